@@ -58,7 +58,7 @@ void relayAnswer(engine::HttpResponse* response, const char* okName, const char*
     MTNotificationQueue::postUICopy(okName, &map);
 }
 
-const engine::ValueMap* mapOf(void* object) { return static_cast<const engine::ValueMap*>(object); }
+const engine::ValueMap* mapOf(const engine::Notice& object) { return object.map(); }
 
 void post(const char* name, engine::ValueMap values) {
     engine::NotificationCenter::getInstance().postNotification(name, &values);
@@ -94,7 +94,7 @@ AccountController::AccountController() = default;
 AccountController::~AccountController() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
 
 bool AccountController::init() {
-    using Handler = void (AccountController::*)(void*);
+    using Handler = void (AccountController::*)(const engine::Notice&);
     const std::pair<const char*, Handler> observers[] = {
         {UI_FORGET_EMAIL_CALLBACK_OK, &AccountController::onEmailValidateCompleteOK},
         {UI_FORGET_EMAIL_CALLBACK_ERROR, &AccountController::onEmailValidateCompleteError},
@@ -106,7 +106,7 @@ bool AccountController::init() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     for (const auto& entry : observers) {
         const Handler handler = entry.second;
-        center.addObserver(this, [this, handler](void* object) { (this->*handler)(object); }, entry.first);
+        center.addObserver(this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, entry.first);
     }
     return true;
 }
@@ -203,7 +203,7 @@ void AccountController::onFacebookLogin(FacebookFlow flow, FacebookLoginResult r
 
 // Check and bind answers.
 
-void AccountController::onCheckAccountOK(void* /*object*/) {
+void AccountController::onCheckAccountOK(const engine::Notice& /*object*/) {
     // The id of this answer, whatever a later login stores meanwhile.
     const std::string facebookUserId = facebookUserId_;
     showConfirm("A200140", "A200141", [this, facebookUserId] { switchToFacebookAccount(facebookUserId); });
@@ -239,7 +239,7 @@ void AccountController::switchToFacebookAccount(const std::string& facebookUserI
     if (replaceScene) replaceScene();
 }
 
-void AccountController::onCheckAccountError(void* object) {
+void AccountController::onCheckAccountError(const engine::Notice& object) {
     const engine::ValueMap* map = mapOf(object);
     if (map == nullptr || !valuemap_contains_key(*map, kStatus)) return;
     if (try_get_int_value(*map, kStatus, 0) == kCheckAccountNotFound) {
@@ -249,7 +249,7 @@ void AccountController::onCheckAccountError(void* object) {
     }
 }
 
-void AccountController::onBindAccountOK(void* /*object*/) {
+void AccountController::onBindAccountOK(const engine::Notice& /*object*/) {
     if (hooks_.showBindFacebookSuccess) {
         hooks_.showBindFacebookSuccess();
     } else {
@@ -257,7 +257,7 @@ void AccountController::onBindAccountOK(void* /*object*/) {
     }
 }
 
-void AccountController::onBindAccountError(void* object) {
+void AccountController::onBindAccountError(const engine::Notice& object) {
     const engine::ValueMap* map = mapOf(object);
     if (map == nullptr || !valuemap_contains_key(*map, kStatus)) return;
     if (try_get_int_value(*map, kStatus, 0) == kBindAccountTaken) {
@@ -269,7 +269,7 @@ void AccountController::onBindAccountError(void* object) {
 
 // Forgotten password.
 
-void AccountController::onEmailValidateCompleteOK(void* object) {
+void AccountController::onEmailValidateCompleteOK(const engine::Notice& object) {
     const engine::ValueMap* map = mapOf(object);
     if (map == nullptr || !valuemap_contains_key(*map, kStatus)) return;
     const bool sent = try_get_int_value(*map, kStatus, -1) == 0;
@@ -286,7 +286,7 @@ void AccountController::onEmailValidateCompleteOK(void* object) {
     setEmail(std::string());
 }
 
-void AccountController::onEmailValidateCompleteError(void* /*object*/) {
+void AccountController::onEmailValidateCompleteError(const engine::Notice& /*object*/) {
     showAlert("W300066", "W300067");
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.postNotification(UI_SHOW_JUX_LOGIN_WINDOW);

@@ -19,6 +19,7 @@
 #include "Plugin/FacebookPlatformSDK.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
+#include "core/Notice.h"
 
 namespace engine {
 class HttpClient;
@@ -98,12 +99,12 @@ public:
     void doLoginByFacebook();
     void doBindFacebook();
 
-    void onEmailValidateCompleteOK(void* object);
-    void onEmailValidateCompleteError(void* object);
-    void onBindAccountOK(void* object);
-    void onBindAccountError(void* object);
-    void onCheckAccountOK(void* object);
-    void onCheckAccountError(void* object);
+    void onEmailValidateCompleteOK(const engine::Notice& object);
+    void onEmailValidateCompleteError(const engine::Notice& object);
+    void onBindAccountOK(const engine::Notice& object);
+    void onBindAccountError(const engine::Notice& object);
+    void onCheckAccountOK(const engine::Notice& object);
+    void onCheckAccountError(const engine::Notice& object);
 
     const std::string& getFacebookUserId() const { return facebookUserId_; }
     void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }

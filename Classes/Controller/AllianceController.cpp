@@ -46,21 +46,21 @@ AllianceController* AllianceController::getInstance() {
 
 void AllianceController::start() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* object) { onAllianceWarDetailShow(object); }, kWarDetailShow);
-    center.addObserver(this, [this](void* object) { onAllianceWarShowed(object); }, kWarShowed);
-    center.addObserver(this, [this](void* object) { onAllianceJoined(object); }, kJoinOk);
+    center.addObserver(this, [this](const engine::Notice& object) { onAllianceWarDetailShow(object); }, kWarDetailShow);
+    center.addObserver(this, [this](const engine::Notice& object) { onAllianceWarShowed(object); }, kWarShowed);
+    center.addObserver(this, [this](const engine::Notice& object) { onAllianceJoined(object); }, kJoinOk);
 }
 
-void AllianceController::onAllianceWarDetailShow(void* object) {
-    if (object == nullptr) return;
-    const engine::ValueMap& request = *static_cast<engine::ValueMap*>(object);
+void AllianceController::onAllianceWarDetailShow(const engine::Notice& object) {
+    if (object.map() == nullptr) return;
+    const engine::ValueMap& request = *object.map();
     if (!valuemap_contains_key(request, "war_id")) return;
     pendingWarId_ = try_get_int_value(request, "war_id", 0);
     MainScene* scene = UIManager::getInstance()->getMainScene();
     if (pendingWarId_ > 0 && scene != nullptr) scene->showNewAllianceWarLayer();
 }
 
-void AllianceController::onAllianceWarShowed(void* /*object*/) {
+void AllianceController::onAllianceWarShowed(const engine::Notice& /*object*/) {
     MainScene* scene = UIManager::getInstance()->getMainScene();
     if (pendingWarId_ <= 0 || scene == nullptr) return;
     if (NewAllianceWarDetailLayer* detail = scene->getNewAllianceWarDetailLayer()) {
@@ -70,7 +70,7 @@ void AllianceController::onAllianceWarShowed(void* /*object*/) {
     pendingWarId_ = 0;
 }
 
-void AllianceController::onAllianceJoined(void* /*object*/) {
+void AllianceController::onAllianceJoined(const engine::Notice& /*object*/) {
     WindowController* windows = WindowController::getInstance();
     if (windows == nullptr) return;
     const std::shared_ptr<AllianceData> alliance = ownAllianceRecord();

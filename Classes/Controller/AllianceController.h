@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/Notice.h"
+
 class AllianceData;
 class AllianceWarData;
 
@@ -35,14 +37,14 @@ public:
     void start();
     // Keeps the value map's "war_id" as the pending war and, for one above 0,
     // opens the war list (with a main scene). A map without it is ignored.
-    void onAllianceWarDetailShow(void* object);
+    void onAllianceWarDetailShow(const engine::Notice& object);
     // Opens the pending war's detail once and forgets it (with a main scene).
-    void onAllianceWarShowed(void* object);
+    void onAllianceWarShowed(const engine::Notice& object);
     int getPendingWarId() const { return pendingWarId_; }
     // The joined message with the new alliance's display name; its button
     // posts kMainReopen on the next pass while screens are open, else opens
     // the alliance home. Skipped (logged) without the alliance's record.
-    void onAllianceJoined(void* object);
+    void onAllianceJoined(const engine::Notice& object);
 
     // The lord's march capacity (Building::getMarchingMax); for a rally
     // lowered to the attackers' room left, for a team defence to the

@@ -156,9 +156,9 @@ bool AudioController::init() {
         count_ = 0;
     });
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onLoadingInitStarted(object); }, UI_LOADING_INIT_STARTED);
-    centre.addObserver(this, [this](void* object) { onAppDidEnterMainScene(object); }, APP_DID_ENTER_MAIN_SCENE);
-    centre.addObserver(this, [this](void* object) { onAppDidExitMainScene(object); }, APP_DID_EXIT_MAIN_SCENE);
+    centre.addObserver(this, [this](const engine::Notice& object) { onLoadingInitStarted(object); }, UI_LOADING_INIT_STARTED);
+    centre.addObserver(this, [this](const engine::Notice& object) { onAppDidEnterMainScene(object); }, APP_DID_ENTER_MAIN_SCENE);
+    centre.addObserver(this, [this](const engine::Notice& object) { onAppDidExitMainScene(object); }, APP_DID_EXIT_MAIN_SCENE);
     return true;
 }
 
@@ -230,7 +230,7 @@ bool AudioController::doCheckAudioLoaded() {
     if (getAudioCount() < getAudioTotal()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.postNotification(UI_AUDIO_LOADING_FINISHED);
-    centre.addObserver(this, [this](void* object) { onNotifyAudioPlay(object); }, UI_SOUND_EVENT);
+    centre.addObserver(this, [this](const engine::Notice& object) { onNotifyAudioPlay(object); }, UI_SOUND_EVENT);
     return true;
 }
 
@@ -279,9 +279,9 @@ int AudioController::soundOfResult(const std::string& name, const engine::Value&
     return kDefaultResultSound;
 }
 
-void AudioController::onNotifyAudioPlay(void* object) {
-    if (object == nullptr) return;
-    const auto& payload = *static_cast<const engine::ValueMap*>(object);
+void AudioController::onNotifyAudioPlay(const engine::Notice& object) {
+    if (object.map() == nullptr) return;
+    const auto& payload = *object.map();
     const auto name = payload.find("name");
     const auto data = payload.find("data");
     if (name == payload.end() || data == payload.end() || name->second.isContainer()) return;
@@ -289,7 +289,7 @@ void AudioController::onNotifyAudioPlay(void* object) {
     if (sound != 0) triggerServerAudioEffect(sound);
 }
 
-void AudioController::onLoadingInitStarted(void*) {
+void AudioController::onLoadingInitStarted(const engine::Notice&) {
     if (getAudioCount() < getAudioTotal()) {
         underLock(countLock_, [this] {
             if (count_ > 0) count_ = 0;
@@ -300,7 +300,7 @@ void AudioController::onLoadingInitStarted(void*) {
     if (MTNotificationQueue* queue = MTNotificationQueue::getInstance()) queue->postUINotification(UI_AUDIO_LOADING_FINISHED);
 }
 
-void AudioController::onAppDidEnterMainScene(void*) {
+void AudioController::onAppDidEnterMainScene(const engine::Notice&) {
     currentTrack_.clear();
     musicTick_ = 0;
     engine::Director& director = engine::Director::getInstance();
@@ -308,7 +308,7 @@ void AudioController::onAppDidEnterMainScene(void*) {
     director.getScheduler().schedule([this](float dt) { updateMusic(dt); }, this, kMusicInterval, false, kMusicTick);
 }
 
-void AudioController::onAppDidExitMainScene(void*) {
+void AudioController::onAppDidExitMainScene(const engine::Notice&) {
     currentTrack_.clear();
     musicTick_ = 0;
     engine::Director::getInstance().getScheduler().unschedule(kMusicTick, this);

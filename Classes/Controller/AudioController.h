@@ -21,6 +21,7 @@
 
 #include "base/RefCounted.h"
 #include "base/Value.h"
+#include "core/Notice.h"
 
 class AudioController : public engine::RefCounted {
 public:
@@ -66,15 +67,15 @@ public:
     static int soundOfResult(const std::string& name, const engine::Value& data);
     // The building type's sound (0 for none).
     static int soundOfBuilding(int buildingType);
-    void onNotifyAudioPlay(void* object);
-    void onLoadingInitStarted(void* object);
+    void onNotifyAudioPlay(const engine::Notice& object);
+    void onLoadingInitStarted(const engine::Notice& object);
 
     void updateMusic(float dt);
     // After the player switched music on or off: the scene's track from the
     // start, or the music paused.
     void resetMusic();
-    void onAppDidEnterMainScene(void* object);
-    void onAppDidExitMainScene(void* object);
+    void onAppDidEnterMainScene(const engine::Notice& object);
+    void onAppDidExitMainScene(const engine::Notice& object);
 
     int getLastEffectId() const { return lastEffectId_; }
     const std::string& getCurrentTrack() const { return currentTrack_; }

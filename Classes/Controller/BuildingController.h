@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Notice.h"
+
 class Building;
 class BuildingQueue;
 class BuildingShapeDesc;
@@ -96,7 +98,7 @@ public:
     static std::string getBuildingImage(const Building& building, int level);
     // The level-up window for the push's value map; nothing without one or
     // in an enforced tutorial step.
-    void onBuildingUpdated(void* object);
+    void onBuildingUpdated(const engine::Notice& object);
     // The height in points of the HUD's top block, set by the HUD when it
     // lays out its profile block; 108 before.
     int getMainMenuTopHeight() const { return mainMenuTopHeight_; }

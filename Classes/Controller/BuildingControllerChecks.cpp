@@ -71,7 +71,7 @@ engine::Call* boostOnConfirm(const std::shared_ptr<IQueue>& queue, int queueType
 void BuildingController::init() {
     mainMenuTopHeight_ = 108;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onBuildingUpdated(object); }, kStrongholdLevelup);
+        this, [this](const engine::Notice& object) { onBuildingUpdated(object); }, kStrongholdLevelup);
 }
 
 bool BuildingController::checkIfCanDestoryBuilding(int buildingId) {
@@ -211,10 +211,10 @@ std::shared_ptr<Building> BuildingController::getBuilding(int type, int level) c
 }
 
 
-void BuildingController::onBuildingUpdated(void* object) {
-    if (object == nullptr || NewTutorialConfig::isInEnforcedTutorial()) return;
+void BuildingController::onBuildingUpdated(const engine::Notice& object) {
+    if (object.map() == nullptr || NewTutorialConfig::isInEnforcedTutorial()) return;
     BuildingUpdateWindow* window = BuildingUpdateWindow::create();
     if (window == nullptr) return;
-    window->showWindow(*static_cast<engine::ValueMap*>(object));
+    window->showWindow(*object.map());
     if (WindowController* windows = WindowController::getInstance()) windows->showWindowInMiddle(window);
 }

@@ -36,7 +36,7 @@ constexpr const char* kNoticeTitle = "W10000";
 
 constexpr std::size_t kTableBucketHint = 10;
 
-const engine::ValueMap* mapOf(void* object) { return static_cast<const engine::ValueMap*>(object); }
+const engine::ValueMap* mapOf(const engine::Notice& object) { return object.map(); }
 
 }  // namespace
 
@@ -68,24 +68,24 @@ bool ErrorController::init() {
 void ErrorController::registerObservers() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     const std::pair<const char*, Handler> observers[] = {
-        {USER_DATA_ERROR, [this](void* o) { onError(o); }},
-        {LOGIC_ERROR_MESSAGE, [this](void* o) { onError(o); }},
-        {UI_WORLD_MONSTER_NOT_EXISTS, [this](void* o) { onMarchError(o); }},
-        {UI_MAGIC_SHIELD_ERROR_BY_ATTACK, [this](void* o) { onMagicShieldErrorByAttack(o); }},
-        {UI_MAGIC_SHIELD_ERROR_BY_REINFORCE, [this](void* o) { onMagicShieldErrorByReinforce(o); }},
-        {UI_MAGIC_SHIELD_ERROR_BY_WAR_ZONE, [this](void* o) { onMagicShieldErrorByWarZone(o); }},
-        {UI_MAGIC_SHIELD_ERROR_BY_KING, [this](void* o) { onMagicShieldErrorByKing(o); }},
+        {USER_DATA_ERROR, [this](const engine::Notice& o) { onError(o); }},
+        {LOGIC_ERROR_MESSAGE, [this](const engine::Notice& o) { onError(o); }},
+        {UI_WORLD_MONSTER_NOT_EXISTS, [this](const engine::Notice& o) { onMarchError(o); }},
+        {UI_MAGIC_SHIELD_ERROR_BY_ATTACK, [this](const engine::Notice& o) { onMagicShieldErrorByAttack(o); }},
+        {UI_MAGIC_SHIELD_ERROR_BY_REINFORCE, [this](const engine::Notice& o) { onMagicShieldErrorByReinforce(o); }},
+        {UI_MAGIC_SHIELD_ERROR_BY_WAR_ZONE, [this](const engine::Notice& o) { onMagicShieldErrorByWarZone(o); }},
+        {UI_MAGIC_SHIELD_ERROR_BY_KING, [this](const engine::Notice& o) { onMagicShieldErrorByKing(o); }},
         {UI_MAGIC_SHIELD_ERROR_BY_HAS_CAPTURED_OUTSIDE,
-         [this](void* o) { onMagicShieldErrorByHasCapturedOutside(o); }},
-        {UI_TRAINING_SOLDIER_INCONSISTENT, [this](void* o) { onTrainingSoldierInconsistent(o); }},
-        {UI_TRAINING_TRAPS_INCONSISTENT, [this](void* o) { onTrainingTrapsInconsistent(o); }},
-        {UI_HEALING_INCONSISTENT, [this](void* o) { onHealingInconsistent(o); }},
+         [this](const engine::Notice& o) { onMagicShieldErrorByHasCapturedOutside(o); }},
+        {UI_TRAINING_SOLDIER_INCONSISTENT, [this](const engine::Notice& o) { onTrainingSoldierInconsistent(o); }},
+        {UI_TRAINING_TRAPS_INCONSISTENT, [this](const engine::Notice& o) { onTrainingTrapsInconsistent(o); }},
+        {UI_HEALING_INCONSISTENT, [this](const engine::Notice& o) { onHealingInconsistent(o); }},
     };
     for (const auto& observer : observers) center.addObserver(this, observer.second, observer.first);
 }
 
 void ErrorController::fillHandlers() {
-    using Member = void (ErrorController::*)(void*);
+    using Member = void (ErrorController::*)(const engine::Notice&);
     const std::pair<int, Member> table[] = {
         {43, &ErrorController::onPlayerApplicantMax},
         {46, &ErrorController::onAllianceNotExists},
@@ -118,11 +118,11 @@ void ErrorController::fillHandlers() {
     };
     for (const auto& entry : table) {
         const Member member = entry.second;
-        handlers_[entry.first] = [this, member](void* object) { (this->*member)(object); };
+        handlers_[entry.first] = [this, member](const engine::Notice& object) { (this->*member)(object); };
     }
 }
 
-void ErrorController::onError(void* object) {
+void ErrorController::onError(const engine::Notice& object) {
     const engine::ValueMap* map = mapOf(object);
     if (map == nullptr || !valuemap_contains_key(*map, kResponseCode)) return;
     const int code = try_get_int_value(*map, kResponseCode, 0);
@@ -149,32 +149,32 @@ void ErrorController::doAlert(const std::string& titleKey, const std::string& te
 
 void ErrorController::setAlertWindow(AlertWindow window) { alertWindow_ = std::move(window); }
 
-void ErrorController::onPlayerApplicantMax(void*) { doAlert("W10002", "W30007"); }
-void ErrorController::onAllianceNotExists(void*) { doAlert("W10001", "W30002"); }
-void ErrorController::onAllianceWarTeamFull(void*) { doAlert("W10000", "W30011"); }
-void ErrorController::onMagicShieldErrorByAttack(void*) { doAlert("W500002", "W500003"); }
-void ErrorController::onOnlinePrizeRewardError(void*) { doAlert("W10000", "W60015"); }
-void ErrorController::onMoveCityError(void*) { doAlert("W500014", "W500015"); }
-void ErrorController::onMarchError(void*) { doAlert("W500000", "W500001"); }
-void ErrorController::onMagicShieldErrorByReinforce(void*) { doAlert("W500004", "W500005"); }
-void ErrorController::onMagicShieldErrorByHasCapturedOutside(void*) { doAlert("W500020", "W500021"); }
-void ErrorController::onMagicShieldErrorByWarZone(void*) { doAlert("W500006", "W500007"); }
-void ErrorController::onMagicShieldErrorByKing(void*) { doAlert("W500008", "W500009"); }
-void ErrorController::onReinforceKingdomCityWithHeroError(void*) { doAlert("W500032", "W500033"); }
-void ErrorController::onReinforceKingdomCityWithHeroAsLeaderError(void*) { doAlert("W500034", "W500035"); }
-void ErrorController::onEquipmentBagLimitError(void*) { doAlert("A200076", "A200077"); }
-void ErrorController::onAllianceMemeberFullError(void*) { doAlert("W500000", "W30000"); }
-void ErrorController::onBoostTypeError(void*) { doAlert("W500000", "W20003"); }
-void ErrorController::onAllianceApplicantInvalid(void*) { doAlert("W10001", "W30004"); }
-void ErrorController::onPlayerCoordinateInvalid(void*) { doAlert("W10001", "W30005"); }
-void ErrorController::onAllianceMemberExists(void*) { doAlert("W10001", "W30006"); }
-void ErrorController::onAllianceApplicantMax(void*) { doAlert("W10002", "W30008"); }
-void ErrorController::onAllianceInviteInvalid(void*) { doAlert("W10001", "W30001"); }
-void ErrorController::onKingdomTransferLeadershipForProtectBuff(void*) { doAlert("W10000", "W30010"); }
-void ErrorController::onEquipmentLevelError(void*) { doAlert("W10000", "W50000"); }
-void ErrorController::onUseEquipmentItemBagLimitError(void*) { doAlert("W10010", "W20009"); }
+void ErrorController::onPlayerApplicantMax(const engine::Notice&) { doAlert("W10002", "W30007"); }
+void ErrorController::onAllianceNotExists(const engine::Notice&) { doAlert("W10001", "W30002"); }
+void ErrorController::onAllianceWarTeamFull(const engine::Notice&) { doAlert("W10000", "W30011"); }
+void ErrorController::onMagicShieldErrorByAttack(const engine::Notice&) { doAlert("W500002", "W500003"); }
+void ErrorController::onOnlinePrizeRewardError(const engine::Notice&) { doAlert("W10000", "W60015"); }
+void ErrorController::onMoveCityError(const engine::Notice&) { doAlert("W500014", "W500015"); }
+void ErrorController::onMarchError(const engine::Notice&) { doAlert("W500000", "W500001"); }
+void ErrorController::onMagicShieldErrorByReinforce(const engine::Notice&) { doAlert("W500004", "W500005"); }
+void ErrorController::onMagicShieldErrorByHasCapturedOutside(const engine::Notice&) { doAlert("W500020", "W500021"); }
+void ErrorController::onMagicShieldErrorByWarZone(const engine::Notice&) { doAlert("W500006", "W500007"); }
+void ErrorController::onMagicShieldErrorByKing(const engine::Notice&) { doAlert("W500008", "W500009"); }
+void ErrorController::onReinforceKingdomCityWithHeroError(const engine::Notice&) { doAlert("W500032", "W500033"); }
+void ErrorController::onReinforceKingdomCityWithHeroAsLeaderError(const engine::Notice&) { doAlert("W500034", "W500035"); }
+void ErrorController::onEquipmentBagLimitError(const engine::Notice&) { doAlert("A200076", "A200077"); }
+void ErrorController::onAllianceMemeberFullError(const engine::Notice&) { doAlert("W500000", "W30000"); }
+void ErrorController::onBoostTypeError(const engine::Notice&) { doAlert("W500000", "W20003"); }
+void ErrorController::onAllianceApplicantInvalid(const engine::Notice&) { doAlert("W10001", "W30004"); }
+void ErrorController::onPlayerCoordinateInvalid(const engine::Notice&) { doAlert("W10001", "W30005"); }
+void ErrorController::onAllianceMemberExists(const engine::Notice&) { doAlert("W10001", "W30006"); }
+void ErrorController::onAllianceApplicantMax(const engine::Notice&) { doAlert("W10002", "W30008"); }
+void ErrorController::onAllianceInviteInvalid(const engine::Notice&) { doAlert("W10001", "W30001"); }
+void ErrorController::onKingdomTransferLeadershipForProtectBuff(const engine::Notice&) { doAlert("W10000", "W30010"); }
+void ErrorController::onEquipmentLevelError(const engine::Notice&) { doAlert("W10000", "W50000"); }
+void ErrorController::onUseEquipmentItemBagLimitError(const engine::Notice&) { doAlert("W10010", "W20009"); }
 
-void ErrorController::onBanned(void* object) {
+void ErrorController::onBanned(const engine::Notice& object) {
     const engine::ValueMap* map = mapOf(object);
     if (map == nullptr) return;
     static const engine::ValueMap kNone;
@@ -184,15 +184,15 @@ void ErrorController::onBanned(void* object) {
     doAlert(kNoticeTitle, game::ui::getText("W60012", engine::ValueVector{engine::Value(timeLeftText(endTime))}));
 }
 
-void ErrorController::onTrainingSoldierInconsistent(void* object) {
+void ErrorController::onTrainingSoldierInconsistent(const engine::Notice& object) {
     onInconsistent(object, kSoldierNums, kSoldierId, "W20004");
 }
 
-void ErrorController::onTrainingTrapsInconsistent(void* object) {
+void ErrorController::onTrainingTrapsInconsistent(const engine::Notice& object) {
     onInconsistent(object, kTrapNums, kTrapId, "W20005");
 }
 
-void ErrorController::onHealingInconsistent(void* object) {
+void ErrorController::onHealingInconsistent(const engine::Notice& object) {
     const engine::ValueMap* map = mapOf(object);
     if (map == nullptr) return;
     const int total = try_get_int_value(*map, kSoldierTotal, 0);
@@ -200,7 +200,7 @@ void ErrorController::onHealingInconsistent(void* object) {
             game::ui::getText("W20006", engine::ValueVector{engine::Value(toThousandSeparatorString(total))}));
 }
 
-void ErrorController::onInconsistent(void* object, const char* countKey, const char* idKey, const char* textKey) {
+void ErrorController::onInconsistent(const engine::Notice& object, const char* countKey, const char* idKey, const char* textKey) {
     const engine::ValueMap* map = mapOf(object);
     if (map == nullptr) return;
     const int count = try_get_int_value(*map, countKey, 0);

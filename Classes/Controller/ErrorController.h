@@ -18,12 +18,13 @@
 #include <unordered_map>
 
 #include "base/RefCounted.h"
+#include "core/Notice.h"
 
 class ErrorController : public engine::RefCounted {
 public:
     // Handler of one error code or notification; the object is the
     // notification's value map, or null.
-    using Handler = std::function<void(void* object)>;
+    using Handler = std::function<void(const engine::Notice& object)>;
     // The window host's alert: title key, text (a key or a built text),
     // button key. The button only closes the window.
     using AlertWindow =
@@ -42,43 +43,43 @@ public:
     bool init();
 
     // Dispatcher of the server errors.
-    void onError(void* object);
+    void onError(const engine::Notice& object);
     // One alert with the title key, the text and the closing button.
     void doAlert(const std::string& titleKey, const std::string& text);
 
     bool hasHandler(int code) const { return handlers_.count(code) != 0; }
 
     // Handlers of the code table.
-    void onPlayerApplicantMax(void* object);
-    void onAllianceNotExists(void* object);
-    void onAllianceWarTeamFull(void* object);
-    void onMagicShieldErrorByAttack(void* object);
-    void onOnlinePrizeRewardError(void* object);
-    void onMoveCityError(void* object);
-    void onMarchError(void* object);
-    void onMagicShieldErrorByReinforce(void* object);
-    void onMagicShieldErrorByHasCapturedOutside(void* object);
-    void onMagicShieldErrorByWarZone(void* object);
-    void onMagicShieldErrorByKing(void* object);
-    void onReinforceKingdomCityWithHeroError(void* object);
-    void onReinforceKingdomCityWithHeroAsLeaderError(void* object);
-    void onEquipmentBagLimitError(void* object);
-    void onAllianceMemeberFullError(void* object);
-    void onBoostTypeError(void* object);
-    void onAllianceApplicantInvalid(void* object);
-    void onPlayerCoordinateInvalid(void* object);
-    void onAllianceMemberExists(void* object);
-    void onAllianceApplicantMax(void* object);
-    void onAllianceInviteInvalid(void* object);
-    void onKingdomTransferLeadershipForProtectBuff(void* object);
-    void onBanned(void* object);
-    void onEquipmentLevelError(void* object);
-    void onUseEquipmentItemBagLimitError(void* object);
+    void onPlayerApplicantMax(const engine::Notice& object);
+    void onAllianceNotExists(const engine::Notice& object);
+    void onAllianceWarTeamFull(const engine::Notice& object);
+    void onMagicShieldErrorByAttack(const engine::Notice& object);
+    void onOnlinePrizeRewardError(const engine::Notice& object);
+    void onMoveCityError(const engine::Notice& object);
+    void onMarchError(const engine::Notice& object);
+    void onMagicShieldErrorByReinforce(const engine::Notice& object);
+    void onMagicShieldErrorByHasCapturedOutside(const engine::Notice& object);
+    void onMagicShieldErrorByWarZone(const engine::Notice& object);
+    void onMagicShieldErrorByKing(const engine::Notice& object);
+    void onReinforceKingdomCityWithHeroError(const engine::Notice& object);
+    void onReinforceKingdomCityWithHeroAsLeaderError(const engine::Notice& object);
+    void onEquipmentBagLimitError(const engine::Notice& object);
+    void onAllianceMemeberFullError(const engine::Notice& object);
+    void onBoostTypeError(const engine::Notice& object);
+    void onAllianceApplicantInvalid(const engine::Notice& object);
+    void onPlayerCoordinateInvalid(const engine::Notice& object);
+    void onAllianceMemberExists(const engine::Notice& object);
+    void onAllianceApplicantMax(const engine::Notice& object);
+    void onAllianceInviteInvalid(const engine::Notice& object);
+    void onKingdomTransferLeadershipForProtectBuff(const engine::Notice& object);
+    void onBanned(const engine::Notice& object);
+    void onEquipmentLevelError(const engine::Notice& object);
+    void onUseEquipmentItemBagLimitError(const engine::Notice& object);
 
     // Troop logic: fewer granted than asked for.
-    void onTrainingSoldierInconsistent(void* object);
-    void onTrainingTrapsInconsistent(void* object);
-    void onHealingInconsistent(void* object);
+    void onTrainingSoldierInconsistent(const engine::Notice& object);
+    void onTrainingTrapsInconsistent(const engine::Notice& object);
+    void onHealingInconsistent(const engine::Notice& object);
 
     // Seam for the window host: an empty function restores the default, which
     // logs the alert and shows it through the window controller.
@@ -97,7 +98,7 @@ private:
     void fillHandlers();
     // The name text of a troop or trap kind; empty without a description.
     static std::string armName(int id);
-    void onInconsistent(void* object, const char* countKey, const char* idKey, const char* textKey);
+    void onInconsistent(const engine::Notice& object, const char* countKey, const char* idKey, const char* textKey);
 
     std::unordered_map<int, Handler> handlers_;
     AlertWindow alertWindow_;

@@ -30,13 +30,13 @@ EventController::~EventController() {
 
 bool EventController::init() {
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onEventStateReached(object); }, kStageReached);
+        this, [this](const engine::Notice& object) { onEventStateReached(object); }, kStageReached);
     return true;
 }
 
-void EventController::onEventStateReached(void* object) {
-    if (object == nullptr) return;
-    const auto& push = *static_cast<const engine::ValueMap*>(object);
+void EventController::onEventStateReached(const engine::Notice& object) {
+    if (object.map() == nullptr) return;
+    const auto& push = *object.map();
     EventRewardReachWindowWidget* window = EventRewardReachWindowWidget::create();
     if (window == nullptr) return;
     window->showRewardReach(try_get_int_value(push, "event_type", 0), try_get_int_value(push, "event_id", 0),

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/RefCounted.h"
+#include "core/Notice.h"
 
 class NewEventRewardInfoWindow;
 
@@ -26,7 +27,7 @@ public:
 
     bool init();
     // "my_score", "achieve_stage", "event_type", "event_id" (0 when absent).
-    void onEventStateReached(void* object);
+    void onEventStateReached(const engine::Notice& object);
     void showAllRankRewardInfoWindow(int eventId);
     void showRankRewardInfoWindow(int eventId, int band, int rank, const std::string& name);
     void showAllianceRankRewardInfoWindow(int eventId, int band, int rank, int score, const std::string& name);

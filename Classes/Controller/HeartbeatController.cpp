@@ -46,25 +46,25 @@ HeartbeatController::~HeartbeatController() {
 
 bool HeartbeatController::init() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* object) { onAppDidEnterMainScene(object); }, APP_DID_ENTER_MAIN_SCENE);
-    center.addObserver(this, [this](void* object) { onAppDidExitMainScene(object); }, APP_DID_EXIT_MAIN_SCENE);
-    center.addObserver(this, [this](void* object) { onHeartbeatUpdated(object); }, UI_RESOURCE_UPDATED);
-    center.addObserver(this, [this](void* object) { onHeartbeatUpdated(object); }, APP_HEARTBEAT_UPDATED);
-    center.addObserver(this, [this](void* object) { onUserLogin(object); }, LOADING_USER_LOGIN_OK);
+    center.addObserver(this, [this](const engine::Notice& object) { onAppDidEnterMainScene(object); }, APP_DID_ENTER_MAIN_SCENE);
+    center.addObserver(this, [this](const engine::Notice& object) { onAppDidExitMainScene(object); }, APP_DID_EXIT_MAIN_SCENE);
+    center.addObserver(this, [this](const engine::Notice& object) { onHeartbeatUpdated(object); }, UI_RESOURCE_UPDATED);
+    center.addObserver(this, [this](const engine::Notice& object) { onHeartbeatUpdated(object); }, APP_HEARTBEAT_UPDATED);
+    center.addObserver(this, [this](const engine::Notice& object) { onUserLogin(object); }, LOADING_USER_LOGIN_OK);
     return true;
 }
 
-void HeartbeatController::onAppDidEnterMainScene(void* /*object*/) {
+void HeartbeatController::onAppDidEnterMainScene(const engine::Notice& /*object*/) {
     inMainScene_ = 1;
     // Entering again only renews the same timer.
     scheduler().schedule([this](float dt) { update(dt); }, this, kTickSeconds, false, kTickKey);
 }
 
-void HeartbeatController::onAppDidExitMainScene(void* /*object*/) { inMainScene_ = 0; }
+void HeartbeatController::onAppDidExitMainScene(const engine::Notice& /*object*/) { inMainScene_ = 0; }
 
-void HeartbeatController::onHeartbeatUpdated(void* /*object*/) { clearWait(); }
+void HeartbeatController::onHeartbeatUpdated(const engine::Notice& /*object*/) { clearWait(); }
 
-void HeartbeatController::onUserLogin(void* /*object*/) { clearWait(); }
+void HeartbeatController::onUserLogin(const engine::Notice& /*object*/) { clearWait(); }
 
 void HeartbeatController::clearWait() {
     phase_ = Idle;

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "base/RefCounted.h"
+#include "core/Notice.h"
 
 class HeartbeatController : public engine::RefCounted {
 public:
@@ -51,11 +52,11 @@ public:
     bool init();
     void update(float dt);
 
-    void onAppDidEnterMainScene(void* object);
-    void onAppDidExitMainScene(void* object);
+    void onAppDidEnterMainScene(const engine::Notice& object);
+    void onAppDidExitMainScene(const engine::Notice& object);
     // An answer, a resource update or a login: the wait is over.
-    void onHeartbeatUpdated(void* object);
-    void onUserLogin(void* object);
+    void onHeartbeatUpdated(const engine::Notice& object);
+    void onUserLogin(const engine::Notice& object);
 
     void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
 

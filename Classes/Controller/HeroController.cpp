@@ -69,7 +69,7 @@ HeroController* HeroController::getInstance() {
 
 void HeroController::init() {
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onHeroUpdated(object); }, kHeroLevelUpdated);
+        this, [this](const engine::Notice& object) { onHeroUpdated(object); }, kHeroLevelUpdated);
 }
 
 std::string HeroController::getEquipmentQualityName(int quality) {
@@ -139,11 +139,11 @@ bool HeroController::checkHasMaxLevel() {
     return true;
 }
 
-void HeroController::onHeroUpdated(void* object) {
-    if (object == nullptr || NewTutorialConfig::isInEnforcedTutorial()) return;
+void HeroController::onHeroUpdated(const engine::Notice& object) {
+    if (object.map() == nullptr || NewTutorialConfig::isInEnforcedTutorial()) return;
     HeroUpdateWindow* window = HeroUpdateWindow::create();
     if (window == nullptr) return;
-    window->showWindow(*static_cast<engine::ValueMap*>(object));
+    window->showWindow(*object.map());
     if (WindowController* windows = WindowController::getInstance()) windows->showWindowInMiddle(window);
 }
 

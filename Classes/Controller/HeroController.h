@@ -12,6 +12,7 @@
 #include <string>
 
 #include "View/Lord/Hero/HeroHeadsLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Call;
@@ -57,7 +58,7 @@ public:
 
     // The level-up window for the notification's value map; nothing without
     // one or in an enforced tutorial step.
-    void onHeroUpdated(void* object);
+    void onHeroUpdated(const engine::Notice& object);
     void showReviveHeroWindow();
     // The portrait picker in a mode; the callback runs when the portrait changes.
     void openHeroHeadsLayer(HeroHeadsLayer::Mode mode, std::function<void()> onChange);

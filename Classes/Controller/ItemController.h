@@ -18,12 +18,21 @@
 
 namespace engine {
 class Call;
+class RefCounted;
 }
 class CasinoDesc;
 class CityBuffDesc;
 class ItemConfig;
 class ItemDesc;
 class RewardContent;
+
+// The screen that starts an item use flow. The flow's notices carry it as
+// their sender, so that only it acts on them while other item lists are alive,
+// and none is posted once it is gone. Without a screen they carry nothing.
+struct ItemFlowOwner {
+    engine::RefCounted* screen = nullptr;
+    std::weak_ptr<const void> life;
+};
 
 class ItemController {
 public:
@@ -40,6 +49,10 @@ public:
     static constexpr const char* kUseAllConfirm = "ui_use_all_item_confirm_use_all";
     static constexpr const char* kUseAllUseOne = "ui_use_all_item_confirm_use_one";
     static constexpr const char* kUseAllCancel = "ui_use_all_item_cancel";
+
+    using FlowOwner = ItemFlowOwner;
+    // A call that posts the name as the owner's, only while the owner lives.
+    static engine::Call* postCall(const char* name, const FlowOwner& owner);
 
     // The process-wide controller; null only when it could not be allocated.
     static ItemController* getInstance();
@@ -86,8 +99,9 @@ public:
     // player's use-all limit effect (13 for use-all 1, 14 for 2); 0 without
     // a use-all item, a stack or the effect.
     int getUseAllCount(int itemId) const;
-    // The use-all confirmation for n of the item, answered by notifications.
-    void useAllItem(const std::shared_ptr<ItemConfig>& config, int count);
+    // The use-all confirmation for n of the item, answered by notifications
+    // that carry the owner.
+    void useAllItem(const std::shared_ptr<ItemConfig>& config, int count, const FlowOwner& owner = FlowOwner());
     // The result window, for an answer with "item_id" and "reward_content".
     void showUseAllSuccessWindow(const engine::ValueMap& reply);
     // A choose-one reward box: an item rule of type 7.

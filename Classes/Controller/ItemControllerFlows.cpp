@@ -138,13 +138,23 @@ int ItemController::getUseAllCount(int itemId) const {
     return std::min(stack->getCount(), limit->getEffectValue());
 }
 
-void ItemController::useAllItem(const std::shared_ptr<ItemConfig>& config, int count) {
+engine::Call* ItemController::postCall(const char* name, const FlowOwner& owner) {
+    const bool owned = owner.screen != nullptr;
+    return engine::Call::create([name, owner, owned] {
+        engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+        if (!owned) return centre.postNotification(name);
+        if (!owner.life.expired()) centre.postNotification(name, owner.screen);
+    });
+}
+
+void ItemController::useAllItem(const std::shared_ptr<ItemConfig>& config, int count, const FlowOwner& owner) {
     if (config == nullptr) return;
     WindowController* windows = WindowController::getInstance();
     if (windows == nullptr) return;
     const std::vector<std::string> n = {std::to_string(count)};
-    windows->showConfirmWindow("A10002", game::ui::getText("A60001", n), kUseAllConfirm, kUseAllUseOne,
-                               game::ui::getText("B100271", n), "B100020", kUseAllCancel);
+    windows->showConfirmWindow("A10002", game::ui::getText("A60001", n), postCall(kUseAllConfirm, owner),
+                               postCall(kUseAllUseOne, owner), game::ui::getText("B100271", n), "B100020",
+                               postCall(kUseAllCancel, owner));
 }
 
 void ItemController::showUseAllSuccessWindow(const engine::ValueMap& reply) {

@@ -296,8 +296,8 @@ void LoadingController::buildUIResourceNames() {
 
 void LoadingController::registerObservers() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    auto add = [&](const char* name, void (LoadingController::*handler)(void*)) {
-        center.addObserver(this, [this, handler](void* object) { (this->*handler)(object); }, name);
+    auto add = [&](const char* name, void (LoadingController::*handler)(const engine::Notice&)) {
+        center.addObserver(this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, name);
     };
     add(UI_RELOAD_GAME_EVENT, &LoadingController::onReloadGame);
     add(LOADING_RESOURCE_HOST_WILL_CHECK, &LoadingController::onAsyncResourceHostWillCheck);
@@ -373,7 +373,7 @@ void LoadingController::updateMusic(float) {
     if (LocalDataManager::getInstance()->isUserMusicOn()) audio.playBackgroundMusic(kMusics[0], true);
 }
 
-void LoadingController::onReloadGame(void*) {
+void LoadingController::onReloadGame(const engine::Notice&) {
     SFSClient::getInstance()->reset();
     if (sceneReloader_) {
         sceneReloader_();
@@ -636,12 +636,12 @@ void LoadingController::doMD5DownloadRetry() {
                   true);
 }
 
-void LoadingController::onValidateRequestCompletedOK(void* object) {
-    if (object == nullptr) return;
-    doMD5DownloadOK(*static_cast<engine::ValueMap*>(object));
+void LoadingController::onValidateRequestCompletedOK(const engine::Notice& object) {
+    if (object.map() == nullptr) return;
+    doMD5DownloadOK(*object.map());
 }
 
-void LoadingController::onValidateRequestCompletedError(void*) {
+void LoadingController::onValidateRequestCompletedError(const engine::Notice&) {
     if (isMD5Download()) doMD5DownloadError();
 }
 
@@ -855,9 +855,10 @@ bool LoadingController::storeVerified(const std::string& name, const std::string
     return true;
 }
 
-void LoadingController::onDownloadRequestCompletedOK(void* object) {
-    if (object == nullptr || !isResourceDownload()) return;
-    const engine::ValueMap& payload = *static_cast<engine::ValueMap*>(object);
+void LoadingController::onDownloadRequestCompletedOK(const engine::Notice& object) {
+    if (object.empty() || !isResourceDownload()) return;
+    if (object.map() == nullptr) return;
+    const engine::ValueMap& payload = *object.map();
     const std::string name = findRequestedName(try_get_string_value(payload, "url", ""));
     if (name.empty()) return;
     const std::string data = try_get_string_value(payload, "data", "");
@@ -900,7 +901,7 @@ void LoadingController::requestNextFile() {
                   false);
 }
 
-void LoadingController::onDownloadRequestCompletedError(void*) { doResourceDownloadError(); }
+void LoadingController::onDownloadRequestCompletedError(const engine::Notice&) { doResourceDownloadError(); }
 
 void LoadingController::doResourceDownloadOK() {
     if (!isResourceDownload()) return;
@@ -941,24 +942,24 @@ void LoadingController::logNetworkKind() {
     }
 }
 
-void LoadingController::probeHost(void* object, const char* reachableStep, const char* unreachableStep) {
-    if (object == nullptr) return;
-    const engine::ValueMap& map = *static_cast<engine::ValueMap*>(object);
+void LoadingController::probeHost(const engine::Notice& object, const char* reachableStep, const char* unreachableStep) {
+    if (object.map() == nullptr) return;
+    const engine::ValueMap& map = *object.map();
     logNetworkKind();
     if (!valuemap_contains_key(map, "ip")) return;
     const bool reachable = SFSClient::getInstance()->isHostReachable(try_get_string_value(map, "ip", ""));
     logStep(reachable ? reachableStep : unreachableStep);
 }
 
-void LoadingController::onAsyncResourceHostWillCheck(void* object) {
+void LoadingController::onAsyncResourceHostWillCheck(const engine::Notice& object) {
     probeHost(object, "resource_reachable", "resource_not_reachable");
 }
 
-void LoadingController::onAsyncHostWillCheck(void* object) { probeHost(object, "host_reachable", "host_not_reachable"); }
+void LoadingController::onAsyncHostWillCheck(const engine::Notice& object) { probeHost(object, "host_reachable", "host_not_reachable"); }
 
-void LoadingController::onAsyncSocketWillCheck(void* object) {
-    if (object == nullptr) return;
-    const engine::ValueMap& map = *static_cast<engine::ValueMap*>(object);
+void LoadingController::onAsyncSocketWillCheck(const engine::Notice& object) {
+    if (object.map() == nullptr) return;
+    const engine::ValueMap& map = *object.map();
     logNetworkKind();
     if (!valuemap_contains_key(map, "ip") || !valuemap_contains_key(map, "port")) return;
     const bool reachable = SFSClient::getInstance()->isSocketReachable(try_get_string_value(map, "ip", ""),
@@ -1015,7 +1016,7 @@ void LoadingController::updateResourceLoading(float) {
     locked([&] { loadingPercent_ = static_cast<float>(percent); });
 }
 
-void LoadingController::onUILoadingFinishedEvent(void*) {
+void LoadingController::onUILoadingFinishedEvent(const engine::Notice&) {
     int n = 0;
     int total = 0;
     std::string loadedName;
@@ -1040,13 +1041,13 @@ void LoadingController::onUIFileLoaded(const std::string& name) {
     engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(name + ".plist", name + ".pvr.ccz");
 }
 
-void LoadingController::onAudioLoadingFinished(void*) {
+void LoadingController::onAudioLoadingFinished(const engine::Notice&) {
     if (!isResourceLoading()) return;
     logStep("audio_finish");
     doResourceLoadingOK();
 }
 
-void LoadingController::onConfigLoadingFinished(void*) {
+void LoadingController::onConfigLoadingFinished(const engine::Notice&) {
     // A failed table load ends the load whether or not the stage was forced:
     // no count would ever complete it.
     const std::string error = ConfigManager::getInstance()->getLoadError();
@@ -1162,9 +1163,9 @@ void LoadingController::onCheckServerMaintaince(engine::HttpClient*, engine::Htt
     MTNotificationQueue::postUICopy(UI_SERVER_REQUEST_COMPLETED_OK, &map);
 }
 
-void LoadingController::onCheckServerMaintainceOK(void* object) {
-    if (object == nullptr) return;
-    const engine::ValueMap map = *static_cast<engine::ValueMap*>(object);
+void LoadingController::onCheckServerMaintainceOK(const engine::Notice& object) {
+    if (object.map() == nullptr) return;
+    const engine::ValueMap map = *object.map();
     if (!valuemap_contains_key(map, "maintaince")) return;
     if (try_get_bool_value(map, "maintaince", false)) {
         doCheckServerUnderMaintaince();
@@ -1173,11 +1174,11 @@ void LoadingController::onCheckServerMaintainceOK(void* object) {
     }
 }
 
-void LoadingController::onCheckServerMaintainceRetry(void*) {
+void LoadingController::onCheckServerMaintainceRetry(const engine::Notice&) {
     if (isCheckServerMaintaince()) doRequestServerMaintaince();
 }
 
-void LoadingController::onCheckServerMaintainceError(void*) { doCheckServerMaintainceError(); }
+void LoadingController::onCheckServerMaintainceError(const engine::Notice&) { doCheckServerMaintainceError(); }
 
 void LoadingController::doCheckServerUnderMaintaince() {
     if (!isCheckServerMaintaince()) return;
@@ -1306,7 +1307,7 @@ void LoadingController::doSFSNetworkError() {
     doLoginFinish();
 }
 
-void LoadingController::onLoginSuccess(void*) { doLoginOK(); }
+void LoadingController::onLoginSuccess(const engine::Notice&) { doLoginOK(); }
 
 void LoadingController::doLoginOK() {
     if (!canGoToLoginOK()) return;
@@ -1314,32 +1315,32 @@ void LoadingController::doLoginOK() {
     doLoginFinish();
 }
 
-void LoadingController::onNotifyShowPincodeWindow(void* object) {
+void LoadingController::onNotifyShowPincodeWindow(const engine::Notice& object) {
     if (!canGoToLoginPincode()) return;
     locked([&] { loginState_ = LoginPincode; });
-    if (object == nullptr) return;
-    const engine::ValueMap copy = *static_cast<engine::ValueMap*>(object);
+    if (object.map() == nullptr) return;
+    const engine::ValueMap copy = *object.map();
     locked([&] { pincodeWindowInfo_ = copy; });
     doLoginFinish();
 }
 
-void LoadingController::onNotifyShowLoginWindow(void*) {
+void LoadingController::onNotifyShowLoginWindow(const engine::Notice&) {
     if (!canGoToInputAccount()) return;
     locked([&] { loginState_ = InputAccount; });
     doLoginFinish();
 }
 
-void LoadingController::onPincodeDoLogin(void*) {
+void LoadingController::onPincodeDoLogin(const engine::Notice&) {
     if (isLoginPincode()) doLogin();
 }
 
-void LoadingController::onAccountDoLogin(void*) {
+void LoadingController::onAccountDoLogin(const engine::Notice&) {
     if (isInputAccount()) doLogin();
 }
 
-void LoadingController::onVersionError(void* object) {
-    if (object == nullptr) return;
-    const engine::ValueMap copy = *static_cast<engine::ValueMap*>(object);
+void LoadingController::onVersionError(const engine::Notice& object) {
+    if (object.map() == nullptr) return;
+    const engine::ValueMap copy = *object.map();
     locked([&] {
         loginState_ = VersionError;
         versionErrorInfo_ = copy;
@@ -1347,14 +1348,14 @@ void LoadingController::onVersionError(void* object) {
     doLoginFinish();
 }
 
-void LoadingController::onLoginRefused(void*) {
+void LoadingController::onLoginRefused(const engine::Notice&) {
     // Only a refusal of the attempt under way; the loading screen shows it.
     if (!canGoToLoginTimeout()) return;
     locked([&] { loginState_ = LoginRefused; });
     scheduler().unschedule(kUpdateLoginKey, this);
 }
 
-void LoadingController::onLoginAnswerRefused(void*) {
+void LoadingController::onLoginAnswerRefused(const engine::Notice&) {
     if (!canGoToLoginTimeout()) return;
     engine::Log::info("LoadingController login answer refused: the attempt failed");
     doLoginTimeout();

@@ -30,6 +30,7 @@
 
 #include "base/RefCounted.h"
 #include "base/Value.h"
+#include "core/Notice.h"
 #include "net/HttpRequest.h"
 
 namespace engine {
@@ -127,7 +128,7 @@ public:
     void resetLoginRetryTimes();
 
     void updateMusic(float dt);
-    void onReloadGame(void* object);
+    void onReloadGame(const engine::Notice& object);
 
     // Guards.
     bool canGoToMD5Download();
@@ -168,8 +169,8 @@ public:
     void updateMD5(float dt);
     void onValidateRequestCompleted(engine::HttpClient* client, engine::HttpResponse* response);
     void doMD5DownloadRetry();
-    void onValidateRequestCompletedOK(void* object);
-    void onValidateRequestCompletedError(void* object);
+    void onValidateRequestCompletedOK(const engine::Notice& object);
+    void onValidateRequestCompletedError(const engine::Notice& object);
     void doMD5DownloadOK(const engine::ValueMap& map);
     void doMD5DownloadError();
     void doMD5Validate(const engine::ValueMap& map);
@@ -182,23 +183,23 @@ public:
     void updateResourceDownload(float dt);
     void onDownloadRequestCompleted(engine::HttpClient* client, engine::HttpResponse* response);
     void doResourceDownloadRetry(const std::string& url);
-    void onDownloadRequestCompletedOK(void* object);
-    void onDownloadRequestCompletedError(void* object);
+    void onDownloadRequestCompletedOK(const engine::Notice& object);
+    void onDownloadRequestCompletedError(const engine::Notice& object);
     void doResourceDownloadOK();
     void doResourceDownloadError();
 
     // Reachability probes (analytics only).
-    void onAsyncResourceHostWillCheck(void* object);
-    void onAsyncHostWillCheck(void* object);
-    void onAsyncSocketWillCheck(void* object);
+    void onAsyncResourceHostWillCheck(const engine::Notice& object);
+    void onAsyncHostWillCheck(const engine::Notice& object);
+    void onAsyncSocketWillCheck(const engine::Notice& object);
 
     // Resource loading stage.
     void doResourceLoading(bool force);
     void updateResourceLoading(float dt);
-    void onUILoadingFinishedEvent(void* object);
+    void onUILoadingFinishedEvent(const engine::Notice& object);
     void onUIFileLoaded(const std::string& name);
-    void onAudioLoadingFinished(void* object);
-    void onConfigLoadingFinished(void* object);
+    void onAudioLoadingFinished(const engine::Notice& object);
+    void onConfigLoadingFinished(const engine::Notice& object);
     bool isResourceLoadingFinished();
     void doResourceLoadingOK();
     // Ends the load at once when its tables failed: FinishedLoadError, the
@@ -212,9 +213,9 @@ public:
     void doCheckServerMaintaince();
     void doRequestServerMaintaince();
     void onCheckServerMaintaince(engine::HttpClient* client, engine::HttpResponse* response);
-    void onCheckServerMaintainceOK(void* object);
-    void onCheckServerMaintainceRetry(void* object);
-    void onCheckServerMaintainceError(void* object);
+    void onCheckServerMaintainceOK(const engine::Notice& object);
+    void onCheckServerMaintainceRetry(const engine::Notice& object);
+    void onCheckServerMaintainceError(const engine::Notice& object);
     void doCheckServerUnderMaintaince();
     void doCheckServerMaintainceOK(const engine::ValueMap& map);
     void doCheckServerMaintainceError();
@@ -228,18 +229,18 @@ public:
     void updateLogin(float dt);
     void doLoginTimeout();
     void doSFSNetworkError();
-    void onLoginSuccess(void* object);
+    void onLoginSuccess(const engine::Notice& object);
     void doLoginOK();
-    void onNotifyShowPincodeWindow(void* object);
-    void onNotifyShowLoginWindow(void* object);
-    void onPincodeDoLogin(void* object);
-    void onAccountDoLogin(void* object);
-    void onVersionError(void* object);
+    void onNotifyShowPincodeWindow(const engine::Notice& object);
+    void onNotifyShowLoginWindow(const engine::Notice& object);
+    void onPincodeDoLogin(const engine::Notice& object);
+    void onAccountDoLogin(const engine::Notice& object);
+    void onVersionError(const engine::Notice& object);
     // A ban or maintenance refusal of the login under way ends the stage.
-    void onLoginRefused(void* object);
+    void onLoginRefused(const engine::Notice& object);
     // A join-zone answer that is no player state fails the attempt under way
     // at once, as its time-out would.
-    void onLoginAnswerRefused(void* object);
+    void onLoginAnswerRefused(const engine::Notice& object);
     void changeAccount(int loginType);
 
     // Load completion.
@@ -292,7 +293,7 @@ private:
     static void logStep(const std::string& step);
     void logNetworkKind();
     // A host probe: the network kind, then the host's step when the map names an "ip".
-    void probeHost(void* object, const char* reachableStep, const char* unreachableStep);
+    void probeHost(const engine::Notice& object, const char* reachableStep, const char* unreachableStep);
     // The tables' and sounds' progress, from the seams or else from their owners.
     struct LoadCounts {
         int tables = 0;

@@ -40,15 +40,15 @@ MainController::~MainController() { engine::NotificationCenter::getInstance().re
 bool MainController::init() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](void* object) { onSwitchToVillageStartEvent(object); }, UI_SWITCH_TO_VILLAGE_START_EVENT);
+        this, [this](const engine::Notice& object) { onSwitchToVillageStartEvent(object); }, UI_SWITCH_TO_VILLAGE_START_EVENT);
     center.addObserver(
-        this, [this](void* object) { onSwitchToVillageEndEvent(object); }, UI_SWITCH_TO_VILLAGE_END_EVENT);
-    center.addObserver(this, [this](void* object) { onUserLogin(object); }, LOADING_USER_LOGIN_OK);
+        this, [this](const engine::Notice& object) { onSwitchToVillageEndEvent(object); }, UI_SWITCH_TO_VILLAGE_END_EVENT);
+    center.addObserver(this, [this](const engine::Notice& object) { onUserLogin(object); }, LOADING_USER_LOGIN_OK);
     return true;
 }
 
-void MainController::onSwitchToVillageStartEvent(void* object) {
-    if (const auto* map = static_cast<const engine::ValueMap*>(object)) {
+void MainController::onSwitchToVillageStartEvent(const engine::Notice& object) {
+    if (const auto* map = object.map()) {
         std::string name = try_get_string_value(*map, kAfterEventKey, std::string());
         // A request that names the start event itself would ask for the
         // switch again after every switch, without end.
@@ -61,7 +61,7 @@ void MainController::onSwitchToVillageStartEvent(void* object) {
     if (citySwitch_) citySwitch_();
 }
 
-void MainController::onSwitchToVillageEndEvent(void*) {
+void MainController::onSwitchToVillageEndEvent(const engine::Notice&) {
     if (afterEvent.empty()) return;
     // Taken out first: an observer of the posted event may ask for a new switch.
     const std::string name = std::move(afterEvent);
@@ -71,7 +71,7 @@ void MainController::onSwitchToVillageEndEvent(void*) {
     engine::NotificationCenter::getInstance().postNotification(name, &args);
 }
 
-void MainController::onUserLogin(void*) {
+void MainController::onUserLogin(const engine::Notice&) {
     NotificationSDK* sdk = notificationSDK();
     if (sdk == nullptr) return;
     const std::string token = sdk->getToken();

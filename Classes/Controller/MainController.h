@@ -13,6 +13,7 @@
 
 #include "base/RefCounted.h"
 #include "base/Value.h"
+#include "core/Notice.h"
 
 class NotificationSDK;
 class SFSClient;
@@ -35,9 +36,9 @@ public:
     // Observes the two switch events and "loading_user_login_ok".
     bool init();
 
-    void onSwitchToVillageStartEvent(void* object);
-    void onSwitchToVillageEndEvent(void* object);
-    void onUserLogin(void* object);
+    void onSwitchToVillageStartEvent(const engine::Notice& object);
+    void onSwitchToVillageEndEvent(const engine::Notice& object);
+    void onUserLogin(const engine::Notice& object);
 
     const std::string& getAfterEvent() const { return afterEvent; }
     const engine::ValueMap& getAfterEventArgs() const { return afterEventArgs; }

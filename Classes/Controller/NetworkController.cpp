@@ -83,7 +83,7 @@ NetworkController::~NetworkController() {
 }
 
 bool NetworkController::init() {
-    using Handler = void (NetworkController::*)(void*);
+    using Handler = void (NetworkController::*)(const engine::Notice&);
     const std::pair<const char*, Handler> observers[] = {
         {APP_DID_ENTER_MAIN_SCENE, &NetworkController::onAppDidEnterMainScene},
         {APP_DID_EXIT_MAIN_SCENE, &NetworkController::onAppDidExitMainScene},
@@ -100,7 +100,7 @@ bool NetworkController::init() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     for (const auto& entry : observers) {
         const Handler handler = entry.second;
-        center.addObserver(this, [this, handler](void* object) { (this->*handler)(object); }, entry.first);
+        center.addObserver(this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, entry.first);
     }
     return true;
 }
@@ -117,15 +117,15 @@ void NetworkController::setHooks(Hooks hooks) {
 
 // Main scene and background.
 
-void NetworkController::onAppDidEnterMainScene(void* /*object*/) { state_ = InMainScene; }
+void NetworkController::onAppDidEnterMainScene(const engine::Notice& /*object*/) { state_ = InMainScene; }
 
-void NetworkController::onAppDidExitMainScene(void* /*object*/) { state_ = OutsideMainScene; }
+void NetworkController::onAppDidExitMainScene(const engine::Notice& /*object*/) { state_ = OutsideMainScene; }
 
-void NetworkController::onAppWillEnterBackground(void* /*object*/) {
+void NetworkController::onAppWillEnterBackground(const engine::Notice& /*object*/) {
     locked([&] { state_ = InBackground; });
 }
 
-void NetworkController::onAppDidEnterForeground(void* /*object*/) {
+void NetworkController::onAppDidEnterForeground(const engine::Notice& /*object*/) {
     if (state_ != InBackground) return;
     const std::function<bool()> sceneInited = hooks().isMainSceneInited;
     const bool inited = sceneInited ? sceneInited() : mainSceneInited();
@@ -139,11 +139,11 @@ void NetworkController::onAppDidEnterForeground(void* /*object*/) {
 
 // Connection failures.
 
-void NetworkController::onSFSConnectionError(void* object) { onConnectionFailure(object); }
+void NetworkController::onSFSConnectionError(const engine::Notice& object) { onConnectionFailure(object); }
 
-void NetworkController::onSFSConnectionLost(void* object) { onConnectionFailure(object); }
+void NetworkController::onSFSConnectionLost(const engine::Notice& object) { onConnectionFailure(object); }
 
-void NetworkController::onConnectionFailure(void* object) {
+void NetworkController::onConnectionFailure(const engine::Notice& object) {
     if (state_ != InMainScene) return;
     bool episode = false;
     locked([&] { episode = autoReconnecting_ || autoRetrying_; });
@@ -152,7 +152,7 @@ void NetworkController::onConnectionFailure(void* object) {
 
 // Auto retry.
 
-void NetworkController::onSFSConnectionRetry(void* /*object*/) {
+void NetworkController::onSFSConnectionRetry(const engine::Notice& /*object*/) {
     if (state_ != InMainScene) return;
     bool reconnecting = false;
     locked([&] {
@@ -187,7 +187,7 @@ void NetworkController::onSFSConnectionRetry(void* /*object*/) {
     logLoadingEvent(LOADING_STEP_LOGIN_REQUEST);
 }
 
-void NetworkController::onSFSConnectionResume(void* /*object*/) {
+void NetworkController::onSFSConnectionResume(const engine::Notice& /*object*/) {
     if (state_ != InMainScene) return;
     bool relogin = false;
     locked([&] {
@@ -208,7 +208,7 @@ void NetworkController::doRetryExpired() {
 
 // Auto reconnect.
 
-void NetworkController::onNetworkStatusError(void* /*object*/) {
+void NetworkController::onNetworkStatusError(const engine::Notice& /*object*/) {
     if (state_ != InMainScene) return;
     locked([&] {
         if (!autoReconnecting_) {
@@ -281,7 +281,7 @@ void NetworkController::doLogin() {
     callOr(hooks.login, [] { AccountManager::getInstance()->doLogin(); });
 }
 
-void NetworkController::onUserLogin(void* /*object*/) {
+void NetworkController::onUserLogin(const engine::Notice& /*object*/) {
     removeNetworkNotifications();
     bool reconnecting = false;
     bool retrying = false;
@@ -296,7 +296,7 @@ void NetworkController::onUserLogin(void* /*object*/) {
     logLoadingEvent(LOADING_STEP_LOGIN_FINISH);
 }
 
-void NetworkController::onUserLoginRefused(void* /*object*/) {
+void NetworkController::onUserLoginRefused(const engine::Notice& /*object*/) {
     if (state_ != InMainScene) return;
     // A reload would ask the refused session for the state it could not give.
     engine::Log::info("NetworkController login answer refused: the session is dropped");

@@ -30,6 +30,7 @@
 #include <string>
 
 #include "base/RefCounted.h"
+#include "core/Notice.h"
 
 class NetworkController : public engine::RefCounted {
 public:
@@ -75,17 +76,17 @@ public:
     // Supervision tick, every second while an episode runs.
     virtual void update(float dt);
 
-    void onAppDidEnterMainScene(void* object);
-    void onAppDidExitMainScene(void* object);
-    void onAppWillEnterBackground(void* object);
-    void onAppDidEnterForeground(void* object);
-    void onSFSConnectionError(void* object);
-    void onSFSConnectionLost(void* object);
-    void onSFSConnectionRetry(void* object);
-    void onSFSConnectionResume(void* object);
-    void onNetworkStatusError(void* object);
-    void onUserLogin(void* object);
-    void onUserLoginRefused(void* object);
+    void onAppDidEnterMainScene(const engine::Notice& object);
+    void onAppDidExitMainScene(const engine::Notice& object);
+    void onAppWillEnterBackground(const engine::Notice& object);
+    void onAppDidEnterForeground(const engine::Notice& object);
+    void onSFSConnectionError(const engine::Notice& object);
+    void onSFSConnectionLost(const engine::Notice& object);
+    void onSFSConnectionRetry(const engine::Notice& object);
+    void onSFSConnectionResume(const engine::Notice& object);
+    void onNetworkStatusError(const engine::Notice& object);
+    void onUserLogin(const engine::Notice& object);
+    void onUserLoginRefused(const engine::Notice& object);
 
     void doLogin();
     void doReset();
@@ -110,7 +111,7 @@ private:
 
     template <typename Fn>
     void locked(Fn&& fn);
-    void onConnectionFailure(void* object);
+    void onConnectionFailure(const engine::Notice& object);
     // Gives a retry episode up and starts a reconnect episode.
     void doRetryExpired();
     bool hasUser() const;

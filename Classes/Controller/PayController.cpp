@@ -29,13 +29,13 @@ PayController::~PayController() {
 
 bool PayController::init() {
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onProductQuery(object); }, kProductQuery);
+        this, [this](const engine::Notice& object) { onProductQuery(object); }, kProductQuery);
     return true;
 }
 
-void PayController::onProductQuery(void* object) {
-    if (object == nullptr) return;
-    const auto& payload = *static_cast<const engine::ValueMap*>(object);
+void PayController::onProductQuery(const engine::Notice& object) {
+    if (object.map() == nullptr) return;
+    const auto& payload = *object.map();
     static const engine::ValueVector kNone;
     const engine::ValueVector& list = try_get_value_vector(payload, "list", kNone);
     if (list.empty()) return;

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "base/RefCounted.h"
+#include "core/Notice.h"
 
 // One store product: its id, the store's display price and the currency.
 struct PaymentProduct {
@@ -36,7 +37,7 @@ public:
     bool init();
     // {"list": [{"id", "price", "currency"}, ...]}: the first element of an id
     // stays; elements that are no maps are skipped.
-    void onProductQuery(void* object);
+    void onProductQuery(const engine::Notice& object);
     // The store's price text of the product (exact id match), else "$" and
     // the short money text of the dollar price.
     std::string getLocalPrice(const std::string& productId, double dollars) const;

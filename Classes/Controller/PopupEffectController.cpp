@@ -58,8 +58,8 @@ bool GoldPrizeEffect::init() {
     setAnchorPoint(engine::Vec2(0, 0));
     setPosition(engine::Vec2(0, 0));
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onJoinAllianceRewardMoveToEnd(object); }, kCoinArrived, this);
-    centre.addObserver(this, [this](void* object) { onJoinAllianceRewardDisappear(object); }, kFlashEnded, this);
+    centre.addObserver(this, [this](const engine::Notice& object) { onJoinAllianceRewardMoveToEnd(object); }, kCoinArrived, this);
+    centre.addObserver(this, [this](const engine::Notice& object) { onJoinAllianceRewardDisappear(object); }, kFlashEnded, this);
     return true;
 }
 
@@ -90,7 +90,7 @@ void GoldPrizeEffect::playEffect() {
     }), engine::RemoveSelf::create()));
 }
 
-void GoldPrizeEffect::onJoinAllianceRewardMoveToEnd(void*) {
+void GoldPrizeEffect::onJoinAllianceRewardMoveToEnd(const engine::Notice&) {
     engine::SkeletonNode* skeleton = nullptr;
     engine::Node* burst = loadSkeleton(kBurst, kBurstFile, &skeleton);
     burst->setPosition(endPoint);
@@ -111,7 +111,7 @@ void GoldPrizeEffect::onJoinAllianceRewardMoveToEnd(void*) {
     addChild(burst, kArrivalZOrder);
 }
 
-void GoldPrizeEffect::onJoinAllianceRewardDisappear(void*) {
+void GoldPrizeEffect::onJoinAllianceRewardDisappear(const engine::Notice&) {
     // A removal inside a child's callback would free this node under it:
     // leave at the next frame.
     if (getChildrenCount() == 0) runAction(engine::RemoveSelf::create());

@@ -11,6 +11,7 @@
 #include "2d/Node.h"
 #include "base/Geometry.h"
 #include "base/RefCounted.h"
+#include "core/Notice.h"
 
 class PopupLayer;
 
@@ -48,8 +49,8 @@ public:
     // The 0.3 s timer: one more flight, until none is left.
     void updateEffect(float elapsed);
     void playEffect();
-    void onJoinAllianceRewardMoveToEnd(void* object);
-    void onJoinAllianceRewardDisappear(void* object);
+    void onJoinAllianceRewardMoveToEnd(const engine::Notice& object);
+    void onJoinAllianceRewardDisappear(const engine::Notice& object);
 
     // Flights still to launch.
     int getRemainingCount() const { return remainingCount; }

@@ -36,8 +36,8 @@ RechargeController::~RechargeController() {
 
 bool RechargeController::init() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onRechargeRewardUpdated(object); }, kRewardUpdated);
-    centre.addObserver(this, [this](void* object) { onPurchaseSuccess(object); }, kExchangeOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onRechargeRewardUpdated(object); }, kRewardUpdated);
+    centre.addObserver(this, [this](const engine::Notice& object) { onPurchaseSuccess(object); }, kExchangeOk);
     return true;
 }
 
@@ -63,18 +63,18 @@ void RechargeController::buyProduct(const std::shared_ptr<GiftBagData>& pack) {
     platform->startPayment(pack);
 }
 
-void RechargeController::onPurchaseSuccess(void* object) {
-    if (object == nullptr) return;
+void RechargeController::onPurchaseSuccess(const engine::Notice& object) {
+    if (object.map() == nullptr) return;
     RechargeSuccessWindowWidget* window = RechargeSuccessWindowWidget::create();
     if (window == nullptr) return;
-    window->rechargeSuccess(*static_cast<const engine::ValueMap*>(object));
+    window->rechargeSuccess(*object.map());
     showWindow(window);
 }
 
-void RechargeController::onRechargeRewardUpdated(void* object) {
-    if (object == nullptr) return;
+void RechargeController::onRechargeRewardUpdated(const engine::Notice& object) {
+    if (object.map() == nullptr) return;
     RechargeRewardWindowWidget* window = RechargeRewardWindowWidget::create();
     if (window == nullptr) return;
-    window->showRechargeReward(*static_cast<const engine::ValueMap*>(object));
+    window->showRechargeReward(*object.map());
     showWindow(window);
 }

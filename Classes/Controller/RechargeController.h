@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "base/RefCounted.h"
+#include "core/Notice.h"
 
 class GiftBagData;
 
@@ -32,8 +33,8 @@ public:
     // The shop store's pack of the id; nothing for an id it does not hold.
     void buyProduct(int packId);
     void buyProduct(const std::shared_ptr<GiftBagData>& pack);
-    void onRechargeRewardUpdated(void* object);
-    void onPurchaseSuccess(void* object);
+    void onRechargeRewardUpdated(const engine::Notice& object);
+    void onPurchaseSuccess(const engine::Notice& object);
 
 private:
     RechargeController() = default;

@@ -17,7 +17,7 @@ ResearchController* ResearchController::getInstance() {
 }
 
 void ResearchController::init() {
-    engine::NotificationCenter::getInstance().addObserver(this, [](void*) { showScoutResearch(); },
+    engine::NotificationCenter::getInstance().addObserver(this, [](const engine::Notice&) { showScoutResearch(); },
                                                           kShowScoutResearch);
 }
 

@@ -69,7 +69,7 @@ SystemNoticeController::~SystemNoticeController() {
 
 bool SystemNoticeController::init() {
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onSystemNoticeUpdated(object); }, kNoticeUpdated);
+        this, [this](const engine::Notice& object) { onSystemNoticeUpdated(object); }, kNoticeUpdated);
     return true;
 }
 
@@ -97,9 +97,9 @@ void SystemNoticeController::removeExpiredSystemNotices(int64_t time) {
                    notices_.end());
 }
 
-void SystemNoticeController::onSystemNoticeUpdated(void* object) {
-    if (object == nullptr) return;
-    const auto& push = *static_cast<const engine::ValueMap*>(object);
+void SystemNoticeController::onSystemNoticeUpdated(const engine::Notice& object) {
+    if (object.map() == nullptr) return;
+    const auto& push = *object.map();
     if (!containsKey(push, "notice_id")) return;
     SystemNoticeConfigManager* table = SystemNoticeConfigManager::getInstance();
     const std::shared_ptr<SystemNoticeDesc> desc =

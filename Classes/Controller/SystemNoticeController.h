@@ -17,6 +17,7 @@
 
 #include "base/RefCounted.h"
 #include "base/Value.h"
+#include "core/Notice.h"
 
 class SystemNoticeDesc;
 
@@ -64,7 +65,7 @@ public:
     SystemNoticeController& operator=(const SystemNoticeController&) = delete;
 
     bool init();
-    void onSystemNoticeUpdated(void* object);
+    void onSystemNoticeUpdated(const engine::Notice& object);
     // An empty record of the kind that suits the table record.
     static std::shared_ptr<SystemNotice> getSystemNotice(const std::shared_ptr<SystemNoticeDesc>& desc);
     const Notices& getSystemNotices() const { return notices_; }

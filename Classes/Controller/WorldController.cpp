@@ -65,7 +65,7 @@ WorldController::~WorldController() {
 }
 
 void WorldController::init() {
-    using Handler = void (WorldController::*)(void*);
+    using Handler = void (WorldController::*)(const engine::Notice&);
     static constexpr Handler kHandlers[8] = {
         &WorldController::onUIWorldReinforceEvent, &WorldController::onAppDidEnterMainScene,
         &WorldController::onNeverShowGatherGoldTip, &WorldController::onSelfMoveCityUpdated,
@@ -75,15 +75,15 @@ void WorldController::init() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     for (size_t i = 0; i < 8; ++i) {
         const Handler handler = kHandlers[i];
-        center.addObserver(this, [this, handler](void* object) { (this->*handler)(object); }, kObservedEvents[i]);
+        center.addObserver(this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, kObservedEvents[i]);
     }
 }
 
-void WorldController::onAppDidEnterMainScene(void* /*object*/) {
+void WorldController::onAppDidEnterMainScene(const engine::Notice& /*object*/) {
     if (WorldManager* world = WorldManager::getInstance()) world->doGetUserMapFavorite();
 }
 
-void WorldController::onNeverShowGatherGoldTip(void* /*object*/) {
+void WorldController::onNeverShowGatherGoldTip(const engine::Notice& /*object*/) {
     if (LocalDataManager* local = LocalDataManager::getInstance()) local->setUserShouldShowGatherGoldTips(false);
 }
 

@@ -29,6 +29,7 @@
 #include "Data/World/WorldPoint.h"
 #include "base/Geometry.h"
 #include "base/RefCounted.h"
+#include "core/Notice.h"
 
 class AllianceComment;
 class AllianceMember;
@@ -182,24 +183,24 @@ public:
     // The handlers of the observed events. The payload's "tile_id"
     // reinforces that city, else its "war_id" defends that alliance war;
     // nothing without either.
-    void onUIWorldReinforceEvent(void* object);
+    void onUIWorldReinforceEvent(const engine::Notice& object);
     // Asks for the player's bookmarks.
-    void onAppDidEnterMainScene(void* object);
+    void onAppDidEnterMainScene(const engine::Notice& object);
     // Switches the gold-gathering tip off for the player.
-    void onNeverShowGatherGoldTip(void* object);
+    void onNeverShowGatherGoldTip(const engine::Notice& object);
     // The move answer's "x", "y" and "server_id" (default the current
     // kingdom) become the city's tile and kingdom, with the notifications
     // before and after a move to another kingdom; "be_teleport" 1 or 2 tells
     // the player why the city was moved.
-    void onSelfMoveCityUpdated(void* object);
+    void onSelfMoveCityUpdated(const engine::Notice& object);
     // After an automatic reconnection or retry: the world data store is
     // emptied and the kingdom list, the own kingdom's information and the
     // map around the city asked for again.
-    void onAppDidAutoRetry(void* object);
+    void onAppDidAutoRetry(const engine::Notice& object);
     // The newbie and epic city moves offer the move target, when the kingdom
     // rules accept it, with items 1000012 and 1000013; the payload is not read.
-    void onNewbieMoveCity(void* object);
-    void onEpicMoveCity(void* object);
+    void onNewbieMoveCity(const engine::Notice& object);
+    void onEpicMoveCity(const engine::Notice& object);
 
     // --- Player icons, the invader disguise and tile texts ---
 

@@ -125,9 +125,9 @@ void WorldController::showRevokeTitleWindow(const KingdomCityTitleInfo& holder) 
     showClear(window);
 }
 
-void WorldController::onSelfMoveCityUpdated(void* object) {
-    if (object == nullptr) return;
-    const engine::ValueMap& answer = *static_cast<const engine::ValueMap*>(object);
+void WorldController::onSelfMoveCityUpdated(const engine::Notice& object) {
+    if (object.map() == nullptr) return;
+    const engine::ValueMap& answer = *object.map();
     GameUser* user = GameUser::getInstance();
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     if (user != nullptr && valuemap_contains_key(answer, "x") && valuemap_contains_key(answer, "y")) {
@@ -151,7 +151,7 @@ void WorldController::onSelfMoveCityUpdated(void* object) {
 }
 
 // The payload of a reconnection is not read.
-void WorldController::onAppDidAutoRetry(void* /*object*/) {
+void WorldController::onAppDidAutoRetry(const engine::Notice& /*object*/) {
     if (WorldDataManager* store = WorldDataManager::getInstance()) store->resetAllData();
     WorldManager* world = WorldManager::getInstance();
     GameUser* user = GameUser::getInstance();

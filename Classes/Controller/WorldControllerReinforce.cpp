@@ -100,9 +100,9 @@ bool sameFloor(float value, int whole) { return std::isfinite(value) && std::flo
 
 }  // namespace
 
-void WorldController::onUIWorldReinforceEvent(void* object) {
-    if (object == nullptr) return;
-    const engine::ValueMap& payload = *static_cast<const engine::ValueMap*>(object);
+void WorldController::onUIWorldReinforceEvent(const engine::Notice& object) {
+    if (object.map() == nullptr) return;
+    const engine::ValueMap& payload = *object.map();
     if (valuemap_contains_key(payload, "tile_id")) {
         reinforce(static_cast<int64_t>(try_get_longlong_value(payload, "tile_id", 0)));
     } else if (valuemap_contains_key(payload, "war_id")) {

@@ -215,11 +215,11 @@ bool WorldController::offerRelocation(int itemId) {
     return true;
 }
 
-void WorldController::onNewbieMoveCity(void* /*object*/) {
+void WorldController::onNewbieMoveCity(const engine::Notice& /*object*/) {
     if (tileAccepted(moveTarget_)) showMoveCity(moveTarget_, kMoveCityOtherKingdomItem);
 }
 
-void WorldController::onEpicMoveCity(void* /*object*/) {
+void WorldController::onEpicMoveCity(const engine::Notice& /*object*/) {
     if (tileAccepted(moveTarget_)) showMoveCity(moveTarget_, kMoveCityEventItem);
 }
 

@@ -26,6 +26,7 @@
 #include "Data/World/WorldPoint.h"
 #include "base/Geometry.h"
 #include "base/RefCounted.h"
+#include "core/Notice.h"
 
 // One kingdom cell of the layout; never changed after its creation.
 struct CrossServerViewInfo {
@@ -138,8 +139,8 @@ public:
     // own kingdom's information ("gki") 1 s later and the kingdom list
     // ("gsl") 2 s later, each once. A second call while a refresh waits keeps
     // that wait (both requests only read).
-    void onUserLogin(void* object);
-    void onMainSceneModeSwitched(void* object);
+    void onUserLogin(const engine::Notice& object);
+    void onMainSceneModeSwitched(const engine::Notice& object);
     // Send "gki" for the own kingdom and "gsl".
     void updateKingdomInfo(float dt);
     void updateServerList(float dt);

@@ -134,7 +134,7 @@ LocalDataManager::~LocalDataManager() {
 
 bool LocalDataManager::init() {
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* sender) { onUserLoginSuccess(sender); }, kLoginOk);
+        this, [this](const engine::Notice& sender) { onUserLoginSuccess(sender); }, kLoginOk);
     return true;
 }
 
@@ -483,7 +483,7 @@ void LocalDataManager::setAllianceFilterData(const std::shared_ptr<AllianceFilte
     setUserValueMap(kAllianceFilterKey, filter->toValueMap());
 }
 
-void LocalDataManager::onUserLoginSuccess(void* /*sender*/) {
+void LocalDataManager::onUserLoginSuccess(const engine::Notice& /*sender*/) {
     const GameUser* user = GameUser::getInstance();
     setDeviceString(kLastUserIdKey, user != nullptr ? user->getId() : std::string());
 

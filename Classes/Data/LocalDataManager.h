@@ -20,6 +20,7 @@
 #include <string>
 
 #include "base/Value.h"
+#include "core/Notice.h"
 
 class AllianceFilterData;
 
@@ -166,7 +167,7 @@ public:
     void setAllianceFilterData(const std::shared_ptr<AllianceFilterData>& filter);
 
     // Remembers the player and reports each stronghold level once per player.
-    void onUserLoginSuccess(void* sender);
+    void onUserLoginSuccess(const engine::Notice& sender);
 
     // Where the retry count and the server's digests come from until the
     // loading controller holds them; empty sources give 0 and an empty map.

@@ -87,8 +87,8 @@ double ResourceProductivity::getTotalEffect() const {
 
 Village::Village() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* sender) { onResourceBuildingUpdated(sender); }, kBuildingUpdated);
-    centre.addObserver(this, [this](void* sender) { onEffectListUpdated(sender); }, kEffectListUpdated);
+    centre.addObserver(this, [this](const engine::Notice& sender) { onResourceBuildingUpdated(sender); }, kBuildingUpdated);
+    centre.addObserver(this, [this](const engine::Notice& sender) { onEffectListUpdated(sender); }, kEffectListUpdated);
 }
 
 Village::~Village() {
@@ -345,8 +345,8 @@ double Village::getResourceUpperLimit(ResourceType type) const {
 
 bool Village::isFoodDecreasing() const { return foodConsumption_.totalValue > foodProductivity_.totalValue; }
 
-void Village::onResourceBuildingUpdated(void* /*sender*/) { updateResource(); }
-void Village::onEffectListUpdated(void* /*sender*/) { updateResource(); }
+void Village::onResourceBuildingUpdated(const engine::Notice& /*sender*/) { updateResource(); }
+void Village::onEffectListUpdated(const engine::Notice& /*sender*/) { updateResource(); }
 
 void Village::setUpkeepSource(UpkeepSource source) { g_upkeep = std::move(source); }
 int32_t Village::getTotalPara1(int32_t buildingType) { return Building::getTotalPara1(buildingType); }

@@ -15,6 +15,7 @@
 #include "base/Geometry.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
+#include "core/Notice.h"
 
 // Production (or upkeep) of one resource: a base per hour raised (or lowered)
 // by the percents of seven sources.
@@ -135,8 +136,8 @@ public:
     // The troops eat more than the farms give (as of the last getFood and updateResource).
     bool isFoodDecreasing() const;
 
-    void onResourceBuildingUpdated(void* sender);
-    void onEffectListUpdated(void* sender);
+    void onResourceBuildingUpdated(const engine::Notice& sender);
+    void onEffectListUpdated(const engine::Notice& sender);
 
     // A stand-in for the troops' upkeep (an empty source reads BarrackData::getAllUpkeep).
     static void setUpkeepSource(UpkeepSource source);

@@ -8,14 +8,14 @@
 
 namespace error_answer {
 
-std::string answerCode(const void* object) {
-    if (object == nullptr) return std::string();
-    return try_get_string_value(*static_cast<const engine::ValueMap*>(object), kAnswerCodeKey, std::string());
+std::string answerCode(const engine::Notice& object) {
+    if (object.map() == nullptr) return std::string();
+    return try_get_string_value(*object.map(), kAnswerCodeKey, std::string());
 }
 
 std::string answerOf(const std::string& requestCommand) { return "e" + requestCommand; }
 
-bool answers(const void* object, const std::string& requestCommand) {
+bool answers(const engine::Notice& object, const std::string& requestCommand) {
     if (requestCommand.empty()) return false;
     const std::string code = answerCode(object);
     return !code.empty() && code == answerOf(requestCommand);
@@ -32,7 +32,7 @@ void AwaitedRequests::add(const std::string& command) {
     commands_.push_back(command);
 }
 
-bool AwaitedRequests::endedBy(const void* object) const {
+bool AwaitedRequests::endedBy(const engine::Notice& object) const {
     return std::any_of(commands_.begin(), commands_.end(),
                        [object](const std::string& command) { return answers(object, command); });
 }

@@ -13,17 +13,19 @@
 #include <string>
 #include <vector>
 
+#include "core/Notice.h"
+
 namespace error_answer {
 
 inline constexpr const char* kAnswerCodeKey = "answer_cmd";
 
 // The answer code named by an error notification's object (a value map, or
 // null); empty when it names none.
-std::string answerCode(const void* object);
+std::string answerCode(const engine::Notice& object);
 // "e" followed by the request's command.
 std::string answerOf(const std::string& requestCommand);
 // The notification answers the request of that command.
-bool answers(const void* object, const std::string& requestCommand);
+bool answers(const engine::Notice& object, const std::string& requestCommand);
 
 // The requests one wait stands for.
 class AwaitedRequests {
@@ -33,7 +35,7 @@ public:
     void send(const std::function<void()>& send);
     void add(const std::string& command);
     // The error notification answers one of the awaited requests.
-    bool endedBy(const void* object) const;
+    bool endedBy(const engine::Notice& object) const;
     void clear() { commands_.clear(); }
     const std::vector<std::string>& commands() const { return commands_; }
 

@@ -127,7 +127,7 @@ void AsyncTaskManager::loadConfig() {
     if (ConfigManager* tables = ConfigManager::getInstance()) tables->loadConfig();
 }
 
-void AsyncTaskManager::onLoadingInitStarted(void*) {
+void AsyncTaskManager::onLoadingInitStarted(const engine::Notice&) {
     run_locked(kOwner, notificationMutex_, [&] {
         if (notificationQueue_) {
             notificationQueue_->create(kLoadConfigIntervalMs, false, &AsyncTaskManager::loadConfig, this);

@@ -20,6 +20,7 @@
 
 #include "Plugin/AsyncTimerQueue.h"
 #include "base/RefCounted.h"
+#include "core/Notice.h"
 
 class AsyncTaskManager : public engine::RefCounted {
 public:
@@ -45,7 +46,7 @@ public:
     void loadConfig();
     // Worker observer of "ui_loading_init_started": adds a one-shot 1 ms table
     // load to the notification queue. Nothing on a stopped manager.
-    void onLoadingInitStarted(void* object);
+    void onLoadingInitStarted(const engine::Notice& object);
     // While on, a notification posted for the worker pump is pumped at once
     // rather than at the pump's next tick (the launcher's loading road, whose
     // frames wait for work); off, the pump keeps its own pace.

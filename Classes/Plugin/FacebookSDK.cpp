@@ -27,7 +27,7 @@ std::once_flag g_once;
 
 struct LoginObserver {
     const char* name;
-    void (FacebookSDK::*handler)(void*);
+    void (FacebookSDK::*handler)(const engine::Notice&);
 };
 
 const LoginObserver kLoginObservers[] = {
@@ -49,9 +49,9 @@ void deliver(const FacebookLoginCallback& callback, FacebookLoginResult result, 
     }
 }
 
-const engine::ValueMap& mapOf(void* object) {
+const engine::ValueMap& mapOf(const engine::Notice& object) {
     static const engine::ValueMap kEmpty;
-    return object != nullptr ? *static_cast<const engine::ValueMap*>(object) : kEmpty;
+    return object.map() != nullptr ? *object.map() : kEmpty;
 }
 
 }  // namespace
@@ -145,18 +145,18 @@ FacebookLoginResult FacebookSDK::getLoginResult() const { return static_cast<Fac
 
 void FacebookSDK::setLoginResult(FacebookLoginResult result) { loginResult_.store(static_cast<int32_t>(result)); }
 
-void FacebookSDK::onLoginSuccess(void* object) {
-    if (object == nullptr) return;
+void FacebookSDK::onLoginSuccess(const engine::Notice& object) {
+    if (object.empty()) return;
     const engine::ValueMap& values = mapOf(object);
     if (!valuemap_contains_key(values, "user_id")) return;
     deliver(takeAnswer(), FacebookLoginResult::Success, values);
 }
 
-void FacebookSDK::onLoginCancel(void*) {
+void FacebookSDK::onLoginCancel(const engine::Notice&) {
     deliver(takeAnswer(), FacebookLoginResult::Cancel, engine::ValueMap());
 }
 
-void FacebookSDK::onLoginError(void* object) {
+void FacebookSDK::onLoginError(const engine::Notice& object) {
     const engine::ValueMap& values = mapOf(object);
     FacebookLoginCallback callback;
     if (valuemap_contains_key(values, kLoginAttemptKey)) {

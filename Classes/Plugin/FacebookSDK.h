@@ -25,6 +25,7 @@
 #include "Plugin/FacebookPlatformSDK.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
+#include "core/Notice.h"
 
 class FacebookSDK : public engine::RefCounted {
 public:
@@ -68,11 +69,11 @@ public:
 
     // Worker-side observers; the object is the notification's value map.
     // A success without "user_id" is dropped (the login still waits).
-    void onLoginSuccess(void* object);
-    void onLoginCancel(void* object);
+    void onLoginSuccess(const engine::Notice& object);
+    void onLoginCancel(const engine::Notice& object);
     // Reports the error with the host's details. A time-out mark of an
     // earlier login is dropped.
-    void onLoginError(void* object);
+    void onLoginError(const engine::Notice& object);
 
     // Host seam: the platform the operations go to (null turns them off).
     void setPlatform(std::shared_ptr<FacebookPlatformSDK> platform);

@@ -48,7 +48,7 @@ constexpr const char* kKeyErrorMessage = "errorMessage";
 constexpr std::size_t kBatchWaitCount = 2;
 constexpr int64_t kBatchWaitMillis = 2999;
 
-using EventHandler = void (SFSClient::*)(void*);
+using EventHandler = void (SFSClient::*)(const engine::Notice&);
 
 struct EventRegistration {
     const char* name;
@@ -72,9 +72,9 @@ const EventRegistration kEventRegistrations[] = {
 std::once_flag instanceOnce;
 SFSClient* instance = nullptr;
 
-const engine::ValueMap& payloadOf(void* object) {
+const engine::ValueMap& payloadOf(const engine::Notice& object) {
     static const engine::ValueMap kEmpty;
-    return object != nullptr ? *static_cast<const engine::ValueMap*>(object) : kEmpty;
+    return object.map() != nullptr ? *object.map() : kEmpty;
 }
 
 }  // namespace
@@ -384,14 +384,14 @@ void SFSClient::onExtensionResponse(const engine::ValueMap& message) {
 
 // Transport events.
 
-void SFSClient::onConnection(void* object) {
+void SFSClient::onConnection(const engine::Notice& object) {
     logConnectionEvent(kEventConnectOk, "");
     post(NETWORK_SFS_CONNECTION_OK);
     post(SFS_CONNECTION);
 }
 
-void SFSClient::onConnectionLost(void* object) {
-    if (object == nullptr) {
+void SFSClient::onConnectionLost(const engine::Notice& object) {
+    if (object.empty()) {
         return;
     }
     const std::string reason = try_get_string_value(payloadOf(object), kKeyReason, "");
@@ -401,8 +401,8 @@ void SFSClient::onConnectionLost(void* object) {
     post(SFS_CONNECTION_LOST);
 }
 
-void SFSClient::onConnectionError(void* object) {
-    if (object == nullptr) {
+void SFSClient::onConnectionError(const engine::Notice& object) {
+    if (object.empty()) {
         return;
     }
     logConnectionEvent(kEventConnectError, try_get_string_value(payloadOf(object), kKeyError, ""));
@@ -410,36 +410,36 @@ void SFSClient::onConnectionError(void* object) {
     post(SFS_CONNECTION_ERROR);
 }
 
-void SFSClient::onConnectionRetry(void* object) {
+void SFSClient::onConnectionRetry(const engine::Notice& object) {
     logConnectionEvent(kEventConnectRetry, "");
     post(NETWORK_SFS_CONNECTION_RETRY);
 }
 
-void SFSClient::onConnectionResume(void* object) {
+void SFSClient::onConnectionResume(const engine::Notice& object) {
     logConnectionEvent(kEventConnectResume, "");
     post(NETWORK_SFS_CONNECTION_RESUME);
 }
 
-void SFSClient::onLogin(void* object) {
+void SFSClient::onLogin(const engine::Notice& object) {
     logConnectionEvent(kEventLoginOk, "");
     post(SFS_LOGIN_SUCCESS, payloadOf(object));
 }
 
-void SFSClient::onLoginError(void* object) {
+void SFSClient::onLoginError(const engine::Notice& object) {
     logConnectionEvent(kEventLoginError, "");
     post(SFS_LOGIN_ERROR, payloadOf(object));
 }
 
-void SFSClient::onLogout(void* object) {
+void SFSClient::onLogout(const engine::Notice& object) {
     logConnectionEvent(kEventLogout, "");
     post(SFS_LOGOUT);
 }
 
-void SFSClient::onUDPInit(void* object) { logConnectionEvent(kEventUdpInit, ""); }
+void SFSClient::onUDPInit(const engine::Notice& object) { logConnectionEvent(kEventUdpInit, ""); }
 
-void SFSClient::onUDPInitError(void* object) { logConnectionEvent(kEventUdpError, ""); }
+void SFSClient::onUDPInitError(const engine::Notice& object) { logConnectionEvent(kEventUdpError, ""); }
 
-void SFSClient::onSocketError(void* object) {
+void SFSClient::onSocketError(const engine::Notice& object) {
     logConnectionEvent(kEventSocketError, "");
     const engine::ValueMap& payload = payloadOf(object);
     if (valuemap_contains_key(payload, kKeyErrorMessage)) {

@@ -21,6 +21,7 @@
 
 #include "base/RefCounted.h"
 #include "base/Value.h"
+#include "core/Notice.h"
 
 class SFSExtensionRequest;
 class SFSPlatformClient;
@@ -112,17 +113,17 @@ public:
 
     // Transport events; the object is the address of the payload value map,
     // or null.
-    void onConnection(void* object);
-    void onConnectionLost(void* object);
-    void onConnectionError(void* object);
-    void onConnectionRetry(void* object);
-    void onConnectionResume(void* object);
-    void onLogin(void* object);
-    void onLoginError(void* object);
-    void onLogout(void* object);
-    void onUDPInit(void* object);
-    void onUDPInitError(void* object);
-    void onSocketError(void* object);
+    void onConnection(const engine::Notice& object);
+    void onConnectionLost(const engine::Notice& object);
+    void onConnectionError(const engine::Notice& object);
+    void onConnectionRetry(const engine::Notice& object);
+    void onConnectionResume(const engine::Notice& object);
+    void onLogin(const engine::Notice& object);
+    void onLoginError(const engine::Notice& object);
+    void onLogout(const engine::Notice& object);
+    void onUDPInit(const engine::Notice& object);
+    void onUDPInitError(const engine::Notice& object);
+    void onSocketError(const engine::Notice& object);
 
 private:
     static void initInstance();

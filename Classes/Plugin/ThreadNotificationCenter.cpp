@@ -33,7 +33,7 @@ void ThreadNotificationCenter::init() {
 ThreadNotificationCenter::~ThreadNotificationCenter() = default;
 
 void ThreadNotificationCenter::addObserver(engine::RefCounted* target, ThreadNotificationSelector selector,
-                                           const std::string& name, void* sender) {
+                                           const std::string& name, const void* sender) {
     if (target == nullptr || selector == nullptr || name.empty()) return;
     run_guarded(kOwner, [&] {
         auto observer = std::make_shared<ThreadNotificationObserver>(target, selector, name, sender);
@@ -82,9 +82,9 @@ int ThreadNotificationCenter::removeAllObservers(const std::string& name) {
     return static_cast<int>(removed.size());
 }
 
-void ThreadNotificationCenter::postNotification(const std::string& name) { postNotification(name, nullptr); }
+void ThreadNotificationCenter::postNotification(const std::string& name) { postNotification(name, engine::Notice()); }
 
-void ThreadNotificationCenter::postNotification(const std::string& name, void* object) {
+void ThreadNotificationCenter::postNotification(const std::string& name, const engine::Notice& posted) {
     if (name.empty()) return;
     // Shared references keep an observer alive for this delivery even when it
     // is removed meanwhile.
@@ -93,11 +93,13 @@ void ThreadNotificationCenter::postNotification(const std::string& name, void* o
     run_locked(kOwner, mutex_, [&] {
         for (const auto& observer : observers_) {
             if (observer->getName() != name) continue;
-            void* sender = observer->getSender();
-            if (sender == nullptr || object == nullptr || sender == object) matched.push_back(observer);
+            const void* sender = observer->getSender();
+            if (sender == nullptr || posted.empty() || sender == posted.address()) matched.push_back(observer);
         }
     });
-    for (const auto& observer : matched) observer->performSelector(object);
+    engine::Notice notice = posted;
+    notice.setName(&name);
+    for (const auto& observer : matched) observer->performSelector(notice);
 }
 
 std::size_t ThreadNotificationCenter::observerCount() const {

@@ -27,7 +27,7 @@ public:
     // registration with a sender receives only posts whose object is that
     // sender, or posts without an object.
     void addObserver(engine::RefCounted* target, ThreadNotificationSelector selector, const std::string& name,
-                     void* sender = nullptr);
+                     const void* sender = nullptr);
     // Removes the first registration of that target and name.
     void removeObserver(engine::RefCounted* target, const std::string& name);
     // Remove every registration of the target, or of the name; return how many.
@@ -37,7 +37,12 @@ public:
     // Delivers on the calling thread to the matching observers in registration
     // order. An empty name delivers nothing.
     void postNotification(const std::string& name);
-    void postNotification(const std::string& name, void* object);
+    void postNotification(const std::string& name, const engine::Notice& notice);
+    // A map, a value or a sender by its pointer's type (nothing when null).
+    template <typename T>
+    void postNotification(const std::string& name, T* object) {
+        postNotification(name, engine::Notice::of(object));
+    }
 
     // Registrations currently held (all names, all targets).
     std::size_t observerCount() const;

@@ -5,16 +5,17 @@
 #include <string>
 
 #include "base/RefCounted.h"
+#include "core/Notice.h"
 
-// Callback form: a method of the target taking the notification's object (the
-// address of the notification's value map, valid during the call only).
-using ThreadNotificationSelector = void (engine::RefCounted::*)(void*);
+// Callback form: a method of the target taking the notification's notice (its
+// value map, valid during the call only).
+using ThreadNotificationSelector = void (engine::RefCounted::*)(const engine::Notice&);
 
 // Turns `&Derived::method` into a ThreadNotificationSelector. Derived must have
 // engine::RefCounted as a plain (non-virtual) base, and the target registered
 // with the selector must be a Derived.
 template <typename Derived>
-ThreadNotificationSelector thread_notification_selector(void (Derived::*method)(void*)) {
+ThreadNotificationSelector thread_notification_selector(void (Derived::*method)(const engine::Notice&)) {
     return static_cast<ThreadNotificationSelector>(method);
 }
 
@@ -24,17 +25,17 @@ ThreadNotificationSelector thread_notification_selector(void (Derived::*method)(
 class ThreadNotificationObserver : public engine::RefCounted {
 public:
     ThreadNotificationObserver(engine::RefCounted* target, ThreadNotificationSelector selector,
-                               const std::string& name, void* sender);
+                               const std::string& name, const void* sender);
     ~ThreadNotificationObserver() override;
 
-    // Calls the target's selector with the object, or with the sender when no
-    // object is given. Nothing happens without a target or a selector.
-    void performSelector(void* object);
+    // Calls the target's selector with the notice. Nothing happens without a
+    // target or a selector.
+    void performSelector(const engine::Notice& object);
 
     engine::RefCounted* getTarget() const { return target_; }
     ThreadNotificationSelector getSelector() const { return selector_; }
     const std::string& getName() const { return name_; }
-    void* getSender() const { return sender_; }
+    const void* getSender() const { return sender_; }
     int getHandler() const { return handler_; }
     void setHandler(int handler) { handler_ = handler; }
 
@@ -42,6 +43,6 @@ private:
     engine::RefCounted* target_;
     ThreadNotificationSelector selector_;
     std::string name_;
-    void* sender_;
+    const void* sender_;
     int handler_ = 0;
 };

@@ -117,7 +117,7 @@ CommonPopupLayer::~CommonPopupLayer() {
 bool CommonPopupLayer::init() {
     if (!TouchChainNodeLayer::init()) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onPincodeFrequencyChanged(object); }, kPinCodeFrequencyChanged);
+        this, [this](const engine::Notice& object) { onPincodeFrequencyChanged(object); }, kPinCodeFrequencyChanged);
     const engine::ViewSize size = engine::Director::getInstance().getVisibleSize();
     setContentSize(engine::Size(size.width, size.height));
     setAnchorPoint(engine::Vec2(0, 0));
@@ -228,7 +228,7 @@ void CommonPopupLayer::closeLayer() {
 
 void CommonPopupLayer::closeWindows() { requestClose(); }
 
-void CommonPopupLayer::onPincodeFrequencyChanged(void*) { closeLayer(); }
+void CommonPopupLayer::onPincodeFrequencyChanged(const engine::Notice&) { closeLayer(); }
 
 void CommonPopupLayer::requestClose() {
     // Off the scene there is nothing to close.

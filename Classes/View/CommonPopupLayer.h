@@ -29,6 +29,7 @@
 
 #include "View/Account/AccountChooseWindow.h"
 #include "View/TouchChainNodeLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Button;
@@ -177,7 +178,7 @@ public:
     // Closes the layer on the next tick; the actions are left alone.
     void closeWindows();
     // Any pin-code frequency change closes the layer.
-    void onPincodeFrequencyChanged(void* object);
+    void onPincodeFrequencyChanged(const engine::Notice& object);
 
     int32_t getWindowKind() const { return windowKind; }
     engine::ColorLayer* getMask() const { return mask; }

@@ -190,7 +190,7 @@ void PageScrollLayer::updateCounts(PageScrollDataSource* source) {
     perPageCount = source->getPerPageCount();
 }
 
-void PageScrollLayer::onPageDataUpdated(void*) {
+void PageScrollLayer::onPageDataUpdated(const engine::Notice&) {
     PageScrollDataSource* source = getPageDataSource();
     if (source == nullptr) return;
     const int32_t p = source->getCurrentPage();
@@ -223,7 +223,7 @@ void PageScrollLayer::onPageDataUpdated(void*) {
     jumpToCurrentPercent();
 }
 
-void PageScrollLayer::onPageDataError(void*) {
+void PageScrollLayer::onPageDataError(const engine::Notice&) {
     if (loadingPrevious) endPrevious();
     if (loadingNext) endNext();
     if (refreshing) endRefresh();

@@ -19,6 +19,7 @@
 
 #include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
+#include "core/Notice.h"
 
 class PageScrollDataSource;
 
@@ -41,9 +42,9 @@ public:
     ~PageScrollLayer() override;
 
     // The paging data was updated with the answer for its current page.
-    virtual void onPageDataUpdated(void* object);
+    virtual void onPageDataUpdated(const engine::Notice& object);
     // The list's request failed: every load in flight ends.
-    virtual void onPageDataError(void* object);
+    virtual void onPageDataError(const engine::Notice& object);
     virtual void requestPage(int32_t page) = 0;
     virtual void showPageData() = 0;
     virtual void resizePage();

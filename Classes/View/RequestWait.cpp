@@ -37,7 +37,7 @@ void RequestWait::endOn(const std::vector<std::string>& answers, const std::vect
     for (const std::string& name : answers) {
         observing_ |= centre.addObserver(
             this,
-            [this](void*) {
+            [this](const engine::Notice&) {
                 if (waiting_) answered();
             },
             name);
@@ -46,7 +46,7 @@ void RequestWait::endOn(const std::vector<std::string>& answers, const std::vect
         const bool anyRequest = isResponseError(name);
         observing_ |= centre.addObserver(
             this,
-            [this, anyRequest](void* object) {
+            [this, anyRequest](const engine::Notice& object) {
                 if (!waiting_) return;
                 if (anyRequest) {
                     refusedBy(object);
@@ -103,7 +103,7 @@ void RequestWait::dressAsRequesting(engine::Sprite* sprite, engine::Node* host) 
     }
 }
 
-bool RequestWait::refusedBy(const void* object) {
+bool RequestWait::refusedBy(const engine::Notice& object) {
     if (!waiting_ || !awaited_.endedBy(object)) return false;
     finish(End::Refused);
     return true;

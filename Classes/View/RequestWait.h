@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "Logic/ErrorAnswer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Node;
@@ -109,7 +110,7 @@ public:
     void answered() { finish(End::Answered); }
     // Ends the wait when the error notification names an awaited request;
     // true when it did.
-    bool refusedBy(const void* object);
+    bool refusedBy(const engine::Notice& object);
     // Ends the wait as refused whatever it names: for a refusal of its own
     // name, posted only for its request.
     void refused() { finish(End::Refused); }

@@ -66,11 +66,11 @@ UIManager::UIManager() {
 
 void UIManager::addObservers() {
     auto& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* p) { onItemListUpdated(p); }, kItemListUpdated);
-    centre.addObserver(this, [this](void* p) { onItemListUpdated(p); }, kPushItemList);
-    centre.addObserver(this, [this](void* p) { onInfoUpdated(p); }, kInfoEvent);
-    centre.addObserver(this, [this](void* p) { onMessageTipsUpdated(p); }, kMessageTipsUpdated);
-    for (const char* name : kConnectionLost) centre.addObserver(this, [this](void* p) { onConnectionLost(p); }, name);
+    centre.addObserver(this, [this](const engine::Notice& p) { onItemListUpdated(p); }, kItemListUpdated);
+    centre.addObserver(this, [this](const engine::Notice& p) { onItemListUpdated(p); }, kPushItemList);
+    centre.addObserver(this, [this](const engine::Notice& p) { onInfoUpdated(p); }, kInfoEvent);
+    centre.addObserver(this, [this](const engine::Notice& p) { onMessageTipsUpdated(p); }, kMessageTipsUpdated);
+    for (const char* name : kConnectionLost) centre.addObserver(this, [this](const engine::Notice& p) { onConnectionLost(p); }, name);
     itemListWait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
 }
 
@@ -177,7 +177,7 @@ void UIManager::showBackWindow() {
 
 void UIManager::showInfo(const std::string& eventName, const engine::Value& data) { showEventTip(eventName, data); }
 
-void UIManager::onItemListUpdated(void*) {
+void UIManager::onItemListUpdated(const engine::Notice&) {
     // A list that comes after the request was given up (a later push of the
     // server) opens nothing: the player has moved on.
     if (!itemListWait.isWaiting()) return;
@@ -186,9 +186,9 @@ void UIManager::onItemListUpdated(void*) {
     if (mainScene != nullptr) mainScene->showResourceShopLayer(resourceTypes);
 }
 
-void UIManager::onInfoUpdated(void* payload) {
-    if (payload == nullptr) return;
-    const auto& map = *static_cast<const engine::ValueMap*>(payload);
+void UIManager::onInfoUpdated(const engine::Notice& payload) {
+    if (payload.map() == nullptr) return;
+    const auto& map = *payload.map();
     auto name = map.find("name");
     auto data = map.find("data");
     if (name == map.end() || data == map.end()) return;
@@ -196,7 +196,7 @@ void UIManager::onInfoUpdated(void* payload) {
     showInfo(name->second.asString(), copy);
 }
 
-void UIManager::onConnectionLost(void*) { itemListWait.cancel(); }
+void UIManager::onConnectionLost(const engine::Notice&) { itemListWait.cancel(); }
 
 bool hasEnoughCoins(int gems) {
     if (gems < 1) return true;

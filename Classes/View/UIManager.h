@@ -14,6 +14,7 @@
 #include "View/RequestWait.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
+#include "core/Notice.h"
 
 class BuildingConfig;
 class MainScene;
@@ -57,11 +58,11 @@ public:
     void showInfo(const std::string& eventName, const engine::Value& data);
 
     // Notification handlers (payloads are value maps or null).
-    void onItemListUpdated(void* payload);
-    void onInfoUpdated(void* payload);
-    void onMessageTipsUpdated(void* payload);
+    void onItemListUpdated(const engine::Notice& payload);
+    void onInfoUpdated(const engine::Notice& payload);
+    void onMessageTipsUpdated(const engine::Notice& payload);
     // The item-list answer is lost with the connection.
-    void onConnectionLost(void* payload);
+    void onConnectionLost(const engine::Notice& payload);
 
     // An item-list answer that has not come within the wait's time-out, or
     // was refused, counts as lost: the next resource-shop request is sent,

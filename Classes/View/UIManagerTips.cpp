@@ -340,9 +340,9 @@ void UIManager::showEventTip(const std::string& name, const Value& data) {
     if (name == "ui_remove_gift_favorite_updated") return tip("star_icon", "T400010");
 }
 
-void UIManager::onMessageTipsUpdated(void* payload) {
-    if (payload == nullptr) return;
-    const auto& map = *static_cast<const ValueMap*>(payload);
+void UIManager::onMessageTipsUpdated(const engine::Notice& payload) {
+    if (payload.map() == nullptr) return;
+    const auto& map = *payload.map();
     auto type = map.find("type");
     if (type == map.end()) return;
     static const char* const kEvents[] = {"ui_alliance_helped_by_others", "ui_alliance_new_gift",

@@ -26,8 +26,8 @@ NotificationCenter& NotificationCenter::getInstance() {
 
 bool NotificationCenter::isInstanceGone() { return g_instanceGone; }
 
-bool NotificationCenter::addObserver(void* target, NotificationCallback callback, const std::string& name,
-                                     void* sender) {
+bool NotificationCenter::addObserver(const void* target, NotificationCallback callback, const std::string& name,
+                                     const void* sender) {
     if (!ENGINE_CHECK(callback, "observer without a callback")) return false;
     if (hasObserver(target, name)) return false;
     auto observer = std::make_shared<Observer>();
@@ -63,21 +63,23 @@ bool NotificationCenter::hasObserver(const void* target, const std::string& name
     });
 }
 
-void NotificationCenter::postNotification(const std::string& name) { postNotification(name, nullptr); }
+void NotificationCenter::postNotification(const std::string& name) { postNotification(name, Notice()); }
 
-void NotificationCenter::postNotification(const std::string& name, void* object) {
+void NotificationCenter::postNotification(const std::string& name, const Notice& posted) {
     if (!Director::getInstance().isGlThread()) {
         ENGINE_CHECK(false, ("notification \"" + name + "\" posted off the GL thread").c_str());
     }
     // Delivery works on a snapshot so observers may add and remove observers.
     std::vector<std::shared_ptr<Observer>> receivers;
     for (const std::shared_ptr<Observer>& o : observers_) {
-        if (o->name == name && (o->sender == nullptr || o->sender == object)) receivers.push_back(o);
+        if (o->name == name && (o->sender == nullptr || o->sender == posted.address())) receivers.push_back(o);
     }
+    Notice notice = posted;
+    notice.setName(&name);
     for (const std::shared_ptr<Observer>& o : receivers) {
         if (o->removed) continue;
         NotificationCallback callback = o->callback;
-        callback(object);
+        callback(notice);
     }
 }
 

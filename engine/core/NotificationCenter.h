@@ -3,19 +3,22 @@
 // observers of that name in registration order. Meant for the GL thread: a
 // post from another thread logs a soft assertion and is still delivered.
 //
-// An observer's callback receives the post's object pointer, which the centre
-// never dereferences (the system passes the address of a value map or Value
-// that lives for the post). An observer registered with a non-null sender
-// receives only posts whose object is that sender.
+// An observer's callback receives the post's object as a Notice, which holds
+// its kind (a value map, a Value, a sender or nothing) and lives for the post.
+// An observer registered with a non-null sender receives only posts whose
+// object is that sender.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/Notice.h"
+
 namespace engine {
 
-using NotificationCallback = std::function<void(void* object)>;
+using NotificationCallback = std::function<void(const Notice& notice)>;
 
 class NotificationCenter {
 public:
@@ -29,7 +32,8 @@ public:
     NotificationCenter& operator=(const NotificationCenter&) = delete;
 
     // One registration per target and name: a second add is ignored (false).
-    bool addObserver(void* target, NotificationCallback callback, const std::string& name, void* sender = nullptr);
+    bool addObserver(const void* target, NotificationCallback callback, const std::string& name,
+                     const void* sender = nullptr);
     // Removed during a delivery, an observer is not called later in it.
     void removeObserver(const void* target, const std::string& name);
     void removeAllObservers(const void* target);
@@ -37,7 +41,12 @@ public:
 
     // Observers added during a delivery wait for the next post.
     void postNotification(const std::string& name);
-    void postNotification(const std::string& name, void* object);
+    void postNotification(const std::string& name, const Notice& notice);
+    // A map, a value or a sender by its pointer's type (nothing when null).
+    template <typename T>
+    void postNotification(const std::string& name, T* object) {
+        postNotification(name, Notice::of(object));
+    }
 
     // Drops every observer.
     void reset();
@@ -46,7 +55,7 @@ private:
     struct Observer {
         const void* target;
         std::string name;
-        void* sender;
+        const void* sender;
         NotificationCallback callback;
         bool removed = false;
     };

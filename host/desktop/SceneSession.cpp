@@ -156,9 +156,10 @@ int claimants(VillageLayer* city, const engine::Vec2& at, engine::Node* target, 
 
 using scene_session::shownOnPopup;
 
-std::string noticeText(void* object) {
-    if (object == nullptr) return std::string();
-    const engine::ValueMap& map = *static_cast<engine::ValueMap*>(object);
+std::string noticeText(const engine::Notice& object) {
+    if (object.empty()) return std::string();
+    if (object.map() == nullptr) return;
+    const engine::ValueMap& map = *object.map();
     for (const char* key : {"text", "message", "error_code", "name"}) {
         auto found = map.find(key);
         if (found != map.end()) return found->second.asString();
@@ -173,7 +174,7 @@ SceneSession::SceneSession(Settings settings, MainScene* scene) : settings_(std:
     for (const char* name : {UI_ERROR_MESSAGE, LOGIC_ERROR_MESSAGE}) {
         centre.addObserver(
             observer_.get(),
-            [this, name](void* object) {
+            [this, name](const engine::Notice& object) {
                 const std::string text = noticeText(object);
                 notices_.push_back(std::string(name) + (text.empty() ? "" : ": " + text));
                 say(std::string("notice ") + notices_.back());

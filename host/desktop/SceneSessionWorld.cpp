@@ -304,7 +304,7 @@ bool SceneSession::scrollAndZoomTheWorld() {
         int count = 0;
     } answers;
     engine::NotificationCenter::getInstance().addObserver(
-        &answers, [&answers](void*) { ++answers.count; }, WorldManager::kMapDataUpdate);
+        &answers, [&answers](const engine::Notice&) { ++answers.count; }, WorldManager::kMapDataUpdate);
     const Observing leave(&answers);
     if (!worldAt(256, 500)) return record("world-scroll", false, "the world map did not come");
     WorldMapLayer* world = scene_->getWorldMapLayer();
@@ -826,7 +826,7 @@ bool SceneSession::dropWhileMarchOut() {
                              APP_WILL_AUTO_RETRY, APP_WILL_AUTO_RECONNECT}) {
         centre.addObserver(
             &recovery,
-            [&recovery, &heard, name](void*) {
+            [&recovery, &heard, name](const engine::Notice&) {
                 recovery.lost = true;
                 heard += std::string(heard.empty() ? "" : ", ") + name;
             },
@@ -836,13 +836,13 @@ bool SceneSession::dropWhileMarchOut() {
         // Only the map asked for after the new login counts.
         centre.addObserver(
             &recovery,
-            [&recovery](void*) {
+            [&recovery](const engine::Notice&) {
                 recovery.recovered = true;
                 recovery.maps = 0;
             },
             name);
     }
-    centre.addObserver(&recovery, [&recovery](void*) { ++recovery.maps; }, WorldManager::kMapDataUpdate);
+    centre.addObserver(&recovery, [&recovery](const engine::Notice&) { ++recovery.maps; }, WorldManager::kMapDataUpdate);
     const Observing leave(&recovery);
     MarchQueueLayer* list = marchListWith(*this, scene_, queueId);
     if (list != nullptr) {

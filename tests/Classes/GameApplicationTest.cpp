@@ -53,7 +53,7 @@ protected:
                                  APP_DID_ENTER_FOREGROUND}) {
             engine::NotificationCenter::getInstance().addObserver(
                 this,
-                [this, name](void*) {
+                [this, name](const engine::Notice&) {
                     posted.push_back(std::string(name) + " after " + std::to_string(transport.sent().size()) +
                                      " sent");
                 },

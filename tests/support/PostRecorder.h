@@ -18,8 +18,8 @@ void recordPosts(void* owner, const Names& names, RecordedPosts& posts) {
         const std::string name = each;
         engine::NotificationCenter::getInstance().addObserver(
             owner,
-            [&posts, name](void* object) {
-                posts.emplace_back(name, object != nullptr ? *static_cast<engine::ValueMap*>(object)
+            [&posts, name](const engine::Notice& object) {
+                posts.emplace_back(name, object.map() != nullptr ? *object.map()
                                                            : engine::ValueMap{{"_none", true}});
             },
             name);
@@ -33,9 +33,9 @@ public:
     explicit ObjectWatch(const std::string& name) {
         engine::NotificationCenter::getInstance().addObserver(
             this,
-            [this](void* o) {
-                object = o;
-                seen = o != nullptr ? *static_cast<engine::ValueMap*>(o) : engine::ValueMap();
+            [this](const engine::Notice& o) {
+                object = o.address();
+                seen = o.map() != nullptr ? *o.map() : engine::ValueMap();
             },
             name);
     }

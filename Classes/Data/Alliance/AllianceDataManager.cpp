@@ -101,7 +101,7 @@ void AllianceDataManager::init() {
 
 void AllianceDataManager::observeLeave() {
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onLeaveLeagueUpdated(object); }, kQuitAllianceOk);
+        this, [this](const engine::Notice& object) { onLeaveLeagueUpdated(object); }, kQuitAllianceOk);
 }
 
 void AllianceDataManager::initData() {
@@ -184,7 +184,7 @@ void AllianceDataManager::resetAllData() {
     });
 }
 
-void AllianceDataManager::onLeaveLeagueUpdated(void* /*object*/) {
+void AllianceDataManager::onLeaveLeagueUpdated(const engine::Notice& /*object*/) {
     resertAllData();
     ChatDataManager::getInstance()->clearAllianceMessageDatas();
 }

@@ -48,6 +48,7 @@
 #include "Data/Alliance/AllianceWarDetail.h"
 #include "Data/Alliance/FavoriteAllianceItem.h"
 #include "base/Value.h"
+#include "core/Notice.h"
 
 // One application the player has sent, held under its alliance id.
 struct MyAllianceApplicant {
@@ -89,7 +90,7 @@ public:
     // it keeps emptied as well.
     void resetAllData();
     // "ui_quit_alliance_ok": resertAllData, then the alliance chat is cleared.
-    void onLeaveLeagueUpdated(void* object);
+    void onLeaveLeagueUpdated(const engine::Notice& object);
 
     // Own membership.
     void addMemberInfo(const engine::ValueMap& map);

@@ -12,6 +12,7 @@
 
 #include "Logic/Account/LoginRequest.h"
 #include "base/RefCounted.h"
+#include "core/Notice.h"
 
 class LoginRequestHandler;
 class RegisterRequest;
@@ -31,7 +32,7 @@ public:
     // (Re)adds the single "user_data_error" observer.
     void start();
     // Observer of "user_data_error": the argument is ignored.
-    void onUserDataError(void* object);
+    void onUserDataError(const engine::Notice& object);
 
     bool isAccountLoaded() const;
     void setAccountLoaded(bool loaded);

@@ -75,14 +75,14 @@ std::function<void()>& retryTimesResetter() {
 LoginRequestHandler::LoginRequestHandler() {
     loggingIn_ = false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* object) { login(object); }, SFS_CONNECTION);
-    center.addObserver(this, [this](void* object) { onLoginSuccess(object); }, SFS_LOGIN_SUCCESS);
-    center.addObserver(this, [this](void* object) { onLoginError(object); }, SFS_LOGIN_ERROR);
+    center.addObserver(this, [this](const engine::Notice& object) { login(object); }, SFS_CONNECTION);
+    center.addObserver(this, [this](const engine::Notice& object) { onLoginSuccess(object); }, SFS_LOGIN_SUCCESS);
+    center.addObserver(this, [this](const engine::Notice& object) { onLoginError(object); }, SFS_LOGIN_ERROR);
     // A connection that breaks before the verdict ends the attempt, so that the
     // next connection logs in again.
     center.addObserver(
         this,
-        [this](void*) {
+        [this](const engine::Notice&) {
             if (loggingIn_) engine::Log::info("login: connection lost before the answer");
             loggingIn_ = false;
         },
@@ -116,7 +116,7 @@ void LoginRequestHandler::setZone(const std::string& zone) { zone_ = zone; }
 std::string LoginRequestHandler::getUserName() const { return userName_; }
 void LoginRequestHandler::setUserName(const std::string& userName) { userName_ = userName; }
 
-void LoginRequestHandler::login(void*) {
+void LoginRequestHandler::login(const engine::Notice&) {
     if (request_ && !loggingIn_) doLogin();
 }
 
@@ -210,7 +210,7 @@ void LoginRequestHandler::doLogin() {
     }
 }
 
-void LoginRequestHandler::onLoginSuccess(void*) {
+void LoginRequestHandler::onLoginSuccess(const engine::Notice&) {
     loggingIn_ = false;
     LocalDataManager* local = LocalDataManager::getInstance();
     local->setUserTempPincode(-1);
@@ -220,10 +220,10 @@ void LoginRequestHandler::onLoginSuccess(void*) {
     local->setNewUser(false);
 }
 
-void LoginRequestHandler::onLoginError(void* object) {
+void LoginRequestHandler::onLoginError(const engine::Notice& object) {
     loggingIn_ = false;
-    if (object == nullptr) return;
-    const engine::ValueMap& error = *static_cast<engine::ValueMap*>(object);
+    if (object.map() == nullptr) return;
+    const engine::ValueMap& error = *object.map();
     auto it = error.find("errorMessage");
     if (it == error.end()) return;
     const std::string message = it->second.asString();

@@ -23,6 +23,7 @@
 #include "Logic/Account/LoginRequest.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
+#include "core/Notice.h"
 
 class LoginRequestHandler : public engine::RefCounted {
 public:
@@ -48,16 +49,16 @@ public:
 
     // Observer of "sfs_connection": logs in when a request is held and no
     // login is outstanding.
-    void login(void* object);
+    void login(const engine::Notice& object);
     // Chooses the endpoint, keeps it and connects to it.
     void doConnect();
     // Builds, signs and sends the login; nothing while one is outstanding. A
     // login the client drops for want of a connection is not left outstanding.
     void doLogin();
     // Observer of "sfs_login_success": records the endpoint.
-    void onLoginSuccess(void* object);
+    void onLoginSuccess(const engine::Notice& object);
     // Observer of "sfs_login_error"; the object is the error value map.
-    void onLoginError(void* object);
+    void onLoginError(const engine::Notice& object);
     // One-shot scheduler callback after a balance redirect.
     void reconnect(float dt);
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/Value.h"
+#include "core/Notice.h"
 
 class RequestValidator;
 class ResponseHandler;
@@ -169,10 +170,10 @@ public:
     // the payment by then: the receipt stays in the player's store
     // (PendingPurchases) until the answer to "ps" or its refusal, and goes
     // again after each login ("loading_user_login_ok") until then.
-    void doGooglePlayPurchaseSuccess(void* object);
-    void doGooglePlayPurchaseError(void* object);
-    void doApplePurchaseSuccess(void* object);
-    void doApplePurchaseError(void* object);
+    void doGooglePlayPurchaseSuccess(const engine::Notice& object);
+    void doGooglePlayPurchaseError(const engine::Notice& object);
+    void doApplePurchaseSuccess(const engine::Notice& object);
+    void doApplePurchaseError(const engine::Notice& object);
     // "fps" and "fpr" with empty maps: the first-purchase offer and its reward.
     void doGetFirstPurchaseStatus();
     void doGetFirstPurchaseReward();

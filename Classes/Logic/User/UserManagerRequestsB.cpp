@@ -45,7 +45,7 @@ ValueMap subscription(int type, const std::string& ownerId) {
     return {{"subscribe_type", Value(type)}, {"subscribe_uid", ownerId}};
 }
 
-const ValueMap* asMap(void* object) { return static_cast<const ValueMap*>(object); }
+const ValueMap* asMap(const engine::Notice& object) { return object.map(); }
 
 bool hasKeys(const ValueMap& map, std::initializer_list<const char*> keys) {
     for (const char* key : keys) {
@@ -153,15 +153,15 @@ void UserManager::addPurchaseObservers() {
     removePurchaseObservers();
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](void* object) { doGooglePlayPurchaseSuccess(object); }, kPurchaseResults[0]);
+        this, [this](const engine::Notice& object) { doGooglePlayPurchaseSuccess(object); }, kPurchaseResults[0]);
     centre.addObserver(
-        this, [this](void* object) { doGooglePlayPurchaseError(object); }, kPurchaseResults[1]);
+        this, [this](const engine::Notice& object) { doGooglePlayPurchaseError(object); }, kPurchaseResults[1]);
     centre.addObserver(
-        this, [this](void* object) { doApplePurchaseSuccess(object); }, kPurchaseResults[2]);
+        this, [this](const engine::Notice& object) { doApplePurchaseSuccess(object); }, kPurchaseResults[2]);
     centre.addObserver(
-        this, [this](void* object) { doApplePurchaseError(object); }, kPurchaseResults[3]);
+        this, [this](const engine::Notice& object) { doApplePurchaseError(object); }, kPurchaseResults[3]);
     centre.addObserver(
-        this, [](void*) { resendPendingPurchases(); }, LOADING_USER_LOGIN_OK);
+        this, [](const engine::Notice&) { resendPendingPurchases(); }, LOADING_USER_LOGIN_OK);
 }
 
 void UserManager::removePurchaseObservers() {
@@ -172,7 +172,7 @@ void UserManager::removePurchaseObservers() {
     centre.removeObserver(this, LOADING_USER_LOGIN_OK);
 }
 
-void UserManager::doGooglePlayPurchaseSuccess(void* object) {
+void UserManager::doGooglePlayPurchaseSuccess(const engine::Notice& object) {
     const ValueMap* result = asMap(object);
     if (result == nullptr || !hasKeys(*result, {"msg", "sign"})) return;
     const std::string purchase = result->at("msg").asString();
@@ -186,7 +186,7 @@ void UserManager::doGooglePlayPurchaseSuccess(void* object) {
                     {"gp_iab_signature", result->at("sign").asString()}});
 }
 
-void UserManager::doGooglePlayPurchaseError(void* object) {
+void UserManager::doGooglePlayPurchaseError(const engine::Notice& object) {
     const ValueMap* result = asMap(object);
     // The bridge always names the failure; without it there is nothing to show.
     if (result == nullptr || !valuemap_contains_key(*result, "msg")) return;
@@ -196,7 +196,7 @@ void UserManager::doGooglePlayPurchaseError(void* object) {
     engine::NotificationCenter::getInstance().postNotification("ui_exchange_error", &failure);
 }
 
-void UserManager::doApplePurchaseSuccess(void* object) {
+void UserManager::doApplePurchaseSuccess(const engine::Notice& object) {
     const ValueMap* result = asMap(object);
     if (result == nullptr || !hasKeys(*result, {"order_id", "order_time", "signature", "receipt"})) return;
     // The store's pairs cross by name: the signed data is the signature text.
@@ -207,7 +207,7 @@ void UserManager::doApplePurchaseSuccess(void* object) {
                     {"ios_iap_signature", result->at("receipt").asString()}});
 }
 
-void UserManager::doApplePurchaseError(void* /*object*/) {
+void UserManager::doApplePurchaseError(const engine::Notice& /*object*/) {
     ValueMap none;
     engine::NotificationCenter::getInstance().postNotification("ui_exchange_error", &none);
 }

@@ -32,6 +32,7 @@
 #include "Data/World/WorldPoint.h"
 #include "Logic/World/MapArea.h"
 #include "base/RefCounted.h"
+#include "core/Notice.h"
 
 class AllianceWarData;
 class MapViewArea;
@@ -158,7 +159,7 @@ public:
     // it is called.
     void start();
     // Empties the table: after a login every block is asked for again.
-    void onUserLogin(void* object);
+    void onUserLogin(const engine::Notice& object);
     // "nlm" at once for the 3 x 3 blocks around the per-server tile (nine
     // entries, duplicates at the grid's low edges kept); every record of the
     // table then counts as sent now.

@@ -62,11 +62,11 @@ void WorldManager::start() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.removeObserver(this, kUserLogin);
     centre.addObserver(
-        this, [this](void* object) { onUserLogin(object); }, kUserLogin);
+        this, [this](const engine::Notice& object) { onUserLogin(object); }, kUserLogin);
     observesLogin_ = true;
 }
 
-void WorldManager::onUserLogin(void* /*object*/) {
+void WorldManager::onUserLogin(const engine::Notice& /*object*/) {
     std::lock_guard<std::recursive_mutex> lock(mutex);
     if (mapAreas.empty()) return;
     mapAreas.clear();

@@ -25,7 +25,7 @@ AsyncImageLoader::AsyncImageLoader(const std::string& imageFile, const std::stri
       callback_(std::move(callback)),
       holder_(std::make_shared<AsyncImageHolder>(imageFile, sheetFile)) {
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onImageLoadedEvent(object); }, UI_IMAGE_LOADED_EVENT);
+        this, [this](const engine::Notice& object) { onImageLoadedEvent(object); }, UI_IMAGE_LOADED_EVENT);
     engine::TextureCache::getInstance().addImageAsync(imageFile_, onAsyncImageLoaded);
 }
 
@@ -42,7 +42,7 @@ AsyncImageLoader::~AsyncImageLoader() {
     holder_.reset();
 }
 
-void AsyncImageLoader::onImageLoadedEvent(void*) {
+void AsyncImageLoader::onImageLoadedEvent(const engine::Notice&) {
     engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheetFile_, imageFile_);
     // Taken out before the call, so that the callback runs at most once even
     // when it posts the event again itself.

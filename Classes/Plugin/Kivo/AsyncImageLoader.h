@@ -19,6 +19,7 @@
 #include <string>
 
 #include "base/RefCounted.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Texture;
@@ -42,7 +43,7 @@ public:
     ~AsyncImageLoader() override;
 
     // Observer of "ui_image_loaded_event"; the object is ignored.
-    void onImageLoadedEvent(void* object);
+    void onImageLoadedEvent(const engine::Notice& object);
 
     // Until the first posting after construction.
     bool isWaiting() const;

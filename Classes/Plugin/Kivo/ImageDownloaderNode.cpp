@@ -124,8 +124,8 @@ bool ImageDownloaderNode::init() {
     if (!Node::init()) return false;
     setTag(kTag);
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* object) { onImageDownloaded(object); }, kDownloadedEvent);
-    center.addObserver(this, [this](void* object) { onImageTaskUpdated(object); }, kTaskUpdatedEvent);
+    center.addObserver(this, [this](const engine::Notice& object) { onImageDownloaded(object); }, kDownloadedEvent);
+    center.addObserver(this, [this](const engine::Notice& object) { onImageTaskUpdated(object); }, kTaskUpdatedEvent);
     return true;
 }
 
@@ -164,21 +164,21 @@ void ImageDownloaderNode::startTask(const std::string& imageName) {
     if (KivoTaskController* tasks = KivoTaskController::getInstance()) tasks->addTask(kTaskUpdatedEvent, values);
 }
 
-bool ImageDownloaderNode::isMine(void* object) const {
-    if (object == nullptr || fileName_.empty()) return false;
-    const auto& values = *static_cast<const engine::ValueMap*>(object);
+bool ImageDownloaderNode::isMine(const engine::Notice& object) const {
+    if (object.map() == nullptr || fileName_.empty()) return false;
+    const auto& values = *object.map();
     if (values.find(DOWNLOAD_KEY_ID) == values.end()) return false;
     return try_get_string_value(values, DOWNLOAD_KEY_ID, "") == fileName_;
 }
 
-void ImageDownloaderNode::onImageDownloaded(void* object) {
+void ImageDownloaderNode::onImageDownloaded(const engine::Notice& object) {
     if (!isMine(object)) return;
     if (KivoTaskController* tasks = KivoTaskController::getInstance()) {
-        tasks->addTask(kTaskUpdatedEvent, *static_cast<const engine::ValueMap*>(object));
+        tasks->addTask(kTaskUpdatedEvent, *object.map());
     }
 }
 
-void ImageDownloaderNode::onImageTaskUpdated(void* object) {
+void ImageDownloaderNode::onImageTaskUpdated(const engine::Notice& object) {
     if (isMine(object)) complete();
 }
 

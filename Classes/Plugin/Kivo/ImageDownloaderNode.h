@@ -21,6 +21,7 @@
 #include <string>
 
 #include "2d/Node.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Sprite;
@@ -70,8 +71,8 @@ public:
     // Waits for the image's file without a download: the fill is queued at once.
     void startTask(const std::string& imageName);
 
-    void onImageDownloaded(void* object);
-    void onImageTaskUpdated(void* object);
+    void onImageDownloaded(const engine::Notice& object);
+    void onImageTaskUpdated(const engine::Notice& object);
 
     // The file waited for; empty before a start.
     const std::string& getFileName() const { return fileName_; }
@@ -81,7 +82,7 @@ public:
 private:
     ImageDownloaderNode() = default;
     // Whether the notification's {"id"} names the file waited for.
-    bool isMine(void* object) const;
+    bool isMine(const engine::Notice& object) const;
     // Fills the parent and leaves it.
     void complete();
     // Leaves the parent (held until the frame ends, as a callback may be running).

@@ -85,7 +85,7 @@ bool LanguageDownloaderNode::init() {
     if (!Node::init()) return false;
     setTag(kTag);
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onLanguageDownloaded(object); }, kDownloadedEvent);
+        this, [this](const engine::Notice& object) { onLanguageDownloaded(object); }, kDownloadedEvent);
     return true;
 }
 
@@ -117,7 +117,7 @@ void LanguageDownloaderNode::download() {
     schedule([this](float) { watch(); }, kWatchInterval, kWatchKey);
 }
 
-void LanguageDownloaderNode::onLanguageDownloaded(void*) {
+void LanguageDownloaderNode::onLanguageDownloaded(const engine::Notice&) {
     if (!eventName_.empty()) {
         const std::string eventName = eventName_;
         leave();

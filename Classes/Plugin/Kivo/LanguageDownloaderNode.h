@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "2d/Node.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Widget;
@@ -70,7 +71,7 @@ public:
     void startDownload(const std::string& eventName);
     void enableMultiLine(bool multiLine) { multiLine_ = multiLine; }
 
-    void onLanguageDownloaded(void* object);
+    void onLanguageDownloaded(const engine::Notice& object);
 
 private:
     LanguageDownloaderNode() = default;

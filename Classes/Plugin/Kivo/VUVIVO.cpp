@@ -120,7 +120,7 @@ std::string appVersion() {
     return found != info.end() ? found->second.asString() : std::string();
 }
 
-const engine::ValueMap* asMap(void* object) { return static_cast<const engine::ValueMap*>(object); }
+const engine::ValueMap* asMap(const engine::Notice& object) { return object.map(); }
 
 }  // namespace
 
@@ -167,7 +167,7 @@ void VUVIVO::init() {
         worker->addObserver(this, THREAD_NOTIFICATION_SELECTOR(VUVIVO::onGameLog), GAME_LOG);
     }
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    const std::pair<const char*, void (VUVIVO::*)(void*)> observers[] = {
+    const std::pair<const char*, void (VUVIVO::*)(const engine::Notice&)> observers[] = {
         {kLoadingUserLoginOk, &VUVIVO::onUserLoginSuccess},
         {APP_WILL_ENTER_FOREGROUND, &VUVIVO::onAppWillEnterForeground},
         {APP_DID_ENTER_MAIN_SCENE, &VUVIVO::onAppDidEnterMainScene},
@@ -181,7 +181,7 @@ void VUVIVO::init() {
     for (const auto& observer : observers) {
         auto handler = observer.second;
         centre.addObserver(
-            this, [this, handler](void* object) { (this->*handler)(object); }, observer.first);
+            this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, observer.first);
     }
 }
 
@@ -529,7 +529,7 @@ void VUVIVO::clearRecentEvents() {
 
 // Observers.
 
-void VUVIVO::onGameLog(void* object) {
+void VUVIVO::onGameLog(const engine::Notice& object) {
     const engine::ValueMap* values = asMap(object);
     if (values == nullptr) return;
     auto name = values->find(kEventNameKey);
@@ -537,29 +537,29 @@ void VUVIVO::onGameLog(void* object) {
     logGameEvent(name->second.asString(), *values, std::string(), std::string(), std::string());
 }
 
-void VUVIVO::onUserLoginSuccess(void* /*object*/) {
+void VUVIVO::onUserLoginSuccess(const engine::Notice& /*object*/) {
     if (AppseeSDK* appsee = sessionAnalytics()) appsee->onUserLogin();
 }
 
-void VUVIVO::onAppWillEnterForeground(void* /*object*/) { loadingMode_ = kLoadingModeHome; }
+void VUVIVO::onAppWillEnterForeground(const engine::Notice& /*object*/) { loadingMode_ = kLoadingModeHome; }
 
-void VUVIVO::onAppDidEnterMainScene(void* /*object*/) {
+void VUVIVO::onAppDidEnterMainScene(const engine::Notice& /*object*/) {
     loadingMode_ = kLoadingModeLoading;
     initWhenGameStarted();
 }
 
-void VUVIVO::onAppWillReconnect(void* /*object*/) { loadingMode_ = kLoadingModeReconnect; }
+void VUVIVO::onAppWillReconnect(const engine::Notice& /*object*/) { loadingMode_ = kLoadingModeReconnect; }
 
-void VUVIVO::onAppWillAutoRetry(void* /*object*/) { loadingMode_ = kLoadingModeAutoRetry; }
+void VUVIVO::onAppWillAutoRetry(const engine::Notice& /*object*/) { loadingMode_ = kLoadingModeAutoRetry; }
 
-void VUVIVO::onAppDidAutoRetry(void* /*object*/) {
+void VUVIVO::onAppDidAutoRetry(const engine::Notice& /*object*/) {
     loadingMode_ = kLoadingModeLoading;
     initWhenGameStarted();
 }
 
-void VUVIVO::onAppWillAutoReconnect(void* /*object*/) { loadingMode_ = kLoadingModeAutoReconnect; }
+void VUVIVO::onAppWillAutoReconnect(const engine::Notice& /*object*/) { loadingMode_ = kLoadingModeAutoReconnect; }
 
-void VUVIVO::onAppDidAutoReconnect(void* /*object*/) {
+void VUVIVO::onAppDidAutoReconnect(const engine::Notice& /*object*/) {
     loadingMode_ = kLoadingModeLoading;
     initWhenGameStarted();
 }

@@ -21,6 +21,7 @@
 
 #include "base/RefCounted.h"
 #include "base/Value.h"
+#include "core/Notice.h"
 
 class AppseeSDK;
 class GiftBagData;
@@ -151,15 +152,15 @@ public:
     void clearRecentEvents();
 
     // Observers; the object is the notification's value map or null.
-    void onGameLog(void* object);
-    void onUserLoginSuccess(void* object);
-    void onAppWillEnterForeground(void* object);
-    void onAppDidEnterMainScene(void* object);
-    void onAppWillReconnect(void* object);
-    void onAppWillAutoRetry(void* object);
-    void onAppDidAutoRetry(void* object);
-    void onAppWillAutoReconnect(void* object);
-    void onAppDidAutoReconnect(void* object);
+    void onGameLog(const engine::Notice& object);
+    void onUserLoginSuccess(const engine::Notice& object);
+    void onAppWillEnterForeground(const engine::Notice& object);
+    void onAppDidEnterMainScene(const engine::Notice& object);
+    void onAppWillReconnect(const engine::Notice& object);
+    void onAppWillAutoRetry(const engine::Notice& object);
+    void onAppDidAutoRetry(const engine::Notice& object);
+    void onAppWillAutoReconnect(const engine::Notice& object);
+    void onAppDidAutoReconnect(const engine::Notice& object);
 
 private:
     static void initInstance();

@@ -72,11 +72,11 @@ bool ConfirmPasswordWindow::init() {
     }
     updateCheckUI();
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* o) { onChangeEmailConfirmOK(o); }, kChangeEmailOK);
-    center.addObserver(this, [this](void* o) { onChangeEmailConfirmError(o); }, kChangeEmailError);
-    center.addObserver(this, [this](void* o) { onDeviceLockConfirmOK(o); }, kDeviceLockOK);
-    center.addObserver(this, [this](void* o) { onDeviceLockConfirmError(o); }, kDeviceLockError);
-    center.addObserver(this, [this](void* o) { onTimeout(o); }, kTimeout);
+    center.addObserver(this, [this](const engine::Notice& o) { onChangeEmailConfirmOK(o); }, kChangeEmailOK);
+    center.addObserver(this, [this](const engine::Notice& o) { onChangeEmailConfirmError(o); }, kChangeEmailError);
+    center.addObserver(this, [this](const engine::Notice& o) { onDeviceLockConfirmOK(o); }, kDeviceLockOK);
+    center.addObserver(this, [this](const engine::Notice& o) { onDeviceLockConfirmError(o); }, kDeviceLockError);
+    center.addObserver(this, [this](const engine::Notice& o) { onTimeout(o); }, kTimeout);
     return true;
 }
 
@@ -134,23 +134,23 @@ void ConfirmPasswordWindow::waitFor(const char* answer, const char* answerRelay,
     updateCheckUI();
 }
 
-void ConfirmPasswordWindow::onChangeEmailConfirmOK(void* /*object*/) {
+void ConfirmPasswordWindow::onChangeEmailConfirmOK(const engine::Notice& /*object*/) {
     requestPending_ = false;
     updateCheckUI();
     alertNextFrame("W300062", "W300063", nullptr);
 }
 
-void ConfirmPasswordWindow::alertOnError(void* object, const char* titleKey, const char* textKey) {
-    if (object == nullptr) return;
+void ConfirmPasswordWindow::alertOnError(const engine::Notice& object, const char* titleKey, const char* textKey) {
+    if (object.map() == nullptr) return;
     requestPending_ = false;
     updateCheckUI();
-    const int status = try_get_int_value(*static_cast<const engine::ValueMap*>(object), "status", 0);
+    const int status = try_get_int_value(*object.map(), "status", 0);
     if (status > 0) alertNextFrame(titleKey, textKey, nullptr);
 }
 
-void ConfirmPasswordWindow::onChangeEmailConfirmError(void* object) { alertOnError(object, "W300060", "W300061"); }
+void ConfirmPasswordWindow::onChangeEmailConfirmError(const engine::Notice& object) { alertOnError(object, "W300060", "W300061"); }
 
-void ConfirmPasswordWindow::onDeviceLockConfirmOK(void* /*object*/) {
+void ConfirmPasswordWindow::onDeviceLockConfirmOK(const engine::Notice& /*object*/) {
     requestPending_ = false;
     updateCheckUI();
     // The lock is this device's before the alert shows, so the refreshed
@@ -167,9 +167,9 @@ void ConfirmPasswordWindow::onDeviceLockConfirmOK(void* /*object*/) {
     });
 }
 
-void ConfirmPasswordWindow::onDeviceLockConfirmError(void* object) { alertOnError(object, "W300076", "W300077"); }
+void ConfirmPasswordWindow::onDeviceLockConfirmError(const engine::Notice& object) { alertOnError(object, "W300076", "W300077"); }
 
-void ConfirmPasswordWindow::onTimeout(void* /*object*/) {
+void ConfirmPasswordWindow::onTimeout(const engine::Notice& /*object*/) {
     requestPending_ = false;
     updateCheckUI();
 }

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "View/Widget/UIWidget.h"
+#include "core/Notice.h"
 #include "ui/EditBox.h"
 
 namespace engine {
@@ -75,11 +76,11 @@ public:
     void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;
     void editBoxReturn(engine::EditBox* box) override;
 
-    void onChangeEmailConfirmOK(void* object);
-    void onChangeEmailConfirmError(void* object);
-    void onDeviceLockConfirmOK(void* object);
-    void onDeviceLockConfirmError(void* object);
-    void onTimeout(void* object);
+    void onChangeEmailConfirmOK(const engine::Notice& object);
+    void onChangeEmailConfirmError(const engine::Notice& object);
+    void onDeviceLockConfirmOK(const engine::Notice& object);
+    void onDeviceLockConfirmError(const engine::Notice& object);
+    void onTimeout(const engine::Notice& object);
 
     engine::Widget* getRootWidget() const { return rootWidget_; }
     engine::EditBox* getPasswordBox() const { return passwordBox_; }
@@ -88,7 +89,7 @@ private:
     void doChangeEmail();
     void doTurnOnDeviceLock();
     void waitFor(const char* answer, const char* answerRelay, const char* error, const char* errorRelay);
-    void alertOnError(void* object, const char* titleKey, const char* textKey);
+    void alertOnError(const engine::Notice& object, const char* titleKey, const char* textKey);
 
     engine::Widget* rootWidget_ = nullptr;
     engine::EditBox* passwordBox_ = nullptr;

@@ -52,8 +52,8 @@ bool CreateJUXAccountWindow::init() {
     updatePasswordCheck();
 
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* object) { onBindAccountConfirmOK(object); }, kBindOkNotice);
-    center.addObserver(this, [this](void* object) { onBindAccountConfirmError(object); }, kBindErrorNotice);
+    center.addObserver(this, [this](const engine::Notice& object) { onBindAccountConfirmOK(object); }, kBindOkNotice);
+    center.addObserver(this, [this](const engine::Notice& object) { onBindAccountConfirmError(object); }, kBindErrorNotice);
     return true;
 }
 
@@ -127,14 +127,14 @@ void CreateJUXAccountWindow::editBoxReturn(engine::EditBox* box) {
     keepText(box, box != nullptr ? box->getText() : std::string());
 }
 
-void CreateJUXAccountWindow::onBindAccountConfirmOK(void* /*object*/) {
+void CreateJUXAccountWindow::onBindAccountConfirmOK(const engine::Notice& /*object*/) {
     if (rightButton_ != nullptr) rightButton_->setBright(true);
     CommonPopupLayer::showVerifyEmail(email_);
     hideSelf();
 }
 
-void CreateJUXAccountWindow::onBindAccountConfirmError(void* object) {
-    const auto* map = static_cast<const engine::ValueMap*>(object);
+void CreateJUXAccountWindow::onBindAccountConfirmError(const engine::Notice& object) {
+    const auto* map = object.map();
     if (map == nullptr || !valuemap_contains_key(*map, "status")) return;
     if (rightButton_ != nullptr) rightButton_->setBright(true);
     const int status = try_get_int_value(*map, "status", 0);

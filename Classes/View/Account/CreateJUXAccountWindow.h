@@ -13,6 +13,7 @@
 #include <string>
 
 #include "View/Widget/UIWidget.h"
+#include "core/Notice.h"
 #include "ui/EditBox.h"
 
 namespace engine {
@@ -70,8 +71,8 @@ public:
     void editBoxReturn(engine::EditBox* box) override;
 
     // The answer's relays; the object is the server's value map.
-    void onBindAccountConfirmOK(void* object);
-    void onBindAccountConfirmError(void* object);
+    void onBindAccountConfirmOK(const engine::Notice& object);
+    void onBindAccountConfirmError(const engine::Notice& object);
 
     const std::string& getEmail() const { return email_; }
     const std::string& getPassword() const { return password_; }

@@ -124,8 +124,8 @@ bool ForgetPasswordWindow::init() {
     }
     updateCheckUI();
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* o) { doOnEmailValidateCompleteOK(o); }, UI_FORGET_EMAIL_CALLBACK_OK);
-    center.addObserver(this, [this](void* o) { doOnEmailValidateCompleteError(o); }, UI_FORGET_EMAIL_CALLBACK_ERROR);
+    center.addObserver(this, [this](const engine::Notice& o) { doOnEmailValidateCompleteOK(o); }, UI_FORGET_EMAIL_CALLBACK_OK);
+    center.addObserver(this, [this](const engine::Notice& o) { doOnEmailValidateCompleteError(o); }, UI_FORGET_EMAIL_CALLBACK_ERROR);
     scheduleUpdate();
     return true;
 }
@@ -188,9 +188,9 @@ void ForgetPasswordWindow::finish() {
 }
 
 // The account controller judges the answer; the window only closes.
-void ForgetPasswordWindow::doOnEmailValidateCompleteOK(void* /*object*/) { finish(); }
+void ForgetPasswordWindow::doOnEmailValidateCompleteOK(const engine::Notice& /*object*/) { finish(); }
 
-void ForgetPasswordWindow::doOnEmailValidateCompleteError(void* /*object*/) { finish(); }
+void ForgetPasswordWindow::doOnEmailValidateCompleteError(const engine::Notice& /*object*/) { finish(); }
 
 void ForgetPasswordWindow::editBoxTextChanged(engine::EditBox* /*box*/, const std::string& text) {
     email_ = text;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "View/Widget/UIWidget.h"
+#include "core/Notice.h"
 #include "net/HttpRequest.h"
 #include "ui/EditBox.h"
 
@@ -79,8 +80,8 @@ public:
     void editBoxReturn(engine::EditBox* box) override;
     const std::string& getEmail() const { return email_; }
 
-    void doOnEmailValidateCompleteOK(void* object);
-    void doOnEmailValidateCompleteError(void* object);
+    void doOnEmailValidateCompleteOK(const engine::Notice& object);
+    void doOnEmailValidateCompleteError(const engine::Notice& object);
 
     engine::Widget* getRootWidget() const { return rootWidget_; }
     engine::EditBox* getEmailBox() const { return emailBox_; }

@@ -37,8 +37,8 @@ bool ForgetPinCodeWindow::init() {
     game::ui::setButtonText(rootWidget_, kButtonSend, "B100033");
     sendButton_ = ui_get_child_widget(rootWidget_, kButtonSend);
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* o) { doOnResetPinCodeConfirmSuccess(o); }, UI_FORGET_PIN_CODE_CALLBACK_OK);
-    center.addObserver(this, [this](void* o) { doOnResetPinCodeConfirmError(o); }, UI_FORGET_PIN_CODE_CALLBACK_ERROR);
+    center.addObserver(this, [this](const engine::Notice& o) { doOnResetPinCodeConfirmSuccess(o); }, UI_FORGET_PIN_CODE_CALLBACK_OK);
+    center.addObserver(this, [this](const engine::Notice& o) { doOnResetPinCodeConfirmError(o); }, UI_FORGET_PIN_CODE_CALLBACK_ERROR);
     scheduleUpdate();
     return true;
 }
@@ -89,10 +89,10 @@ void ForgetPinCodeWindow::stopWaiting() {
     updateCheckUI();
 }
 
-void ForgetPinCodeWindow::doOnResetPinCodeConfirmSuccess(void* object) {
-    if (object == nullptr) return;
+void ForgetPinCodeWindow::doOnResetPinCodeConfirmSuccess(const engine::Notice& object) {
+    if (object.map() == nullptr) return;
     stopWaiting();
-    const auto& answer = *static_cast<const engine::ValueMap*>(object);
+    const auto& answer = *object.map();
     if (!valuemap_contains_key(answer, "status")) return;  // stays open, ready to send again
     if (try_get_int_value(answer, "status", -1) == 0) {
         CommonPopupLayer::showEmailNotValid(email_, 2);
@@ -102,7 +102,7 @@ void ForgetPinCodeWindow::doOnResetPinCodeConfirmSuccess(void* object) {
     hideSelf();
 }
 
-void ForgetPinCodeWindow::doOnResetPinCodeConfirmError(void* /*object*/) {
+void ForgetPinCodeWindow::doOnResetPinCodeConfirmError(const engine::Notice& /*object*/) {
     stopWaiting();
     if (WindowController* windows = WindowController::getInstance()) {
         windows->showAlertWindow("W300066", "W300067", nullptr, "B100033");

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "View/Widget/UIWidget.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Sprite;
@@ -47,8 +48,8 @@ public:
     bool isRequestPending() const { return requestPending_; }
     const std::string& getEmail() const { return email_; }
 
-    void doOnResetPinCodeConfirmSuccess(void* object);
-    void doOnResetPinCodeConfirmError(void* object);
+    void doOnResetPinCodeConfirmSuccess(const engine::Notice& object);
+    void doOnResetPinCodeConfirmError(const engine::Notice& object);
 
     engine::Widget* getRootWidget() const { return rootWidget_; }
     engine::Sprite* getSpinner() const { return spinner_; }

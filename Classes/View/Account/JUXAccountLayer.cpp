@@ -138,11 +138,11 @@ std::function<void()> JUXAccountLayer::whileAlive(std::function<void(JUXAccountL
 bool JUXAccountLayer::init() {
     if (!ScrollLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* o) { onBindingAccountChanged(o); }, UI_BINDING_ACCOUNT_OK);
-    center.addObserver(this, [this](void* o) { onBindingAccountChanged(o); }, UI_PUSH_REGISTER_CONFIRM_EMAIL);
-    center.addObserver(this, [this](void* o) { onDeviceLockTurnOffOK(o); }, kLockOffOkNotice);
-    center.addObserver(this, [this](void* o) { onUnbindAccountOK(o); }, kUnbindOkNotice);
-    center.addObserver(this, [this](void* o) { onDeviceLogoutOK(o); }, kLogoutOkNotice);
+    center.addObserver(this, [this](const engine::Notice& o) { onBindingAccountChanged(o); }, UI_BINDING_ACCOUNT_OK);
+    center.addObserver(this, [this](const engine::Notice& o) { onBindingAccountChanged(o); }, UI_PUSH_REGISTER_CONFIRM_EMAIL);
+    center.addObserver(this, [this](const engine::Notice& o) { onDeviceLockTurnOffOK(o); }, kLockOffOkNotice);
+    center.addObserver(this, [this](const engine::Notice& o) { onUnbindAccountOK(o); }, kUnbindOkNotice);
+    center.addObserver(this, [this](const engine::Notice& o) { onDeviceLogoutOK(o); }, kLogoutOkNotice);
 
     actualHeight = viewHeight;
     topBorder = getUIResourceMenuHeight();
@@ -371,13 +371,13 @@ void JUXAccountLayer::doDeviceLogout() {
 
 // ---- Answers.
 
-void JUXAccountLayer::onBindingAccountChanged(void* /*object*/) { updateUI(); }
+void JUXAccountLayer::onBindingAccountChanged(const engine::Notice& /*object*/) { updateUI(); }
 
-void JUXAccountLayer::onUnbindAccountOK(void* /*object*/) {
+void JUXAccountLayer::onUnbindAccountOK(const engine::Notice& /*object*/) {
     alert("W300058", "W300059", whileAlive([](JUXAccountLayer* self) { self->updateUI(); }));
 }
 
-void JUXAccountLayer::onDeviceLockTurnOffOK(void* /*object*/) {
+void JUXAccountLayer::onDeviceLockTurnOffOK(const engine::Notice& /*object*/) {
     later(whileAlive([](JUXAccountLayer* self) {
         alert("W300056", "W300057", self->whileAlive([](JUXAccountLayer* screen) {
             if (hooks().reopen) {
@@ -391,7 +391,7 @@ void JUXAccountLayer::onDeviceLockTurnOffOK(void* /*object*/) {
     if (GameUser* user = GameUser::getInstance()) user->setDeviceLock(std::string());
 }
 
-void JUXAccountLayer::onDeviceLogoutOK(void* /*object*/) {
+void JUXAccountLayer::onDeviceLogoutOK(const engine::Notice& /*object*/) {
     if (GameUser* user = GameUser::getInstance()) user->resetAllData();
     if (LocalDataManager* local = LocalDataManager::getInstance()) local->clearUserAllBindInfo();
     std::function<void()> replaceScene = makeLoadingScene();

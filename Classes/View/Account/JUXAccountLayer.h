@@ -18,6 +18,7 @@
 
 #include "Constants/ui/widget_util.h"
 #include "View/ScrollLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Touch;
@@ -105,10 +106,10 @@ public:
     void doChangeEmail();
     void doDeviceLogout();
 
-    void onBindingAccountChanged(void* object);
-    void onDeviceLockTurnOffOK(void* object);
-    void onUnbindAccountOK(void* object);
-    void onDeviceLogoutOK(void* object);
+    void onBindingAccountChanged(const engine::Notice& object);
+    void onDeviceLockTurnOffOK(const engine::Notice& object);
+    void onUnbindAccountOK(const engine::Notice& object);
+    void onDeviceLogoutOK(const engine::Notice& object);
 
     int32_t getBindingState() const { return bindingState_; }
     engine::Widget* getPanel() const { return panel_; }

@@ -134,8 +134,8 @@ bool JUXAccountPinCodeLayer::init() {
 
     resetPinUI();
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* object) { onSetPinCodeOKForCreate(object); }, kCreateOK);
-    center.addObserver(this, [this](void* object) { onSetPinCodeOKForModify(object); }, kModifyOK);
+    center.addObserver(this, [this](const engine::Notice& object) { onSetPinCodeOKForCreate(object); }, kCreateOK);
+    center.addObserver(this, [this](const engine::Notice& object) { onSetPinCodeOKForModify(object); }, kModifyOK);
     scheduleUpdate();
     return true;
 }
@@ -271,7 +271,7 @@ void JUXAccountPinCodeLayer::sendPin(const char* repostName) {
     RequestingSprite::addRequestingSprite(this, UI_SET_PIN_CODE_OK, repostName, "", "", "");
 }
 
-void JUXAccountPinCodeLayer::onSetPinCodeOKForCreate(void* /*object*/) {
+void JUXAccountPinCodeLayer::onSetPinCodeOKForCreate(const engine::Notice& /*object*/) {
     if (GameUser* user = GameUser::getInstance()) user->setPinCode(confirmPin);
     nextFrame([] {
         if (sceneHooks().showPinCodeFrequency) {
@@ -282,7 +282,7 @@ void JUXAccountPinCodeLayer::onSetPinCodeOKForCreate(void* /*object*/) {
     });
 }
 
-void JUXAccountPinCodeLayer::onSetPinCodeOKForModify(void* /*object*/) {
+void JUXAccountPinCodeLayer::onSetPinCodeOKForModify(const engine::Notice& /*object*/) {
     if (GameUser* user = GameUser::getInstance()) user->setPinCode(confirmPin);
     nextFrame([] {
         if (WindowController* windows = WindowController::getInstance()) {

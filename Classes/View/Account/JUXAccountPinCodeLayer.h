@@ -14,6 +14,7 @@
 
 #include "Constants/ui/widget_util.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 #include "ui/EditBox.h"
 
 namespace engine {
@@ -78,8 +79,8 @@ public:
     void updateForModifyPinCode();
     void updateCheckForCreate();
     void updateCheckForModify();
-    void onSetPinCodeOKForCreate(void* object);
-    void onSetPinCodeOKForModify(void* object);
+    void onSetPinCodeOKForCreate(const engine::Notice& object);
+    void onSetPinCodeOKForModify(const engine::Notice& object);
 
     void editBoxEditingDidBegin(engine::EditBox* box) override {}
     void editBoxEditingDidEnd(engine::EditBox* box) override {}

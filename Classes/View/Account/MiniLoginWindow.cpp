@@ -72,8 +72,8 @@ bool MiniLoginWindow::init() {
     }
     updateCheckUI();
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* object) { onCheckAccountOK(object); }, kCheckOK);
-    center.addObserver(this, [this](void* object) { onCheckAccountError(object); }, kCheckError);
+    center.addObserver(this, [this](const engine::Notice& object) { onCheckAccountOK(object); }, kCheckOK);
+    center.addObserver(this, [this](const engine::Notice& object) { onCheckAccountError(object); }, kCheckError);
     return true;
 }
 
@@ -122,7 +122,7 @@ void MiniLoginWindow::editBoxReturn(engine::EditBox* box) {
     if (box != nullptr) copyText(box, box->getText());
 }
 
-void MiniLoginWindow::onCheckAccountOK(void* /*object*/) {
+void MiniLoginWindow::onCheckAccountOK(const engine::Notice& /*object*/) {
     const std::string email = email_;
     const std::string digest = md5_hex(password_);
     std::function<void()> confirm = [email, digest] { switchAccount(email, digest); };
@@ -157,8 +157,8 @@ void MiniLoginWindow::switchAccount(const std::string& email, const std::string&
     if (replaceScene) replaceScene();
 }
 
-void MiniLoginWindow::onCheckAccountError(void* object) {
-    const auto* map = static_cast<const engine::ValueMap*>(object);
+void MiniLoginWindow::onCheckAccountError(const engine::Notice& object) {
+    const auto* map = object.map();
     if (map == nullptr || !valuemap_contains_key(*map, "status")) return;
     const int status = try_get_int_value(*map, "status", 0);
     if (status != kNoSuchAccount && status != kAccountUnusable) return;

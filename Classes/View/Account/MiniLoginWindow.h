@@ -13,6 +13,7 @@
 #include <string>
 
 #include "View/Widget/UIWidget.h"
+#include "core/Notice.h"
 #include "ui/EditBox.h"
 
 namespace engine {
@@ -67,8 +68,8 @@ public:
     void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;
     void editBoxReturn(engine::EditBox* box) override;
 
-    void onCheckAccountOK(void* object);
-    void onCheckAccountError(void* object);
+    void onCheckAccountOK(const engine::Notice& object);
+    void onCheckAccountError(const engine::Notice& object);
 
     const std::string& getEmail() const { return email_; }
     const std::string& getPassword() const { return password_; }

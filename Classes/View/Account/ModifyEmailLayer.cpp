@@ -71,8 +71,8 @@ bool ModifyEmailLayer::init() {
     updateCheckUI();
 
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* o) { onCheckBindAccountOK(o); }, kCheckOkNotice);
-    center.addObserver(this, [this](void* o) { onCheckBindAccountError(o); }, kCheckErrorNotice);
+    center.addObserver(this, [this](const engine::Notice& o) { onCheckBindAccountOK(o); }, kCheckOkNotice);
+    center.addObserver(this, [this](const engine::Notice& o) { onCheckBindAccountError(o); }, kCheckErrorNotice);
     return true;
 }
 
@@ -117,10 +117,10 @@ void ModifyEmailLayer::editBoxReturn(engine::EditBox* box) {
     updateCheckUI();
 }
 
-void ModifyEmailLayer::onCheckBindAccountOK(void* /*object*/) { CommonPopupLayer::showConfirmPassword(email_, 0); }
+void ModifyEmailLayer::onCheckBindAccountOK(const engine::Notice& /*object*/) { CommonPopupLayer::showConfirmPassword(email_, 0); }
 
-void ModifyEmailLayer::onCheckBindAccountError(void* object) {
-    const auto* map = static_cast<const engine::ValueMap*>(object);
+void ModifyEmailLayer::onCheckBindAccountError(const engine::Notice& object) {
+    const auto* map = object.map();
     if (map == nullptr) return;
     const bool taken = try_get_int_value(*map, "status", 0) == 6;
     if (WindowController* windows = WindowController::getInstance()) {

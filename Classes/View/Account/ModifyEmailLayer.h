@@ -14,6 +14,7 @@
 
 #include "Constants/ui/widget_util.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 #include "ui/EditBox.h"
 
 namespace engine {
@@ -61,8 +62,8 @@ public:
 
     // The submit button is bright exactly when the address is not empty.
     void updateCheckUI();
-    void onCheckBindAccountOK(void* object);
-    void onCheckBindAccountError(void* object);
+    void onCheckBindAccountOK(const engine::Notice& object);
+    void onCheckBindAccountError(const engine::Notice& object);
 
     const std::string& getEmail() const { return email_; }
     engine::EditBox* getEditBox() const { return editBox_; }

@@ -44,7 +44,7 @@ bool PinCodeFrequencyWindow::init() {
     updateForSelected(Mode::None);
     game::ui::setButtonText(rootWidget_, kButtonOk, "B100033");
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onSetPinCodeExpireOK(object); }, kExpireOK);
+        this, [this](const engine::Notice& object) { onSetPinCodeExpireOK(object); }, kExpireOK);
     return true;
 }
 
@@ -78,7 +78,7 @@ bool PinCodeFrequencyWindow::onClicked(engine::Touch* touch) {
 
 void PinCodeFrequencyWindow::hideSelf() { setVisible(false); }
 
-void PinCodeFrequencyWindow::onSetPinCodeExpireOK(void* /*object*/) {
+void PinCodeFrequencyWindow::onSetPinCodeExpireOK(const engine::Notice& /*object*/) {
     WindowController* windows = WindowController::getInstance();
     if (windows == nullptr) return;
     windows->showAlertWindow("W300078", "W300079",

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "View/Widget/UIWidget.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Touch;
@@ -46,7 +47,7 @@ public:
     // Always false: a panel selects, the bright "Button_ok" sends.
     bool onClicked(engine::Touch* touch);
     void hideSelf();
-    void onSetPinCodeExpireOK(void* object);
+    void onSetPinCodeExpireOK(const engine::Notice& object);
 
     engine::Widget* getRootWidget() const { return rootWidget_; }
 

@@ -110,10 +110,10 @@ bool NewBuildingLayer::init() {
     childLayerHeight = (frameWidget != nullptr ? frameWidget->getPositionY() : frameY) - kChildBottom;
 
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* o) { onBuildingSuccess(o); }, BUILDING_UI_UPGRADE_IMMEDIATE_OK);
-    center.addObserver(this, [this](void* o) { onBuildingSuccess(o); }, BUILDING_UI_UPGRADE_OK);
-    center.addObserver(this, [this](void* o) { onCallHelpSuccess(o); }, AllianceManager::kCallHelpOk);
-    center.addObserver(this, [this](void* o) { onBuildingQueueUpdated(o); }, UI_BUILDING_QUEUES_UPDATED);
+    center.addObserver(this, [this](const engine::Notice& o) { onBuildingSuccess(o); }, BUILDING_UI_UPGRADE_IMMEDIATE_OK);
+    center.addObserver(this, [this](const engine::Notice& o) { onBuildingSuccess(o); }, BUILDING_UI_UPGRADE_OK);
+    center.addObserver(this, [this](const engine::Notice& o) { onCallHelpSuccess(o); }, AllianceManager::kCallHelpOk);
+    center.addObserver(this, [this](const engine::Notice& o) { onBuildingQueueUpdated(o); }, UI_BUILDING_QUEUES_UPDATED);
     // Only the error of the help request itself gives the buttons back.
     helpWait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     helpWait.setOnEnd([this](RequestWait::End) {
@@ -370,16 +370,16 @@ bool NewBuildingLayer::onClick(engine::Touch* touch) {
 
 // ---- Answers.
 
-void NewBuildingLayer::onBuildingSuccess(void* /*object*/) {
+void NewBuildingLayer::onBuildingSuccess(const engine::Notice& /*object*/) {
     if (!isVisible() || buildingId < 1) return;
     if (const std::shared_ptr<Building> building = findBuilding(buildingId)) updateBuilding(building, true);
 }
 
-void NewBuildingLayer::onBuildingQueueUpdated(void* /*object*/) {
+void NewBuildingLayer::onBuildingQueueUpdated(const engine::Notice& /*object*/) {
     if (const std::shared_ptr<Building> building = findBuilding(buildingId)) updateBuilding(building, true);
 }
 
-void NewBuildingLayer::onCallHelpSuccess(void* /*object*/) {
+void NewBuildingLayer::onCallHelpSuccess(const engine::Notice& /*object*/) {
     // Whatever "flag" says, the wait is over: the buttons come back.
     helpWait.answered();
 }

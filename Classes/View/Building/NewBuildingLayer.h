@@ -25,6 +25,7 @@
 #include "Constants/ui/widget_util.h"
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Button;
@@ -111,9 +112,9 @@ public:
     static std::shared_ptr<BuildingQueue> getQueue(const std::shared_ptr<Building>& building);
     static bool isUpgrading(const std::shared_ptr<Building>& building);
 
-    void onBuildingSuccess(void* object);
-    void onCallHelpSuccess(void* object);
-    void onBuildingQueueUpdated(void* object);
+    void onBuildingSuccess(const engine::Notice& object);
+    void onCallHelpSuccess(const engine::Notice& object);
+    void onBuildingQueueUpdated(const engine::Notice& object);
 
     // Asks the main scene to close the frame on its next pass; nothing without one.
     static void closeSelf();

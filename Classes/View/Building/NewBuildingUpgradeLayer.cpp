@@ -80,10 +80,10 @@ bool NewBuildingUpgradeLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     setContentSize(engine::Size(visibleSize.width, visibleSize.height));
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* o) { onItemListUpdated(o); }, kItemListUpdated);
-    center.addObserver(this, [this](void* o) { onResourceUpdated(o); }, kResourceUpdated);
-    center.addObserver(this, [this](void* o) { onResearchCompleted(o); }, kResearchCompleteOk);
-    center.addObserver(this, [this](void* o) { onResearchQueueUpdated(o); }, kResearchQueueUpdated);
+    center.addObserver(this, [this](const engine::Notice& o) { onItemListUpdated(o); }, kItemListUpdated);
+    center.addObserver(this, [this](const engine::Notice& o) { onResourceUpdated(o); }, kResourceUpdated);
+    center.addObserver(this, [this](const engine::Notice& o) { onResearchCompleted(o); }, kResearchCompleteOk);
+    center.addObserver(this, [this](const engine::Notice& o) { onResearchQueueUpdated(o); }, kResearchQueueUpdated);
     addScreenBackground(this, rootWidget, kRootLayout, engine::Size(visibleSize.width, visibleSize.height));
     maskLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height), kMaskZOrder);
     instantWait.endOn({}, {kLogicError, USER_DATA_ERROR});
@@ -179,15 +179,15 @@ void NewBuildingUpgradeLayer::updateResearchOnQueueFinished(int id) { updateRese
 
 // ---- Notifications.
 
-void NewBuildingUpgradeLayer::onItemListUpdated(void* /*object*/) { doUpdateFunc(); }
+void NewBuildingUpgradeLayer::onItemListUpdated(const engine::Notice& /*object*/) { doUpdateFunc(); }
 
-void NewBuildingUpgradeLayer::onResourceUpdated(void* /*object*/) { doUpdateFunc(); }
+void NewBuildingUpgradeLayer::onResourceUpdated(const engine::Notice& /*object*/) { doUpdateFunc(); }
 
-void NewBuildingUpgradeLayer::onResearchQueueUpdated(void* /*object*/) {
+void NewBuildingUpgradeLayer::onResearchQueueUpdated(const engine::Notice& /*object*/) {
     if (techId != 0) updateResearchInfo(techId);
 }
 
-void NewBuildingUpgradeLayer::onResearchCompleted(void* /*object*/) { instantWait.answered(); }
+void NewBuildingUpgradeLayer::onResearchCompleted(const engine::Notice& /*object*/) { instantWait.answered(); }
 
 bool NewBuildingUpgradeLayer::onClick(engine::Touch* touch) {
     if (isSelfRequesting() || RequestingSprite::hasRequestingSprite(this)) return true;

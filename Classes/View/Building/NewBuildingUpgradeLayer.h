@@ -16,6 +16,7 @@
 
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class ColorLayer;
@@ -48,10 +49,10 @@ public:
     void updateResearchInfo(int techId);
     void updateResearchOnQueueFinished(int techId);
 
-    void onItemListUpdated(void* object);
-    void onResourceUpdated(void* object);
-    void onResearchQueueUpdated(void* object);
-    void onResearchCompleted(void* object);
+    void onItemListUpdated(const engine::Notice& object);
+    void onResourceUpdated(const engine::Notice& object);
+    void onResearchQueueUpdated(const engine::Notice& object);
+    void onResearchCompleted(const engine::Notice& object);
 
     void onInstantConstructClicked(int lot, int buildingType);
     void onConstructClicked(int lot, int buildingType);

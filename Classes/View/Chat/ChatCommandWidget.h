@@ -154,8 +154,8 @@ public:
         setVisible(true);
         initCommandMap();
         engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-        centre.addObserver(this, [this](void* object) { onGoToWorldMap(object); }, chat_command::kGoToWorldMap);
-        centre.addObserver(this, [this](void* object) { onTranslate(object); }, chat_command::kTranslate);
+        centre.addObserver(this, [this](const engine::Notice& object) { onGoToWorldMap(object); }, chat_command::kGoToWorldMap);
+        centre.addObserver(this, [this](const engine::Notice& object) { onTranslate(object); }, chat_command::kTranslate);
         return true;
     }
 
@@ -175,11 +175,11 @@ public:
 
     virtual std::shared_ptr<T> getMessageData() = 0;
 
-    virtual void onGoToWorldMap(void* /*object*/) {
+    virtual void onGoToWorldMap(const engine::Notice& /*object*/) {
         if (isZero(coordinate)) return;
         if (WorldController* world = WorldController::getInstance()) world->goToWorldMapFromUI(coordinate);
     }
-    virtual void onTranslate(void* /*object*/) {
+    virtual void onTranslate(const engine::Notice& /*object*/) {
         // Every menu hears the command; only the one shown was tapped.
         if (!translateCallback || !isVisible()) return;
         const std::shared_ptr<T> record = getMessageData();

@@ -30,8 +30,8 @@ ChatInputWidget::~ChatInputWidget() {
 bool ChatInputWidget::init() {
     if (!UIWidget::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onKeyboardDidShow(object); }, kKeyboardDidShow);
-    centre.addObserver(this, [this](void* object) { onKeyboardDidHide(object); }, kKeyboardDidHide);
+    centre.addObserver(this, [this](const engine::Notice& object) { onKeyboardDidShow(object); }, kKeyboardDidShow);
+    centre.addObserver(this, [this](const engine::Notice& object) { onKeyboardDidHide(object); }, kKeyboardDidHide);
     addWidget(this, root, kLayout, engine::Vec2(0, 0));
     if (root != nullptr) {
         root->setEnabled(true);
@@ -126,14 +126,14 @@ void ChatInputWidget::editBoxTextChanged(engine::EditBox* /*box*/, const std::st
 
 void ChatInputWidget::editBoxReturn(engine::EditBox* /*box*/) {}
 
-void ChatInputWidget::onKeyboardDidShow(void* object) {
+void ChatInputWidget::onKeyboardDidShow(const engine::Notice& object) {
     keyboardOpen = true;
     float top = 0;
     // Without a usable screen size the bar stays where it is.
     if (keyboard_top_in_design_units(object, &top)) setPositionY(top);
 }
 
-void ChatInputWidget::onKeyboardDidHide(void* /*object*/) {
+void ChatInputWidget::onKeyboardDidHide(const engine::Notice& /*object*/) {
     keyboardOpen = false;
     setPosition(beginPosition);
 }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "View/Widget/UIWidget.h"
+#include "core/Notice.h"
 #include "ui/EditBox.h"
 
 namespace engine {
@@ -47,8 +48,8 @@ public:
     bool isIMEOpening() const { return keyboardOpen; }
     void updateSize();
     void updateTextNum();
-    void onKeyboardDidShow(void* object);
-    void onKeyboardDidHide(void* object);
+    void onKeyboardDidShow(const engine::Notice& object);
+    void onKeyboardDidHide(const engine::Notice& object);
 
     std::function<void(engine::Widget* sender, const std::string& text)> sendCallback;
 

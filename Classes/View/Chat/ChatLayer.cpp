@@ -144,13 +144,13 @@ bool ChatLayer::init() {
     }
 
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onChatUpdated(object); }, kMessageInfoUpdated);
-    centre.addObserver(this, [this](void* object) { onMessageSent(object); }, kMessageSent);
+    centre.addObserver(this, [this](const engine::Notice& object) { onChatUpdated(object); }, kMessageInfoUpdated);
+    centre.addObserver(this, [this](const engine::Notice& object) { onMessageSent(object); }, kMessageSent);
     sendWait.endOn({}, {kMessageSentError});
     sendWait.setOnEnd([this](RequestWait::End end) { endSend(end == RequestWait::End::Answered); });
-    centre.addObserver(this, [this](void* object) { onKeyboardDidShow(object); }, kKeyboardDidShow);
-    centre.addObserver(this, [this](void* object) { onBlacklistUpdated(object); }, chat_command::kBlacklistUpdated);
-    centre.addObserver(this, [this](void* object) { onBlockUserFailed(object); }, chat_command::kBlockFailed);
+    centre.addObserver(this, [this](const engine::Notice& object) { onKeyboardDidShow(object); }, kKeyboardDidShow);
+    centre.addObserver(this, [this](const engine::Notice& object) { onBlacklistUpdated(object); }, chat_command::kBlacklistUpdated);
+    centre.addObserver(this, [this](const engine::Notice& object) { onBlockUserFailed(object); }, chat_command::kBlockFailed);
     suggestModifyNickname();
     scheduleUpdate();
     return true;
@@ -248,8 +248,8 @@ void ChatLayer::tryKeepInPlace(ChatTableViewLayer* list, bool reset) {
     if (list != nullptr) list->updateMessages(channel, reset);
 }
 
-void ChatLayer::onChatUpdated(void* object) {
-    const auto* update = static_cast<const engine::ValueMap*>(object);
+void ChatLayer::onChatUpdated(const engine::Notice& object) {
+    const auto* update = object.map();
     if (update == nullptr) return;
     const auto found = update->find("chat_channel");
     if (found == update->end()) return;
@@ -340,7 +340,7 @@ void ChatLayer::onInputTextUpdated(const std::string& text) {
     if (isVisible()) userInputString = text;
 }
 
-void ChatLayer::onMessageSent(void* /*object*/) { sendWait.answered(); }
+void ChatLayer::onMessageSent(const engine::Notice& /*object*/) { sendWait.answered(); }
 
 void ChatLayer::endSend(bool sent) {
     // A message that did not go out keeps its text for another try.
@@ -393,9 +393,9 @@ void ChatLayer::hideCommandWidget() {
     if (commandWidget != nullptr) commandWidget->setVisible(false);
 }
 
-void ChatLayer::onKeyboardDidShow(void* /*object*/) { hideCommandWidget(); }
+void ChatLayer::onKeyboardDidShow(const engine::Notice& /*object*/) { hideCommandWidget(); }
 
-void ChatLayer::onBlacklistUpdated(void* /*object*/) {
+void ChatLayer::onBlacklistUpdated(const engine::Notice& /*object*/) {
     hideCommandWidget();
     initInputStatus();
     if (channel == WORLD) {
@@ -407,7 +407,7 @@ void ChatLayer::onBlacklistUpdated(void* /*object*/) {
     }
 }
 
-void ChatLayer::onBlockUserFailed(void* /*object*/) {
+void ChatLayer::onBlockUserFailed(const engine::Notice& /*object*/) {
     hideCommandWidget();
     initInputStatus();
 }

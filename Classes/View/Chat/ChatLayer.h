@@ -20,6 +20,7 @@
 #include "Constants/ui/widget_util.h"
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 class AsyncImageLoader;
 class ChatCommandWidget;
@@ -74,11 +75,11 @@ public:
     ChatTableViewLayer* getAllianceChannelLayer();
     ChatTableViewLayer* getCurrentChannelLayer();
 
-    void onChatUpdated(void* object);
-    void onMessageSent(void* object);
-    void onKeyboardDidShow(void* object);
-    void onBlacklistUpdated(void* object);
-    void onBlockUserFailed(void* object);
+    void onChatUpdated(const engine::Notice& object);
+    void onMessageSent(const engine::Notice& object);
+    void onKeyboardDidShow(const engine::Notice& object);
+    void onBlacklistUpdated(const engine::Notice& object);
+    void onBlockUserFailed(const engine::Notice& object);
     void onInputTextUpdated(const std::string& text);
     void onInputTextCompleted(const std::string& text);
 

@@ -69,7 +69,7 @@ bool ChatTableViewLayer::init() {
     if (tableView != nullptr) tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::BottomUp);
     jumpPending = true;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onKeyboardDidShow(object); }, "ui_keyboard_did_show");
+        this, [this](const engine::Notice& object) { onKeyboardDidShow(object); }, "ui_keyboard_did_show");
     return true;
 }
 
@@ -229,7 +229,7 @@ void ChatTableViewLayer::onTranslateClicked(MessageData& message) {
     }
 }
 
-void ChatTableViewLayer::onKeyboardDidShow(void* /*object*/) { resetTableView(); }
+void ChatTableViewLayer::onKeyboardDidShow(const engine::Notice& /*object*/) { resetTableView(); }
 
 ChatLayer* ChatTableViewLayer::getChatLayer() { return dynamic_cast<ChatLayer*>(getParent()); }
 

@@ -21,6 +21,7 @@
 #include "Data/Chat/MessageData.h"
 #include "View/Chat/MessageWidget.h"
 #include "View/TableViewLayer.h"
+#include "core/Notice.h"
 
 class ChatLayer;
 
@@ -63,7 +64,7 @@ public:
     void refresh();
     bool isBottom();
     void onTranslateClicked(MessageData& message);
-    void onKeyboardDidShow(void* object);
+    void onKeyboardDidShow(const engine::Notice& object);
     ChatLayer* getChatLayer();
 
     engine::Vec2 getContentOffset() const;

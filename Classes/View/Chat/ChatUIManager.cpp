@@ -52,13 +52,13 @@ void ChatUIManager::setEnabled(bool enabled) {
     enabled_ = enabled;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     if (enabled) {
-        centre.addObserver(this, [this](void* object) { onChatUpdated(object); }, kMessageUpdated);
+        centre.addObserver(this, [this](const engine::Notice& object) { onChatUpdated(object); }, kMessageUpdated);
     } else {
         centre.removeObserver(this, kMessageUpdated);
     }
 }
 
-void ChatUIManager::onChatUpdated(void* object) {
+void ChatUIManager::onChatUpdated(const engine::Notice& object) {
     if (!enabled_) return;
     doUpdateUI();
     engine::NotificationCenter::getInstance().postNotification(kMessageInfoUpdated, object);

@@ -21,6 +21,7 @@
 
 #include "Data/Chat/ChatDataManager.h"
 #include "2d/TextMetrics.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Text;
@@ -70,7 +71,7 @@ private:
     static void initInstance();
     // Disabled, and the measuring texts released (made again when next needed).
     void reset();
-    void onChatUpdated(void* object);
+    void onChatUpdated(const engine::Notice& object);
     void initText();
     void initTranslateDescText();
     // Sets the sizes of the collected messages from one batch measure.

@@ -52,7 +52,7 @@ bool BoostTableViewLayer::init() {
     cellHeight = getLordNew05Height();
     initTableView();
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onBoostStarted(static_cast<const engine::ValueMap*>(object)); },
+        this, [this](const engine::Notice& object) { onBoostStarted(object.map()); },
         BoostTableViewWidget::kBoostStarted);
     return true;
 }

@@ -64,10 +64,10 @@ bool BoostTableViewWidget::init() {
     if (!UIWidget::init()) return false;
     setContentSize(rowSize());
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onBoostStarted(static_cast<const engine::ValueMap*>(object)); },
+    centre.addObserver(this, [this](const engine::Notice& object) { onBoostStarted(object.map()); },
                        kBoostStarted);
     centre.addObserver(this,
-                       [this](void* object) { onBuyAndUseBoost(static_cast<const engine::ValueMap*>(object)); },
+                       [this](const engine::Notice& object) { onBuyAndUseBoost(object.map()); },
                        kBuyAndUseBoost);
     scheduleUpdate();
     return true;

@@ -66,9 +66,9 @@ bool ChangeNameLayer::init() {
     setContentSize(visibleSize);
     addScreenBackground(this, rootWidget, kBackgroundLayout, visibleSize);
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onNameValidated(object); }, kChecked);
+    centre.addObserver(this, [this](const engine::Notice& object) { onNameValidated(object); }, kChecked);
     for (const char* name : {kLordRenamed, kHeroRenamed, kCaptiveRenamed}) {
-        centre.addObserver(this, [this](void* object) { onNameModified(object); }, name);
+        centre.addObserver(this, [this](const engine::Notice& object) { onNameModified(object); }, name);
     }
     wait.endOn({}, {LOGIC_ERROR_MESSAGE});
     wait.setOnEnd([this](RequestWait::End end) {
@@ -257,7 +257,7 @@ void ChangeNameLayer::endWait() {
     wait.answered();
 }
 
-void ChangeNameLayer::onNameValidated(void* object) {
+void ChangeNameLayer::onNameValidated(const engine::Notice& object) {
     if (waiting != CHECK) return;
     endWait();
     const std::string checked = checkedText;
@@ -267,11 +267,11 @@ void ChangeNameLayer::onNameValidated(void* object) {
         validateName();
         return;
     }
-    const auto* reply = static_cast<const engine::ValueMap*>(object);
+    const auto* reply = object.map();
     if (reply != nullptr && reply->count("flag") != 0) validateOK(try_get_bool_value(*reply, "flag", false));
 }
 
-void ChangeNameLayer::onNameModified(void* /*object*/) {
+void ChangeNameLayer::onNameModified(const engine::Notice& /*object*/) {
     endWait();
     UIManager* ui = UIManager::getInstance();
     if (MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr) scene->closeChangeNameLayer();

@@ -22,6 +22,7 @@
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "base/Value.h"
+#include "core/Notice.h"
 #include "ui/EditBox.h"
 
 class ChangeNameLayer : public TouchChainMiddleLayer, public engine::EditBoxDelegate {
@@ -83,8 +84,8 @@ public:
     // Run before each rename request; does nothing until the item list sets it.
     std::function<void()> onChangeName = [] {};
 
-    void onNameValidated(void* object);
-    void onNameModified(void* object);
+    void onNameValidated(const engine::Notice& object);
+    void onNameModified(const engine::Notice& object);
 
 protected:
     ChangeNameLayer() = default;

@@ -44,7 +44,7 @@ void OnlinePrizeRegisterDialog::showReward() {
 
 bool OnlinePrizeRegisterDialog::init() {
     if (!PopupDialogLayer::init()) return false;
-    engine::NotificationCenter::getInstance().addObserver(this, [this](void*) { onOnlinePrizeUpdated(); },
+    engine::NotificationCenter::getInstance().addObserver(this, [this](const engine::Notice&) { onOnlinePrizeUpdated(); },
                                                           kPrizeUpdated);
     return true;
 }

@@ -67,7 +67,7 @@ void OnlinePrizeRewardDialog::showReward() {
 
 bool OnlinePrizeRewardDialog::init() {
     if (!PopupDialogLayer::init()) return false;
-    engine::NotificationCenter::getInstance().addObserver(this, [this](void*) { onOnlinePrizeUpdated(); },
+    engine::NotificationCenter::getInstance().addObserver(this, [this](const engine::Notice&) { onOnlinePrizeUpdated(); },
                                                           kPrizeUpdated);
     return true;
 }

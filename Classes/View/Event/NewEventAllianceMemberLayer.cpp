@@ -151,8 +151,8 @@ NewEventAllianceMemberLayer::~NewEventAllianceMemberLayer() {
 bool NewEventAllianceMemberLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     auto& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* o) { onAllianceMemberDataUpdated(o); }, kAllianceScores);
-    centre.addObserver(this, [this](void* o) { onAllianceMemberDataUpdated(o); }, kKingdomScores);
+    centre.addObserver(this, [this](const engine::Notice& o) { onAllianceMemberDataUpdated(o); }, kAllianceScores);
+    centre.addObserver(this, [this](const engine::Notice& o) { onAllianceMemberDataUpdated(o); }, kKingdomScores);
     addUIMenu("204217");
     const engine::Size size = getContentSize();
     addPoolWidget(this, &pool, titleBar, "new/font_new_06_1",
@@ -187,7 +187,7 @@ void NewEventAllianceMemberLayer::updateAllianceMember(int type) {
     });
 }
 
-void NewEventAllianceMemberLayer::onAllianceMemberDataUpdated(void* /*object*/) { refreshUI(); }
+void NewEventAllianceMemberLayer::onAllianceMemberDataUpdated(const engine::Notice& /*object*/) { refreshUI(); }
 
 void NewEventAllianceMemberLayer::refreshUI() {
     initTableView();

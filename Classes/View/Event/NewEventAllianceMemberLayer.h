@@ -15,6 +15,7 @@
 #include "View/TableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "View/Widget/UIWidget.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Widget;
@@ -81,7 +82,7 @@ public:
     bool onClick(engine::Touch* touch) override;
 
     void updateAllianceMember(int type);
-    void onAllianceMemberDataUpdated(void* object);
+    void onAllianceMemberDataUpdated(const engine::Notice& object);
     void refreshUI();
     void initTableView();
 

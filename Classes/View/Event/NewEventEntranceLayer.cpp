@@ -119,7 +119,7 @@ NewEventEntranceListView::~NewEventEntranceListView() {
 
 bool NewEventEntranceListView::init() {
     if (!ScrollLayer::init()) return false;
-    engine::NotificationCenter::getInstance().addObserver(this, [this](void* o) { onEventListUpdated(o); },
+    engine::NotificationCenter::getInstance().addObserver(this, [this](const engine::Notice& o) { onEventListUpdated(o); },
                                                           kEventsUpdated);
     layOutBetweenBorders(getUIResourceMenuHeight(), 150);
     if (container != nullptr) addWidget(container, header, "new/font_new_02_1", engine::Vec2(0, 0));
@@ -164,7 +164,7 @@ std::vector<std::shared_ptr<EventInfoData>> NewEventEntranceListView::sortedByOr
     return events;
 }
 
-void NewEventEntranceListView::onEventListUpdated(void* /*object*/) {
+void NewEventEntranceListView::onEventListUpdated(const engine::Notice& /*object*/) {
     initItems();
     initComingItems();
     actualHeight = topBorder + bottomBorder + headerHeight + static_cast<float>(runningRows.size()) * rowHeight +

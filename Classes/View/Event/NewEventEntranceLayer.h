@@ -16,6 +16,7 @@
 
 #include "View/ScrollLayer.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 class AsyncImageLoader;
 class EventInfoData;
@@ -53,7 +54,7 @@ public:
     engine::Widget* getUIButton(int32_t* index) override;
 
     void updateEntranceList();
-    void onEventListUpdated(void* object);
+    void onEventListUpdated(const engine::Notice& object);
     void initItems();
     void initItem(engine::Widget* row, const std::shared_ptr<EventInfoData>& event);
     void initComingItems();

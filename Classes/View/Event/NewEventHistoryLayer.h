@@ -19,6 +19,7 @@
 #include "View/TouchChainMiddleLayer.h"
 #include "View/Widget/UIWidget.h"
 #include "base/Value.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Sprite;
@@ -115,7 +116,7 @@ public:
     bool onClick(engine::Touch* touch) override;
 
     void updateHistoryLayer(int type);
-    void onEventHistoryUpdated(void* object);
+    void onEventHistoryUpdated(const engine::Notice& object);
     void refreshView();
     void initTableView();
 

@@ -50,7 +50,7 @@ NewEventLayer::~NewEventLayer() {
 bool NewEventLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     // Observed before any spinner of this screen, so the answer finds the spinner still on.
-    engine::NotificationCenter::getInstance().addObserver(this, [this](void* o) { onEventListUpdated(o); },
+    engine::NotificationCenter::getInstance().addObserver(this, [this](const engine::Notice& o) { onEventListUpdated(o); },
                                                           kEventsUpdated);
     addUIMenu("204100");
     const engine::Size size = getContentSize();
@@ -109,7 +109,7 @@ void NewEventLayer::requestEventList() {
     });
 }
 
-void NewEventLayer::onEventListUpdated(void* /*object*/) {
+void NewEventLayer::onEventListUpdated(const engine::Notice& /*object*/) {
     // Only the answer to this screen's own request switches the view.
     if (RequestingSprite::hasRequestingSprite(this)) showChallengeView(eventType);
 }

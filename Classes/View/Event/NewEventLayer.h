@@ -14,6 +14,7 @@
 
 #include "Constants/ui/widget_util.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 class AsyncImageLoader;
 class NewEventHistoryLayer;
@@ -41,7 +42,7 @@ public:
     void updateHistoryView4Type(int type);
     void loadingResourceFinished(engine::Texture* texture = nullptr);
     void requestEventList();
-    void onEventListUpdated(void* object);
+    void onEventListUpdated(const engine::Notice& object);
     void showChallengeView(int type);
     void showHistoryView(int type);
     void initChallengeView();

@@ -89,14 +89,14 @@ bool NewTutorialLayer::init() {
     guideMode = currentStep ? modeOf(*currentStep) : GuideMode::None;
 
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onWaitingUpdated(object); }, kWaiting);
-    centre.addObserver(this, [this](void* object) { onGuideShowParticle(object); }, kShowParticle);
-    centre.addObserver(this, [this](void* object) { onGuideHideParticle(object); }, kHideParticle);
-    centre.addObserver(this, [this](void* object) { onGuideTrigger(object); }, kTrigger);
-    centre.addObserver(this, [this](void* object) { onIdleGuideStart(object); }, kIdle);
-    centre.addObserver(this, [this](void* object) { onIdleGuideUpdate(object); }, kUpdate);
-    centre.addObserver(this, [this](void* object) { onIdleGuideClose(object); }, IdleGuideWindow::kClosed);
-    centre.addObserver(this, [this](void*) { resumePendingGoTo(); }, UI_SWITCH_TO_VILLAGE_END_EVENT);
+    centre.addObserver(this, [this](const engine::Notice& object) { onWaitingUpdated(object); }, kWaiting);
+    centre.addObserver(this, [this](const engine::Notice& object) { onGuideShowParticle(object); }, kShowParticle);
+    centre.addObserver(this, [this](const engine::Notice& object) { onGuideHideParticle(object); }, kHideParticle);
+    centre.addObserver(this, [this](const engine::Notice& object) { onGuideTrigger(object); }, kTrigger);
+    centre.addObserver(this, [this](const engine::Notice& object) { onIdleGuideStart(object); }, kIdle);
+    centre.addObserver(this, [this](const engine::Notice& object) { onIdleGuideUpdate(object); }, kUpdate);
+    centre.addObserver(this, [this](const engine::Notice& object) { onIdleGuideClose(object); }, IdleGuideWindow::kClosed);
+    centre.addObserver(this, [this](const engine::Notice&) { resumePendingGoTo(); }, UI_SWITCH_TO_VILLAGE_END_EVENT);
     idleRequest.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     scheduleUpdate();
     return true;
@@ -280,8 +280,8 @@ void NewTutorialLayer::forceGoToGuideStep(int id) {
 
 // ---- Waiting for an event.
 
-void NewTutorialLayer::onWaitingUpdated(void* object) {
-    const auto* arguments = static_cast<const engine::ValueMap*>(object);
+void NewTutorialLayer::onWaitingUpdated(const engine::Notice& object) {
+    const auto* arguments = object.map();
     if (!currentStep || arguments == nullptr || !valuemap_contains_key(*arguments, "command")) return;
     const std::string command = try_get_string_value(*arguments, "command", "");
     if (currentStep->isLag() && !currentStep->getResponse().empty()) {
@@ -293,8 +293,8 @@ void NewTutorialLayer::onWaitingUpdated(void* object) {
 
 // ---- Trigger guides.
 
-void NewTutorialLayer::onGuideTrigger(void* object) {
-    const auto* arguments = static_cast<const engine::ValueMap*>(object);
+void NewTutorialLayer::onGuideTrigger(const engine::Notice& object) {
+    const auto* arguments = object.map();
     if (NewTutorialConfig::isInNewUserTutorial() || arguments == nullptr) return;
     const std::string name = try_get_string_value(*arguments, "id", "");
     LocalDataManager* local = LocalDataManager::getInstance();
@@ -374,9 +374,9 @@ bool NewTutorialLayer::idleGuideMayOpen() const {
     return currentStep == nullptr && idleGuide == nullptr && local != nullptr && local->isIdleGuideOn();
 }
 
-void NewTutorialLayer::onIdleGuideStart(void* object) {
+void NewTutorialLayer::onIdleGuideStart(const engine::Notice& object) {
     if (!idleGuideAllowed() || !idleGuideMayOpen()) return;
-    const auto* arguments = static_cast<const engine::ValueMap*>(object);
+    const auto* arguments = object.map();
     const int type = arguments != nullptr ? try_get_int_value(*arguments, "type", 0) : 0;
     // One request at a time, until its answer, its refusal or its time-out.
     idleRequest.start(nullptr, [type] {
@@ -384,7 +384,7 @@ void NewTutorialLayer::onIdleGuideStart(void* object) {
     });
 }
 
-void NewTutorialLayer::onIdleGuideUpdate(void* /*object*/) {
+void NewTutorialLayer::onIdleGuideUpdate(const engine::Notice& /*object*/) {
     idleRequest.answered();
     if (!idleGuideAllowed() || !idleGuideMayOpen()) return;
     idleGuide = IdleGuideDesc::getCurrentIdleGuideDesc();
@@ -402,7 +402,7 @@ void NewTutorialLayer::onIdleGuideUpdate(void* /*object*/) {
     window->setPosition(engine::Vec2(visibleSize.width * 0.5f, visibleSize.height * kWindowHeightFraction));
 }
 
-void NewTutorialLayer::onIdleGuideClose(void* /*object*/) {
+void NewTutorialLayer::onIdleGuideClose(const engine::Notice& /*object*/) {
     if (!idleGuideAllowed()) return;
     idleGuide.reset();
 }

@@ -25,6 +25,7 @@
 #include "View/RequestWait.h"
 #include "View/TouchChainNodeLayer.h"
 #include "base/Geometry.h"
+#include "core/Notice.h"
 
 class IdleGuideDesc;
 class MainScene;
@@ -86,10 +87,10 @@ public:
     MainScene* getMainScene() const;
 
     // ---- Notifications.
-    void onWaitingUpdated(void* object);
-    void onGuideTrigger(void* object);
-    void onGuideShowParticle(void* object);
-    void onGuideHideParticle(void* object);
+    void onWaitingUpdated(const engine::Notice& object);
+    void onGuideTrigger(const engine::Notice& object);
+    void onGuideShowParticle(const engine::Notice& object);
+    void onGuideHideParticle(const engine::Notice& object);
 
     // ---- Presentation.
     void showCartoon();
@@ -119,9 +120,9 @@ public:
     // ---- Idle guide.
     // The global setting "new_idle_guide".
     static bool isNewIdleGuide();
-    void onIdleGuideStart(void* object);
-    void onIdleGuideUpdate(void* object);
-    void onIdleGuideClose(void* object);
+    void onIdleGuideStart(const engine::Notice& object);
+    void onIdleGuideUpdate(const engine::Notice& object);
+    void onIdleGuideClose(const engine::Notice& object);
     const std::shared_ptr<IdleGuideDesc>& getIdleGuide() const { return idleGuide; }
     bool isIdleGuideRequested() const { return idleRequest.isWaiting(); }
 

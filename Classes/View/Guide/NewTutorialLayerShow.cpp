@@ -555,7 +555,7 @@ void NewTutorialLayer::showRectParticle(const engine::Rect& rect) {
     }
 }
 
-void NewTutorialLayer::onGuideShowParticle(void*) {
+void NewTutorialLayer::onGuideShowParticle(const engine::Notice&) {
     if (!currentStep || !currentStep->isLimit()) return;
     if (holeNode != nullptr) holeNode->setVisible(currentStep->isShade());
     if (frameSprite != nullptr) frameSprite->setVisible(true);
@@ -563,7 +563,7 @@ void NewTutorialLayer::onGuideShowParticle(void*) {
     if (arrowArmature != nullptr) arrowArmature->setVisible(true);
 }
 
-void NewTutorialLayer::onGuideHideParticle(void*) {
+void NewTutorialLayer::onGuideHideParticle(const engine::Notice&) {
     if (!currentStep || !currentStep->isLimit()) return;
     hide(holeNode);
     hide(frameSprite);

@@ -61,10 +61,10 @@ bool ItemLayer::init() {
     addUIMenu("200700");
     addScreenBackground(this, rootWidget, kLayout, visibleSize);
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* object) { onRandomMoveCityUpdated(object); }, "world_move_city_ok");
-    center.addObserver(this, [this](void* object) { onItemListUpdated(object); }, "ui_item_list_updated");
-    center.addObserver(this, [this](void* object) { onItemListUpdated(object); }, "ui_push_item_list");
-    center.addObserver(this, [this](void* object) { onWorldCityMoveCanceled(object); }, "ui_world_move_city_cancel");
+    center.addObserver(this, [this](const engine::Notice& object) { onRandomMoveCityUpdated(object); }, "world_move_city_ok");
+    center.addObserver(this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_item_list_updated");
+    center.addObserver(this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_push_item_list");
+    center.addObserver(this, [this](const engine::Notice& object) { onWorldCityMoveCanceled(object); }, "ui_world_move_city_cancel");
     dimLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height));
     const auto undim = [this](RequestWait::End) {
         if (dimLayer != nullptr && !wait.isWaiting() && !moveWait.isWaiting()) dimLayer->setVisible(false);
@@ -95,7 +95,7 @@ void ItemLayer::updateItems() {
     wait.start(this, [] { UserManager::getInstance()->doGetItemList(-1); });
 }
 
-void ItemLayer::onItemListUpdated(void*) {
+void ItemLayer::onItemListUpdated(const engine::Notice&) {
     if (!isVisible() || !wait.isWaiting()) return;
     wait.answered();
     if (sheetLoader) return;
@@ -195,10 +195,10 @@ void ItemLayer::startRandomMoveCity() {
     moveWait.await("ui");
 }
 
-void ItemLayer::onRandomMoveCityUpdated(void* object) {
+void ItemLayer::onRandomMoveCityUpdated(const engine::Notice& object) {
     if (!isVisible() || !moveWait.isWaiting()) return;
     moveWait.answered();
-    const auto* map = static_cast<const engine::ValueMap*>(object);
+    const auto* map = object.map();
     if (map == nullptr || map->count("x") == 0 || map->count("y") == 0) return;
     GameUser* user = GameUser::getInstance();
     const WorldPoint to{static_cast<float>(map->at("x").asInt()), static_cast<float>(map->at("y").asInt()),
@@ -221,7 +221,7 @@ void ItemLayer::onRandomMoveCityUpdated(void* object) {
     });
 }
 
-void ItemLayer::onWorldCityMoveCanceled(void*) { moveWait.cancel(); }
+void ItemLayer::onWorldCityMoveCanceled(const engine::Notice&) { moveWait.cancel(); }
 
 void ItemLayer::onExit() {
     MenuBottomLayer::unhighlightBottomTabs();

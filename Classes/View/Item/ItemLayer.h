@@ -16,6 +16,7 @@
 
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 class AsyncImageLoader;
 class ItemTableViewLayer;
@@ -57,9 +58,9 @@ public:
     void loadingResourceFinished();
     MainScene* getMainScene() const;
 
-    void onItemListUpdated(void* object);
-    void onRandomMoveCityUpdated(void* object);
-    void onWorldCityMoveCanceled(void* object);
+    void onItemListUpdated(const engine::Notice& object);
+    void onRandomMoveCityUpdated(const engine::Notice& object);
+    void onWorldCityMoveCanceled(const engine::Notice& object);
 
     int getShopMode() const { return mode; }
     ItemCategory getCategory() const { return category; }

@@ -6,6 +6,7 @@
 
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class ColorLayer;
@@ -20,7 +21,7 @@ public:
     bool onClick(engine::Touch* touch) override;
     bool isSelfRequesting() override { return wait.isWaiting(); }
 
-    void onItemListUpdated(void* object);
+    void onItemListUpdated(const engine::Notice& object);
     bool isWaiting() const { return wait.isWaiting(); }
     engine::ColorLayer* getDimLayer() const { return dimLayer; }
     engine::Sprite* getSpinner() const { return wait.getSpinner(); }

@@ -265,8 +265,8 @@ bool ItemMultipleChoiceWindow::init() {
     if (rootWidget != nullptr) setContentSize(rootWidget->getContentSize());
     setAutoHide(false);
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* object) { onMultipleChoiceOK(object); }, kChosen);
-    center.addObserver(this, [this](void* object) { onMultipleChoiceSelected(object); }, kSelected);
+    center.addObserver(this, [this](const engine::Notice& object) { onMultipleChoiceOK(object); }, kChosen);
+    center.addObserver(this, [this](const engine::Notice& object) { onMultipleChoiceSelected(object); }, kSelected);
     return true;
 }
 
@@ -316,9 +316,9 @@ bool ItemMultipleChoiceWindow::onClickAndStay(engine::Touch* touch) {
     return ui_is_clicked(rootWidget, touch);
 }
 
-void ItemMultipleChoiceWindow::onMultipleChoiceOK(void*) { doCloseWindow(); }
+void ItemMultipleChoiceWindow::onMultipleChoiceOK(const engine::Notice&) { doCloseWindow(); }
 
-void ItemMultipleChoiceWindow::onMultipleChoiceSelected(void*) {
+void ItemMultipleChoiceWindow::onMultipleChoiceSelected(const engine::Notice&) {
     if (rewardContent == nullptr || itemsWidget == nullptr) return;
     game::ui::setText(rootWidget, "Label_s", "900300",
                       {std::to_string(itemsWidget->getSelectedMap().size()), std::to_string(rewardContent->getItemInfos().size())});

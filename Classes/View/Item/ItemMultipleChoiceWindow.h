@@ -14,6 +14,7 @@
 #include "Config/Reward/RewardContent.h"
 #include "View/Widget/UIWidget.h"
 #include "View/Window/AbstractWindowWidget.h"
+#include "core/Notice.h"
 #include "ui/TableView.h"
 
 namespace engine {
@@ -105,8 +106,8 @@ public:
                     const std::shared_ptr<RewardContent>& rewards);
     bool onClickAndClose(engine::Touch* touch) override;
     bool onClickAndStay(engine::Touch* touch) override;
-    void onMultipleChoiceOK(void* object);
-    void onMultipleChoiceSelected(void* object);
+    void onMultipleChoiceOK(const engine::Notice& object);
+    void onMultipleChoiceSelected(const engine::Notice& object);
 
     engine::Widget* getRootWidget() const { return rootWidget; }
     ItemMultipleChoiceItemsWidget* getItemsWidget() const { return itemsWidget; }

@@ -93,9 +93,9 @@ ItemPurchaseLayer::~ItemPurchaseLayer() {
 bool ItemPurchaseLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* object) { onItemListUpdated(object); }, "ui_item_list_updated");
-    center.addObserver(this, [this](void* object) { onItemListUpdated(object); }, "ui_push_item_list");
-    center.addObserver(this, [this](void* object) { onHeroInfoUpdated(object); }, "ui_hero_info_updated");
+    center.addObserver(this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_item_list_updated");
+    center.addObserver(this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_push_item_list");
+    center.addObserver(this, [this](const engine::Notice& object) { onHeroInfoUpdated(object); }, "ui_hero_info_updated");
     wait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
     wait.setOnEnd([this](RequestWait::End) {
         if (dimLayer != nullptr) dimLayer->setVisible(false);
@@ -123,7 +123,7 @@ void ItemPurchaseLayer::updatePurchaseItems(int kind) {
     wait.start(this, [] { UserManager::getInstance()->doGetItemList(-1); });
 }
 
-void ItemPurchaseLayer::onItemListUpdated(void*) {
+void ItemPurchaseLayer::onItemListUpdated(const engine::Notice&) {
     wait.answered();
     if (!sheetLoader) {
         sheetLoader = std::make_shared<AsyncImageLoader>(kSheetImage, kSheetList,
@@ -274,7 +274,7 @@ void ItemPurchaseLayer::recoverEnergy(float seconds) {
     }
 }
 
-void ItemPurchaseLayer::onHeroInfoUpdated(void*) { updateTopWidget(); }
+void ItemPurchaseLayer::onHeroInfoUpdated(const engine::Notice&) { updateTopWidget(); }
 
 void ItemPurchaseLayer::onExit() {
     if (layerCloseCallback) layerCloseCallback();

@@ -20,6 +20,7 @@
 #include "View/RequestWait.h"
 #include "View/Item/ItemTableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 class AsyncImageLoader;
 
@@ -73,8 +74,8 @@ public:
     void updateTopWidget();
     void updateHeroEnergy();
     void recoverEnergy(float seconds);
-    void onItemListUpdated(void* object);
-    void onHeroInfoUpdated(void* object);
+    void onItemListUpdated(const engine::Notice& object);
+    void onHeroInfoUpdated(const engine::Notice& object);
 
     void onExit() override;
 

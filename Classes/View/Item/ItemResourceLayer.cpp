@@ -58,9 +58,9 @@ int ItemResourceLayer::viewTypeOf(ResourceType type) {
 bool ItemResourceLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* object) { onItemListUpdated(object); }, "ui_item_list_updated");
-    center.addObserver(this, [this](void* object) { onItemListUpdated(object); }, "ui_push_item_list");
-    center.addObserver(this, [this](void* object) { onResourceUpdated(object); }, "ui_resource_updated");
+    center.addObserver(this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_item_list_updated");
+    center.addObserver(this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_push_item_list");
+    center.addObserver(this, [this](const engine::Notice& object) { onResourceUpdated(object); }, "ui_resource_updated");
     wait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
     wait.setOnEnd([this](RequestWait::End) {
         if (maskLayer != nullptr) maskLayer->setVisible(false);
@@ -94,7 +94,7 @@ void ItemResourceLayer::updateResource(ResourceType type) {
     wait.start(this, [] { UserManager::getInstance()->doGetItemList(-1); });
 }
 
-void ItemResourceLayer::onItemListUpdated(void*) {
+void ItemResourceLayer::onItemListUpdated(const engine::Notice&) {
     wait.answered();
     if (!sheetLoader) {
         sheetLoader = std::make_shared<AsyncImageLoader>(kSheetImage, kSheetList,
@@ -103,7 +103,7 @@ void ItemResourceLayer::onItemListUpdated(void*) {
     if (resourceLoaded) changeResourceTab(currentResource, true);
 }
 
-void ItemResourceLayer::onResourceUpdated(void*) { updateResourceButtons(); }
+void ItemResourceLayer::onResourceUpdated(const engine::Notice&) { updateResourceButtons(); }
 
 void ItemResourceLayer::loadingResourceFinished() {
     resourceLoaded = true;

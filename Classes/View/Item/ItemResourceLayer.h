@@ -18,6 +18,7 @@
 #include "View/RequestWait.h"
 #include "View/Item/ItemTableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 class AsyncImageLoader;
 
@@ -47,8 +48,8 @@ public:
     void updateResourceButtons();
     std::vector<ItemTableViewLayer::ShopItem> getShopItems() const;
     void loadingResourceFinished();
-    void onItemListUpdated(void* object);
-    void onResourceUpdated(void* object);
+    void onItemListUpdated(const engine::Notice& object);
+    void onResourceUpdated(const engine::Notice& object);
 
     // The view type of the resource's items; 0 for no resource.
     static int viewTypeOf(ResourceType type);

@@ -43,12 +43,6 @@ constexpr int kXpPara = 105;
 constexpr int kEnergyPara = 107;
 constexpr int kVipPointViewType = 4;
 
-void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
-
-engine::Call* postCall(const char* name) {
-    return engine::Call::create([name] { post(name); });
-}
-
 }  // namespace
 
 ItemTableViewLayer* ItemTableViewLayer::create() {
@@ -79,8 +73,8 @@ bool ItemTableViewLayer::init() {
     initTableView();
 
     auto& center = engine::NotificationCenter::getInstance();
-    auto on = [&](const char* name, void (ItemTableViewLayer::*handler)(void*)) {
-        center.addObserver(this, [this, handler](void* object) { (this->*handler)(object); }, name);
+    auto on = [&](const char* name, void (ItemTableViewLayer::*handler)(const engine::Notice&)) {
+        center.addObserver(this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, name);
     };
     on("ui_item_list_updated", &ItemTableViewLayer::onItemUpdated);
     on("ui_world_move_city_cancel", &ItemTableViewLayer::onItemUpdated);
@@ -90,11 +84,17 @@ bool ItemTableViewLayer::init() {
     on("ui_push_item_list", &ItemTableViewLayer::onItemPushed);
     for (const char* name : {"ui_use_item_ok", "ui_buy_item_ok", "ui_use_item_error"})
         on(name, &ItemTableViewLayer::onItemBuyOrUseUpdated);
-    on(ItemController::kUseAllConfirm, &ItemTableViewLayer::onUseAllItemConfirmUseAll);
-    on(ItemController::kUseAllUseOne, &ItemTableViewLayer::onUseAllItemConfirmUseOne);
-    on(ItemController::kUseAllCancel, &ItemTableViewLayer::onUseAllItemCancel);
-    on("ui_use_all_item_do_use_all", &ItemTableViewLayer::onUseAllItemDoUseAll);
-    on("ui_use_all_item_do_use_one", &ItemTableViewLayer::onUseAllItemDoUseOne);
+    // The use flows' notices this list started, and no other list's.
+    const engine::RefCounted* self = this;
+    auto onOwn = [&](const char* name, void (ItemTableViewLayer::*handler)(const engine::Notice&)) {
+        center.addObserver(this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, name,
+                           self);
+    };
+    onOwn(ItemController::kUseAllConfirm, &ItemTableViewLayer::onUseAllItemConfirmUseAll);
+    onOwn(ItemController::kUseAllUseOne, &ItemTableViewLayer::onUseAllItemConfirmUseOne);
+    onOwn(ItemController::kUseAllCancel, &ItemTableViewLayer::onUseAllItemCancel);
+    onOwn("ui_use_all_item_do_use_all", &ItemTableViewLayer::onUseAllItemDoUseAll);
+    onOwn("ui_use_all_item_do_use_one", &ItemTableViewLayer::onUseAllItemDoUseOne);
     on("ui_item_multiple_choice_ok", &ItemTableViewLayer::onItemMultipleChoiceOK);
     replyWait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
     replyWait.setOnEnd([this](RequestWait::End end) {
@@ -342,6 +342,10 @@ void ItemTableViewLayer::endAction() {
     lastActionTime = client_timestamp();
 }
 
+ItemController::FlowOwner ItemTableViewLayer::flowOwner() {
+    return {this, life.weak()};
+}
+
 std::function<void()> ItemTableViewLayer::completionCallback(ItemWidget* row) {
     return [this, row] {
         if (awaitingUseReply) return;
@@ -428,7 +432,7 @@ void ItemTableViewLayer::initHandlers() {
             usingItemId = itemId;
             useAllCount = items->getUseAllCount(itemId);
             if (useAllCount > 1) {
-                items->useAllItem(config, useAllCount);
+                items->useAllItem(config, useAllCount, flowOwner());
                 return;
             }
         }
@@ -440,8 +444,8 @@ void ItemTableViewLayer::initHandlers() {
         const std::shared_ptr<ItemConfig> config = ItemConfig::getItemConfig(itemId);
         const std::shared_ptr<ItemDesc> desc = ItemDesc::getItemDesc(itemId);
         if (config == nullptr || desc == nullptr) return;
-        engine::Call* ok = engine::Call::create([this, row, itemId] { buyItem(row, itemId, true); });
-        engine::Call* cancel = engine::Call::create([this] { busy = false; });
+        engine::Call* ok = engine::Call::create(life.guard([this, row, itemId] { buyItem(row, itemId, true); }));
+        engine::Call* cancel = engine::Call::create(life.guard([this] { busy = false; }));
         HeroController* heroes = HeroController::getInstance();
         if (isXpItem(config) && heroes != nullptr && heroes->checkHasMaxLevel()) return;
         if (isEnergyItem(config) && heroes != nullptr && heroes->checkCanAddEnergy(config->getPara2(), ok, cancel))
@@ -508,16 +512,16 @@ void ItemTableViewLayer::doRefreshOnItemUsed() {
 
 // ---- answers
 
-void ItemTableViewLayer::onItemUpdated(void*) {
+void ItemTableViewLayer::onItemUpdated(const engine::Notice&) {
     clearLoading();
     updateItems();
 }
 
-void ItemTableViewLayer::onItemPushed(void* object) {
+void ItemTableViewLayer::onItemPushed(const engine::Notice& object) {
     if (!awaitingBuyReply && !awaitingUseReply) onItemUpdated(object);
 }
 
-void ItemTableViewLayer::onItemBuyOrUseUpdated(void*) {
+void ItemTableViewLayer::onItemBuyOrUseUpdated(const engine::Notice&) {
     replyWait.answered();
     clearLoading();
     if (awaitingBuyReply) {
@@ -533,32 +537,32 @@ void ItemTableViewLayer::onItemBuyOrUseUpdated(void*) {
     }
 }
 
-void ItemTableViewLayer::onNameOrHeadModified(void* object) {
+void ItemTableViewLayer::onNameOrHeadModified(const engine::Notice& object) {
     onItemUpdated(object);
     if (awaitingUseReply) doRefreshOnItemUsed();
 }
 
-void ItemTableViewLayer::onUseAllItemConfirmUseAll(void*) {
+void ItemTableViewLayer::onUseAllItemConfirmUseAll(const engine::Notice&) {
     const std::shared_ptr<ItemConfig> config = ItemConfig::getItemConfig(usingItemId);
     ItemController* items = ItemController::getInstance();
     if (config == nullptr || items == nullptr) return;
     items->useItem(config, postCall("ui_use_all_item_do_use_all"), postCall(ItemController::kUseAllCancel));
 }
 
-void ItemTableViewLayer::onUseAllItemConfirmUseOne(void*) {
+void ItemTableViewLayer::onUseAllItemConfirmUseOne(const engine::Notice&) {
     const std::shared_ptr<ItemConfig> config = ItemConfig::getItemConfig(usingItemId);
     ItemController* items = ItemController::getInstance();
     if (config == nullptr || items == nullptr) return;
     items->useItem(config, postCall("ui_use_all_item_do_use_one"), postCall(ItemController::kUseAllCancel));
 }
 
-void ItemTableViewLayer::onUseAllItemCancel(void*) { busy = false; }
+void ItemTableViewLayer::onUseAllItemCancel(const engine::Notice&) { busy = false; }
 
-void ItemTableViewLayer::onUseAllItemDoUseAll(void*) { doUseItem(usingItemId, useAllCount); }
+void ItemTableViewLayer::onUseAllItemDoUseAll(const engine::Notice&) { doUseItem(usingItemId, useAllCount); }
 
-void ItemTableViewLayer::onUseAllItemDoUseOne(void*) { doUseItem(usingItemId, 1); }
+void ItemTableViewLayer::onUseAllItemDoUseOne(const engine::Notice&) { doUseItem(usingItemId, 1); }
 
-void ItemTableViewLayer::onItemMultipleChoiceOK(void*) {
+void ItemTableViewLayer::onItemMultipleChoiceOK(const engine::Notice&) {
     clearLoading();
     doRefreshOnItemUsed();
 }

@@ -21,9 +21,12 @@
 #include <utility>
 #include <vector>
 
+#include "Controller/ItemController.h"
+#include "View/LifeToken.h"
 #include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
 #include "View/Widget/ItemWidget.h"
+#include "core/Notice.h"
 
 class ItemConfig;
 class ItemDesc;
@@ -97,17 +100,17 @@ public:
     static bool isVipPointItem(const std::shared_ptr<ItemDesc>& desc);
 
     // ---- Notification handlers.
-    void onItemUpdated(void* object);
-    void onItemPushed(void* object);
-    void onItemBuyOrUseUpdated(void* object);
+    void onItemUpdated(const engine::Notice& object);
+    void onItemPushed(const engine::Notice& object);
+    void onItemBuyOrUseUpdated(const engine::Notice& object);
     // A rename or portrait change ends the use it started.
-    void onNameOrHeadModified(void* object);
-    void onUseAllItemConfirmUseAll(void* object);
-    void onUseAllItemConfirmUseOne(void* object);
-    void onUseAllItemCancel(void* object);
-    void onUseAllItemDoUseAll(void* object);
-    void onUseAllItemDoUseOne(void* object);
-    void onItemMultipleChoiceOK(void* object);
+    void onNameOrHeadModified(const engine::Notice& object);
+    void onUseAllItemConfirmUseAll(const engine::Notice& object);
+    void onUseAllItemConfirmUseOne(const engine::Notice& object);
+    void onUseAllItemCancel(const engine::Notice& object);
+    void onUseAllItemDoUseAll(const engine::Notice& object);
+    void onUseAllItemDoUseOne(const engine::Notice& object);
+    void onItemMultipleChoiceOK(const engine::Notice& object);
 
     Handler buyHandler;
     Handler useHandler;
@@ -136,6 +139,10 @@ private:
     // Reloads keeping the rows in view.
     void reloadHoldingPosition(const std::function<void()>& rebuild);
     std::function<void()> completionCallback(ItemWidget* row);
+    // This list as the owner of the use flows it starts: their notices reach
+    // only it, and none is posted after it is gone.
+    ItemController::FlowOwner flowOwner();
+    engine::Call* postCall(const char* name) { return ItemController::postCall(name, flowOwner()); }
     // The renaming, portrait and move routes; false for any other item.
     bool runRoute(int itemId, const std::function<void()>& completion);
     bool hasLoadingRecord() const;
@@ -155,4 +162,5 @@ private:
     // The buy or use request under way; its refusal or loss ends it as its
     // answer would.
     RequestWait replyWait;
+    LifeToken life;
 };

@@ -31,7 +31,7 @@ ResourceShopLayer::~ResourceShopLayer() {
 bool ResourceShopLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onItemListUpdated(object); }, "ui_push_item_list");
+        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_push_item_list");
     addUIMenu("200600");
     addScreenBackground(this, rootWidget, kLayout, visibleSize);
     return true;
@@ -49,7 +49,7 @@ void ResourceShopLayer::updateItems(const std::vector<ResourceType>& types) {
 
 void ResourceShopLayer::loadingResourceFinished() { doUpdateItems(); }
 
-void ResourceShopLayer::onItemListUpdated(void*) { doUpdateItems(); }
+void ResourceShopLayer::onItemListUpdated(const engine::Notice&) { doUpdateItems(); }
 
 void ResourceShopLayer::doUpdateItems() {
     const std::shared_ptr<Building> stronghold = Building::getHighestLevelBuilding(Building::TYPE_STRONGHOLD);

@@ -13,6 +13,7 @@
 #include "Constants/ResourceType.h"
 #include "View/Item/ItemTableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 class AsyncImageLoader;
 
@@ -35,7 +36,7 @@ public:
     void updateItems(const std::vector<ResourceType>& types);
     const std::vector<ResourceType>& getResourceTypes() const { return resourceTypes; }
     void loadingResourceFinished();
-    void onItemListUpdated(void* object);
+    void onItemListUpdated(const engine::Notice& object);
     void doUpdateItems();
 
     ItemTableViewLayer* getItemList() const { return itemList; }

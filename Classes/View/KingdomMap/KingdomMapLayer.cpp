@@ -85,8 +85,8 @@ bool KingdomMapLayer::init() {
     if (!ZoomScrollLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](void* object) { onAllianceMemberListUpdated(object); }, AllianceManager::kMemberListOk);
-    centre.addObserver(this, [this](void* object) { onPinTypeToggled(object); }, UI_PIN_TYPE_TOGGLED);
+        this, [this](const engine::Notice& object) { onAllianceMemberListUpdated(object); }, AllianceManager::kMemberListOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onPinTypeToggled(object); }, UI_PIN_TYPE_TOGGLED);
     contentSize = engine::Size(kContentWidth, kContentHeight);
     topBorder = getUIResourceMenuHeight();
     bottomBorder = kBottomMargin;
@@ -289,12 +289,12 @@ void KingdomMapLayer::moveToCenter() {
     centered = true;
 }
 
-void KingdomMapLayer::onPinTypeToggled(void* object) {
-    if (object == nullptr) return;
-    const auto& payload = *static_cast<const engine::ValueMap*>(object);
+void KingdomMapLayer::onPinTypeToggled(const engine::Notice& object) {
+    if (object.map() == nullptr) return;
+    const auto& payload = *object.map();
     if (!valuemap_contains_key(payload, "type")) return;
     pinTypeShown[try_get_int_value(payload, "type", 0)] = try_get_bool_value(payload, "isOn", false);
     updateMapPins();
 }
 
-void KingdomMapLayer::onAllianceMemberListUpdated(void*) { updateMapPins(); }
+void KingdomMapLayer::onAllianceMemberListUpdated(const engine::Notice&) { updateMapPins(); }

@@ -18,6 +18,7 @@
 
 #include "View/ZoomScrollLayer.h"
 #include "base/Geometry.h"
+#include "core/Notice.h"
 
 class AsyncImageLoader;
 
@@ -81,8 +82,8 @@ public:
     // Centres the content once.
     void moveToCenter();
 
-    void onPinTypeToggled(void* object);
-    void onAllianceMemberListUpdated(void* object);
+    void onPinTypeToggled(const engine::Notice& object);
+    void onAllianceMemberListUpdated(const engine::Notice& object);
     void onResourceLoaded(engine::Texture* texture);
 
     engine::Sprite* getKingdomMap() const { return kingdomMap; }

@@ -86,7 +86,7 @@ bool LoadingBaseLayer::touchesMoved(const Touches&, engine::Event*) { return fal
 bool LoadingBaseLayer::touchesEnded(const Touches&, engine::Event*) { return false; }
 bool LoadingBaseLayer::touchesCancelled(const Touches&, engine::Event*) { return false; }
 
-void LoadingBaseLayer::onLoadingPictureUpdated(void*) { doUpdateLoadingPicture(); }
+void LoadingBaseLayer::onLoadingPictureUpdated(const engine::Notice&) { doUpdateLoadingPicture(); }
 
 void LoadingBaseLayer::loadResources() {
     const auto& files = ThreadSafeFileUtils::getInstance();
@@ -116,7 +116,7 @@ void LoadingBaseLayer::initBackground() {
     initExtraImages();
     initExtraAnimations();
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onLoadingPictureUpdated(object); }, LOADING_PICTURE_UPDATED);
+        this, [this](const engine::Notice& object) { onLoadingPictureUpdated(object); }, LOADING_PICTURE_UPDATED);
 }
 
 void LoadingBaseLayer::doUpdateLoadingPicture() {

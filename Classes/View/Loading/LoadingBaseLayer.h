@@ -19,6 +19,7 @@
 
 #include "Constants/ui/widget_util.h"
 #include "View/TouchChainNode.h"
+#include "core/Notice.h"
 
 namespace engine {
 class LoadingBar;
@@ -50,7 +51,7 @@ public:
     bool touchesCancelled(const Touches& touches, engine::Event* event) override;
 
     // The observer of "loading_picture_updated".
-    virtual void onLoadingPictureUpdated(void* object);
+    virtual void onLoadingPictureUpdated(const engine::Notice& object);
     // The picture, then the extras; then observes "loading_picture_updated".
     virtual void initBackground();
     // The loading widget, its tip and bar, and the version widget.

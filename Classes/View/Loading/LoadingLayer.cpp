@@ -72,7 +72,7 @@ LoadingLayer::Hooks& hooks() {
     return instance;
 }
 
-const engine::ValueMap* mapOf(void* object) { return static_cast<const engine::ValueMap*>(object); }
+const engine::ValueMap* mapOf(const engine::Notice& object) { return object.map(); }
 
 std::string text(const std::string& key) { return LanguageConfig::getInstance()->getString(key); }
 
@@ -222,8 +222,8 @@ bool LoadingLayer::init() {
 
 void LoadingLayer::addObservers() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    auto add = [&](const char* name, void (LoadingLayer::*handler)(void*)) {
-        centre.addObserver(this, [this, handler](void* object) { (this->*handler)(object); }, name);
+    auto add = [&](const char* name, void (LoadingLayer::*handler)(const engine::Notice&)) {
+        centre.addObserver(this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, name);
     };
     add(LOADING_LOGIN_FINISHED_EVENT, &LoadingLayer::onLoadingFinished);
     add(LOADING_LOGIN_VERSION_ERROR, &LoadingLayer::onVersionError);
@@ -313,7 +313,7 @@ void LoadingLayer::showNetworkNotReachableWindow() {
 
 // Handlers.
 
-void LoadingLayer::onLoadingFinished(void*) {
+void LoadingLayer::onLoadingFinished(const engine::Notice&) {
     if (finished_) return;
     finished_ = true;
     if (VUVIVO* vuvivo = VUVIVO::getInstance()) vuvivo->logLoadingEvent(LOADING_STEP_LOGIN_FINISH);
@@ -325,7 +325,7 @@ void LoadingLayer::onLoadingFinished(void*) {
     replaceRunningScene(main);
 }
 
-void LoadingLayer::showUpdateNotice(void* object) {
+void LoadingLayer::showUpdateNotice(const engine::Notice& object) {
     const engine::ValueMap* map = mapOf(object);
     if (map == nullptr || !valuemap_contains_key(*map, "url")) return;
     if (updateWindow_ != nullptr && updateWindow_->isVisible()) return;
@@ -335,44 +335,44 @@ void LoadingLayer::showUpdateNotice(void* object) {
     updateUrl_ = try_get_string_value(*map, "url", std::string());
 }
 
-void LoadingLayer::onVersionError(void* object) { showUpdateNotice(object); }
-void LoadingLayer::onCheckUpdateError(void* object) { showUpdateNotice(object); }
+void LoadingLayer::onVersionError(const engine::Notice& object) { showUpdateNotice(object); }
+void LoadingLayer::onCheckUpdateError(const engine::Notice& object) { showUpdateNotice(object); }
 
-void LoadingLayer::onCheckServerMaintainceError(void*) {
+void LoadingLayer::onCheckServerMaintainceError(const engine::Notice&) {
     forceLoad();
     showServerMaintainceWindow();
 }
 
-void LoadingLayer::onNetworkNotReachable(void*) {
+void LoadingLayer::onNetworkNotReachable(const engine::Notice&) {
     if (networkNotReachableWindow_ != nullptr && networkNotReachableWindow_->isVisible()) return;
     progressStopped_ = true;
     forceLoad();
     showNetworkNotReachableWindow();
 }
 
-void LoadingLayer::onNetworkError(void*) {
+void LoadingLayer::onNetworkError(const engine::Notice&) {
     if (networkWindow_ != nullptr && networkWindow_->isVisible()) return;
     forceLoad();
     initNetworkWindow();
     if (networkWindow_ != nullptr) networkWindow_->setVisible(true);
 }
 
-void LoadingLayer::onNotifiedShowLoginMainWindow(void*) {
+void LoadingLayer::onNotifiedShowLoginMainWindow(const engine::Notice&) {
     forceLoad();
     showLoginMainWindow();
 }
 
-void LoadingLayer::onNotifiedShowLoginJuxMainWindow(void*) {
+void LoadingLayer::onNotifiedShowLoginJuxMainWindow(const engine::Notice&) {
     forceLoad();
     showLoginJUXAccountWindow();
 }
 
-void LoadingLayer::onNotifiedShowForgetPasswordWindow(void*) {
+void LoadingLayer::onNotifiedShowForgetPasswordWindow(const engine::Notice&) {
     forceLoad();
     showForgetPasswordWindow();
 }
 
-void LoadingLayer::onNotifiedForgetPasswordFeedback(void* object) {
+void LoadingLayer::onNotifiedForgetPasswordFeedback(const engine::Notice& object) {
     const engine::ValueMap* map = mapOf(object);
     if (map == nullptr || !valuemap_contains_key(*map, "status") || !valuemap_contains_key(*map, "email")) return;
     forceLoad();
@@ -380,35 +380,35 @@ void LoadingLayer::onNotifiedForgetPasswordFeedback(void* object) {
                                try_get_int_value(*map, "status", 0));
 }
 
-void LoadingLayer::onNotifiedShowPinCodeWindow(void* object) {
+void LoadingLayer::onNotifiedShowPinCodeWindow(const engine::Notice& object) {
     const engine::ValueMap* map = mapOf(object);
     if (map == nullptr || !valuemap_contains_key(*map, "email")) return;
     forceLoad();
     showLoginPinCodeWindow(try_get_string_value(*map, "email", std::string()));
 }
 
-void LoadingLayer::onNotifiedForgetPinCodeWindow(void* object) {
+void LoadingLayer::onNotifiedForgetPinCodeWindow(const engine::Notice& object) {
     const engine::ValueMap* map = mapOf(object);
     if (map == nullptr || !valuemap_contains_key(*map, "email")) return;
     forceLoad();
     showForgetPinCodeWindow(try_get_string_value(*map, "email", std::string()));
 }
 
-void LoadingLayer::onNotifiedCloseForgetPasswordWindow(void*) {
+void LoadingLayer::onNotifiedCloseForgetPasswordWindow(const engine::Notice&) {
     forceLoad();
     closeForgetPasswordWindow();
 }
 
-void LoadingLayer::onNotifiedLoginError(void* object) {
+void LoadingLayer::onNotifiedLoginError(const engine::Notice& object) {
     const engine::ValueMap* map = mapOf(object);
     if (map == nullptr || !valuemap_contains_key(*map, "error")) return;
     forceLoad();
     showLoginErrorWindow(try_get_int_value(*map, "error", 0));
 }
 
-void LoadingLayer::onNotifiedCloseAll(void*) { closeAll(); }
+void LoadingLayer::onNotifiedCloseAll(const engine::Notice&) { closeAll(); }
 
-void LoadingLayer::onUserBanned(void* object) {
+void LoadingLayer::onUserBanned(const engine::Notice& object) {
     initUserBannedWindow();
     if (userBannedWindow_ == nullptr) return;
     userBannedWindow_->setVisible(true);

@@ -22,6 +22,7 @@
 
 #include "View/Loading/LoadingBaseLayer.h"
 #include "core/GlView.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Event;
@@ -97,22 +98,22 @@ public:
     virtual void onTouchesEnded(const Touches& touches, engine::Event* event);
     virtual void onTouchesCancelled(const Touches& touches, engine::Event* event);
 
-    void onLoadingFinished(void* object);
-    void onVersionError(void* object);
-    void onCheckUpdateError(void* object);
-    void onCheckServerMaintainceError(void* object);
-    void onNetworkNotReachable(void* object);
-    void onNetworkError(void* object);
-    void onNotifiedShowLoginMainWindow(void* object);
-    void onNotifiedShowLoginJuxMainWindow(void* object);
-    void onNotifiedShowForgetPasswordWindow(void* object);
-    void onNotifiedForgetPasswordFeedback(void* object);
-    void onNotifiedShowPinCodeWindow(void* object);
-    void onNotifiedForgetPinCodeWindow(void* object);
-    void onNotifiedCloseForgetPasswordWindow(void* object);
-    void onNotifiedLoginError(void* object);
-    void onNotifiedCloseAll(void* object);
-    void onUserBanned(void* object);
+    void onLoadingFinished(const engine::Notice& object);
+    void onVersionError(const engine::Notice& object);
+    void onCheckUpdateError(const engine::Notice& object);
+    void onCheckServerMaintainceError(const engine::Notice& object);
+    void onNetworkNotReachable(const engine::Notice& object);
+    void onNetworkError(const engine::Notice& object);
+    void onNotifiedShowLoginMainWindow(const engine::Notice& object);
+    void onNotifiedShowLoginJuxMainWindow(const engine::Notice& object);
+    void onNotifiedShowForgetPasswordWindow(const engine::Notice& object);
+    void onNotifiedForgetPasswordFeedback(const engine::Notice& object);
+    void onNotifiedShowPinCodeWindow(const engine::Notice& object);
+    void onNotifiedForgetPinCodeWindow(const engine::Notice& object);
+    void onNotifiedCloseForgetPasswordWindow(const engine::Notice& object);
+    void onNotifiedLoginError(const engine::Notice& object);
+    void onNotifiedCloseAll(const engine::Notice& object);
+    void onUserBanned(const engine::Notice& object);
 
     void initNetworkWindow();
     void initUpdateWindow();
@@ -182,7 +183,7 @@ private:
     static const NoticeKind& notice(NoticeIndex index);
 
     void buildNotice(engine::Widget*& slot, const NoticeKind& kind, bool hidden);
-    void showUpdateNotice(void* object);
+    void showUpdateNotice(const engine::Notice& object);
     // True when the tap hit one of the notice's two buttons (the action is done).
     bool tapNotice(engine::Widget* window, const NoticeKind& kind, engine::Touch* touch);
     void doAction(NoticeAction action, const std::vector<std::string>& tags);

@@ -95,9 +95,9 @@ NewLordInfoLayer::~NewLordInfoLayer() {
 bool NewLordInfoLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onLordInfoUpdated(object); }, kUpdated);
-    centre.addObserver(this, [this](void* object) { onLordInfoFailed(object); }, kFailed);
-    centre.addObserver(this, [this](void* object) { onChangeHeadlineSuccess(object); }, kHeadlineOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onLordInfoUpdated(object); }, kUpdated);
+    centre.addObserver(this, [this](const engine::Notice& object) { onLordInfoFailed(object); }, kFailed);
+    centre.addObserver(this, [this](const engine::Notice& object) { onChangeHeadlineSuccess(object); }, kHeadlineOk);
     // A refusal of either request ends its own wait: the screen stays as it is.
     for (RequestWait* wait : {&lordInfoWait, &headlineWait}) {
         wait->endOn({}, {std::begin(kErrorNames), std::end(kErrorNames)});
@@ -126,7 +126,7 @@ void NewLordInfoLayer::updateLordInfo(std::string userId) {
     });
 }
 
-void NewLordInfoLayer::onLordInfoUpdated(void* /*object*/) {
+void NewLordInfoLayer::onLordInfoUpdated(const engine::Notice& /*object*/) {
     lordInfoWait.answered();
     if (!imageLoader) {
         imageLoader = std::make_shared<AsyncImageLoader>(
@@ -135,7 +135,7 @@ void NewLordInfoLayer::onLordInfoUpdated(void* /*object*/) {
     if (profileReady) doUpdateLordInfo();
 }
 
-void NewLordInfoLayer::onLordInfoFailed(void* /*object*/) {
+void NewLordInfoLayer::onLordInfoFailed(const engine::Notice& /*object*/) {
     // The profile on show, if any, stays; a new opening asks again.
     lordInfoWait.refused();
 }
@@ -325,7 +325,7 @@ void NewLordInfoLayer::onCompleteEdit(const std::string& text) {
     });
 }
 
-void NewLordInfoLayer::onChangeHeadlineSuccess(void* /*object*/) {
+void NewLordInfoLayer::onChangeHeadlineSuccess(const engine::Notice& /*object*/) {
     if (!headlineWait.isWaiting()) return;
     headlineWait.answered();
     if (WindowController* windows = WindowController::getInstance()) {

@@ -20,6 +20,7 @@
 
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 class AllianceHeadlineWidget;
 class AsyncImageLoader;
@@ -69,8 +70,8 @@ public:
 
     // Requests and shows the player's profile.
     void updateLordInfo(std::string userId);
-    void onLordInfoUpdated(void* object);
-    void onLordInfoFailed(void* object);
+    void onLordInfoUpdated(const engine::Notice& object);
+    void onLordInfoFailed(const engine::Notice& object);
     void loadingResourceFinished(engine::Texture* texture);
     void initProfile();
     // Draws the stored profile of the player shown; nothing without one.
@@ -82,7 +83,7 @@ public:
     void doUpdateKingdomTitle();
     // Sends the edited headline unless a change waits.
     void onCompleteEdit(const std::string& text);
-    void onChangeHeadlineSuccess(void* object);
+    void onChangeHeadlineSuccess(const engine::Notice& object);
 
     const std::string& getLordId() const { return playerId; }
     engine::Widget* getProfileWidget() const { return profileWidget; }

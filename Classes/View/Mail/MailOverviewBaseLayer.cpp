@@ -48,10 +48,10 @@ MailOverviewBaseLayer::~MailOverviewBaseLayer() {
 bool MailOverviewBaseLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void*) { onMailListUpdated(); }, kListUpdated);
-    center.addObserver(this, [this](void*) { doUpdateMails(false); }, kMailDelete);
-    center.addObserver(this, [this](void*) { doUpdateMails(true); }, kMailUpdate);
-    center.addObserver(this, [this](void*) { onRewardsCollected(); }, kCollectedAll);
+    center.addObserver(this, [this](const engine::Notice&) { onMailListUpdated(); }, kListUpdated);
+    center.addObserver(this, [this](const engine::Notice&) { doUpdateMails(false); }, kMailDelete);
+    center.addObserver(this, [this](const engine::Notice&) { doUpdateMails(true); }, kMailUpdate);
+    center.addObserver(this, [this](const engine::Notice&) { onRewardsCollected(); }, kCollectedAll);
     // Only the refusal of the screen's own list request ends its wait; any
     // end shows what the store holds.
     listWait.endOn({}, {kUserDataError, kLogicError});
@@ -218,7 +218,7 @@ void MailOverviewBaseLayer::onCheckAllClicked(bool checked) {
 void MailOverviewBaseLayer::onDeleteClicked(const std::vector<int>& /*ids*/) {
     WindowController* windows = WindowController::getInstance();
     if (windows == nullptr) return;
-    windows->showConfirmWindow("A200154", "A200155", engine::Call::create([this] {
+    windows->showConfirmWindow("A200154", "A200155", engine::Call::create(life.guard([this] {
                                    if (commandBar == nullptr) return;
                                    const std::vector<int> checked = commandBar->getCheckedMailIds();
                                    const std::shared_ptr<MailListData> list = getMailListData();
@@ -237,7 +237,7 @@ void MailOverviewBaseLayer::onDeleteClicked(const std::vector<int>& /*ids*/) {
                                        if (list != nullptr) list->removeDatas(sent);
                                    }
                                    changeMode();
-                               }),
+                               })),
                                nullptr, "B100033", "B100034", nullptr);
 }
 

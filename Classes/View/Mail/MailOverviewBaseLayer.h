@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Data/Mail/MailData.h"
+#include "View/LifeToken.h"
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 
@@ -111,5 +112,6 @@ protected:
     // A list request of the screen waits for its answer.
     RequestWait listWait{RequestWait::Spinner::Centred};
     // The mails of a batch collect awaiting its answer.
-    std::vector<int> collecting;
+    std::vector<int> collecting;    // Confirmations may be answered after the screen is gone.
+    LifeToken life;
 };

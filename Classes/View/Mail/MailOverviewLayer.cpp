@@ -45,7 +45,7 @@ MailOverviewLayer::~MailOverviewLayer() = default;
 bool MailOverviewLayer::init() {
     if (!MailOverviewBaseLayer::init()) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void*) { onSearchShow(); }, MailOverviewTableViewLayer::kShowSearch);
+        this, [this](const engine::Notice&) { onSearchShow(); }, MailOverviewTableViewLayer::kShowSearch);
     return true;
 }
 

@@ -39,13 +39,13 @@ bool NewMailLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     if (const auto& appsee = AppseeSDK::getInstance()) appsee->startScreen("mail");
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onOverviewUpdated(object); }, kOverviewOk);
+        this, [this](const engine::Notice& object) { onOverviewUpdated(object); }, kOverviewOk);
     return true;
 }
 
 void NewMailLayer::updateMail() { doUpdateMail(); }
 
-void NewMailLayer::onOverviewUpdated(void* /*object*/) { doUpdateMail(); }
+void NewMailLayer::onOverviewUpdated(const engine::Notice& /*object*/) { doUpdateMail(); }
 
 void NewMailLayer::doUpdateMail() {
     const float menu = getUIResourceMenuHeight();

@@ -9,6 +9,7 @@
 // updateMail, then shows it. GL thread only.
 
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Touch;
@@ -38,7 +39,7 @@ public:
 
     // Builds the screen once and fills the counts; the mail shortcut calls it before opening.
     void updateMail();
-    void onOverviewUpdated(void* object);
+    void onOverviewUpdated(const engine::Notice& object);
 
     engine::Widget* getHeader() const { return header; }
     NewMailListLayer* getList() const { return list; }

@@ -115,7 +115,7 @@ bool PopupLayer::init() {
 }
 
 void PopupLayer::addObservers() {
-    using Handler = void (PopupLayer::*)(void*);
+    using Handler = void (PopupLayer::*)(const engine::Notice&);
     struct Row {
         const char* name;
         Handler handler;
@@ -141,7 +141,7 @@ void PopupLayer::addObservers() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     for (const Row& row : rows) {
         const Handler handler = row.handler;
-        centre.addObserver(this, [this, handler](void* payload) { (this->*handler)(payload); }, row.name);
+        centre.addObserver(this, [this, handler](const engine::Notice& payload) { (this->*handler)(payload); }, row.name);
     }
 }
 
@@ -297,15 +297,15 @@ void PopupLayer::removeChild(engine::Node* child, bool cleanup) {
     if (!windows.empty()) showLatestWindow();
 }
 
-void PopupLayer::onCloseWindow(void* payload) {
-    const auto* map = static_cast<const engine::ValueMap*>(payload);
+void PopupLayer::onCloseWindow(const engine::Notice& payload) {
+    const auto* map = payload.map();
     if (map == nullptr) return;
     auto it = map->find("id");
     if (it == map->end()) return;
     closeWindow(it->second.asInt());
 }
 
-void PopupLayer::onCloseAllWindow(void*) { closeAllWindows(); }
+void PopupLayer::onCloseAllWindow(const engine::Notice&) { closeAllWindows(); }
 
 bool PopupLayer::isWindowShowing() {
     if (!windows.empty() && windows.back() != nullptr && windows.back()->isVisible()) return true;

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "View/TouchChainNodeLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Action;
@@ -125,8 +126,8 @@ public:
     // removeFromParent) leaves the stack with it, as a closed one does.
     void removeChild(engine::Node* child, bool cleanup = true) override;
     // "ui_close_window" ({"id": tag}) and "ui_close_all_window".
-    void onCloseWindow(void* payload);
-    void onCloseAllWindow(void* payload);
+    void onCloseWindow(const engine::Notice& payload);
+    void onCloseAllWindow(const engine::Notice& payload);
 
     // The parent as the main scene; null (logged) without a parent.
     MainScene* getMainScene();
@@ -158,26 +159,26 @@ public:
     virtual void showWarning(const std::string& text);
     virtual void showInfo(const std::string& icon, const std::string& text);
     void initWindow();
-    void onMessageUpdated(void* payload);
-    void onErrorUpdated(void* payload);
-    void showExchangeOK(void* payload);
-    void showExchangeError(void* payload);
-    void onAddBlacklist(void* payload);
-    void onRegisterConfirmed(void* payload);
-    void onVipBoxReward(void* payload);
+    void onMessageUpdated(const engine::Notice& payload);
+    void onErrorUpdated(const engine::Notice& payload);
+    void showExchangeOK(const engine::Notice& payload);
+    void showExchangeError(const engine::Notice& payload);
+    void onAddBlacklist(const engine::Notice& payload);
+    void onRegisterConfirmed(const engine::Notice& payload);
+    void onVipBoxReward(const engine::Notice& payload);
 
     // ---- The connection overlay and the back window.
     void initAutoRetryProgressWidget();
-    void onAppWillAutoRetry(void* payload);
-    void onAppDidAutoRetry(void* payload);
-    void onAppAutoRetryExpired(void* payload);
-    void onAppWillAutoReconnect(void* payload);
-    void onAppDidAutoReconnect(void* payload);
-    void onAppAutoReconnectExpired(void* payload);
+    void onAppWillAutoRetry(const engine::Notice& payload);
+    void onAppDidAutoRetry(const engine::Notice& payload);
+    void onAppAutoRetryExpired(const engine::Notice& payload);
+    void onAppWillAutoReconnect(const engine::Notice& payload);
+    void onAppDidAutoReconnect(const engine::Notice& payload);
+    void onAppAutoReconnectExpired(const engine::Notice& payload);
     // The ask-to-leave window; nothing while it shows.
     virtual void showBackWindow();
     void initBackWindow();
-    void onBackPressed(void* payload);
+    void onBackPressed(const engine::Notice& payload);
 
     // ---- What the layer shows, for its owner and tests (may be null before
     // first use).

@@ -89,14 +89,14 @@ void PopupLayer::showWarning(const std::string& text) { showMessage(kWarningIcon
 
 void PopupLayer::showInfo(const std::string& icon, const std::string& text) { showMessage(icon, text); }
 
-void PopupLayer::onMessageUpdated(void* payload) {
-    const auto* map = static_cast<const engine::ValueMap*>(payload);
+void PopupLayer::onMessageUpdated(const engine::Notice& payload) {
+    const auto* map = payload.map();
     if (map == nullptr || map->count("icon") == 0 || map->count("text") == 0) return;
     showMessage(map->at("icon").asString(), map->at("text").asString());
 }
 
-void PopupLayer::onErrorUpdated(void* payload) {
-    const auto* map = static_cast<const engine::ValueMap*>(payload);
+void PopupLayer::onErrorUpdated(const engine::Notice& payload) {
+    const auto* map = payload.map();
     if (map == nullptr) return;
     if (GlobalData::getInstance()->stringFromKey("production_mode") != "test") return;
     auto it = map->find("error_message");
@@ -104,8 +104,8 @@ void PopupLayer::onErrorUpdated(void* payload) {
     showMessage(kWarningIcon, it->second.asString());
 }
 
-void PopupLayer::showExchangeOK(void* payload) {
-    const auto* map = static_cast<const engine::ValueMap*>(payload);
+void PopupLayer::showExchangeOK(const engine::Notice& payload) {
+    const auto* map = payload.map();
     if (map == nullptr) return;
     auto it = map->find("reward_info");
     if (it != map->end()) {
@@ -116,10 +116,10 @@ void PopupLayer::showExchangeOK(void* payload) {
     showMessage(kGoldIcon, "W203008");
 }
 
-void PopupLayer::showExchangeError(void*) { showMessage(kGoldIcon, "W203009"); }
+void PopupLayer::showExchangeError(const engine::Notice&) { showMessage(kGoldIcon, "W203009"); }
 
-void PopupLayer::onAddBlacklist(void* payload) {
-    const auto* map = static_cast<const engine::ValueMap*>(payload);
+void PopupLayer::onAddBlacklist(const engine::Notice& payload) {
+    const auto* map = payload.map();
     if (map == nullptr) return;
     const std::string nickname = plainString(*map, "nickname");
     const std::string shortName = plainString(*map, "alliance_shortname");
@@ -130,10 +130,10 @@ void PopupLayer::onAddBlacklist(void* payload) {
                                                         nullptr, "B100033");
 }
 
-void PopupLayer::onRegisterConfirmed(void*) { CommonPopupLayer::showBindEmailSuccess(); }
+void PopupLayer::onRegisterConfirmed(const engine::Notice&) { CommonPopupLayer::showBindEmailSuccess(); }
 
-void PopupLayer::onVipBoxReward(void* payload) {
-    const auto* map = static_cast<const engine::ValueMap*>(payload);
+void PopupLayer::onVipBoxReward(const engine::Notice& payload) {
+    const auto* map = payload.map();
     if (map == nullptr) return;
     VipBoxRewardDialog::showReward(map);
 }

@@ -102,16 +102,16 @@ void PopupLayer::expireRetry() {
     window->setPosition(engine::Vec2(visibleSize.width / 2, visibleSize.height / 2));
 }
 
-void PopupLayer::onAppWillAutoRetry(void*) { beginRetry(); }
-void PopupLayer::onAppDidAutoRetry(void*) { endRetry(); }
-void PopupLayer::onAppAutoRetryExpired(void*) { expireRetry(); }
-void PopupLayer::onAppWillAutoReconnect(void*) { beginRetry(); }
-void PopupLayer::onAppDidAutoReconnect(void*) { endRetry(); }
-void PopupLayer::onAppAutoReconnectExpired(void*) { expireRetry(); }
+void PopupLayer::onAppWillAutoRetry(const engine::Notice&) { beginRetry(); }
+void PopupLayer::onAppDidAutoRetry(const engine::Notice&) { endRetry(); }
+void PopupLayer::onAppAutoRetryExpired(const engine::Notice&) { expireRetry(); }
+void PopupLayer::onAppWillAutoReconnect(const engine::Notice&) { beginRetry(); }
+void PopupLayer::onAppDidAutoReconnect(const engine::Notice&) { endRetry(); }
+void PopupLayer::onAppAutoReconnectExpired(const engine::Notice&) { expireRetry(); }
 
 // ---- The back key and the back window.
 
-void PopupLayer::onBackPressed(void*) {
+void PopupLayer::onBackPressed(const engine::Notice&) {
     if (NewTutorialConfig::isInEnforcedTutorial()) return;
     MainScene* scene = getMainScene();
     if (scene == nullptr) return;

@@ -89,7 +89,7 @@ engine::Node* makeLayerNode(const engine::Size& size) {
     return node;
 }
 
-const engine::ValueMap* asMap(void* object) { return static_cast<const engine::ValueMap*>(object); }
+const engine::ValueMap* asMap(const engine::Notice& object) { return object.map(); }
 
 bool holds(const engine::ValueMap& map, const char* key) { return map.find(key) != map.end(); }
 
@@ -266,18 +266,18 @@ void VillageLayer::initParticles() {
 
 void VillageLayer::registerObservers() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* object) { onBuildingUpdated(object); }, BUILDING_UPDATED);
-    center.addObserver(this, [this](void* object) { onBuildingUpdated(object); }, UI_BUILDING_QUEUES_UPDATED);
-    center.addObserver(this, [this](void* object) { onGuideCameraPosition(object); }, kGuideCameraPosition);
-    center.addObserver(this, [this](void* object) { onGuideCameraBuilding(object); }, kGuideCameraBuilding);
-    center.addObserver(this, [this](void* object) { onGuideCameraBuildingPosition(object); },
+    center.addObserver(this, [this](const engine::Notice& object) { onBuildingUpdated(object); }, BUILDING_UPDATED);
+    center.addObserver(this, [this](const engine::Notice& object) { onBuildingUpdated(object); }, UI_BUILDING_QUEUES_UPDATED);
+    center.addObserver(this, [this](const engine::Notice& object) { onGuideCameraPosition(object); }, kGuideCameraPosition);
+    center.addObserver(this, [this](const engine::Notice& object) { onGuideCameraBuilding(object); }, kGuideCameraBuilding);
+    center.addObserver(this, [this](const engine::Notice& object) { onGuideCameraBuildingPosition(object); },
                        kGuideCameraBuildingPosition);
-    center.addObserver(this, [this](void*) { changeMode(Edit); }, kEnterEditMode);
-    center.addObserver(this, [this](void*) { changeMode(Normal); }, kExitEditMode);
-    center.addObserver(this, [this](void*) { changeMode(Edit); }, BUILDING_UI_EXCHANGE_POSITION_OK);
-    center.addObserver(this, [this](void*) { changeMode(Normal); }, APP_DID_ENTER_FOREGROUND);
-    center.addObserver(this, [this](void*) { changeMode(Normal); }, APP_WILL_AUTO_RETRY);
-    center.addObserver(this, [this](void* object) { onIdleGuideUserTouchEvent(object); }, kIdleGuideTouch);
+    center.addObserver(this, [this](const engine::Notice&) { changeMode(Edit); }, kEnterEditMode);
+    center.addObserver(this, [this](const engine::Notice&) { changeMode(Normal); }, kExitEditMode);
+    center.addObserver(this, [this](const engine::Notice&) { changeMode(Edit); }, BUILDING_UI_EXCHANGE_POSITION_OK);
+    center.addObserver(this, [this](const engine::Notice&) { changeMode(Normal); }, APP_DID_ENTER_FOREGROUND);
+    center.addObserver(this, [this](const engine::Notice&) { changeMode(Normal); }, APP_WILL_AUTO_RETRY);
+    center.addObserver(this, [this](const engine::Notice& object) { onIdleGuideUserTouchEvent(object); }, kIdleGuideTouch);
 }
 
 void VillageLayer::update(float dt) {
@@ -347,7 +347,7 @@ bool VillageLayer::onGuideClick(engine::Touch* touch) {
     }
 }
 
-void VillageLayer::onGuideCameraPosition(void* object) {
+void VillageLayer::onGuideCameraPosition(const engine::Notice& object) {
     const engine::ValueMap* map = asMap(object);
     if (map == nullptr || !holds(*map, "x") || !holds(*map, "y") || !holds(*map, "time") || !holds(*map, "scale")) {
         return;
@@ -363,7 +363,7 @@ void VillageLayer::onGuideCameraPosition(void* object) {
     }
 }
 
-void VillageLayer::onGuideCameraBuildingPosition(void* object) {
+void VillageLayer::onGuideCameraBuildingPosition(const engine::Notice& object) {
     const engine::ValueMap* map = asMap(object);
     if (map == nullptr || !holds(*map, "id") || !holds(*map, "time") || !holds(*map, "scale")) return;
     const std::shared_ptr<NewTutorialConfig> step = TutorialUIManager::getInstance()->getNewTutorialConfig();
@@ -381,7 +381,7 @@ void VillageLayer::onGuideCameraBuildingPosition(void* object) {
                                          map->at("time").asFloat());
 }
 
-void VillageLayer::onGuideCameraBuilding(void* object) {
+void VillageLayer::onGuideCameraBuilding(const engine::Notice& object) {
     const engine::ValueMap* map = asMap(object);
     if (map == nullptr || !holds(*map, "id") || !holds(*map, "time") || !holds(*map, "scale")) return;
     const std::shared_ptr<NewTutorialConfig> step = TutorialUIManager::getInstance()->getNewTutorialConfig();
@@ -479,7 +479,7 @@ void VillageLayer::updateIdleGuide(float) {
     }
 }
 
-void VillageLayer::onIdleGuideUserTouchEvent(void* object) {
+void VillageLayer::onIdleGuideUserTouchEvent(const engine::Notice& object) {
     const engine::ValueMap* map = asMap(object);
     if (map == nullptr || !holds(*map, "mode") || map->at("mode").asInt() != 0) return;
     UIManager* ui = UIManager::getInstance();

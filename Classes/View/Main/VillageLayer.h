@@ -23,6 +23,7 @@
 
 #include "View/ZoomScrollLayer.h"
 #include "base/Geometry.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Node;
@@ -113,7 +114,7 @@ public:
     // ---- Lots and buildings.
     void initPosition();
     void showBuildings();
-    void onBuildingUpdated(void* object);
+    void onBuildingUpdated(const engine::Notice& object);
     void updateBuildings();
     void updateBuildingShapes();
 
@@ -138,15 +139,15 @@ public:
     // ---- Camera and guide hooks.
     void changeToBestScale();
     void screenCenterMoveToByStep(const engine::Vec2& point, float seconds);
-    void onGuideCameraPosition(void* object);
-    void onGuideCameraBuildingPosition(void* object);
-    void onGuideCameraBuilding(void* object);
+    void onGuideCameraPosition(const engine::Notice& object);
+    void onGuideCameraBuildingPosition(const engine::Notice& object);
+    void onGuideCameraBuilding(const engine::Notice& object);
     BuildingSprite* getHighestLevelBuildingSprite(int type);
     BuildingShapeSprite* getHighestLevelShapeSprite(int type);
     void getBuildingPositionInfo(engine::Vec2& point, engine::Size& size, int lotId);
     void getBuildingInfo(engine::Vec2& point, engine::Size& size, int type);
     void updateIdleGuide(float dt);
-    void onIdleGuideUserTouchEvent(void* object);
+    void onIdleGuideUserTouchEvent(const engine::Notice& object);
     int getIdleGuideSeconds() const { return idleGuideSeconds; }
 
     // ---- Ambient animations.

@@ -53,7 +53,7 @@ void VillageLayer::showBuildings() {
     initBuildingAnimation();
 }
 
-void VillageLayer::onBuildingUpdated(void*) {
+void VillageLayer::onBuildingUpdated(const engine::Notice&) {
     if (getParent() == nullptr || getMainScene() == nullptr) return;
     updateBuildingShapes();
     updateBuildings();

@@ -28,8 +28,8 @@ bool VillageParticleLayer::init() {
     if (!TouchChainNodeLayer::init()) return false;
     setContentSize(visibleSize);
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onAppDidAutoRetry(object); }, APP_DID_AUTO_RETRY);
-    centre.addObserver(this, [this](void* object) { onAppDidAutoReconnect(object); }, APP_DID_AUTO_RECONNECT);
+    centre.addObserver(this, [this](const engine::Notice& object) { onAppDidAutoRetry(object); }, APP_DID_AUTO_RETRY);
+    centre.addObserver(this, [this](const engine::Notice& object) { onAppDidAutoReconnect(object); }, APP_DID_AUTO_RECONNECT);
     showParticle();
     return true;
 }
@@ -88,6 +88,6 @@ void VillageParticleLayer::updateRemove(float) {
 
 void VillageParticleLayer::updateShow(float) { showParticle(); }
 
-void VillageParticleLayer::onAppDidAutoRetry(void*) { showParticle(); }
+void VillageParticleLayer::onAppDidAutoRetry(const engine::Notice&) { showParticle(); }
 
-void VillageParticleLayer::onAppDidAutoReconnect(void*) { showParticle(); }
+void VillageParticleLayer::onAppDidAutoReconnect(const engine::Notice&) { showParticle(); }

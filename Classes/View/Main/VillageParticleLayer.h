@@ -15,6 +15,7 @@
 #include <random>
 
 #include "View/TouchChainNodeLayer.h"
+#include "core/Notice.h"
 
 class VillageParticleLayer : public TouchChainNodeLayer {
 public:
@@ -48,8 +49,8 @@ public:
     void updateRemove(float dt);
     // The 300 s timer: the next roll.
     void updateShow(float dt);
-    void onAppDidAutoRetry(void* object);
-    void onAppDidAutoReconnect(void* object);
+    void onAppDidAutoRetry(const engine::Notice& object);
+    void onAppDidAutoReconnect(const engine::Notice& object);
 
     // The dice of every weather layer of the process. Seeded from the device
     // at first use; a test seeds it to know the rolls.

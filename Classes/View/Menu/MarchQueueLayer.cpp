@@ -95,7 +95,7 @@ bool MarchQueueLayer::init() {
         addChild(mask, kMaskZOrder);
     }
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onMarchQueueUpdated(object); }, WorldManager::kMarchQueuesUpdated);
+        this, [this](const engine::Notice& object) { onMarchQueueUpdated(object); }, WorldManager::kMarchQueuesUpdated);
     return true;
 }
 
@@ -109,7 +109,7 @@ void MarchQueueLayer::updateMarchQueues() {
     if (WorldManager* world = WorldManager::getInstance()) world->doGetMarchQueues();
 }
 
-void MarchQueueLayer::onMarchQueueUpdated(void* /*object*/) { doUpdateMarchQueues(); }
+void MarchQueueLayer::onMarchQueueUpdated(const engine::Notice& /*object*/) { doUpdateMarchQueues(); }
 
 void MarchQueueLayer::doInitMarchQueues() {
     GameUser* user = GameUser::getInstance();

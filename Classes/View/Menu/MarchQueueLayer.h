@@ -19,6 +19,7 @@
 #include <unordered_map>
 
 #include "View/ScrollLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class ColorLayer;
@@ -47,7 +48,7 @@ public:
 
     // The opener's refresh, run on every opening: asks for a fresh list.
     void updateMarchQueues();
-    void onMarchQueueUpdated(void* object);
+    void onMarchQueueUpdated(const engine::Notice& object);
     // Rebuilds the rows when needed, then draws and places them.
     void doUpdateMarchQueues();
     // Rebuilds the rows when the busy marches' ids differ from the rows'.

@@ -26,8 +26,8 @@ bool MenuBottomLayer::init() {
     initBottom();
     if (bottomWidget != nullptr) setContentSize(bottomWidget->getContentSize());
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onBottomMenuToShow(object); }, kToShow);
-    centre.addObserver(this, [this](void* object) { onBottomMenuToHide(object); }, kToHide);
+    centre.addObserver(this, [this](const engine::Notice& object) { onBottomMenuToShow(object); }, kToShow);
+    centre.addObserver(this, [this](const engine::Notice& object) { onBottomMenuToHide(object); }, kToHide);
     return true;
 }
 
@@ -67,12 +67,12 @@ void MenuBottomLayer::unhighlightBottomTabs() {
     layer->bottomWidget->unhighlightBottomTabs();
 }
 
-void MenuBottomLayer::onBottomMenuToShow(void*) {
+void MenuBottomLayer::onBottomMenuToShow(const engine::Notice&) {
     onShow();
     setVisible(true);
 }
 
-void MenuBottomLayer::onBottomMenuToHide(void*) {
+void MenuBottomLayer::onBottomMenuToHide(const engine::Notice&) {
     onHide();
     setVisible(false);
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "View/TouchChainNodeLayer.h"
+#include "core/Notice.h"
 
 class MainScene;
 class MenuBottomWidget;
@@ -45,8 +46,8 @@ public:
     // a scene, a bar or its widget. The screens the tabs lead to call it when
     // they close.
     static void unhighlightBottomTabs();
-    void onBottomMenuToShow(void* object);
-    void onBottomMenuToHide(void* object);
+    void onBottomMenuToShow(const engine::Notice& object);
+    void onBottomMenuToHide(const engine::Notice& object);
     MainScene* getMainScene() const;
 
     MenuBottomWidget* getBottomWidget() const { return bottomWidget; }

@@ -83,7 +83,7 @@ bool MenuBottomWidget::init() {
 }
 
 void MenuBottomWidget::addObservers() {
-    using Handler = void (MenuBottomWidget::*)(void*);
+    using Handler = void (MenuBottomWidget::*)(const engine::Notice&);
     const std::pair<const char*, Handler> observers[] = {
         {"ui_main_ui_updated", &MenuBottomWidget::onTipsUpdated},
         {"ui_get_letter_overview_ok", &MenuBottomWidget::onMailOverviewUpdated},
@@ -105,7 +105,7 @@ void MenuBottomWidget::addObservers() {
     };
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     for (const auto& [name, handler] : observers) {
-        centre.addObserver(this, [this, handler = handler](void* object) { (this->*handler)(object); }, name);
+        centre.addObserver(this, [this, handler = handler](const engine::Notice& object) { (this->*handler)(object); }, name);
     }
 }
 
@@ -303,9 +303,9 @@ void MenuBottomWidget::updateMainButtonStatus() {
     setVisibleIf(exitEditButton, buildingEditMode);
 }
 
-void MenuBottomWidget::onOpenAllianceLayer(void* object) {
-    if (object == nullptr) return;
-    const auto* map = static_cast<const engine::ValueMap*>(object);
+void MenuBottomWidget::onOpenAllianceLayer(const engine::Notice& object) {
+    if (object.map() == nullptr) return;
+    const auto* map = object.map();
     auto show = map->find("show_join_alliance_window");
     MainScene* scene = getMainScene();
     if (show == map->end() || scene == nullptr) return;
@@ -314,18 +314,18 @@ void MenuBottomWidget::onOpenAllianceLayer(void* object) {
     showHighlight(allianceButtonConfig.highlightName);
 }
 
-void MenuBottomWidget::onOpenLayer(void*) { updateMainButtonStatus(); }
-void MenuBottomWidget::onBackToMainLayer(void*) { updateMainButtonStatus(); }
+void MenuBottomWidget::onOpenLayer(const engine::Notice&) { updateMainButtonStatus(); }
+void MenuBottomWidget::onBackToMainLayer(const engine::Notice&) { updateMainButtonStatus(); }
 
-void MenuBottomWidget::onEnterBuildingEditMode(void*) {
+void MenuBottomWidget::onEnterBuildingEditMode(const engine::Notice&) {
     buildingEditMode = true;
     updateMainButtonStatus();
 }
 
-void MenuBottomWidget::onExitBuildingEditMode(void*) {
+void MenuBottomWidget::onExitBuildingEditMode(const engine::Notice&) {
     buildingEditMode = false;
     updateMainButtonStatus();
 }
 
-void MenuBottomWidget::onTipsUpdated(void*) { updateTips(); }
-void MenuBottomWidget::onMailOverviewUpdated(void*) { updateTips(); }
+void MenuBottomWidget::onTipsUpdated(const engine::Notice&) { updateTips(); }
+void MenuBottomWidget::onMailOverviewUpdated(const engine::Notice&) { updateTips(); }

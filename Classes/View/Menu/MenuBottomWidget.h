@@ -16,6 +16,7 @@
 
 #include "Data/Chat/ChatDataManager.h"
 #include "View/Widget/UIWidget.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Button;
@@ -87,23 +88,23 @@ public:
     void updateTips();
 
     // ---- Observers (the notification's object).
-    void onTipsUpdated(void* object);
-    void onMailOverviewUpdated(void* object);
-    void onChatMessageUpdated(void* object);
-    void onChatMessageTranslateStatusUpdated(void* object);
-    void onJoinLeagueUpdated(void* object);
-    void onLeaveLeagueUpdated(void* object);
-    void onOpenAllianceLayer(void* object);
-    void onOpenLayer(void* object);
-    void onBackToMainLayer(void* object);
-    void onDefaultChatChannelChanged(void* object);
-    void onBlacklistUpdated(void* object);
-    void onEnterBuildingEditMode(void* object);
-    void onExitBuildingEditMode(void* object);
-    void onAfterCrossServerMoveCity(void* object);
-    void onChatRefreshed(void* object);
-    void onChatRefreshFailed(void* object);
-    void onUserLogin(void* object);
+    void onTipsUpdated(const engine::Notice& object);
+    void onMailOverviewUpdated(const engine::Notice& object);
+    void onChatMessageUpdated(const engine::Notice& object);
+    void onChatMessageTranslateStatusUpdated(const engine::Notice& object);
+    void onJoinLeagueUpdated(const engine::Notice& object);
+    void onLeaveLeagueUpdated(const engine::Notice& object);
+    void onOpenAllianceLayer(const engine::Notice& object);
+    void onOpenLayer(const engine::Notice& object);
+    void onBackToMainLayer(const engine::Notice& object);
+    void onDefaultChatChannelChanged(const engine::Notice& object);
+    void onBlacklistUpdated(const engine::Notice& object);
+    void onEnterBuildingEditMode(const engine::Notice& object);
+    void onExitBuildingEditMode(const engine::Notice& object);
+    void onAfterCrossServerMoveCity(const engine::Notice& object);
+    void onChatRefreshed(const engine::Notice& object);
+    void onChatRefreshFailed(const engine::Notice& object);
+    void onUserLogin(const engine::Notice& object);
 
     // ---- For the layer and the tests.
     engine::Widget* getRootWidget() const { return rootWidget; }

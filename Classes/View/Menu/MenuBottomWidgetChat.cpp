@@ -297,9 +297,9 @@ void MenuBottomWidget::endChatRequest() {
     updateTips();
 }
 
-void MenuBottomWidget::onChatRefreshed(void*) { endChatRequest(); }
+void MenuBottomWidget::onChatRefreshed(const engine::Notice&) { endChatRequest(); }
 // The lines come back with what the chat data holds.
-void MenuBottomWidget::onChatRefreshFailed(void*) { endChatRequest(); }
+void MenuBottomWidget::onChatRefreshFailed(const engine::Notice&) { endChatRequest(); }
 
 void MenuBottomWidget::setDefaultChatChannelAsAlliance(bool alliance) {
     currentChannel = alliance ? kAllianceChannel : kWorldChannel;
@@ -328,17 +328,17 @@ engine::Text* MenuBottomWidget::getLine(int channel, int line) const {
     return line == 0 ? worldFirstLine : worldSecondLine;
 }
 
-void MenuBottomWidget::onChatMessageUpdated(void*) { updateMessages(); }
-void MenuBottomWidget::onChatMessageTranslateStatusUpdated(void*) { updateMessages(); }
-void MenuBottomWidget::onBlacklistUpdated(void*) { updateMessages(); }
-void MenuBottomWidget::onJoinLeagueUpdated(void*) { refreshChat(kAllianceChannel); }
-void MenuBottomWidget::onLeaveLeagueUpdated(void*) { refreshChat(kWorldChannel); }
-void MenuBottomWidget::onAfterCrossServerMoveCity(void*) { refreshChat(kWorldChannel); }
-void MenuBottomWidget::onUserLogin(void*) { requestChat(); }
+void MenuBottomWidget::onChatMessageUpdated(const engine::Notice&) { updateMessages(); }
+void MenuBottomWidget::onChatMessageTranslateStatusUpdated(const engine::Notice&) { updateMessages(); }
+void MenuBottomWidget::onBlacklistUpdated(const engine::Notice&) { updateMessages(); }
+void MenuBottomWidget::onJoinLeagueUpdated(const engine::Notice&) { refreshChat(kAllianceChannel); }
+void MenuBottomWidget::onLeaveLeagueUpdated(const engine::Notice&) { refreshChat(kWorldChannel); }
+void MenuBottomWidget::onAfterCrossServerMoveCity(const engine::Notice&) { refreshChat(kWorldChannel); }
+void MenuBottomWidget::onUserLogin(const engine::Notice&) { requestChat(); }
 
-void MenuBottomWidget::onDefaultChatChannelChanged(void* object) {
-    if (object == nullptr) return;
-    const auto* map = static_cast<const engine::ValueMap*>(object);
+void MenuBottomWidget::onDefaultChatChannelChanged(const engine::Notice& object) {
+    if (object.map() == nullptr) return;
+    const auto* map = object.map();
     auto channel = map->find("channel");
     if (channel == map->end()) return;
     setDefaultChatChannelAsAlliance(channel->second.asInt() == kAllianceChannel);

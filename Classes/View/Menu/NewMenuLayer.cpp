@@ -95,46 +95,46 @@ void NewMenuLayer::observe() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     const std::vector<std::string>& names = observedNotifications();
     for (const std::string& name : names) {
-        std::function<void(void*)> handler;
+        std::function<void(const engine::Notice&)> handler;
         if (name == "ui_hero_info_updated" || name == "ui_general_level_updated") {
-            handler = [this](void* object) { onUserUpdated(object); };
+            handler = [this](const engine::Notice& object) { onUserUpdated(object); };
         } else if (name == "ui_main_ui_updated") {
-            handler = [this](void* object) { onMainUIUpdated(object); };
+            handler = [this](const engine::Notice& object) { onMainUIUpdated(object); };
         } else if (name == "ui_enter_building_edit_mode") {
-            handler = [this](void* object) { onEnterBuildingEditMode(object); };
+            handler = [this](const engine::Notice& object) { onEnterBuildingEditMode(object); };
         } else if (name == "ui_did_exit_building_edit_mode") {
-            handler = [this](void* object) { onExitBuildingEditMode(object); };
+            handler = [this](const engine::Notice& object) { onExitBuildingEditMode(object); };
         } else if (name == "ui_enter_server_map_show") {
-            handler = [this](void* object) { onEnterServerMapShow(object); };
+            handler = [this](const engine::Notice& object) { onEnterServerMapShow(object); };
         } else if (name == "ui_enter_server_map_hide") {
-            handler = [this](void* object) { onEnterServerMapHide(object); };
+            handler = [this](const engine::Notice& object) { onEnterServerMapHide(object); };
         } else if (name == "ui_call_alliance_help_ok") {
-            handler = [this](void* object) { onCallAllianceHelpUpdated(object); };
+            handler = [this](const engine::Notice& object) { onCallAllianceHelpUpdated(object); };
         } else if (name == "ui_task_panel_show_or_hide") {
-            handler = [this](void* object) { onTaskPanelShowOrHide(object); };
+            handler = [this](const engine::Notice& object) { onTaskPanelShowOrHide(object); };
         } else if (name == "ui_first_purchase_status_updated") {
-            handler = [this](void* object) { onFirstPurchaseStatusUpdated(object); };
+            handler = [this](const engine::Notice& object) { onFirstPurchaseStatusUpdated(object); };
         } else if (name == "ui_first_purchase_reward_claimed") {
-            handler = [this](void* object) { onFirstPurchaseRewardClaimed(object); };
+            handler = [this](const engine::Notice& object) { onFirstPurchaseRewardClaimed(object); };
         } else if (name == "guide_cartoon_play") {
-            handler = [this](void* object) { onGuideCartoonPlay(object); };
+            handler = [this](const engine::Notice& object) { onGuideCartoonPlay(object); };
         } else if (name == "guide_has_finished") {
-            handler = [this](void* object) { onGuideHasFinished(object); };
+            handler = [this](const engine::Notice& object) { onGuideHasFinished(object); };
         } else if (name == "ui_gift_bag_pushed") {
-            handler = [this](void* object) { onGiftBagPushed(object); };
+            handler = [this](const engine::Notice& object) { onGiftBagPushed(object); };
         } else if (name == kGiftBagDownloaded) {
-            handler = [this](void* object) { onGiftBagResourceDownloaded(object); };
+            handler = [this](const engine::Notice& object) { onGiftBagResourceDownloaded(object); };
         } else if (name == kGiftWindowDownloaded) {
-            handler = [this](void* object) { onGiftWindowResourceDownloaded(object); };
+            handler = [this](const engine::Notice& object) { onGiftWindowResourceDownloaded(object); };
         } else if (name == "ui_get_recommend_alliance") {
-            handler = [this](void* object) { onGetRecommendAllianceUpdated(object); };
+            handler = [this](const engine::Notice& object) { onGetRecommendAllianceUpdated(object); };
         } else if (name == "ui_get_alliance_invitation") {
-            handler = [this](void* object) { onAllianceInvitationUpdated(object); };
+            handler = [this](const engine::Notice& object) { onAllianceInvitationUpdated(object); };
         } else if (name == "ui_show_join_alliance_reward_effect") {
-            handler = [this](void* object) { onShowJoinAllianceRewardEffect(object); };
+            handler = [this](const engine::Notice& object) { onShowJoinAllianceRewardEffect(object); };
         } else {
             // A name without a handler of its own is still observed, in its place.
-            handler = [](void*) {};
+            handler = [](const engine::Notice&) {};
         }
         center.addObserver(this, std::move(handler), name);
     }
@@ -217,7 +217,7 @@ void NewMenuLayer::updateMainUI() {
     updateTaskInfo();
 }
 
-void NewMenuLayer::onMainUIUpdated(void*) {
+void NewMenuLayer::onMainUIUpdated(const engine::Notice&) {
     updateMainUI();
     onJoinAllianceRewardUpdated();
 }
@@ -308,7 +308,7 @@ bool NewMenuLayer::isKingdomOrServerMapMode() {
     return mode == MainScene::KingdomMap || mode == MainScene::ServerMap;
 }
 
-void NewMenuLayer::onEnterBuildingEditMode(void*) {
+void NewMenuLayer::onEnterBuildingEditMode(const engine::Notice&) {
     inBuildingEditMode = true;
     for (engine::Node* node : {cityBuffPanel, queuePanel, onlinePrizeWidget, firstPurchaseWidget, casinoWidget,
                                blogWidget, giftBagWidget, recommendWindow, questWidget, taskPanel}) {
@@ -319,7 +319,7 @@ void NewMenuLayer::onEnterBuildingEditMode(void*) {
     tryShowJoinAlliance();
 }
 
-void NewMenuLayer::onExitBuildingEditMode(void*) {
+void NewMenuLayer::onExitBuildingEditMode(const engine::Notice&) {
     inBuildingEditMode = false;
     setShown(cityBuffPanel, true);
     setShown(queuePanel, true);

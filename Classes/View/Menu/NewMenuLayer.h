@@ -26,6 +26,7 @@
 #include "Constants/ui/widget_util.h"
 #include "base/Value.h"
 #include "View/TouchChainNodeLayer.h"
+#include "core/Notice.h"
 #include "ui/EditBox.h"
 
 namespace engine {
@@ -144,10 +145,10 @@ public:
     // The tips fly in; 0.3 s later the unlock guide counts as done.
     void showAllTips();
     // "guide_cartoon_play": the unlock cartoon shows the tips.
-    void onGuideCartoonPlay(void* object);
+    void onGuideCartoonPlay(const engine::Notice& object);
     // "guide_has_finished": the city buff button, the event panel, the
     // alliance recommendation and the help icon.
-    void onGuideHasFinished(void* object);
+    void onGuideHasFinished(const engine::Notice& object);
     // The tutorial's target on the HUD: the queue panel's free-finish button
     // for "button_mianqueue_free" (index 1), else the standard lookup.
     engine::Widget* getUIButton(int32_t* index) override;
@@ -180,9 +181,9 @@ public:
 
     // The status panels and the task panel.
     void updateMainUI();
-    void onMainUIUpdated(void* object);
-    void onEnterBuildingEditMode(void* object);
-    void onExitBuildingEditMode(void* object);
+    void onMainUIUpdated(const engine::Notice& object);
+    void onEnterBuildingEditMode(const engine::Notice& object);
+    void onExitBuildingEditMode(const engine::Notice& object);
     bool isInBuildingEditMode() const { return inBuildingEditMode; }
 
     // ---- The profile and resource block.
@@ -190,7 +191,7 @@ public:
     // Portrait, level, experience, power and VIP from the player's state;
     // nothing without the lord profile, the hero or the block.
     void updateInfo();
-    void onUserUpdated(void* object);
+    void onUserUpdated(const engine::Notice& object);
     bool onProfileClicked(engine::Touch* touch);
 
     // ---- The queue panel.
@@ -217,8 +218,8 @@ public:
     void updateWorldDistanceWidget();
     bool onWorldDistanceWidgetClicked(engine::Touch* touch);
     void updateServerMapWidget(float dt);
-    void onEnterServerMapShow(void* object);
-    void onEnterServerMapHide(void* object);
+    void onEnterServerMapShow(const engine::Notice& object);
+    void onEnterServerMapHide(const engine::Notice& object);
     bool onEnterServerWidgetClicked(engine::Touch* touch);
     WorldMenuWidget* getWorldMenu() const { return worldMenu; }
     engine::Widget* getCoordinatesBox() const { return coordinatesBox; }
@@ -275,7 +276,7 @@ public:
     void updateAllianceHelp();
     void updateAlarm();
     void updateMarchInfo();
-    void onCallAllianceHelpUpdated(void* object);
+    void onCallAllianceHelpUpdated(const engine::Notice& object);
     // Run when the HUD shows its tips: 0.3 s later the unlock guide counts as
     // done and "guide_waiting_update" tells the tutorial ("command" "jiesuo").
     void completeUnlockGuide();
@@ -325,7 +326,7 @@ public:
     void initTaskHighlight();
     void initTaskArmature();
     bool onTaskPanelClicked(engine::Touch* touch);
-    void onTaskPanelShowOrHide(void* object);
+    void onTaskPanelShowOrHide(const engine::Notice& object);
     void initQuestPanel();
     bool onMenuQuestClicked(engine::Touch* touch);
     engine::Node* getTaskPanel() const { return taskPanel; }
@@ -355,8 +356,8 @@ public:
     void initRateWidget();
     // Needs the task panel.
     void initJoinAllianceWidget();
-    void onFirstPurchaseStatusUpdated(void* object);
-    void onFirstPurchaseRewardClaimed(void* object);
+    void onFirstPurchaseStatusUpdated(const engine::Notice& object);
+    void onFirstPurchaseRewardClaimed(const engine::Notice& object);
     // The offer widget shows the pushed pack, when it exists.
     void updateGiftBagWidget(int giftBagId);
     // Each false without its widget or while it is hidden.
@@ -396,13 +397,13 @@ public:
     void tryShowRate();
     void tryShowJoinAlliance();
     void showAllianceRecommand();
-    void onGiftBagPushed(void* object);
-    void onGiftBagResourceDownloaded(void* object);
-    void onGiftWindowResourceDownloaded(void* object);
-    void onGetRecommendAllianceUpdated(void* object);
-    void onAllianceInvitationUpdated(void* object);
+    void onGiftBagPushed(const engine::Notice& object);
+    void onGiftBagResourceDownloaded(const engine::Notice& object);
+    void onGiftWindowResourceDownloaded(const engine::Notice& object);
+    void onGetRecommendAllianceUpdated(const engine::Notice& object);
+    void onAllianceInvitationUpdated(const engine::Notice& object);
     void onJoinAllianceRewardUpdated();
-    void onShowJoinAllianceRewardEffect(void* object);
+    void onShowJoinAllianceRewardEffect(const engine::Notice& object);
     void showJoinAllianceRewardEffect();
     bool onRecommendWindowClicked(engine::Touch* touch);
     bool isRichBagShown() const { return richBagShown; }

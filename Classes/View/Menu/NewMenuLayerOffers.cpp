@@ -66,8 +66,8 @@ std::shared_ptr<GiftBagData> packOf(int id) {
 }
 
 // The "id" text of a notification's value map; false without one.
-bool idOf(void* object, std::string& id) {
-    const auto* values = static_cast<const engine::ValueMap*>(object);
+bool idOf(const engine::Notice& object, std::string& id) {
+    const auto* values = object.map();
     if (values == nullptr) return false;
     auto it = values->find("id");
     if (it == values->end()) return false;
@@ -91,8 +91,8 @@ void NewMenuLayer::tryShowRichBag() {
     if (tipsPackId(id)) doShowRichBag(id);
 }
 
-void NewMenuLayer::onGiftBagPushed(void* object) {
-    const auto* values = static_cast<const engine::ValueMap*>(object);
+void NewMenuLayer::onGiftBagPushed(const engine::Notice& object) {
+    const auto* values = object.map();
     if (values == nullptr) return;
     auto id = values->find("id");
     if (id != values->end()) doShowRichBag(id->second.asInt());
@@ -120,7 +120,7 @@ void NewMenuLayer::doShowRichBag(int giftBagId) {
     if (!richBagDownloading) richBagShown = true;
 }
 
-void NewMenuLayer::onGiftBagResourceDownloaded(void* object) {
+void NewMenuLayer::onGiftBagResourceDownloaded(const engine::Notice& object) {
     std::string id;
     if (!idOf(object, id) || id != richBagDownloadId) return;
     richBagDownloading = false;
@@ -156,7 +156,7 @@ void NewMenuLayer::tryShowRichWindow() {
     richWindowShown = true;
 }
 
-void NewMenuLayer::onGiftWindowResourceDownloaded(void* object) {
+void NewMenuLayer::onGiftWindowResourceDownloaded(const engine::Notice& object) {
     std::string id;
     if (!idOf(object, id) || id != richWindowDownloadId) return;
     richWindowDownloading = false;
@@ -209,8 +209,8 @@ void NewMenuLayer::showAllianceRecommand() {
     runAction(ask);
 }
 
-void NewMenuLayer::onGetRecommendAllianceUpdated(void* object) {
-    const auto* values = static_cast<const engine::ValueMap*>(object);
+void NewMenuLayer::onGetRecommendAllianceUpdated(const engine::Notice& object) {
+    const auto* values = object.map();
     if (values == nullptr) return;
     auto it = values->find("alliance");
     if (it == values->end()) return;
@@ -234,7 +234,7 @@ void NewMenuLayer::onGetRecommendAllianceUpdated(void* object) {
     recommendWindow = window;
 }
 
-void NewMenuLayer::onAllianceInvitationUpdated(void* object) {
+void NewMenuLayer::onAllianceInvitationUpdated(const engine::Notice& object) {
     if (isNewJoinAllianceProcess()) onGetRecommendAllianceUpdated(object);
 }
 
@@ -268,7 +268,7 @@ void NewMenuLayer::onJoinAllianceRewardUpdated() {
     user->resetJoinAllianceReward();
 }
 
-void NewMenuLayer::onShowJoinAllianceRewardEffect(void*) {
+void NewMenuLayer::onShowJoinAllianceRewardEffect(const engine::Notice&) {
     if (!joinAllianceRewardPending) return;
     joinAllianceRewardPending = false;
     showJoinAllianceRewardEffect();

@@ -115,7 +115,7 @@ void NewMenuLayer::initProfile() {
     if (cityResourceMenu != nullptr) addChild(cityResourceMenu);
 }
 
-void NewMenuLayer::onUserUpdated(void*) { updateInfo(); }
+void NewMenuLayer::onUserUpdated(const engine::Notice&) { updateInfo(); }
 
 void NewMenuLayer::updateInfo() {
     GameUser* user = GameUser::getInstance();

@@ -142,9 +142,9 @@ void NewMenuLayer::initJoinAllianceWidget() {
     joinAllianceWidget = widget;
 }
 
-void NewMenuLayer::onFirstPurchaseStatusUpdated(void*) { initFirstPurchaseGift(); }
+void NewMenuLayer::onFirstPurchaseStatusUpdated(const engine::Notice&) { initFirstPurchaseGift(); }
 
-void NewMenuLayer::onFirstPurchaseRewardClaimed(void*) { initFirstPurchaseGift(); }
+void NewMenuLayer::onFirstPurchaseRewardClaimed(const engine::Notice&) { initFirstPurchaseGift(); }
 
 void NewMenuLayer::updateGiftBagWidget(int giftBagId) {
     if (giftBagWidget != nullptr) static_cast<MenuGiftBagWidget*>(giftBagWidget)->updateGiftBag(giftBagId);

@@ -611,9 +611,9 @@ void NewMenuLayer::updateAlarm() {
     }
 }
 
-void NewMenuLayer::onCallAllianceHelpUpdated(void* object) {
-    if (object == nullptr) return;
-    const auto* values = static_cast<engine::ValueMap*>(object);
+void NewMenuLayer::onCallAllianceHelpUpdated(const engine::Notice& object) {
+    if (object.map() == nullptr) return;
+    const auto* values = object.map();
     auto flag = values->find("flag");
     if (flag == values->end() || !isScalar(flag->second) || !flag->second.asBool()) return;
     MTNotificationQueue* queue = MTNotificationQueue::getInstance();

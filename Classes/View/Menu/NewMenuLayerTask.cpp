@@ -179,7 +179,7 @@ bool NewMenuLayer::onTaskPanelClicked(engine::Touch* touch) {
     return ui_child_is_clicked(panel, "Image_2", touch);
 }
 
-void NewMenuLayer::onTaskPanelShowOrHide(void*) {
+void NewMenuLayer::onTaskPanelShowOrHide(const engine::Notice&) {
     if (taskPanel != nullptr) taskPanel->setVisible(taskGuideOn());
 }
 

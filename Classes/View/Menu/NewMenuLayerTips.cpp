@@ -161,15 +161,15 @@ void NewMenuLayer::showAllTips() {
     completeUnlockGuide();
 }
 
-void NewMenuLayer::onGuideCartoonPlay(void* object) {
-    const auto* values = static_cast<const engine::ValueMap*>(object);
+void NewMenuLayer::onGuideCartoonPlay(const engine::Notice& object) {
+    const auto* values = object.map();
     if (values == nullptr) return;
     const auto cartoon = values->find("cartoon");
     if (cartoon == values->end() || cartoon->second.asString() != "jiesuo") return;
     showAllTips();
 }
 
-void NewMenuLayer::onGuideHasFinished(void*) {
+void NewMenuLayer::onGuideHasFinished(const engine::Notice&) {
     if (cityBuffPanel != nullptr) cityBuffPanel->setVisible(true);
     updateEvent();
     const TipsHooks& hooks = tipsHooks();

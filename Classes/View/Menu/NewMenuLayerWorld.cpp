@@ -203,15 +203,15 @@ void NewMenuLayer::updateServerMapWidget(float) {
                       {getTimeDiffDeviationString(event->getCountdownTime())});
 }
 
-void NewMenuLayer::onEnterServerMapShow(void* object) {
-    if (object == nullptr) return;
-    const int id = try_get_int_value(*static_cast<engine::ValueMap*>(object), "id", 0);
+void NewMenuLayer::onEnterServerMapShow(const engine::Notice& object) {
+    if (object.map() == nullptr) return;
+    const int id = try_get_int_value(*object.map(), "id", 0);
     if (serverEnterWidget == nullptr) return;
     serverEnterWidget->setVisible(true);
     serverEnterWidget->setTag(id);
 }
 
-void NewMenuLayer::onEnterServerMapHide(void*) {
+void NewMenuLayer::onEnterServerMapHide(const engine::Notice&) {
     if (serverEnterWidget != nullptr) serverEnterWidget->setVisible(false);
 }
 

@@ -57,7 +57,7 @@ bool ResourceMenuWidget::init(const std::vector<Counter>& list, engine::Widget* 
     gemText = text;
     updateResource();
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void*) { updateResource(); }, UI_RESOURCE_UPDATED);
+        this, [this](const engine::Notice&) { updateResource(); }, UI_RESOURCE_UPDATED);
     observing = true;
     scheduleUpdate();
     return true;

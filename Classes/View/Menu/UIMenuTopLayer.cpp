@@ -93,7 +93,7 @@ bool UIMenuTopLayer::init() {
     setPosition(engine::Vec2(0, visibleSize.height - layoutSize.height));
     setContentSize(layoutSize);
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void*) { updateResource(); }, UI_RESOURCE_UPDATED);
+        this, [this](const engine::Notice&) { updateResource(); }, UI_RESOURCE_UPDATED);
     scheduleUpdate();
     return true;
 }

@@ -121,11 +121,11 @@ bool NewAllianceLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     if (const auto& appsee = AppseeSDK::getInstance()) appsee->startScreen("alliance");
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onAllianceInfoUpdated(object); }, kInfoOk);
-    centre.addObserver(this, [this](void* object) { onMainUIUpdated(object); }, kMainUIUpdated);
-    centre.addObserver(this, [this](void* object) { onSloganChanged(object); }, kSettingOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onAllianceInfoUpdated(object); }, kInfoOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onMainUIUpdated(object); }, kMainUIUpdated);
+    centre.addObserver(this, [this](const engine::Notice& object) { onSloganChanged(object); }, kSettingOk);
     for (const char* name : kRefreshNames) {
-        centre.addObserver(this, [this](void* object) { onAllianceInfoRefresh(object); }, name);
+        centre.addObserver(this, [this](const engine::Notice& object) { onAllianceInfoRefresh(object); }, name);
     }
     addUIMenu("135000");
     const engine::Size screen = screenSizeNow();
@@ -250,7 +250,7 @@ void NewAllianceLayer::doUpdateAllianceInfo() {
     placeSpinner(infoWait_.getSpinner());
 }
 
-void NewAllianceLayer::onAllianceInfoUpdated(void* /*object*/) {
+void NewAllianceLayer::onAllianceInfoUpdated(const engine::Notice& /*object*/) {
     if (!isInfoPending()) return;
     infoWait_.answered();
     updateAllianceInfo(ownAlliance());
@@ -340,11 +340,11 @@ void NewAllianceLayer::onCompleteEdit(const std::string& text) {
     placeSpinner(sloganWait_.getSpinner());
 }
 
-void NewAllianceLayer::onSloganChanged(void* object) {
+void NewAllianceLayer::onSloganChanged(const engine::Notice& object) {
     if (!isSloganPending()) return;
     sloganWait_.answered();
     // A refused change ("flag" false) keeps the slogan on show.
-    const auto* answer = static_cast<const engine::ValueMap*>(object);
+    const auto* answer = object.map();
     if (answer != nullptr && valuemap_contains_key(*answer, "flag") && !try_get_bool_value(*answer, "flag", false)) {
         return;
     }
@@ -355,12 +355,12 @@ void NewAllianceLayer::onSloganChanged(void* object) {
     if (nameCard != nullptr) addHeadline(slogan);
 }
 
-void NewAllianceLayer::onMainUIUpdated(void* /*object*/) {
+void NewAllianceLayer::onMainUIUpdated(const engine::Notice& /*object*/) {
     AllianceDataManager* store = AllianceDataManager::getInstance();
     if (store != nullptr && store->hasAlliance()) updateAllianceInfo(ownAlliance());
 }
 
-void NewAllianceLayer::onAllianceInfoRefresh(void* /*object*/) { doRefresh(); }
+void NewAllianceLayer::onAllianceInfoRefresh(const engine::Notice& /*object*/) { doRefresh(); }
 
 bool NewAllianceLayer::onClick(engine::Touch* touch) {
     if (sloganInput != nullptr && sloganInput->isVisible()) {

@@ -15,6 +15,7 @@
 
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 class RechargeBannerWidget;
 class AllianceData;
@@ -68,10 +69,10 @@ public:
     void onResourceLoaded(engine::Texture* texture);
     void onCompleteEdit(const std::string& text);
 
-    void onAllianceInfoUpdated(void* object);
-    void onMainUIUpdated(void* object);
-    void onSloganChanged(void* object);
-    void onAllianceInfoRefresh(void* object);
+    void onAllianceInfoUpdated(const engine::Notice& object);
+    void onMainUIUpdated(const engine::Notice& object);
+    void onSloganChanged(const engine::Notice& object);
+    void onAllianceInfoRefresh(const engine::Notice& object);
 
     NewAllianceListLayer* getMenu() const { return menu; }
     engine::Widget* getLeaderCard() const { return leaderCard; }

@@ -24,7 +24,7 @@ RankCategoryLayer::~RankCategoryLayer() {
 bool RankCategoryLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* sender) { onFirstRankingListUpdated(sender); }, kListUpdated);
+    centre.addObserver(this, [this](const engine::Notice& sender) { onFirstRankingListUpdated(sender); }, kListUpdated);
     wait.endOn({}, {kListError});
     // Whatever ended the wait, the list shows what is stored.
     wait.setOnEnd([this](RequestWait::End) { showAnswer(); });
@@ -61,7 +61,7 @@ void RankCategoryLayer::showAnswer() {
     tableView->updateCategory(currentTab);
 }
 
-void RankCategoryLayer::onFirstRankingListUpdated(void* /*sender*/) { wait.answered(); }
+void RankCategoryLayer::onFirstRankingListUpdated(const engine::Notice& /*sender*/) { wait.answered(); }
 
 void RankCategoryLayer::setTabName(engine::Widget* tabWidget, const std::string& key) {
     game::ui::setText(tabWidget, "Label_a2", key);

@@ -13,6 +13,7 @@
 
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class ColorLayer;
@@ -35,7 +36,7 @@ public:
 
     // Nothing while a tab is asked for.
     void updateCategory(int tab);
-    void onFirstRankingListUpdated(void* sender);
+    void onFirstRankingListUpdated(const engine::Notice& sender);
     void setTabName(engine::Widget* tabWidget, const std::string& key);
     void updateTab();
 

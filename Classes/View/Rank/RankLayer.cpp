@@ -33,7 +33,7 @@ RankLayer::~RankLayer() {
 bool RankLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* sender) { onRankDataUpdated(sender); }, kListUpdated);
+    centre.addObserver(this, [this](const engine::Notice& sender) { onRankDataUpdated(sender); }, kListUpdated);
     wait.endOn({}, {kListError});
     // Whatever ended the wait, the rows of the ranking asked are those stored.
     wait.setOnEnd([this](RequestWait::End) { showAnswer(); });
@@ -66,7 +66,7 @@ void RankLayer::showAnswer() {
     updateMyRank();
 }
 
-void RankLayer::onRankDataUpdated(void* /*sender*/) { wait.answered(); }
+void RankLayer::onRankDataUpdated(const engine::Notice& /*sender*/) { wait.answered(); }
 
 void RankLayer::updateMyRank() {
     RankDataManager* data = RankDataManager::getInstance();

@@ -13,6 +13,7 @@
 
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class ColorLayer;
@@ -35,7 +36,7 @@ public:
 
     // Nothing while a ranking is asked for.
     void updateRank(int tab, int type, const std::string& nameKey);
-    void onRankDataUpdated(void* sender);
+    void onRankDataUpdated(const engine::Notice& sender);
     void updateMyRank();
 
     engine::Widget* getHeaderWidget() const { return headerWidget; }

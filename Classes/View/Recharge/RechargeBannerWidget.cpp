@@ -87,7 +87,7 @@ bool RechargeBannerWidget::init() {
     // Once for all banners; a second add is ignored, and an engine reset
     // that dropped it is mended by the next banner.
     if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().addObserver(&stepObserverKey, [](void*) { stepAll(); }, kStepEvent);
+        engine::NotificationCenter::getInstance().addObserver(&stepObserverKey, [](const engine::Notice&) { stepAll(); }, kStepEvent);
     }
     liveBanners().push_back(this);
     return true;
@@ -179,7 +179,7 @@ void RechargeBannerWidget::updateBannerPosition() {
     if (current > 0 && current == count - 1) pages[0]->setPositionX(pages[0]->getContentSize().width);
 }
 
-void RechargeBannerWidget::onRechargeBannerUpdate(void* /*object*/) {
+void RechargeBannerWidget::onRechargeBannerUpdate(const engine::Notice& /*object*/) {
     if (pages.empty()) return;
     updateBannerPosition();
     const int count = static_cast<int>(pages.size());

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "View/Widget/UIWidget.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Node;
@@ -47,7 +48,7 @@ public:
     void updateBannerPosition();
     // One slide of this banner's pages (the shared index is advanced by the
     // step notification's handler, once for every banner).
-    void onRechargeBannerUpdate(void* object);
+    void onRechargeBannerUpdate(const engine::Notice& object);
     bool onClick(engine::Touch* touch);
 
     const std::vector<engine::Widget*>& getPages() const { return pages; }

@@ -40,8 +40,8 @@ bool RechargeLayer::init() {
         appsee->resume();
     }
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onExchangeListUpdated(object); }, kListUpdated);
-    centre.addObserver(this, [this](void* object) { onImageDownloaded(object); }, kImageDownloaded);
+    centre.addObserver(this, [this](const engine::Notice& object) { onExchangeListUpdated(object); }, kListUpdated);
+    centre.addObserver(this, [this](const engine::Notice& object) { onImageDownloaded(object); }, kImageDownloaded);
     wait.endOn({}, {kListError});
     wait.setOnEnd([this](RequestWait::End end) {
         endWait();
@@ -90,7 +90,7 @@ void RechargeLayer::endWait() {
     if (maskLayer != nullptr) maskLayer->setVisible(false);
 }
 
-void RechargeLayer::onExchangeListUpdated(void* /*object*/) {
+void RechargeLayer::onExchangeListUpdated(const engine::Notice& /*object*/) {
     wait.answered();
     endWait();
     std::vector<int> ids;
@@ -101,7 +101,7 @@ void RechargeLayer::onExchangeListUpdated(void* /*object*/) {
     doUpdateRechargeList();
 }
 
-void RechargeLayer::onImageDownloaded(void* /*object*/) { doUpdateRechargeList(); }
+void RechargeLayer::onImageDownloaded(const engine::Notice& /*object*/) { doUpdateRechargeList(); }
 
 void RechargeLayer::doUpdateRechargeList() {
     if (itemsLayer == nullptr) {

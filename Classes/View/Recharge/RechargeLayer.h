@@ -15,6 +15,7 @@
 
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class ColorLayer;
@@ -57,8 +58,8 @@ protected:
 private:
     void loadingResourceFinished(engine::Texture* texture);
     void requestRechargeList();
-    void onExchangeListUpdated(void* object);
-    void onImageDownloaded(void* object);
+    void onExchangeListUpdated(const engine::Notice& object);
+    void onImageDownloaded(const engine::Notice& object);
     // The wait is over (answer, refusal or time-out).
     void endWait();
     void doUpdateRechargeList();

@@ -94,13 +94,13 @@ bool ServerMapLayer::init() {
     initZoomScrollLayer();
     changeScaleTo(1.0f, false);
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onServerListUpdate(object); }, kListOk);
-    centre.addObserver(this, [this](void* object) { onServerMapMoveToSelf(object); }, kMoveToSelf);
-    centre.addObserver(this, [this](void* object) { onServerMapGoTo(object); }, kGoTo);
+    centre.addObserver(this, [this](const engine::Notice& object) { onServerListUpdate(object); }, kListOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onServerMapMoveToSelf(object); }, kMoveToSelf);
+    centre.addObserver(this, [this](const engine::Notice& object) { onServerMapGoTo(object); }, kGoTo);
     // A list that never came or was refused is asked for at the next showing.
-    centre.addObserver(this, [this](void*) { endListWait(); }, kListExpired);
+    centre.addObserver(this, [this](const engine::Notice&) { endListWait(); }, kListExpired);
     for (const char* error : {"logic_error_message", "user_data_error"}) {
-        centre.addObserver(this, [this](void* object) {
+        centre.addObserver(this, [this](const engine::Notice& object) {
             if (waitingForList && error_answer::answers(object, "gsl")) endListWait();
         }, error);
     }
@@ -135,7 +135,7 @@ void ServerMapLayer::endListWait() {
     RequestingSprite::removeRequestingSprite(this);
 }
 
-void ServerMapLayer::onServerListUpdate(void* /*object*/) {
+void ServerMapLayer::onServerListUpdate(const engine::Notice& /*object*/) {
     if (!waitingForList) return;
     if (!isVisible()) {
         // Not drawn while hidden: the next showing asks again.
@@ -409,13 +409,13 @@ void ServerMapLayer::moveToSelf() {
     centerMoveTo(getViewPos(256, 512, user != nullptr ? user->getWorldServerId() : 0), false);
 }
 
-void ServerMapLayer::onServerMapMoveToSelf(void* /*object*/) {
+void ServerMapLayer::onServerMapMoveToSelf(const engine::Notice& /*object*/) {
     if (isVisible()) moveToSelf();
 }
 
-void ServerMapLayer::onServerMapGoTo(void* object) {
-    if (object == nullptr || mapView == nullptr) return;
-    const int kingdom = try_get_int_value(*static_cast<engine::ValueMap*>(object), "id", 0);
+void ServerMapLayer::onServerMapGoTo(const engine::Notice& object) {
+    if (object.map() == nullptr || mapView == nullptr) return;
+    const int kingdom = try_get_int_value(*object.map(), "id", 0);
     mapView->unscheduleDeaccelerateScrolling();
     centerMoveTo(getViewPos(256, 512, kingdom), false);
 }

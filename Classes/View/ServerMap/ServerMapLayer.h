@@ -20,6 +20,7 @@
 
 #include "View/ServerMap/NodeGrid.h"
 #include "View/ZoomScrollLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Node;
@@ -60,7 +61,7 @@ public:
     void updateServerMap();
     void onResourceLoaded(engine::Texture* texture);
     void showServerMap();
-    void onServerListUpdate(void* object);
+    void onServerListUpdate(const engine::Notice& object);
     void initServerMap();
     void showBackground();
     void showServers();
@@ -68,8 +69,8 @@ public:
     // The content point of a kingdom tile.
     engine::Vec2 getViewPos(float x, float y, int kingdom) const;
     void moveToSelf();
-    void onServerMapMoveToSelf(void* object);
-    void onServerMapGoTo(void* object);
+    void onServerMapMoveToSelf(const engine::Notice& object);
+    void onServerMapGoTo(const engine::Notice& object);
     void updatePerSecond(float seconds);
     // Shows the tiles, pictures and cards that meet the view and hides the rest.
     void cullToView();

@@ -13,6 +13,7 @@
 
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Sprite;
@@ -32,7 +33,7 @@ public:
 
     // Asks for the blacklist; nothing while it is asked for.
     void updateBlackList();
-    void onBlacklistUpdate(void* object);
+    void onBlacklistUpdate(const engine::Notice& object);
     void refreshView();
     void initTableView();
 

@@ -65,8 +65,8 @@ bool SettingBlogLayer::init() {
     addChild(webView);
     if (LocalDataManager* local = LocalDataManager::getInstance()) local->updateBlogLastOpenTime();
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onRechargeWindowOpened(object); }, RechargeRichBagWidget::kOpenedEvent);
-    centre.addObserver(this, [this](void* object) { onRechargeWindowClosed(object); }, RechargeRichBagWidget::kClosedEvent);
+    centre.addObserver(this, [this](const engine::Notice& object) { onRechargeWindowOpened(object); }, RechargeRichBagWidget::kOpenedEvent);
+    centre.addObserver(this, [this](const engine::Notice& object) { onRechargeWindowClosed(object); }, RechargeRichBagWidget::kClosedEvent);
     return true;
 }
 
@@ -90,6 +90,6 @@ void SettingBlogLayer::doHide() {
     if (webView != nullptr) webView->setVisible(false);
 }
 
-void SettingBlogLayer::onRechargeWindowOpened(void* /*object*/) { doHide(); }
+void SettingBlogLayer::onRechargeWindowOpened(const engine::Notice& /*object*/) { doHide(); }
 
-void SettingBlogLayer::onRechargeWindowClosed(void* /*object*/) { doShow(); }
+void SettingBlogLayer::onRechargeWindowClosed(const engine::Notice& /*object*/) { doShow(); }

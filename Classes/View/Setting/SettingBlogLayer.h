@@ -9,6 +9,7 @@
 #include <string>
 
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class WebView;
@@ -29,8 +30,8 @@ public:
 
     void doShow();
     void doHide();
-    void onRechargeWindowOpened(void* object);
-    void onRechargeWindowClosed(void* object);
+    void onRechargeWindowOpened(const engine::Notice& object);
+    void onRechargeWindowClosed(const engine::Notice& object);
 
     // An http or https address with a host, without blanks or control characters.
     static bool isLoadableUrl(const std::string& url);

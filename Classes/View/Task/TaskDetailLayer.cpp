@@ -55,7 +55,7 @@ TaskDetailInfoLayer::~TaskDetailInfoLayer() {
 bool TaskDetailInfoLayer::init() {
     if (!ScrollLayer::init()) return false;
     auto& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* o) { onTaskInfoUpdated(o); }, kQuestUpdated);
+    centre.addObserver(this, [this](const engine::Notice& o) { onTaskInfoUpdated(o); }, kQuestUpdated);
     claim.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     layOutBetweenBorders(getUIResourceMenuHeight(), kBottomBorder);
     const float y = viewHeight - topBorder - bottomBorder;
@@ -187,7 +187,7 @@ void TaskDetailInfoLayer::onClaimButtonClicked(int id) {
     });
 }
 
-void TaskDetailInfoLayer::onTaskInfoUpdated(void* /*sender*/) {
+void TaskDetailInfoLayer::onTaskInfoUpdated(const engine::Notice& /*sender*/) {
     if (claim.isWaiting()) {
         claim.answered();
         auto* detail = dynamic_cast<TaskDetailLayer*>(getParent());

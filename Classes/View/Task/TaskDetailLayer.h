@@ -21,6 +21,7 @@
 #include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 class AsyncImagesLoader;
 class MainScene;
@@ -68,7 +69,7 @@ public:
 
     void updateTask(const std::shared_ptr<QuestData>& quest);
     void resetRewardItems();
-    void onTaskInfoUpdated(void* sender);
+    void onTaskInfoUpdated(const engine::Notice& sender);
     void onClaimButtonClicked(int questId);
 
     int getQuestId() const { return questId; }

@@ -85,8 +85,8 @@ TaskEntranceListLayer::~TaskEntranceListLayer() {
 bool TaskEntranceListLayer::init() {
     if (!ScrollLayer::init()) return false;
     auto& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* o) { onDailyQuestListUpdated(o); }, kTickListUpdated);
-    centre.addObserver(this, [this](void* o) { onVipInfoUpdated(o); }, kVipUpdated);
+    centre.addObserver(this, [this](const engine::Notice& o) { onDailyQuestListUpdated(o); }, kTickListUpdated);
+    centre.addObserver(this, [this](const engine::Notice& o) { onVipInfoUpdated(o); }, kVipUpdated);
     layOutBetweenBorders(getUIResourceMenuHeight() + bannerHeight() + TaskEntranceLayer::imageWidgetHeight,
                          kBottomBorder);
     entries.push_back({&mainWidget, kMainKind, "150000", "quest_city_icon", [] {
@@ -244,9 +244,9 @@ bool TaskEntranceListLayer::onClick(engine::Touch* touch) {
     return false;
 }
 
-void TaskEntranceListLayer::onDailyQuestListUpdated(void* /*sender*/) { completionRequested = false; }
+void TaskEntranceListLayer::onDailyQuestListUpdated(const engine::Notice& /*sender*/) { completionRequested = false; }
 
-void TaskEntranceListLayer::onVipInfoUpdated(void* /*sender*/) {
+void TaskEntranceListLayer::onVipInfoUpdated(const engine::Notice& /*sender*/) {
     if (UserManager* manager = UserManager::getInstance()) manager->doGetDailyQuestList();
 }
 
@@ -273,9 +273,9 @@ bool TaskEntranceLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     if (TaskController* tasks = TaskController::getInstance()) tasks->setTaskEntranceOpened(true);
     auto& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* o) { onTaskListUpdated(o); }, kListUpdated);
-    centre.addObserver(this, [this](void* o) { onRefreshTaskEntraceLayer(o); }, TaskController::kRefreshTaskEntrance);
-    centre.addObserver(this, [this](void*) { endWait(); }, kListWaitEnded);
+    centre.addObserver(this, [this](const engine::Notice& o) { onTaskListUpdated(o); }, kListUpdated);
+    centre.addObserver(this, [this](const engine::Notice& o) { onRefreshTaskEntraceLayer(o); }, TaskController::kRefreshTaskEntrance);
+    centre.addObserver(this, [this](const engine::Notice&) { endWait(); }, kListWaitEnded);
     addUIMenu("200503");
     const auto visible = engine::Director::getInstance().getVisibleSize();
     addScreenBackground(this, background, "new/general_4_1", engine::Size(visible.width, visible.height));
@@ -313,7 +313,7 @@ void TaskEntranceLayer::onResourceLoaded(engine::Texture* /*texture*/) {
     refreshUI();
 }
 
-void TaskEntranceLayer::onTaskListUpdated(void* /*sender*/) {
+void TaskEntranceLayer::onTaskListUpdated(const engine::Notice& /*sender*/) {
     requesting = false;
     refreshUI();
 }
@@ -348,7 +348,7 @@ void TaskEntranceLayer::initTaskList() {
     addTouchChainNode(listLayer);
 }
 
-void TaskEntranceLayer::onRefreshTaskEntraceLayer(void* /*sender*/) {
+void TaskEntranceLayer::onRefreshTaskEntraceLayer(const engine::Notice& /*sender*/) {
     if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->closeUILayersExcept(this);
 }
 

@@ -21,6 +21,7 @@
 
 #include "View/ScrollLayer.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 class AsyncImageLoader;
 class RechargeBannerWidget;
@@ -66,8 +67,8 @@ public:
     void initItems();
     void updateEntranceList();
     void updateItem(engine::Widget* widget, int kind);
-    void onDailyQuestListUpdated(void* sender);
-    void onVipInfoUpdated(void* sender);
+    void onDailyQuestListUpdated(const engine::Notice& sender);
+    void onVipInfoUpdated(const engine::Notice& sender);
 
     // The row of the kind (3 main, 0 daily, 1 alliance, 2 VIP), or null.
     engine::Widget* getEntry(int kind) const;
@@ -107,8 +108,8 @@ public:
     void updateTask();
     void tryLoadingPlist();
     void onResourceLoaded(engine::Texture* texture);
-    void onTaskListUpdated(void* sender);
-    void onRefreshTaskEntraceLayer(void* sender);
+    void onTaskListUpdated(const engine::Notice& sender);
+    void onRefreshTaskEntraceLayer(const engine::Notice& sender);
     void refreshUI();
     void initImageWidget();
     void initTaskList();
@@ -125,7 +126,7 @@ protected:
     TaskEntranceLayer() = default;
 
 private:
-    void onListRefused(void* object);
+    void onListRefused(const engine::Notice& object);
     void endWait();
 
     TaskEntranceListLayer* listLayer = nullptr;

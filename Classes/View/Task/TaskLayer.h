@@ -18,6 +18,7 @@
 #include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 class AsyncImageLoader;
 class MainScene;
@@ -86,7 +87,7 @@ public:
     bool onClick(engine::Touch* touch) override;
     void updateTask();
     void onResourceLoaded(engine::Texture* texture);
-    void onTaskListUpdated(void* sender);
+    void onTaskListUpdated(const engine::Notice& sender);
     MainScene* getMainScene();
     TaskInfoLayer* getInfoLayer() const { return infoLayer; }
 

@@ -63,7 +63,7 @@ TickTaskLayer::~TickTaskLayer() {
 bool TickTaskLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     auto& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* o) { onTickTaskListUpdated(o); }, kListUpdated);
+    centre.addObserver(this, [this](const engine::Notice& o) { onTickTaskListUpdated(o); }, kListUpdated);
     // A refused list ends the wait, so the spinner never stays.
     wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     addUIMenu("");
@@ -140,7 +140,7 @@ void TickTaskLayer::updateMenu() {
     if (descriptionBlock != nullptr) descriptionBlock->setPosition(engine::Vec2(0, getContentSize().height - topOffset));
 }
 
-void TickTaskLayer::onTickTaskListUpdated(void* /*sender*/) {
+void TickTaskLayer::onTickTaskListUpdated(const engine::Notice& /*sender*/) {
     wait.answered();
     refreshView();
 }

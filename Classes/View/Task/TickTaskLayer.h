@@ -13,6 +13,7 @@
 #include "View/RequestWait.h"
 #include "View/SecondTicker.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 class TickTaskListLayer;
 namespace engine {
@@ -55,7 +56,7 @@ public:
 
     void fetchAndUpdate(int kind);
     void updateMenu();
-    void onTickTaskListUpdated(void* sender);
+    void onTickTaskListUpdated(const engine::Notice& sender);
     void refreshView();
     void schedulePerSecond();
 

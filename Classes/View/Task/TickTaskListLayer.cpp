@@ -112,8 +112,8 @@ TickTaskListLayer::~TickTaskListLayer() {
 bool TickTaskListLayer::init() {
     if (!ScrollLayer::init()) return false;
     auto& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* o) { onTickTaskListUpdated(o); }, kListUpdated);
-    centre.addObserver(this, [this](void* o) { onRequestEnded(o); }, kRequestEnded);
+    centre.addObserver(this, [this](const engine::Notice& o) { onTickTaskListUpdated(o); }, kListUpdated);
+    centre.addObserver(this, [this](const engine::Notice& o) { onRequestEnded(o); }, kRequestEnded);
     boostQueue = std::make_shared<IQueue>();
     layOut();
     if (container != nullptr) {
@@ -540,13 +540,13 @@ void TickTaskListLayer::addLoadingSpriteToButton(engine::Widget* button) {
                                           kRequestEnded);
 }
 
-void TickTaskListLayer::onTickTaskListUpdated(void* /*sender*/) {
+void TickTaskListLayer::onTickTaskListUpdated(const engine::Notice& /*sender*/) {
     requesting = false;
     completionReported = false;
 }
 
 // A refused or unanswered completion is not reported again until new lists come.
-void TickTaskListLayer::onRequestEnded(void* /*object*/) {
+void TickTaskListLayer::onRequestEnded(const engine::Notice& /*object*/) {
     requesting = false;
     refreshView();
 }

@@ -24,6 +24,7 @@
 #include "Data/Quest/QuestDataManager.h"
 #include "View/ScrollLayer.h"
 #include "base/Value.h"
+#include "core/Notice.h"
 
 class IQueue;
 namespace engine {
@@ -103,7 +104,7 @@ public:
     std::string getTaskBoostTitle() const;
     void disableButtons(bool disable);
     void addLoadingSpriteToButton(engine::Widget* button);
-    void onTickTaskListUpdated(void* sender);
+    void onTickTaskListUpdated(const engine::Notice& sender);
 
     int getKind() const { return kind; }
     bool isRequesting() const { return requesting; }
@@ -122,7 +123,7 @@ protected:
 private:
     // One row of a group; false when the quest's quality has no description.
     bool addRow(const std::shared_ptr<DailyQuestData>& quest, const char* function, int line);
-    void onRequestEnded(void* object);
+    void onRequestEnded(const engine::Notice& object);
     void sendFromRow(engine::Widget* button, void (*send)(int), int questId);
     void layOut();
 

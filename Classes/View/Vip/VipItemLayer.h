@@ -19,6 +19,7 @@
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "View/Widget/ItemWidget.h"
+#include "core/Notice.h"
 
 class AsyncImageLoader;
 class ItemDesc;
@@ -62,7 +63,7 @@ public:
     bool onClick(engine::Touch* touch) override;
 
     void changeViewFor(VipItemType kind);
-    void onItemListUpdated(void* sender);
+    void onItemListUpdated(const engine::Notice& sender);
     void loadingResourceFinished(engine::Texture* texture);
     void doUpdateItemsView();
 

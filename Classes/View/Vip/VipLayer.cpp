@@ -179,7 +179,7 @@ VipLayer::~VipLayer() {
 bool VipLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     if (const auto& appsee = AppseeSDK::getInstance()) appsee->startScreen("vip");
-    engine::NotificationCenter::getInstance().addObserver(this, [this](void* o) { onVipInfoUpdated(o); }, kVipUpdated);
+    engine::NotificationCenter::getInstance().addObserver(this, [this](const engine::Notice& o) { onVipInfoUpdated(o); }, kVipUpdated);
     addUIMenu("200100");
     addScreenBackground(this, background, "new/general_4_1", getContentSize());
     RequestingSprite::addRequestingSprite(this, kVipUpdated, "ui_vip_layer_update", "", "", "");
@@ -188,7 +188,7 @@ bool VipLayer::init() {
     return true;
 }
 
-void VipLayer::onVipInfoUpdated(void* /*sender*/) { refreshUI(); }
+void VipLayer::onVipInfoUpdated(const engine::Notice& /*sender*/) { refreshUI(); }
 
 void VipLayer::updatePerSecond(float /*dt*/) { doUpdateStatusWidgets(); }
 

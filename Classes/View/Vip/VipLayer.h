@@ -14,6 +14,7 @@
 
 #include "View/ScrollLayer.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Widget;
@@ -83,7 +84,7 @@ public:
     void doUpdateStatusWidgets();
     void initScrollLayer();
     void doUpdateScrollLayer();
-    void onVipInfoUpdated(void* sender);
+    void onVipInfoUpdated(const engine::Notice& sender);
     void updatePerSecond(float dt);
 
     engine::Widget* getTop() const { return top; }

@@ -88,8 +88,8 @@ HeadLineTextInputWidget::~HeadLineTextInputWidget() {
 bool HeadLineTextInputWidget::init() {
     if (!UIWidget::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* payload) { onKeyboardDidShow(payload); }, UI_KEYBOARD_DID_SHOW);
-    center.addObserver(this, [this](void* payload) { onKeyboardDidHide(payload); }, UI_KEYBOARD_DID_HIDE);
+    center.addObserver(this, [this](const engine::Notice& payload) { onKeyboardDidShow(payload); }, UI_KEYBOARD_DID_SHOW);
+    center.addObserver(this, [this](const engine::Notice& payload) { onKeyboardDidHide(payload); }, UI_KEYBOARD_DID_HIDE);
     if (!buildRow(kLayout, "Button_8", "B100034")) return false;
     counterLabel_ = ui_get_child_text(rootWidget_, "Label_4");
     if (counterLabel_ == nullptr) ENGINE_ASSERT_LOG();
@@ -137,7 +137,7 @@ void HeadLineTextInputWidget::updateTextNum() {
     counterLabel_->setString(std::to_string(editBox_->getText().size()) + "/" + std::to_string(maxLength_));
 }
 
-void HeadLineTextInputWidget::onKeyboardDidShow(void* payload) {
+void HeadLineTextInputWidget::onKeyboardDidShow(const engine::Notice& payload) {
     float top = 0;
     if (!keyboard_top_in_design_units(payload, &top)) return;
     setVisible(true);
@@ -145,7 +145,7 @@ void HeadLineTextInputWidget::onKeyboardDidShow(void* payload) {
     if (glView() != nullptr) glView()->setKeepKeyboardOpen(true);
 }
 
-void HeadLineTextInputWidget::onKeyboardDidHide(void*) {
+void HeadLineTextInputWidget::onKeyboardDidHide(const engine::Notice&) {
     setVisible(false);
     setPosition(engine::Vec2(getPosition().x, 0));
     if (glView() != nullptr) glView()->setKeepKeyboardOpen(false);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "View/Widget/UIWidget.h"
+#include "core/Notice.h"
 #include "ui/EditBox.h"
 
 namespace engine {
@@ -54,8 +55,8 @@ public:
     void editBoxReturn(engine::EditBox* box) override;
     void editBoxTextChanged(engine::EditBox* box, const std::string& text) override;
     void updateTextNum();
-    void onKeyboardDidShow(void* payload);
-    void onKeyboardDidHide(void* payload);
+    void onKeyboardDidShow(const engine::Notice& payload);
+    void onKeyboardDidHide(const engine::Notice& payload);
     void onExit() override;
 
     std::function<void(const std::string&)> onCompleteEdit;

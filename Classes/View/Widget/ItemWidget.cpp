@@ -107,8 +107,8 @@ bool ItemWidget::init() {
     if (!UIWidget::init()) return false;
     setAnchorPoint(engine::Vec2(0, 0));
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* object) { onFavoriteUpdated(object); }, kAddFavoriteUpdated);
-    center.addObserver(this, [this](void* object) { onFavoriteUpdated(object); }, kRemoveFavoriteUpdated);
+    center.addObserver(this, [this](const engine::Notice& object) { onFavoriteUpdated(object); }, kAddFavoriteUpdated);
+    center.addObserver(this, [this](const engine::Notice& object) { onFavoriteUpdated(object); }, kRemoveFavoriteUpdated);
     return true;
 }
 
@@ -287,7 +287,7 @@ void ItemWidget::setHasLoadingAnimation(bool loading) {
 
 bool ItemWidget::hasLoadingAnimation() const { return itemInfo_ != nullptr && itemInfo_->loadingAnimation; }
 
-void ItemWidget::onFavoriteUpdated(void*) { doUpdateFavorite(); }
+void ItemWidget::onFavoriteUpdated(const engine::Notice&) { doUpdateFavorite(); }
 
 void ItemWidget::doUpdateFavorite() {
     if (!favoriteEnabled_ || itemInfo_ == nullptr || rootWidget_ == nullptr) return;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "View/Widget/UIWidget.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Sprite;
@@ -81,7 +82,7 @@ public:
     void setHasLoadingAnimation(bool loading);
     bool hasLoadingAnimation() const;
     void setFavoriteEnabled(bool enabled) { favoriteEnabled_ = enabled; }
-    void onFavoriteUpdated(void* object);
+    void onFavoriteUpdated(const engine::Notice& object);
     void doUpdateFavorite();
     engine::Widget* getRewardItem(int index);
     void updateRewardItem(const std::shared_ptr<ItemConfig>& rule);

@@ -90,10 +90,10 @@ bool RequestingSprite::init(std::string success, std::string successRepost, std:
     if (waitNode != nullptr) waitNode->setVisible(true);
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     if (!successName.empty()) {
-        centre.addObserver(this, [this](void* object) { onResponseSuccess(object); }, successName);
+        centre.addObserver(this, [this](const engine::Notice& object) { onResponseSuccess(object); }, successName);
     }
     if (!errorName.empty()) {
-        centre.addObserver(this, [this](void* object) { onResponseError(object); }, errorName);
+        centre.addObserver(this, [this](const engine::Notice& object) { onResponseError(object); }, errorName);
     }
     // The spinner is this sprite; the request goes out after it through sendAwaited.
     wait_.keepWhenNothingSent(true);
@@ -104,11 +104,11 @@ bool RequestingSprite::init(std::string success, std::string successRepost, std:
     return true;
 }
 
-void RequestingSprite::onResponseSuccess(void* object) {
+void RequestingSprite::onResponseSuccess(const engine::Notice& object) {
     if (!finished_) finish(successRepostName, object, true);
 }
 
-void RequestingSprite::onResponseError(void* object) {
+void RequestingSprite::onResponseError(const engine::Notice& object) {
     if (finished_) return;
     // A response error of another request leaves the wait standing.
     const bool responseError = errorName == LOGIC_ERROR_MESSAGE || errorName == USER_DATA_ERROR;
@@ -116,7 +116,7 @@ void RequestingSprite::onResponseError(void* object) {
     finish(errorRepostName, object, true);
 }
 
-void RequestingSprite::finish(const std::string& repostName, void* object, bool withObject) {
+void RequestingSprite::finish(const std::string& repostName, const engine::Notice& object, bool withObject) {
     finished_ = true;
     wait_.cancel();
     if (waitNode != nullptr) waitNode->setVisible(false);

@@ -18,6 +18,7 @@
 
 #include "2d/Sprite.h"
 #include "View/RequestWait.h"
+#include "core/Notice.h"
 
 class RequestingSprite : public engine::Sprite {
 public:
@@ -47,8 +48,8 @@ public:
 
     bool init(std::string successName, std::string successRepostName, std::string errorName,
               std::string errorRepostName, std::string timeoutName, engine::Node* waitNode);
-    void onResponseSuccess(void* object);
-    void onResponseError(void* object);
+    void onResponseSuccess(const engine::Notice& object);
+    void onResponseError(const engine::Notice& object);
     // Bright again for a button parent, then out of the scene.
     void doRemove();
     void onExit() override;
@@ -57,7 +58,7 @@ private:
     RequestingSprite() = default;
     // Hides waitNode, leaves the scene and posts the name (with the object
     // when given); this may be freed before the post.
-    void finish(const std::string& repostName, void* object, bool withObject);
+    void finish(const std::string& repostName, const engine::Notice& object, bool withObject);
 
     std::string successName;
     std::string errorName;

@@ -80,9 +80,9 @@ void setUpScrollView(engine::ScrollView* view, bool active) {
 
 }  // namespace
 
-bool keyboard_top_in_design_units(void* payload, float* top) {
-    if (payload == nullptr || top == nullptr) return false;
-    const auto& map = *static_cast<engine::ValueMap*>(payload);
+bool keyboard_top_in_design_units(const engine::Notice& payload, float* top) {
+    if (payload.map() == nullptr || top == nullptr) return false;
+    const auto& map = *payload.map();
     const engine::Value* height = find(map, KEYBOARD_HEIGHT_KEY);
     const engine::Value* screenHeight = find(map, KEYBOARD_SCREEN_HEIGHT_KEY);
     if (height == nullptr || screenHeight == nullptr) return false;
@@ -126,7 +126,7 @@ TextFieldWrapper::~TextFieldWrapper() {
 bool TextFieldWrapper::init(engine::TextField* field, engine::ScrollView* scrollView, engine::Widget* container) {
     if (!engine::Node::init()) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* payload) { onKeyboardDidShow(payload); }, UI_KEYBOARD_DID_SHOW);
+        this, [this](const engine::Notice& payload) { onKeyboardDidShow(payload); }, UI_KEYBOARD_DID_SHOW);
     textFieldFixed_ = false;
     textField_ = field;
     scrollView_ = scrollView;
@@ -199,7 +199,7 @@ void TextFieldWrapper::onTextFieldEvent(engine::Widget* sender, engine::TextFiel
     }
 }
 
-void TextFieldWrapper::onKeyboardDidShow(void* payload) {
+void TextFieldWrapper::onKeyboardDidShow(const engine::Notice& payload) {
     if (!touchEnabled_ || textFieldFixed_ || container_ == nullptr) return;
     float top = 0;
     if (!keyboard_top_in_design_units(payload, &top)) return;
@@ -261,12 +261,12 @@ InputWidgetWrapper::~InputWidgetWrapper() {
 
 void InputWidgetWrapper::observe(bool withHide) {
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* payload) { onKeyboardDidShow(payload); }, UI_KEYBOARD_DID_SHOW);
-    if (withHide) center.addObserver(this, [this](void*) { imeOpening_ = false; }, UI_KEYBOARD_DID_HIDE);
-    center.addObserver(this, [this](void* payload) { onTextUpdatedNotification(payload); }, UI_INPUT_TEXT_UPDATED);
-    center.addObserver(this, [this](void* payload) { onTextDoneNotification(payload); }, UI_INPUT_TEXT_DONE);
-    center.addObserver(this, [](void*) {}, UI_INPUT_GOT_FOCUS);
-    center.addObserver(this, [](void*) {}, UI_INPUT_LOST_FOCUS);
+    center.addObserver(this, [this](const engine::Notice& payload) { onKeyboardDidShow(payload); }, UI_KEYBOARD_DID_SHOW);
+    if (withHide) center.addObserver(this, [this](const engine::Notice&) { imeOpening_ = false; }, UI_KEYBOARD_DID_HIDE);
+    center.addObserver(this, [this](const engine::Notice& payload) { onTextUpdatedNotification(payload); }, UI_INPUT_TEXT_UPDATED);
+    center.addObserver(this, [this](const engine::Notice& payload) { onTextDoneNotification(payload); }, UI_INPUT_TEXT_DONE);
+    center.addObserver(this, [](const engine::Notice&) {}, UI_INPUT_GOT_FOCUS);
+    center.addObserver(this, [](const engine::Notice&) {}, UI_INPUT_LOST_FOCUS);
 }
 
 bool InputWidgetWrapper::init(engine::TextField* field, engine::ScrollView* scrollView, engine::Widget* container) {
@@ -339,16 +339,16 @@ bool InputWidgetWrapper::onClick(engine::Touch* touch) {
     return true;
 }
 
-void InputWidgetWrapper::onKeyboardDidShow(void* payload) {
+void InputWidgetWrapper::onKeyboardDidShow(const engine::Notice& payload) {
     float top = 0;
     if (!keyboard_top_in_design_units(payload, &top)) return;
     imeOpening_ = true;
     keyboardTop_ = top;
 }
 
-void InputWidgetWrapper::onTextUpdatedNotification(void* payload) {
-    if (payload == nullptr) return;
-    const auto& map = *static_cast<engine::ValueMap*>(payload);
+void InputWidgetWrapper::onTextUpdatedNotification(const engine::Notice& payload) {
+    if (payload.map() == nullptr) return;
+    const auto& map = *payload.map();
     const engine::Value* text = find(map, INPUT_TEXT_KEY);
     if (text == nullptr) return;
     const std::string value = text->asString();
@@ -356,9 +356,9 @@ void InputWidgetWrapper::onTextUpdatedNotification(void* payload) {
     if (onTextUpdated) onTextUpdated(value);
 }
 
-void InputWidgetWrapper::onTextDoneNotification(void* payload) {
-    if (payload == nullptr) return;
-    const auto& map = *static_cast<engine::ValueMap*>(payload);
+void InputWidgetWrapper::onTextDoneNotification(const engine::Notice& payload) {
+    if (payload.map() == nullptr) return;
+    const auto& map = *payload.map();
     const engine::Value* text = find(map, INPUT_TEXT_KEY);
     if (text == nullptr) return;
     const std::string value = text->asString();

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "2d/Node.h"
+#include "core/Notice.h"
 #include "ui/TextField.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ class Widget;
 // The keyboard's top edge in design units (640 wide) from a keyboard payload;
 // false when it lacks "height" or "screen_height", or the screen size is not
 // positive (or it is null).
-bool keyboard_top_in_design_units(void* payload, float* top);
+bool keyboard_top_in_design_units(const engine::Notice& payload, float* top);
 
 class TextInputWrapper : public engine::Node {
 public:
@@ -70,7 +71,7 @@ public:
     void closeEditText();
     void updateTextFieldUI();
     void onTextFieldEvent(engine::Widget* sender, engine::TextField::EventType type);
-    void onKeyboardDidShow(void* payload);
+    void onKeyboardDidShow(const engine::Notice& payload);
 
     float getLineHeight() const { return lineHeight_; }
     const engine::Vec2& getContainerHome() const { return containerHome_; }
@@ -121,9 +122,9 @@ public:
 
 private:
     void observe(bool withHide);
-    void onKeyboardDidShow(void* payload);
-    void onTextUpdatedNotification(void* payload);
-    void onTextDoneNotification(void* payload);
+    void onKeyboardDidShow(const engine::Notice& payload);
+    void onTextUpdatedNotification(const engine::Notice& payload);
+    void onTextDoneNotification(const engine::Notice& payload);
 
     engine::TextField* textField_ = nullptr;
     engine::ScrollView* scrollView_ = nullptr;

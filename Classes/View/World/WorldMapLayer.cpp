@@ -115,8 +115,8 @@ bool WorldMapLayer::init() {
     setAnchorPoint(engine::Vec2(0, 0));
     setPosition(engine::Vec2(0, 0));
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onShowTileWindow(object); }, kShowTileWindow);
-    centre.addObserver(this, [this](void* object) { onIdleGuideUserTouchEvent(object); }, kIdleGuideUserTouch);
+    centre.addObserver(this, [this](const engine::Notice& object) { onShowTileWindow(object); }, kShowTileWindow);
+    centre.addObserver(this, [this](const engine::Notice& object) { onIdleGuideUserTouchEvent(object); }, kIdleGuideUserTouch);
     initResource();
     idleGuideSeconds = 0;
     if (isNewIdleGuide()) {
@@ -372,9 +372,9 @@ bool WorldMapLayer::openMarchUnder(engine::Touch* touch) {
     return false;
 }
 
-void WorldMapLayer::onShowTileWindow(void* object) {
-    if (object == nullptr || windowLayer == nullptr) return;
-    const auto& payload = *static_cast<const engine::ValueMap*>(object);
+void WorldMapLayer::onShowTileWindow(const engine::Notice& object) {
+    if (object.map() == nullptr || windowLayer == nullptr) return;
+    const auto& payload = *object.map();
     if (!valuemap_contains_key(payload, "x") || !valuemap_contains_key(payload, "y") ||
         !valuemap_contains_key(payload, "server_id")) {
         return;
@@ -405,9 +405,9 @@ void WorldMapLayer::updateIdleGuide(float) {
     }
 }
 
-void WorldMapLayer::onIdleGuideUserTouchEvent(void* object) {
-    if (object == nullptr) return;
-    const auto& payload = *static_cast<const engine::ValueMap*>(object);
+void WorldMapLayer::onIdleGuideUserTouchEvent(const engine::Notice& object) {
+    if (object.map() == nullptr) return;
+    const auto& payload = *object.map();
     if (try_get_int_value(payload, "mode", -1) != MainScene::World) return;
     auto* scene = dynamic_cast<MainScene*>(getParent());
     if (scene == nullptr || scene->getSceneMode() != MainScene::World) return;

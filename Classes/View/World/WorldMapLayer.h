@@ -19,6 +19,7 @@
 #include "Data/World/WorldPoint.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "base/Geometry.h"
+#include "core/Notice.h"
 
 class AsyncImageLoader;
 class MainScene;
@@ -120,8 +121,8 @@ public:
     void afterResourceInited();
     void initAnimation();
 
-    void onShowTileWindow(void* object);
-    void onIdleGuideUserTouchEvent(void* object);
+    void onShowTileWindow(const engine::Notice& object);
+    void onIdleGuideUserTouchEvent(const engine::Notice& object);
     void updateIdleGuide(float dt);
 
     // State, for the screens and tests that read it.

@@ -75,7 +75,7 @@ public:
     FinishWatcher() {
         engine::NotificationCenter::getInstance().addObserver(
             this,
-            [this](void*) {
+            [this](const engine::Notice&) {
                 counts.push_back(ConfigManager::getInstance()->getCount());
                 ++deliveries;
             },

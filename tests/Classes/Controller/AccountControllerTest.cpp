@@ -222,8 +222,8 @@ public:
             const std::string n = name;
             engine::NotificationCenter::getInstance().addObserver(
                 this,
-                [this, n](void* object) {
-                    posted.emplace_back(n, object != nullptr ? *static_cast<ValueMap*>(object) : ValueMap());
+                [this, n](const engine::Notice& object) {
+                    posted.emplace_back(n, object.map() != nullptr ? *object.map() : ValueMap());
                 },
                 n);
         }
@@ -287,7 +287,7 @@ TEST_F(AccountControllerTest, WebServerAnswersTravelThroughTheUiQueue) {
         for (const char* name : {UI_FORGET_PIN_CODE_CALLBACK_OK, UI_FORGET_PIN_CODE_CALLBACK_ERROR}) {
             const std::string n = name;
             engine::NotificationCenter::getInstance().addObserver(
-                &got, [&got, n](void* object) { got.emplace_back(n, *static_cast<ValueMap*>(object)); }, n);
+                &got, [&got, n](const engine::Notice& object) { got.emplace_back(n, *object.map()); }, n);
         }
         auto* response = new engine::HttpResponse(nullptr);
         response->setResponseCode(c.code);

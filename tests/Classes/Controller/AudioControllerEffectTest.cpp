@@ -48,7 +48,7 @@ protected:
         LocalDataManager::getInstance()->setUserMusicEffectOn(true);
         audio = AudioController::getInstance();
         engine::NotificationCenter::getInstance().addObserver(
-            this, [this](void*) { ++finished; }, "ui_audio_loading_finished");
+            this, [this](const engine::Notice&) { ++finished; }, "ui_audio_loading_finished");
     }
     void TearDown() override { engine::NotificationCenter::getInstance().removeAllObservers(this); }
 

@@ -54,8 +54,8 @@ protected:
     void observe(const std::string& name) {
         engine::NotificationCenter::getInstance().addObserver(
             this,
-            [this, name](void* object) {
-                posted.push_back({name, object != nullptr ? *static_cast<engine::ValueMap*>(object)
+            [this, name](const engine::Notice& object) {
+                posted.push_back({name, object.map() != nullptr ? *object.map()
                                                           : engine::ValueMap()});
             },
             name);

@@ -28,7 +28,7 @@ protected:
         hooks.logLoadingEvent = [this](const std::string& step) { events_.push_back(step); };
         controller_->setHooks(hooks);
         engine::NotificationCenter::getInstance().addObserver(
-            this, [this](void*) { ++statusErrors_; }, NETWORK_STATUS_ERROR);
+            this, [this](const engine::Notice&) { ++statusErrors_; }, NETWORK_STATUS_ERROR);
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);

@@ -29,7 +29,6 @@
 #include "View/Item/ItemUseAllSuccessWindow.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
 #include "View/Window/CommonAlertWindowWidget.h"
-#include "View/Window/CommonConfirmEventWindow.h"
 #include "View/Window/CommonConfirmWindowWidget.h"
 #include "base/Value.h"
 #include "ui/Button.h"
@@ -261,7 +260,7 @@ TEST_F(ItemControllerFlowsTest, UseAllIsCappedByTheLimitEffectOfItsKind) {
     items()->useAllItem(nullptr, 3);
     EXPECT_TRUE(stack().empty());
     items()->useAllItem(ItemConfig::getItemConfig(1), 20);
-    auto* confirm = top<CommonConfirmEventWindow>();
+    auto* confirm = top<CommonConfirmWindowWidget>();
     ASSERT_NE(confirm, nullptr);
     const std::string dump = shown();
     for (const char* text : {"A10002", "Use 20 at once?", "Use 20", "B100020"}) {

@@ -54,9 +54,9 @@ protected:
             const std::string n = name;
             engine::NotificationCenter::getInstance().addObserver(
                 this,
-                [this, n](void* object) {
+                [this, n](const engine::Notice& object) {
                     outcomes.push_back(n);
-                    payloads.push_back(object != nullptr ? *static_cast<engine::ValueMap*>(object)
+                    payloads.push_back(object.map() != nullptr ? *object.map()
                                                          : engine::ValueMap());
                 },
                 n);

@@ -63,7 +63,7 @@ public:
             this, thread_notification_selector(&WorkerTableLoad::onStarted), UI_LOADING_INIT_STARTED);
     }
     ~WorkerTableLoad() override { ThreadNotificationCenter::getInstance()->removeAllObservers(this); }
-    void onStarted(void*) { ConfigManager::getInstance()->loadConfig(); }
+    void onStarted(const engine::Notice&) { ConfigManager::getInstance()->loadConfig(); }
 };
 
 class LoadingResourceStageTest : public LoadingFixture {

@@ -53,9 +53,9 @@ protected:
     void watch(const std::string& name) {
         engine::NotificationCenter::getInstance().addObserver(
             this,
-            [this, name](void* object) {
+            [this, name](const engine::Notice& object) {
                 posted.push_back(name);
-                postedArgs.push_back(object != nullptr ? *static_cast<engine::ValueMap*>(object) : engine::ValueMap());
+                postedArgs.push_back(object.map() != nullptr ? *object.map() : engine::ValueMap());
             },
             name);
     }
@@ -111,7 +111,7 @@ TEST_F(MainControllerTest, WithoutAMainSceneTheRequestIsStillKept) {
 
 TEST_F(MainControllerTest, ARequestMadeByThePostedEventIsNotLost) {
     engine::NotificationCenter::getInstance().addObserver(
-        this, [](void*) { post(UI_SWITCH_TO_VILLAGE_START_EVENT, {{"after_event", "open_b"}, {"k", 1}}); },
+        this, [](const engine::Notice&) { post(UI_SWITCH_TO_VILLAGE_START_EVENT, {{"after_event", "open_b"}, {"k", 1}}); },
         "open_a");
     watch("open_b");
     post(UI_SWITCH_TO_VILLAGE_START_EVENT, {{"after_event", "open_a"}});

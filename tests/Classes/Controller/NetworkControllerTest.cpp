@@ -27,7 +27,7 @@ public:
     explicit Recorder(const std::vector<std::string>& names) {
         for (const std::string& name : names) {
             engine::NotificationCenter::getInstance().addObserver(
-                this, [this, name](void*) { posted.push_back(name); }, name);
+                this, [this, name](const engine::Notice&) { posted.push_back(name); }, name);
         }
     }
     ~Recorder() { engine::NotificationCenter::getInstance().removeAllObservers(this); }

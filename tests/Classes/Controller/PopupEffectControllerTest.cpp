@@ -59,10 +59,10 @@ TEST_F(PopupEffectControllerTest, WithoutALayerTheGoldEffectRunsIntoNothingAndIs
 TEST_F(PopupEffectControllerTest, ThreeCoinsFlyAlongTheCurveFlashAtTheEndAndTheEffectLeaves) {
     const engine::Vec2 from(305, 290);
     const engine::Vec2 to(665, 1020);
-    std::vector<std::pair<std::string, void*>> told;
+    std::vector<std::pair<std::string, const void*>> told;
     for (const char* name : {GoldPrizeEffect::kCoinArrived, GoldPrizeEffect::kFlashEnded}) {
         engine::NotificationCenter::getInstance().addObserver(
-            this, [&told, name](void* object) { told.emplace_back(name, object); }, name);
+            this, [&told, name](const engine::Notice& object) { told.emplace_back(name, object.address()); }, name);
     }
     effects()->showGoldPrizeEffect(from, to, 1.0f, 10);
     GoldPrizeEffect* effect = shownEffect();
@@ -103,7 +103,7 @@ TEST_F(PopupEffectControllerTest, ThreeCoinsFlyAlongTheCurveFlashAtTheEndAndTheE
     ASSERT_EQ(told.size(), 6u);
     int arrivals = 0;
     for (const auto& [name, object] : told) {
-        EXPECT_EQ(object, static_cast<void*>(effect)) << name;
+        EXPECT_EQ(object, static_cast<const void*>(effect)) << name;
         if (name == GoldPrizeEffect::kCoinArrived) ++arrivals;
     }
     EXPECT_EQ(arrivals, 3);

@@ -30,7 +30,7 @@ TEST_F(TaskControllerTest, OpeningClosesTheOtherScreensAndAnOpenEntranceIsRefres
     TaskController* tasks = TaskController::getInstance();
     int refreshes = 0;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [&refreshes](void*) { ++refreshes; }, TaskController::kRefreshTaskEntrance);
+        this, [&refreshes](const engine::Notice&) { ++refreshes; }, TaskController::kRefreshTaskEntrance);
     scene->showTaskLayer();
     step();
     ASSERT_TRUE(scene->hasUILayers());

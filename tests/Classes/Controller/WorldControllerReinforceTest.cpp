@@ -69,13 +69,13 @@ protected:
         SFSClient::getInstance()->setPlatformClient(&transport);
         engine::NotificationCenter::getInstance().addObserver(
             this,
-            [this](void* object) {
-                const auto* notice = static_cast<const ValueMap*>(object);
+            [this](const engine::Notice& object) {
+                const auto* notice = object.map();
                 errors.push_back(notice == nullptr ? "none"
                                                    : notice->at("icon").asString() + ":" + notice->at("text").asString());
             },
             "ui_error_message");
-        engine::NotificationCenter::getInstance().addObserver(this, [this](void*) { ++opens; }, "ui_open_layer");
+        engine::NotificationCenter::getInstance().addObserver(this, [this](const engine::Notice&) { ++opens; }, "ui_open_layer");
     }
     void TearDown() override {
         SFSClient::getInstance()->setPlatformClient(nullptr);

@@ -74,7 +74,7 @@ TEST_F(WorldControllerSceneTest, OnlyTheWaitingRallyThePlayerLeadsIsDismissed) {
 TEST_F(WorldControllerSceneTest, OnlyAWaitingRallyOpensItsWarAndWithoutAMainSceneNothingOpens) {
     int opened = 0;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [&opened](void*) { ++opened; }, WorldController::kAllianceWarDetailShow);
+        this, [&opened](const engine::Notice&) { ++opened; }, WorldController::kAllianceWarDetailShow);
     WorldController* world = WorldController::getInstance();
     world->goToAllianceWar(marchOf(2));
     world->goToAllianceWar(marchOf(15));

@@ -90,8 +90,8 @@ protected:
         controller.setWindowLayer(windows);
         engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
         center.addObserver(
-            this, [this](void* object) { errors.push_back(*static_cast<ValueMap*>(object)); }, "ui_error_message");
-        center.addObserver(this, [this](void*) { ++screensOpened; }, "ui_open_layer");
+            this, [this](const engine::Notice& object) { errors.push_back(*object.map()); }, "ui_error_message");
+        center.addObserver(this, [this](const engine::Notice&) { ++screensOpened; }, "ui_open_layer");
     }
     void TearDown() override {
         controller.setWindowLayer(nullptr);

@@ -28,9 +28,9 @@ protected:
         for (const std::string& name : names) {
             engine::NotificationCenter::getInstance().addObserver(
                 this,
-                [this, name](void* object) {
-                    SeenAnswerPost seen{name, object != nullptr,
-                                        object != nullptr ? *static_cast<engine::ValueMap*>(object)
+                [this, name](const engine::Notice& object) {
+                    SeenAnswerPost seen{name, !object.empty(),
+                                        object.map() != nullptr ? *object.map()
                                                           : engine::ValueMap()};
                     // An event is journalled under the name it carries.
                     if (name == "ui_info_event" || name == "ui_sound_event") {

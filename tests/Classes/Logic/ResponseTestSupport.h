@@ -87,9 +87,9 @@ protected:
         for (const char* name : {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE, APP_HEARTBEAT_UPDATED}) {
             engine::NotificationCenter::getInstance().addObserver(
                 this,
-                [this, name](void* object) {
+                [this, name](const engine::Notice& object) {
                     journal.add(name, 0,
-                                object != nullptr ? *static_cast<engine::ValueMap*>(object) : engine::ValueMap());
+                                object.map() != nullptr ? *object.map() : engine::ValueMap());
                 },
                 name);
         }

@@ -36,7 +36,7 @@ public:
                                                              name);
     }
     ~PumpWatcher() override { ThreadNotificationCenter::getInstance()->removeAllObservers(this); }
-    void onNote(void*) {
+    void onNote(const engine::Notice&) {
         {
             std::lock_guard<std::mutex> lock(mutex);
             lastThread = std::this_thread::get_id();
@@ -151,7 +151,7 @@ TEST_F(AsyncTaskManagerTest, TheUpdateTimerFlushesTheGameServerClientsBatch) {
 bool tableLoadFinished() {
     int finished = 0;
     engine::NotificationCenter::getInstance().addObserver(
-        &finished, [&finished](void*) { ++finished; }, "ui_config_loading_finished");
+        &finished, [&finished](const engine::Notice&) { ++finished; }, "ui_config_loading_finished");
     const bool seen = waitFor([&] {
         MTNotificationQueue::getInstance()->doPostUINotifications();
         return finished > 0;
@@ -217,7 +217,7 @@ public:
         ThreadNotificationCenter::getInstance()->addObserver(this, THREAD_NOTIFICATION_SELECTOR(Reposter::onNote),
                                                              "busy");
     }
-    void onNote(void*) {
+    void onNote(const engine::Notice&) {
         MTNotificationQueue::getInstance()->postNotification("busy");
         ++count;
     }

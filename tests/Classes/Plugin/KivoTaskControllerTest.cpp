@@ -28,8 +28,8 @@ protected:
             const std::string n = name;
             engine::NotificationCenter::getInstance().addObserver(
                 this,
-                [this, n](void* object) {
-                    posts.push_back({n, *static_cast<ValueMap*>(object), engine::Clock::nowMillis() - kStartMs});
+                [this, n](const engine::Notice& object) {
+                    posts.push_back({n, *object.map(), engine::Clock::nowMillis() - kStartMs});
                 },
                 n);
         }

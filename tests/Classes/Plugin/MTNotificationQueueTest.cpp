@@ -29,8 +29,9 @@ public:
     }
     ~WorkerRecorder() override { ThreadNotificationCenter::getInstance()->removeAllObservers(this); }
 
-    void onNote(void* object) {
-        const ValueMap& values = *static_cast<ValueMap*>(object);
+    void onNote(const engine::Notice& object) {
+        if (object.map() == nullptr) return;
+        const ValueMap& values = *object.map();
         std::function<void()> then;
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -57,7 +58,7 @@ public:
     explicit GlRecorder(const std::vector<std::string>& names) {
         for (const std::string& name : names) {
             engine::NotificationCenter::getInstance().addObserver(
-                this, [this, name](void* object) { seen.emplace_back(name, *static_cast<ValueMap*>(object)); },
+                this, [this, name](const engine::Notice& object) { seen.emplace_back(name, *object.map()); },
                 name);
         }
     }
@@ -274,13 +275,13 @@ TEST_F(MTNotificationQueueTest, ConcurrentProducersAndPumpLoseNothing) {
     class Counter : public engine::RefCounted {
     public:
         explicit Counter(std::atomic<int>& c) : count(c) {}
-        void onNote(void*) { ++count; }
+        void onNote(const engine::Notice&) { ++count; }
         std::atomic<int>& count;
     } counter(workerCalls);
     ThreadNotificationCenter::getInstance()->addObserver(&counter, THREAD_NOTIFICATION_SELECTOR(Counter::onNote),
                                                          "n");
     int glCalls = 0;
-    engine::NotificationCenter::getInstance().addObserver(&glCalls, [&glCalls](void*) { ++glCalls; }, "n");
+    engine::NotificationCenter::getInstance().addObserver(&glCalls, [&glCalls](const engine::Notice&) { ++glCalls; }, "n");
 
     std::atomic<int> producersDone{0};
     std::vector<std::thread> producers;

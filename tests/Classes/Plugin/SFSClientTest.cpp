@@ -41,7 +41,7 @@ public:
               LOADING_HOST_WILL_CHECK, LOADING_SOCKET_WILL_CHECK}) {
             const std::string n = name;
             engine::NotificationCenter::getInstance().addObserver(
-                this, [this, n](void* object) { posted.emplace_back(n, *static_cast<ValueMap*>(object)); }, n);
+                this, [this, n](const engine::Notice& object) { posted.emplace_back(n, *object.map()); }, n);
         }
     }
     ~NotificationRecorder() { engine::NotificationCenter::getInstance().removeAllObservers(this); }

@@ -13,12 +13,12 @@ namespace {
 // A target that records the objects its callback received.
 class Recorder : public engine::RefCounted {
 public:
-    void onNote(void* object) {
+    void onNote(const engine::Notice& object) {
         std::lock_guard<std::mutex> lock(mutex_);
-        objects_.push_back(object);
+        objects_.push_back(object.address());
         if (action) action();
     }
-    std::vector<void*> objects() const {
+    std::vector<const void*> objects() const {
         std::lock_guard<std::mutex> lock(mutex_);
         return objects_;
     }
@@ -28,7 +28,7 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    std::vector<void*> objects_;
+    std::vector<const void*> objects_;
 };
 
 const ThreadNotificationSelector kOnNote = THREAD_NOTIFICATION_SELECTOR(Recorder::onNote);
@@ -57,11 +57,11 @@ TEST_F(ThreadNotificationCenterTest, SenderFilterAndDefaultArgument) {
 
     centre.postNotification("n", &sender);
     centre.postNotification("n", &other);
-    centre.postNotification("n");  // no object: a gets its sender, b gets none
+    centre.postNotification("n");  // no object: both get the empty notice
     centre.postNotification("n", &payload);
 
-    EXPECT_EQ(a.objects(), (std::vector<void*>{&sender, &sender}));
-    EXPECT_EQ(b.objects(), (std::vector<void*>{&sender, &other, nullptr, &payload}));
+    EXPECT_EQ(a.objects(), (std::vector<const void*>{&sender, nullptr}));
+    EXPECT_EQ(b.objects(), (std::vector<const void*>{&sender, &other, nullptr, &payload}));
 }
 
 TEST_F(ThreadNotificationCenterTest, DuplicateRegistrationIsCalledTwiceAndRemovedOneAtATime) {
@@ -127,14 +127,14 @@ TEST_F(ThreadNotificationCenterTest, InvalidRegistrationsAndRemovalsChangeNothin
     EXPECT_EQ(a.calls(), 1u);
 }
 
-TEST_F(ThreadNotificationCenterTest, ObserverPerformSelectorWithoutObjectPassesSender) {
+TEST_F(ThreadNotificationCenterTest, ObserverPerformSelectorPassesTheNoticeAsItCame) {
     int sender = 0, object = 0;
     ThreadNotificationObserver withSender(&a, kOnNote, "n", &sender);
     ThreadNotificationObserver without(&a, kOnNote, "n", nullptr);
     withSender.performSelector(nullptr);
-    withSender.performSelector(&object);
+    withSender.performSelector(engine::Notice::of(&object));
     without.performSelector(nullptr);
-    EXPECT_EQ(a.objects(), (std::vector<void*>{&sender, &object, nullptr}));
+    EXPECT_EQ(a.objects(), (std::vector<const void*>{nullptr, &object, nullptr}));
     EXPECT_EQ(withSender.getHandler(), 0);
     withSender.setHandler(7);
     EXPECT_EQ(withSender.getHandler(), 7);

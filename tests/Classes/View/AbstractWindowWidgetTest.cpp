@@ -39,8 +39,8 @@ TEST(AbstractWindowWidgetTest, ABaseWindowHalfDarkensAutoHidesAndNeverClosesByAT
 TEST(AbstractWindowWidgetTest, ClosingAsksTheHostWithTheWindowsTag) {
     std::vector<int> ids;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(&ids, [&ids](void* object) {
-        const auto* request = static_cast<const engine::ValueMap*>(object);
+    centre.addObserver(&ids, [&ids](const engine::Notice& object) {
+        const auto* request = object.map();
         ids.push_back(request->count("id") ? request->at("id").asInt() : -1);
     }, "ui_close_window");
     PlainWindow* window = PlainWindow::create();

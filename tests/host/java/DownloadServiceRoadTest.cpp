@@ -93,9 +93,9 @@ protected:
     void observe(const std::string& name) {
         engine::NotificationCenter::getInstance().addObserver(
             this,
-            [this, name](void* object) {
+            [this, name](const engine::Notice& object) {
                 names_.push_back(name);
-                payloads_.push_back(object != nullptr ? *static_cast<engine::ValueMap*>(object)
+                payloads_.push_back(object.map() != nullptr ? *object.map()
                                                       : engine::ValueMap());
             },
             name);

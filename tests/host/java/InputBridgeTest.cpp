@@ -29,8 +29,8 @@ public:
             std::string eventName = name;
             engine::NotificationCenter::getInstance().addObserver(
                 this,
-                [this, eventName](void* object) {
-                    const auto* values = static_cast<const engine::ValueMap*>(object);
+                [this, eventName](const engine::Notice& object) {
+                    const auto* values = object.map();
                     received.emplace_back(eventName, values != nullptr ? *values : engine::ValueMap());
                 },
                 name);

@@ -90,7 +90,7 @@ public:
             this, thread_notification_selector(&TableLoader::onStarted), "ui_loading_init_started");
     }
     ~TableLoader() override { ThreadNotificationCenter::getInstance()->removeAllObservers(this); }
-    void onStarted(void*) { ConfigManager::getInstance()->loadConfig(); }
+    void onStarted(const engine::Notice&) { ConfigManager::getInstance()->loadConfig(); }
 };
 
 // The outcome notifications as the loading screen observes them.
@@ -99,10 +99,10 @@ public:
     Outcomes() {
         for (const std::string& name : kOutcomes) {
             engine::NotificationCenter::getInstance().addObserver(
-                this, [this, name](void*) { posted.push_back(name); }, name);
+                this, [this, name](const engine::Notice&) { posted.push_back(name); }, name);
         }
         engine::NotificationCenter::getInstance().addObserver(
-            this, [this](void*) { loginOk = true; }, "loading_user_login_ok");
+            this, [this](const engine::Notice&) { loginOk = true; }, "loading_user_login_ok");
     }
     ~Outcomes() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
     Outcomes(const Outcomes&) = delete;

@@ -58,9 +58,9 @@ public:
         for (const std::string& name : names) {
             engine::NotificationCenter::getInstance().addObserver(
                 this,
-                [this, name](void* object) {
+                [this, name](const engine::Notice& object) {
                     posted.emplace_back(name,
-                                        object != nullptr ? *static_cast<engine::ValueMap*>(object) : engine::ValueMap());
+                                        object.map() != nullptr ? *object.map() : engine::ValueMap());
                 },
                 name);
         }

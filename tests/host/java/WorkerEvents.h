@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/RefCounted.h"
+#include "core/Notice.h"
 
 class WorkerEvents {
 public:
@@ -32,7 +33,7 @@ private:
     struct Listener : engine::RefCounted {
         WorkerEvents* owner = nullptr;
         std::string name;
-        void onNotification(void* object);
+        void onNotification(const engine::Notice& object);
     };
 
     bool find(const std::string& name, std::string* payload) const;

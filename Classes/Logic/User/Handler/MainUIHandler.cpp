@@ -12,7 +12,7 @@
 
 namespace {
 
-void post(const char* name, void* object = nullptr) {
+void post(const char* name, const engine::Notice& object = engine::Notice()) {
     engine::NotificationCenter::getInstance().postNotification(name, object);
 }
 

@@ -120,7 +120,7 @@ bool BuildingTradeHallLayer::init() {
     frame.addMask(engine::Size(viewWidth, viewHeight));
 
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* o) { onMemberListUpdated(o); }, AllianceManager::kMemberListOk);
+    center.addObserver(this, [this](const engine::Notice& o) { onMemberListUpdated(o); }, AllianceManager::kMemberListOk);
     return true;
 }
 
@@ -139,7 +139,7 @@ void BuildingTradeHallLayer::updateBuilding(std::shared_ptr<Building> /*building
     });
 }
 
-void BuildingTradeHallLayer::onMemberListUpdated(void* /*object*/) {
+void BuildingTradeHallLayer::onMemberListUpdated(const engine::Notice& /*object*/) {
     // Another screen's answer while nothing is asked for leaves the list alone.
     if (!frame.isWaiting()) return;
     frame.endWait();

@@ -15,6 +15,7 @@
 #include "View/Building/BuildingChildLayer.h"
 #include "View/TableViewLayer.h"
 #include "View/Widget/UIWidget.h"
+#include "core/Notice.h"
 
 class AllianceMember;
 class JoinAllianceWindowWidget;
@@ -66,7 +67,7 @@ public:
     engine::TableCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
 
-    void onMemberListUpdated(void* object);
+    void onMemberListUpdated(const engine::Notice& object);
     void doUpdateMembers();
 
     const std::vector<std::shared_ptr<AllianceMember>>& getMembers() const { return members; }

@@ -47,7 +47,7 @@ bool BuildingWarHallLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     for (const char* name : kListNotifications) {
-        center.addObserver(this, [this](void* object) { onWarListUpdated(object); }, name);
+        center.addObserver(this, [this](const engine::Notice& object) { onWarListUpdated(object); }, name);
     }
 
     const engine::Size size = getContentSize();
@@ -93,7 +93,7 @@ void BuildingWarHallLayer::onTabClicked(WarTag tag) {
     if (tag != currentTag) updateWars(tag);
 }
 
-void BuildingWarHallLayer::onWarListUpdated(void* /*object*/) {
+void BuildingWarHallLayer::onWarListUpdated(const engine::Notice& /*object*/) {
     frame.endWait();
     if (warListLayer == nullptr) {
         warListLayer = AllianceWarListTableViewLayer::create();

@@ -19,6 +19,7 @@
 #include "View/Building/Alliance/AllianceHallFrame.h"
 #include "View/Building/BuildingChildLayer.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 class AllianceWarListTableViewLayer;
 class AllianceWarTabWidget;
@@ -58,7 +59,7 @@ public:
     // Makes the tag current and asks for its list (and the subscription).
     void updateWars(WarTag tag);
     void onTabClicked(WarTag tag);
-    void onWarListUpdated(void* object);
+    void onWarListUpdated(const engine::Notice& object);
 
     WarTag getCurrentTag() const { return currentTag; }
     Wait getWait() const { return frame.isWaiting() ? Wait::WarList : Wait::None; }

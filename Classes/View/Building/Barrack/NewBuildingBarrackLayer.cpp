@@ -55,7 +55,7 @@ float NewBuildingBarrackLayer::layoutScrollArea(float top) {
 
 bool NewBuildingBarrackLayer::init() {
     if (!ScrollLayer::init()) return false;
-    engine::NotificationCenter::getInstance().addObserver(this, [this](void*) { onSoldierDataUpdated(); },
+    engine::NotificationCenter::getInstance().addObserver(this, [this](const engine::Notice&) { onSoldierDataUpdated(); },
                                                           UI_SOLDIER_DATA_UPDATED);
     const float top = getBuildingChildLayerTopBorder();
     layoutScrollArea(top);

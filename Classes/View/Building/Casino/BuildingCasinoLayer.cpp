@@ -96,7 +96,7 @@ bool BuildingCasinoLayer::init() {
     const engine::ViewSize visible = engine::Director::getInstance().getVisibleSize();
     mask = screen_parts::addMask(this, engine::Size(visible.width, visible.height), kMaskOrder);
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onCasinoUpdated(object); }, casino_command::INFO.notification);
+        this, [this](const engine::Notice& object) { onCasinoUpdated(object); }, casino_command::INFO.notification);
     return true;
 }
 
@@ -119,7 +119,7 @@ void BuildingCasinoLayer::doRequestCasino() {
     RequestingSprite::sendAwaited(this, [] { BuildingManager::getInstance()->doGetCasinoInfo(); });
 }
 
-void BuildingCasinoLayer::onCasinoUpdated(void* /*object*/) { doUpdateCasino(); }
+void BuildingCasinoLayer::onCasinoUpdated(const engine::Notice& /*object*/) { doUpdateCasino(); }
 
 void BuildingCasinoLayer::doUpdateCasino() {
     const CasinoDescList casinos = CasinoDesc::getCasinoDescs();

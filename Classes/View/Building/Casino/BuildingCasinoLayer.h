@@ -12,6 +12,7 @@
 #include "View/Building/BuildingChildLayer.h"
 #include "View/ScrollLayer.h"
 #include "View/Widget/UIWidget.h"
+#include "core/Notice.h"
 
 class AsyncImageLoader;
 class CasinoDesc;
@@ -57,7 +58,7 @@ public:
 
     void onResourceLoaded(engine::Texture* texture);
     void doRequestCasino();
-    void onCasinoUpdated(void* object);
+    void onCasinoUpdated(const engine::Notice& object);
     void doUpdateCasino();
 
     engine::ColorLayer* getMask() const { return mask; }

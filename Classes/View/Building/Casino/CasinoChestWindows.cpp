@@ -44,9 +44,9 @@ void show(engine::Widget* root, const char* name, bool visible) { game::ui::setV
 template <typename Window>
 void observeChest(Window* window) {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(window, [window](void* object) { window->onCasinoChestChooseUpdate(object); },
+    center.addObserver(window, [window](const engine::Notice& object) { window->onCasinoChestChooseUpdate(object); },
                        casino_command::CHEST_CHOOSE.notification);
-    center.addObserver(window, [window](void* object) { window->onCasinoChestChooseExpire(object); },
+    center.addObserver(window, [window](const engine::Notice& object) { window->onCasinoChestChooseExpire(object); },
                        casino_command::CHEST_CHOOSE_EXPIRE);
 }
 
@@ -147,11 +147,11 @@ bool CasinoAdvanceChestWindow::init() {
     return true;
 }
 
-void CasinoAdvanceChestWindow::onCasinoChestChooseUpdate(void* /*object*/) {
+void CasinoAdvanceChestWindow::onCasinoChestChooseUpdate(const engine::Notice& /*object*/) {
     if (std::shared_ptr<CasinoDesc> casino = CasinoDesc::getCasinoDesc(casinoId)) updateChest(casino);
 }
 
-void CasinoAdvanceChestWindow::onCasinoChestChooseExpire(void* object) { onCasinoChestChooseUpdate(object); }
+void CasinoAdvanceChestWindow::onCasinoChestChooseExpire(const engine::Notice& object) { onCasinoChestChooseUpdate(object); }
 
 void CasinoAdvanceChestWindow::initWindows(const std::shared_ptr<CasinoDesc>& casino) {
     if (!slots.empty() || casino == nullptr) return;
@@ -315,11 +315,11 @@ bool CasinoBasicChestWindow::init() {
     return true;
 }
 
-void CasinoBasicChestWindow::onCasinoChestChooseUpdate(void* /*object*/) {
+void CasinoBasicChestWindow::onCasinoChestChooseUpdate(const engine::Notice& /*object*/) {
     if (std::shared_ptr<CasinoDesc> casino = CasinoDesc::getCasinoDesc(casinoId)) updateChest(casino);
 }
 
-void CasinoBasicChestWindow::onCasinoChestChooseExpire(void* object) { onCasinoChestChooseUpdate(object); }
+void CasinoBasicChestWindow::onCasinoChestChooseExpire(const engine::Notice& object) { onCasinoChestChooseUpdate(object); }
 
 void CasinoBasicChestWindow::updateChest(const std::shared_ptr<CasinoDesc>& casino) {
     if (casino == nullptr) return;

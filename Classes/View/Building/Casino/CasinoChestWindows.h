@@ -14,6 +14,7 @@
 
 #include "Config/Reward/RewardContent.h"
 #include "View/Window/AbstractWindowWidget.h"
+#include "core/Notice.h"
 
 class CasinoDesc;
 
@@ -35,8 +36,8 @@ public:
     bool onClickAndClose(engine::Touch* touch) override;
     bool onClickAndStay(engine::Touch* touch) override;
 
-    void onCasinoChestChooseUpdate(void* object);
-    void onCasinoChestChooseExpire(void* object);
+    void onCasinoChestChooseUpdate(const engine::Notice& object);
+    void onCasinoChestChooseExpire(const engine::Notice& object);
     void updateChest(const std::shared_ptr<CasinoDesc>& casino);
     void showReward(engine::Widget* slot, const std::shared_ptr<RewardContent>& reward);
     void initWindows(const std::shared_ptr<CasinoDesc>& casino);
@@ -67,8 +68,8 @@ public:
     bool onClickAndClose(engine::Touch* touch) override;
     bool onClickAndStay(engine::Touch* touch) override;
 
-    void onCasinoChestChooseUpdate(void* object);
-    void onCasinoChestChooseExpire(void* object);
+    void onCasinoChestChooseUpdate(const engine::Notice& object);
+    void onCasinoChestChooseExpire(const engine::Notice& object);
     void updateChest(const std::shared_ptr<CasinoDesc>& casino);
     void showReward(engine::Widget* slot, const std::shared_ptr<RewardContent>& reward);
     void initParticle(engine::Widget* slot);

@@ -122,7 +122,7 @@ bool CasinoLotteryLayer::init() {
         addChild(spinnerHost, kSpinnerHostOrder);
     }
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    const std::pair<const char*, void (CasinoLotteryLayer::*)(void*)> observers[] = {
+    const std::pair<const char*, void (CasinoLotteryLayer::*)(const engine::Notice&)> observers[] = {
         {kBackgroundResource, &CasinoLotteryLayer::onBackgroundResourceUpdate},
         {kAttackResource, &CasinoLotteryLayer::onAttackResourceUpdate},
         {casino_command::REWARD.notification, &CasinoLotteryLayer::onCasinoRewardUpdate},
@@ -136,7 +136,7 @@ bool CasinoLotteryLayer::init() {
     };
     for (const auto& entry : observers) {
         auto handler = entry.second;
-        center.addObserver(this, [this, handler](void* object) { (this->*handler)(object); }, entry.first);
+        center.addObserver(this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, entry.first);
     }
     schedule([this](float) { updatePerSecond(); }, 1.0f, "casino_lottery_second");
     return true;
@@ -281,8 +281,8 @@ bool CasinoLotteryLayer::claimChest() {
     return true;
 }
 
-void CasinoLotteryLayer::onCasinoRewardUpdate(void* object) {
-    if (const auto* answer = static_cast<const engine::ValueMap*>(object)) {
+void CasinoLotteryLayer::onCasinoRewardUpdate(const engine::Notice& object) {
+    if (const auto* answer = object.map()) {
         if (isValueMap(*answer, "reward_content")) {
             const engine::ValueMap none;
             const engine::ValueMap content = try_get_value_map(*answer, "reward_content", none);
@@ -320,11 +320,11 @@ void CasinoLotteryLayer::stopRewardTimer() {
     unschedule("casino_reward");
 }
 
-void CasinoLotteryLayer::onAttackAnimationStop(void* /*object*/) { attacking = false; }
+void CasinoLotteryLayer::onAttackAnimationStop(const engine::Notice& /*object*/) { attacking = false; }
 
-void CasinoLotteryLayer::onUICasinoModeSwitchConfirm(void* object) { onUICasinoModeOpenConfirm(object); }
+void CasinoLotteryLayer::onUICasinoModeSwitchConfirm(const engine::Notice& object) { onUICasinoModeOpenConfirm(object); }
 
-void CasinoLotteryLayer::onUICasinoModeOpenConfirm(void* /*object*/) {
+void CasinoLotteryLayer::onUICasinoModeOpenConfirm(const engine::Notice& /*object*/) {
     const std::shared_ptr<CasinoDesc> casino = casinoOf(casinoId);
     if (casino == nullptr || RequestingSprite::hasRequestingSprite(spinnerHost)) return;
     const bool requestFollows =
@@ -336,14 +336,14 @@ void CasinoLotteryLayer::onUICasinoModeOpenConfirm(void* /*object*/) {
     RequestingSprite::sendAwaited(spinnerHost, [casino] { ItemController::getInstance()->openCasinoMode(casino); });
 }
 
-void CasinoLotteryLayer::onCasinoModeChange(void* /*object*/) {
+void CasinoLotteryLayer::onCasinoModeChange(const engine::Notice& /*object*/) {
     playChangeModeAnimation();
     updatePerSecond();
     updateRewards();
     showChestWindow();
 }
 
-void CasinoLotteryLayer::onCasinoChestClaimLost(void* /*object*/) { showChestWindow(); }
+void CasinoLotteryLayer::onCasinoChestClaimLost(const engine::Notice& /*object*/) { showChestWindow(); }
 
 void CasinoLotteryLayer::showChestWindow() {
     const std::shared_ptr<CasinoDesc> casino = casinoOf(casinoId);
@@ -416,7 +416,7 @@ void CasinoLotteryLayer::initBackgroundArmature(const std::string& name) {
     addChild(background);
 }
 
-void CasinoLotteryLayer::onAttackResourceUpdate(void* /*object*/) {
+void CasinoLotteryLayer::onAttackResourceUpdate(const engine::Notice& /*object*/) {
     const std::shared_ptr<CasinoDesc> casino = casinoOf(casinoId);
     if (casino == nullptr) return;
     const std::string name = casino->getJson();
@@ -425,7 +425,7 @@ void CasinoLotteryLayer::onAttackResourceUpdate(void* /*object*/) {
     initArmature(name);
 }
 
-void CasinoLotteryLayer::onBackgroundResourceUpdate(void* /*object*/) {
+void CasinoLotteryLayer::onBackgroundResourceUpdate(const engine::Notice& /*object*/) {
     const std::shared_ptr<CasinoDesc> casino = casinoOf(casinoId);
     if (casino == nullptr) return;
     const std::string name = casino->getBackground();
@@ -537,9 +537,9 @@ void CasinoLotteryLayer::updateRewardAnimation() {
     startRewardTimer();
 }
 
-void CasinoLotteryLayer::onCasinoChestRewardUpdate(void* object) {
+void CasinoLotteryLayer::onCasinoChestRewardUpdate(const engine::Notice& object) {
     chestRewardCount = 0;
-    if (const auto* answer = static_cast<const engine::ValueMap*>(object)) {
+    if (const auto* answer = object.map()) {
         const engine::ValueVector none;
         for (const engine::Value& element : try_get_value_vector(*answer, "casino_chest_reward", none)) {
             if (element.getType() != engine::Value::Type::MAP || element.asValueMap().empty()) continue;
@@ -610,7 +610,7 @@ void CasinoLotteryLayer::updateAdvanceChestRewardAnimation() {
     startRewardTimer();
 }
 
-void CasinoLotteryLayer::onCasinoAdvanceChestAnimation(void* /*object*/) {
+void CasinoLotteryLayer::onCasinoAdvanceChestAnimation(const engine::Notice& /*object*/) {
     if (rewards.size() < 2) {
         stopRewardTimer();
         return;

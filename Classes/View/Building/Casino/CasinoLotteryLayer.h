@@ -18,6 +18,7 @@
 
 #include "View/TouchChainMiddleLayer.h"
 #include "base/Geometry.h"
+#include "core/Notice.h"
 
 class RewardContent;
 namespace engine {
@@ -59,16 +60,16 @@ public:
     void showChestWindow();
     void updateCasinoAttack(float delta);
     void updateCasinoReward(float delta);
-    void onCasinoRewardUpdate(void* object);
-    void onUICasinoModeSwitchConfirm(void* object);
-    void onUICasinoModeOpenConfirm(void* object);
-    void onCasinoModeChange(void* object);
-    void onAttackAnimationStop(void* object);
-    void onCasinoChestRewardUpdate(void* object);
-    void onCasinoChestClaimLost(void* object);
-    void onCasinoAdvanceChestAnimation(void* object);
-    void onAttackResourceUpdate(void* object);
-    void onBackgroundResourceUpdate(void* object);
+    void onCasinoRewardUpdate(const engine::Notice& object);
+    void onUICasinoModeSwitchConfirm(const engine::Notice& object);
+    void onUICasinoModeOpenConfirm(const engine::Notice& object);
+    void onCasinoModeChange(const engine::Notice& object);
+    void onAttackAnimationStop(const engine::Notice& object);
+    void onCasinoChestRewardUpdate(const engine::Notice& object);
+    void onCasinoChestClaimLost(const engine::Notice& object);
+    void onCasinoAdvanceChestAnimation(const engine::Notice& object);
+    void onAttackResourceUpdate(const engine::Notice& object);
+    void onBackgroundResourceUpdate(const engine::Notice& object);
 
     // The figure and the background, from the downloaded files or the packaged defaults.
     void initArmature();

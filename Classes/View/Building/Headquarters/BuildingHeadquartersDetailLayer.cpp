@@ -86,7 +86,7 @@ bool BuildingHeadquartersDetailLayer::init() {
                    290 + 480;
     resize();
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* object) { onStrongholdInfoUpdated(object); }, kInfoUpdated);
+    center.addObserver(this, [this](const engine::Notice& object) { onStrongholdInfoUpdated(object); }, kInfoUpdated);
     // Only the refusal of this page's own request ends its wait.
     wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     scheduleUpdate();
@@ -131,7 +131,7 @@ void BuildingHeadquartersDetailLayer::updateDetail(std::shared_ptr<Building> bui
     wait.start(this, [] { BuildingManager::getInstance()->doGetStrongholdInfo(); });
 }
 
-void BuildingHeadquartersDetailLayer::onStrongholdInfoUpdated(void* /*object*/) {
+void BuildingHeadquartersDetailLayer::onStrongholdInfoUpdated(const engine::Notice& /*object*/) {
     wait.answered();
     updateDetail();
 }

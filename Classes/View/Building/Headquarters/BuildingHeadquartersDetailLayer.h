@@ -14,6 +14,7 @@
 
 #include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
+#include "core/Notice.h"
 
 class Building;
 namespace engine {
@@ -44,7 +45,7 @@ public:
     void updateDetail(std::shared_ptr<Building> building);
     // Fills every card from the current state; nothing while something is missing.
     void updateDetail();
-    void onStrongholdInfoUpdated(void* object);
+    void onStrongholdInfoUpdated(const engine::Notice& object);
     void initHeadquartersWidget();
     void initBuffWidgets();
 

@@ -31,6 +31,7 @@
 #include "View/Building/BuildingChildLayer.h"
 #include "View/Building/Hospital/HealingPlan.h"
 #include "View/ScrollLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Button;
@@ -210,7 +211,7 @@ private:
     void finishWaiting(bool redraw);
     // The plan buttons' brightness for the plan count and the wait.
     void updatePlanButtons(bool autoSelectBright);
-    void onHelpAnswer(void* object);
+    void onHelpAnswer(const engine::Notice& object);
 
     engine::Widget* infoWidget = nullptr;
     engine::Widget* listTitleWidget = nullptr;

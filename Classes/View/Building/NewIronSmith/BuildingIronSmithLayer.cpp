@@ -154,8 +154,8 @@ BuildingIronSmithLayer::~BuildingIronSmithLayer() {
 bool BuildingIronSmithLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* o) { onForgeQueueUpdated(o); }, kQueueUpdated);
-    center.addObserver(this, [this](void* o) { onCancelForgeSuccess(o); }, kCancelOk);
+    center.addObserver(this, [this](const engine::Notice& o) { onForgeQueueUpdated(o); }, kQueueUpdated);
+    center.addObserver(this, [this](const engine::Notice& o) { onCancelForgeSuccess(o); }, kCancelOk);
     cancelWait.endOn({}, {kLogicError, kUserDataError});
     cancelWait.setOnEnd([this](RequestWait::End) {
         if (cancelButton != nullptr) cancelButton->setBright(true);
@@ -196,9 +196,9 @@ void BuildingIronSmithLayer::loadingResourceFinished() {
     updateForgeQueue();
 }
 
-void BuildingIronSmithLayer::onForgeQueueUpdated(void* /*object*/) { updateForgeQueue(); }
+void BuildingIronSmithLayer::onForgeQueueUpdated(const engine::Notice& /*object*/) { updateForgeQueue(); }
 
-void BuildingIronSmithLayer::onCancelForgeSuccess(void* /*object*/) {
+void BuildingIronSmithLayer::onCancelForgeSuccess(const engine::Notice& /*object*/) {
     if (!cancelWait.isWaiting()) return;
     cancelWait.answered();
     updateForgeQueue();

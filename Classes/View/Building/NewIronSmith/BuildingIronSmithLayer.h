@@ -20,6 +20,7 @@
 #include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 class AsyncImagesLoader;
 class EquipmentForgeQueue;
@@ -80,8 +81,8 @@ public:
     bool onClick(engine::Touch* touch) override;
 
     void loadingResourceFinished();
-    void onForgeQueueUpdated(void* object);
-    void onCancelForgeSuccess(void* object);
+    void onForgeQueueUpdated(const engine::Notice& object);
+    void onCancelForgeSuccess(const engine::Notice& object);
     // The forge queue is there and forging.
     static bool hasForgeQueue();
     void initQueueWidget();

@@ -69,10 +69,10 @@ CombineLayer::~CombineLayer() { engine::NotificationCenter::getInstance().remove
 bool CombineLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* o) { onEquipmentDataUpdated(o); }, smithy_requests::kEquipmentDataUpdated);
-    center.addObserver(this, [this](void* o) { onMaterialComposed(o); }, kMaterialComposeOk);
-    center.addObserver(this, [this](void* o) { onGemComposed(o); }, kGemComposeOk);
-    center.addObserver(this, [this](void* o) { onCombineWaitEnded(o); }, kCombineWaitEnded);
+    center.addObserver(this, [this](const engine::Notice& o) { onEquipmentDataUpdated(o); }, smithy_requests::kEquipmentDataUpdated);
+    center.addObserver(this, [this](const engine::Notice& o) { onMaterialComposed(o); }, kMaterialComposeOk);
+    center.addObserver(this, [this](const engine::Notice& o) { onGemComposed(o); }, kGemComposeOk);
+    center.addObserver(this, [this](const engine::Notice& o) { onCombineWaitEnded(o); }, kCombineWaitEnded);
     addUIMenu(kTitle);
     addScreenBackground(this, backgroundWidget, kBackgroundLayout, visibleSize);
 
@@ -103,7 +103,7 @@ void CombineLayer::updateCombine() {
     loading = smithy_requests::fetchEquipmentData(this, mask, kCombineWaitEnded);
 }
 
-void CombineLayer::onCombineWaitEnded(void* /*object*/) {
+void CombineLayer::onCombineWaitEnded(const engine::Notice& /*object*/) {
     if (loading) {
         loading = false;
     } else if (combining) {
@@ -111,7 +111,7 @@ void CombineLayer::onCombineWaitEnded(void* /*object*/) {
     }
 }
 
-void CombineLayer::onEquipmentDataUpdated(void* /*object*/) {
+void CombineLayer::onEquipmentDataUpdated(const engine::Notice& /*object*/) {
     if (loading) {
         loading = false;
         if (!combining) RequestingSprite::removeRequestingSprite(this, mask);
@@ -400,21 +400,21 @@ void CombineLayer::endCombining() {
     combining = false;
 }
 
-void CombineLayer::onMaterialComposed(void* object) {
+void CombineLayer::onMaterialComposed(const engine::Notice& object) {
     onComposed(object, CombineCommandWidget::MATERIAL, "compose_material", "ui_material_compose_animation_ok",
                "material_id");
 }
 
-void CombineLayer::onGemComposed(void* object) {
+void CombineLayer::onGemComposed(const engine::Notice& object) {
     onComposed(object, CombineCommandWidget::GEM, "compose_gem", "ui_gem_compose_animation_ok", "gem_id");
 }
 
-void CombineLayer::onComposed(void* object, CombineCommandWidget::Mode mode, const char* idKey, const char* eventName,
+void CombineLayer::onComposed(const engine::Notice& object, CombineCommandWidget::Mode mode, const char* idKey, const char* eventName,
                               const char* dataIdKey) {
     if (commandWidget == nullptr || commandWidget->getMode() != mode || !combining) return;
     if (mask != nullptr) mask->setVisible(false);
     commandWidget->playCombineEffect();
-    const auto* answer = static_cast<const engine::ValueMap*>(object);
+    const auto* answer = object.map();
     const auto composed = answer != nullptr ? answer->find(idKey) : engine::ValueMap::const_iterator();
     if (answer == nullptr || composed == answer->end()) {
         // Nothing to announce: the screen is free at once.

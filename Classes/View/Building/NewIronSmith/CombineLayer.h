@@ -19,6 +19,7 @@
 #include "View/Building/NewIronSmith/IngredientWidget.h"
 #include "View/Building/NewIronSmith/ItemContainerTableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class ColorLayer;
@@ -48,10 +49,10 @@ public:
     // Fetches the equipment data anew unless a fetch is on its way.
     void updateCombine();
 
-    void onEquipmentDataUpdated(void* object);
-    void onMaterialComposed(void* object);
-    void onGemComposed(void* object);
-    void onCombineWaitEnded(void* object);
+    void onEquipmentDataUpdated(const engine::Notice& object);
+    void onMaterialComposed(const engine::Notice& object);
+    void onGemComposed(const engine::Notice& object);
+    void onCombineWaitEnded(const engine::Notice& object);
 
     std::vector<IngredientWidget::Info> getInfos(CombineCommandWidget::Mode mode) const;
     void updateItems(bool holdPosition);
@@ -92,7 +93,7 @@ protected:
 
     void addWindow(engine::Widget*& window);
     Grid* currentGrid() const;
-    void onComposed(void* object, CombineCommandWidget::Mode mode, const char* idKey, const char* eventName,
+    void onComposed(const engine::Notice& object, CombineCommandWidget::Mode mode, const char* idKey, const char* eventName,
                     const char* dataIdKey);
     void endCombining();
 

@@ -47,9 +47,9 @@ EquipmentLayer::~EquipmentLayer() { engine::NotificationCenter::getInstance().re
 bool EquipmentLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* o) { onEquipmentDataUpdated(o); }, smithy_requests::kEquipmentDataUpdated);
-    center.addObserver(this, [this](void* o) { onLanguageDownloaded(o); }, kLanguageDownloaded);
-    center.addObserver(this, [this](void* o) { onEquipmentDataUpdated(o); }, kInlayEnded);
+    center.addObserver(this, [this](const engine::Notice& o) { onEquipmentDataUpdated(o); }, smithy_requests::kEquipmentDataUpdated);
+    center.addObserver(this, [this](const engine::Notice& o) { onLanguageDownloaded(o); }, kLanguageDownloaded);
+    center.addObserver(this, [this](const engine::Notice& o) { onEquipmentDataUpdated(o); }, kInlayEnded);
     addScreenBackground(this, rootWidget, "new/general_4_1", visibleSize);
     addPoolWidget(this, &widgetPool, commandStrip, kStripLayout, engine::Vec2(0, 150));
     game::ui::setButtonText(commandStrip, "Button_4", "B100106");
@@ -90,12 +90,12 @@ void EquipmentLayer::updateEquipment(int id) {
     infoLayer->updateEquipment(id);
 }
 
-void EquipmentLayer::onEquipmentDataUpdated(void* /*object*/) {
+void EquipmentLayer::onEquipmentDataUpdated(const engine::Notice& /*object*/) {
     inlayPending = false;
     if (infoLayer != nullptr) infoLayer->updateEquipment(equipmentId);
 }
 
-void EquipmentLayer::onLanguageDownloaded(void* /*object*/) {
+void EquipmentLayer::onLanguageDownloaded(const engine::Notice& /*object*/) {
     if (const std::shared_ptr<EquipmentConfig> config = ruleOf(equipmentId)) setUIMenu(config->getName());
 }
 

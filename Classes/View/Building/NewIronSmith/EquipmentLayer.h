@@ -14,6 +14,7 @@
 #include "Constants/ui/widget_util.h"
 #include "View/ScreenCreate.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class ColorLayer;
@@ -33,8 +34,8 @@ public:
     // Nothing for a piece not owned or without its record.
     void updateEquipment(int equipmentId);
     int getEquipmentId() const { return equipmentId; }
-    void onLanguageDownloaded(void* object);
-    void onEquipmentDataUpdated(void* object);
+    void onLanguageDownloaded(const engine::Notice& object);
+    void onEquipmentDataUpdated(const engine::Notice& object);
     bool hasInlaidSameTypeGem(int gemId) const;
     void showBreakItemWindow();
     void hideBreakItemWindow();

@@ -37,7 +37,7 @@ GemCommandWidget::~GemCommandWidget() { engine::NotificationCenter::getInstance(
 
 bool GemCommandWidget::init() {
     if (!UIWidget::init()) return false;
-    engine::NotificationCenter::getInstance().addObserver(this, [this](void* o) { onBeginInlayGem(o); }, kBeginInlay);
+    engine::NotificationCenter::getInstance().addObserver(this, [this](const engine::Notice& o) { onBeginInlayGem(o); }, kBeginInlay);
     addPoolWidget(this, &widgetPool, rootWidget, kLayout, engine::Vec2(0, 0));
     setAnchorPoint(engine::Vec2(0, 0));
     if (rootWidget != nullptr) setContentSize(rootWidget->getContentSize());
@@ -124,9 +124,9 @@ bool GemCommandWidget::onClick(engine::Touch* touch) {
     return false;
 }
 
-void GemCommandWidget::onBeginInlayGem(void* object) {
-    if (object == nullptr || inlaying) return;
-    const auto* value = static_cast<const engine::Value*>(object);
+void GemCommandWidget::onBeginInlayGem(const engine::Notice& object) {
+    const auto* value = object.value();
+    if (value == nullptr || inlaying) return;
     if (value->getType() != engine::Value::Type::INTEGER) return;
     const int position = value->asInt();
     if (position < 1 || position > static_cast<int>(slots.size())) return;

@@ -13,6 +13,7 @@
 
 #include "Constants/ui/widget_util.h"
 #include "View/Widget/UIWidget.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Sprite;
@@ -35,7 +36,7 @@ public:
     bool onClick(engine::Touch* touch);
     // Nothing for a piece not owned or without its record.
     void updateCommand(int equipmentId);
-    void onBeginInlayGem(void* object);
+    void onBeginInlayGem(const engine::Notice& object);
     void addSlot(int gemId);
 
     // Called with the 1-based position; with the position and the gem id.

@@ -56,8 +56,8 @@ GemMaterialInventoryLayer::~GemMaterialInventoryLayer() {
 bool GemMaterialInventoryLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* o) { onEquipmentDataUpdated(o); }, smithy_requests::kEquipmentDataUpdated);
-    center.addObserver(this, [this](void* o) { onWaitEnded(o); }, kWaitEnded);
+    center.addObserver(this, [this](const engine::Notice& o) { onEquipmentDataUpdated(o); }, smithy_requests::kEquipmentDataUpdated);
+    center.addObserver(this, [this](const engine::Notice& o) { onWaitEnded(o); }, kWaitEnded);
     addUIMenu(kTitle);
     addScreenBackground(this, rootWidget, "new/general_4_1", visibleSize);
     const float menuHeight = getUIResourceMenuHeight();
@@ -87,9 +87,9 @@ void GemMaterialInventoryLayer::updateInventory() {
     requesting = smithy_requests::fetchEquipmentData(this, dimLayer, kWaitEnded);
 }
 
-void GemMaterialInventoryLayer::onWaitEnded(void* /*object*/) { requesting = false; }
+void GemMaterialInventoryLayer::onWaitEnded(const engine::Notice& /*object*/) { requesting = false; }
 
-void GemMaterialInventoryLayer::onEquipmentDataUpdated(void* /*object*/) {
+void GemMaterialInventoryLayer::onEquipmentDataUpdated(const engine::Notice& /*object*/) {
     // Data this screen did not ask for (a forge elsewhere) leaves it as it is.
     if (!requesting) return;
     requesting = false;
@@ -189,7 +189,7 @@ void GemMaterialInventoryLayer::onItemClicked(GemMaterailItemWidget* cell) {
         if (grid != nullptr) {
             grid->setScrollEnabled(false);
             Grid* shown = grid;
-            auto reopen = [shown] { shown->setScrollEnabled(true); };
+            auto reopen = life.guard([shown] { shown->setScrollEnabled(true); });
             if (chosen.type == GemMaterailItemWidget::kGem) {
                 IronSimithPopupLayer::showGem(chosen.id, reopen, 0);
             } else if (chosen.type == GemMaterailItemWidget::kMaterial) {

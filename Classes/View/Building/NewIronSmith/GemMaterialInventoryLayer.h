@@ -13,7 +13,9 @@
 
 #include "View/Building/NewIronSmith/GemMaterailItemWidget.h"
 #include "View/Building/NewIronSmith/ItemContainerTableViewLayer.h"
+#include "View/LifeToken.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class ColorLayer;
@@ -33,7 +35,7 @@ public:
 
     // Fetches the equipment data anew unless a fetch is on its way.
     void updateInventory();
-    void onEquipmentDataUpdated(void* object);
+    void onEquipmentDataUpdated(const engine::Notice& object);
     // Nothing for the current tab unless forced.
     void changeTab(InventoryTab tab, bool force);
     void updateTabButtons();
@@ -51,11 +53,13 @@ public:
 protected:
     GemMaterialInventoryLayer() = default;
 
-    void onWaitEnded(void* object);
+    void onWaitEnded(const engine::Notice& object);
 
     static float tabBarHeight;
 
     Grid* grid = nullptr;
+    // The popup's close callback may run after this screen is gone.
+    LifeToken life;
     engine::Widget* rootWidget = nullptr;
     engine::Widget* tabBar = nullptr;
     std::map<InventoryTab, engine::Widget*> tabs;

@@ -43,9 +43,9 @@ InventoryLayer::~InventoryLayer() { engine::NotificationCenter::getInstance().re
 bool InventoryLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* o) { onEquipmentDataUpdated(o); }, smithy_requests::kEquipmentDataUpdated);
-    center.addObserver(this, [this](void* o) { onEquipmentDecomposed(o); }, kDecomposed);
-    center.addObserver(this, [this](void* o) { onWaitEnded(o); }, kWaitEnded);
+    center.addObserver(this, [this](const engine::Notice& o) { onEquipmentDataUpdated(o); }, smithy_requests::kEquipmentDataUpdated);
+    center.addObserver(this, [this](const engine::Notice& o) { onEquipmentDecomposed(o); }, kDecomposed);
+    center.addObserver(this, [this](const engine::Notice& o) { onWaitEnded(o); }, kWaitEnded);
     addUIMenu(kTitle);
     addScreenBackground(this, rootWidget, "new/general_4_1", visibleSize);
     addPoolWidget(this, &widgetPool, tabBar, kTabBarLayout,
@@ -68,9 +68,9 @@ void InventoryLayer::updateInventory() {
     requesting = smithy_requests::fetchEquipmentData(this, dimLayer, kWaitEnded);
 }
 
-void InventoryLayer::onWaitEnded(void* /*object*/) { requesting = false; }
+void InventoryLayer::onWaitEnded(const engine::Notice& /*object*/) { requesting = false; }
 
-void InventoryLayer::onEquipmentDataUpdated(void* /*object*/) {
+void InventoryLayer::onEquipmentDataUpdated(const engine::Notice& /*object*/) {
     if (requesting) {
         requesting = false;
         RequestingSprite::removeRequestingSprite(this, dimLayer);
@@ -84,9 +84,9 @@ void InventoryLayer::onEquipmentDataUpdated(void* /*object*/) {
     updateTabButtons();
 }
 
-void InventoryLayer::onEquipmentDecomposed(void* object) {
-    if (object == nullptr) return;
-    const auto* answer = static_cast<const engine::ValueMap*>(object);
+void InventoryLayer::onEquipmentDecomposed(const engine::Notice& object) {
+    if (object.map() == nullptr) return;
+    const auto* answer = object.map();
     const auto found = answer->find("decompose_material");
     if (found == answer->end()) return;
     IronSimithPopupLayer::showDecomposedMaterial(found->second.asInt());

@@ -16,6 +16,7 @@
 #include "View/Building/NewIronSmith/EquipmentItemWidget.h"
 #include "View/Building/NewIronSmith/ItemContainerTableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class ColorLayer;
@@ -39,8 +40,8 @@ public:
 
     // Fetches the equipment data anew unless a fetch is on its way.
     void updateInventory();
-    void onEquipmentDataUpdated(void* object);
-    void onEquipmentDecomposed(void* object);
+    void onEquipmentDataUpdated(const engine::Notice& object);
+    void onEquipmentDecomposed(const engine::Notice& object);
     // Nothing for the current tab unless forced.
     void changeTab(InventoryTab tab, bool force);
     // A tab chosen as by a tap on it.
@@ -65,7 +66,7 @@ public:
 protected:
     InventoryLayer() = default;
 
-    void onWaitEnded(void* object);
+    void onWaitEnded(const engine::Notice& object);
     // Placed under the tab bar and chained, at the z-order and priority.
     void addList(TouchChainNode* list, int z, float height);
 

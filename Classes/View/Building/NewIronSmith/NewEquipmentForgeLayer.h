@@ -18,6 +18,7 @@
 #include "View/Building/NewIronSmith/ItemContainerTableViewLayer.h"
 #include "View/Building/NewIronSmith/NewForgeCommandWidget.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class ColorLayer;
@@ -37,8 +38,8 @@ public:
     // Nothing for an id without its recipe record.
     void updateForge(int equipmentId);
     std::vector<IngredientWidget::Info> getInfos(const std::vector<int>& materialTypes, const Materials& placed) const;
-    void onForgeQueueUpdated(void* object);
-    void onForgeImmediateOK(void* object);
+    void onForgeQueueUpdated(const engine::Notice& object);
+    void onForgeImmediateOK(const engine::Notice& object);
     void closeSelf();
 
     void onInstantForgeClicked(int equipmentId, const Materials& materials);

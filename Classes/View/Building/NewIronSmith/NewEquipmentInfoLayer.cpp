@@ -18,7 +18,7 @@ NewEquipmentInfoLayer::~NewEquipmentInfoLayer() { engine::NotificationCenter::ge
 bool NewEquipmentInfoLayer::init() {
     if (!ScrollLayer::init()) return false;
     layOutBetweenBorders(getUIResourceMenuHeight(), kBottomBorder);
-    engine::NotificationCenter::getInstance().addObserver(this, [this](void* o) { onEquipmentInfoShow(o); }, kInfoShow);
+    engine::NotificationCenter::getInstance().addObserver(this, [this](const engine::Notice& o) { onEquipmentInfoShow(o); }, kInfoShow);
     return true;
 }
 
@@ -60,6 +60,6 @@ void NewEquipmentInfoLayer::setScrollEnabled(bool enabled) {
 
 bool NewEquipmentInfoLayer::isScrollEnabled() const { return scrollView != nullptr && scrollView->isTouchEnabled(); }
 
-void NewEquipmentInfoLayer::onEquipmentInfoShow(void* /*object*/) { setScrollEnabled(true); }
+void NewEquipmentInfoLayer::onEquipmentInfoShow(const engine::Notice& /*object*/) { setScrollEnabled(true); }
 
 bool NewEquipmentInfoLayer::onClick(engine::Touch* touch) { return gemCommand != nullptr && gemCommand->onClick(touch); }

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "View/ScrollLayer.h"
+#include "core/Notice.h"
 
 class GemCommandWidget;
 class EquipmentInfoEffectWidget;
@@ -27,7 +28,7 @@ public:
     void updateEquipment(int equipmentId);
     void setScrollEnabled(bool enabled);
     bool isScrollEnabled() const;
-    void onEquipmentInfoShow(void* object);
+    void onEquipmentInfoShow(const engine::Notice& object);
 
     std::function<void(int)> onInlayClicked = [](int) {};
     std::function<void(int, int)> onRemoveClicked = [](int, int) {};

@@ -59,8 +59,8 @@ NewPlaceInfoLayer::~NewPlaceInfoLayer() { engine::NotificationCenter::getInstanc
 bool NewPlaceInfoLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* o) { onInlayGemSuccess(o); }, kInlayOk);
-    center.addObserver(this, [this](void* o) { onRemoveGemSuccess(o); }, kRemoveOk);
+    center.addObserver(this, [this](const engine::Notice& o) { onInlayGemSuccess(o); }, kInlayOk);
+    center.addObserver(this, [this](const engine::Notice& o) { onRemoveGemSuccess(o); }, kRemoveOk);
     addUIMenu("");
     addScreenBackground(this, rootWidget, kBackground, visibleSize);
     return true;
@@ -220,12 +220,12 @@ void NewPlaceInfoLayer::onViewGemsButtonClicked(int id) {
     });
 }
 
-void NewPlaceInfoLayer::onInlayGemSuccess(void* /*object*/) {
+void NewPlaceInfoLayer::onInlayGemSuccess(const engine::Notice& /*object*/) {
     if (equipmentList != nullptr) equipmentList->updateItems();
     if (commandPanel != nullptr) commandPanel->updateEquipment();
 }
 
-void NewPlaceInfoLayer::onRemoveGemSuccess(void* /*object*/) {
+void NewPlaceInfoLayer::onRemoveGemSuccess(const engine::Notice& /*object*/) {
     if (equipmentList != nullptr) equipmentList->updateItems();
     if (commandPanel != nullptr) commandPanel->updateEquipment();
 }

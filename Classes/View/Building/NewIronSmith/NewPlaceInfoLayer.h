@@ -19,6 +19,7 @@
 #include "View/Building/NewIronSmith/EquipmentItemWidget.h"
 #include "View/Building/NewIronSmith/ItemContainerTableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 class PlaceInfoBottomWidget;
 
@@ -49,8 +50,8 @@ public:
     void onUnequipButtonClicked(int equipmentId);
     void onInstallButtonClicked(int equipmentId);
     void onViewGemsButtonClicked(int equipmentId);
-    void onInlayGemSuccess(void* object);
-    void onRemoveGemSuccess(void* object);
+    void onInlayGemSuccess(const engine::Notice& object);
+    void onRemoveGemSuccess(const engine::Notice& object);
 
     Grid* getEquipmentList() const { return equipmentList; }
     PlaceInfoBottomWidget* getCommandPanel() const { return commandPanel; }

@@ -121,7 +121,7 @@ RecipeCategoryLayer::~RecipeCategoryLayer() { engine::NotificationCenter::getIns
 bool RecipeCategoryLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* o) { onEquipmentDataUpdated(o); }, smithy_requests::kEquipmentDataUpdated);
+        this, [this](const engine::Notice& o) { onEquipmentDataUpdated(o); }, smithy_requests::kEquipmentDataUpdated);
     addUIMenu(kTitle);
     addScreenBackground(this, rootWidget, "new/general_4_1", visibleSize);
     addPoolWidget(this, &widgetPool, header, kHeaderLayout, engine::Vec2(0, 150));
@@ -135,7 +135,7 @@ bool RecipeCategoryLayer::init() {
 
 void RecipeCategoryLayer::updateReceipes() { smithy_requests::fetchEquipmentData(this, dimMask); }
 
-void RecipeCategoryLayer::onEquipmentDataUpdated(void* /*object*/) {
+void RecipeCategoryLayer::onEquipmentDataUpdated(const engine::Notice& /*object*/) {
     if (categoryList != nullptr) return;
     categoryList = RecipeCategoryListLayer::create();
     if (categoryList == nullptr) return;

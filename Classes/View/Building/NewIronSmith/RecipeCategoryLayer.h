@@ -17,6 +17,7 @@
 #include "Constants/ui/widget_util.h"
 #include "View/ScrollLayer.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class ColorLayer;
@@ -56,7 +57,7 @@ public:
 
     // Fetches the equipment data anew unless a fetch is on its way.
     void updateReceipes();
-    void onEquipmentDataUpdated(void* object);
+    void onEquipmentDataUpdated(const engine::Notice& object);
 
     RecipeCategoryListLayer* getCategoryList() const { return categoryList; }
     engine::Widget* getInfoButton() const { return infoButton; }

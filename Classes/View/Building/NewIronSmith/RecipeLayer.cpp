@@ -42,7 +42,7 @@ RecipeTableViewLayer::~RecipeTableViewLayer() { engine::NotificationCenter::getI
 bool RecipeTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* o) { onEquipmentDataUpdated(o); }, smithy_requests::kEquipmentDataUpdated);
+        this, [this](const engine::Notice& o) { onEquipmentDataUpdated(o); }, smithy_requests::kEquipmentDataUpdated);
     actualHeight = viewHeight;
     topBorder = getUIResourceMenuHeight();
     bottomBorder = kBottomBorder;
@@ -73,7 +73,7 @@ void RecipeTableViewLayer::updateRecipes(const std::vector<int>& equipmentIds) {
     resetTableView();
 }
 
-void RecipeTableViewLayer::onEquipmentDataUpdated(void* /*object*/) {
+void RecipeTableViewLayer::onEquipmentDataUpdated(const engine::Notice& /*object*/) {
     const std::vector<int> current = recipes;
     updateRecipes(current);
 }

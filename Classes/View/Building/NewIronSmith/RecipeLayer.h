@@ -15,6 +15,7 @@
 #include "Constants/ui/widget_util.h"
 #include "View/TableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 class RecipeItemWidget;
 
@@ -27,7 +28,7 @@ public:
 
     bool init() override;
     void updateRecipes(const std::vector<int>& equipmentIds);
-    void onEquipmentDataUpdated(void* object);
+    void onEquipmentDataUpdated(const engine::Notice& object);
     // a before b: both met, the higher level; one met, the met one; neither,
     // the lower level; a recipe without its record last; then the lower id.
     static bool recipeBefore(int a, int b);

@@ -16,6 +16,7 @@
 #include "View/RequestWait.h"
 #include "View/SecondTicker.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 class AsyncImageLoader;
 class PrisonData;
@@ -54,9 +55,9 @@ public:
     void updateLordInfo(int head);
     void drawJail();
     void updateProgress();
-    void onCaptureReleased(void* object);
-    void onCaptureExeuted(void* object);
-    void onCaptureNameChanged(void* object);
+    void onCaptureReleased(const engine::Notice& object);
+    void onCaptureExeuted(const engine::Notice& object);
+    void onCaptureNameChanged(const engine::Notice& object);
 
     engine::Widget* getInfoPanel() const { return infoPanel; }
     engine::Widget* getButtonPanel() const { return buttonPanel; }

@@ -283,9 +283,9 @@ bool NewBuildingPrisonLayer::init() {
     StopWatch watch("stopwatch: prison layer init");
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* o) { onCaptureListUpdated(o); }, kListUpdated);
-    center.addObserver(this, [this](void* o) { onCaptureHeroReleased(o); }, kReleased);
-    center.addObserver(this, [this](void* o) { onCaptureHeroExecuted(o); }, kExecuted);
+    center.addObserver(this, [this](const engine::Notice& o) { onCaptureListUpdated(o); }, kListUpdated);
+    center.addObserver(this, [this](const engine::Notice& o) { onCaptureHeroReleased(o); }, kReleased);
+    center.addObserver(this, [this](const engine::Notice& o) { onCaptureHeroExecuted(o); }, kExecuted);
     wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     addPoolWidget(this, &pool, noticeWidget, kNoticeLayout, engine::Vec2(0, 0));
     if (noticeWidget != nullptr) noticeWidget->setVisible(false);
@@ -320,14 +320,14 @@ void NewBuildingPrisonLayer::updateBuilding(std::shared_ptr<Building> building) 
     wait.start(this, askForTheList);
 }
 
-void NewBuildingPrisonLayer::onCaptureListUpdated(void* /*object*/) {
+void NewBuildingPrisonLayer::onCaptureListUpdated(const engine::Notice& /*object*/) {
     wait.answered();
     refreshView();
 }
 
-void NewBuildingPrisonLayer::onCaptureHeroReleased(void* /*object*/) { refreshView(); }
+void NewBuildingPrisonLayer::onCaptureHeroReleased(const engine::Notice& /*object*/) { refreshView(); }
 
-void NewBuildingPrisonLayer::onCaptureHeroExecuted(void* /*object*/) { refreshView(); }
+void NewBuildingPrisonLayer::onCaptureHeroExecuted(const engine::Notice& /*object*/) { refreshView(); }
 
 void NewBuildingPrisonLayer::refreshView() {
     BuildingDataManager* city = BuildingDataManager::getInstance();

@@ -19,6 +19,7 @@
 #include "View/TableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "View/Widget/UIWidget.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Sprite;
@@ -96,9 +97,9 @@ public:
     bool isSelfRequesting() override { return wait.isWaiting(); }
     void refreshView();
     void initTableView();
-    void onCaptureListUpdated(void* object);
-    void onCaptureHeroReleased(void* object);
-    void onCaptureHeroExecuted(void* object);
+    void onCaptureListUpdated(const engine::Notice& object);
+    void onCaptureHeroReleased(const engine::Notice& object);
+    void onCaptureHeroExecuted(const engine::Notice& object);
 
     engine::Widget* getTipWidget() const { return tipWidget; }
     engine::Widget* getNoticeWidget() const { return noticeWidget; }

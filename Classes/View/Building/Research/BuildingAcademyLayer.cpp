@@ -76,7 +76,7 @@ bool BuildingAcademyLayer::init() {
     resize();
     schedule([this](float dt) { updatePerSecond(dt); }, 1.0f, kPerSecondKey);
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* o) { onResearchQueuesUpdated(o); }, kResearchQueuesUpdated);
+        this, [this](const engine::Notice& o) { onResearchQueuesUpdated(o); }, kResearchQueuesUpdated);
     helpWait.endOn({AllianceManager::kCallHelpOk}, {kCallHelpError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     // The cancel's answer brings the queues anew.
     cancelWait.endOn({kResearchQueuesUpdated}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
@@ -115,7 +115,7 @@ void BuildingAcademyLayer::doInit() {
     resize();
 }
 
-void BuildingAcademyLayer::onResearchQueuesUpdated(void* /*object*/) { updateResearchQueueWidget(); }
+void BuildingAcademyLayer::onResearchQueuesUpdated(const engine::Notice& /*object*/) { updateResearchQueueWidget(); }
 
 void BuildingAcademyLayer::updateResearchQueueWidget() {
     for (engine::Widget* row : queueWidgets) row->removeFromParent();

@@ -16,6 +16,7 @@
 #include "View/Building/BuildingChildLayer.h"
 #include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Texture;
@@ -50,7 +51,7 @@ public:
     void updateBuilding(std::shared_ptr<Building> building) override;
     bool onClick(engine::Touch* touch) override;
     void updatePerSecond(float seconds);
-    void onResearchQueuesUpdated(void* object);
+    void onResearchQueuesUpdated(const engine::Notice& object);
     void onResourceLoaded(engine::Texture* texture);
     void doInit();
     void updateResearchQueueWidget();

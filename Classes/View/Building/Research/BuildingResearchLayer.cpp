@@ -22,7 +22,7 @@ BuildingResearchLayer::~BuildingResearchLayer() {
 
 bool BuildingResearchLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
-    engine::NotificationCenter::getInstance().addObserver(this, [this](void* o) { onTechDataUpdated(o); },
+    engine::NotificationCenter::getInstance().addObserver(this, [this](const engine::Notice& o) { onTechDataUpdated(o); },
                                                           kTechUpdated);
     addUIMenu("");
     addScreenBackground(this, backdrop, "new/general_4_1", visibleSize);
@@ -69,6 +69,6 @@ void BuildingResearchLayer::initTreeLayer() {
     addTouchChainNode(treeLayer);
 }
 
-void BuildingResearchLayer::onTechDataUpdated(void* object) {
+void BuildingResearchLayer::onTechDataUpdated(const engine::Notice& object) {
     if (treeLayer != nullptr) treeLayer->onTechDataUpdated(object);
 }

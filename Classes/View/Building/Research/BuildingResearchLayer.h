@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 class AsyncImageLoader;
 class BuildingResearchTreeLayer;
@@ -39,7 +40,7 @@ public:
     void updateResearch(int techType, const ScienceDesc* focus);
     void loadingResourceFinished(engine::Texture* texture);
     void initTreeLayer();
-    void onTechDataUpdated(void* object);
+    void onTechDataUpdated(const engine::Notice& object);
     MainScene* getMainScene() const;
 
     int getTechType() const { return techType; }

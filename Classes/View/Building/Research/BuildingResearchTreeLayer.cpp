@@ -103,7 +103,7 @@ bool BuildingResearchTreeLayer::init() {
     treeTop = viewHeight - topBorder - bottomBorder - kFirstRowDrop;
     if (container != nullptr) addTipWidget(container, &widgetPool, tipWidget, engine::Vec2(0, 0), "142404");
     maskLayer = screen_parts::addMask(this, engine::Size(viewWidth, viewHeight), kMaskZ);
-    engine::NotificationCenter::getInstance().addObserver(this, [this](void* o) { onResourceUpdated(o); },
+    engine::NotificationCenter::getInstance().addObserver(this, [this](const engine::Notice& o) { onResourceUpdated(o); },
                                                           kResourceUpdated);
     scheduleUpdate();
     return true;
@@ -422,13 +422,13 @@ void BuildingResearchTreeLayer::hideTechWindow() {
     if (scrollView != nullptr) scrollView->setTouchEnabled(true);
 }
 
-void BuildingResearchTreeLayer::onTechDataUpdated(void* object) {
+void BuildingResearchTreeLayer::onTechDataUpdated(const engine::Notice& object) {
     updateItems();
     updateLines();
-    if (techWindow == nullptr || !techWindow->isVisible() || object == nullptr) return;
-    const auto* value = static_cast<const engine::Value*>(object);
-    if (value->getType() != engine::Value::Type::MAP) return;
-    const engine::ValueMap& map = value->asValueMap();
+    if (techWindow == nullptr || !techWindow->isVisible()) return;
+    const engine::ValueMap* answer = object.map();
+    if (answer == nullptr) return;
+    const engine::ValueMap& map = *answer;
     const auto node = map.find("node");
     if (node == map.end() || node->second.getType() != engine::Value::Type::MAP || node->second.asValueMap().empty()) {
         return;
@@ -442,6 +442,6 @@ void BuildingResearchTreeLayer::onTechDataUpdated(void* object) {
     }
 }
 
-void BuildingResearchTreeLayer::onResourceUpdated(void* /*object*/) {
+void BuildingResearchTreeLayer::onResourceUpdated(const engine::Notice& /*object*/) {
     if (techWindow != nullptr && techWindow->isVisible()) showTechWindow(static_cast<int>(techWindow->getDataIndex()));
 }

@@ -13,6 +13,7 @@
 
 #include "Constants/ui/widget_util.h"
 #include "View/Building/Research/BaseTreeLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class ColorLayer;
@@ -50,8 +51,8 @@ public:
     void initComplexLineNodeFromManyToOne(TreeLineInfo line, TreeLineNode* node, TreeItemStatus status) override;
     void initComplexLineNodeFromManyToMany(TreeLineInfo line, TreeLineNode* node, TreeItemStatus status) override;
     void updateLines() override;
-    void onTechDataUpdated(void* object);
-    void onResourceUpdated(void* object);
+    void onTechDataUpdated(const engine::Notice& object);
+    void onResourceUpdated(const engine::Notice& object);
     void initTechWindow();
     void showTechWindow(int id);
     void hideTechWindow();

@@ -224,7 +224,7 @@ bool NewBuildingTowerLayer::init() {
     StopWatch watch("stopwatch: new tower layer init");
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* o) { onTowerDataUpdated(o); }, kTowerDataUpdated);
+    center.addObserver(this, [this](const engine::Notice& o) { onTowerDataUpdated(o); }, kTowerDataUpdated);
     wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     addPoolWidget(this, &pool, headerWidget, "new/build_new_03_1",
                   engine::Vec2(0, getBuildingChildLayerHeight() - 45));
@@ -247,7 +247,7 @@ void NewBuildingTowerLayer::updateBuilding(std::shared_ptr<Building> building) {
     wait.start(this, askForTheMarches);
 }
 
-void NewBuildingTowerLayer::onTowerDataUpdated(void* /*object*/) {
+void NewBuildingTowerLayer::onTowerDataUpdated(const engine::Notice& /*object*/) {
     wait.answered();
     refreshView();
 }

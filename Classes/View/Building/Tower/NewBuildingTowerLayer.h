@@ -18,6 +18,7 @@
 #include "View/TableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "View/Widget/UIWidget.h"
+#include "core/Notice.h"
 
 namespace engine {
 class TableCell;
@@ -97,7 +98,7 @@ public:
     bool onClick(engine::Touch* /*touch*/) override { return false; }
     bool isSelfRequesting() override { return wait.isWaiting(); }
     void updateBuilding(std::shared_ptr<Building> building) override;
-    void onTowerDataUpdated(void* object);
+    void onTowerDataUpdated(const engine::Notice& object);
     void refreshView();
     void initTableView();
 

@@ -64,7 +64,7 @@ float NewBuildingWallLayer::layoutScrollArea(float top) {
 
 bool NewBuildingWallLayer::init() {
     if (!ScrollLayer::init()) return false;
-    engine::NotificationCenter::getInstance().addObserver(this, [this](void*) { onTrapDataUpdated(); },
+    engine::NotificationCenter::getInstance().addObserver(this, [this](const engine::Notice&) { onTrapDataUpdated(); },
                                                           UI_TRAP_DATA_UPDATED);
     const float top = getBuildingChildLayerTopBorder();
     const float childHeight = getBuildingChildLayerHeight();

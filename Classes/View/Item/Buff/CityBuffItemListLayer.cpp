@@ -40,8 +40,8 @@ CityBuffItemListLayer::~CityBuffItemListLayer() {
 bool CityBuffItemListLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* object) { onItemBought(object); }, "ui_buy_item_ok");
-    center.addObserver(this, [this](void* object) { onItemUsed(object); }, "ui_use_item_ok");
+    center.addObserver(this, [this](const engine::Notice& object) { onItemBought(object); }, "ui_buy_item_ok");
+    center.addObserver(this, [this](const engine::Notice& object) { onItemUsed(object); }, "ui_use_item_ok");
     replyWait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     replyWait.setOnEnd([this](RequestWait::End end) {
         if (end != RequestWait::End::Answered) endRequest();
@@ -127,7 +127,7 @@ void CityBuffItemListLayer::send(ItemWidget* row, int itemId, bool buy) {
     const std::shared_ptr<ItemConfig> config = ItemConfig::getItemConfig(itemId);
     ItemController* items = ItemController::getInstance();
     if (config == nullptr || items == nullptr) return;
-    engine::Call* action = engine::Call::create([this, row, itemId, buy] {
+    engine::Call* action = engine::Call::create(life.guard([this, row, itemId, buy] {
         if (buying || usingItem || replyWait.isWaiting()) return;
         (buy ? buying : usingItem) = true;
         if (row != nullptr) row->setHasLoadingAnimation(true);
@@ -140,7 +140,7 @@ void CityBuffItemListLayer::send(ItemWidget* row, int itemId, bool buy) {
             }
         });
         if (sent && itemTable != nullptr) itemTable->setButtonsEnabled(false);
-    });
+    }));
     items->useCityBuff(config, action, nullptr);
 }
 
@@ -148,14 +148,14 @@ void CityBuffItemListLayer::onUseClicked(ItemWidget* row, int itemId) { send(row
 
 void CityBuffItemListLayer::onBuyAndUseClicked(ItemWidget* row, int itemId) { send(row, itemId, true); }
 
-void CityBuffItemListLayer::onItemBought(void*) {
+void CityBuffItemListLayer::onItemBought(const engine::Notice&) {
     if (!buying) return;
     buying = false;
     replyWait.answered();
     UIManager::getInstance()->closeLayer(this);
 }
 
-void CityBuffItemListLayer::onItemUsed(void*) {
+void CityBuffItemListLayer::onItemUsed(const engine::Notice&) {
     if (!usingItem) return;
     usingItem = false;
     replyWait.answered();

@@ -15,8 +15,10 @@
 
 #include "Constants/ui/widget_util.h"
 #include "View/Item/ItemTableViewLayer.h"
+#include "View/LifeToken.h"
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Widget;
@@ -40,8 +42,8 @@ public:
     void updateItems(int topBorder);
     void onUseClicked(ItemWidget* row, int itemId);
     void onBuyAndUseClicked(ItemWidget* row, int itemId);
-    void onItemBought(void* object);
-    void onItemUsed(void* object);
+    void onItemBought(const engine::Notice& object);
+    void onItemUsed(const engine::Notice& object);
 
     const std::shared_ptr<CityBuffDesc>& getCityBuffDesc() const { return cityBuffDesc; }
     engine::Widget* getRootWidget() const { return rootWidget; }
@@ -66,5 +68,6 @@ private:
     bool buying = false;
     bool usingItem = false;
     RequestWait replyWait;
-    WidgetPoolList pool;
+    WidgetPoolList pool;    // Confirmations may be answered after the screen is gone.
+    LifeToken life;
 };

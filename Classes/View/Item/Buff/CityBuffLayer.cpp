@@ -72,7 +72,7 @@ CityBuffTableViewLayer::~CityBuffTableViewLayer() {
 bool CityBuffTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onCityBuffDataUpdated(object); }, "ui_city_buff_list_updated");
+        this, [this](const engine::Notice& object) { onCityBuffDataUpdated(object); }, "ui_city_buff_list_updated");
     topBorder = CityBuffLayer::topHeight;
     bottomBorder = 150;
     cellWidth = viewWidth;
@@ -84,7 +84,7 @@ bool CityBuffTableViewLayer::init() {
 
 void CityBuffTableViewLayer::updateCityBuff() { showItems(); }
 
-void CityBuffTableViewLayer::onCityBuffDataUpdated(void*) { showItems(); }
+void CityBuffTableViewLayer::onCityBuffDataUpdated(const engine::Notice&) { showItems(); }
 
 std::shared_ptr<CityBuffData> CityBuffTableViewLayer::getCityBuffData(const std::shared_ptr<CityBuffDesc>& desc) {
     EffectDataManager* effects = EffectDataManager::getInstance();

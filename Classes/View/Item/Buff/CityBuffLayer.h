@@ -15,6 +15,7 @@
 #include "View/TableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "View/Widget/CityBuffItemWidget.h"
+#include "core/Notice.h"
 
 class AsyncImageLoader;
 class CityBuffData;
@@ -43,7 +44,7 @@ public:
     engine::Widget* createItem(int32_t index) override;
 
     void updateCityBuff();
-    void onCityBuffDataUpdated(void* object);
+    void onCityBuffDataUpdated(const engine::Notice& object);
     static bool canShowCityBuffItem(const std::shared_ptr<CityBuffDesc>& desc);
     static std::shared_ptr<CityBuffData> getCityBuffData(const std::shared_ptr<CityBuffDesc>& desc);
     void showItems();

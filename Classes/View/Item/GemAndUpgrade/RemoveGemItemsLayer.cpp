@@ -48,7 +48,7 @@ RemoveGemItemsLayer::~RemoveGemItemsLayer() {
 bool RemoveGemItemsLayer::init() {
     if (!ScrollLayer::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* object) { onEquipmentDataUpdated(object); }, "ui_equipment_data_updated");
+    center.addObserver(this, [this](const engine::Notice& object) { onEquipmentDataUpdated(object); }, "ui_equipment_data_updated");
     wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     wait.setOnEnd([this](RequestWait::End end) {
         if (end != RequestWait::End::Answered) enableButtons();
@@ -171,7 +171,7 @@ void RemoveGemItemsLayer::enableButtons() {
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i]->updateItem(usable[i]);
 }
 
-void RemoveGemItemsLayer::onEquipmentDataUpdated(void*) {
+void RemoveGemItemsLayer::onEquipmentDataUpdated(const engine::Notice&) {
     if (!wait.isWaiting()) return;
     wait.answered();
     if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->closeRemoveGemLayer();

@@ -16,6 +16,7 @@
 #include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
 #include "View/Widget/ItemWidget.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Sprite;
@@ -38,7 +39,7 @@ public:
     void disableButtons();
     void onUseClicked(ItemWidget* row, int itemId);
     void onBuyAndUseClicked(ItemWidget* row, int itemId);
-    void onEquipmentDataUpdated(void* object);
+    void onEquipmentDataUpdated(const engine::Notice& object);
 
     engine::Widget* getHeader() const { return header; }
     const std::vector<ItemWidget*>& getRows() const { return rows; }

@@ -14,6 +14,7 @@
 #include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
 #include "View/Widget/ItemWidget.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Sprite;
@@ -34,7 +35,7 @@ public:
 
     void updateItems(int itemId, int requiredCount);
     void disableButtons();
-    void onItemListUpdated(void* object);
+    void onItemListUpdated(const engine::Notice& object);
 
     const std::vector<ShopItem>& getRows() const { return rows; }
     bool isWaiting() const { return wait.isWaiting(); }

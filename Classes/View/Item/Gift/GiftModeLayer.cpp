@@ -115,7 +115,7 @@ bool GiftModeLayer::init() {
     addUIMenu("200700");
     addScreenBackground(this, rootWidget, kLayout, visibleSize);
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onGiftFavoriteListUpdated(object); }, "ui_get_gift_favorite_list_updated");
+        this, [this](const engine::Notice& object) { onGiftFavoriteListUpdated(object); }, "ui_get_gift_favorite_list_updated");
     return true;
 }
 
@@ -125,7 +125,7 @@ void GiftModeLayer::updateGiftMode(const std::string& id, const std::string& nam
     UserManager::getInstance()->doGetGiftFavoriteList(receiverId);
 }
 
-void GiftModeLayer::onGiftFavoriteListUpdated(void*) {
+void GiftModeLayer::onGiftFavoriteListUpdated(const engine::Notice&) {
     if (sheetLoader) return;
     sheetLoader = std::make_shared<AsyncImageLoader>(kSheetImage, kSheetList,
                                                      [this](engine::Texture*) { loadingResourceFinished(); });

@@ -15,6 +15,7 @@
 
 #include "View/TableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 class AsyncImageLoader;
 
@@ -64,7 +65,7 @@ public:
 
     // The player who receives the gifts; his favourites are asked for.
     void updateGiftMode(const std::string& receiverId, const std::string& receiverName);
-    void onGiftFavoriteListUpdated(void* object);
+    void onGiftFavoriteListUpdated(const engine::Notice& object);
     void loadingResourceFinished();
     void initTabWidget();
     void initShopLayer();

@@ -54,7 +54,7 @@ CapturedHeroInfoLayer::~CapturedHeroInfoLayer() = default;
 bool CapturedHeroInfoLayer::init() {
     if (!initHeroScreen(false)) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onHeroUpdated(object); }, kHeroUpdated);
+        this, [this](const engine::Notice& object) { onHeroUpdated(object); }, kHeroUpdated);
     addUIMenu("160500");
     scheduleUpdate();
     return true;
@@ -66,7 +66,7 @@ void CapturedHeroInfoLayer::updateHero(const std::string& user) {
     requestHero();
 }
 
-void CapturedHeroInfoLayer::onHeroUpdated(void* /*object*/) {
+void CapturedHeroInfoLayer::onHeroUpdated(const engine::Notice& /*object*/) {
     if (heroWait.isWaiting()) endHeroRequest();
     if (!imagesLoader) {
         imagesLoader = std::make_shared<AsyncImagesLoader>(

@@ -57,9 +57,9 @@ bool DeathHeroInfoLayer::init() {
     if (!initHeroScreen(true)) return false;
     addUIMenu("160500");
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onHeroUpdated(object); }, kHeroUpdated);
-    centre.addObserver(this, [this](void* object) { onReviveHeroUpdated(object); }, kReviveOk);
-    centre.addObserver(this, [this](void* object) { onCloseDeathHeroInfoLayer(object); }, kCloseScreen);
+    centre.addObserver(this, [this](const engine::Notice& object) { onHeroUpdated(object); }, kHeroUpdated);
+    centre.addObserver(this, [this](const engine::Notice& object) { onReviveHeroUpdated(object); }, kReviveOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onCloseDeathHeroInfoLayer(object); }, kCloseScreen);
     scheduleUpdate();
     return true;
 }
@@ -71,7 +71,7 @@ void DeathHeroInfoLayer::updateHero(const std::string& user) {
     if (AllianceManager* alliance = AllianceManager::getInstance()) alliance->doGetShopInventory();
 }
 
-void DeathHeroInfoLayer::onHeroUpdated(void* /*object*/) {
+void DeathHeroInfoLayer::onHeroUpdated(const engine::Notice& /*object*/) {
     if (!heroWait.isWaiting()) return;
     endHeroRequest();
     if (!imagesLoader) {
@@ -184,13 +184,13 @@ void DeathHeroInfoLayer::close() {
     UIManager::getInstance()->closeLayer(this);
 }
 
-void DeathHeroInfoLayer::onReviveHeroUpdated(void* /*object*/) {
+void DeathHeroInfoLayer::onReviveHeroUpdated(const engine::Notice& /*object*/) {
     if (closing) return;
     close();
     HeroController::getInstance()->openSelfHeroInfoLayer();
 }
 
-void DeathHeroInfoLayer::onCloseDeathHeroInfoLayer(void* /*object*/) { close(); }
+void DeathHeroInfoLayer::onCloseDeathHeroInfoLayer(const engine::Notice& /*object*/) { close(); }
 
 void DeathHeroInfoLayer::update(float /*elapsed*/) {
     if (frameCounter++ % 2 == 0) updateReviveProgress();

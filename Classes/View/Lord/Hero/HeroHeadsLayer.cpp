@@ -104,7 +104,7 @@ bool HeroHeadsLayer::init() {
     const engine::Size screen = screen_parts::screenSize();
     maskLayer = screen_parts::addMask(this, engine::Size(screen.width, screen.height), kMaskOrder);
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onRecruitHeroOK(object); }, kRecruitOk);
+        this, [this](const engine::Notice& object) { onRecruitHeroOK(object); }, kRecruitOk);
     return true;
 }
 
@@ -179,7 +179,7 @@ void HeroHeadsLayer::doRecruit() {
         "B100263");
 }
 
-void HeroHeadsLayer::onRecruitHeroOK(void* /*object*/) {
+void HeroHeadsLayer::onRecruitHeroOK(const engine::Notice& /*object*/) {
     UIManager::getInstance()->closeLayer(this);
     engine::NotificationCenter::getInstance().postNotification("ui_close_death_hero_info_layer");
     HeroController::getInstance()->openSelfHeroInfoLayer();

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "View/Lord/HeadsPickerLayer.h"
+#include "core/Notice.h"
 
 class AsyncImageLoader;
 
@@ -60,7 +61,7 @@ public:
     void loadingResourceFinished(engine::Texture* texture);
     void doChangeHead();
     void doRecruit();
-    void onRecruitHeroOK(void* object);
+    void onRecruitHeroOK(const engine::Notice& object);
     static int getItemCount();
     static int getItemPrice();
 

@@ -31,7 +31,7 @@ bool HeroImageWidget::init() {
     setPosition(engine::Vec2(0, 0));
     setContentSize(engine::Size(visible.width, visible.height));
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onHeroImageDownloaded(object); }, kDownloaded);
+        this, [this](const engine::Notice& object) { onHeroImageDownloaded(object); }, kDownloaded);
     return true;
 }
 
@@ -61,7 +61,7 @@ void HeroImageWidget::updateHeroImage() {
     ImageDownloadController::downloadImage(imageName, kDownloaded);
 }
 
-void HeroImageWidget::onHeroImageDownloaded(void* /*object*/) { doUpdateHeroImage(); }
+void HeroImageWidget::onHeroImageDownloaded(const engine::Notice& /*object*/) { doUpdateHeroImage(); }
 
 void HeroImageWidget::doUpdateHeroImage() {
     if (imageSprite != nullptr) {

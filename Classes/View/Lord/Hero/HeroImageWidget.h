@@ -8,6 +8,7 @@
 #include <string>
 
 #include "View/Widget/UIWidget.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Sprite;
@@ -25,7 +26,7 @@ public:
     void showHeroImage(int figure, float top, float bottom);
     void showHeroUpdateImage(int figure);
     void updateHeroImage();
-    void onHeroImageDownloaded(void* object);
+    void onHeroImageDownloaded(const engine::Notice& object);
     void doUpdateHeroImage();
 
     int getImageType() const { return imageType; }

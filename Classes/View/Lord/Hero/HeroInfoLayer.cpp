@@ -81,11 +81,11 @@ bool HeroInfoLayer::init() {
     slotWait.keepWhenNothingSent(true);
     if (const auto& appsee = AppseeSDK::getInstance()) appsee->startScreen("hero");
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    for (const char* name : kHeroNames) centre.addObserver(this, [this](void* object) { onHeroUpdated(object); }, name);
+    for (const char* name : kHeroNames) centre.addObserver(this, [this](const engine::Notice& object) { onHeroUpdated(object); }, name);
     for (const char* name : kBeginNames) {
-        centre.addObserver(this, [this](void* object) { onBeginEquipOrUnequip(object); }, name);
+        centre.addObserver(this, [this](const engine::Notice& object) { onBeginEquipOrUnequip(object); }, name);
     }
-    centre.addObserver(this, [this](void* object) { onEquipmentDecomposed(object); }, kDecomposed);
+    centre.addObserver(this, [this](const engine::Notice& object) { onEquipmentDecomposed(object); }, kDecomposed);
     addUIMenu("160500");
     game::ui::setImage(rootWidget, "Image_123_0", "general_5_640960");
     scheduleUpdate();
@@ -108,7 +108,7 @@ void HeroInfoLayer::updateHero(const std::string& user) {
     }
 }
 
-void HeroInfoLayer::onHeroUpdated(void* /*object*/) {
+void HeroInfoLayer::onHeroUpdated(const engine::Notice& /*object*/) {
     if (heroWait.isWaiting()) endHeroRequest();
     slotWait.answered();
     if (!imagesLoader) {
@@ -316,16 +316,16 @@ bool HeroInfoLayer::isIronSmithMaxLevel() {
     return desc != nullptr && smithy->getLevel() == desc->getMaxLevel();
 }
 
-void HeroInfoLayer::onBeginEquipOrUnequip(void* object) {
-    const auto* value = static_cast<const engine::Value*>(object);
+void HeroInfoLayer::onBeginEquipOrUnequip(const engine::Notice& object) {
+    const auto* value = object.value();
     if (value == nullptr || value->getType() != engine::Value::Type::INTEGER || slotWait.isWaiting()) return;
     EquipmentSlot* slot = getEquipmentSlot(static_cast<EquipmentPos>(value->asInt()));
     if (slot == nullptr || slot->widget == nullptr) return;
     slotWait.start(slot->widget, [] {});
 }
 
-void HeroInfoLayer::onEquipmentDecomposed(void* object) {
-    const auto* reply = static_cast<const engine::ValueMap*>(object);
+void HeroInfoLayer::onEquipmentDecomposed(const engine::Notice& object) {
+    const auto* reply = object.map();
     if (reply == nullptr) return;
     const auto found = reply->find("decompose_material");
     if (found != reply->end()) IronSimithPopupLayer::showDecomposedMaterial(found->second.asInt());

@@ -17,6 +17,7 @@
 #include "Data/Hero/General.h"
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 class AsyncImagesLoader;
 class HeroImageWidget;
@@ -95,9 +96,9 @@ public:
     bool onClick(engine::Touch* touch) override;
 
     void updateHero(const std::string& user);
-    void onHeroUpdated(void* object);
-    void onBeginEquipOrUnequip(void* object);
-    void onEquipmentDecomposed(void* object);
+    void onHeroUpdated(const engine::Notice& object);
+    void onBeginEquipOrUnequip(const engine::Notice& object);
+    void onEquipmentDecomposed(const engine::Notice& object);
     void loadingResourceFinished();
     void initWidgets();
     void doUpdateHero();
@@ -180,7 +181,7 @@ public:
     bool onClick(engine::Touch* touch) override;
 
     void updateHero(const std::string& user);
-    void onHeroUpdated(void* object);
+    void onHeroUpdated(const engine::Notice& object);
     void loadingResourceFinished();
     void initWidgets();
     void doUpdateHero();
@@ -237,9 +238,9 @@ public:
     bool onClick(engine::Touch* touch) override;
 
     void updateHero(const std::string& user);
-    void onHeroUpdated(void* object);
-    void onReviveHeroUpdated(void* object);
-    void onCloseDeathHeroInfoLayer(void* object);
+    void onHeroUpdated(const engine::Notice& object);
+    void onReviveHeroUpdated(const engine::Notice& object);
+    void onCloseDeathHeroInfoLayer(const engine::Notice& object);
     void loadingResourceFinished();
     void initWidgets();
     void doUpdateHero();

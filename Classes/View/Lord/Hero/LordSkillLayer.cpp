@@ -123,8 +123,8 @@ bool LordSkillTreeLayer::init() {
         }
     }
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onLearnSkillPointUpdated(object); }, kLearnOk);
-    for (const char* name : kItemNames) centre.addObserver(this, [this](void* object) { onItemUpdated(object); }, name);
+    centre.addObserver(this, [this](const engine::Notice& object) { onLearnSkillPointUpdated(object); }, kLearnOk);
+    for (const char* name : kItemNames) centre.addObserver(this, [this](const engine::Notice& object) { onItemUpdated(object); }, name);
     // Each wait ends on the refusal of its own request.
     learnWait.endOn({}, {std::begin(kErrorNames), std::end(kErrorNames)});
     learnWait.setOnEnd([this](RequestWait::End end) {
@@ -316,12 +316,12 @@ void LordSkillTreeLayer::learn() {
     if (LogController* log = LogController::getInstance()) log->logOperation("skill", std::to_string(skillId), "");
 }
 
-void LordSkillTreeLayer::onLearnSkillPointUpdated(void* object) {
+void LordSkillTreeLayer::onLearnSkillPointUpdated(const engine::Notice& object) {
     learnWait.answered();
     onSkillDataUpdated(object);
 }
 
-void LordSkillTreeLayer::onLearnSkillPointFailed(void* /*object*/) {
+void LordSkillTreeLayer::onLearnSkillPointFailed(const engine::Notice& /*object*/) {
     learnWait.cancel();
     // The window shows the skill as it stands; the player may try again.
     if (isWindowShowing()) {
@@ -331,7 +331,7 @@ void LordSkillTreeLayer::onLearnSkillPointFailed(void* /*object*/) {
     }
 }
 
-void LordSkillTreeLayer::onSkillDataUpdated(void* /*object*/) {
+void LordSkillTreeLayer::onSkillDataUpdated(const engine::Notice& /*object*/) {
     if (!isVisible() || !isWindowShowing()) return;
     const int skillId = static_cast<int>(learnWindow->getDataIndex());
     engine::Widget* item = getTreeItem(skillId);
@@ -469,7 +469,7 @@ void LordSkillTreeLayer::startReset() {
     });
 }
 
-void LordSkillTreeLayer::onItemUpdated(void* /*object*/) {
+void LordSkillTreeLayer::onItemUpdated(const engine::Notice& /*object*/) {
     if (!isVisible() || !resetWait.isWaiting()) return;
     resetWait.answered();
     const int item = treeType == 0 ? kSkillResetItem : kMonsterResetItem;
@@ -523,7 +523,7 @@ bool LordSkillLayer::init() {
     addUIMenu("160700");
     treeType = 0;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onSkillDataUpdated(object); }, kHeroUpdated);
+    centre.addObserver(this, [this](const engine::Notice& object) { onSkillDataUpdated(object); }, kHeroUpdated);
     heroWait.endOn({}, {std::begin(kErrorNames), std::end(kErrorNames)});
     scheduleUpdate();
     return true;
@@ -549,7 +549,7 @@ void LordSkillLayer::loadingResourceFinished() {
     });
 }
 
-void LordSkillLayer::onSkillDataUpdated(void* object) {
+void LordSkillLayer::onSkillDataUpdated(const engine::Notice& object) {
     if (!isVisible()) return;
     heroWait.answered();
     showTreeLayer();

@@ -21,6 +21,7 @@
 
 #include "View/Building/Research/BaseTreeLayer.h"
 #include "View/Lord/Hero/HeroScreenLayer.h"
+#include "core/Notice.h"
 
 class AsyncImagesLoader;
 class LordSkillLayer;
@@ -66,10 +67,10 @@ public:
     void showLearnSkillWindow(engine::Widget* item);
     void hideLearnSkillWindow();
     void playParticles();
-    void onLearnSkillPointUpdated(void* object);
-    void onLearnSkillPointFailed(void* object);
-    void onSkillDataUpdated(void* object);
-    void onItemUpdated(void* object);
+    void onLearnSkillPointUpdated(const engine::Notice& object);
+    void onLearnSkillPointFailed(const engine::Notice& object);
+    void onSkillDataUpdated(const engine::Notice& object);
+    void onItemUpdated(const engine::Notice& object);
 
     LordSkillLayer* getSkillLayer() const;
     engine::Widget* getLearnWindow() const { return learnWindow; }
@@ -115,7 +116,7 @@ public:
     // Stores whose trees to show and loads the two sprite sheets once.
     void updateLord(const std::string& user);
     void loadingResourceFinished();
-    void onSkillDataUpdated(void* object);
+    void onSkillDataUpdated(const engine::Notice& object);
     void showTreeLayer();
     void showSkillTreeLayer();
     void showMonsterTreeLayer();

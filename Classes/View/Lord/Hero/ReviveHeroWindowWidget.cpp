@@ -77,8 +77,8 @@ bool ReviveHeroWindowWidget::init() {
         layout->setVisible(false);
     }
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onAllianceInventoryUpdated(object); }, kInventoryOk);
-    centre.addObserver(this, [this](void* object) { onHeroReviveUpdated(object); }, kReviveConfirmOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onAllianceInventoryUpdated(object); }, kInventoryOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onHeroReviveUpdated(object); }, kReviveConfirmOk);
     return true;
 }
 
@@ -174,6 +174,6 @@ bool ReviveHeroWindowWidget::onClickAndStay(engine::Touch* touch) {
     return layout != nullptr && ui_is_clicked(layout, touch);
 }
 
-void ReviveHeroWindowWidget::onAllianceInventoryUpdated(void* /*object*/) { doUpdateWindow(); }
+void ReviveHeroWindowWidget::onAllianceInventoryUpdated(const engine::Notice& /*object*/) { doUpdateWindow(); }
 
-void ReviveHeroWindowWidget::onHeroReviveUpdated(void* /*object*/) { doCloseWindow(); }
+void ReviveHeroWindowWidget::onHeroReviveUpdated(const engine::Notice& /*object*/) { doCloseWindow(); }

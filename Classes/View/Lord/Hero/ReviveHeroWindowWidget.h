@@ -6,6 +6,7 @@
 // Shown on the popup host by the hero controller. GL thread only.
 
 #include "View/Window/AbstractWindowWidget.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Button;
@@ -28,8 +29,8 @@ public:
     void updateSelection();
     bool onClickAndClose(engine::Touch* touch) override;
     bool onClickAndStay(engine::Touch* touch) override;
-    void onAllianceInventoryUpdated(void* object);
-    void onHeroReviveUpdated(void* object);
+    void onAllianceInventoryUpdated(const engine::Notice& object);
+    void onHeroReviveUpdated(const engine::Notice& object);
 
     static int getCoinPrice();
     static int getLoyaltyPrice();

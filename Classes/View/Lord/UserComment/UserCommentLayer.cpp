@@ -68,12 +68,12 @@ UserCommentTableViewLayer::~UserCommentTableViewLayer() {
 bool UserCommentTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onUserCommentListUpdated(object); },
+    centre.addObserver(this, [this](const engine::Notice& object) { onUserCommentListUpdated(object); },
                        UserCommentUIMananger::kWallMeasured);
-    centre.addObserver(this, [this](void* object) { onUserCommentDeleted(object); }, kDeleted);
-    centre.addObserver(this, [this](void* object) { onSyncCommentAdded(object); }, kSyncAdded);
-    centre.addObserver(this, [this](void* object) { onSyncCommentDeleted(object); }, kSyncDeleted);
-    centre.addObserver(this, [this](void* object) { onUserCommentTranslateStatusChanged(object); }, kTranslateChanged);
+    centre.addObserver(this, [this](const engine::Notice& object) { onUserCommentDeleted(object); }, kDeleted);
+    centre.addObserver(this, [this](const engine::Notice& object) { onSyncCommentAdded(object); }, kSyncAdded);
+    centre.addObserver(this, [this](const engine::Notice& object) { onSyncCommentDeleted(object); }, kSyncDeleted);
+    centre.addObserver(this, [this](const engine::Notice& object) { onUserCommentTranslateStatusChanged(object); }, kTranslateChanged);
     // A refused page or delete keeps the rows on show.
     for (RequestWait* wait : {&loadingWait, &deletingWait}) {
         wait->endOn({}, {std::begin(kErrorNames), std::end(kErrorNames)});
@@ -128,10 +128,10 @@ void UserCommentTableViewLayer::updateComments(const std::string& userId) {
 // The waits turn and end their spinners themselves.
 void UserCommentTableViewLayer::update(float /*elapsed*/) {}
 
-void UserCommentTableViewLayer::onUserCommentListUpdated(void* object) {
+void UserCommentTableViewLayer::onUserCommentListUpdated(const engine::Notice& object) {
     if (!loadingWait.isWaiting()) return;
     // A page of a wall this list no longer shows ends nothing.
-    const auto* answer = static_cast<const engine::ValueMap*>(object);
+    const auto* answer = object.map();
     if (answer != nullptr && try_get_string_value(*answer, "target_uid", targetUid) != targetUid) return;
     loadingWait.answered();
     if (isFirstLoad || tableView == nullptr) {
@@ -144,17 +144,17 @@ void UserCommentTableViewLayer::onUserCommentListUpdated(void* object) {
     tableView->setContentOffset(offset, false);
 }
 
-void UserCommentTableViewLayer::onUserCommentDeleted(void* /*object*/) {
+void UserCommentTableViewLayer::onUserCommentDeleted(const engine::Notice& /*object*/) {
     if (!deletingWait.isWaiting()) return;
     deletingWait.answered();
     doUpdateComments();
 }
 
-void UserCommentTableViewLayer::onSyncCommentAdded(void* /*object*/) { doUpdateComments(); }
+void UserCommentTableViewLayer::onSyncCommentAdded(const engine::Notice& /*object*/) { doUpdateComments(); }
 
-void UserCommentTableViewLayer::onSyncCommentDeleted(void* /*object*/) { doUpdateComments(); }
+void UserCommentTableViewLayer::onSyncCommentDeleted(const engine::Notice& /*object*/) { doUpdateComments(); }
 
-void UserCommentTableViewLayer::onUserCommentTranslateStatusChanged(void* /*object*/) { doUpdateComments(); }
+void UserCommentTableViewLayer::onUserCommentTranslateStatusChanged(const engine::Notice& /*object*/) { doUpdateComments(); }
 
 void UserCommentTableViewLayer::doUpdateComments() {
     const std::shared_ptr<UserCommentList> wall = wallOf(targetUid);

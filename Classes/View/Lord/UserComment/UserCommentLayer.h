@@ -21,6 +21,7 @@
 #include "View/TableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "Constants/ui/widget_util.h"
+#include "core/Notice.h"
 
 class UserCommentWidget;
 
@@ -54,11 +55,11 @@ public:
     void onProfileClicked(const std::string& userId);
     void onDeleteClicked(int32_t commentId, int32_t commentServerId);
     void onReplyClicked(const std::string& userId, int32_t serverId);
-    void onUserCommentListUpdated(void* object);
-    void onUserCommentDeleted(void* object);
-    void onSyncCommentAdded(void* object);
-    void onSyncCommentDeleted(void* object);
-    void onUserCommentTranslateStatusChanged(void* object);
+    void onUserCommentListUpdated(const engine::Notice& object);
+    void onUserCommentDeleted(const engine::Notice& object);
+    void onSyncCommentAdded(const engine::Notice& object);
+    void onSyncCommentDeleted(const engine::Notice& object);
+    void onUserCommentTranslateStatusChanged(const engine::Notice& object);
 
     engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
     engine::TableCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;

@@ -54,14 +54,14 @@ void UserCommentUIMananger::reset() {
 void UserCommentUIMananger::addObservers() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.removeAllObservers(this);
-    centre.addObserver(this, [this](void* object) { onUserCommentUpdated(object); }, kWallStored);
-    centre.addObserver(this, [this](void* object) { onUserCommentSessionUpdated(object); }, kSessionStored);
-    centre.addObserver(this, [this](void* object) { onUserCommentSessionUpdated(object); }, kSessionPushed);
+    centre.addObserver(this, [this](const engine::Notice& object) { onUserCommentUpdated(object); }, kWallStored);
+    centre.addObserver(this, [this](const engine::Notice& object) { onUserCommentSessionUpdated(object); }, kSessionStored);
+    centre.addObserver(this, [this](const engine::Notice& object) { onUserCommentSessionUpdated(object); }, kSessionPushed);
 }
 
-void UserCommentUIMananger::onUserCommentUpdated(void* object) {
-    if (object == nullptr) return;
-    const auto& answer = *static_cast<const engine::ValueMap*>(object);
+void UserCommentUIMananger::onUserCommentUpdated(const engine::Notice& object) {
+    if (object.map() == nullptr) return;
+    const auto& answer = *object.map();
     const std::string owner = try_get_string_value(answer, "target_uid", "");
     if (owner.empty()) return;
     GameUser* user = GameUser::getInstance();
@@ -75,9 +75,9 @@ void UserCommentUIMananger::onUserCommentUpdated(void* object) {
     engine::NotificationCenter::getInstance().postNotification(kWallMeasured, object);
 }
 
-void UserCommentUIMananger::onUserCommentSessionUpdated(void* object) {
-    if (object == nullptr) return;
-    const auto& answer = *static_cast<const engine::ValueMap*>(object);
+void UserCommentUIMananger::onUserCommentSessionUpdated(const engine::Notice& object) {
+    if (object.map() == nullptr) return;
+    const auto& answer = *object.map();
     std::string owner = try_get_string_value(answer, "target_uid", "");
     if (owner.empty()) owner = try_get_string_value(answer, "comment_uid", "");
     if (owner.empty()) return;

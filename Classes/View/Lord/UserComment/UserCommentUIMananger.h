@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "2d/TextMetrics.h"
+#include "core/Notice.h"
 
 class UserComment;
 
@@ -47,8 +48,8 @@ public:
     UserCommentUIMananger& operator=(const UserCommentUIMananger&) = delete;
     ~UserCommentUIMananger();
 
-    void onUserCommentUpdated(void* object);
-    void onUserCommentSessionUpdated(void* object);
+    void onUserCommentUpdated(const engine::Notice& object);
+    void onUserCommentSessionUpdated(const engine::Notice& object);
     void initText();
     void initSessionText();
     void initMessageSizes(const Comments& comments, engine::Text* text);

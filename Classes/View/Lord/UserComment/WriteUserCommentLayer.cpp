@@ -72,7 +72,7 @@ UserCommentSessionTableViewLayer::~UserCommentSessionTableViewLayer() {
 bool UserCommentSessionTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onSyncCommentDeleted(object); }, kSyncDeleted);
+        this, [this](const engine::Notice& object) { onSyncCommentDeleted(object); }, kSyncDeleted);
     actualHeight = viewHeight;
     topBorder = getUIResourceMenuHeight();
     bottomBorder = kBottomBorder;
@@ -191,7 +191,7 @@ void UserCommentSessionTableViewLayer::onTranslateClicked(UserComment& comment) 
     }
 }
 
-void UserCommentSessionTableViewLayer::onSyncCommentDeleted(void* /*object*/) { doUpdateComments(); }
+void UserCommentSessionTableViewLayer::onSyncCommentDeleted(const engine::Notice& /*object*/) { doUpdateComments(); }
 
 // ---- The screen
 
@@ -210,9 +210,9 @@ WriteUserCommentLayer::~WriteUserCommentLayer() {
 bool WriteUserCommentLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onUserCommentSessionUpdated(object); }, kSessionMeasured);
-    centre.addObserver(this, [this](void* object) { onWriteCommentSuccess(object); }, kWriteOk);
-    centre.addObserver(this, [this](void* object) { onWriteCommentFail(object); }, kWriteFail);
+    centre.addObserver(this, [this](const engine::Notice& object) { onUserCommentSessionUpdated(object); }, kSessionMeasured);
+    centre.addObserver(this, [this](const engine::Notice& object) { onWriteCommentSuccess(object); }, kWriteOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onWriteCommentFail(object); }, kWriteFail);
     // A refused session keeps the conversation as it stands.
     loadingWait.endOn({}, {std::begin(kErrorNames), std::end(kErrorNames)});
     loadingWait.setOnEnd([this](RequestWait::End) {
@@ -270,7 +270,7 @@ void WriteUserCommentLayer::updateComments(const std::string& ownerId, int serve
     }
 }
 
-void WriteUserCommentLayer::onUserCommentSessionUpdated(void* /*object*/) {
+void WriteUserCommentLayer::onUserCommentSessionUpdated(const engine::Notice& /*object*/) {
     loadingWait.answered();
     if (maskLayer != nullptr) maskLayer->setVisible(false);
     doUpdateComments();
@@ -329,14 +329,14 @@ void WriteUserCommentLayer::endSending(bool sent) {
     if (!text.empty() && isVisible()) InputHelper::openEditText(text, inputWrapper->getMaxLength());
 }
 
-void WriteUserCommentLayer::onWriteCommentSuccess(void* /*object*/) {
+void WriteUserCommentLayer::onWriteCommentSuccess(const engine::Notice& /*object*/) {
     sendingWait.answered();
 }
 
-void WriteUserCommentLayer::onWriteCommentFail(void* object) {
+void WriteUserCommentLayer::onWriteCommentFail(const engine::Notice& object) {
     if (!sendingWait.isWaiting()) return;
     sendingWait.refused();
-    const auto* reply = static_cast<const engine::ValueMap*>(object);
+    const auto* reply = object.map();
     if (reply == nullptr) return;
     const auto found = reply->find("response_c");
     if (found == reply->end() || found->second.getType() == engine::Value::Type::MAP ||

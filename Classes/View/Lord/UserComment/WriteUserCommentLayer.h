@@ -23,6 +23,7 @@
 #include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 class InputWidgetWrapper;
 class UserCommentCommandWidget;
@@ -59,7 +60,7 @@ public:
     void updateCommentTextSizes();
     void updateCommentWidget(UserCommentSessionWidget* cell, int index);
     void onTranslateClicked(UserComment& comment);
-    void onSyncCommentDeleted(void* object);
+    void onSyncCommentDeleted(const engine::Notice& object);
     WriteUserCommentLayer* getWriteUserCommentLayer();
 
     engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
@@ -100,13 +101,13 @@ public:
 
     // Opens the wall's conversation; for the wall already waited for, nothing.
     void updateComments(const std::string& ownerId, int serverId);
-    void onUserCommentSessionUpdated(void* object);
+    void onUserCommentSessionUpdated(const engine::Notice& object);
     void doUpdateComments();
     void onInputTextCompleted(const std::string& text);
     // Sends unless a comment is on its way; false when nothing went out.
     bool doSendComment(const std::string& text);
-    void onWriteCommentSuccess(void* object);
-    void onWriteCommentFail(void* object);
+    void onWriteCommentSuccess(const engine::Notice& object);
+    void onWriteCommentFail(const engine::Notice& object);
     void initCommandWidget();
     void updateCommand(UserComment& comment);
     void onTranslateClicked(UserComment& comment);

@@ -60,8 +60,8 @@ MailAddLordTableViewLayer::~MailAddLordTableViewLayer() {
 bool MailAddLordTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onAllianceMemberListUpdated(object); }, kMembersOk);
-    centre.addObserver(this, [this](void* object) { onContactListUpdated(object); }, kContactsOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onAllianceMemberListUpdated(object); }, kMembersOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onContactListUpdated(object); }, kContactsOk);
     // A refused or unanswered list shows what the store holds.
     membersWait.endOn({}, {kMembersFailed, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     contactsWait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
@@ -184,13 +184,13 @@ MailAddLordTableViewLayer::Selection MailAddLordTableViewLayer::getSelectLordIdV
 
 bool MailAddLordTableViewLayer::isRequesting() { return membersWait.isWaiting() || contactsWait.isWaiting(); }
 
-void MailAddLordTableViewLayer::onAllianceMemberListUpdated(void* /*object*/) {
+void MailAddLordTableViewLayer::onAllianceMemberListUpdated(const engine::Notice& /*object*/) {
     if (!membersWait.isWaiting()) return;
     membersWait.answered();
     updateUiType(static_cast<EMALTVLShowType>(showType));
 }
 
-void MailAddLordTableViewLayer::onContactListUpdated(void* /*object*/) {
+void MailAddLordTableViewLayer::onContactListUpdated(const engine::Notice& /*object*/) {
     if (!contactsWait.isWaiting()) return;
     contactsWait.answered();
     updateUiType(static_cast<EMALTVLShowType>(showType));

@@ -17,6 +17,7 @@
 #include "View/Mail/Inbox/MailAddLordTableCellWidget.h"
 #include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
+#include "core/Notice.h"
 
 class MailAddLordTableViewLayer : public TableViewLayer {
 public:
@@ -47,8 +48,8 @@ public:
 
     void updateUiType(EMALTVLShowType type);
     Selection getSelectLordIdVector() const;
-    void onAllianceMemberListUpdated(void* object);
-    void onContactListUpdated(void* object);
+    void onAllianceMemberListUpdated(const engine::Notice& object);
+    void onContactListUpdated(const engine::Notice& object);
     void updateShowCellInfo(MailAddLordTableCellWidget* row, int32_t index);
 
     int getShowType() const { return showType; }

@@ -76,10 +76,10 @@ bool MailWriteLayer::init() {
     receivers.assign(1, SMWLReceiveLordInfo());
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     for (const char* name : {kWriteDone, kReplyDone, kAllianceDone}) {
-        centre.addObserver(this, [this](void* object) { onMailSendUpdate(object); }, name);
+        centre.addObserver(this, [this](const engine::Notice& object) { onMailSendUpdate(object); }, name);
     }
-    centre.addObserver(this, [this](void* object) { onMailSendFailed(object); }, kSendFailed);
-    centre.addObserver(this, [this](void* object) { onNameChecked(object); }, kNameChecked);
+    centre.addObserver(this, [this](const engine::Notice& object) { onMailSendFailed(object); }, kSendFailed);
+    centre.addObserver(this, [this](const engine::Notice& object) { onNameChecked(object); }, kNameChecked);
     nameWait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     scheduleUpdate();
     return true;
@@ -284,17 +284,17 @@ void MailWriteLayer::closeLater() {
     if (MainScene* scene = mainScene()) scene->closeMailWriteLayer();
 }
 
-void MailWriteLayer::onMailSendUpdate(void* /*object*/) {
+void MailWriteLayer::onMailSendUpdate(const engine::Notice& /*object*/) {
     if (!sendWait.isWaiting()) return;
     sendWait.answered();
     closeLater();
 }
 
-void MailWriteLayer::onMailSendFailed(void* object) {
+void MailWriteLayer::onMailSendFailed(const engine::Notice& object) {
     if (!sendWait.isWaiting()) return;
     // The screen stays open with its text, so the player can send again.
     sendWait.refused();
-    const auto* answer = static_cast<const engine::ValueMap*>(object);
+    const auto* answer = object.map();
     if (answer == nullptr) return;
     const auto code = answer->find("response_c");
     if (code == answer->end() || code->second.isNull() || code->second.isContainer()) return;
@@ -314,10 +314,10 @@ void MailWriteLayer::checkName() {
     });
 }
 
-void MailWriteLayer::onNameChecked(void* object) {
+void MailWriteLayer::onNameChecked(const engine::Notice& object) {
     if (!nameWait.isWaiting()) return;
     nameWait.answered();
-    const auto* answer = static_cast<const engine::ValueMap*>(object);
+    const auto* answer = object.map();
     if (answer == nullptr || answer->find("flag") == answer->end() || form == nullptr) return;
     const std::string recipient = boxText(recipientBox);
     if (recipient.empty()) {

@@ -25,6 +25,7 @@
 
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 #include "ui/EditBox.h"
 
 namespace engine {
@@ -92,9 +93,9 @@ public:
 
     void checkName();
     void showOldMailInfo();
-    void onMailSendUpdate(void* object);
-    void onMailSendFailed(void* object);
-    void onNameChecked(void* object);
+    void onMailSendUpdate(const engine::Notice& object);
+    void onMailSendFailed(const engine::Notice& object);
+    void onNameChecked(const engine::Notice& object);
 
     EMWLWriteMailType getWriteType() const { return writeType; }
     int getSourceMailId() const { return sourceMailId; }

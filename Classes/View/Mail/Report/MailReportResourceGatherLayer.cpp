@@ -311,7 +311,7 @@ MailReportResourceGatherLayer::~MailReportResourceGatherLayer() {
 bool MailReportResourceGatherLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* object) { onMailListUpdated(object); }, kListUpdated);
+    center.addObserver(this, [this](const engine::Notice& object) { onMailListUpdated(object); }, kListUpdated);
     // A refused list request ends the wait on what is held: the empty state.
     listWait.endOn({}, {kUserDataError, kLogicError});
     listWait.setOnEnd([this](RequestWait::End) {
@@ -375,7 +375,7 @@ void MailReportResourceGatherLayer::loadingResourceFinished(engine::Texture* /*t
     listWait.start(this, [] { MailManager::getInstance()->doGetMailByType(kMailTypeGatherReport, 0); });
 }
 
-void MailReportResourceGatherLayer::onMailListUpdated(void* /*object*/) { listWait.answered(); }
+void MailReportResourceGatherLayer::onMailListUpdated(const engine::Notice& /*object*/) { listWait.answered(); }
 
 // The list wait turns and ends its spinner itself.
 void MailReportResourceGatherLayer::update(float /*delta*/) {}

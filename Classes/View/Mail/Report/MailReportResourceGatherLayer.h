@@ -20,6 +20,7 @@
 #include "View/TableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "View/Widget/UIWidget.h"
+#include "core/Notice.h"
 
 class AsyncImageLoader;
 class MailCommandWidget;
@@ -115,7 +116,7 @@ public:
     void update(float delta) override;
     // Starts loading the gem sheet (once); the page follows when it is in.
     void updateMail();
-    void onMailListUpdated(void* object);
+    void onMailListUpdated(const engine::Notice& object);
     void loadingResourceFinished(engine::Texture* texture);
     bool needRequestListData() const;
     void doUpdateMail();

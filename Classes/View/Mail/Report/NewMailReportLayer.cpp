@@ -160,8 +160,8 @@ NewMailReportLayer::~NewMailReportLayer() {
 bool NewMailReportLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* sender) { onMailDeleted(sender); }, kMailDeleted);
-    center.addObserver(this, [this](void* sender) { onMailSaved(sender); }, kMailUpdated);
+    center.addObserver(this, [this](const engine::Notice& sender) { onMailDeleted(sender); }, kMailDeleted);
+    center.addObserver(this, [this](const engine::Notice& sender) { onMailSaved(sender); }, kMailUpdated);
     mailMenuWidget = MailMenuWidget::create();
     if (mailMenuWidget != nullptr) {
         mailMenuWidget->setLocalZOrder(2000);
@@ -253,27 +253,27 @@ void NewMailReportLayer::showBattleDetailWindow(const std::shared_ptr<MailData>&
 
 void NewMailReportLayer::onSaveButtonClicked(int id) {
     if (isSaving) return;
-    WindowController::getInstance()->showConfirmWindow("A200036", "B100030", engine::Call::create([this, id] {
+    WindowController::getInstance()->showConfirmWindow("A200036", "B100030", engine::Call::create(life.guard([this, id] {
         isSaving = true;
         MailManager::getInstance()->doSaveMail({id});
-    }), nullptr, "B100033", "B100034", nullptr);
+    })), nullptr, "B100033", "B100034", nullptr);
 }
 
 void NewMailReportLayer::onDeleteButtonClicked(int id) {
     if (isDeleting) return;
-    WindowController::getInstance()->showConfirmWindow("A200036", "A100023", engine::Call::create([this, id] {
+    WindowController::getInstance()->showConfirmWindow("A200036", "A100023", engine::Call::create(life.guard([this, id] {
         isDeleting = true;
         MailManager::getInstance()->doDeleteMail({id});
-    }), nullptr, "B100033", "B100034", nullptr);
+    })), nullptr, "B100033", "B100034", nullptr);
 }
 
-void NewMailReportLayer::onMailDeleted(void* /*sender*/) {
+void NewMailReportLayer::onMailDeleted(const engine::Notice& /*sender*/) {
     if (!isDeleting) return;
     isDeleting = false;
     if (MainScene* scene = mainScene()) scene->closeNewMailReportLayer();
 }
 
-void NewMailReportLayer::onMailSaved(void* /*sender*/) {}
+void NewMailReportLayer::onMailSaved(const engine::Notice& /*sender*/) {}
 
 // The body.
 NewMailReportInfoLayer* NewMailReportInfoLayer::create() {
@@ -293,7 +293,7 @@ bool NewMailReportInfoLayer::init() {
         container->addChild(mailCommandWidget);
     }
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* sender) { onMailReportBattleDetailWindowClosed(sender); }, kDetailClosed);
+        this, [this](const engine::Notice& sender) { onMailReportBattleDetailWindowClosed(sender); }, kDetailClosed);
     return true;
 }
 
@@ -341,7 +341,7 @@ bool NewMailReportInfoLayer::onClick(engine::Touch* touch) {
     return mailCommandWidget != nullptr && mailCommandWidget->onClick(touch);
 }
 
-void NewMailReportInfoLayer::onMailReportBattleDetailWindowClosed(void* /*sender*/) {
+void NewMailReportInfoLayer::onMailReportBattleDetailWindowClosed(const engine::Notice& /*sender*/) {
     if (scrollView != nullptr) scrollView->setTouchEnabled(true);
     for (engine::Widget* row : reportWidgets) row->setEnabled(true);
 }

@@ -21,12 +21,14 @@
 #include "Data/Mail/MailData.h"
 #include "Data/Mail/View/BattleReport.h"
 #include "Data/Mail/View/MarchReports.h"
+#include "View/LifeToken.h"
 #include "View/Mail/MailCommands.h"
 #include "View/ScrollLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "View/Widget/Mail/MailReportBattleWidgets.h"
 #include "View/Widget/Mail/MailReportWidgets.h"
 #include "base/Value.h"
+#include "core/Notice.h"
 
 class AsyncImagesLoader;
 class MailCommandWidget;
@@ -86,8 +88,8 @@ public:
     // Confirmed save and delete; a pending one blocks a second.
     void onSaveButtonClicked(int id);
     void onDeleteButtonClicked(int id);
-    void onMailDeleted(void* sender);
-    void onMailSaved(void* sender);
+    void onMailDeleted(const engine::Notice& sender);
+    void onMailSaved(const engine::Notice& sender);
     void onBackButtonClicked();
 
     int getMailId() const { return mailId; }
@@ -113,6 +115,8 @@ protected:
     bool isDeleting;
     bool isResourceLoaded;
     int mailId;
+    // Confirmations may be answered after the screen is gone.
+    LifeToken life;
 };
 
 class NewMailReportInfoLayer : public ScrollLayer {
@@ -133,7 +137,7 @@ public:
     bool init() override;
     bool onClick(engine::Touch* touch) override;
     void updateMail(const std::shared_ptr<MailData>& mail, MailType type, MailDataPlace place);
-    void onMailReportBattleDetailWindowClosed(void* sender);
+    void onMailReportBattleDetailWindowClosed(const engine::Notice& sender);
 
     static PictureInfo getReportPictureInfo(const std::shared_ptr<MailData>& mail);
     static engine::ValueMap getSoldier(const std::string& icon, const std::string& name, const std::string& info);
@@ -218,5 +222,4 @@ private:
     std::vector<engine::Widget*> reportWidgets;
     MailCommandWidget* mailCommandWidget = nullptr;
     engine::Widget* detailButtonWidget = nullptr;
-    int mailId = 2147483647;
-};
+    int mailId = 2147483647;};

@@ -34,7 +34,7 @@ MailClaimScrollLayer::~MailClaimScrollLayer() {
 bool MailClaimScrollLayer::init() {
     if (!ScrollLayer::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* sender) { onRewardButtonUpdated(sender); }, kClaimAnswered);
+    center.addObserver(this, [this](const engine::Notice& sender) { onRewardButtonUpdated(sender); }, kClaimAnswered);
     claimWait.endOn({}, {kUserDataError, kLogicError});
     return true;
 }
@@ -60,7 +60,7 @@ void MailClaimScrollLayer::claim() {
 
 void MailClaimScrollLayer::update(float delta) { ScrollLayer::update(delta); }
 
-void MailClaimScrollLayer::onRewardButtonUpdated(void* /*sender*/) {
+void MailClaimScrollLayer::onRewardButtonUpdated(const engine::Notice& /*sender*/) {
     const std::shared_ptr<MailData> mail = MailDataManager::getInstance()->getMailData_(mailId);
     if (mail == nullptr) return;
     if (buttonPanel != nullptr && buttonPanel->isVisible() && mail->getAttached() == 1 && commandWidget != nullptr) {

@@ -16,6 +16,7 @@
 #include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Sprite;
@@ -40,7 +41,7 @@ public:
     bool init() override;
     void update(float delta) override;
     virtual void updateUi(const std::shared_ptr<MailData>& mail, MailType type, MailDataPlace place) = 0;
-    void onRewardButtonUpdated(void* sender);
+    void onRewardButtonUpdated(const engine::Notice& sender);
     // Sends the claim of the shown mail; nothing while one is pending.
     void claim();
 

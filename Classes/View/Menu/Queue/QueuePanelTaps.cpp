@@ -102,8 +102,8 @@ void QueuePanelWidget::clearRequestMark(engine::Widget* button) {
     button->setBright(true);
 }
 
-void QueuePanelWidget::onHelpAnswer(void* object) {
-    const bool granted = object != nullptr && try_get_bool_value(*static_cast<engine::ValueMap*>(object), "flag", false);
+void QueuePanelWidget::onHelpAnswer(const engine::Notice& object) {
+    const bool granted = object.map() != nullptr && try_get_bool_value(*object.map(), "flag", false);
     // A refused help gives the button back; a granted one keeps its mark.
     for (const PendingRequest& request : pendingRequests_) {
         const std::vector<std::string>& commands = request.wait->awaited().commands();

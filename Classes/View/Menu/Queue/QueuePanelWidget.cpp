@@ -116,7 +116,7 @@ bool QueuePanelWidget::init() {
         const std::string observed = name;
         center.addObserver(
             this,
-            [this, observed](void* object) {
+            [this, observed](const engine::Notice& object) {
                 if (observed == "ui_building_queues_updated") return onBuildingQueuesUpdated(object);
                 if (observed == "ui_research_queues_updated") return onResearchQueuesUpdated(object);
                 if (observed == "ui_equipment_forge_queue_updated") return onForgeQueuesUpdated(object);
@@ -352,18 +352,18 @@ void QueuePanelWidget::completeVipTask() { completeTask(vipTaskQueue); }
 
 // ---- Notifications
 
-void QueuePanelWidget::onBuildingQueuesUpdated(void*) { refreshAndClip(); }
-void QueuePanelWidget::onResearchQueuesUpdated(void*) { refreshAndClip(); }
-void QueuePanelWidget::onForgeQueuesUpdated(void*) { refreshAndClip(); }
-void QueuePanelWidget::onTrainingQueuesUpdated(void*) { refreshAndClip(); }
-void QueuePanelWidget::onHospitalQueuesUpdated(void*) { refreshAndClip(); }
-void QueuePanelWidget::onTrapQueuesUpdated(void*) { refreshAndClip(); }
-void QueuePanelWidget::onMarchQueuesUpdated(void*) { refreshAndClip(); }
-void QueuePanelWidget::onTickTaskQueueUpdated(void*) { refreshAndClip(); }
+void QueuePanelWidget::onBuildingQueuesUpdated(const engine::Notice&) { refreshAndClip(); }
+void QueuePanelWidget::onResearchQueuesUpdated(const engine::Notice&) { refreshAndClip(); }
+void QueuePanelWidget::onForgeQueuesUpdated(const engine::Notice&) { refreshAndClip(); }
+void QueuePanelWidget::onTrainingQueuesUpdated(const engine::Notice&) { refreshAndClip(); }
+void QueuePanelWidget::onHospitalQueuesUpdated(const engine::Notice&) { refreshAndClip(); }
+void QueuePanelWidget::onTrapQueuesUpdated(const engine::Notice&) { refreshAndClip(); }
+void QueuePanelWidget::onMarchQueuesUpdated(const engine::Notice&) { refreshAndClip(); }
+void QueuePanelWidget::onTickTaskQueueUpdated(const engine::Notice&) { refreshAndClip(); }
 
-void QueuePanelWidget::onBuildingFreeOK(void* object) {
-    if (object == nullptr) return;
-    const engine::ValueMap& answer = *static_cast<engine::ValueMap*>(object);
+void QueuePanelWidget::onBuildingFreeOK(const engine::Notice& object) {
+    if (object.map() == nullptr) return;
+    const engine::ValueMap& answer = *object.map();
     static const engine::ValueMap kNone;
     if (!valuemap_contains_key(answer, "queue")) return;
     const engine::ValueMap& queueMap = try_get_value_map(answer, "queue", kNone);
@@ -382,8 +382,8 @@ void QueuePanelWidget::onBuildingFreeOK(void* object) {
     updateQueues(true);
 }
 
-void QueuePanelWidget::onEnterBuildingEditMode(void*) { inBuildingEditMode = true; }
-void QueuePanelWidget::onExitBuildingEditMode(void*) { inBuildingEditMode = false; }
+void QueuePanelWidget::onEnterBuildingEditMode(const engine::Notice&) { inBuildingEditMode = true; }
+void QueuePanelWidget::onExitBuildingEditMode(const engine::Notice&) { inBuildingEditMode = false; }
 
 // ---- Widget pool
 

@@ -30,6 +30,7 @@
 #include "View/Menu/Queue/QueueInfo.h"
 #include "View/RequestWait.h"
 #include "View/Widget/UIWidget.h"
+#include "core/Notice.h"
 
 namespace engine {
 class ClipRectNode;
@@ -114,17 +115,17 @@ public:
     MainScene* getMainScene() const;
 
     // ---- Notifications.
-    void onBuildingQueuesUpdated(void* object);
-    void onResearchQueuesUpdated(void* object);
-    void onForgeQueuesUpdated(void* object);
-    void onTrainingQueuesUpdated(void* object);
-    void onHospitalQueuesUpdated(void* object);
-    void onTrapQueuesUpdated(void* object);
-    void onMarchQueuesUpdated(void* object);
-    void onTickTaskQueueUpdated(void* object);
-    void onBuildingFreeOK(void* object);
-    void onEnterBuildingEditMode(void* object);
-    void onExitBuildingEditMode(void* object);
+    void onBuildingQueuesUpdated(const engine::Notice& object);
+    void onResearchQueuesUpdated(const engine::Notice& object);
+    void onForgeQueuesUpdated(const engine::Notice& object);
+    void onTrainingQueuesUpdated(const engine::Notice& object);
+    void onHospitalQueuesUpdated(const engine::Notice& object);
+    void onTrapQueuesUpdated(const engine::Notice& object);
+    void onMarchQueuesUpdated(const engine::Notice& object);
+    void onTickTaskQueueUpdated(const engine::Notice& object);
+    void onBuildingFreeOK(const engine::Notice& object);
+    void onEnterBuildingEditMode(const engine::Notice& object);
+    void onExitBuildingEditMode(const engine::Notice& object);
 
     // ---- Layout and folding.
     void doUpdatePosition();
@@ -208,7 +209,7 @@ private:
     // refusal or its time-out gives the button back.
     void sendWithMark(engine::Widget* row, int64_t markIndex, const std::function<void()>& send);
     void clearRequestMark(engine::Widget* button);
-    void onHelpAnswer(void* object);
+    void onHelpAnswer(const engine::Notice& object);
     // Forgets the requests whose wait is over.
     void dropEndedRequests();
     void speedUp(const std::shared_ptr<IQueue>& queue, int queueType, const std::string& titleKey);

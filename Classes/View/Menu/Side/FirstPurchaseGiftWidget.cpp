@@ -43,7 +43,7 @@ bool FirstPurchaseGiftWidget::init() {
     }
     initWidget();
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onGiftStatusUpdated(object); }, kStatusUpdated);
+        this, [this](const engine::Notice& object) { onGiftStatusUpdated(object); }, kStatusUpdated);
     scheduleUpdate();
     return true;
 }
@@ -89,7 +89,7 @@ void FirstPurchaseGiftWidget::updateGiftArmature(bool) {
     giftArmature_->getAnimator()->play(gift->isClaimable() ? "box_get" : "box_close");
 }
 
-void FirstPurchaseGiftWidget::onGiftStatusUpdated(void*) { updateGiftArmature(false); }
+void FirstPurchaseGiftWidget::onGiftStatusUpdated(const engine::Notice&) { updateGiftArmature(false); }
 
 bool FirstPurchaseGiftWidget::onClick(engine::Touch* touch) {
     if (!side::animationHit(giftArmature_, touch)) return false;

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "View/Widget/UIWidget.h"
+#include "core/Notice.h"
 
 namespace engine {
 class SkeletonNode;
@@ -25,7 +26,7 @@ public:
     bool init() override;
     void update(float delta) override;
     bool onClick(engine::Touch* touch);
-    void onGiftStatusUpdated(void* object);
+    void onGiftStatusUpdated(const engine::Notice& object);
 
     engine::Widget* getRootWidget() const { return rootWidget_; }
     engine::Widget* getCountdownPanel() const { return countdownPanel_; }

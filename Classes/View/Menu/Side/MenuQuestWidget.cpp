@@ -44,7 +44,7 @@ bool MenuQuestWidget::init() {
     if (!UIWidget::init()) return false;
     initWidget();
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onHelpshiftBack(object); }, kSessionEnd);
+        this, [this](const engine::Notice& object) { onHelpshiftBack(object); }, kSessionEnd);
     return true;
 }
 
@@ -62,7 +62,7 @@ bool MenuQuestWidget::onClick(engine::Touch* touch) {
     return true;
 }
 
-void MenuQuestWidget::onHelpshiftBack(void*) { moveAndHide(); }
+void MenuQuestWidget::onHelpshiftBack(const engine::Notice&) { moveAndHide(); }
 
 void MenuQuestWidget::moveAndHide() {
     LocalDataManager* local = LocalDataManager::getInstance();

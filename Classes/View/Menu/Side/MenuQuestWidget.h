@@ -6,6 +6,7 @@
 // removed after 1 s. GL thread only.
 
 #include "View/Widget/UIWidget.h"
+#include "core/Notice.h"
 
 namespace engine {
 class SkeletonNode;
@@ -23,7 +24,7 @@ public:
     ~MenuQuestWidget() override;
     bool init() override;
     bool onClick(engine::Touch* touch);
-    void onHelpshiftBack(void* object);
+    void onHelpshiftBack(const engine::Notice& object);
 
     engine::SkeletonNode* getQuestArmature() const { return questArmature_; }
     bool isFaqOpened() const { return faqOpened_; }

@@ -52,9 +52,9 @@ bool OnlinePrizeGiftWidget::init() {
     initWidget();
     side::installPrizeCompleteAnswer();
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* o) { onGiftStatusUpdated(o); }, side::kPrizeCompleted);
-    centre.addObserver(this, [this](void* o) { onGiftRewardUpdated(o); }, kRewardOk);
-    centre.addObserver(this, [this](void* o) { onGiftRewardError(o); }, kRewardError);
+    centre.addObserver(this, [this](const engine::Notice& o) { onGiftStatusUpdated(o); }, side::kPrizeCompleted);
+    centre.addObserver(this, [this](const engine::Notice& o) { onGiftRewardUpdated(o); }, kRewardOk);
+    centre.addObserver(this, [this](const engine::Notice& o) { onGiftRewardError(o); }, kRewardError);
     // A refusal of the completion is the error notice of "opc".
     completionWait_.endOn({}, {kUserDataError, kLogicError});
     completionWait_.setOnEnd([this](RequestWait::End end) {
@@ -137,14 +137,14 @@ void OnlinePrizeGiftWidget::endWaiting() {
     if (giftArmature_ != nullptr) giftArmature_->setColor(kPlainTint);
 }
 
-void OnlinePrizeGiftWidget::onGiftStatusUpdated(void*) {
+void OnlinePrizeGiftWidget::onGiftStatusUpdated(const engine::Notice&) {
     side::takePrizeFromStore();
     completionWait_.answered();
     endWaiting();
     updateGiftArmature(false);
 }
 
-void OnlinePrizeGiftWidget::onGiftRewardUpdated(void*) {
+void OnlinePrizeGiftWidget::onGiftRewardUpdated(const engine::Notice&) {
     if (giftArmature_ == nullptr) return;
     engine::SkeletonAnimator* animator = giftArmature_->getAnimator();
     if (animator == nullptr) return;
@@ -157,7 +157,7 @@ void OnlinePrizeGiftWidget::onGiftRewardUpdated(void*) {
         });
 }
 
-void OnlinePrizeGiftWidget::onGiftRewardError(void*) {
+void OnlinePrizeGiftWidget::onGiftRewardError(const engine::Notice&) {
     updateGift();
     updateGiftArmature(true);
 }

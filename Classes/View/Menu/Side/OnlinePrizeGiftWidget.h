@@ -11,6 +11,7 @@
 
 #include "View/RequestWait.h"
 #include "View/Widget/UIWidget.h"
+#include "core/Notice.h"
 
 namespace engine {
 class SkeletonNode;
@@ -30,9 +31,9 @@ public:
     void update(float delta) override;
     bool onClick(engine::Touch* touch);
 
-    void onGiftStatusUpdated(void* object);
-    void onGiftRewardUpdated(void* object);
-    void onGiftRewardError(void* object);
+    void onGiftStatusUpdated(const engine::Notice& object);
+    void onGiftRewardUpdated(const engine::Notice& object);
+    void onGiftRewardError(const engine::Notice& object);
 
     engine::Widget* getRootWidget() const { return rootWidget_; }
     engine::Widget* getCountdownPanel() const { return countdownPanel_; }

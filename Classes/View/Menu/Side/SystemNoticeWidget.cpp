@@ -70,7 +70,7 @@ bool SystemNoticeWidget::init() {
         }
     }
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onNoticePlayingEnded(object); }, kPlayingEnded);
+        this, [this](const engine::Notice& object) { onNoticePlayingEnded(object); }, kPlayingEnded);
     scheduleUpdate();
     return true;
 }
@@ -123,7 +123,7 @@ void SystemNoticeWidget::doPlayNotice(const std::string& notice, int times) {
     noticeText_->runAction(engine::Sequence::createWithList(steps));
 }
 
-void SystemNoticeWidget::onNoticePlayingEnded(void*) {
+void SystemNoticeWidget::onNoticePlayingEnded(const engine::Notice&) {
     if (noticeText_ == nullptr) return;
     playing_ = false;
     if (queue_.empty()) return;

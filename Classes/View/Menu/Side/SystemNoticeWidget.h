@@ -11,6 +11,7 @@
 
 #include "View/Widget/UIWidget.h"
 #include "base/Geometry.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Text;
@@ -33,7 +34,7 @@ public:
     void update(float delta) override;
 
     void doPlayNotice(const std::string& notice, int times);
-    void onNoticePlayingEnded(void* object);
+    void onNoticePlayingEnded(const engine::Notice& object);
 
     engine::Widget* getRootWidget() const { return rootWidget_; }
     engine::Text* getNoticeText() const { return noticeText_; }

@@ -49,7 +49,7 @@ bool NewAllianceCommentTableViewLayer::init() {
     addEmptyTipWidget(this, &tipPool, emptyTip, kEmptyTipKey);
     if (emptyTip != nullptr) emptyTip->setVisible(false);
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onAllianceCommentRefresh(object); },
+        this, [this](const engine::Notice& object) { onAllianceCommentRefresh(object); },
         NewAllianceCommentWidget::kTranslationToggled);
     return true;
 }
@@ -70,7 +70,7 @@ void NewAllianceCommentTableViewLayer::updateComment(const std::string& id) {
     resetTableView();
 }
 
-void NewAllianceCommentTableViewLayer::onAllianceCommentRefresh(void* /*object*/) {
+void NewAllianceCommentTableViewLayer::onAllianceCommentRefresh(const engine::Notice& /*object*/) {
     if (tableView == nullptr) {
         updateComment(allianceId);
         return;
@@ -161,8 +161,8 @@ bool NewAllianceCommentLayer::init() {
         dimCover->setLocalZOrder(kCoverZOrder);
     }
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onCommentUpdated(object); }, kListMeasured);
-    centre.addObserver(this, [this](void* object) { onCommentError(object); }, kListError);
+    centre.addObserver(this, [this](const engine::Notice& object) { onCommentUpdated(object); }, kListMeasured);
+    centre.addObserver(this, [this](const engine::Notice& object) { onCommentError(object); }, kListError);
     boardWait.setOnEnd([this](RequestWait::End end) {
         // Given up for a newer request: the cover stays for that one.
         if (end == RequestWait::End::Cancelled) return;
@@ -185,7 +185,7 @@ void NewAllianceCommentLayer::updateComment(std::string id) {
     });
 }
 
-void NewAllianceCommentLayer::onCommentUpdated(void* /*object*/) {
+void NewAllianceCommentLayer::onCommentUpdated(const engine::Notice& /*object*/) {
     // The answer to a board asked for before the latest one is not this board's.
     if (unanswered > 1) {
         --unanswered;
@@ -197,7 +197,7 @@ void NewAllianceCommentLayer::onCommentUpdated(void* /*object*/) {
     if (listLayer != nullptr) listLayer->updateComment(allianceId);
 }
 
-void NewAllianceCommentLayer::onCommentError(void* /*object*/) {
+void NewAllianceCommentLayer::onCommentError(const engine::Notice& /*object*/) {
     if (unanswered == 0) return;
     if (--unanswered == 0) boardWait.refused();
 }

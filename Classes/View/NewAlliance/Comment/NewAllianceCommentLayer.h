@@ -21,6 +21,7 @@
 #include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Button;
@@ -51,7 +52,7 @@ public:
 
     // Refills the list from the stored comment pages and reloads the table.
     void updateComment(const std::string& allianceId);
-    void onAllianceCommentRefresh(void* object);
+    void onAllianceCommentRefresh(const engine::Notice& object);
     // The height of the row that shows the comment: it follows the text the
     // row shows (the translation only on another player's comment).
     static float rowHeight(const AllianceComment& comment);
@@ -86,8 +87,8 @@ public:
 
     // The opener's refresh for one alliance id: asks for its board.
     void updateComment(std::string id);
-    void onCommentUpdated(void* object);
-    void onCommentError(void* object);
+    void onCommentUpdated(const engine::Notice& object);
+    void onCommentError(const engine::Notice& object);
     void initTableViewLayer();
 
     const std::string& getAllianceId() const { return allianceId; }

@@ -55,10 +55,10 @@ void NewAllianceCommentUIManager::reset() {
 void NewAllianceCommentUIManager::addObserver() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.removeObserver(this, kCommentListStored);
-    centre.addObserver(this, [this](void* object) { onCommentUpdated(object); }, kCommentListStored);
+    centre.addObserver(this, [this](const engine::Notice& object) { onCommentUpdated(object); }, kCommentListStored);
 }
 
-void NewAllianceCommentUIManager::onCommentUpdated(void* object) {
+void NewAllianceCommentUIManager::onCommentUpdated(const engine::Notice& object) {
     initText();
     AllianceDataManager* store = AllianceDataManager::getInstance();
     if (store == nullptr || store->getMemberInfo() == nullptr) return;

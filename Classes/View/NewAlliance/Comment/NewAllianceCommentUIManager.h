@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "2d/TextMetrics.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Text;
@@ -37,7 +38,7 @@ public:
     NewAllianceCommentUIManager& operator=(const NewAllianceCommentUIManager&) = delete;
     ~NewAllianceCommentUIManager();
 
-    void onCommentUpdated(void* object);
+    void onCommentUpdated(const engine::Notice& object);
     // The alliance id is not a filter: every stored comment is considered.
     void initMessageSizes(const std::string& allianceId);
     void initTranslatedMessageSizes(const std::string& allianceId);

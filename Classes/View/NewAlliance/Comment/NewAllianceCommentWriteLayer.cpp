@@ -81,8 +81,8 @@ bool NewAllianceCommentWriteLayer::init() {
         sendButton->setTitleText(game::ui::getText("B100190"));
     }
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onWriteUpdated(object); }, kWriteOk);
-    centre.addObserver(this, [this](void* object) { onWriteError(object); }, kWriteError);
+    centre.addObserver(this, [this](const engine::Notice& object) { onWriteUpdated(object); }, kWriteOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onWriteError(object); }, kWriteError);
     return true;
 }
 
@@ -122,17 +122,17 @@ bool NewAllianceCommentWriteLayer::onClick(engine::Touch* touch) {
     return true;
 }
 
-void NewAllianceCommentWriteLayer::onWriteUpdated(void* /*object*/) {
+void NewAllianceCommentWriteLayer::onWriteUpdated(const engine::Notice& /*object*/) {
     if (!sendWait.isWaiting()) return;
     sendWait.answered();
     UIManager* ui = UIManager::getInstance();
     if (MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr) scene->closeNewAllianceCommentWriteLayer();
 }
 
-void NewAllianceCommentWriteLayer::onWriteError(void* object) {
+void NewAllianceCommentWriteLayer::onWriteError(const engine::Notice& object) {
     if (!sendWait.isWaiting()) return;
     sendWait.refused();
-    const auto* answer = static_cast<const engine::ValueMap*>(object);
+    const auto* answer = object.map();
     if (answer == nullptr || answer->find("response_c") == answer->end()) return;
     const int code = try_get_int_value(*answer, "response_c", 0);
     for (const RefusalAlert& alert : kRefusalAlerts) {

@@ -15,6 +15,7 @@
 #include "Constants/ui/widget_util.h"
 #include "View/RequestWait.h"
 #include "View/TouchChainNodeLayer.h"
+#include "core/Notice.h"
 #include "ui/EditBox.h"
 
 namespace engine {
@@ -52,8 +53,8 @@ public:
     // The opener's refresh for one alliance id: the draft goes into the box.
     void updateWrite(std::string id);
     void updateContent();
-    void onWriteUpdated(void* object);
-    void onWriteError(void* object);
+    void onWriteUpdated(const engine::Notice& object);
+    void onWriteError(const engine::Notice& object);
 
     const std::string& getAllianceId() const { return allianceId; }
     bool isSending() const { return sendWait.isWaiting(); }

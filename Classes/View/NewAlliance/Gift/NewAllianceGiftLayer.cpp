@@ -34,8 +34,8 @@ NewAllianceGiftLayer::~NewAllianceGiftLayer() {
 bool NewAllianceGiftLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onGiftListUpdated(object); }, kListOk);
-    centre.addObserver(this, [this](void* object) { onCleanUpGift(object); }, kCleanUpOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onGiftListUpdated(object); }, kListOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onCleanUpGift(object); }, kCleanUpOk);
     listWait.endOn({}, {kListError});
     listWait.setOnEnd([this](RequestWait::End) {
         if (dimMask != nullptr) dimMask->setVisible(false);
@@ -73,7 +73,7 @@ void NewAllianceGiftLayer::updateGift() {
     });
 }
 
-void NewAllianceGiftLayer::onGiftListUpdated(void* /*object*/) {
+void NewAllianceGiftLayer::onGiftListUpdated(const engine::Notice& /*object*/) {
     if (!listWait.isWaiting()) return;
     listWait.answered();
     if (sheetLoader) return;
@@ -147,7 +147,7 @@ bool NewAllianceGiftLayer::onClick(engine::Touch* touch) {
     return true;
 }
 
-void NewAllianceGiftLayer::onCleanUpGift(void* /*object*/) {
+void NewAllianceGiftLayer::onCleanUpGift(const engine::Notice& /*object*/) {
     cleanUpWait.answered();
     initTableViewLayer();
     if (giftList != nullptr) giftList->updateGifts();

@@ -16,6 +16,7 @@
 #include "Constants/ui/widget_util.h"
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Button;
@@ -49,8 +50,8 @@ public:
     void updateGift();
     void updateGiftInfo();
     void initTableViewLayer();
-    void onGiftListUpdated(void* object);
-    void onCleanUpGift(void* object);
+    void onGiftListUpdated(const engine::Notice& object);
+    void onCleanUpGift(const engine::Notice& object);
     void loadingResourceFinished();
 
     NewAllianceGiftTableViewLayer* getGiftList() const { return giftList; }

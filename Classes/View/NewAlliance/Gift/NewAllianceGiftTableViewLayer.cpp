@@ -33,9 +33,9 @@ NewAllianceGiftTableViewLayer::~NewAllianceGiftTableViewLayer() {
 bool NewAllianceGiftTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onGetGiftReward(object); }, kRewardOk);
-    centre.addObserver(this, [this](void* object) { onGiftListUpdated(object); }, kCleanUpOk);
-    centre.addObserver(this, [this](void* object) { onGetGiftRewardError(object); }, kRewardError);
+    centre.addObserver(this, [this](const engine::Notice& object) { onGetGiftReward(object); }, kRewardOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onGiftListUpdated(object); }, kCleanUpOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onGetGiftRewardError(object); }, kRewardError);
     cleanUpWait.endOn({}, {kCleanUpError});
     actualHeight = viewHeight;
     topBorder = getUIResourceMenuHeight() + 135 + 65;
@@ -161,13 +161,13 @@ bool NewAllianceGiftTableViewLayer::onGiftItemClicked(engine::Widget* panel, eng
     return false;
 }
 
-void NewAllianceGiftTableViewLayer::onGetGiftReward(void* /*object*/) {
+void NewAllianceGiftTableViewLayer::onGetGiftReward(const engine::Notice& /*object*/) {
     if (!claimWait.isWaiting()) return;
     claimWait.answered();
     updateGiftsInPlace();
     if (auto* screen = dynamic_cast<NewAllianceGiftLayer*>(getParent())) screen->updateGiftInfo();
 }
 
-void NewAllianceGiftTableViewLayer::onGetGiftRewardError(void* /*object*/) { claimWait.refused(); }
+void NewAllianceGiftTableViewLayer::onGetGiftRewardError(const engine::Notice& /*object*/) { claimWait.refused(); }
 
-void NewAllianceGiftTableViewLayer::onGiftListUpdated(void* /*object*/) { cleanUpWait.answered(); }
+void NewAllianceGiftTableViewLayer::onGiftListUpdated(const engine::Notice& /*object*/) { cleanUpWait.answered(); }

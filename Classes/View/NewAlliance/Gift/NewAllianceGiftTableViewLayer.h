@@ -14,6 +14,7 @@
 #include "View/NewAlliance/Gift/NewAllianceGiftWidget.h"
 #include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
+#include "core/Notice.h"
 
 class NewAllianceGiftTableViewLayer : public TableViewLayer {
 public:
@@ -39,9 +40,9 @@ public:
     int numOfAvailableGifts() const;
     void updateGiftsInPlace();
     bool onGiftItemClicked(engine::Widget* panel, engine::Touch* touch);
-    void onGetGiftReward(void* object);
-    void onGiftListUpdated(void* object);
-    void onGetGiftRewardError(void* object);
+    void onGetGiftReward(const engine::Notice& object);
+    void onGiftListUpdated(const engine::Notice& object);
+    void onGetGiftRewardError(const engine::Notice& object);
 
     const std::vector<AllianceGiftCellInfo>& getRows() const { return rows; }
     bool isClaimRequested() const { return claimWait.isWaiting(); }

@@ -50,8 +50,8 @@ bool NewAllianceHelpLayer::init() {
     addScreenBackground(this, background, kBackgroundLayout, visibleSize);
     addUIMenu("135154");
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onHelpAllUpdated(object); }, kHelpOk);
-    centre.addObserver(this, [this](void* object) { onHelpListUpdated(object); }, kListOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onHelpAllUpdated(object); }, kHelpOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onHelpListUpdated(object); }, kListOk);
     // Refusals end the waits too, so the screen never stays stuck.
     helpAllWait.endOn({}, {kHelpError});
     helpAllWait.setOnEnd([this](RequestWait::End) { refreshHelpAllBright(); });
@@ -100,7 +100,7 @@ void NewAllianceHelpLayer::doInit() {
     }
 }
 
-void NewAllianceHelpLayer::onHelpListUpdated(void* /*object*/) {
+void NewAllianceHelpLayer::onHelpListUpdated(const engine::Notice& /*object*/) {
     listWait.answered();
     showList();
 }
@@ -192,7 +192,7 @@ bool NewAllianceHelpLayer::onClick(engine::Touch* touch) {
     return true;
 }
 
-void NewAllianceHelpLayer::onHelpAllUpdated(void* /*object*/) {
+void NewAllianceHelpLayer::onHelpAllUpdated(const engine::Notice& /*object*/) {
     helpAllWait.answered();
     refreshHelpAllBright();
 }

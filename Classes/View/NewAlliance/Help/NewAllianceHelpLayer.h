@@ -16,6 +16,7 @@
 #include "Constants/ui/widget_util.h"
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Button;
@@ -63,8 +64,8 @@ public:
     void updateHelp();
     void onResourceLoaded(engine::Texture* texture);
     void doInit();
-    void onHelpListUpdated(void* object);
-    void onHelpAllUpdated(void* object);
+    void onHelpListUpdated(const engine::Notice& object);
+    void onHelpAllUpdated(const engine::Notice& object);
     void updateContribution();
     void initTableViewLayer();
 

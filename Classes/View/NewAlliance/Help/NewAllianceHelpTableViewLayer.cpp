@@ -31,7 +31,7 @@ NewAllianceHelpTableViewLayer::~NewAllianceHelpTableViewLayer() {
 bool NewAllianceHelpTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onHelpUpdated(object); }, NewAllianceHelpLayer::kHelpOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onHelpUpdated(object); }, NewAllianceHelpLayer::kHelpOk);
     helpWait.endOn({}, {NewAllianceHelpLayer::kHelpError});
     topBorder = getUIResourceMenuHeight() + NewAllianceHelpLayer::kPanelHeight;
     bottomBorder = kBottomBorder;
@@ -113,4 +113,4 @@ bool NewAllianceHelpTableViewLayer::onClick(engine::Touch* touch) {
     return false;
 }
 
-void NewAllianceHelpTableViewLayer::onHelpUpdated(void* /*object*/) { helpWait.answered(); }
+void NewAllianceHelpTableViewLayer::onHelpUpdated(const engine::Notice& /*object*/) { helpWait.answered(); }

@@ -15,6 +15,7 @@
 #include "Constants/ui/widget_util.h"
 #include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
+#include "core/Notice.h"
 
 class AllianceHelpData;
 
@@ -39,7 +40,7 @@ public:
 
     // Rebuilds the rows from the help page data and reloads the table.
     void updateHelp();
-    void onHelpUpdated(void* object);
+    void onHelpUpdated(const engine::Notice& object);
 
     const std::vector<std::shared_ptr<AllianceHelpData>>& getRows() const { return rows; }
     engine::Widget* getEmptyTip() const { return emptyTip; }

@@ -94,7 +94,7 @@ NewAllianceListLayer::~NewAllianceListLayer() {
 bool NewAllianceListLayer::init() {
     if (!ScrollLayer::init()) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onMainUIUpdated(object); }, kMainUIUpdated);
+        this, [this](const engine::Notice& object) { onMainUIUpdated(object); }, kMainUIUpdated);
     layOutBetweenBorders(static_cast<float>(listTopBorder), kBottomBorder);
     actualHeight = topBorder + bottomBorder + kRowHeight * static_cast<float>(items.size());
     resize();
@@ -197,7 +197,7 @@ void NewAllianceListLayer::resetItems() {
     resize();
 }
 
-void NewAllianceListLayer::onMainUIUpdated(void* /*object*/) { updateItems(); }
+void NewAllianceListLayer::onMainUIUpdated(const engine::Notice& /*object*/) { updateItems(); }
 
 void NewAllianceListLayer::update(float elapsed) {
     MainScene* scene = mainScene();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "View/ScrollLayer.h"
+#include "core/Notice.h"
 
 class AllianceMemberInfo;
 
@@ -52,7 +53,7 @@ public:
     void initItems();
     void updateItems();
     void resetItems();
-    void onMainUIUpdated(void* object);
+    void onMainUIUpdated(const engine::Notice& object);
 
     const std::vector<AllianceListItem>& getItems() const { return items; }
     // The row widget of the entry at the index; null out of range.

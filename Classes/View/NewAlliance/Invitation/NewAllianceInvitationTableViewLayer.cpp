@@ -86,7 +86,7 @@ bool NewAllianceInvitationTableViewLayer::init() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     const struct {
         const char* name;
-        void (List::*handler)(void*);
+        void (List::*handler)(const engine::Notice&);
     } observed[] = {
         {kSearchOk, &List::onSearchListUpdate},
         {kProposedOk, &List::onPossibleInvitePlayersListUpdated},
@@ -101,7 +101,7 @@ bool NewAllianceInvitationTableViewLayer::init() {
     };
     for (const auto& entry : observed) {
         const auto handler = entry.handler;
-        centre.addObserver(this, [this, handler](void* object) { (this->*handler)(object); }, entry.name);
+        centre.addObserver(this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, entry.name);
     }
     listWait_.endOn({}, {kApplicantsError, kInvitedError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     searchWait_.endOn({}, {kSearchError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
@@ -361,25 +361,25 @@ void NewAllianceInvitationTableViewLayer::cancelInvitation(NewAllianceInvitation
 
 // Answers.
 
-void NewAllianceInvitationTableViewLayer::onSearchListUpdate(void* /*object*/) {
+void NewAllianceInvitationTableViewLayer::onSearchListUpdate(const engine::Notice& /*object*/) {
     if (listMode != kSearchList || !isSearchRunning() || searchButton(getInvitationLayer()) == nullptr) return;
     searchWait_.answered();
 }
 
-void NewAllianceInvitationTableViewLayer::onPossibleInvitePlayersListUpdated(void* /*object*/) {
+void NewAllianceInvitationTableViewLayer::onPossibleInvitePlayersListUpdated(const engine::Notice& /*object*/) {
     if (listMode == kSearchList) resetSearchList();
 }
 
-void NewAllianceInvitationTableViewLayer::onPossibleInvitePlayersListReset(void* /*object*/) {
+void NewAllianceInvitationTableViewLayer::onPossibleInvitePlayersListReset(const engine::Notice& /*object*/) {
     if (listMode != kSearchList) return;
     listMode = kNoList;
     showSearchList();
 }
 
-void NewAllianceInvitationTableViewLayer::onInviteUserUpdate(void* object) {
+void NewAllianceInvitationTableViewLayer::onInviteUserUpdate(const engine::Notice& object) {
     if (listMode != kSearchList || !isInviteRunning()) return;
     inviteWait_.answered();
-    const auto* answer = static_cast<const engine::ValueMap*>(object);
+    const auto* answer = object.map();
     if (answer == nullptr || !valuemap_contains_key(*answer, "success")) return;
     if (try_get_bool_value(*answer, "success", false)) {
         alert("W300088", "W300089");
@@ -388,21 +388,21 @@ void NewAllianceInvitationTableViewLayer::onInviteUserUpdate(void* object) {
     }
 }
 
-void NewAllianceInvitationTableViewLayer::onAllianceApplicantListUpdate(void* /*object*/) {
+void NewAllianceInvitationTableViewLayer::onAllianceApplicantListUpdate(const engine::Notice& /*object*/) {
     if (listMode == kApplicantList) resetApplicantList();
 }
 
-void NewAllianceInvitationTableViewLayer::onAllianceInvitedListUpdate(void* /*object*/) {
+void NewAllianceInvitationTableViewLayer::onAllianceInvitedListUpdate(const engine::Notice& /*object*/) {
     if (listMode == kInvitedList) resetInvitedList();
 }
 
-void NewAllianceInvitationTableViewLayer::onManageApplicantUpdated(void* /*object*/) {
+void NewAllianceInvitationTableViewLayer::onManageApplicantUpdated(const engine::Notice& /*object*/) {
     if (listMode == kApplicantList) resetApplicantList();
 }
 
-void NewAllianceInvitationTableViewLayer::onCancelInvitationUpdated(void* object) {
-    if (listMode != kInvitedList || object == nullptr) return;
-    const auto* answer = static_cast<const engine::ValueMap*>(object);
+void NewAllianceInvitationTableViewLayer::onCancelInvitationUpdated(const engine::Notice& object) {
+    if (listMode != kInvitedList || object.map() == nullptr) return;
+    const auto* answer = object.map();
     if (!valuemap_contains_key(*answer, "invited_id")) return;
     if (AllianceDataManager* data = AllianceDataManager::getInstance())
         data->getInvitedPageData().removeInvitedData(try_get_int_value(*answer, "invited_id", 0));

@@ -20,6 +20,7 @@
 #include "Constants/ui/widget_util.h"
 #include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
+#include "core/Notice.h"
 
 class NewAllianceInvitationItemWidget;
 class NewAllianceInvitationLayer;
@@ -91,14 +92,14 @@ public:
     void refuseApplicant(NewAllianceInvitationItemWidget* row);
     void cancelInvitation(NewAllianceInvitationItemWidget* row);
 
-    void onSearchListUpdate(void* object);
-    void onPossibleInvitePlayersListUpdated(void* object);
-    void onPossibleInvitePlayersListReset(void* object);
-    void onInviteUserUpdate(void* object);
-    void onAllianceApplicantListUpdate(void* object);
-    void onAllianceInvitedListUpdate(void* object);
-    void onManageApplicantUpdated(void* object);
-    void onCancelInvitationUpdated(void* object);
+    void onSearchListUpdate(const engine::Notice& object);
+    void onPossibleInvitePlayersListUpdated(const engine::Notice& object);
+    void onPossibleInvitePlayersListReset(const engine::Notice& object);
+    void onInviteUserUpdate(const engine::Notice& object);
+    void onAllianceApplicantListUpdate(const engine::Notice& object);
+    void onAllianceInvitedListUpdate(const engine::Notice& object);
+    void onManageApplicantUpdated(const engine::Notice& object);
+    void onCancelInvitationUpdated(const engine::Notice& object);
 
     void resetTableViewLayer(int count);
     void resetSearchList();

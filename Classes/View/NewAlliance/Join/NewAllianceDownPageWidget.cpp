@@ -48,11 +48,11 @@ bool NewAllianceDownPageWidget::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](void* object) { onKeyboardDidHide(object); }, kKeyboardDidHide);
+        this, [this](const engine::Notice& object) { onKeyboardDidHide(object); }, kKeyboardDidHide);
     centre.addObserver(
-        this, [this](void* object) { onNewJoinAllianceWindowOpen(object); }, kJoinWindowOpen);
+        this, [this](const engine::Notice& object) { onNewJoinAllianceWindowOpen(object); }, kJoinWindowOpen);
     centre.addObserver(
-        this, [this](void* object) { onNewJoinAllianceWindowClose(object); }, kJoinWindowClose);
+        this, [this](const engine::Notice& object) { onNewJoinAllianceWindowClose(object); }, kJoinWindowClose);
     addPoolWidget(this, &pool, layout, kLayoutName, engine::Vec2(0, 0));
     if (layout == nullptr) {
         ENGINE_ASSERT_LOG();
@@ -152,8 +152,8 @@ void NewAllianceDownPageWidget::closeEditBox() {
     InputHelper::closeKeyboard();
 }
 
-void NewAllianceDownPageWidget::onKeyboardDidHide(void* /*object*/) { setPositionY(originalHeight); }
+void NewAllianceDownPageWidget::onKeyboardDidHide(const engine::Notice& /*object*/) { setPositionY(originalHeight); }
 
-void NewAllianceDownPageWidget::onNewJoinAllianceWindowOpen(void* /*object*/) { closeEditBox(); }
+void NewAllianceDownPageWidget::onNewJoinAllianceWindowOpen(const engine::Notice& /*object*/) { closeEditBox(); }
 
-void NewAllianceDownPageWidget::onNewJoinAllianceWindowClose(void* /*object*/) { openEditBox(); }
+void NewAllianceDownPageWidget::onNewJoinAllianceWindowClose(const engine::Notice& /*object*/) { openEditBox(); }

@@ -11,6 +11,7 @@
 
 #include "Constants/ui/widget_util.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 #include "ui/EditBox.h"
 
 class NewAllianceDownPageWidget : public TouchChainMiddleLayer, public engine::EditBoxDelegate {
@@ -42,9 +43,9 @@ public:
     void openEditBox();
     void closeEditBox();
 
-    void onKeyboardDidHide(void* object);
-    void onNewJoinAllianceWindowOpen(void* object);
-    void onNewJoinAllianceWindowClose(void* object);
+    void onKeyboardDidHide(const engine::Notice& object);
+    void onNewJoinAllianceWindowOpen(const engine::Notice& object);
+    void onNewJoinAllianceWindowClose(const engine::Notice& object);
 
     engine::Widget* getLayout() const { return layout; }
     engine::EditBox* getEditBox() const { return editBox; }

@@ -54,7 +54,7 @@ double NewAllianceFlagConfirmLayer::changeCost() {
 bool NewAllianceFlagConfirmLayer::init() {
     if (!ScrollLayer::init()) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onFlagSettingUpdated(object); }, kFlagChangedName);
+        this, [this](const engine::Notice& object) { onFlagSettingUpdated(object); }, kFlagChangedName);
     layOutBetweenBorders(getUIResourceMenuHeight(), kBottomBorder);
     addUIMenu("135030");
     alliance_picker_frame::addBackground(this, background, engine::Size(viewWidth, viewHeight));
@@ -149,8 +149,8 @@ bool NewAllianceFlagConfirmLayer::onClick(engine::Touch* touch) {
     return false;
 }
 
-void NewAllianceFlagConfirmLayer::onFlagSettingUpdated(void* object) {
-    const auto* answer = static_cast<const engine::ValueMap*>(object);
+void NewAllianceFlagConfirmLayer::onFlagSettingUpdated(const engine::Notice& object) {
+    const auto* answer = object.map();
     if (answer == nullptr || !valuemap_contains_key(*answer, "flag")) return;
     if (!answer->at("flag").asBool()) return;
     if (AllianceDataManager* store = AllianceDataManager::getInstance()) {

@@ -15,6 +15,7 @@
 
 #include "Constants/ui/widget_util.h"
 #include "View/ScrollLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Widget;
@@ -39,7 +40,7 @@ public:
     // Draws a flag into the panel's "Image_1" to "Image_3".
     void updateFlag(engine::Widget* panel, int shape, int colour, int icon);
     // The answer to the change; object is the answer's value map or null.
-    void onFlagSettingUpdated(void* object);
+    void onFlagSettingUpdated(const engine::Notice& object);
     // The diamonds the change costs ("k4" of "alliance_cost"); -1 without the record.
     static double changeCost();
 

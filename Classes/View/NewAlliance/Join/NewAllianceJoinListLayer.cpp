@@ -25,7 +25,7 @@ bool NewAllianceJoinListLayer::init() {
     if (!NewAllianceListBaseLayer::init()) return false;
     setTopBorder(static_cast<int32_t>(getUIResourceMenuHeight() + 86 + 45));
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onPageDataUpdated(object); }, kListOk);
+        this, [this](const engine::Notice& object) { onPageDataUpdated(object); }, kListOk);
     return true;
 }
 
@@ -41,7 +41,7 @@ void NewAllianceJoinListLayer::refreshPageData(int page) {
 
 NewAllianceListBaseLayer::AlliancePages& NewAllianceJoinListLayer::getPages() const { return pages(); }
 
-void NewAllianceJoinListLayer::onPageDataUpdated(void* /*object*/) {
+void NewAllianceJoinListLayer::onPageDataUpdated(const engine::Notice& /*object*/) {
     stopPageLoading();
     resetTableView();
     refreshShowPageNum();

@@ -5,6 +5,7 @@
 // GL thread only.
 
 #include "View/NewAlliance/Join/NewAllianceListBaseLayer.h"
+#include "core/Notice.h"
 
 class NewAllianceJoinListLayer : public NewAllianceListBaseLayer {
 public:
@@ -18,6 +19,6 @@ public:
     bool init() override;
     void refreshPageData(int page) override;
     AlliancePages& getPages() const override;
-    void onPageDataUpdated(void* object);
+    void onPageDataUpdated(const engine::Notice& object);
     using NewAllianceListBaseLayer::getSearchLayer;
 };

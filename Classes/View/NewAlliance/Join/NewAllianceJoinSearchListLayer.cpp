@@ -37,7 +37,7 @@ bool NewAllianceJoinSearchListLayer::init() {
     if (!NewAllianceListBaseLayer::init()) return false;
     setTopBorder(static_cast<int32_t>(getUIResourceMenuHeight() + 86 + 120));
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onPageDataUpdated(object); }, kSearchListOk);
+        this, [this](const engine::Notice& object) { onPageDataUpdated(object); }, kSearchListOk);
     refreshPageData(0);
     addEmptyTipWidget(this, &pool, emptyTip, kEmptyTipKey);
     if (emptyTip != nullptr) emptyTip->setVisible(false);
@@ -56,7 +56,7 @@ void NewAllianceJoinSearchListLayer::refreshPageData(int page) {
 
 NewAllianceListBaseLayer::AlliancePages& NewAllianceJoinSearchListLayer::getPages() const { return pages(); }
 
-void NewAllianceJoinSearchListLayer::onPageDataUpdated(void* /*object*/) {
+void NewAllianceJoinSearchListLayer::onPageDataUpdated(const engine::Notice& /*object*/) {
     stopPageLoading();
     NewAllianceSearchLayer* search = getSearchLayer();
     if (search == nullptr) return;

@@ -7,6 +7,7 @@
 
 #include "Constants/ui/widget_util.h"
 #include "View/NewAlliance/Join/NewAllianceListBaseLayer.h"
+#include "core/Notice.h"
 
 class NewAllianceJoinSearchListLayer : public NewAllianceListBaseLayer {
 public:
@@ -21,7 +22,7 @@ public:
     bool init() override;
     void refreshPageData(int page) override;
     AlliancePages& getPages() const override;
-    void onPageDataUpdated(void* object);
+    void onPageDataUpdated(const engine::Notice& object);
     using NewAllianceListBaseLayer::getSearchLayer;
 
     engine::Widget* getEmptyTip() const { return emptyTip; }

@@ -61,17 +61,17 @@ bool NewAllianceListBaseLayer::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](void* object) { onJoinUpdated(object); }, kMainReopen);
+        this, [this](const engine::Notice& object) { onJoinUpdated(object); }, kMainReopen);
     centre.addObserver(
-        this, [this](void* object) { onJoinStatusUpdated(object); }, kApplyOk);
+        this, [this](const engine::Notice& object) { onJoinStatusUpdated(object); }, kApplyOk);
     centre.addObserver(
-        this, [this](void* object) { onJoinStatusUpdated(object); }, kCancelApplyOk);
+        this, [this](const engine::Notice& object) { onJoinStatusUpdated(object); }, kCancelApplyOk);
     centre.addObserver(
-        this, [this](void* /*object*/) { onJoinAnswered(); }, kJoinOk);
+        this, [this](const engine::Notice& /*object*/) { onJoinAnswered(); }, kJoinOk);
     for (const char* name : {kJoinError, kApplyError, kCancelApplyError}) {
         centre.addObserver(
             this,
-            [this](void* /*object*/) {
+            [this](const engine::Notice& /*object*/) {
                 if (requestWait_.isWaiting()) requestWait_.refused();
             },
             name);
@@ -172,7 +172,7 @@ void NewAllianceListBaseLayer::onJoinAnswered() {
     requestWait_.answered();
 }
 
-void NewAllianceListBaseLayer::onJoinUpdated(void* /*object*/) {
+void NewAllianceListBaseLayer::onJoinUpdated(const engine::Notice& /*object*/) {
     AllianceDataManager* store = AllianceDataManager::getInstance();
     if (!(isRequestPending() || joinAnswered_) || store == nullptr || !store->hasAlliance()) return;
     joinAnswered_ = false;
@@ -185,7 +185,7 @@ void NewAllianceListBaseLayer::onJoinUpdated(void* /*object*/) {
     scene->closeNewJoinAllianceLayer();
 }
 
-void NewAllianceListBaseLayer::onJoinStatusUpdated(void* /*object*/) {
+void NewAllianceListBaseLayer::onJoinStatusUpdated(const engine::Notice& /*object*/) {
     if (!isRequestPending()) return;
     const bool withdrawn = withdrawPending_;
     withdrawPending_ = false;

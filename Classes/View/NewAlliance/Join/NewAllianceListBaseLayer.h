@@ -11,6 +11,7 @@
 #include "Data/Alliance/PageScrollDataSource.h"
 #include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Sprite;
@@ -54,8 +55,8 @@ public:
 
     // Every row refilled from the cache, waiting sprites removed.
     void updateAllItems();
-    void onJoinUpdated(void* object);
-    void onJoinStatusUpdated(void* object);
+    void onJoinUpdated(const engine::Notice& object);
+    void onJoinStatusUpdated(const engine::Notice& object);
     // 1 for a page size of 0, else the total divided by it, rounded up.
     static int getMaxPage(int totalCount, int pageSize);
 

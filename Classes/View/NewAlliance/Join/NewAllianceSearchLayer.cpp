@@ -125,12 +125,12 @@ bool NewAllianceSearchLayer::init() {
     dimLayer = screen_parts::addMask(this, engine::Size(visible.width, visible.height));
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](void* object) { onAllianceListUpdated(object); }, kListOk);
+        this, [this](const engine::Notice& object) { onAllianceListUpdated(object); }, kListOk);
     searchWait_.endOn({}, {kListError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     // The search button's sprite stands still.
     searchWait_.setTurning(false);
     centre.addObserver(
-        this, [this](void* object) { joinAllianceUpdated(object); }, kMainReopen);
+        this, [this](const engine::Notice& object) { joinAllianceUpdated(object); }, kMainReopen);
     scheduleUpdate();
     return true;
 }
@@ -283,7 +283,7 @@ void NewAllianceSearchLayer::downBarClickFunc(int action, int page) {
     }
 }
 
-void NewAllianceSearchLayer::onAllianceListUpdated(void* /*object*/) {
+void NewAllianceSearchLayer::onAllianceListUpdated(const engine::Notice& /*object*/) {
     if (showJoinAllianceWindow) showJoinAllianceBenifitWindow();
 }
 
@@ -310,7 +310,7 @@ void NewAllianceSearchLayer::showJoinAllianceBenifitWindow() {
     if (dimLayer != nullptr) dimLayer->setVisible(true);
 }
 
-void NewAllianceSearchLayer::joinAllianceUpdated(void* /*object*/) {
+void NewAllianceSearchLayer::joinAllianceUpdated(const engine::Notice& /*object*/) {
     UIManager* ui = UIManager::getInstance();
     MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
     if (scene == nullptr) return;

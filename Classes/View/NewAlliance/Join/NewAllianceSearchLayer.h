@@ -12,6 +12,7 @@
 #include "Constants/ui/widget_util.h"
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 #include "ui/EditBox.h"
 
 class JoinAllianceWindowWidget;
@@ -62,9 +63,9 @@ public:
     // The pager's action (0 first, 1 previous, 2 next, 3 last, 4 typed page
     // counted from 1) on each list that exists and is shown.
     void downBarClickFunc(int action, int page);
-    void onAllianceListUpdated(void* object);
+    void onAllianceListUpdated(const engine::Notice& object);
     void showJoinAllianceBenifitWindow();
-    void joinAllianceUpdated(void* object);
+    void joinAllianceUpdated(const engine::Notice& object);
 
     NewAllianceJoinListLayer* getAllianceList() const { return allianceList; }
     NewAllianceJoinSearchListLayer* getKeywordList() const { return keywordList; }

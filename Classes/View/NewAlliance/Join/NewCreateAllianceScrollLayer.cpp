@@ -147,9 +147,9 @@ bool NewCreateAllianceScrollLayer::init() {
     validateAllianceShortName();
     resize();
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onCheckAllianceName(object); }, kNameOk);
-    centre.addObserver(this, [this](void* object) { onCheckAllianceShortName(object); }, kShortNameOk);
-    centre.addObserver(this, [this](void* object) { onAllianceCreateSucceeded(object); }, kCreateOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onCheckAllianceName(object); }, kNameOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onCheckAllianceShortName(object); }, kShortNameOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onAllianceCreateSucceeded(object); }, kCreateOk);
     nameWait_.endOn({}, {kNameError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     shortNameWait_.endOn({}, {kShortNameError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     createWait_.endOn({}, {kCreateError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
@@ -354,14 +354,14 @@ void NewCreateAllianceScrollLayer::startCheck(const Field& field, const std::str
     });
 }
 
-void NewCreateAllianceScrollLayer::onCheckAllianceName(void* object) { onCheckAnswered(nameField(), object); }
+void NewCreateAllianceScrollLayer::onCheckAllianceName(const engine::Notice& object) { onCheckAnswered(nameField(), object); }
 
-void NewCreateAllianceScrollLayer::onCheckAllianceShortName(void* object) {
+void NewCreateAllianceScrollLayer::onCheckAllianceShortName(const engine::Notice& object) {
     onCheckAnswered(shortNameField(), object);
 }
 
-void NewCreateAllianceScrollLayer::onCheckAnswered(const Field& field, void* object) {
-    const auto* answer = static_cast<const engine::ValueMap*>(object);
+void NewCreateAllianceScrollLayer::onCheckAnswered(const Field& field, const engine::Notice& object) {
+    const auto* answer = object.map();
     if (answer == nullptr || !valuemap_contains_key(*answer, "legal")) return;
     // An answer that names another text than the one asked is not this check's.
     const char* echoKey = field.shortName ? "alliance_short_name" : "alliance_name";
@@ -486,7 +486,7 @@ void NewCreateAllianceScrollLayer::creationSteps() {
     });
 }
 
-void NewCreateAllianceScrollLayer::onAllianceCreateSucceeded(void* /*object*/) {
+void NewCreateAllianceScrollLayer::onAllianceCreateSucceeded(const engine::Notice& /*object*/) {
     if (!isCreating()) return;
     createWait_.answered();
     MainScene* scene = mainScene();

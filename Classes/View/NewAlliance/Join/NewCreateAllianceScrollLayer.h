@@ -22,6 +22,7 @@
 #include "Constants/ui/widget_util.h"
 #include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
+#include "core/Notice.h"
 #include "ui/EditBox.h"
 
 namespace engine {
@@ -76,9 +77,9 @@ public:
     void validateName(engine::EditBox* box);
     void validateAllianceName();
     void validateAllianceShortName();
-    void onCheckAllianceName(void* object);
-    void onCheckAllianceShortName(void* object);
-    void onAllianceCreateSucceeded(void* object);
+    void onCheckAllianceName(const engine::Notice& object);
+    void onCheckAllianceShortName(const engine::Notice& object);
+    void onAllianceCreateSucceeded(const engine::Notice& object);
     void setFlag(int shape, int colour, int icon);
     void setLanguageCode(const std::string& textKey, const std::string& code);
     void updateCreateButton();
@@ -126,7 +127,7 @@ private:
     Field shortNameField();
     void initNameSection(const Field& field, const char* titleKey, const char* placeholderKey, const char* hintKey);
     void validate(const Field& field);
-    void onCheckAnswered(const Field& field, void* object);
+    void onCheckAnswered(const Field& field, const engine::Notice& object);
     // A check refused or unanswered: a text typed meanwhile is checked now.
     void onCheckFailed(const Field& field);
     void startCheck(const Field& field, const std::string& text);

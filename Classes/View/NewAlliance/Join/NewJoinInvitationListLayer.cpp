@@ -111,9 +111,9 @@ bool NewJoinInvitationListLayer::init() {
 
 void NewJoinInvitationListLayer::observeKind() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    const auto on = [this, &centre](const char* name, void (NewJoinInvitationListLayer::*handler)(void*)) {
+    const auto on = [this, &centre](const char* name, void (NewJoinInvitationListLayer::*handler)(const engine::Notice&)) {
         centre.addObserver(
-            this, [this, handler](void* object) { (this->*handler)(object); }, name);
+            this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, name);
     };
     if (showType == MY_APPLICATIONS) {
         on(kApplicationsOk, &NewJoinInvitationListLayer::updateData);
@@ -241,7 +241,7 @@ NewJoinInvitationLayer* NewJoinInvitationListLayer::getInvitationLayer() const {
     return parent;
 }
 
-void NewJoinInvitationListLayer::updateData(void* /*object*/) {
+void NewJoinInvitationListLayer::updateData(const engine::Notice& /*object*/) {
     if (!isPageLoading()) return;
     pageWait_.answered();
     const ssize_t count = numberOfCellsInTableView(tableView);
@@ -419,12 +419,12 @@ void NewJoinInvitationListLayer::startRowWait(RequestWait& wait, const std::stri
     wait.start(panel != nullptr ? ui_get_child_button(panel, buttonName) : nullptr, send);
 }
 
-void NewJoinInvitationListLayer::cancelMyApplication(void* /*object*/) {
+void NewJoinInvitationListLayer::cancelMyApplication(const engine::Notice& /*object*/) {
     cancelWait_.answered();
     if (showType == MY_APPLICATIONS) initMyApplicationData(applicationPages().getCurrentPage());
 }
 
-void NewJoinInvitationListLayer::joinAllianceUpdated(void* /*object*/) {
+void NewJoinInvitationListLayer::joinAllianceUpdated(const engine::Notice& /*object*/) {
     joinWait_.answered();
     if (showType != MY_INVITATIONS) return;
     AllianceDataManager* store = AllianceDataManager::getInstance();
@@ -436,7 +436,7 @@ void NewJoinInvitationListLayer::joinAllianceUpdated(void* /*object*/) {
     scene->closeNewJoinAllianceLayer();
 }
 
-void NewJoinInvitationListLayer::refuseInvitationUpdated(void* /*object*/) {
+void NewJoinInvitationListLayer::refuseInvitationUpdated(const engine::Notice& /*object*/) {
     refuseWait_.answered();
     if (showType == MY_INVITATIONS) initInvitationData(invitationPages().getCurrentPage());
 }

@@ -22,6 +22,7 @@
 #include "Constants/ui/widget_util.h"
 #include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
+#include "core/Notice.h"
 
 class AllianceMyApplicationData;
 class PageScrollDataSource;
@@ -98,10 +99,10 @@ public:
     void refuseInvitation(NewJoinInvitationListItemWidget* row, const std::string& allianceId, int letterId);
 
     // The answers.
-    void updateData(void* object);
-    void cancelMyApplication(void* object);
-    void joinAllianceUpdated(void* object);
-    void refuseInvitationUpdated(void* object);
+    void updateData(const engine::Notice& object);
+    void cancelMyApplication(const engine::Notice& object);
+    void joinAllianceUpdated(const engine::Notice& object);
+    void refuseInvitationUpdated(const engine::Notice& object);
 
     // Ask for the page and wait.
     void initMyApplicationData(int page);

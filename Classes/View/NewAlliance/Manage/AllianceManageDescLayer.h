@@ -8,13 +8,14 @@
 // 1300. GL thread only.
 
 #include "View/NewAlliance/Manage/AllianceManageTextEditorLayer.h"
+#include "core/Notice.h"
 
 class AllianceManageDescLayer : public AllianceManageTextEditorLayer {
 public:
     static AllianceManageDescLayer* create();
 
     ~AllianceManageDescLayer() override;
-    void onAllianceDescUpdated(void* object) { onTextUpdated(object); }
+    void onAllianceDescUpdated(const engine::Notice& object) { onTextUpdated(object); }
 
 protected:
     AllianceManageDescLayer();

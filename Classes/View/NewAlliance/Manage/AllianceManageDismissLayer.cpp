@@ -34,7 +34,7 @@ AllianceManageDismissLayer::~AllianceManageDismissLayer() {
 bool AllianceManageDismissLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onAllianceDismissed(object); }, kDismissOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onAllianceDismissed(object); }, kDismissOk);
     dismiss.setTurning(false);
     dismiss.endOn({}, {kDismissError});
     addUIMenu("135089");
@@ -68,7 +68,7 @@ void AllianceManageDismissLayer::startDismiss() {
     });
 }
 
-void AllianceManageDismissLayer::onAllianceDismissed(void* object) {
+void AllianceManageDismissLayer::onAllianceDismissed(const engine::Notice& object) {
     if (!isVisible() || !dismiss.isWaiting()) return;
     dismiss.answered();
     if (!alliance_manage::answerFlag(object)) return;

@@ -13,6 +13,7 @@
 #include "Constants/ui/widget_util.h"
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Button;
@@ -32,7 +33,7 @@ public:
     bool init() override;
     // The dismiss button: the first confirmation.
     bool onClick(engine::Touch* touch) override;
-    void onAllianceDismissed(void* object);
+    void onAllianceDismissed(const engine::Notice& object);
     // The typed name matched: "ad", unless one is already on its way.
     void startDismiss();
 

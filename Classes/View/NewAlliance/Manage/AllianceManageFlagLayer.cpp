@@ -44,7 +44,7 @@ bool AllianceManageFlagLayer::init() {
     StopWatch watch("flag layer");
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onAllianceFlagChanged(object); }, kFlagChanged);
+        this, [this](const engine::Notice& object) { onAllianceFlagChanged(object); }, kFlagChanged);
     addUIMenu("135087");
     alliance_picker_frame::addBackground(this, frameWidget, visibleSize);
     addPoolWidget(this, &pool, contentWidget, "new/league_main_Popup_window_02_1",
@@ -75,7 +75,7 @@ void AllianceManageFlagLayer::updateFlag(engine::Widget* panel) {
                        alliance->getFlagIcon());
 }
 
-void AllianceManageFlagLayer::onAllianceFlagChanged(void* /*object*/) { updateFlag(flagPanel); }
+void AllianceManageFlagLayer::onAllianceFlagChanged(const engine::Notice& /*object*/) { updateFlag(flagPanel); }
 
 bool AllianceManageFlagLayer::onClick(engine::Touch* touch) {
     if (!ui_button_is_clicked(changeButton, touch)) return false;

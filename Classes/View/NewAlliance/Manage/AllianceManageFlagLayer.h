@@ -10,6 +10,7 @@
 
 #include "Constants/ui/widget_util.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Button;
@@ -26,7 +27,7 @@ public:
     bool init() override;
     // The change button opens the editor.
     bool onClick(engine::Touch* touch) override;
-    void onAllianceFlagChanged(void* object);
+    void onAllianceFlagChanged(const engine::Notice& object);
     // Draws the record's flag into the widget's "Image_31" to "Image_33".
     void updateFlag(engine::Widget* panel);
 

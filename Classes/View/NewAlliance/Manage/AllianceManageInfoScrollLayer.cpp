@@ -65,9 +65,9 @@ AllianceManageInfoScrollLayer::~AllianceManageInfoScrollLayer() {
 bool AllianceManageInfoScrollLayer::init() {
     if (!ScrollLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onCheckAllianceName(object); }, kNameChecked);
-    centre.addObserver(this, [this](void* object) { onCheckAllianceShortName(object); }, kShortNameChecked);
-    centre.addObserver(this, [this](void* object) { onAllianceInfoChanged(object); }, kSettingOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onCheckAllianceName(object); }, kNameChecked);
+    centre.addObserver(this, [this](const engine::Notice& object) { onCheckAllianceShortName(object); }, kShortNameChecked);
+    centre.addObserver(this, [this](const engine::Notice& object) { onAllianceInfoChanged(object); }, kSettingOk);
     name.check.endOn({}, {kNameCheckRefused});
     shortName.check.endOn({}, {kShortNameCheckRefused});
     for (Field* field : {&name, &shortName}) {
@@ -221,10 +221,10 @@ void AllianceManageInfoScrollLayer::validate(Field& field, bool isShort) {
     });
 }
 
-void AllianceManageInfoScrollLayer::onCheck(Field& field, bool isShort, void* object) {
+void AllianceManageInfoScrollLayer::onCheck(Field& field, bool isShort, const engine::Notice& object) {
     if (!field.check.isWaiting()) return;
     field.check.answered();
-    const auto* answer = static_cast<const engine::ValueMap*>(object);
+    const auto* answer = object.map();
     if (answer == nullptr) return;
     auto legal = answer->find("legal");
     if (legal == answer->end()) return;
@@ -307,7 +307,7 @@ void AllianceManageInfoScrollLayer::sendRename() {
     });
 }
 
-void AllianceManageInfoScrollLayer::onAllianceInfoChanged(void* object) {
+void AllianceManageInfoScrollLayer::onAllianceInfoChanged(const engine::Notice& object) {
     // Only the answer to this screen's own "as" renames.
     if (!isVisible() || !rename.isWaiting()) return;
     rename.answered();

@@ -20,6 +20,7 @@
 #include "Constants/ui/widget_util.h"
 #include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
+#include "core/Notice.h"
 #include "ui/EditBox.h"
 
 namespace engine {
@@ -63,9 +64,9 @@ public:
 
     void validateAllianceName() { validate(name, false); }
     void validateAllianceShortName() { validate(shortName, true); }
-    void onCheckAllianceName(void* object) { onCheck(name, false, object); }
-    void onCheckAllianceShortName(void* object) { onCheck(shortName, true, object); }
-    void onAllianceInfoChanged(void* object);
+    void onCheckAllianceName(const engine::Notice& object) { onCheck(name, false, object); }
+    void onCheckAllianceShortName(const engine::Notice& object) { onCheck(shortName, true, object); }
+    void onAllianceInfoChanged(const engine::Notice& object);
     // The item, or its price after the gold confirmation, then "as".
     void payAndRename();
 
@@ -83,7 +84,7 @@ private:
     void placeBlock(engine::Widget*& slot, const char* layout, float height);
     void buildField(Field& field, const char* titleKey, const char* placeholderKey, const char* tipKey);
     void validate(Field& field, bool isShort);
-    void onCheck(Field& field, bool isShort, void* object);
+    void onCheck(Field& field, bool isShort, const engine::Notice& object);
     // A check that ended unanswered leaves the field refused until it is edited again.
     void endCheck(Field& field);
     void updateButton();

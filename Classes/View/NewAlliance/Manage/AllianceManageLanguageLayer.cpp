@@ -31,7 +31,7 @@ AllianceManageLanguageLayer::~AllianceManageLanguageLayer() {
 bool AllianceManageLanguageLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onAllianceLanguageUpdated(object); }, kSettingOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onAllianceLanguageUpdated(object); }, kSettingOk);
     change.setTurning(false);
     change.endOn({}, {kSettingError});
     addUIMenu("135042");
@@ -68,7 +68,7 @@ bool AllianceManageLanguageLayer::onClick(engine::Touch* touch) {
     return true;
 }
 
-void AllianceManageLanguageLayer::onAllianceLanguageUpdated(void* object) {
+void AllianceManageLanguageLayer::onAllianceLanguageUpdated(const engine::Notice& object) {
     if (!isVisible() || !change.isWaiting()) return;
     change.answered();
     if (!alliance_manage::answerFlag(object)) return;

@@ -14,6 +14,7 @@
 #include "Constants/ui/widget_util.h"
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Button;
@@ -34,7 +35,7 @@ public:
     bool init() override;
     // The confirm button; taps while waiting are taken and do nothing.
     bool onClick(engine::Touch* touch) override;
-    void onAllianceLanguageUpdated(void* object);
+    void onAllianceLanguageUpdated(const engine::Notice& object);
 
     NewAllianceLanguageScrollLayer* getLanguageList() const { return languageList; }
     engine::Button* getConfirmButton() const { return confirmButton; }

@@ -284,7 +284,7 @@ AllianceManageMemberLayer::~AllianceManageMemberLayer() {
 bool AllianceManageMemberLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onMembersListUpdated(object); }, AllianceManager::kMemberListOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onMembersListUpdated(object); }, AllianceManager::kMemberListOk);
     // A refusal ends the wait too, so the screen never stays dimmed.
     listWait.endOn({}, {kListError});
     listWait.setOnEnd([this](RequestWait::End end) {
@@ -338,14 +338,14 @@ void AllianceManageMemberLayer::showList() {
     table->updateMembers(allianceId);
 }
 
-bool AllianceManageMemberLayer::isListOf(void* object, const std::string& id) {
-    const auto* answer = static_cast<const engine::ValueMap*>(object);
+bool AllianceManageMemberLayer::isListOf(const engine::Notice& object, const std::string& id) {
+    const auto* answer = object.map();
     if (answer == nullptr) return true;
     const auto found = answer->find("alliance_id");
     return found == answer->end() || found->second.asString() == id;
 }
 
-void AllianceManageMemberLayer::onMembersListUpdated(void* object) {
+void AllianceManageMemberLayer::onMembersListUpdated(const engine::Notice& object) {
     // The answer to another screen's request for another alliance is not this list.
     if (!listWait.isWaiting() || !isListOf(object, requestedId)) return;
     listWait.answered();

@@ -21,6 +21,7 @@
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "View/Widget/UIWidget.h"
+#include "core/Notice.h"
 
 namespace engine {
 class ColorLayer;
@@ -151,10 +152,10 @@ public:
     void doUpdateMembers();
     void onResourceLoaded(engine::Texture* texture);
     // The member-list answer; the object is the answer's map (or null).
-    void onMembersListUpdated(void* object);
+    void onMembersListUpdated(const engine::Notice& object);
     // Whether a member-list answer (its map, or null) may be the list of the
     // alliance: it names that alliance or none.
-    static bool isListOf(void* object, const std::string& allianceId);
+    static bool isListOf(const engine::Notice& object, const std::string& allianceId);
 
     AllianceManageMemberTableViewLayer* getTable() const { return table; }
     engine::Widget* getRoot() const { return root; }

@@ -9,13 +9,14 @@
 // 1760. GL thread only.
 
 #include "View/NewAlliance/Manage/AllianceManageTextEditorLayer.h"
+#include "core/Notice.h"
 
 class AllianceManageNewsAnnouncementLayer : public AllianceManageTextEditorLayer {
 public:
     static AllianceManageNewsAnnouncementLayer* create();
 
     ~AllianceManageNewsAnnouncementLayer() override;
-    void onAllianceNewsAnnouncementUpdated(void* object) { onTextUpdated(object); }
+    void onAllianceNewsAnnouncementUpdated(const engine::Notice& object) { onTextUpdated(object); }
 
 protected:
     AllianceManageNewsAnnouncementLayer();

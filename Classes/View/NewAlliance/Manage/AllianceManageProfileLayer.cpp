@@ -110,8 +110,8 @@ void captionButton(engine::Widget* root, const char* name, const std::string& ke
 }
 
 // The answer's alliance id, or empty when it names none.
-std::string answeredAllianceId(const void* object) {
-    const auto* answer = static_cast<const engine::ValueMap*>(object);
+std::string answeredAllianceId(const engine::Notice& object) {
+    const auto* answer = object.map();
     if (answer == nullptr) return std::string();
     const auto alliance = answer->find("alliance");
     if (alliance == answer->end() || alliance->second.getType() != engine::Value::Type::MAP) return std::string();
@@ -196,14 +196,12 @@ AllianceManageProfileLayer::~AllianceManageProfileLayer() {
 bool AllianceManageProfileLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onAllianceInfoUpdated(object); }, kInfoOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onAllianceInfoUpdated(object); }, kInfoOk);
     // Only the refusal that names this screen's own request ends its wait:
     // "ui_get_alliance_info_error" names none.
     infoWait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
-    centre.addObserver(this, [this](void* object) { onJoinUpdated(static_cast<engine::Ref*>(object)); },
-                       kMainReopen);
-    centre.addObserver(this, [this](void* object) { onJoinStatusUpdated(static_cast<engine::Ref*>(object)); },
-                       kApplyOk);
+    centre.addObserver(this, [this](const engine::Notice&) { onJoinUpdated(); }, kMainReopen);
+    centre.addObserver(this, [this](const engine::Notice&) { onJoinStatusUpdated(); }, kApplyOk);
     addUIMenu("135200");
     const engine::Size screen = visibleSizeNow();
     createWidget(frameWidget, kFrameLayout, engine::Vec2(0, 0));
@@ -251,7 +249,7 @@ void AllianceManageProfileLayer::updateAllianceProfile(const std::string& id) {
     });
 }
 
-void AllianceManageProfileLayer::onAllianceInfoUpdated(void* object) {
+void AllianceManageProfileLayer::onAllianceInfoUpdated(const engine::Notice& object) {
     // Only the record of the alliance shown ends the wait; the home's own fetch does not.
     if (!infoWait.isWaiting() || answeredAllianceId(object) != allianceId) return;
     infoWait.answered();
@@ -344,7 +342,7 @@ bool AllianceManageProfileLayer::joinOrApply() {
     return true;
 }
 
-void AllianceManageProfileLayer::onJoinStatusUpdated(engine::Ref* /*object*/) {
+void AllianceManageProfileLayer::onJoinStatusUpdated() {
     // The button's spinner goes first, so its brightening does not undo the pending look.
     RequestingSprite::removeRequestingSprite(joinButton);
     if (const std::shared_ptr<AllianceData> alliance = shownAlliance()) {
@@ -352,7 +350,7 @@ void AllianceManageProfileLayer::onJoinStatusUpdated(engine::Ref* /*object*/) {
     }
 }
 
-void AllianceManageProfileLayer::onJoinUpdated(engine::Ref* /*object*/) {
+void AllianceManageProfileLayer::onJoinUpdated() {
     AllianceDataManager* store = AllianceDataManager::getInstance();
     MainScene* scene = mainScene();
     if (store == nullptr || !store->hasAlliance() || scene == nullptr) return;

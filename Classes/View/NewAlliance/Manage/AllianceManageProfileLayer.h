@@ -20,6 +20,7 @@
 #include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Button;
@@ -74,9 +75,9 @@ public:
     AllianceProfileDescriptionScrollLayer* getDescriptionLayer() const { return descriptionLayer; }
 
     // Notification handlers.
-    void onAllianceInfoUpdated(void* object);
-    void onJoinUpdated(engine::Ref* object);
-    void onJoinStatusUpdated(engine::Ref* object);
+    void onAllianceInfoUpdated(const engine::Notice& object);
+    void onJoinUpdated();
+    void onJoinStatusUpdated();
 
     // Fills the panel from the record of the alliance shown.
     void doUpdateProfile();

@@ -25,8 +25,8 @@ bool AllianceManageQuitLayer::init() {
     confirmButton = alliance_manage::addLeavingPopup(this, &pool, frameWidget, popupWidget, visibleSize,
                                                      {{"136600", "136601", "136602", "136603"}, "B100255", true});
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onAllianceQuited(object); }, kQuitOk);
-    centre.addObserver(this, [this](void* object) { onStartQuitAllianceEvent(object); }, kStartEvent);
+    centre.addObserver(this, [this](const engine::Notice& object) { onAllianceQuited(object); }, kQuitOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onStartQuitAllianceEvent(object); }, kStartEvent);
     return true;
 }
 
@@ -41,7 +41,7 @@ bool AllianceManageQuitLayer::onClick(engine::Touch* touch) {
     return true;
 }
 
-void AllianceManageQuitLayer::onStartQuitAllianceEvent(void* /*object*/) {
+void AllianceManageQuitLayer::onStartQuitAllianceEvent(const engine::Notice& /*object*/) {
     if (confirmButton == nullptr || RequestingSprite::hasRequestingSprite(confirmButton)) return;
     // A refusal or 30 s without an answer end the spinner as the answer does.
     RequestingSprite::addRequestingSprite(confirmButton, kQuitOk, "", kQuitError, "", "");
@@ -50,7 +50,7 @@ void AllianceManageQuitLayer::onStartQuitAllianceEvent(void* /*object*/) {
     });
 }
 
-void AllianceManageQuitLayer::onAllianceQuited(void* object) {
+void AllianceManageQuitLayer::onAllianceQuited(const engine::Notice& object) {
     if (!isVisible() || !alliance_manage::answerFlag(object)) return;
     if (std::shared_ptr<AllianceMemberInfo> member = alliance_manage::membership()) member->clear();
     if (MainScene* scene = alliance_manage::mainScene()) {

@@ -11,6 +11,7 @@
 
 #include "Constants/ui/widget_util.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Button;
@@ -29,8 +30,8 @@ public:
     bool init() override;
     // The quit button: the first confirmation, or nothing while it waits.
     bool onClick(engine::Touch* touch) override;
-    void onAllianceQuited(void* object);
-    void onStartQuitAllianceEvent(void* object);
+    void onAllianceQuited(const engine::Notice& object);
+    void onStartQuitAllianceEvent(const engine::Notice& object);
 
     engine::Widget* getPopupWidget() const { return popupWidget; }
     engine::Button* getConfirmButton() const { return confirmButton; }

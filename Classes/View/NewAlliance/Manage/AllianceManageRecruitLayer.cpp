@@ -29,7 +29,7 @@ bool AllianceManageRecruitLayer::init() {
     StopWatch watch("recuit layer");
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onAllianceRecruitUpdated(object); }, kSettingOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onAllianceRecruitUpdated(object); }, kSettingOk);
     change.setTurning(false);
     change.endOn({}, {kSettingError});
     addUIMenu("135105");
@@ -55,7 +55,7 @@ bool AllianceManageRecruitLayer::onClick(engine::Touch* touch) {
     return true;
 }
 
-void AllianceManageRecruitLayer::onAllianceRecruitUpdated(void* object) {
+void AllianceManageRecruitLayer::onAllianceRecruitUpdated(const engine::Notice& object) {
     if (!isVisible() || !change.isWaiting()) return;
     change.answered();
     if (!alliance_manage::answerFlag(object)) return;

@@ -12,6 +12,7 @@
 #include "Constants/ui/widget_util.h"
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Sprite;
@@ -29,7 +30,7 @@ public:
     bool init() override;
     // The check box; taken while waiting but sends nothing then.
     bool onClick(engine::Touch* touch) override;
-    void onAllianceRecruitUpdated(void* object);
+    void onAllianceRecruitUpdated(const engine::Notice& object);
 
     engine::Widget* getRecruitPanel() const { return recruitPanel; }
     engine::Widget* getCheckBox() const { return checkBox; }

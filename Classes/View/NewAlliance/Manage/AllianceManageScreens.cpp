@@ -121,8 +121,8 @@ void closeInput(std::initializer_list<engine::EditBox*> boxes) {
     InputHelper::closeKeyboard();
 }
 
-bool answerFlag(void* object) {
-    const auto* answer = static_cast<const engine::ValueMap*>(object);
+bool answerFlag(const engine::Notice& object) {
+    const auto* answer = object.map();
     if (answer == nullptr) return false;
     auto found = answer->find("flag");
     return found != answer->end() && found->second.asBool();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/Geometry.h"
+#include "core/Notice.h"
 
 #include "Constants/ui/widget_util.h"
 
@@ -71,6 +72,6 @@ void confirmThen(const char* titleKey, const char* messageKey, std::function<voi
 void closeInput(std::initializer_list<engine::EditBox*> boxes);
 
 // True when the notification's object is a value map whose "flag" reads true.
-bool answerFlag(void* object);
+bool answerFlag(const engine::Notice& object);
 
 }  // namespace alliance_manage

@@ -24,7 +24,7 @@ AllianceManageTextEditorLayer::~AllianceManageTextEditorLayer() {
 bool AllianceManageTextEditorLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onTextUpdated(object); }, kSettingOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onTextUpdated(object); }, kSettingOk);
     save.setTurning(false);
     save.endOn({}, {kSettingError});
     addUIMenu(texts_.titleKey);
@@ -84,7 +84,7 @@ bool AllianceManageTextEditorLayer::onClick(engine::Touch* touch) {
     return true;
 }
 
-void AllianceManageTextEditorLayer::onTextUpdated(void* object) {
+void AllianceManageTextEditorLayer::onTextUpdated(const engine::Notice& object) {
     if (!isVisible() || !save.isWaiting()) return;
     save.answered();
     if (!alliance_manage::answerFlag(object)) return;

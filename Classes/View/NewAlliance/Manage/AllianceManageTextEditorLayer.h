@@ -16,6 +16,7 @@
 #include "Constants/ui/widget_util.h"
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 #include "ui/EditBox.h"
 
 class AllianceData;
@@ -65,7 +66,7 @@ protected:
     };
     explicit AllianceManageTextEditorLayer(const Texts& texts) : texts_(texts) {}
     // The answer to a save of this editor.
-    void onTextUpdated(void* object);
+    void onTextUpdated(const engine::Notice& object);
 
 private:
     Texts texts_;

@@ -115,7 +115,7 @@ AllianceManageTransferMemberList::~AllianceManageTransferMemberList() {
 bool AllianceManageTransferMemberList::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onLeaderTransfered(object); }, kTransferOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onLeaderTransfered(object); }, kTransferOk);
     // A refusal ends the wait too, so another member can be chosen.
     transferWait.setTurning(false);
     transferWait.endOn({}, {kTransferError});
@@ -200,7 +200,7 @@ void AllianceManageTransferMemberList::transferTo(const std::string& memberId) {
     });
 }
 
-void AllianceManageTransferMemberList::onLeaderTransfered(void* /*object*/) {
+void AllianceManageTransferMemberList::onLeaderTransfered(const engine::Notice& /*object*/) {
     if (!transferWait.isWaiting()) return;
     transferWait.answered();
     MainScene* scene = member_screen::mainScene();
@@ -226,7 +226,7 @@ AllianceManageTransferLayer::~AllianceManageTransferLayer() {
 bool AllianceManageTransferLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onMembersListUpdated(object); }, AllianceManager::kMemberListOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onMembersListUpdated(object); }, AllianceManager::kMemberListOk);
     // A refusal ends the wait too, and the list shows what is known.
     listWait.setTurning(false);
     listWait.endOn({}, {kListError});
@@ -265,7 +265,7 @@ void AllianceManageTransferLayer::updateMembers(const std::string& id) {
     });
 }
 
-void AllianceManageTransferLayer::onMembersListUpdated(void* object) {
+void AllianceManageTransferLayer::onMembersListUpdated(const engine::Notice& object) {
     // Another screen's list of another alliance is not this one.
     if (!listWait.isWaiting() || !AllianceManageMemberLayer::isListOf(object, allianceId)) return;
     listWait.answered();

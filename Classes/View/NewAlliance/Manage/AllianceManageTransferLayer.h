@@ -22,6 +22,7 @@
 #include "View/TableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "View/Widget/UIWidget.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Sprite;
@@ -104,7 +105,7 @@ public:
     void onMemberClicked(const std::string& memberId, int32_t head, const std::string& nickname);
     // The confirmed hand-over to that member; nothing while one is out.
     void transferTo(const std::string& memberId);
-    void onLeaderTransfered(void* object);
+    void onLeaderTransfered(const engine::Notice& object);
 
     const std::vector<AllianceManageTransferMemberWidget::Info>& getRows() const { return rows; }
     engine::Sprite* getSpinner() const { return transferWait.getSpinner(); }
@@ -133,7 +134,7 @@ public:
 
     // Asks for the alliance's members; nothing while a list request is out.
     void updateMembers(const std::string& allianceId);
-    void onMembersListUpdated(void* object);
+    void onMembersListUpdated(const engine::Notice& object);
 
     AllianceManageTransferMemberList* getList() const { return list; }
     engine::Widget* getRoot() const { return root; }

@@ -66,9 +66,9 @@ NewAllianceCaravanLayer::~NewAllianceCaravanLayer() {
 bool NewAllianceCaravanLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* o) { onLordInfoUpdated(o); }, kLordInfoUpdated);
-    centre.addObserver(this, [this](void* o) { onResourceHelpWillStart(o); }, kWillStart);
-    centre.addObserver(this, [this](void* o) { onCaravanStarted(o); }, kStarted);
+    centre.addObserver(this, [this](const engine::Notice& o) { onLordInfoUpdated(o); }, kLordInfoUpdated);
+    centre.addObserver(this, [this](const engine::Notice& o) { onResourceHelpWillStart(o); }, kWillStart);
+    centre.addObserver(this, [this](const engine::Notice& o) { onCaravanStarted(o); }, kStarted);
     // Refusals end the waits too, so the screen never stays stuck.
     profileWait.endOn({}, {kLordInfoRefused});
     profileWait.setOnEnd([this](RequestWait::End) {
@@ -219,7 +219,7 @@ bool NewAllianceCaravanLayer::onClick(engine::Touch* touch) {
     return true;
 }
 
-void NewAllianceCaravanLayer::onResourceHelpWillStart(void* /*object*/) {
+void NewAllianceCaravanLayer::onResourceHelpWillStart(const engine::Notice& /*object*/) {
     const std::shared_ptr<LordInfo> profile = targetProfile();
     if (sendWait.isWaiting() || profile == nullptr || listLayer == nullptr) return;
     const WorldPoint target{static_cast<float>(profile->getX()), static_cast<float>(profile->getY()),
@@ -239,7 +239,7 @@ void NewAllianceCaravanLayer::onResourceHelpWillStart(void* /*object*/) {
     });
 }
 
-void NewAllianceCaravanLayer::onCaravanStarted(void* /*object*/) {
+void NewAllianceCaravanLayer::onCaravanStarted(const engine::Notice& /*object*/) {
     sendWait.answered();
     if (MainScene* scene = mainScene()) scene->closeNewAllianceCaravanLayer();
     GameUser* user = GameUser::getInstance();
@@ -249,7 +249,7 @@ void NewAllianceCaravanLayer::onCaravanStarted(void* /*object*/) {
     if (march != nullptr && world != nullptr) world->goToMap(*march);
 }
 
-void NewAllianceCaravanLayer::onLordInfoUpdated(void* /*object*/) {
+void NewAllianceCaravanLayer::onLordInfoUpdated(const engine::Notice& /*object*/) {
     if (!profileWait.isWaiting()) return;
     profileWait.answered();
     if (targetProfile() != nullptr) updateLoadInfo();

@@ -23,6 +23,7 @@
 
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 class LordInfo;
 class NewAllianceCaravanListLayer;
@@ -103,9 +104,9 @@ public:
     void updateTargetLordInfo(const std::shared_ptr<LordInfo>& info);
     void onCompleteEdit(int value);
 
-    void onLordInfoUpdated(void* object);
-    void onResourceHelpWillStart(void* object);
-    void onCaravanStarted(void* object);
+    void onLordInfoUpdated(const engine::Notice& object);
+    void onResourceHelpWillStart(const engine::Notice& object);
+    void onCaravanStarted(const engine::Notice& object);
     void onKeyboardWillShow(const engine::KeyboardInfo& info);
     void onKeyboardWillHide(const engine::KeyboardInfo& info);
 

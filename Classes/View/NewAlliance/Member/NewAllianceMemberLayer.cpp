@@ -78,8 +78,8 @@ NewAllianceMemberLayer::~NewAllianceMemberLayer() {
 bool NewAllianceMemberLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onRankChanged(object); }, kRankOk);
-    centre.addObserver(this, [this](void* object) { onMemberKicked(object); }, kKickOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onRankChanged(object); }, kRankOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onMemberKicked(object); }, kKickOk);
     // Refusals end the wait too, so the confirmations work again.
     request.setTurning(false);
     request.endOn({}, {kRankError, kKickError});
@@ -356,10 +356,10 @@ void NewAllianceMemberLayer::startRequest(const std::function<void()>& send) {
     request.start(this, send);
 }
 
-void NewAllianceMemberLayer::onRankChanged(void* object) {
+void NewAllianceMemberLayer::onRankChanged(const engine::Notice& object) {
     if (!request.isWaiting()) return;
     request.answered();
-    const auto* answer = static_cast<const engine::ValueMap*>(object);
+    const auto* answer = object.map();
     if (answer == nullptr) return;
     const auto privilege = answer->find("privilege");
     if (privilege == answer->end() || !privilege->second.isNumber() || privilege->second.asInt() == 0) return;
@@ -369,10 +369,10 @@ void NewAllianceMemberLayer::onRankChanged(void* object) {
     updateMembers(allianceId);
 }
 
-void NewAllianceMemberLayer::onMemberKicked(void* object) {
+void NewAllianceMemberLayer::onMemberKicked(const engine::Notice& object) {
     if (!request.isWaiting()) return;
     request.answered();
-    const auto* answer = static_cast<const engine::ValueMap*>(object);
+    const auto* answer = object.map();
     if (answer == nullptr) return;
     const auto flag = answer->find("flag");
     if (flag == answer->end() || !flag->second.asBool()) return;

@@ -19,6 +19,7 @@
 #include "View/TableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "View/Widget/UIWidget.h"
+#include "core/Notice.h"
 
 namespace engine {
 class ColorLayer;
@@ -120,8 +121,8 @@ public:
     void updateMembers(Mode mode, const std::string& id, float topInset);
     // Rebuilds the rows from the alliance data and reloads the table.
     void doUpdateMembers(const std::string& id);
-    void onMemberListUpdated(void* object);
-    void onTransferLeadershipUpdated(void* object);
+    void onMemberListUpdated(const engine::Notice& object);
+    void onTransferLeadershipUpdated(const engine::Notice& object);
     void onItemClicked(engine::Widget* memberLayout);
     void showMemberWindow(const std::string& memberId);
     void showReinforceWindow(const std::string& memberId);
@@ -189,8 +190,8 @@ public:
     bool onMemberWindowClick(engine::Touch* touch);
     bool onChangeRankWindowClick(engine::Touch* touch);
     bool onKickWindowClick(engine::Touch* touch);
-    void onRankChanged(void* object);
-    void onMemberKicked(void* object);
+    void onRankChanged(const engine::Notice& object);
+    void onMemberKicked(const engine::Notice& object);
 
     NewAllianceMemberTableViewLayer* getTable() const { return table; }
     engine::Widget* getRoot() const { return root; }

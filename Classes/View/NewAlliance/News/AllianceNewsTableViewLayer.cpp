@@ -43,7 +43,7 @@ bool AllianceNewsTableViewLayer::init() {
         shade->setVisible(false);
         addChild(shade);
     }
-    engine::NotificationCenter::getInstance().addObserver(this, [this](void* o) { onNewsUpdated(o); }, kNewsUpdated);
+    engine::NotificationCenter::getInstance().addObserver(this, [this](const engine::Notice& o) { onNewsUpdated(o); }, kNewsUpdated);
     return true;
 }
 
@@ -77,7 +77,7 @@ std::vector<AllianceNewsInfo> AllianceNewsTableViewLayer::buildRows(
     return out;
 }
 
-void AllianceNewsTableViewLayer::onNewsUpdated(void* /*object*/) {
+void AllianceNewsTableViewLayer::onNewsUpdated(const engine::Notice& /*object*/) {
     std::vector<std::shared_ptr<AllianceNewsData>> entries;
     if (AllianceDataManager* alliance = AllianceDataManager::getInstance()) {
         for (const auto& entry : alliance->getNews()) entries.push_back(entry.second);

@@ -14,6 +14,7 @@
 
 #include "View/NewAlliance/News/AllianceNewsWidget.h"
 #include "View/TableViewLayer.h"
+#include "core/Notice.h"
 
 class AllianceNewsData;
 namespace engine {
@@ -37,7 +38,7 @@ public:
 
     bool init() override;
     void updateNews();
-    void onNewsUpdated(void* object);
+    void onNewsUpdated(const engine::Notice& object);
     bool onClick(engine::Touch* touch) override;
     engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
     engine::TableCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;

@@ -277,7 +277,7 @@ bool NewJoinAllianceWindow::init() {
     if (!AbstractWindowWidget::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.postNotification(kWindowOpen);
-    const std::pair<const char*, void (NewJoinAllianceWindow::*)(void*)> observers[] = {
+    const std::pair<const char*, void (NewJoinAllianceWindow::*)(const engine::Notice&)> observers[] = {
         {kWindowShow, &NewJoinAllianceWindow::onJoinAllianceWindowShow},
         {kWindowHide, &NewJoinAllianceWindow::onJoinAllianceWindowHide},
         {kApplied, &NewJoinAllianceWindow::onApplyAlliance},
@@ -286,7 +286,7 @@ bool NewJoinAllianceWindow::init() {
         {kFilteredListShown, &NewJoinAllianceWindow::onRecommendAllianceUpdated},
     };
     for (const auto& [name, handler] : observers) {
-        center.addObserver(this, [this, handler = handler](void* object) { (this->*handler)(object); }, name);
+        center.addObserver(this, [this, handler = handler](const engine::Notice& object) { (this->*handler)(object); }, name);
     }
     return true;
 }
@@ -410,13 +410,13 @@ bool NewJoinAllianceWindow::onClickAndStay(engine::Touch* touch) {
     return false;
 }
 
-void NewJoinAllianceWindow::onJoinAllianceWindowShow(void*) { setVisible(true); }
+void NewJoinAllianceWindow::onJoinAllianceWindowShow(const engine::Notice&) { setVisible(true); }
 
-void NewJoinAllianceWindow::onJoinAllianceWindowHide(void*) { setVisible(false); }
+void NewJoinAllianceWindow::onJoinAllianceWindowHide(const engine::Notice&) { setVisible(false); }
 
-void NewJoinAllianceWindow::onApplyAlliance(void*) { doCloseWindow(); }
+void NewJoinAllianceWindow::onApplyAlliance(const engine::Notice&) { doCloseWindow(); }
 
-void NewJoinAllianceWindow::onJoinAlliance(void*) {
+void NewJoinAllianceWindow::onJoinAlliance(const engine::Notice&) {
     const bool openHome = openAllianceLayer_;
     doCloseWindow();
     if (openHome) {
@@ -425,14 +425,14 @@ void NewJoinAllianceWindow::onJoinAlliance(void*) {
     }
 }
 
-void NewJoinAllianceWindow::onUpdateAllianceFilter(void*) {
+void NewJoinAllianceWindow::onUpdateAllianceFilter(const engine::Notice&) {
     if (layout_ == nullptr || mode_ != kListMode) return;
     // A refused request ends the wait; the rows stay as they were.
     RequestingSprite::addRequestingSprite(this, kListArrived, kFilteredListShown, kListRefused, "", "");
     if (AllianceManager* alliances = AllianceManager::getInstance()) alliances->doGetRecommendAllianceListWithFilter();
 }
 
-void NewJoinAllianceWindow::onRecommendAllianceUpdated(void*) {
+void NewJoinAllianceWindow::onRecommendAllianceUpdated(const engine::Notice&) {
     if (layout_ == nullptr || mode_ != kListMode) return;
     initAllianceWidgets();
 }

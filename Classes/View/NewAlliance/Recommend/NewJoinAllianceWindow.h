@@ -13,6 +13,7 @@
 
 #include "View/Widget/UIWidget.h"
 #include "View/Window/AbstractWindowWidget.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Node;
@@ -108,12 +109,12 @@ private:
     void initFilter();
     void doResetSize(const engine::Size& size);
 
-    void onJoinAllianceWindowShow(void* object);
-    void onJoinAllianceWindowHide(void* object);
-    void onApplyAlliance(void* object);
-    void onJoinAlliance(void* object);
-    void onUpdateAllianceFilter(void* object);
-    void onRecommendAllianceUpdated(void* object);
+    void onJoinAllianceWindowShow(const engine::Notice& object);
+    void onJoinAllianceWindowHide(const engine::Notice& object);
+    void onApplyAlliance(const engine::Notice& object);
+    void onJoinAlliance(const engine::Notice& object);
+    void onUpdateAllianceFilter(const engine::Notice& object);
+    void onRecommendAllianceUpdated(const engine::Notice& object);
 
     bool openAllianceLayer_ = false;
     engine::Widget* layout_ = nullptr;

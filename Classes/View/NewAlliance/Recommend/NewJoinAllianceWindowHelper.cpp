@@ -44,12 +44,12 @@ bool NewJoinAllianceWindowHelper::init() {
     if (!engine::Node::init()) return false;
     setVisible(false);
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onRecommendAllianceUpdated(object); }, kListShown);
+        this, [this](const engine::Notice& object) { onRecommendAllianceUpdated(object); }, kListShown);
     if (AllianceManager* alliances = AllianceManager::getInstance()) alliances->doGetRecommendAllianceList();
     return true;
 }
 
-void NewJoinAllianceWindowHelper::onRecommendAllianceUpdated(void*) {
+void NewJoinAllianceWindowHelper::onRecommendAllianceUpdated(const engine::Notice&) {
     // Once: the starter's work ends with the window.
     engine::NotificationCenter::getInstance().removeAllObservers(this);
     if (NewJoinAllianceWindow* window = NewJoinAllianceWindow::create()) {

@@ -6,6 +6,7 @@
 // its time-out and no window opens. GL thread only.
 
 #include "2d/Node.h"
+#include "core/Notice.h"
 
 class NewJoinAllianceWindowHelper : public engine::Node {
 public:
@@ -15,7 +16,7 @@ public:
     static NewJoinAllianceWindowHelper* create();
     ~NewJoinAllianceWindowHelper() override;
     bool init() override;
-    void onRecommendAllianceUpdated(void* object);
+    void onRecommendAllianceUpdated(const engine::Notice& object);
 
 protected:
     NewJoinAllianceWindowHelper() = default;

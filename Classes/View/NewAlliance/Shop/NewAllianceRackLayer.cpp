@@ -78,14 +78,14 @@ NewAllianceRackLayer::~NewAllianceRackLayer() {
 bool NewAllianceRackLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onInventoriesUpdated(object); }, kInventoryUpdated);
-    centre.addObserver(this, [this](void* object) { onFavoriteItemsUpdated(object); }, kFavoritesUpdated);
-    centre.addObserver(this, [this](void* object) { onSubscribeItemSuccess(object); }, kSubscribeOk);
-    centre.addObserver(this, [this](void* object) { onUnsubscribeItemSuccess(object); }, kUnsubscribeOk);
-    centre.addObserver(this, [this](void* object) { onMemberInfoUpdated(object); }, kMemberInfoUpdated);
-    centre.addObserver(this, [this](void* object) { onAllianceDataUpdated(object); }, kAllianceUpdated);
-    centre.addObserver(this, [this](void* object) { onPurchaseSuccess(object); }, kPurchaseOk);
-    centre.addObserver(this, [this](void* object) { onStockSuccess(object); }, kStockOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onInventoriesUpdated(object); }, kInventoryUpdated);
+    centre.addObserver(this, [this](const engine::Notice& object) { onFavoriteItemsUpdated(object); }, kFavoritesUpdated);
+    centre.addObserver(this, [this](const engine::Notice& object) { onSubscribeItemSuccess(object); }, kSubscribeOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onUnsubscribeItemSuccess(object); }, kUnsubscribeOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onMemberInfoUpdated(object); }, kMemberInfoUpdated);
+    centre.addObserver(this, [this](const engine::Notice& object) { onAllianceDataUpdated(object); }, kAllianceUpdated);
+    centre.addObserver(this, [this](const engine::Notice& object) { onPurchaseSuccess(object); }, kPurchaseOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onStockSuccess(object); }, kStockOk);
     inventoryWait.endOn({}, {kInventoryError});
     favoriteWait.endOn({}, {kFavoritesError});
     purchaseWait.endOn({}, {kPurchaseError});
@@ -382,28 +382,28 @@ void NewAllianceRackLayer::onStarItemClicked(engine::Widget* /*button*/, int ite
     else requests->doSubscribeFavoriteItem(itemId);
 }
 
-void NewAllianceRackLayer::onInventoriesUpdated(void* /*object*/) {
+void NewAllianceRackLayer::onInventoriesUpdated(const engine::Notice& /*object*/) {
     inventoryWait.answered();
     updateItems();
 }
 
-void NewAllianceRackLayer::onFavoriteItemsUpdated(void* /*object*/) {
+void NewAllianceRackLayer::onFavoriteItemsUpdated(const engine::Notice& /*object*/) {
     favoriteWait.answered();
     updateItems();
     if (commandWidget != nullptr && commandWidget->isVisible()) commandWidget->updateCommand();
 }
 
-void NewAllianceRackLayer::onSubscribeItemSuccess(void* /*object*/) {
+void NewAllianceRackLayer::onSubscribeItemSuccess(const engine::Notice& /*object*/) {
     NewAlliancePopupLayer::showShopFavorite("A200016", "A200017");
 }
 
-void NewAllianceRackLayer::onUnsubscribeItemSuccess(void* /*object*/) {
+void NewAllianceRackLayer::onUnsubscribeItemSuccess(const engine::Notice& /*object*/) {
     NewAlliancePopupLayer::showShopFavorite("A200018", "A200019");
 }
 
-void NewAllianceRackLayer::onMemberInfoUpdated(void* /*object*/) { updateTopInfo(); }
+void NewAllianceRackLayer::onMemberInfoUpdated(const engine::Notice& /*object*/) { updateTopInfo(); }
 
-void NewAllianceRackLayer::onAllianceDataUpdated(void* /*object*/) { updateTopInfo(); }
+void NewAllianceRackLayer::onAllianceDataUpdated(const engine::Notice& /*object*/) { updateTopInfo(); }
 
 std::tuple<bool, int, int> NewAllianceRackLayer::get_item_id_and_nums(const engine::ValueMap* values) {
     if (values == nullptr) return {false, 0, 0};
@@ -413,12 +413,12 @@ std::tuple<bool, int, int> NewAllianceRackLayer::get_item_id_and_nums(const engi
     return {true, id->second.asInt(), nums->second.asInt()};
 }
 
-void NewAllianceRackLayer::onPurchaseSuccess(void* object) {
+void NewAllianceRackLayer::onPurchaseSuccess(const engine::Notice& object) {
     if (!purchaseWait.isWaiting()) return;
     purchaseWait.answered();
     hideShopCommand();
     updateTopInfo();
-    const auto [found, itemId, count] = get_item_id_and_nums(static_cast<const engine::ValueMap*>(object));
+    const auto [found, itemId, count] = get_item_id_and_nums(object.map());
     const std::shared_ptr<ItemDesc> desc = found ? ItemDesc::getItemDesc(itemId) : nullptr;
     if (!desc) return;
     auto* toast = new engine::ValueMap{
@@ -429,12 +429,12 @@ void NewAllianceRackLayer::onPurchaseSuccess(void* object) {
     MTNotificationQueue::getInstance()->postUINotification("ui_info_event", toast);
 }
 
-void NewAllianceRackLayer::onStockSuccess(void* object) {
+void NewAllianceRackLayer::onStockSuccess(const engine::Notice& object) {
     if (!stockWait.isWaiting()) return;
     stockWait.answered();
     hideShopCommand();
     updateTopInfo();
-    const auto [found, itemId, count] = get_item_id_and_nums(static_cast<const engine::ValueMap*>(object));
+    const auto [found, itemId, count] = get_item_id_and_nums(object.map());
     (void)count;
     const std::shared_ptr<ItemDesc> desc = found ? ItemDesc::getItemDesc(itemId) : nullptr;
     if (!desc) return;

@@ -22,6 +22,7 @@
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "base/Value.h"
+#include "core/Notice.h"
 
 namespace engine {
 class ColorLayer;
@@ -70,14 +71,14 @@ public:
     void onBuyItemsClicked(engine::Widget* button, int itemId, int count);
     void onStockItemsClicked(engine::Widget* button, int itemId, int count);
     void onStarItemClicked(engine::Widget* button, int itemId, bool starred);
-    void onInventoriesUpdated(void* object);
-    void onFavoriteItemsUpdated(void* object);
-    void onSubscribeItemSuccess(void* object);
-    void onUnsubscribeItemSuccess(void* object);
-    void onMemberInfoUpdated(void* object);
-    void onAllianceDataUpdated(void* object);
-    void onPurchaseSuccess(void* object);
-    void onStockSuccess(void* object);
+    void onInventoriesUpdated(const engine::Notice& object);
+    void onFavoriteItemsUpdated(const engine::Notice& object);
+    void onSubscribeItemSuccess(const engine::Notice& object);
+    void onUnsubscribeItemSuccess(const engine::Notice& object);
+    void onMemberInfoUpdated(const engine::Notice& object);
+    void onAllianceDataUpdated(const engine::Notice& object);
+    void onPurchaseSuccess(const engine::Notice& object);
+    void onStockSuccess(const engine::Notice& object);
     // (found, item id, count) of a purchase or stock answer.
     static std::tuple<bool, int, int> get_item_id_and_nums(const engine::ValueMap* values);
     // The title key of an item tab; "" for a tab outside 0 to 4.

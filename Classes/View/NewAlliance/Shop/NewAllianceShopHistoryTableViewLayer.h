@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "Constants/ui/widget_util.h"
+#include "core/Notice.h"
 #include "ui/Widget.h"
 #include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
@@ -36,8 +37,8 @@ public:
 
     void initMemberContributionData();
     void initPurchaseHistoryData();
-    void onMemberContributionDataUpdated(void* object);
-    void onPurchaseHistoryDataUpdated(void* object);
+    void onMemberContributionDataUpdated(const engine::Notice& object);
+    void onPurchaseHistoryDataUpdated(const engine::Notice& object);
     void resetTableViewLayer(int count);
 
     bool isRequestingList() const { return listWait.isWaiting(); }

@@ -31,7 +31,7 @@ NewAllianceShopLayer::~NewAllianceShopLayer() {
 bool NewAllianceShopLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onMemberInfoUpdated(object); }, kMemberInfoUpdated);
+        this, [this](const engine::Notice& object) { onMemberInfoUpdated(object); }, kMemberInfoUpdated);
     addUIMenu("135007");
     alliance_frame::add(this, frameWidget, visibleSize);
     return true;
@@ -52,7 +52,7 @@ void NewAllianceShopLayer::updateShop() {
 
 void NewAllianceShopLayer::loadingResourceFinished() { updateContribution(); }
 
-void NewAllianceShopLayer::onMemberInfoUpdated(void* /*object*/) { updateContribution(); }
+void NewAllianceShopLayer::onMemberInfoUpdated(const engine::Notice& /*object*/) { updateContribution(); }
 
 void NewAllianceShopLayer::updateContribution() {
     const float menu = getUIResourceMenuHeight();

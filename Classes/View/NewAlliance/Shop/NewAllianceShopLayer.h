@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "Constants/ui/widget_util.h"
+#include "core/Notice.h"
 #include "ui/Widget.h"
 #include "View/TouchChainMiddleLayer.h"
 
@@ -32,7 +33,7 @@ public:
     // The opener's refresh, run on every opening.
     void updateShop();
     void loadingResourceFinished();
-    void onMemberInfoUpdated(void* object);
+    void onMemberInfoUpdated(const engine::Notice& object);
     void updateContribution();
 
     engine::Widget* getHeaderWidget() const { return headerWidget; }

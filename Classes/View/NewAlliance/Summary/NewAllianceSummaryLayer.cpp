@@ -35,19 +35,19 @@ bool NewAllianceSummaryLayer::init() {
         dimmer->setLocalZOrder(kDimmerZOrder);
     }
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onMemberListUpdated(object); }, kMemberListOk);
-    centre.addObserver(this, [this](void* object) { onStatisticsUpdated(object); }, kStatisticsOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onMemberListUpdated(object); }, kMemberListOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onStatisticsUpdated(object); }, kStatisticsOk);
     // Another screen may ask for the same lists: only the refusal of a request
     // this page still waits for, naming no other alliance, is this page's.
     for (const char* refusal : {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR}) {
-        centre.addObserver(this, [this](void* object) { onRefused(object); }, refusal);
+        centre.addObserver(this, [this](const engine::Notice& object) { onRefused(object); }, refusal);
     }
     // The lists' own refusal notices name no request: they count when they
     // name the alliance shown.
-    centre.addObserver(this, [this](void* object) {
+    centre.addObserver(this, [this](const engine::Notice& object) {
         if (membersPending && isForShownAlliance(object)) wait_.refused();
     }, kMemberListError);
-    centre.addObserver(this, [this](void* object) {
+    centre.addObserver(this, [this](const engine::Notice& object) {
         if (statisticsPending && isForShownAlliance(object)) wait_.refused();
     }, kStatisticsError);
     wait_.setOnEnd([this](RequestWait::End) {
@@ -80,8 +80,8 @@ void NewAllianceSummaryLayer::updateSummary(std::string id) {
 namespace {
 
 // The alliance an answer or a refusal names, when it names one.
-bool namedAlliance(void* object, std::string& named) {
-    const auto* answer = static_cast<const engine::ValueMap*>(object);
+bool namedAlliance(const engine::Notice& object, std::string& named) {
+    const auto* answer = object.map();
     if (answer == nullptr || !valuemap_contains_key(*answer, "alliance_id")) return false;
     named = try_get_string_value(*answer, "alliance_id", "");
     return true;
@@ -89,12 +89,12 @@ bool namedAlliance(void* object, std::string& named) {
 
 }  // namespace
 
-bool NewAllianceSummaryLayer::isForShownAlliance(void* object) const {
+bool NewAllianceSummaryLayer::isForShownAlliance(const engine::Notice& object) const {
     std::string named;
     return namedAlliance(object, named) && named == allianceId;
 }
 
-void NewAllianceSummaryLayer::onRefused(void* object) {
+void NewAllianceSummaryLayer::onRefused(const engine::Notice& object) {
     if (!wait_.isWaiting()) return;
     const bool pendingRequest = (membersPending && error_answer::answers(object, "gaml")) ||
                                 (statisticsPending && error_answer::answers(object, "gas"));
@@ -105,11 +105,11 @@ void NewAllianceSummaryLayer::onRefused(void* object) {
     wait_.refused();
 }
 
-void NewAllianceSummaryLayer::onMemberListUpdated(void* object) {
+void NewAllianceSummaryLayer::onMemberListUpdated(const engine::Notice& object) {
     if (isForShownAlliance(object)) onAnswer(true);
 }
 
-void NewAllianceSummaryLayer::onStatisticsUpdated(void* object) {
+void NewAllianceSummaryLayer::onStatisticsUpdated(const engine::Notice& object) {
     if (isForShownAlliance(object)) onAnswer(false);
 }
 

@@ -16,6 +16,7 @@
 
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 class NewAllianceSummaryTableViewLayer;
 
@@ -43,8 +44,8 @@ public:
     void updateSummary(std::string id);
     const std::string& getAllianceId() const { return allianceId; }
 
-    void onMemberListUpdated(void* object);
-    void onStatisticsUpdated(void* object);
+    void onMemberListUpdated(const engine::Notice& object);
+    void onStatisticsUpdated(const engine::Notice& object);
     void initTableViewLayer();
 
     NewAllianceSummaryTableViewLayer* getTable() const { return table; }
@@ -58,9 +59,9 @@ protected:
 
 private:
     // True when the answer names the alliance shown.
-    bool isForShownAlliance(void* object) const;
+    bool isForShownAlliance(const engine::Notice& object) const;
     // A response error: the wait ends when it refuses one of this page's requests.
-    void onRefused(void* object);
+    void onRefused(const engine::Notice& object);
     void onAnswer(bool members);
 
     NewAllianceSummaryTableViewLayer* table = nullptr;

@@ -54,7 +54,7 @@ AllianceWarDetailTableViewLayer::~AllianceWarDetailTableViewLayer() {
 bool AllianceWarDetailTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* p) { onWarDetailUpdated(p); }, kDetailOk);
+    centre.addObserver(this, [this](const engine::Notice& p) { onWarDetailUpdated(p); }, kDetailOk);
     detailWait.setTurning(false);
     detailWait.endOn({}, {kDetailError});
     detailWait.setOnEnd([this](RequestWait::End) {
@@ -82,7 +82,7 @@ void AllianceWarDetailTableViewLayer::updateWarDetail(int id, int top) {
 
 void AllianceWarDetailTableViewLayer::updateWarDetail() { doUpdateWarDetail(); }
 
-void AllianceWarDetailTableViewLayer::onWarDetailUpdated(void* /*payload*/) {
+void AllianceWarDetailTableViewLayer::onWarDetailUpdated(const engine::Notice& /*payload*/) {
     detailWait.answered();
     doUpdateWarDetail();
 }

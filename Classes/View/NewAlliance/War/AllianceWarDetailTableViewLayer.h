@@ -16,6 +16,7 @@
 
 #include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
+#include "core/Notice.h"
 
 class AllianceWarSlotWidget;
 class IQueue;
@@ -48,7 +49,7 @@ public:
     void updateWarDetail(int warId, int topBorder);
     // Rebuilds the rows from what is held.
     void updateWarDetail();
-    void onWarDetailUpdated(void* payload);
+    void onWarDetailUpdated(const engine::Notice& payload);
     void doUpdateWarDetail();
     void updateSlot(AllianceWarSlotWidget* widget, int row);
 

@@ -52,8 +52,8 @@ std::shared_ptr<AllianceWarData> warOf(int warId) {
 }
 
 // The push's "war_id" names this war.
-bool namesWar(void* payload, int warId) {
-    const auto* push = static_cast<const engine::ValueMap*>(payload);
+bool namesWar(const engine::Notice& payload, int warId) {
+    const auto* push = payload.map();
     return push != nullptr && valuemap_contains_key(*push, "war_id") && try_get_int_value(*push, "war_id", 0) == warId;
 }
 
@@ -75,10 +75,10 @@ NewAllianceWarDetailLayer::~NewAllianceWarDetailLayer() {
 bool NewAllianceWarDetailLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* p) { onWarDataUpdated(p); }, kWarUpdated);
-    centre.addObserver(this, [this](void* p) { onWarDataDeleted(p); }, kWarDeleted);
-    centre.addObserver(this, [this](void* p) { onItemListUpdated(p); }, kItemListPushed);
-    centre.addObserver(this, [this](void* p) { onSlotUnlocked(p); }, kUnlockOk);
+    centre.addObserver(this, [this](const engine::Notice& p) { onWarDataUpdated(p); }, kWarUpdated);
+    centre.addObserver(this, [this](const engine::Notice& p) { onWarDataDeleted(p); }, kWarDeleted);
+    centre.addObserver(this, [this](const engine::Notice& p) { onItemListUpdated(p); }, kItemListPushed);
+    centre.addObserver(this, [this](const engine::Notice& p) { onSlotUnlocked(p); }, kUnlockOk);
     unlockWait.endOn({}, {kUnlockError});
     unlockWait.setOnEnd([this](RequestWait::End end) {
         // Unlocked or not, a later unlock for the alliance must not join.
@@ -141,13 +141,13 @@ void NewAllianceWarDetailLayer::doUpdateWarDetail(int id) {
     if (AllianceManager* manager = AllianceManager::getInstance()) manager->doSubscribeWarDetailUI(id);
 }
 
-void NewAllianceWarDetailLayer::onWarDataUpdated(void* payload) {
+void NewAllianceWarDetailLayer::onWarDataUpdated(const engine::Notice& payload) {
     if (titleWidget == nullptr || table == nullptr || !namesWar(payload, warId)) return;
     titleWidget->updateWarTitle(warId);
     table->updateWarDetail();
 }
 
-void NewAllianceWarDetailLayer::onWarDataDeleted(void* payload) {
+void NewAllianceWarDetailLayer::onWarDataDeleted(const engine::Notice& payload) {
     if (namesWar(payload, warId)) closeLayers();
 }
 
@@ -337,7 +337,7 @@ void NewAllianceWarDetailLayer::unlockWith(int slotType, engine::Widget* button)
     });
 }
 
-void NewAllianceWarDetailLayer::onItemListUpdated(void* /*payload*/) {
+void NewAllianceWarDetailLayer::onItemListUpdated(const engine::Notice& /*payload*/) {
     if (!purchaseWait.isWaiting()) return;
     purchaseWait.answered();
     const int needed = numItemsToUnlockSlot(slotNumber);
@@ -348,10 +348,10 @@ void NewAllianceWarDetailLayer::onItemListUpdated(void* /*payload*/) {
     }
 }
 
-void NewAllianceWarDetailLayer::onSlotUnlocked(void* payload) {
+void NewAllianceWarDetailLayer::onSlotUnlocked(const engine::Notice& payload) {
     if (!unlockWait.isWaiting()) return;
     unlockWait.answered();
-    const auto* answer = static_cast<const engine::ValueMap*>(payload);
+    const auto* answer = payload.map();
     if (!warOf(warId) || answer == nullptr || !valuemap_contains_key(*answer, "flag")) return;
     const bool unlocked = try_get_int_value(*answer, "flag", 0) != 0;
     // Decided either way: a later unlock for the alliance must not join.

@@ -19,6 +19,7 @@
 #include "View/ScreenCreate.h"
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 class AllianceWarDetailTableViewLayer;
 class AllianceWarTitleWidget;
@@ -66,8 +67,8 @@ public:
     void onGotoButtonClicked(int warId);
     void onReinforceButtonClicked(int warId);
     void closeLayers();
-    void onWarDataUpdated(void* payload);
-    void onWarDataDeleted(void* payload);
+    void onWarDataUpdated(const engine::Notice& payload);
+    void onWarDataDeleted(const engine::Notice& payload);
 
     // The unlock window.
     void unlockSLot(int slotNumber);
@@ -78,8 +79,8 @@ public:
     void showBuyItemsWindow(int itemsNeeded);
     void hideWindow();
     void onWindowClicked(engine::Touch* touch);
-    void onItemListUpdated(void* payload);
-    void onSlotUnlocked(void* payload);
+    void onItemListUpdated(const engine::Notice& payload);
+    void onSlotUnlocked(const engine::Notice& payload);
 
     int getWarId() const { return warId; }
     int getSlotNumber() const { return slotNumber; }

@@ -29,9 +29,9 @@ bool NewAllianceWarLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     for (const char* name : {kWarAdded, kWarDeleted, kWarUpdated, kWarListOk}) {
-        centre.addObserver(this, [this](void* object) { onWarListUpdated(object); }, name);
+        centre.addObserver(this, [this](const engine::Notice& object) { onWarListUpdated(object); }, name);
     }
-    centre.addObserver(this, [this](void* object) { onWarListRefresh(object); },
+    centre.addObserver(this, [this](const engine::Notice& object) { onWarListRefresh(object); },
                        AllianceWarListTableViewLayer::kListRefresh);
     // A refusal ends the wait as well, so the tabs work again.
     loadWait.endOn({}, {kWarListError});
@@ -89,7 +89,7 @@ void NewAllianceWarLayer::doUpdateWars(WarTag tag) {
     loadWait.start(this, send);
 }
 
-void NewAllianceWarLayer::onWarListUpdated(void* /*object*/) {
+void NewAllianceWarLayer::onWarListUpdated(const engine::Notice& /*object*/) {
     loadWait.answered();
     if (warList == nullptr) {
         warList = AllianceWarListTableViewLayer::create();
@@ -111,7 +111,7 @@ void NewAllianceWarLayer::onWarListUpdated(void* /*object*/) {
     engine::NotificationCenter::getInstance().postNotification(kWarShowed, nullptr);
 }
 
-void NewAllianceWarLayer::onWarListRefresh(void* /*object*/) { doUpdateWars(warTag); }
+void NewAllianceWarLayer::onWarListRefresh(const engine::Notice& /*object*/) { doUpdateWars(warTag); }
 
 void NewAllianceWarLayer::onTabClicked(WarTag tag) {
     if (tag == warTag) return;

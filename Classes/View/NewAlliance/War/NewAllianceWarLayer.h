@@ -17,6 +17,7 @@
 #include "Data/Alliance/AllianceWarData.h"
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 class AllianceWarListTableViewLayer;
 class AllianceWarTabWidget;
@@ -53,8 +54,8 @@ public:
     void updateWars(WarTag tag);
     void doUpdateWars(WarTag tag);
     void onResourceLoaded(engine::Texture* texture);
-    void onWarListUpdated(void* object);
-    void onWarListRefresh(void* object);
+    void onWarListUpdated(const engine::Notice& object);
+    void onWarListRefresh(const engine::Notice& object);
     void onTabClicked(WarTag tag);
 
     WarTag getWarTag() const { return warTag; }

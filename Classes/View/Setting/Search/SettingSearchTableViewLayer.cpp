@@ -60,7 +60,7 @@ bool SettingSearchTableViewLayer::setUp(float cellHeightValue, const char* answe
     cellHeight = cellHeightValue;
     initTableView();
     addEmptyTipWidget(this, &pool, emptyTip, "131501");
-    engine::NotificationCenter::getInstance().addObserver(this, [this](void*) { resetList(); }, answer);
+    engine::NotificationCenter::getInstance().addObserver(this, [this](const engine::Notice&) { resetList(); }, answer);
     return true;
 }
 
@@ -127,7 +127,7 @@ void SettingSearchUserTableViewLayer::showUserList(const std::string& searched) 
     if (MailManager* mail = MailManager::getInstance()) mail->doSearchUserByNickName(searched);
 }
 
-void SettingSearchUserTableViewLayer::onUserListUpdate(void* /*object*/) { resetList(); }
+void SettingSearchUserTableViewLayer::onUserListUpdate(const engine::Notice& /*object*/) { resetList(); }
 
 int32_t SettingSearchUserTableViewLayer::resultCount() const {
     MailDataManager* mail = MailDataManager::getInstance();
@@ -174,7 +174,7 @@ void SettingSearchAllianceTableViewLayer::showAllianceList(const std::string& se
     if (AllianceManager* alliances = AllianceManager::getInstance()) alliances->doGetAllianceListForBlacklist("en", 0, searched);
 }
 
-void SettingSearchAllianceTableViewLayer::onAllianceListUpdate(void* /*object*/) { resetList(); }
+void SettingSearchAllianceTableViewLayer::onAllianceListUpdate(const engine::Notice& /*object*/) { resetList(); }
 
 int32_t SettingSearchAllianceTableViewLayer::resultCount() const {
     AllianceDataManager* alliances = AllianceDataManager::getInstance();

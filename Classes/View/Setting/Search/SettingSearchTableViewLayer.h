@@ -10,6 +10,7 @@
 
 #include "Constants/ui/widget_util.h"
 #include "View/TableViewLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class TextField;
@@ -55,7 +56,7 @@ public:
 
     void showUserList();
     void showUserList(const std::string& searched);
-    void onUserListUpdate(void* object);
+    void onUserListUpdate(const engine::Notice& object);
     void resetUserList() { resetList(); }
 
 protected:
@@ -73,7 +74,7 @@ public:
 
     void showAllianceList();
     void showAllianceList(const std::string& searched);
-    void onAllianceListUpdate(void* object);
+    void onAllianceListUpdate(const engine::Notice& object);
     void resetAllianceList() { resetList(); }
 
 protected:

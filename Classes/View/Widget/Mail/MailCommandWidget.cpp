@@ -110,10 +110,10 @@ MailCommandWidget::~MailCommandWidget() {
 bool MailCommandWidget::init() {
     if (!UIWidget::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void*) { onMailUpdated(); }, kMailUpdate);
-    center.addObserver(this, [this](void* object) { onMailDelete(object); }, kMailDelete);
-    center.addObserver(this, [this](void*) { onMailUpdated(); }, kAddBlacklist);
-    center.addObserver(this, [this](void*) { onMailUpdated(); }, kDeleteBlacklist);
+    center.addObserver(this, [this](const engine::Notice&) { onMailUpdated(); }, kMailUpdate);
+    center.addObserver(this, [this](const engine::Notice& object) { onMailDelete(object); }, kMailDelete);
+    center.addObserver(this, [this](const engine::Notice&) { onMailUpdated(); }, kAddBlacklist);
+    center.addObserver(this, [this](const engine::Notice&) { onMailUpdated(); }, kDeleteBlacklist);
     addWidget(this, layout, kLayout, engine::Vec2(0, 0));
     if (layout == nullptr) {
         ENGINE_ASSERT_LOG();
@@ -319,8 +319,8 @@ void MailCommandWidget::onMailUpdated() {
     }
 }
 
-void MailCommandWidget::onMailDelete(void* object) {
-    const auto* values = static_cast<const engine::ValueMap*>(object);
+void MailCommandWidget::onMailDelete(const engine::Notice& object) {
+    const auto* values = object.map();
     if (values == nullptr) return;
     const auto ids = values->find("ids");
     if (ids == values->end() || ids->second.getType() != engine::Value::Type::VECTOR) return;

@@ -22,6 +22,7 @@
 #include "Data/Mail/MailData.h"
 #include "View/Mail/MailCommands.h"
 #include "View/Widget/UIWidget.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Touch;
@@ -76,7 +77,7 @@ private:
     void doDeleteAllGatherReports();
     void backToUpUi();
     void onMailUpdated();
-    void onMailDelete(void* object);
+    void onMailDelete(const engine::Notice& object);
 
     int mailId = 0;
     int mailSubType = 0;

@@ -65,7 +65,7 @@ bool MailOverviewItemWidget::init() {
     addWidget(this, moreView, kMoreLayout, engine::Vec2(0, 0));
     if (moreView != nullptr) moreView->setVisible(false);
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onMailTranslateStatusChanged(object); }, kTranslateChanged);
+        this, [this](const engine::Notice& object) { onMailTranslateStatusChanged(object); }, kTranslateChanged);
     return true;
 }
 
@@ -524,8 +524,8 @@ void MailOverviewItemWidget::showCheckBox(bool show, bool animated, bool isCheck
     panel->setPosition(show ? slid : panelOrigin);
 }
 
-void MailOverviewItemWidget::onMailTranslateStatusChanged(void* object) {
-    const auto* values = static_cast<const engine::ValueMap*>(object);
+void MailOverviewItemWidget::onMailTranslateStatusChanged(const engine::Notice& object) {
+    const auto* values = object.map();
     if (values == nullptr) return;
     const auto id = values->find("id");
     if (id == values->end() || id->second.isNull() || id->second.isContainer()) return;

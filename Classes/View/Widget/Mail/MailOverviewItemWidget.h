@@ -20,6 +20,7 @@
 #include "Data/Mail/MailData.h"
 #include "View/Widget/UIWidget.h"
 #include "base/Geometry.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Text;
@@ -74,7 +75,7 @@ public:
 
     void setFirstLineWithEllipsis(engine::Widget* root, const std::shared_ptr<MailData>& mail);
     void setFirstLineWithEllipsis(engine::Widget* root, const std::shared_ptr<MailData>& mail, const std::string& text);
-    void onMailTranslateStatusChanged(void* object);
+    void onMailTranslateStatusChanged(const engine::Notice& object);
 
     void updateInboxItem(const std::shared_ptr<MailData>& mail);
     void updateSavedItem(const std::shared_ptr<MailData>& mail);

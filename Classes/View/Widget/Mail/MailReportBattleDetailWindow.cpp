@@ -200,7 +200,7 @@ bool MailReportBattleDetailWindow::init() {
         detailRoot->addChild(tableView);
     }
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* sender) { onDetailDataUpdated(sender); }, kDetailOk);
+    center.addObserver(this, [this](const engine::Notice& sender) { onDetailDataUpdated(sender); }, kDetailOk);
     // A refused request ends the wait; the table stays empty.
     detailWait.endOn({}, {"logic_error_message", "user_data_error"});
     scheduleUpdate();
@@ -223,7 +223,7 @@ void MailReportBattleDetailWindow::updateBattleDetail(int id) {
 // The detail wait turns and ends its spinner itself.
 void MailReportBattleDetailWindow::update(float /*delta*/) {}
 
-void MailReportBattleDetailWindow::onDetailDataUpdated(void* /*sender*/) {
+void MailReportBattleDetailWindow::onDetailDataUpdated(const engine::Notice& /*sender*/) {
     // Only the answer about this window's mail ends its wait and fills it.
     const auto pages = MailDataManager::getInstance()->getBattleReportDetailPageData();
     if (pages == nullptr || pages->getMailId() != mailId) return;

@@ -18,6 +18,7 @@
 #include "View/RequestWait.h"
 #include "View/Widget/UIWidget.h"
 #include "View/Window/AbstractWindowWidget.h"
+#include "core/Notice.h"
 #include "ui/TableView.h"
 
 class AsyncImageLoader;
@@ -90,7 +91,7 @@ public:
     bool onClickAndClose(engine::Touch* touch) override;
     void update(float delta) override;
     void updateBattleDetail(int id);
-    void onDetailDataUpdated(void* sender);
+    void onDetailDataUpdated(const engine::Notice& sender);
     void loadingResourceFinished(engine::Texture* texture);
     void doUpdateBattleDetail();
     void updateItem(MailReportBattleDetailItemWidget* widget, ssize_t index);

@@ -48,10 +48,10 @@ SentryTowerAlarmSprite::~SentryTowerAlarmSprite() {
 bool SentryTowerAlarmSprite::init() {
     if (!engine::Sprite::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* p) { onSentryTowerEnemyStarted(p); }, kEnemyStarted);
-    centre.addObserver(this, [this](void* p) { onSentryTowerEnemyFinished(p); }, kEnemyFinished);
-    centre.addObserver(this, [this](void* p) { onSentryTowerFriendStarted(p); }, kFriendStarted);
-    centre.addObserver(this, [this](void* p) { onSentryTowerFriendFinished(p); }, kFriendFinished);
+    centre.addObserver(this, [this](const engine::Notice& p) { onSentryTowerEnemyStarted(p); }, kEnemyStarted);
+    centre.addObserver(this, [this](const engine::Notice& p) { onSentryTowerEnemyFinished(p); }, kEnemyFinished);
+    centre.addObserver(this, [this](const engine::Notice& p) { onSentryTowerFriendStarted(p); }, kFriendStarted);
+    centre.addObserver(this, [this](const engine::Notice& p) { onSentryTowerFriendFinished(p); }, kFriendFinished);
 
     const engine::ViewSize visible = engine::Director::getInstance().getVisibleSize();
     const float width = visible.width;
@@ -134,23 +134,23 @@ void SentryTowerAlarmSprite::update(float) {
     for (engine::GradientLayer* strip : strips) strip->setOpacity(opacity);
 }
 
-void SentryTowerAlarmSprite::onSentryTowerEnemyStarted(void*) {
+void SentryTowerAlarmSprite::onSentryTowerEnemyStarted(const engine::Notice&) {
     alarmType = kEnemyAlarm;
     setVisible(true);
 }
 
-void SentryTowerAlarmSprite::onSentryTowerEnemyFinished(void*) {
+void SentryTowerAlarmSprite::onSentryTowerEnemyFinished(const engine::Notice&) {
     alarmType = kNoAlarm;
     setVisible(false);
 }
 
-void SentryTowerAlarmSprite::onSentryTowerFriendStarted(void*) {
+void SentryTowerAlarmSprite::onSentryTowerFriendStarted(const engine::Notice&) {
     if (isVisible() && alarmType == kEnemyAlarm) return;
     alarmType = kFriendAlarm;
     setVisible(true);
 }
 
-void SentryTowerAlarmSprite::onSentryTowerFriendFinished(void*) {
+void SentryTowerAlarmSprite::onSentryTowerFriendFinished(const engine::Notice&) {
     if (isVisible() && alarmType == kEnemyAlarm) return;
     alarmType = kNoAlarm;
     setVisible(false);

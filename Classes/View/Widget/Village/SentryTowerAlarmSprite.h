@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "2d/Sprite.h"
+#include "core/Notice.h"
 
 namespace engine {
 class GradientLayer;
@@ -40,10 +41,10 @@ public:
     virtual int getAlarmType() { return alarmType; }
     virtual void setAlarmType(int type) { alarmType = type; }
 
-    void onSentryTowerEnemyStarted(void* payload);
-    void onSentryTowerEnemyFinished(void* payload);
-    void onSentryTowerFriendStarted(void* payload);
-    void onSentryTowerFriendFinished(void* payload);
+    void onSentryTowerEnemyStarted(const engine::Notice& payload);
+    void onSentryTowerEnemyFinished(const engine::Notice& payload);
+    void onSentryTowerFriendStarted(const engine::Notice& payload);
+    void onSentryTowerFriendFinished(const engine::Notice& payload);
 
     // The strips' opacity at a phase of the pulse (0 to 30): 25 rising to
     // 225 and falling back.

@@ -96,10 +96,10 @@ WorldMapBackgroundLayer::~WorldMapBackgroundLayer() {
 bool WorldMapBackgroundLayer::init() {
     if (!ZoomScrollLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* object) { onMarchStarted(object); }, kMarchStarted);
-    center.addObserver(this, [this](void* object) { onMoveCityUpdated(object); }, kMoveCityUpdated);
-    center.addObserver(this, [this](void* object) { onStrongholdUpdated(object); }, kBuildingUpdated);
-    center.addObserver(this, [this](void* object) { onMainSceneModeSwitched(object); }, kModeSwitched);
+    center.addObserver(this, [this](const engine::Notice& object) { onMarchStarted(object); }, kMarchStarted);
+    center.addObserver(this, [this](const engine::Notice& object) { onMoveCityUpdated(object); }, kMoveCityUpdated);
+    center.addObserver(this, [this](const engine::Notice& object) { onStrongholdUpdated(object); }, kBuildingUpdated);
+    center.addObserver(this, [this](const engine::Notice& object) { onMainSceneModeSwitched(object); }, kModeSwitched);
 
     setTouchChainEnabled(true);
     setRemoveableOnHide(false);
@@ -525,7 +525,7 @@ void WorldMapBackgroundLayer::removeRequestingSprite() {
 
 // ---- Notifications
 
-void WorldMapBackgroundLayer::onMarchStarted(void*) {
+void WorldMapBackgroundLayer::onMarchStarted(const engine::Notice&) {
     GameUser* user = GameUser::getInstance();
     if (user == nullptr) return;
     const int64_t now = client_timestamp() + user->getTimeDiff();
@@ -544,9 +544,9 @@ void WorldMapBackgroundLayer::onMarchStarted(void*) {
     goTo(outgoing.front()->getStartVec3(), false, false);
 }
 
-void WorldMapBackgroundLayer::onStrongholdUpdated(void* object) {
-    if (object == nullptr) return;
-    const auto& payload = *static_cast<const engine::ValueMap*>(object);
+void WorldMapBackgroundLayer::onStrongholdUpdated(const engine::Notice& object) {
+    if (object.map() == nullptr) return;
+    const auto& payload = *object.map();
     const auto building = payload.find("building");
     if (building == payload.end() || building->second.getType() != engine::Value::Type::MAP) return;
     const engine::ValueMap& entry = building->second.asValueMap();
@@ -561,9 +561,9 @@ void WorldMapBackgroundLayer::onStrongholdUpdated(void* object) {
     world->doGetMapTiles({home});
 }
 
-void WorldMapBackgroundLayer::onMoveCityUpdated(void* object) {
-    if (object == nullptr) return;
-    const auto& payload = *static_cast<const engine::ValueMap*>(object);
+void WorldMapBackgroundLayer::onMoveCityUpdated(const engine::Notice& object) {
+    if (object.map() == nullptr) return;
+    const auto& payload = *object.map();
     const auto x = payload.find("x");
     const auto y = payload.find("y");
     if (x == payload.end() || y == payload.end()) return;
@@ -574,6 +574,6 @@ void WorldMapBackgroundLayer::onMoveCityUpdated(void* object) {
     showMoveCity(from, WorldPoint{x->second.asFloat(), y->second.asFloat(), serverId});
 }
 
-void WorldMapBackgroundLayer::onMainSceneModeSwitched(void*) {
+void WorldMapBackgroundLayer::onMainSceneModeSwitched(const engine::Notice&) {
     if (mapView != nullptr) mapView->unscheduleDeaccelerateScrolling();
 }

@@ -16,6 +16,7 @@
 #include "Data/World/WorldPoint.h"
 #include "View/ZoomScrollLayer.h"
 #include "2d/Node.h"
+#include "core/Notice.h"
 
 class MainScene;
 class MapScrollView;
@@ -96,10 +97,10 @@ public:
     int getFrameCount() const { return frameCount; }
 
     // ---- Notifications.
-    void onMarchStarted(void* object);
-    void onMoveCityUpdated(void* object);
-    void onStrongholdUpdated(void* object);
-    void onMainSceneModeSwitched(void* object);
+    void onMarchStarted(const engine::Notice& object);
+    void onMoveCityUpdated(const engine::Notice& object);
+    void onStrongholdUpdated(const engine::Notice& object);
+    void onMainSceneModeSwitched(const engine::Notice& object);
 
 protected:
     WorldMapBackgroundLayer() = default;

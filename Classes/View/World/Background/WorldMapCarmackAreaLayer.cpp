@@ -57,9 +57,9 @@ bool WorldMapCarmackAreaLayer::init() {
     setContentSize(engine::Size(MapViewArea::kWidth, MapViewArea::kHeight));
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](void* object) { onMapDataUpdated(object); }, kMapDataUpdate);
+        this, [this](const engine::Notice& object) { onMapDataUpdated(object); }, kMapDataUpdate);
     centre.addObserver(
-        this, [this](void* object) { onNormalTileClicked(object); }, kNormalTileClicked);
+        this, [this](const engine::Notice& object) { onNormalTileClicked(object); }, kNormalTileClicked);
     return true;
 }
 
@@ -229,9 +229,9 @@ void WorldMapCarmackAreaLayer::showNormalTile(const WorldPoint& tile) {
     if (!sprite->setSpriteFrame(frame)) logMissingFrame(frame);
 }
 
-void WorldMapCarmackAreaLayer::onMapDataUpdated(void* object) {
-    if (object == nullptr) return;
-    const engine::ValueMap& answer = *static_cast<const engine::ValueMap*>(object);
+void WorldMapCarmackAreaLayer::onMapDataUpdated(const engine::Notice& object) {
+    if (object.map() == nullptr) return;
+    const engine::ValueMap& answer = *object.map();
     const auto areas = answer.find("cross_map_area");
     const auto data = answer.find("map_data");
     if (areas == answer.end() || data == answer.end()) return;
@@ -253,9 +253,9 @@ void WorldMapCarmackAreaLayer::onMapDataUpdated(void* object) {
     }
 }
 
-bool WorldMapCarmackAreaLayer::readTappedTile(void* object, int& x, int& y, int& serverId) {
-    if (object == nullptr) return false;
-    const engine::ValueMap& payload = *static_cast<const engine::ValueMap*>(object);
+bool WorldMapCarmackAreaLayer::readTappedTile(const engine::Notice& object, int& x, int& y, int& serverId) {
+    if (object.map() == nullptr) return false;
+    const engine::ValueMap& payload = *object.map();
     if (payload.count("x") == 0 || payload.count("y") == 0 || payload.count("server_id") == 0) return false;
     x = try_get_int_value(payload, "x", 0);
     y = try_get_int_value(payload, "y", 0);
@@ -276,7 +276,7 @@ void WorldMapCarmackAreaLayer::flashThenShowWindow(engine::Sprite* flash, int x,
         engine::FadeOut::create(kFlashFadeSeconds), engine::RemoveSelf::create()));
 }
 
-void WorldMapCarmackAreaLayer::onNormalTileClicked(void* object) {
+void WorldMapCarmackAreaLayer::onNormalTileClicked(const engine::Notice& object) {
     int x = 0;
     int y = 0;
     int serverId = 0;

@@ -22,6 +22,7 @@
 #include "2d/Layer.h"
 #include "Data/World/WorldPoint.h"
 #include "View/World/MapViewArea.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Node;
@@ -75,11 +76,11 @@ public:
     void showReplaceTile(const WorldPoint& tile, const std::string& frameName);
     void showNormalTile(const WorldPoint& tile);
 
-    void onMapDataUpdated(void* object);
-    void onNormalTileClicked(void* object);
+    void onMapDataUpdated(const engine::Notice& object);
+    void onNormalTileClicked(const engine::Notice& object);
 
     // The "x", "y" and "server_id" of a tap's payload; false when one lacks.
-    static bool readTappedTile(void* object, int& x, int& y, int& serverId);
+    static bool readTappedTile(const engine::Notice& object, int& x, int& y, int& serverId);
     // Posts the notice with {"x", "y", "server_id"}.
     static void postTile(const char* name, int x, int y, int serverId);
     // Runs the tap flash on a sprite already placed: fade in, ask for the

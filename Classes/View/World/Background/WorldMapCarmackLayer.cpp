@@ -106,11 +106,11 @@ bool WorldMapCarmackLayer::init() {
     if (!engine::Layer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](void* object) { onTileClicked(object); }, kTileClicked);
+        this, [this](const engine::Notice& object) { onTileClicked(object); }, kTileClicked);
     centre.addObserver(
-        this, [this](void* object) { onUserLogin(object); }, kUserLogin);
+        this, [this](const engine::Notice& object) { onUserLogin(object); }, kUserLogin);
     centre.addObserver(
-        this, [this](void* object) { onMainSceneModeSwitched(object); }, kSwitchedToWorld);
+        this, [this](const engine::Notice& object) { onMainSceneModeSwitched(object); }, kSwitchedToWorld);
     scheduleUpdate();
     return true;
 }
@@ -285,9 +285,9 @@ bool WorldMapCarmackLayer::isDifferentArea(const MapArea::Table& a, const MapAre
     return sortedKeys(a) != sortedKeys(b);
 }
 
-void WorldMapCarmackLayer::onUserLogin(void* /*object*/) { forget(_subscribedAreas); }
+void WorldMapCarmackLayer::onUserLogin(const engine::Notice& /*object*/) { forget(_subscribedAreas); }
 
-void WorldMapCarmackLayer::onMainSceneModeSwitched(void* /*object*/) { forget(_subscribedAreas); }
+void WorldMapCarmackLayer::onMainSceneModeSwitched(const engine::Notice& /*object*/) { forget(_subscribedAreas); }
 
 void WorldMapCarmackLayer::showBackground(const WorldPoint& tile) {
     const engine::Vec2 c = MapViewArea::getAllServerTileFromTile(tile);
@@ -373,7 +373,7 @@ void WorldMapCarmackLayer::showNormalTile(const WorldPoint& tile) {
     for (auto& entry : _layers) entry.second->showNormalTile(tile);
 }
 
-void WorldMapCarmackLayer::onTileClicked(void* object) {
+void WorldMapCarmackLayer::onTileClicked(const engine::Notice& object) {
     int x = 0;
     int y = 0;
     int serverId = 0;

@@ -32,6 +32,7 @@
 #include "Data/World/WorldPoint.h"
 #include "Logic/World/MapArea.h"
 #include "View/World/MapViewArea.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Node;
@@ -108,9 +109,9 @@ public:
     void showReplaceTile(const WorldPoint& tile, const std::string& frameName);
     void showNormalTile(const WorldPoint& tile);
 
-    void onTileClicked(void* object);
-    void onUserLogin(void* object);
-    void onMainSceneModeSwitched(void* object);
+    void onTileClicked(const engine::Notice& object);
+    void onUserLogin(const engine::Notice& object);
+    void onMainSceneModeSwitched(const engine::Notice& object);
 
     const AreaMap& getAreas() const { return _areas; }
     const LayerMap& getLayers() const { return _layers; }

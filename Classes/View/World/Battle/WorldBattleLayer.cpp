@@ -59,7 +59,7 @@ MainScene* mainScene() {
     return ui != nullptr ? ui->getMainScene() : nullptr;
 }
 
-const engine::ValueMap* asMap(void* object) { return static_cast<const engine::ValueMap*>(object); }
+const engine::ValueMap* asMap(const engine::Notice& object) { return object.map(); }
 
 ArmConfig* armConfigOfRow(const engine::Widget* row) {
     GameUser* user = GameUser::getInstance();
@@ -82,12 +82,12 @@ WorldBattleLayer::~WorldBattleLayer() { engine::NotificationCenter::getInstance(
 bool WorldBattleLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](void* o) { onTeamRallyTimeSelected(o); }, kRallyTimeSelected);
-    center.addObserver(this, [this](void* o) { onSoldierDataUpdated(o); }, kSoldierDataUpdated);
-    center.addObserver(this, [this](void* o) { onMarchQueuesUpdated(o); }, kMarchQueueUpdated);
-    center.addObserver(this, [this](void* o) { onWorldWillTakeHero(o); }, kWillTakeHero);
-    center.addObserver(this, [this](void* o) { onWorldWillNotTakeHero(o); }, kWillNotTakeHero);
-    center.addObserver(this, [this](void* o) { onMarchError(o); }, kMarchError);
+    center.addObserver(this, [this](const engine::Notice& o) { onTeamRallyTimeSelected(o); }, kRallyTimeSelected);
+    center.addObserver(this, [this](const engine::Notice& o) { onSoldierDataUpdated(o); }, kSoldierDataUpdated);
+    center.addObserver(this, [this](const engine::Notice& o) { onMarchQueuesUpdated(o); }, kMarchQueueUpdated);
+    center.addObserver(this, [this](const engine::Notice& o) { onWorldWillTakeHero(o); }, kWillTakeHero);
+    center.addObserver(this, [this](const engine::Notice& o) { onWorldWillNotTakeHero(o); }, kWillNotTakeHero);
+    center.addObserver(this, [this](const engine::Notice& o) { onMarchError(o); }, kMarchError);
     UIMenuTopLayer::addUIMenu("100059", true, true);
 
     const auto view = engine::Director::getInstance().getVisibleSize();
@@ -221,7 +221,7 @@ WorldBattleItemsLayer* WorldBattleLayer::itemsForFill() {
     return itemsLayer;
 }
 
-void WorldBattleLayer::onSoldierDataUpdated(void* /*object*/) {
+void WorldBattleLayer::onSoldierDataUpdated(const engine::Notice& /*object*/) {
     showPanels(true);
     switch (mode) {
         case REINFORCE: updateAllianceMember(); break;
@@ -407,11 +407,11 @@ void WorldBattleLayer::changeGeneralJoinedStatus(bool joined) {
     updateSoldiers();
 }
 
-void WorldBattleLayer::onWorldWillTakeHero(void* /*object*/) {
+void WorldBattleLayer::onWorldWillTakeHero(const engine::Notice& /*object*/) {
     if (canTakeHero()) changeGeneralJoinedStatus(true);
 }
 
-void WorldBattleLayer::onWorldWillNotTakeHero(void* /*object*/) { doDeployClick(nullptr); }
+void WorldBattleLayer::onWorldWillNotTakeHero(const engine::Notice& /*object*/) { doDeployClick(nullptr); }
 
 // ---- Sending
 
@@ -509,14 +509,14 @@ void WorldBattleLayer::startMarchRequesting() {
 
 // ---- Answers
 
-void WorldBattleLayer::onTeamRallyTimeSelected(void* object) {
+void WorldBattleLayer::onTeamRallyTimeSelected(const engine::Notice& object) {
     const engine::ValueMap* data = asMap(object);
     if (data == nullptr) return;
     const auto found = data->find("rally_time");
     if (found != data->end()) rallyTimeIndex = found->second.asInt();
 }
 
-void WorldBattleLayer::onMarchQueuesUpdated(void* object) {
+void WorldBattleLayer::onMarchQueuesUpdated(const engine::Notice& object) {
     const engine::ValueMap* data = asMap(object);
     if (data == nullptr) return;
     const auto found = data->find("id");
@@ -534,7 +534,7 @@ void WorldBattleLayer::onMarchQueuesUpdated(void* object) {
     });
 }
 
-void WorldBattleLayer::onMarchError(void* /*object*/) { closeSelf(); }
+void WorldBattleLayer::onMarchError(const engine::Notice& /*object*/) { closeSelf(); }
 
 void WorldBattleLayer::closeSelf() {
     if (MainScene* scene = mainScene()) scene->closeBattleLayer();

@@ -19,6 +19,7 @@
 #include "Constants/ui/widget_util.h"
 #include "Data/World/WorldPoint.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Button;
@@ -127,12 +128,12 @@ public:
     void startMarchRequesting();
 
     // Notification handlers (value maps).
-    void onTeamRallyTimeSelected(void* object);
-    void onSoldierDataUpdated(void* object);
-    void onMarchQueuesUpdated(void* object);
-    void onWorldWillTakeHero(void* object);
-    void onWorldWillNotTakeHero(void* object);
-    void onMarchError(void* object);
+    void onTeamRallyTimeSelected(const engine::Notice& object);
+    void onSoldierDataUpdated(const engine::Notice& object);
+    void onMarchQueuesUpdated(const engine::Notice& object);
+    void onWorldWillTakeHero(const engine::Notice& object);
+    void onWorldWillNotTakeHero(const engine::Notice& object);
+    void onMarchError(const engine::Notice& object);
 
     // The carrying load of the rows' counts, truncated after every row.
     int getLoad() const;

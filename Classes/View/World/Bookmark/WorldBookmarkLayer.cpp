@@ -81,7 +81,7 @@ bool WorldBookmarkLayer::init() {
         addTouchChainNode(tableLayer);
     }
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* sender) { onBookmarkUpdated(sender); }, UI_GET_WORLD_MAP_FAVORITE_OK);
+        this, [this](const engine::Notice& sender) { onBookmarkUpdated(sender); }, UI_GET_WORLD_MAP_FAVORITE_OK);
     return true;
 }
 
@@ -174,7 +174,7 @@ void WorldBookmarkLayer::onBookmarkWindowClicked(engine::Touch* touch) {
 
 bool WorldBookmarkLayer::isWindowShowing() { return bookmarkWindow != nullptr && bookmarkWindow->isVisible(); }
 
-void WorldBookmarkLayer::onBookmarkUpdated(void*) { updateBookmark(); }
+void WorldBookmarkLayer::onBookmarkUpdated(const engine::Notice&) { updateBookmark(); }
 
 MainScene* WorldBookmarkLayer::getMainScene() {
     auto* scene = dynamic_cast<MainScene*>(getParent());

@@ -14,6 +14,7 @@
 
 #include "Data/World/TileMapBookmark.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Button;
@@ -47,7 +48,7 @@ public:
     void initBookmarkWindow();
     void onBookmarkWindowClicked(engine::Touch* touch);
     // "ui_get_world_map_favorite_ok".
-    void onBookmarkUpdated(void* sender);
+    void onBookmarkUpdated(const engine::Notice& sender);
     MainScene* getMainScene();
 
     WorldBookmarkTableViewLayer* getTableLayer() const { return tableLayer; }

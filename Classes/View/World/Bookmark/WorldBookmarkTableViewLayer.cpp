@@ -101,10 +101,10 @@ bool WorldBookmarkTableViewLayer::onRowClicked(engine::Widget* row, engine::Touc
     engine::Widget* root = item->getRootWidget();
     if (ui_child_button_is_clicked(root, "Button_5", touch)) {
         if (WindowController* windows = WindowController::getInstance()) {
-            engine::Call* remove = engine::Call::create([this, id] {
+            engine::Call* remove = engine::Call::create(life.guard([this, id] {
                 if (WorldDataManager* bookmarks = WorldDataManager::getInstance()) bookmarks->removeTileMapBookmark(id);
                 updateBookmark(filterKinds);
-            });
+            }));
             windows->showConfirmWindow("A500014", "A500015", remove, nullptr, "B100033", "B100034", nullptr);
         }
         return true;

@@ -10,6 +10,7 @@
 
 #include "Constants/ui/widget_util.h"
 #include "Data/World/TileMapBookmark.h"
+#include "View/LifeToken.h"
 #include "View/TableViewLayer.h"
 
 class WorldBookmarkLayer;
@@ -45,5 +46,6 @@ private:
     engine::Widget* emptyTip = nullptr;
     std::vector<TileMapBookmark::Type> filterKinds;
     std::vector<int64_t> bookmarkIds;
-    WidgetPoolList tipPool;
+    WidgetPoolList tipPool;    // Confirmations may be answered after the screen is gone.
+    LifeToken life;
 };

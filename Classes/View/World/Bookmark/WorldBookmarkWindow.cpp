@@ -29,7 +29,7 @@ WorldBookmarkWindow::~WorldBookmarkWindow() {
 bool WorldBookmarkWindow::init() {
     if (!AbstractWindowWidget::init()) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* sender) { onFavoriteMaxUpdated(sender); }, kFavoriteMaxUpdate);
+        this, [this](const engine::Notice& sender) { onFavoriteMaxUpdated(sender); }, kFavoriteMaxUpdate);
     rootWidget_ = addWindowLayout(kLayout, true);
     if (rootWidget_ == nullptr) return false;
     for (engine::Widget* widget : {static_cast<engine::Widget*>(this), rootWidget_}) {
@@ -162,7 +162,7 @@ bool WorldBookmarkWindow::onClickAndStay(engine::Touch* touch) {
     return true;
 }
 
-void WorldBookmarkWindow::onFavoriteMaxUpdated(void*) {}
+void WorldBookmarkWindow::onFavoriteMaxUpdated(const engine::Notice&) {}
 
 void WorldBookmarkWindow::save(const std::shared_ptr<TileData>& tile) {
     WorldDataManager* store = WorldDataManager::getInstance();

@@ -15,6 +15,7 @@
 #include "Data/World/TileMapBookmark.h"
 #include "Data/World/WorldPoint.h"
 #include "View/Window/AbstractWindowWidget.h"
+#include "core/Notice.h"
 
 namespace engine {
 class TextField;
@@ -60,7 +61,7 @@ public:
     // chooses (false); "Button_ok" saves (true).
     bool onClick(engine::Touch* touch);
     // The cap is read again at the next OK.
-    void onFavoriteMaxUpdated(void* sender);
+    void onFavoriteMaxUpdated(const engine::Notice& sender);
 
     engine::TextField* getNameField() const { return nameField_; }
     const std::vector<BookmarkKindRow>& getKindRows() const { return kindRows_; }

@@ -63,7 +63,7 @@ bool WorldKingdomCityLayer::init() {
     titleTable = WorldKingdomCityTableViewLayer::create();
     kingdom_city_screens::addTitleTable(this, titleTable);
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](void* object) { onKingdomWarUpdate(object); }, UI_WORLD_KINGDOM_WAR_UPDATED);
+        this, [this](const engine::Notice& object) { onKingdomWarUpdate(object); }, UI_WORLD_KINGDOM_WAR_UPDATED);
     return true;
 }
 
@@ -75,7 +75,7 @@ void WorldKingdomCityLayer::updateInfo(int32_t kingdom) {
     if (WorldManager* world = WorldManager::getInstance()) world->doGetKingdomInfo(serverId);
 }
 
-void WorldKingdomCityLayer::onKingdomWarUpdate(void* /*object*/) { doUpdateInfo(); }
+void WorldKingdomCityLayer::onKingdomWarUpdate(const engine::Notice& /*object*/) { doUpdateInfo(); }
 
 void WorldKingdomCityLayer::doUpdateInfo() {
     doUpdateKingInfo();

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 class WorldKingdomCityTableViewLayer;
 
@@ -33,7 +34,7 @@ public:
     // Shows that kingdom: stores it, covers the screen with the spinner and
     // asks for the kingdom's information ("gki").
     void updateInfo(int32_t serverId);
-    void onKingdomWarUpdate(void* object);
+    void onKingdomWarUpdate(const engine::Notice& object);
     void doUpdateInfo();
     // Fills the king panel from the stored kingdom's war data; nothing
     // without them.

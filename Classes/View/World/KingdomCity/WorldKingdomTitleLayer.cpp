@@ -38,13 +38,13 @@ bool WorldKingdomTitleLayer::init() {
     kingdom_city_screens::addTitleTable(this, titleTable);
     engine::NotificationCenter::getInstance().addObserver(
         this,
-        [this](void* object) {
+        [this](const engine::Notice& object) {
             // Another kingdom's information leaves the list as it is; without
             // a kingdom named it is the player's own, as the store takes it.
             GameUser* user = GameUser::getInstance();
             const int32_t own = user != nullptr ? user->getWorldServerId() : 0;
             const int32_t kingdom =
-                object != nullptr ? try_get_int_value(*static_cast<const engine::ValueMap*>(object), "server_id", own)
+                object.map() != nullptr ? try_get_int_value(*object.map(), "server_id", own)
                                   : own;
             if (kingdom == titleInfo.serverId) rebuildTitles();
         },

@@ -50,7 +50,7 @@ bool rectsMeet(const engine::Rect& a, const engine::Rect& b) {
     return minX(a) <= maxX(b) && minX(b) <= maxX(a) && minY(a) <= maxY(b) && minY(b) <= maxY(a);
 }
 
-const engine::ValueMap* payloadOf(void* object) { return static_cast<const engine::ValueMap*>(object); }
+const engine::ValueMap* payloadOf(const engine::Notice& object) { return object.map(); }
 
 // The value under key when it is a vector; null otherwise.
 const engine::ValueVector* vectorAt(const engine::ValueMap& map, const char* key) {
@@ -90,8 +90,8 @@ WorldMapDataAreaLayer::~WorldMapDataAreaLayer() {
 bool WorldMapDataAreaLayer::init() {
     if (!engine::Layer::init()) return false;
     auto& centre = engine::NotificationCenter::getInstance();
-    const auto observe = [&](const char* name, void (WorldMapDataAreaLayer::*handler)(void*)) {
-        centre.addObserver(this, [this, handler](void* object) { (this->*handler)(object); }, name);
+    const auto observe = [&](const char* name, void (WorldMapDataAreaLayer::*handler)(const engine::Notice&)) {
+        centre.addObserver(this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, name);
     };
     observe("world_map_data_update", &WorldMapDataAreaLayer::onMapDataUpdated);
     observe("world_map_tiles_update", &WorldMapDataAreaLayer::onMapTilesUpdated);
@@ -376,8 +376,8 @@ KC_DATA_AREA_TEMPLATES(engine::Node)
 
 // ---- notifications -------------------------------------------------------
 
-void WorldMapDataAreaLayer::onMapDataUpdated(void* object) {
-    if (object == nullptr) return;
+void WorldMapDataAreaLayer::onMapDataUpdated(const engine::Notice& object) {
+    if (object.empty()) return;
     const engine::ValueMap& payload = *payloadOf(object);
     const engine::ValueVector* areas = vectorAt(payload, "cross_map_area");
     if (areas == nullptr || vectorAt(payload, "map_data") == nullptr) return;
@@ -408,8 +408,8 @@ void WorldMapDataAreaLayer::onMapDataUpdated(void* object) {
     refreshTasks.insert(refreshTasks.end(), positions.begin(), positions.end());
 }
 
-void WorldMapDataAreaLayer::onMapTilesUpdated(void* object) {
-    if (object == nullptr) return;
+void WorldMapDataAreaLayer::onMapTilesUpdated(const engine::Notice& object) {
+    if (object.empty()) return;
     const engine::ValueVector* points = vectorAt(*payloadOf(object), "cross_map_points");
     if (points == nullptr) return;
     for (const engine::Value& point : *points) {
@@ -417,15 +417,15 @@ void WorldMapDataAreaLayer::onMapTilesUpdated(void* object) {
     }
 }
 
-void WorldMapDataAreaLayer::onMapTileUpdated(void* object) {
-    if (object == nullptr) return;
+void WorldMapDataAreaLayer::onMapTileUpdated(const engine::Notice& object) {
+    if (object.empty()) return;
     const engine::ValueMap& payload = *payloadOf(object);
     auto it = payload.find("tile_id");
     if (it == payload.end()) return;
     refreshTasks.push_back(TileData::getAllServerTileById(it->second.asInt64()));
 }
 
-void WorldMapDataAreaLayer::onJoinOrLeaveLeague(void*) {
+void WorldMapDataAreaLayer::onJoinOrLeaveLeague(const engine::Notice&) {
     GameUser* user = GameUser::getInstance();
     if (user != nullptr) {
         if (const std::shared_ptr<Village> village = user->getVillage()) {
@@ -437,7 +437,7 @@ void WorldMapDataAreaLayer::onJoinOrLeaveLeague(void*) {
     pushSortedPositions(refreshTasks, contentArea.getTileRect(), screenCenter);
 }
 
-void WorldMapDataAreaLayer::onTileResourceUpdated(void*) {
+void WorldMapDataAreaLayer::onTileResourceUpdated(const engine::Notice&) {
     refreshTasks.insert(refreshTasks.end(), tileResourceWaits.begin(), tileResourceWaits.end());
     tileResourceWaits.clear();
 }

@@ -23,6 +23,7 @@
 #include "Data/World/WorldPoint.h"
 #include "View/World/MapViewArea.h"
 #include "base/Geometry.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Node;
@@ -133,17 +134,17 @@ protected:
 
 private:
     // Notification handlers.
-    void onMapDataUpdated(void* object);
-    void onMapTilesUpdated(void* object);
-    void onMapTileUpdated(void* object);
-    void onJoinOrLeaveLeague(void* object);
-    void onTileResourceUpdated(void* object);
-    void onMonsterWillPlayAttack(void* object);
-    void onMonsterWillPlayDead(void* object);
-    void onMonsterWillPlayIdle(void* object);
-    void onMonsterDidPlayAttack(void* object);
-    void onMonsterDidPlayDead(void* object);
-    void onMonsterResourceUpdated(void* object);
+    void onMapDataUpdated(const engine::Notice& object);
+    void onMapTilesUpdated(const engine::Notice& object);
+    void onMapTileUpdated(const engine::Notice& object);
+    void onJoinOrLeaveLeague(const engine::Notice& object);
+    void onTileResourceUpdated(const engine::Notice& object);
+    void onMonsterWillPlayAttack(const engine::Notice& object);
+    void onMonsterWillPlayDead(const engine::Notice& object);
+    void onMonsterWillPlayIdle(const engine::Notice& object);
+    void onMonsterDidPlayAttack(const engine::Notice& object);
+    void onMonsterDidPlayDead(const engine::Notice& object);
+    void onMonsterResourceUpdated(const engine::Notice& object);
 
     // The refresh and update passes over one queue.
     bool runTasks(TileQueue& tasks);
@@ -225,7 +226,7 @@ public:
     // tile's animation status (a TileData::AnimationStatus); a looping one
     // posts the done notification after the battle's length, one played
     // once when it completes.
-    void doPlayMonsterAnimation(void* payload, const std::string& movement, int32_t status, bool loop,
+    void doPlayMonsterAnimation(const engine::Notice& payload, const std::string& movement, int32_t status, bool loop,
                                 const std::string& doneNotification);
     const TileQueue& getMonsterResourceWaits() const { return monsterResourceWaits; }
 

@@ -96,9 +96,9 @@ engine::Action* takingTurns(bool fadeInFirst) {
 float monsterBattleSeconds() { return static_cast<float>(world_battle::battleSeconds(2)); }
 
 // The tile id of a payload's "id", read as 64 bits; false without it.
-bool payloadTileId(void* payload, int64_t& id) {
-    if (payload == nullptr) return false;
-    const engine::ValueMap& map = *static_cast<engine::ValueMap*>(payload);
+bool payloadTileId(const engine::Notice& payload, int64_t& id) {
+    if (payload.map() == nullptr) return false;
+    const engine::ValueMap& map = *payload.map();
     const auto it = map.find("id");
     if (it == map.end()) return false;
     id = it->second.asInt64();
@@ -322,7 +322,7 @@ void WorldMapDataAreaLayer::initMonsterWidget(TileData& data, bool forced) {
 
 bool WorldMapDataAreaLayer::resetMonsterWidget(TileData& /*data*/, bool /*forced*/) { return true; }
 
-void WorldMapDataAreaLayer::doPlayMonsterAnimation(void* payload, const std::string& movement,
+void WorldMapDataAreaLayer::doPlayMonsterAnimation(const engine::Notice& payload, const std::string& movement,
                                                    int32_t status, bool loop,
                                                    const std::string& doneNotification) {
     int64_t id = 0;
@@ -377,33 +377,34 @@ void WorldMapDataAreaLayer::doPlayMonsterAnimation(void* payload, const std::str
     setAnimationStatus(id, status);
 }
 
-void WorldMapDataAreaLayer::onMonsterWillPlayAttack(void* payload) {
+void WorldMapDataAreaLayer::onMonsterWillPlayAttack(const engine::Notice& payload) {
     doPlayMonsterAnimation(payload, kAttack, TileData::Attacking, true, UI_MONSTER_DID_PLAY_ATTACK);
 }
 
-void WorldMapDataAreaLayer::onMonsterWillPlayDead(void* payload) {
+void WorldMapDataAreaLayer::onMonsterWillPlayDead(const engine::Notice& payload) {
     doPlayMonsterAnimation(payload, kDead, TileData::Dying, false, UI_MONSTER_DID_PLAY_DEAD);
 }
 
-void WorldMapDataAreaLayer::onMonsterWillPlayIdle(void* payload) {
+void WorldMapDataAreaLayer::onMonsterWillPlayIdle(const engine::Notice& payload) {
     doPlayMonsterAnimation(payload, kIdle, TileData::Idle, true, "");
 }
 
-void WorldMapDataAreaLayer::onMonsterDidPlayAttack(void* payload) {
+void WorldMapDataAreaLayer::onMonsterDidPlayAttack(const engine::Notice& payload) {
     doPlayMonsterAnimation(payload, kIdle, TileData::Idle, true, "");
 }
 
-void WorldMapDataAreaLayer::onMonsterDidPlayDead(void* payload) {
+void WorldMapDataAreaLayer::onMonsterDidPlayDead(const engine::Notice& payload) {
     int64_t id = 0;
     if (!payloadTileId(payload, id)) return;
     setAnimationStatus(id, TileData::NoAnimation);
     postTile("world_map_tile_update", "tile_id", id);
 }
 
-void WorldMapDataAreaLayer::onMonsterResourceUpdated(void* payload) {
+void WorldMapDataAreaLayer::onMonsterResourceUpdated(const engine::Notice& payload) {
     // A finished download names its animation; without its files it failed.
-    if (payload != nullptr) {
-        const engine::ValueMap& done = *static_cast<const engine::ValueMap*>(payload);
+    if (!payload.empty()) {
+        if (payload.map() == nullptr) return;
+        const engine::ValueMap& done = *payload.map();
         auto it = done.find(DOWNLOAD_KEY_ID);
         if (it != done.end() && it->second.getType() == engine::Value::Type::STRING) {
             const std::string name = it->second.asString();

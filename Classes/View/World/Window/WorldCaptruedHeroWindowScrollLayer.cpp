@@ -34,8 +34,8 @@ WorldCaptruedHeroWindowScrollLayer::~WorldCaptruedHeroWindowScrollLayer() {
 bool WorldCaptruedHeroWindowScrollLayer::init() {
     if (!ScrollLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onCaptureListUpdated(object); }, "building_ui_prison_data_updated");
-    centre.addObserver(this, [this](void* object) { onCaptureListFailed(object); }, "building_ui_prison_data_failed");
+    centre.addObserver(this, [this](const engine::Notice& object) { onCaptureListUpdated(object); }, "building_ui_prison_data_updated");
+    centre.addObserver(this, [this](const engine::Notice& object) { onCaptureListFailed(object); }, "building_ui_prison_data_failed");
     wait_.setOnEnd([this](RequestWait::End end) {
         // No answer in time, or none asked: a later answer is not this list's; it stays empty.
         if (end == RequestWait::End::TimedOut || end == RequestWait::End::NotSent)
@@ -64,10 +64,11 @@ bool WorldCaptruedHeroWindowScrollLayer::isMine(const engine::ValueMap& answer) 
            try_get_int_value(answer, "target_server_id", serverId_) == serverId_;
 }
 
-void WorldCaptruedHeroWindowScrollLayer::onCaptureListUpdated(void* object) {
+void WorldCaptruedHeroWindowScrollLayer::onCaptureListUpdated(const engine::Notice& object) {
     // Only the answer to this list's own request fills it.
-    if (!wait_.isWaiting() || object == nullptr) return;
-    const engine::ValueMap& answer = *static_cast<engine::ValueMap*>(object);
+    if (!wait_.isWaiting() || object.empty()) return;
+    if (object.map() == nullptr) return;
+    const engine::ValueMap& answer = *object.map();
     if (!isMine(answer)) return;
     wait_.answered();
     records_.clear();
@@ -79,9 +80,9 @@ void WorldCaptruedHeroWindowScrollLayer::onCaptureListUpdated(void* object) {
     refreshUI();
 }
 
-void WorldCaptruedHeroWindowScrollLayer::onCaptureListFailed(void* object) {
+void WorldCaptruedHeroWindowScrollLayer::onCaptureListFailed(const engine::Notice& object) {
     if (!wait_.isWaiting()) return;
-    if (object != nullptr && !isMine(*static_cast<engine::ValueMap*>(object))) return;
+    if (object.map() != nullptr && !isMine(*object.map())) return;
     wait_.refused();
 }
 

@@ -14,6 +14,7 @@
 #include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
 #include "base/Value.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Sprite;
@@ -37,9 +38,9 @@ public:
     void showHeroList(int serverId, const std::string& userId);
     // "building_ui_prison_data_updated": the answer, when it is about this
     // list's player.
-    void onCaptureListUpdated(void* object);
+    void onCaptureListUpdated(const engine::Notice& object);
     // "building_ui_prison_data_failed": the error of that answer.
-    void onCaptureListFailed(void* object);
+    void onCaptureListFailed(const engine::Notice& object);
     // Builds the rows once from the records, latest capture first.
     void refreshUI();
     bool onClick(engine::Touch* touch) override;

@@ -140,9 +140,9 @@ bool WorldWindowLayer::init() {
     // The world controller opens its windows in the latest host.
     if (WorldController* world = WorldController::getInstance()) world->setWindowLayer(this);
     engine::NotificationCenter& notices = engine::NotificationCenter::getInstance();
-    notices.addObserver(this, [this](void* object) { onMarchUpdated(object); }, WorldManager::kMarchQueuesUpdated);
-    notices.addObserver(this, [this](void* object) { onMarchStarted(object); }, WorldManager::kMarchOk);
-    notices.addObserver(this, [this](void* object) { showReinforceWindowOnUpdated(object); },
+    notices.addObserver(this, [this](const engine::Notice& object) { onMarchUpdated(object); }, WorldManager::kMarchQueuesUpdated);
+    notices.addObserver(this, [this](const engine::Notice& object) { onMarchStarted(object); }, WorldManager::kMarchOk);
+    notices.addObserver(this, [this](const engine::Notice& object) { showReinforceWindowOnUpdated(object); },
                         WorldManager::kMapTilesUpdate);
     tileWait_.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
     tileWait_.setOnEnd([this](RequestWait::End end) {
@@ -418,9 +418,9 @@ bool WorldWindowLayer::hasWindow() const {
     return window->isVisible();
 }
 
-void WorldWindowLayer::onMarchUpdated(void*) {}
+void WorldWindowLayer::onMarchUpdated(const engine::Notice&) {}
 
-void WorldWindowLayer::onMarchStarted(void*) {
+void WorldWindowLayer::onMarchStarted(const engine::Notice&) {
     MainScene* scene = mainScene();
     if (scene == nullptr || scene->getSceneMode() != MainScene::World) return;
     GameUser* user = GameUser::getInstance();
@@ -439,10 +439,10 @@ void WorldWindowLayer::onMarchStarted(void*) {
     showMarchWindow(**latest);
 }
 
-void WorldWindowLayer::showReinforceWindowOnUpdated(void* object) {
-    if (!tileWait_.isWaiting() || pendingWindowKind_ != kPendingReinforce || object == nullptr) return;
+void WorldWindowLayer::showReinforceWindowOnUpdated(const engine::Notice& object) {
+    if (!tileWait_.isWaiting() || pendingWindowKind_ != kPendingReinforce || object.map() == nullptr) return;
     // Another tiles answer (the map's own loads) does not end the wait.
-    if (!answerNamesTile(*static_cast<const engine::ValueMap*>(object), pendingTileId_)) return;
+    if (!answerNamesTile(*object.map(), pendingTileId_)) return;
     tileWait_.answered();
 }
 

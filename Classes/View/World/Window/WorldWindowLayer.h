@@ -22,6 +22,7 @@
 #include "Data/World/WorldPoint.h"
 #include "View/RequestWait.h"
 #include "View/TouchChainNodeLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class ColorLayer;
@@ -103,12 +104,12 @@ public:
     bool hasBookmarkWindow() const;
 
     // "ui_march_queues_updated": the march popups refresh themselves.
-    void onMarchUpdated(void* object);
+    void onMarchUpdated(const engine::Notice& object);
     // "ui_march_ok": in the world, the popup of the march that just left.
-    void onMarchStarted(void* object);
+    void onMarchStarted(const engine::Notice& object);
     // "world_map_tiles_update": ends the reinforce wait when the answer names
     // its tile.
-    void showReinforceWindowOnUpdated(void* object);
+    void showReinforceWindowOnUpdated(const engine::Notice& object);
 
     // --- What the layer shows, for its observers ---
     // The open popup (child 999), or null.

@@ -47,9 +47,9 @@ private:
     void observe(const std::string& name) {
         engine::NotificationCenter::getInstance().addObserver(
             this,
-            [this, name](void* object) {
-                posted.push_back(Posted{name, object != nullptr,
-                                        object != nullptr ? *static_cast<engine::ValueMap*>(object)
+            [this, name](const engine::Notice& object) {
+                posted.push_back(Posted{name, !object.empty(),
+                                        object.map() != nullptr ? *object.map()
                                                           : engine::ValueMap()});
             },
             name);

@@ -52,7 +52,7 @@ protected:
         transport.user = true;
         SFSClient::getInstance()->setPlatformClient(&transport);
         engine::NotificationCenter::getInstance().addObserver(
-            this, [this](void* object) { refusals.push_back(*static_cast<ValueMap*>(object)); },
+            this, [this](const engine::Notice& object) { refusals.push_back(*object.map()); },
             AllianceManager::kErrorMessage);
     }
     void TearDown() override {

@@ -98,7 +98,7 @@ TEST_F(AllianceShopAnswersTest, EachStockAnswerReplacesPointsAndStockBeforeItsNo
         int probe = 0;
         engine::NotificationCenter::getInstance().addObserver(
             &probe,
-            [&](void*) {
+            [&](const engine::Notice&) {
                 atFirstNotice = stored();
                 pointsAtFirstNotice = points();
             },

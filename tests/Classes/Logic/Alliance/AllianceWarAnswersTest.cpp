@@ -145,7 +145,7 @@ TEST_F(AllianceWarAnswersTest, TheEmbassyAnswersReplaceTheRecordBeforeTheirNotic
         int probe = 0;
         engine::NotificationCenter::getInstance().addObserver(
             &probe,
-            [&seenAtNotice](void*) {
+            [&seenAtNotice](const engine::Notice&) {
                 seenAtNotice = AllianceDataManager::getInstance()->getEmbassyData()->getReinforcement();
             },
             c.done);

@@ -37,9 +37,9 @@ protected:
                                  AllianceManager::kSubscribeWarListOk}) {
             engine::NotificationCenter::getInstance().addObserver(
                 this,
-                [this, name](void* object) {
+                [this, name](const engine::Notice& object) {
                     posted.push_back(name);
-                    objects.push_back(object != nullptr ? *static_cast<ValueMap*>(object) : ValueMap());
+                    objects.push_back(object.map() != nullptr ? *object.map() : ValueMap());
                 },
                 name);
         }

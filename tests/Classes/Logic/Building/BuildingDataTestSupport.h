@@ -28,9 +28,9 @@ public:
         for (const std::string& name : names) {
             engine::NotificationCenter::getInstance().addObserver(
                 this,
-                [this, name](void* object) {
-                    posts.push_back({name, object != nullptr,
-                                     object != nullptr ? *static_cast<engine::ValueMap*>(object) : engine::ValueMap()});
+                [this, name](const engine::Notice& object) {
+                    posts.push_back({name, !object.empty(),
+                                     object.map() != nullptr ? *object.map() : engine::ValueMap()});
                 },
                 name);
         }

@@ -243,7 +243,7 @@ TEST_F(EquipmentHandlersTest, TheResponseObjectIsTheAnswerItself) {
     for (const char* name : {"ui_equipment_gem_composed_ok", "ui_equipment_material_composed_ok",
                              "ui_equipment_decomposed_ok"}) {
         engine::NotificationCenter::getInstance().addObserver(
-            &observer, [&objects](void* object) { objects.push_back(object); }, name);
+            &observer, [&objects](const engine::Notice& object) { objects.push_back(object.address()); }, name);
     }
     const ValueMap answer = fullAnswer();
     for (const char* code : {"eegc", "eeqmc", "eed"}) handlerOf(code)->onSuccess(answer);

@@ -32,10 +32,10 @@ protected:
         for (const char* name : kNames) {
             engine::NotificationCenter::getInstance().addObserver(
                 this,
-                [this, name](void* object) {
+                [this, name](const engine::Notice& object) {
                     posted.push_back(name);
-                    if (std::string(name) == "ui_gift_bag_pushed" && object != nullptr)
-                        pushedPack = *static_cast<ValueMap*>(object);
+                    if (std::string(name) == "ui_gift_bag_pushed" && !object.empty())
+                        pushedPack = *object.map();
                 },
                 name);
         }

@@ -934,7 +934,7 @@ TEST_F(PlayerProfileRequestsTest, APurchaseAnswerKeepsTheHighestPriceAndFirstPur
     // The offer is stored before the claim is told, so an observer reads the new state.
     int seenStatus = -1;
     engine::NotificationCenter::getInstance().addObserver(
-        &seenStatus, [&](void*) { seenStatus = users->getFirstPurchaseGiftData()->getStatus(); },
+        &seenStatus, [&](const engine::Notice&) { seenStatus = users->getFirstPurchaseGiftData()->getStatus(); },
         "ui_first_purchase_reward_claimed");
     answer("efpr", {{"first_purchase_status", 2}});
     EXPECT_EQ(seenStatus, 2);

@@ -36,9 +36,9 @@ protected:
             const std::string n = name;
             engine::NotificationCenter::getInstance().addObserver(
                 this,
-                [this, n](void* object) {
+                [this, n](const engine::Notice& object) {
                     std::string line = n;
-                    if (object != nullptr) line += " level=" + static_cast<ValueMap*>(object)->at("level").asString();
+                    if (object.map() != nullptr) line += " level=" + object.map()->at("level").asString();
                     posts.push_back(line);
                 },
                 name);

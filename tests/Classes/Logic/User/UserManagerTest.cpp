@@ -33,8 +33,8 @@ protected:
             const std::string n = name;
             engine::NotificationCenter::getInstance().addObserver(
                 this,
-                [this, n](void* object) {
-                    posts.push_back(n + (object != nullptr && static_cast<ValueMap*>(object)->count("blacklist")
+                [this, n](const engine::Notice& object) {
+                    posts.push_back(n + (object.map() != nullptr && object.map()->count("blacklist")
                                              ? "+"
                                              : ""));
                 },
@@ -130,7 +130,7 @@ TEST_F(UserManagerTest, AProfileRequestStoresTheAnsweredProfileOrReportsTheRefus
     auto& center = engine::NotificationCenter::getInstance();
     for (const char* name : {"ui_lord_info_updated", "ui_get_lord_info_error"}) {
         const std::string n = name;
-        center.addObserver(this, [&seen, n](void*) { seen.push_back(n); }, name);
+        center.addObserver(this, [&seen, n](const engine::Notice&) { seen.push_back(n); }, name);
     }
     const struct {
         const char* label;

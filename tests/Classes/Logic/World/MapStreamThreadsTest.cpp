@@ -49,7 +49,7 @@ protected:
              {WorldManager::kMapDataUpdate, WorldManager::kMapTilesUpdate, WorldManager::kMapMarchQueueUpdated}) {
             const std::string n = name;
             engine::NotificationCenter::getInstance().addObserver(
-                this, [this, n](void*) { ++delivered[n]; }, name);
+                this, [this, n](const engine::Notice&) { ++delivered[n]; }, name);
         }
     }
     void TearDown() override {

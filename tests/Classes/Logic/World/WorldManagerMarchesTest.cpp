@@ -57,10 +57,10 @@ protected:
             const std::string n = name;
             engine::NotificationCenter::getInstance().addObserver(
                 this,
-                [this, n](void* object) {
-                    notices.push_back(object != nullptr
-                                          ? n + ":" + static_cast<ValueMap*>(object)->at("icon").asString() + ":" +
-                                                static_cast<ValueMap*>(object)->at("text").asString()
+                [this, n](const engine::Notice& object) {
+                    notices.push_back(!object.empty()
+                                          ? n + ":" + object.map()->at("icon").asString() + ":" +
+                                                object.map()->at("text").asString()
                                           : n);
                 },
                 name);

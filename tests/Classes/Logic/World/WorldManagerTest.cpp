@@ -43,7 +43,7 @@ protected:
                                  WorldManager::kMarchQueuesError}) {
             const std::string n = name;
             engine::NotificationCenter::getInstance().addObserver(
-                this, [this, n](void* object) { posts.push_back(n + (object != nullptr ? "+" : "")); }, name);
+                this, [this, n](const engine::Notice& object) { posts.push_back(n + (!object.empty() ? "+" : "")); }, name);
         }
     }
     void TearDown() override {

@@ -84,9 +84,9 @@ public:
         for (const std::string& name : names) {
             engine::NotificationCenter::getInstance().addObserver(
                 this,
-                [this, name](void* object) {
+                [this, name](const engine::Notice& object) {
                     entries.push_back(
-                        Entry{name, object != nullptr ? *static_cast<engine::ValueMap*>(object) : engine::ValueMap()});
+                        Entry{name, object.map() != nullptr ? *object.map() : engine::ValueMap()});
                 },
                 name);
         }

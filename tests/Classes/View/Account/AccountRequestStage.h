@@ -97,9 +97,9 @@ protected:
     void count(const std::string& name, int* counter, engine::ValueMap* last = nullptr) {
         engine::NotificationCenter::getInstance().addObserver(
             this,
-            [counter, last](void* object) {
+            [counter, last](const engine::Notice& object) {
                 ++*counter;
-                if (last != nullptr && object != nullptr) *last = *static_cast<engine::ValueMap*>(object);
+                if (last != nullptr && object.map() != nullptr) *last = *object.map();
             },
             name);
     }

@@ -160,7 +160,7 @@ protected:
         ExtensionHandler::getInstance()->handle({{"cmd", engine::Value(code)}, {"params", engine::Value(params)}});
         step();
     }
-    static void post(const std::string& name, void* object = nullptr) {
+    static void post(const std::string& name, const engine::Notice& object = engine::Notice()) {
         engine::NotificationCenter::getInstance().postNotification(name, object);
     }
 

@@ -232,7 +232,7 @@ TEST_F(AccountWindowsTest, ForgetPasswordCloseIsPostedOnce) {
     int posts = 0;
     int observer = 0;
     engine::NotificationCenter::getInstance().addObserver(
-        &observer, [&posts](void*) { ++posts; }, "ui_close_forget_password_window");
+        &observer, [&posts](const engine::Notice&) { ++posts; }, "ui_close_forget_password_window");
     EXPECT_FALSE(window->onClicked(tapOn(window->getRootWidget(), "Button_6")));
     EXPECT_EQ(posts, 0);
     EXPECT_TRUE(window->onClicked(tapOn(window->getRootWidget(), "Button_6_0")));

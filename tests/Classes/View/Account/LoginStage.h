@@ -55,9 +55,9 @@ protected:
                                  "ui_show_forget_password_window", "ui_notify_close_all", "ui_account_do_login"}) {
             engine::NotificationCenter::getInstance().addObserver(
                 this,
-                [this, name](void* object) {
+                [this, name](const engine::Notice& object) {
                     posts.push_back(name);
-                    objects.push_back(object != nullptr ? *static_cast<engine::ValueMap*>(object)
+                    objects.push_back(object.map() != nullptr ? *object.map()
                                                         : engine::ValueMap());
                 },
                 name);

@@ -1267,6 +1267,26 @@ TEST_F(PrisonInfoTest, ExecuteWaitsUntilAllowedAndReleaseAsksFirst) {
     EXPECT_EQ(screenOf<NewBuildingPrisonInfoLayer>(), nullptr);
 }
 
+TEST_F(PrisonInfoTest, AReleaseConfirmedAfterTheScreenClosedSendsNothing) {
+    NewBuildingPrisonLayer* prison = openPrison();
+    ASSERT_NE(prison, nullptr);
+    listAnswer({captive("a", 0, 600, 3000)});
+    NewBuildingPrisonInfoLayer* info = openInfo("a");
+    ASSERT_NE(info, nullptr);
+    stagefixture::tapThroughView(view, kViewHeight, info->getButton(4));
+    step(3);
+    auto* alert = window<CommonAlertWindowWidget>();
+    ASSERT_NE(alert, nullptr);
+    // Another release's answer closes the screen, which is then freed.
+    answer("erca", {{"capture_id", static_cast<int>('a')}});
+    step(3);
+    ASSERT_EQ(screenOf<NewBuildingPrisonInfoLayer>(), nullptr);
+    ASSERT_EQ(window<CommonAlertWindowWidget>(), alert);
+    stagefixture::tapThroughView(view, kViewHeight, alert->getOkButton());
+    step(2);
+    EXPECT_TRUE(sentOf("rca").empty());
+}
+
 TEST_F(PrisonInfoTest, TheRenameButtonOpensTheRenameScreenForThatCaptive) {
     NewBuildingPrisonLayer* prison = openPrison();
     ASSERT_NE(prison, nullptr);

@@ -255,9 +255,9 @@ TEST_F(TradeHallScreenTest, OutsideAnAllianceTheJoinWindowLeadsToTheAllianceScre
     bool showJoin = true;
     engine::NotificationCenter::getInstance().addObserver(
         this,
-        [&](void* object) {
+        [&](const engine::Notice& object) {
             posted = true;
-            auto* options = static_cast<ValueMap*>(object);
+            auto* options = object.map();
             showJoin = options->at("show_join_alliance_window").asBool();
         },
         "ui_open_alliance_layer");

@@ -307,7 +307,7 @@ TEST_F(WarHallScreenTest, AnEndedWarLeavesTheListWithinTenFramesAndAsksTheScreen
     ASSERT_EQ(listed(hall).size(), 3u);
     int refreshes = 0;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [&](void*) { ++refreshes; }, AllianceWarListTableViewLayer::kListRefresh);
+        this, [&](const engine::Notice&) { ++refreshes; }, AllianceWarListTableViewLayer::kListRefresh);
     engine::Clock::advance(3000);
     step(10);
     EXPECT_EQ(listed(hall), (std::vector<int>{2, kMore}));
@@ -340,7 +340,7 @@ TEST_F(WarHallScreenTest, OutsideAnAllianceTheJoinWindowLeadsToTheAllianceScreen
     std::vector<bool> showJoin;
     engine::NotificationCenter::getInstance().addObserver(
         this,
-        [&](void* object) { showJoin.push_back(static_cast<ValueMap*>(object)->at("show_join_alliance_window").asBool()); },
+        [&](const engine::Notice& object) { showJoin.push_back(object.map()->at("show_join_alliance_window").asBool()); },
         "ui_open_alliance_layer");
     tapOn(hall->getJoinWindow()->getRootWidget(), "Button_8");
     EXPECT_EQ(showJoin, (std::vector<bool>{false}));

@@ -128,13 +128,13 @@ protected:
     void record(const std::string& name, std::vector<ValueMap>* posts) {
         engine::NotificationCenter::getInstance().addObserver(
             this,
-            [posts](void* object) {
-                posts->push_back(object != nullptr ? *static_cast<ValueMap*>(object) : ValueMap());
+            [posts](const engine::Notice& object) {
+                posts->push_back(object.map() != nullptr ? *object.map() : ValueMap());
             },
             name);
     }
     void count(const std::string& name, int* counter) {
-        engine::NotificationCenter::getInstance().addObserver(this, [counter](void*) { ++*counter; }, name);
+        engine::NotificationCenter::getInstance().addObserver(this, [counter](const engine::Notice&) { ++*counter; }, name);
     }
     // Visible with every ancestor.
     static bool seen(const engine::Node* node) {

@@ -30,7 +30,7 @@ protected:
         LanguageConfig::getInstance()->loadPath(assets + "language/en.properties");
         ChatDataManager::getInstance()->resetAllData();
         engine::NotificationCenter::getInstance().addObserver(
-            this, [this](void* object) { forwarded.push_back(object); }, ChatUIManager::kMessageInfoUpdated);
+            this, [this](const engine::Notice& object) { forwarded.push_back(object.address()); }, ChatUIManager::kMessageInfoUpdated);
         // Records each batch and answers with the text's length as its width.
         ChatUIManager::setBatchMeasure([this](engine::Text*, const std::vector<std::string>& texts) {
             batches.push_back(texts);
@@ -57,7 +57,7 @@ protected:
     }
     static std::shared_ptr<MessageData> world(int id) { return ChatDataManager::getInstance()->getWorldMessageData(id); }
 
-    std::vector<void*> forwarded;
+    std::vector<const void*> forwarded;
     std::vector<std::vector<std::string>> batches;
     bool shortAnswer = false;
 };

@@ -215,8 +215,8 @@ TEST_F(HostedWindowsTest, JoinAllianceClosesThenOpensTheAllianceScreenOnALaterTi
     int observer = 0;
     engine::NotificationCenter::getInstance().addObserver(
         &observer,
-        [&shows](void* object) {
-            auto* map = static_cast<engine::ValueMap*>(object);
+        [&shows](const engine::Notice& object) {
+            auto* map = object.map();
             ASSERT_NE(map, nullptr);
             ASSERT_EQ(map->size(), 1u);
             ASSERT_EQ(map->count("show_join_alliance_window"), 1u);

@@ -186,7 +186,7 @@ TEST_F(NewTutorialLayerTest, ANewPlayersChainIsWalkedByTapsAndSavedOnTheServer) 
 
     // The last step waits its two seconds; the chain's end is saved as 104.
     bool finished = false;
-    engine::NotificationCenter::getInstance().addObserver(this, [&](void*) { finished = true; }, "guide_has_finished");
+    engine::NotificationCenter::getInstance().addObserver(this, [&](const engine::Notice&) { finished = true; }, "guide_has_finished");
     step();
     step(130);
     step();
@@ -262,7 +262,7 @@ TEST_F(NewTutorialLayerTest, AWaitingStepEndsOnItsResponseOnlyAndACartoonOnItsWh
 TEST_F(NewTutorialLayerTest, ACartoonStepAsksTheHudToPlayItsFirstName) {
     std::vector<std::string> played;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [&](void* object) { played.push_back(static_cast<ValueMap*>(object)->at("cartoon").asString()); },
+        this, [&](const engine::Notice& object) { played.push_back(object.map()->at("cartoon").asString()); },
         "guide_cartoon_play");
     play(801);
     step(3);

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "2d/ColorLayer.h"
+#include "Constants/ValueMapUtils.h"
 #include "Constants/ui/ui.h"
 #include "Data/Village.h"
 #include "ItemStage.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
+#include "View/Item/ItemLayer.h"
 #include "View/Item/ItemResourceLayer.h"
+#include "View/Item/ItemTableViewLayer.h"
 #include "View/Item/ResourceShopLayer.h"
 #include "View/MainScene.h"
 #include "core/Clock.h"
@@ -45,6 +48,14 @@ protected:
         for (const auto& info : screen->getTableLayer()->getItemInfos())
             out.push_back(std::to_string(info->itemId) + ":" + std::to_string(static_cast<int>(info->mode)));
         return out;
+    }
+    // The item of every "ui" sent, in order.
+    std::vector<int> uses() const {
+        std::vector<int> ids;
+        for (const auto& request : transport.sent()) {
+            if (request.getCommand() == "ui") ids.push_back(try_get_int_value(request.getParams(), "item_id", 0));
+        }
+        return ids;
     }
     void answer() {
         post("ui_item_list_updated");
@@ -108,6 +119,38 @@ TEST_F(ItemResourceLayerTest, TheListWaitEndsOnItsRefusalOrTimeOut) {
         EXPECT_EQ(screen->getLoadingSprite(), nullptr);
         EXPECT_FALSE(screen->getMaskLayer()->isVisible());
     }
+}
+
+TEST_F(ItemResourceLayerTest, AnItemUsedHereWhileTheBagIsOpenIsTheOnlyOneUsed) {
+    // The bag uses item 2 and is answered; it stays open under this screen.
+    hold(2, 3);
+    hold(4, 3);
+    scene->showItemLayer();
+    step();
+    answer();
+    ItemLayer* bag = scene->getItemLayer();
+    ASSERT_NE(bag, nullptr);
+    ItemTableViewLayer* bagList = bag->getItemTable();
+    ASSERT_NE(bagList, nullptr);
+    bagList->updateShopItems(0, true);
+    engine::Clock::advance(25);
+    ASSERT_NE(bagList->rowOf(2), nullptr);
+    bagList->useHandler(bagList->rowOf(2), 2);
+    step();
+    post("ui_use_item_ok");
+    ASSERT_EQ(uses(), std::vector<int>{2});
+    EXPECT_EQ(bagList->getUsingItemId(), 2);
+
+    ItemResourceLayer* screen = open(WOOD);
+    answer();
+    ASSERT_EQ(scene->getItemLayer(), bag) << "both lists alive";
+    ItemTableViewLayer* list = screen->getTableLayer();
+    ASSERT_NE(list, nullptr);
+    engine::Clock::advance(25);
+    ASSERT_NE(list->rowOf(4), nullptr);
+    list->useHandler(list->rowOf(4), 4);
+    step();
+    EXPECT_EQ(uses(), (std::vector<int>{2, 4})) << "the bag's last item is not used again";
 }
 
 TEST_F(ItemResourceLayerTest, TheTabsFollowTheCitysAmounts) {

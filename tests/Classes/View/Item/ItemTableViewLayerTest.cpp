@@ -201,9 +201,10 @@ TEST_F(ItemTableTest, AUseSendsOneRequestWithEveryButtonOffUntilItsAnswer) {
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isBright());
 
-    // A second tap and a second "do" while one waits send nothing.
+    // A second tap and a second "do" of this list while one waits send nothing.
     useRow(2);
-    post("ui_use_all_item_do_use_one");
+    engine::NotificationCenter::getInstance().postNotification("ui_use_all_item_do_use_one",
+                                                               static_cast<engine::RefCounted*>(table));
     step();
     EXPECT_EQ(commands().size(), 1u);
 
@@ -362,7 +363,10 @@ TEST_F(ItemTableTest, ADeclinedConfirmationFreesTheList) {
     EXPECT_TRUE(commands().empty());
     popup->closeAllWindows();
     step();
-    if (table->isBusy()) post(ItemController::kUseAllCancel);
+    if (table->isBusy()) {
+        engine::NotificationCenter::getInstance().postNotification(ItemController::kUseAllCancel,
+                                                                   static_cast<engine::RefCounted*>(table));
+    }
     EXPECT_FALSE(table->isBusy());
 }
 
@@ -377,10 +381,11 @@ TEST_F(ItemTableTest, AStackOpensTheUseAllWindowWhoseButtonsSendItsCounts) {
         const char* answer;
         int sent;  // -1: nothing
     };
+    // The window's right button uses all, its left one uses one, its close button cancels.
     const Case cases[] = {
-        {"use all", ItemController::kUseAllConfirm, 3},
-        {"use one", ItemController::kUseAllUseOne, 1},
-        {"closed", ItemController::kUseAllCancel, -1},
+        {"use all", "right", 3},
+        {"use one", "left", 1},
+        {"closed", "Button_close", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -389,8 +394,17 @@ TEST_F(ItemTableTest, AStackOpensTheUseAllWindowWhoseButtonsSendItsCounts) {
         EXPECT_EQ(table->getUseAllCount(), 3);
         EXPECT_NE(shown().find(textOf("A60001", {"3"})), std::string::npos) << shown();
         EXPECT_EQ(commands().size(), before);
-        closeAll();
-        post(c.answer);
+        ASSERT_FALSE(stack().empty());
+        auto* window = dynamic_cast<CommonConfirmWindowWidget*>(stack().back());
+        ASSERT_NE(window, nullptr);
+        const std::string button = c.answer;
+        if (button == "right") {
+            tapOn(window->getRightButton());
+        } else if (button == "left") {
+            tapOn(window->getLeftButton());
+        } else {
+            tapChild(window, c.answer);
+        }
         step();
         if (c.sent < 0) {
             EXPECT_EQ(commands().size(), before);

@@ -201,7 +201,7 @@ TEST_F(LoadingLayerTest, TheHelpDeskButtonsCarryTheirTags) {
 TEST_F(LoadingLayerTest, RetryAnnouncesTheReconnectionAndStartsANewLoadingScene) {
     std::vector<std::string> posted;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [&posted](void*) { posted.push_back(APP_WILL_RECONNECT); }, APP_WILL_RECONNECT);
+        this, [&posted](const engine::Notice&) { posted.push_back(APP_WILL_RECONNECT); }, APP_WILL_RECONNECT);
     post(LOADING_NETWORK_ERROR);
     engine::Scene* before = director().getRunningScene();
     tap(layer, touchOn(child(layer->getNetworkWindow(), "Button_2")));

@@ -217,7 +217,7 @@ TEST_F(PopupLayerOverlayTest, TheReconnectWindowReloadsOpensSupportOrQuitsThroug
     HelpshiftSDK::getInstance()->setPlatform(support);
     int reloads = 0;
     engine::NotificationCenter::getInstance().addObserver(
-        &reloads, [&reloads](void*) { ++reloads; }, NetworkReconnectWindow::kReloadGameNotification);
+        &reloads, [&reloads](const engine::Notice&) { ++reloads; }, NetworkReconnectWindow::kReloadGameNotification);
 
     post("app_will_auto_retry");
     post("app_auto_retry_expired");

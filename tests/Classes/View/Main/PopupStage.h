@@ -114,7 +114,7 @@ protected:
     static void step(float dt = 1.0f / 60, int frames = 1) {
         for (int i = 0; i < frames; ++i) director().step(dt);
     }
-    static void post(const std::string& name, void* object = nullptr) {
+    static void post(const std::string& name, const engine::Notice& object = engine::Notice()) {
         engine::NotificationCenter::getInstance().postNotification(name, object);
     }
     static void setGems(double gems) {

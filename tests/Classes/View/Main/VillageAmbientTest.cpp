@@ -197,9 +197,9 @@ TEST_F(VillageAmbientTest, TheIdleGuideSpeaksAfterTheConfiguredQuietAndATouchRes
     // 30 + 2 x stronghold level 5.
     ASSERT_EQ(city->getIdleGuideSeconds(), 40);
     int idle = 0;
-    engine::NotificationCenter::getInstance().addObserver(this, [&idle](void* object) {
+    engine::NotificationCenter::getInstance().addObserver(this, [&idle](const engine::Notice& object) {
         ++idle;
-        EXPECT_EQ(static_cast<engine::ValueMap*>(object)->at("type").asInt(), 0);
+        EXPECT_EQ(object.map()->at("type").asInt(), 0);
     }, "ui_idle_guide_idle");
     step(1.0f, 39);
     EXPECT_EQ(idle, 0);

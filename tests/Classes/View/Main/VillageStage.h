@@ -144,7 +144,7 @@ protected:
     }
     // Counts the posts of a name from now on.
     void count(const std::string& name, int* counter) {
-        engine::NotificationCenter::getInstance().addObserver(this, [counter](void*) { ++*counter; }, name);
+        engine::NotificationCenter::getInstance().addObserver(this, [counter](const engine::Notice&) { ++*counter; }, name);
     }
 
     TableDatabaseFile tables;

@@ -55,10 +55,10 @@ public:
         for (const std::string& name : sceneNotifications()) {
             engine::NotificationCenter::getInstance().addObserver(
                 this,
-                [this, name](void* object) {
+                [this, name](const engine::Notice& object) {
                     std::string line = name;
-                    if (name == UI_IDLE_GUIDE_USER_TOUCH_EVENT && object != nullptr) {
-                        const auto* map = static_cast<engine::ValueMap*>(object);
+                    if (name == UI_IDLE_GUIDE_USER_TOUCH_EVENT && !object.empty()) {
+                        const auto* map = object.map();
                         auto mode = map->find("mode");
                         line += " " + (mode == map->end() ? std::string("?") : mode->second.asString());
                     }

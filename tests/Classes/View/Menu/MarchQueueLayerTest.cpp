@@ -111,9 +111,9 @@ protected:
     void observe(const std::string& name) {
         engine::NotificationCenter::getInstance().addObserver(
             this,
-            [this, name](void* object) {
+            [this, name](const engine::Notice& object) {
                 posted.push_back(name);
-                if (object != nullptr) lastObject = *static_cast<ValueMap*>(object);
+                if (object.map() != nullptr) lastObject = *object.map();
             },
             name);
     }

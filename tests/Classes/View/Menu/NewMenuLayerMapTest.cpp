@@ -274,8 +274,8 @@ TEST_F(NewMenuLayerMapTest, APinRowTapTogglesItsTypeAndTellsTheKingdomMap) {
     std::vector<std::string> toggled;
     engine::NotificationCenter::getInstance().addObserver(
         this,
-        [&toggled](void* object) {
-            const auto* map = static_cast<engine::ValueMap*>(object);
+        [&toggled](const engine::Notice& object) {
+            const auto* map = object.map();
             toggled.push_back(map->at("type").asString() + (map->at("isOn").asBool() ? " on" : " off"));
         },
         "ui_pin_type_toggled");

@@ -91,7 +91,7 @@ protected:
         for (const char* dir : {"image", "csb", "lang"}) ZUBFileUtil::deleteFile(dir);
     }
 
-    static void post(const std::string& name, void* object = nullptr) {
+    static void post(const std::string& name, const engine::Notice& object = engine::Notice()) {
         engine::NotificationCenter::getInstance().postNotification(name, object);
     }
     // Up to and through the next tenth frame.

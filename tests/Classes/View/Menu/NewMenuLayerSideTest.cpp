@@ -52,7 +52,7 @@ protected:
     static void offer(int status) {
         UserDataManager::getInstance()->addFirstPurchaseGiftData({{"first_purchase_status", engine::Value(status)}});
     }
-    static void post(const std::string& name, void* object = nullptr) {
+    static void post(const std::string& name, const engine::Notice& object = engine::Notice()) {
         engine::NotificationCenter::getInstance().postNotification(name, object);
     }
     void refresh() {
@@ -294,7 +294,7 @@ TEST_F(NewMenuLayerSideTest, AJoinAlliancePromptTakesTapsOnlyWhileShown) {
     ASSERT_NE(join->getRootWidget(), nullptr);
     int opened = 0;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [&opened](void*) { ++opened; }, MenuJoinAllianceWidget::kOpenAlliance);
+        this, [&opened](const engine::Notice&) { ++opened; }, MenuJoinAllianceWidget::kOpenAlliance);
     tapNode(join->getRootWidget());
     EXPECT_EQ(opened, 0);
     join->setVisible(true);

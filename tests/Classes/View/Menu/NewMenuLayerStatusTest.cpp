@@ -509,8 +509,8 @@ TEST_F(NewMenuLayerStatusTest, AHelpCallThatSucceededShowsItsNoticeAndOneThatFai
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(
         this,
-        [&names](void* object) {
-            const auto* values = static_cast<engine::ValueMap*>(object);
+        [&names](const engine::Notice& object) {
+            const auto* values = object.map();
             names.push_back(values != nullptr && values->count("name") ? values->at("name").asString() : "?");
         },
         "ui_info_event");
@@ -561,8 +561,8 @@ TEST_F(NewMenuLayerStatusTest, ShowingTheTipsCompletesTheUnlockGuideAfterAThirdO
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(
         this,
-        [&commands](void* object) {
-            const auto* values = static_cast<engine::ValueMap*>(object);
+        [&commands](const engine::Notice& object) {
+            const auto* values = object.map();
             commands.push_back(values != nullptr && values->count("command") ? values->at("command").asString()
                                                                               : "?");
         },

@@ -87,15 +87,15 @@ protected:
         LocalDataManager::getInstance()->setUserShouldShowQuestIcon(false);
     }
 
-    static void post(const std::string& name, void* object = nullptr) {
+    static void post(const std::string& name, const engine::Notice& object = engine::Notice()) {
         engine::NotificationCenter::getInstance().postNotification(name, object);
     }
     // "command" of every "guide_waiting_update" from now on.
     void recordGuideUpdates() {
         engine::NotificationCenter::getInstance().addObserver(
             this,
-            [this](void* object) {
-                const auto* values = static_cast<const engine::ValueMap*>(object);
+            [this](const engine::Notice& object) {
+                const auto* values = object.map();
                 const auto command = values != nullptr ? values->find("command") : engine::ValueMap::const_iterator();
                 guideUpdates.push_back(values != nullptr && command != values->end() ? command->second.asString()
                                                                                       : "?");

@@ -206,7 +206,7 @@ TEST_F(ShopRowsTest, RichPackRowAndWindowDifferInButtonsContentsAndSize) {
     std::vector<std::string> posted;
     for (const char* name : {RechargeRichBagWidget::kOpenedEvent, RechargeRichBagWidget::kClosedEvent}) {
         engine::NotificationCenter::getInstance().addObserver(
-            this, [&posted, name](void*) { posted.push_back(name); }, name);
+            this, [&posted, name](const engine::Notice&) { posted.push_back(name); }, name);
     }
     auto* window = add<RechargeRichBagWidget>();
     window->updateBagWindowImmediately(7);

@@ -49,9 +49,9 @@ protected:
             [this](const WindowController::Alert& alert) { alerts.push_back(alert.titleKey + "/" + alert.message); });
         for (const char* name : {ServerMapLayer::kEnterShow, ServerMapLayer::kEnterHide, ServerMapLayer::kGoTo}) {
             engine::NotificationCenter::getInstance().addObserver(
-                this, [this, name](void* object) {
+                this, [this, name](const engine::Notice& object) {
                     int id = -1;
-                    if (object != nullptr) id = static_cast<engine::ValueMap*>(object)->at("id").asInt();
+                    if (object.map() != nullptr) id = object.map()->at("id").asInt();
                     posts.push_back(std::string(name) + ":" + std::to_string(id));
                 }, name);
         }

@@ -121,7 +121,7 @@ protected:
         ShopStage::SetUp();
         GameUser::getInstance()->setId("option-player-" + std::to_string(++players));
         engine::NotificationCenter::getInstance().addObserver(
-            this, [this](void*) { ++taskPanelPosts; }, SettingOptionLayer::kTaskPanelEvent);
+            this, [this](const engine::Notice&) { ++taskPanelPosts; }, SettingOptionLayer::kTaskPanelEvent);
         screen = SettingOptionLayer::create();
         ASSERT_NE(screen, nullptr);
         scene_->addChild(screen);

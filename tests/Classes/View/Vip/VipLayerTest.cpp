@@ -93,7 +93,7 @@ TEST_F(VipLayerTest, OpeningAsksOnceAndThePushBuildsTheScreen) {
 // of its request leaves the spinner, and only the answer is passed on.
 TEST_F(VipLayerTest, TheOverviewsWaitEndsOnlyOnTheVipStateOrItsTimeOut) {
     int passedOn = 0;
-    engine::NotificationCenter::getInstance().addObserver(this, [&passedOn](void*) { ++passedOn; },
+    engine::NotificationCenter::getInstance().addObserver(this, [&passedOn](const engine::Notice&) { ++passedOn; },
                                                           "ui_vip_layer_update");
     VipLayer* layer = opened();
     ASSERT_NE(layer, nullptr);

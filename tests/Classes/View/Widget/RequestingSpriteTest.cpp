@@ -23,7 +23,7 @@ const char* const kTimeout = "f18a_caller_timeout";
 
 struct Seen {
     std::string name;
-    void* object;
+    const void* object;
 };
 
 class SpinnerTest : public PoolStage {
@@ -34,7 +34,7 @@ protected:
         engine::SpriteFrameCache::getInstance().addSpriteFrame(
             engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), "33567.png");
         for (const char* name : {kOkRepost, kFailRepost, kTimeout}) {
-            centre().addObserver(this, [this, name](void* object) { seen.push_back({name, object}); }, name);
+            centre().addObserver(this, [this, name](const engine::Notice& object) { seen.push_back({name, object.address()}); }, name);
         }
         button = engine::Button::create();
         button->ignoreContentAdaptWithSize(false);
@@ -71,7 +71,7 @@ TEST_F(SpinnerTest, EachEndRestoresTheControlAndRepostsForTheCaller) {
         const char* post;  // null: no answer, the clock runs out
         int secondsBefore;
         const char* expected;
-        void* object;
+        const void* object;
     };
     const Case cases[] = {
         {kOk, 29, kOkRepost, &answer},

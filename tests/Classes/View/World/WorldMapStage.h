@@ -71,8 +71,8 @@ public:
         for (const std::string& name : names) {
             engine::NotificationCenter::getInstance().addObserver(
                 this,
-                [this, name](void* object) {
-                    posted.push_back({name, object != nullptr ? *static_cast<engine::ValueMap*>(object) : engine::ValueMap()});
+                [this, name](const engine::Notice& object) {
+                    posted.push_back({name, object.map() != nullptr ? *object.map() : engine::ValueMap()});
                 },
                 name);
         }

@@ -67,14 +67,14 @@ bool AllianceBlacklistTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
     setUpTable(getUIResourceMenuHeight() + kTabBarOffset);
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onUserBlacklistUpdated(object); }, kUsersOk);
-    centre.addObserver(this, [this](void* object) { onAllianceBlacklistUpdated(object); }, kAlliancesOk);
-    centre.addObserver(this, [this](void* object) { onUserBlacklistRemoved(object); }, kUserRemoved);
-    centre.addObserver(this, [this](void* object) { onAllianceBlacklistRemoved(object); }, kAllianceRemoved);
-    centre.addObserver(this, [this](void*) { onBlacklistFailed(kUsers); }, kUsersError);
-    centre.addObserver(this, [this](void*) { onBlacklistFailed(kAlliances); }, kAlliancesError);
-    centre.addObserver(this, [this](void*) { onRemoveFailed(); }, kUserRemoveError);
-    centre.addObserver(this, [this](void*) { onRemoveFailed(); }, kAllianceRemoveError);
+    centre.addObserver(this, [this](const engine::Notice& object) { onUserBlacklistUpdated(object); }, kUsersOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onAllianceBlacklistUpdated(object); }, kAlliancesOk);
+    centre.addObserver(this, [this](const engine::Notice& object) { onUserBlacklistRemoved(object); }, kUserRemoved);
+    centre.addObserver(this, [this](const engine::Notice& object) { onAllianceBlacklistRemoved(object); }, kAllianceRemoved);
+    centre.addObserver(this, [this](const engine::Notice&) { onBlacklistFailed(kUsers); }, kUsersError);
+    centre.addObserver(this, [this](const engine::Notice&) { onBlacklistFailed(kAlliances); }, kAlliancesError);
+    centre.addObserver(this, [this](const engine::Notice&) { onRemoveFailed(); }, kUserRemoveError);
+    centre.addObserver(this, [this](const engine::Notice&) { onRemoveFailed(); }, kAllianceRemoveError);
     loading.setOnEnd([this](RequestWait::End end) {
         // A page refused or never come: the next show of the tab asks again.
         if (end != RequestWait::End::Answered) mode = kNoMode;
@@ -163,22 +163,22 @@ void AllianceBlacklistTableViewLayer::remove(int32_t listMode, AllianceBlacklist
     });
 }
 
-void AllianceBlacklistTableViewLayer::onUserBlacklistUpdated(void* /*object*/) {
+void AllianceBlacklistTableViewLayer::onUserBlacklistUpdated(const engine::Notice& /*object*/) {
     if (mode == kUsers) resetUserBlacklist();
 }
 
-void AllianceBlacklistTableViewLayer::onAllianceBlacklistUpdated(void* /*object*/) {
+void AllianceBlacklistTableViewLayer::onAllianceBlacklistUpdated(const engine::Notice& /*object*/) {
     if (mode == kAlliances) resetAllianceBlacklist();
 }
 
-void AllianceBlacklistTableViewLayer::onUserBlacklistRemoved(void* object) { onRemoved(kUsers, object); }
+void AllianceBlacklistTableViewLayer::onUserBlacklistRemoved(const engine::Notice& object) { onRemoved(kUsers, object); }
 
-void AllianceBlacklistTableViewLayer::onAllianceBlacklistRemoved(void* object) { onRemoved(kAlliances, object); }
+void AllianceBlacklistTableViewLayer::onAllianceBlacklistRemoved(const engine::Notice& object) { onRemoved(kAlliances, object); }
 
-void AllianceBlacklistTableViewLayer::onRemoved(int32_t listMode, void* object) {
+void AllianceBlacklistTableViewLayer::onRemoved(int32_t listMode, const engine::Notice& object) {
     removing.answered();
     removingButton = nullptr;
-    const auto* answer = static_cast<const engine::ValueMap*>(object);
+    const auto* answer = object.map();
     if (mode != listMode || answer == nullptr) return;
     const bool users = listMode == kUsers;
     const auto name = answer->find(users ? "black_nickname" : "black_alliance_name");

@@ -17,6 +17,7 @@
 #include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistShared.h"
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 
 namespace engine {
 class Button;
@@ -51,10 +52,10 @@ public:
     void resetAllianceBlacklist();
     void resetTableViewLayer(int32_t rows);
 
-    void onUserBlacklistUpdated(void* object);
-    void onAllianceBlacklistUpdated(void* object);
-    void onUserBlacklistRemoved(void* object);
-    void onAllianceBlacklistRemoved(void* object);
+    void onUserBlacklistUpdated(const engine::Notice& object);
+    void onAllianceBlacklistUpdated(const engine::Notice& object);
+    void onUserBlacklistRemoved(const engine::Notice& object);
+    void onAllianceBlacklistRemoved(const engine::Notice& object);
     void onBlacklistFailed(int32_t ofMode);
     void onRemoveFailed();
 
@@ -67,7 +68,7 @@ protected:
 
     void start(int32_t listMode);
     void remove(int32_t listMode, AllianceBlacklistItemWidget* row);
-    void onRemoved(int32_t listMode, void* object);
+    void onRemoved(int32_t listMode, const engine::Notice& object);
 
     // Page 0 of the list, under the turning frame in the list's middle.
     RequestWait loading{RequestWait::Spinner::Centred};

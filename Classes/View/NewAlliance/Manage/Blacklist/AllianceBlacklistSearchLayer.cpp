@@ -94,14 +94,14 @@ bool AllianceBlacklistSearchTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
     setUpTable(getUIResourceMenuHeight() + kTabBarOffset + kTipExtra);
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](void* object) { onUserListUpdate(object); }, kUsersFound);
-    centre.addObserver(this, [this](void* object) { onBlockUserUpdate(object); }, kUserBlocked);
-    centre.addObserver(this, [this](void* object) { onAllianceListUpdate(object); }, kAlliancesFound);
-    centre.addObserver(this, [this](void* object) { onBlockAllianceUpdate(object); }, kAllianceBlocked);
-    centre.addObserver(this, [this](void*) { onSearchFailed(kUsers); }, kUsersError);
-    centre.addObserver(this, [this](void*) { onSearchFailed(kAlliances); }, kAlliancesError);
-    centre.addObserver(this, [this](void*) { onBlockFailed(kUsers); }, kUserBlockError);
-    centre.addObserver(this, [this](void*) { onBlockFailed(kAlliances); }, kAllianceBlockError);
+    centre.addObserver(this, [this](const engine::Notice& object) { onUserListUpdate(object); }, kUsersFound);
+    centre.addObserver(this, [this](const engine::Notice& object) { onBlockUserUpdate(object); }, kUserBlocked);
+    centre.addObserver(this, [this](const engine::Notice& object) { onAllianceListUpdate(object); }, kAlliancesFound);
+    centre.addObserver(this, [this](const engine::Notice& object) { onBlockAllianceUpdate(object); }, kAllianceBlocked);
+    centre.addObserver(this, [this](const engine::Notice&) { onSearchFailed(kUsers); }, kUsersError);
+    centre.addObserver(this, [this](const engine::Notice&) { onSearchFailed(kAlliances); }, kAlliancesError);
+    centre.addObserver(this, [this](const engine::Notice&) { onBlockFailed(kUsers); }, kUserBlockError);
+    centre.addObserver(this, [this](const engine::Notice&) { onBlockFailed(kAlliances); }, kAllianceBlockError);
     searching.setOnEnd([this](RequestWait::End) {
         // The results shown stay; the search button takes a new search.
         if (engine::Button* button = searchButton()) button->setBright(true);
@@ -213,7 +213,7 @@ void AllianceBlacklistSearchTableViewLayer::search(int32_t listMode, const std::
     });
 }
 
-void AllianceBlacklistSearchTableViewLayer::onUserListUpdate(void* /*object*/) {
+void AllianceBlacklistSearchTableViewLayer::onUserListUpdate(const engine::Notice& /*object*/) {
     if (mode != kUsers || !searching.isWaiting() || getSearchLayer() == nullptr ||
         getSearchLayer()->getSearchWidget() == nullptr)
         return;
@@ -221,7 +221,7 @@ void AllianceBlacklistSearchTableViewLayer::onUserListUpdate(void* /*object*/) {
     resetUserList();
 }
 
-void AllianceBlacklistSearchTableViewLayer::onAllianceListUpdate(void* /*object*/) {
+void AllianceBlacklistSearchTableViewLayer::onAllianceListUpdate(const engine::Notice& /*object*/) {
     if (mode != kAlliances || !searching.isWaiting() || getSearchLayer() == nullptr ||
         getSearchLayer()->getSearchWidget() == nullptr)
         return;
@@ -274,9 +274,9 @@ void AllianceBlacklistSearchTableViewLayer::block(int32_t listMode, AllianceBlac
     });
 }
 
-void AllianceBlacklistSearchTableViewLayer::onBlockUserUpdate(void* object) {
+void AllianceBlacklistSearchTableViewLayer::onBlockUserUpdate(const engine::Notice& object) {
     if (mode != kUsers) return;
-    const auto* answer = static_cast<const engine::ValueMap*>(object);
+    const auto* answer = object.map();
     const bool blocked = tookEffect(answer);
     if (blocked) {
         blocking.answered();
@@ -293,9 +293,9 @@ void AllianceBlacklistSearchTableViewLayer::onBlockUserUpdate(void* object) {
     }
 }
 
-void AllianceBlacklistSearchTableViewLayer::onBlockAllianceUpdate(void* object) {
+void AllianceBlacklistSearchTableViewLayer::onBlockAllianceUpdate(const engine::Notice& object) {
     if (mode != kAlliances) return;
-    const auto* answer = static_cast<const engine::ValueMap*>(object);
+    const auto* answer = object.map();
     const bool blocked = tookEffect(answer);
     if (blocked) {
         blocking.answered();

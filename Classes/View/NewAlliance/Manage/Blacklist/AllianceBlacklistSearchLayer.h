@@ -21,6 +21,7 @@
 #include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistShared.h"
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "core/Notice.h"
 #include "ui/TextField.h"
 
 namespace engine {
@@ -62,10 +63,10 @@ public:
     void updateSearchTip();
     AllianceBlacklistSearchLayer* getSearchLayer() const;
 
-    void onUserListUpdate(void* object);
-    void onAllianceListUpdate(void* object);
-    void onBlockUserUpdate(void* object);
-    void onBlockAllianceUpdate(void* object);
+    void onUserListUpdate(const engine::Notice& object);
+    void onAllianceListUpdate(const engine::Notice& object);
+    void onBlockUserUpdate(const engine::Notice& object);
+    void onBlockAllianceUpdate(const engine::Notice& object);
     void onSearchFailed(int32_t ofMode);
     void onBlockFailed(int32_t ofMode);
 

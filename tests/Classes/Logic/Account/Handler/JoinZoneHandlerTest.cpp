@@ -66,7 +66,7 @@ public:
         : check_(std::move(check)), name_(name) {
         engine::NotificationCenter::getInstance().addObserver(
             this,
-            [this](void*) {
+            [this](const engine::Notice&) {
                 ++posts;
                 if (check_) check_();
             },

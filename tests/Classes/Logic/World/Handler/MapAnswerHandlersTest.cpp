@@ -51,8 +51,8 @@ protected:
             const std::string n = name;
             engine::NotificationCenter::getInstance().addObserver(
                 this,
-                [this, n](void* object) {
-                    notices.emplace_back(n, object != nullptr ? *static_cast<ValueMap*>(object) : ValueMap());
+                [this, n](const engine::Notice& object) {
+                    notices.emplace_back(n, object.map() != nullptr ? *object.map() : ValueMap());
                 },
                 name);
         }

@@ -55,8 +55,8 @@ protected:
             const std::string n = name;
             engine::NotificationCenter::getInstance().addObserver(
                 this,
-                [this, n](void* object) {
-                    posts.emplace_back(n, object != nullptr ? textOf(*static_cast<ValueMap*>(object)) : "-");
+                [this, n](const engine::Notice& object) {
+                    posts.emplace_back(n, object.map() != nullptr ? textOf(*object.map()) : "-");
                 },
                 name);
         }

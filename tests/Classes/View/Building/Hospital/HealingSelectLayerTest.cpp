@@ -33,7 +33,7 @@ protected:
         ASSERT_NE(panel, nullptr);
         scene->addChild(panel, 500, 99998);
         engine::NotificationCenter::getInstance().addObserver(
-            this, [this](void*) { ++added; }, HealingSelectLayer::kRecoverSoldiersAdded);
+            this, [this](const engine::Notice&) { ++added; }, HealingSelectLayer::kRecoverSoldiersAdded);
         stagefixture::step(0.0f);
     }
     void TearDown() override {

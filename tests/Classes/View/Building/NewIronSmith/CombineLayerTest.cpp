@@ -114,8 +114,8 @@ protected:
     void watchInfoEvents() {
         engine::NotificationCenter::getInstance().addObserver(
             &infoEvents,
-            [this](void* o) {
-                if (o != nullptr) infoEvents.push_back(*static_cast<ValueMap*>(o));
+            [this](const engine::Notice& o) {
+                if (o.map() != nullptr) infoEvents.push_back(*o.map());
             },
             "ui_info_event");
     }

@@ -229,7 +229,7 @@ TEST_F(SmithyInventoriesTest, APieceOpensItsScreenAnEmptySlotNothingAndALockedRo
     auto lord = std::make_shared<General>();
     lord->setLevel(10);
     GameUser::getInstance()->setGeneral(lord);
-    const std::shared_ptr<void> noLord(nullptr, [](void*) { GameUser::getInstance()->setGeneral(nullptr); });
+    const std::shared_ptr<void> noLord(nullptr, [](const engine::Notice&) { GameUser::getInstance()->setGeneral(nullptr); });
     InventoryLayer* inventory = openBag(pieces({{21, 801}, {22, 805}}), 4);
     InventoryItemTableViewLayer* bag = inventory->getBagList();
     InventoryItemWidget* slots = bagRow(bag, 0);

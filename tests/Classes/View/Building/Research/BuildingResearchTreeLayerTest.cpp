@@ -19,6 +19,7 @@
 #include "2d/SpriteFrameCache.h"
 #include "2d/Texture.h"
 #include "Constants/ui/text.h"
+#include "Data/Building/TechData.h"
 #include "Data/GameUser.h"
 #include "PictureFile.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
@@ -121,10 +122,12 @@ protected:
         UIMenuTopLayer* bar = scene->getUIMenuTopLayer();
         return bar != nullptr && bar->hasMenu() ? bar->getMenuStack().back().titleKey : "<none>";
     }
+    // The research answer ("er") naming the technology, as the server sends it
+    // when a research starts.
     static void techUpdated(int techId) {
-        Value object(ValueMap{{"node", Value(ValueMap{{std::to_string(techId), Value(1)}})}});
-        engine::NotificationCenter::getInstance().postNotification(BuildingResearchLayer::kTechUpdated, &object);
-        step();
+        const std::shared_ptr<TechData> tech = GameUser::getInstance()->getTechData(techId);
+        const int level = tech != nullptr ? tech->getLevel() : 0;
+        answer("er", ValueMap{{"node", Value(ValueMap{{std::to_string(techId), Value(level)}})}});
     }
 
     BuildingResearchLayer* page = nullptr;

@@ -104,7 +104,7 @@ TEST_F(MailDetailLayerTest, TheTranslationSwitchChangesTextTitleAndLayout) {
     const float barTranslated = screen->getBody()->getCommandBar()->getPosition().y;
     std::vector<int> notified;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [&](void* object) { notified.push_back(static_cast<ValueMap*>(object)->at("id").asInt()); },
+        this, [&](const engine::Notice& object) { notified.push_back(object.map()->at("id").asInt()); },
         "ui_mail_translate_status_changed");
     tap(body, N::kTranslateTap);
     EXPECT_FALSE(MailDataManager::getInstance()->getMailData_(31)->isTranslateShowing());

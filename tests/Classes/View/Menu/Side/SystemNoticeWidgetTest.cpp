@@ -25,7 +25,7 @@ protected:
              {"2", engine::Value(engine::ValueMap{{"id", engine::Value(2)}, {"overlay", engine::Value(1)}})}});
         // Registered first, so it sees the text that ended before the next one starts.
         engine::NotificationCenter::getInstance().addObserver(
-            this, [this](void*) { ended.push_back(widget->getNoticeText()->getString()); },
+            this, [this](const engine::Notice&) { ended.push_back(widget->getNoticeText()->getString()); },
             SystemNoticeWidget::kPlayingEnded);
         widget = add<SystemNoticeWidget>();
         ASSERT_NE(widget, nullptr);

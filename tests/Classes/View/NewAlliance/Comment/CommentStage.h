@@ -66,7 +66,7 @@ protected:
         for (const char* name : {"ui_get_alliance_comment_list_ok", "ui_update_alliance_comment_list_ok",
                                  "ui_alliance_comment_refresh"}) {
             engine::NotificationCenter::getInstance().addObserver(
-                this, [this, name](void*) { posted.push_back(name); }, name);
+                this, [this, name](const engine::Notice&) { posted.push_back(name); }, name);
         }
     }
     void TearDown() override {

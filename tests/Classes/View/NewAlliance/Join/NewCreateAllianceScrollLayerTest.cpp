@@ -57,8 +57,8 @@ protected:
         setHeadquarters(5);
         engine::NotificationCenter::getInstance().addObserver(
             this,
-            [this](void* object) {
-                if (object != nullptr) toasts.push_back(static_cast<engine::ValueMap*>(object)->at("text").asString());
+            [this](const engine::Notice& object) {
+                if (object.map() != nullptr) toasts.push_back(object.map()->at("text").asString());
             },
             "ui_error_message");
     }

@@ -27,8 +27,8 @@ protected:
         count("ui_alliance_info_refresh", &refreshes);
         engine::NotificationCenter::getInstance().addObserver(
             this,
-            [this](void* object) {
-                const auto* message = static_cast<const engine::ValueMap*>(object);
+            [this](const engine::Notice& object) {
+                const auto* message = object.map();
                 errors.push_back(message != nullptr ? message->at("text").asString() : "<none>");
             },
             "ui_error_message");

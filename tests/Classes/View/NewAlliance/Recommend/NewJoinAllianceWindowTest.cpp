@@ -185,8 +185,8 @@ TEST_F(NewJoinAllianceWindowTest, JoinOrApplyWaitsForItsAnswer) {
         NewJoinAllianceWindow* window = openList(2, false);
         ASSERT_NE(window, nullptr);
         int home = 0;
-        engine::NotificationCenter::getInstance().addObserver(this, [&home](void* object) {
-            auto* options = static_cast<engine::ValueMap*>(object);
+        engine::NotificationCenter::getInstance().addObserver(this, [&home](const engine::Notice& object) {
+            auto* options = object.map();
             if (options != nullptr && options->count("show_join_alliance_window") &&
                 !options->at("show_join_alliance_window").asBool()) {
                 ++home;

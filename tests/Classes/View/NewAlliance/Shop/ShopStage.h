@@ -21,6 +21,7 @@
 #include "Logic/Alliance/Handler/SubscribeFavoriteAllianceItemHandler.h"
 #include "Logic/Alliance/Handler/UnsubscribeFavoriteAllianceItemHandler.h"
 #include "Plugin/MTNotificationQueue.h"
+#include "core/Notice.h"
 
 namespace shop_test {
 
@@ -50,8 +51,8 @@ protected:
         contribution(250);
         engine::NotificationCenter::getInstance().addObserver(
             this,
-            [this](void* object) {
-                if (object != nullptr) toasts.push_back(*static_cast<engine::ValueMap*>(object));
+            [this](const engine::Notice& object) {
+                if (object.map() != nullptr) toasts.push_back(*object.map());
             },
             "ui_info_event");
     }

@@ -33,7 +33,7 @@ protected:
         WarStage::SetUp();
         engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
         for (const char* name : {NewAllianceWarLayer::kWarShowed, AllianceWarListTableViewLayer::kListRefresh}) {
-            centre.addObserver(this, [this, name](void*) { posts.push_back(name); }, name);
+            centre.addObserver(this, [this, name](const engine::Notice&) { posts.push_back(name); }, name);
         }
     }
     void TearDown() override {

@@ -66,8 +66,8 @@ public:
         for (const std::string& name : names_) {
             engine::NotificationCenter::getInstance().addObserver(
                 this,
-                [this, name](void* object) {
-                    seen.push_back({name, object != nullptr ? *static_cast<const engine::ValueMap*>(object)
+                [this, name](const engine::Notice& object) {
+                    seen.push_back({name, object.map() != nullptr ? *object.map()
                                                             : engine::ValueMap{}});
                 },
                 name);

@@ -354,7 +354,7 @@ TEST_F(WorldBattleLayerTest, TheMarchAnswerEndsTheWaitAndOnlyTheOwnMarchCloses) 
     drag(setup, 1001, 10);
     std::vector<std::string> guide;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [&guide](void* o) { guide.push_back(static_cast<engine::ValueMap*>(o)->at("command").asString()); },
+        this, [&guide](const engine::Notice& o) { guide.push_back(o.map()->at("command").asString()); },
         "guide_waiting_update");
     ASSERT_TRUE(setup->onClick(tapOn(setup->getSummaryPanel(), "Button_11")));
     ASSERT_TRUE(RequestingSprite::hasRequestingSprite(setup));

@@ -64,8 +64,8 @@ protected:
                                  "ui_monster_will_play_idle", "world_map_tile_update"}) {
             engine::NotificationCenter::getInstance().addObserver(
                 this,
-                [this, name](void* object) {
-                    posts.push_back({name, object != nullptr ? *static_cast<engine::ValueMap*>(object)
+                [this, name](const engine::Notice& object) {
+                    posts.push_back({name, object.map() != nullptr ? *object.map()
                                                              : engine::ValueMap()});
                 },
                 name);

@@ -253,10 +253,10 @@ protected:
     void observe(const std::string& name) {
         engine::NotificationCenter::getInstance().addObserver(
             this,
-            [this, name](void* object) {
+            [this, name](const engine::Notice& object) {
                 std::string entry = name;
-                if (object != nullptr && name == "ui_error_message") {
-                    const auto* notice = static_cast<engine::ValueMap*>(object);
+                if (!object.empty() && name == "ui_error_message") {
+                    const auto* notice = object.map();
                     const auto text = notice->find("text");
                     if (text != notice->end()) entry += ":" + text->second.asString();
                 }

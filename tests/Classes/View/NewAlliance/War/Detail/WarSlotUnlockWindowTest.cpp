@@ -193,8 +193,8 @@ TEST_F(UnlockWindowTest, ARefusedUnlockLeavesNoWait) {
     std::vector<std::string> refusals;
     engine::NotificationCenter::getInstance().addObserver(
         this,
-        [&refusals](void* object) {
-            const auto* notice = static_cast<const engine::ValueMap*>(object);
+        [&refusals](const engine::Notice& object) {
+            const auto* notice = object.map();
             if (notice != nullptr) refusals.push_back(notice->at("text").asString());
         },
         "ui_error_message");
