@@ -1,14 +1,17 @@
 #include "Data/World/MarchQueue.h"
 
 #include <climits>
+#include <cmath>
 #include <initializer_list>
 
 #include "Constants/CommonUtils.h"
+#include "Constants/ReadNotes.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/World/TileData.h"
 #include "base/Log.h"
+#include "base/SaturatingMath.h"
 #include "Plugin/RapidJSONUtil.h"
 
 namespace {
@@ -125,7 +128,7 @@ float MarchQueue::getCompletePercent() const {
     Lock lock(mutex_);
     const int64_t total = IQueue::getOriginalTotalTime();
     if (total <= 0) return 0.0f;
-    const int64_t elapsed = now - startTime_ + IQueue::getReducedTime();
+    const int64_t elapsed = engine::saturatingAdd(engine::saturatingSub(now, startTime_), IQueue::getReducedTime());
     return static_cast<float>(elapsed) / static_cast<float>(total) * 100.0f;
 }
 

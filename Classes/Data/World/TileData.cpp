@@ -106,8 +106,7 @@ TileData::TileData(const TileData& other) : _buffs(kBuffBuckets) {
 }
 
 int64_t TileData::serverTimeNow() {
-    const GameUser* user = GameUser::getInstance();
-    return client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
+    return GameUser::correctedNow();
 }
 
 TileData::Fields TileData::snapshot() const {
