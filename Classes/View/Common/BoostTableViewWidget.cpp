@@ -190,7 +190,8 @@ void BoostTableViewWidget::update(float /*elapsed*/) {
         line = ui_get_string_with_arg_1("201811", "");
         if (!RequestingSprite::hasRequestingSprite(actionButton)) actionButton->setBright(true);
     } else {
-        line = ui_get_string_with_arg_1("201811", getTimestampDeviationString(engine::saturatingSub(queue->getEndTime(), window), true));
+        const int64_t freeFrom = engine::saturatingSub(queue->getEndTime(), window);
+        line = ui_get_string_with_arg_1("201811", getTimestampDeviationString(freeFrom, true));
         actionButton->setBright(false);
     }
     game::ui::show(rowWidget, "Label_7");

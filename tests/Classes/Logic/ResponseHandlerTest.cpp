@@ -158,7 +158,8 @@ TEST_F(ResponseHandlerTest, AServerTimeOutsideTheSaneRangeIsRefusedAndTheClockSt
         EXPECT_FALSE(log.contains(" diff "));
         EXPECT_EQ(journal.names(), (std::vector<std::string>{"success"}));
     }
-    registry->handle({{"cmd", Value("t_eclock")}, {"params", Value(ValueMap{{"timestamp", Value(kLatestQueueTimeMs)}})}});
+    registry->handle(
+        {{"cmd", Value("t_eclock")}, {"params", Value(ValueMap{{"timestamp", Value(kLatestQueueTimeMs)}})}});
     registry->removeHandler("t_eclock");
     EXPECT_EQ(GameUser::getInstance()->getTimeDiff(), kLatestQueueTimeMs - 1700000000000);
 }

@@ -156,7 +156,8 @@ TEST_F(MapAnswerHandlersTest, AMapAnswerTellsOnceAKindWhatItsTilesAndMarchesCoul
     }
     store()->resetAllData();
     LogCapture log;
-    dispatch("enl", {{"map_data", ValueVector{Value(tile(10, 20, 2))}}, {"march_data", ValueVector{Value(march("other", 6))}}});
+    dispatch("enl", {{"map_data", ValueVector{Value(tile(10, 20, 2))}},
+                     {"march_data", ValueVector{Value(march("other", 6))}}});
     EXPECT_NE(store()->getTileData(idOf(10, 20)), nullptr);
     EXPECT_TRUE(told(log).empty());
 }
