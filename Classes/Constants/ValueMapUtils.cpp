@@ -116,6 +116,20 @@ bool readsAsItIs(const Value& value, int level) {
 
 }  // namespace
 
+bool value_fits_int(const Value& value) {
+    constexpr int64_t kLowest = std::numeric_limits<int>::min();
+    constexpr int64_t kHighest = std::numeric_limits<int>::max();
+    if (!value.isNumber() && value.getType() != Value::Type::STRING) return true;
+    if (value.getType() == Value::Type::UINT64) return value.asUint64() <= static_cast<uint64_t>(kHighest);
+    if (value.isNumber() && !value.isInteger()) {
+        const double number = value.asDouble();
+        return std::isfinite(number) && number > static_cast<double>(kLowest) - 1 &&
+               number < static_cast<double>(kHighest) + 1;
+    }
+    const int64_t whole = value.asInt64();
+    return whole >= kLowest && whole <= kHighest;
+}
+
 int value_as_level(const Value& value) {
     const int level = value_as_clamped_int(value, 0, kMaxServerLevel);
     if (!readsAsItIs(value, level)) read_notes::note("levels clamped");

@@ -53,6 +53,9 @@ constexpr int kMaxServerLevel = 1 << 20;
 int value_as_level(const engine::Value& value);
 int try_get_level_value(const RowView& map, const std::string& key, int defaultValue);
 double value_as_amount(const engine::Value& value);
+// Whether a number from the server reads into an int as itself: finite and
+// within the int range. What is no number reads as 0, as ever, and fits.
+bool value_fits_int(const engine::Value& value);
 int try_get_count_value(const RowView& map, const std::string& key, int defaultValue);
 double try_get_amount_value(const RowView& map, const std::string& key, double defaultValue);
 

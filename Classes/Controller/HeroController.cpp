@@ -23,6 +23,7 @@
 #include "View/Lord/Hero/HeroUpdateWindow.h"
 #include "View/Lord/Hero/ReviveHeroWindowWidget.h"
 #include "View/UIManager.h"
+#include "base/SaturatingMath.h"
 #include "core/Engine.h"
 #include "core/NotificationCenter.h"
 
@@ -100,7 +101,8 @@ double HeroController::getActualEnergySpeed() {
 int HeroController::getRealtimePhysical() {
     const std::shared_ptr<General> hero = ownHero();
     if (hero == nullptr) return 0;
-    const int64_t elapsedMs = std::max<int64_t>(0, GameUser::correctedNow() - hero->getPhysicalUpdateTime());
+    const int64_t elapsedMs =
+        std::max<int64_t>(0, engine::saturatingSub(GameUser::correctedNow(), hero->getPhysicalUpdateTime()));
     const double energy = hero->getPhysical() + static_cast<double>(elapsedMs) * getActualEnergySpeed() / 1000.0;
     return static_cast<int>(std::min(std::trunc(energy), static_cast<double>(hero->getPhysicalMax())));
 }

@@ -48,8 +48,7 @@ bool isSameAlliance(const std::string& allianceId) {
 namespace {
 
 int64_t serverNow() {
-    GameUser* user = GameUser::getInstance();
-    return client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
+    return GameUser::correctedNow();
 }
 
 // The home kingdom of the map's running invader buff; 0 when there is none.

@@ -265,7 +265,7 @@ void WorldController::fixStartPosition(WorldPoint& start, WorldPoint& end, const
 int32_t WorldController::getAvailableMarchQueueCount() {
     GameUser* user = GameUser::getInstance();
     if (user == nullptr) return 0;
-    const int64_t now = client_timestamp() + user->getTimeDiff();
+    const int64_t now = GameUser::correctedNow();
     int32_t count = 0;
     for (const auto& entry : user->getMarchQueues()) {
         const std::shared_ptr<MarchQueue>& march = entry.second;

@@ -305,6 +305,12 @@ int64_t GameUser::correctedNow() {
     const GameUser* user = getInstance();
     return engine::saturatingAdd(client_timestamp(), user != nullptr ? user->getTimeDiff() : 0);
 }
+
+int64_t GameUser::correctedNowSeconds() {
+    const GameUser* user = getInstance();
+    return engine::saturatingAdd(client_timestamp_seconds(), user != nullptr ? user->getTimeDiff() / 1000 : 0);
+}
+
 int GameUser::getGuide() const { return guide_; }
 void GameUser::setGuide(int guide) { guide_ = guide; }
 bool GameUser::isShowRatingButton() const { return showRatingButton_; }

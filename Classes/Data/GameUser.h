@@ -92,6 +92,10 @@ public:
     // The client clock moved onto the server clock (the client clock plus the
     // time difference, held at the ends of the range), in milliseconds.
     static int64_t correctedNow();
+    // The same clock in whole seconds: the client's seconds and the difference
+    // cut to seconds on its own, so that a difference under a second never
+    // moves it; held at the ends of the range.
+    static int64_t correctedNowSeconds();
     virtual int getGuide() const;
     virtual void setGuide(int guide);
     virtual bool isShowRatingButton() const;

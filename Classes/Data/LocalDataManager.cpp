@@ -407,8 +407,7 @@ void LocalDataManager::setJoinAllianceReward(int reward) { setUserInt(kJoinAllia
 int LocalDataManager::getJoinAllianceReward() const { return getUserInt(kJoinAllianceReward, 0); }
 
 void LocalDataManager::updateBlogLastOpenTime() {
-    const GameUser* user = GameUser::getInstance();
-    const int64_t seconds = client_timestamp_seconds() + (user != nullptr ? user->getTimeDiff() : 0) / 1000;
+    const int64_t seconds = GameUser::correctedNowSeconds();
     setUserInt(kBlogLastOpenTime, static_cast<int>(seconds));
 }
 

@@ -10,6 +10,7 @@
 #include "Constants/ResponseConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
+#include "Data/Queue/QueueTime.h"
 #include "Logic/ErrorAnswer.h"
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/MTNotificationQueue.h"
@@ -43,9 +44,18 @@ bool containsAll(const engine::ValueMap& params, std::initializer_list<const cha
     return true;
 }
 
+// A server time after the epoch and before the latest a timed job may end:
+// any other is no clock, and every "now" and span taken from it must hold in
+// 64 bits.
+bool isSaneServerTime(int64_t server) { return server > 0 && server <= kLatestQueueTimeMs; }
+
 void syncServerClock(const engine::ValueMap& params, long long now) {
     if (!valuemap_contains_key(params, kTimestamp)) return;
     const long long server = string_to_timestamp(try_get_string_value(params, kTimestamp, ""));
+    if (!isSaneServerTime(server)) {
+        engine::Log::info("timestamp client %lld server %lld refused, the clock stays", now, server);
+        return;
+    }
     const long long diff = difference(server, now);
     GameUser* user = GameUser::getInstance();
     user->setServerTime(server);

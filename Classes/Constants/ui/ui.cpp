@@ -40,11 +40,7 @@ const NameKeys* namesOf(int value) {
 }
 
 // The server clock in whole seconds: the device clock and the offset, each cut to seconds.
-int64_t serverNowSeconds() {
-    const GameUser* user = GameUser::getInstance();
-    const int64_t offsetMs = user != nullptr ? user->getTimeDiff() : 0;
-    return engine::saturatingAdd(client_timestamp_seconds(), offsetMs / 1000);
-}
+int64_t serverNowSeconds() { return GameUser::correctedNowSeconds(); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
 #include "base/Log.h"
+#include "base/SaturatingMath.h"
 
 EquipmentForgeQueue::~EquipmentForgeQueue() = default;
 
@@ -21,7 +22,7 @@ void EquipmentForgeQueue::setHelped(int helped) { helped_ = helped; }
 bool EquipmentForgeQueue::canSpeedup() const { return isBusy() && GameUser::correctedNow() < getEndTime(); }
 
 bool EquipmentForgeQueue::isPending() const {
-    return pending_ && GameUser::correctedNow() - pendingSince_ < kPendingBoundMs;
+    return pending_ && engine::saturatingSub(GameUser::correctedNow(), pendingSince_) < kPendingBoundMs;
 }
 
 void EquipmentForgeQueue::setPending(bool pending) {

@@ -1,8 +1,23 @@
 #include "Data/Queue/BoostInfo.h"
 
+#include <cmath>
+
+#include "Constants/ReadNotes.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/Queue/QueueTime.h"
 #include "Plugin/RapidJSONUtil.h"
+
+namespace {
+
+// A boost's time held in the range of queue times; one that was not is told.
+int64_t readBoostTime(const engine::Value& value) {
+    const int64_t time = value.asInt64();
+    const bool finite = !value.isNumber() || value.isInteger() || std::isfinite(value.asDouble());
+    if (!finite || time != clampQueueTime(time)) read_notes::note("boost times clamped");
+    return clampQueueTime(time);
+}
+
+}  // namespace
 
 int64_t BoostInfo::getStartTime() const { return startTime_; }
 void BoostInfo::setStartTime(int64_t startTime) { startTime_ = startTime; }
@@ -17,15 +32,16 @@ void BoostInfo::fromValueMap(const engine::ValueMap& record) {
         !valuemap_contains_key(record, "content")) {
         return;
     }
-    startTime_ = clampQueueTime(try_get_longlong_value(record, "starttime", 0));
-    endTime_ = clampQueueTime(try_get_longlong_value(record, "endtime", 0));
+    startTime_ = readBoostTime(record.at("starttime"));
+    endTime_ = readBoostTime(record.at("endtime"));
+    if (startTime_ > endTime_) read_notes::note("times starting after their end");
     content_.clear();
     for (const engine::Value& element : record.at("content").asValueVector()) {
         if (element.getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& boost = element.asValueMap();
         // Half a pair says nothing about when or how much: left out.
         if (!valuemap_contains_key(boost, "t") || !valuemap_contains_key(boost, "s")) continue;
-        content_.emplace_back(clampQueueTime(boost.at("t").asInt64()), clampQueueTime(boost.at("s").asInt64()));
+        content_.emplace_back(readBoostTime(boost.at("t")), readBoostTime(boost.at("s")));
     }
 }
 

@@ -75,6 +75,10 @@ void IQueue::readJobRecord(const engine::ValueMap& record) {
     status_ = try_get_int_value(record, "status", status_);
     startTime_ = readTime(record, "starttime", 1000, startTime_);
     endTime_ = readTime(record, "endtime", 1000, endTime_);
+    if (valuemap_contains_key(record, "starttime") && valuemap_contains_key(record, "endtime") &&
+        startTime_ > endTime_) {
+        read_notes::note("times starting after their end");
+    }
     readBoostInfo(record);
 }
 

@@ -4,6 +4,7 @@
 
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
+#include "base/SaturatingMath.h"
 
 ResearchQueue::~ResearchQueue() = default;
 
@@ -17,7 +18,7 @@ int ResearchQueue::getHelped() const { return helped_; }
 void ResearchQueue::setHelped(int helped) { helped_ = helped; }
 
 bool ResearchQueue::isPending() const {
-    return pendingSince_ != 0 && GameUser::correctedNow() - pendingSince_ < kPendingMillis;
+    return pendingSince_ != 0 && engine::saturatingSub(GameUser::correctedNow(), pendingSince_) < kPendingMillis;
 }
 
 void ResearchQueue::setPending(bool pending) {

@@ -16,7 +16,6 @@ void PurchaseScore::fromValueMap(const engine::ValueMap& record) {
 }
 
 bool PurchaseScore::isWeekend() const {
-    GameUser* user = GameUser::getInstance();
-    const int64_t now = client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
+    const int64_t now = GameUser::correctedNow();
     return weekStartTime_ <= now && now <= weekEndTime_;
 }

@@ -22,7 +22,7 @@ void GoldStoreDepositData::setStatus(int status) { status_ = status; }
 namespace {
 // Server now in whole seconds: the difference is cut to seconds on its own,
 // so a difference under a second never moves now.
-int64_t serverSeconds() { return client_timestamp_seconds() + GameUser::getInstance()->getTimeDiff() / 1000; }
+int64_t serverSeconds() { return GameUser::correctedNowSeconds(); }
 }  // namespace
 
 bool GoldStoreDepositData::isIdle() const { return status_ == IDLE; }

@@ -1,14 +1,17 @@
 #include "Data/World/MarchQueue.h"
 
 #include <climits>
+#include <cmath>
 #include <initializer_list>
 
 #include "Constants/CommonUtils.h"
+#include "Constants/ReadNotes.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/World/TileData.h"
 #include "base/Log.h"
+#include "base/SaturatingMath.h"
 #include "Plugin/RapidJSONUtil.h"
 
 namespace {
@@ -125,7 +128,7 @@ float MarchQueue::getCompletePercent() const {
     Lock lock(mutex_);
     const int64_t total = IQueue::getOriginalTotalTime();
     if (total <= 0) return 0.0f;
-    const int64_t elapsed = now - startTime_ + IQueue::getReducedTime();
+    const int64_t elapsed = engine::saturatingAdd(engine::saturatingSub(now, startTime_), IQueue::getReducedTime());
     return static_cast<float>(elapsed) / static_cast<float>(total) * 100.0f;
 }
 
@@ -319,6 +322,19 @@ void MarchQueue::fromValueMap(const engine::ValueMap& record) {
     positionParam_ = try_get_double_value(record, "position_param", 0);
     targetUserId_ = try_get_string_value(record, "target_uid", "");
     targetMapType_ = try_get_int_value(record, "target_map_type", 0);
+    // What the record held out of range is told once the answer is read.
+    for (const char* key : {"startX", "startY", "endX", "endY", "from_server", "to_server"}) {
+        if (valuemap_contains_key(record, key) && !value_fits_int(record.at(key))) {
+            read_notes::note("march coordinates out of range");
+        }
+    }
+    if (!std::isfinite(approximateSeed_) || !std::isfinite(positionParam_)) {
+        read_notes::note("march figures not finite");
+    }
+    if (valuemap_contains_key(record, "starttime") && valuemap_contains_key(record, "endtime") &&
+        startTime_ > endTime_) {
+        read_notes::note("times starting after their end");
+    }
     if (isValueMap(record, "attack_science")) {
         if (!attackScience_.empty()) AttackScience(10).swap(attackScience_);
         for (const auto& entry : record.at("attack_science").asValueMap()) {

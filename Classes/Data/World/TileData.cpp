@@ -106,8 +106,7 @@ TileData::TileData(const TileData& other) : _buffs(kBuffBuckets) {
 }
 
 int64_t TileData::serverTimeNow() {
-    const GameUser* user = GameUser::getInstance();
-    return client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
+    return GameUser::correctedNow();
 }
 
 TileData::Fields TileData::snapshot() const {
@@ -133,6 +132,12 @@ TileData::Fields TileData::readFields(const engine::ValueMap& tile) {
     f.serverId = try_get_int_value(tile, "server_id", ownWorldServer);
     f.vec3 = WorldPoint{static_cast<float>(f.x), static_cast<float>(f.y), static_cast<float>(f.serverId)};
     f.id = generateId(f.vec3);
+    // What the record held out of range is told once the answer is read.
+    for (const char* key : {"x", "y", "server_id"}) {
+        if (valuemap_contains_key(tile, key) && !value_fits_int(tile.at(key))) {
+            read_notes::note("tile coordinates out of range");
+        }
+    }
 
     f.type = integer("type");
     // Ids and names key stores and are compared: one holding a NUL is refused.

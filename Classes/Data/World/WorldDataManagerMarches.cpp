@@ -8,6 +8,7 @@
 #include "Data/GameUser.h"
 #include "Data/World/MarchQueue.h"
 #include "Data/World/WorldDataManager.h"
+#include "base/SaturatingMath.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void WorldDataManager::addMarchQueues(const engine::ValueMap& answer) {
 }
 
 void WorldDataManager::clearExpiredMarchQueues() {
-    const int64_t threshold = GameUser::correctedNow() + kExpiryMargin;
+    const int64_t threshold = engine::saturatingAdd(GameUser::correctedNow(), kExpiryMargin);
     run_locked(kOwner, marchMutex_, [&] {
         std::vector<std::string> expired;
         for (const auto& entry : mapMarchDatas_) {

@@ -177,8 +177,10 @@ void NewBuildingAltarLayer::updateBuff() {
     const int64_t now = GameUser::correctedNow();
     const int64_t start = buff->getStartTime();
     const int64_t end = buff->getEndTime();
-    int64_t percent = 0;
-    if (end != start) percent = (now - start) * 100 / (end - start);
+    // Wide enough for a hundred times any span of two 64-bit times.
+    __extension__ typedef __int128 WideTime;
+    WideTime percent = 0;
+    if (end != start) percent = (WideTime(now) - start) * 100 / (WideTime(end) - start);
     bar->setPercent(static_cast<float>(percent));
     timeLeft->setVisible(true);
     game::ui::setText(layoutWidget, "Label_72", getTimestampDeviationString(end, true));

@@ -47,7 +47,7 @@ using N = NewBuildingLayer::Names;
 
 constexpr const char* kPerSecondKey = "NewBuildingLayer::updatePerSecond";
 
-int64_t serverNow() { return client_timestamp() + GameUser::getInstance()->getTimeDiff(); }
+int64_t serverNow() { return GameUser::correctedNow(); }
 
 std::shared_ptr<Building> findBuilding(int id) {
     BuildingDataManager* city = BuildingDataManager::getInstance();

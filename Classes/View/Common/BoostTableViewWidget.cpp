@@ -18,6 +18,7 @@
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/RefCounted.h"
+#include "base/SaturatingMath.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -183,13 +184,14 @@ void BoostTableViewWidget::update(float /*elapsed*/) {
     if (rowMode != FREE_FINISH || rowWidget == nullptr || actionButton == nullptr || queue == nullptr) return;
     GameUser* user = GameUser::getInstance();
     const int64_t window = static_cast<int64_t>(user->getFreeTime()) * 1000;
-    const int64_t now = client_timestamp() + user->getTimeDiff();
+    const int64_t now = GameUser::correctedNow();
     std::string line;
-    if (now + window >= queue->getEndTime()) {
+    if (engine::saturatingAdd(now, window) >= queue->getEndTime()) {
         line = ui_get_string_with_arg_1("201811", "");
         if (!RequestingSprite::hasRequestingSprite(actionButton)) actionButton->setBright(true);
     } else {
-        line = ui_get_string_with_arg_1("201811", getTimestampDeviationString(queue->getEndTime() - window, true));
+        const int64_t freeFrom = engine::saturatingSub(queue->getEndTime(), window);
+        line = ui_get_string_with_arg_1("201811", getTimestampDeviationString(freeFrom, true));
         actionButton->setBright(false);
     }
     game::ui::show(rowWidget, "Label_7");

@@ -33,8 +33,7 @@ std::shared_ptr<OnlinePrizeData> storedPrize() {
 }
 
 int64_t serverNow() {
-    GameUser* user = GameUser::getInstance();
-    return client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
+    return GameUser::correctedNow();
 }
 }  // namespace
 

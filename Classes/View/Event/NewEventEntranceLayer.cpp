@@ -51,8 +51,7 @@ bool inAlliance() {
 }
 
 int64_t serverNow() {
-    GameUser* user = GameUser::getInstance();
-    return client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
+    return GameUser::correctedNow();
 }
 
 std::vector<std::shared_ptr<EventInfoData>> valuesOf(const std::shared_ptr<EventDataManager::EventInfoDataMap>& map) {

@@ -74,7 +74,7 @@ std::vector<Info> LordInfoTableViewLayer::getCityBuffInfos() const {
     out.push_back(
         BoostItemWidget::makeItem(ui_get_string_with_arg_1("160008", own->getNickname()), kTextPanel, true));
     bool shaded = true;
-    const int64_t now = client_timestamp() + user->getTimeDiff();
+    const int64_t now = GameUser::correctedNow();
     EffectDataManager* effects = EffectDataManager::getInstance();
     if (effects == nullptr) return out;
     for (const auto& [id, buff] : effects->getCityBuffDatas()) {

@@ -152,7 +152,7 @@ void MarchQueueLayer::doUpdateMarchQueues() {
     const GameUser::MarchQueueMap marches = user->getMarchQueues();
     float y = viewHeight - topBorder - bottomBorder;
     int count = 0;
-    const int64_t now = client_timestamp() + user->getTimeDiff();
+    const int64_t now = GameUser::correctedNow();
     for (const auto& entry : marches) {
         MarchQueue* march = entry.second.get();
         if (march == nullptr || !march->isBusy()) continue;

@@ -94,8 +94,7 @@ constexpr AlarmKind kAlarmKinds[] = {
 };
 
 int64_t serverNowMs() {
-    GameUser* user = GameUser::getInstance();
-    return client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
+    return GameUser::correctedNow();
 }
 
 bool isScalar(const engine::Value& value) {

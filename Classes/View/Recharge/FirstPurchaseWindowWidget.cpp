@@ -62,8 +62,7 @@ FirstPurchaseWindowWidget* FirstPurchaseWindowWidget::create() {
 }
 
 int64_t FirstPurchaseWindowWidget::serverNow() {
-    GameUser* user = GameUser::getInstance();
-    return client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
+    return GameUser::correctedNow();
 }
 
 bool FirstPurchaseWindowWidget::init() {

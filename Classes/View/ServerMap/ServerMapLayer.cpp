@@ -27,6 +27,7 @@
 #include "View/Widget/RequestingSprite.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
+#include "base/SaturatingMath.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "core/Touch.h"
@@ -54,8 +55,7 @@ engine::Vec2 allServerTile(float x, float y, int kingdom) {
 }
 
 int64_t serverNow() {
-    GameUser* user = GameUser::getInstance();
-    return client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
+    return GameUser::correctedNow();
 }
 
 engine::Text* cardText(engine::Widget* card, const char* name) { return ui_get_child_text(card, name); }
@@ -299,7 +299,7 @@ std::string ServerMapLayer::nameLine(const std::string& key, const std::string& 
 }
 
 std::string ServerMapLayer::openedTimeText(int64_t activateTime, int64_t now) {
-    const double e = static_cast<double>(now - activateTime) / 1000.0;
+    const double e = static_cast<double>(engine::saturatingSub(now, activateTime)) / 1000.0;
     if (e > kYear) {
         const double years = std::floor(e / kYear);
         const double months = std::floor((e - kYear * years) / kMonth);

@@ -10,6 +10,7 @@
 #include "Plugin/DeviceUtil.h"
 #include "Plugin/HelpshiftSDK.h"
 #include "base/RefCounted.h"
+#include "base/SaturatingMath.h"
 #include "ui/Widget.h"
 
 SettingHelpLayer* SettingHelpLayer::create() { return engine::initAutoreleased(new SettingHelpLayer()); }
@@ -19,7 +20,7 @@ SettingHelpLayer::SettingHelpLayer() : frameWidget(nullptr), panelWidget(nullptr
 SettingHelpLayer::~SettingHelpLayer() = default;
 
 std::string SettingHelpLayer::serverTimeText(int64_t clientSeconds, int64_t diffMs) {
-    const std::time_t seconds = static_cast<std::time_t>(clientSeconds + diffMs / 1000);
+    const std::time_t seconds = static_cast<std::time_t>(engine::saturatingAdd(clientSeconds, diffMs / 1000));
     std::tm utc{};
     gmtime_r(&seconds, &utc);
     char buffer[80];

@@ -173,9 +173,7 @@ bool SettingOptionLayer::onClick(engine::Touch* touch) {
 }
 
 void SettingOptionLayer::updatePerSecond(float /*seconds*/) {
-    GameUser* user = GameUser::getInstance();
-    const int64_t diff = user != nullptr ? user->getTimeDiff() : 0;
-    const std::time_t now = static_cast<std::time_t>(client_timestamp_seconds() + diff / 1000);
+    const std::time_t now = static_cast<std::time_t>(GameUser::correctedNowSeconds());
     std::tm utc{};
     gmtime_r(&now, &utc);
     char text[64];

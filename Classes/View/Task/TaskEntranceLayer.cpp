@@ -30,6 +30,7 @@
 #include "View/Recharge/RechargeBannerWidget.h"
 #include "2d/Call.h"
 #include "base/Log.h"
+#include "base/SaturatingMath.h"
 #include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
@@ -178,10 +179,8 @@ void TaskEntranceListLayer::updateItem(engine::Widget* widget, int kind) {
         return;
     }
     QuestDataManager* store = QuestDataManager::getInstance();
-    GameUser* user = GameUser::getInstance();
     if (store == nullptr) return;
-    const int64_t diff = user != nullptr ? user->getTimeDiff() : 0;
-    const int64_t now = client_timestamp() + diff;
+    const int64_t now = GameUser::correctedNow();
     const int64_t refresh = store->getRefreshTime();
     if (refresh < now) {
         if (UserManager* manager = UserManager::getInstance()) manager->doGetDailyQuestList();
@@ -204,7 +203,7 @@ void TaskEntranceListLayer::updateItem(engine::Widget* widget, int kind) {
                     engine::Log::assertion(kListSource, __func__, __LINE__);
                 }
                 // Whole seconds on the full 64-bit times, so a far end is not cut short.
-                remaining = (task->getEndTime() - (client_timestamp() + diff)) / 1000;
+                remaining = engine::saturatingSub(task->getEndTime(), now) / 1000;
                 runningId = task->getId();
                 percent = task->getCompletePercent();
                 break;

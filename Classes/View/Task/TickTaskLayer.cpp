@@ -158,8 +158,7 @@ void TickTaskLayer::updatePerSecond() { schedulePerSecond(); }
 void TickTaskLayer::schedulePerSecond() {
     QuestDataManager* store = QuestDataManager::getInstance();
     const int64_t refresh = store != nullptr ? store->getRefreshTime() : 0;
-    GameUser* user = GameUser::getInstance();
-    const int64_t serverNow = client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
+    const int64_t serverNow = GameUser::correctedNow();
     if (refresh < serverNow) {
         fetchAndUpdate(kind);
         return;

@@ -60,8 +60,7 @@ constexpr RewardKey kRewardKeys[] = {
 };
 
 int64_t serverNow() {
-    GameUser* user = GameUser::getInstance();
-    return client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
+    return GameUser::correctedNow();
 }
 
 int vipLevel() {

@@ -276,8 +276,7 @@ void VipLayer::initStatusWidgets() {
 void VipLayer::doUpdateStatusWidgets() {
     const std::shared_ptr<VipData> vip = vipData();
     if (statusRows.size() < kStatusRows || vip == nullptr) return;
-    GameUser* user = GameUser::getInstance();
-    const int64_t serverNow = client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
+    const int64_t serverNow = GameUser::correctedNow();
     if (vip->getEndTime() < serverNow) {
         game::ui::setText(statusRows[0], N::kRowValue, "200106");
     } else {

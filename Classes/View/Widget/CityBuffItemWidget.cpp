@@ -10,6 +10,7 @@
 #include "Constants/ui/widget_util.h"
 #include "Data/GameUser.h"
 #include "base/Log.h"
+#include "base/SaturatingMath.h"
 #include "core/Director.h"
 #include "ui/ImageView.h"
 #include "ui/LoadingBar.h"
@@ -111,8 +112,9 @@ void CityBuffItemWidget::updateProgress() {
     bar->setVisible(true);
     double percent = 0;
     if (itemInfo_.endTime != itemInfo_.startTime) {
-        const int64_t left = itemInfo_.endTime - client_timestamp() - GameUser::getInstance()->getTimeDiff();
-        percent = static_cast<double>(left) * 100.0 / static_cast<double>(itemInfo_.endTime - itemInfo_.startTime);
+        const int64_t left = engine::saturatingSub(itemInfo_.endTime, GameUser::correctedNow());
+        const int64_t span = engine::saturatingSub(itemInfo_.endTime, itemInfo_.startTime);
+        percent = static_cast<double>(left) * 100.0 / static_cast<double>(span);
     }
     bar->setPercent(static_cast<float>(percent));
 }

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "Data/Queue/QueueTime.h"
 #include "LogCapture.h"
 #include "Logic/ErrorAnswer.h"
 #include "Plugin/ExtensionHandler.h"
@@ -115,6 +116,54 @@ TEST_F(ResponseHandlerTest, TimestampMovesTheServerClockAndTheDifference) {
     }
 }
 
+// Answers as the transport delivers them, with server times no clock can
+// show: each is refused with a log line, the clock and every "now" taken from
+// it stay, and the answer is still handled. The next sane time is taken.
+TEST_F(ResponseHandlerTest, AServerTimeOutsideTheSaneRangeIsRefusedAndTheClockStays) {
+    struct Case {
+        const char* label;
+        Value timestamp;
+        const char* server;  // as logged
+    };
+    const std::vector<Case> cases = {
+        {"2^63-1", Value(std::numeric_limits<long long>::max()), "9223372036854775807"},
+        {"-2^63", Value(std::numeric_limits<long long>::min()), "-9223372036854775808"},
+        {"-4e18", Value(static_cast<long long>(-4000000000000000000LL)), "-4000000000000000000"},
+        {"1e308", Value(1e308), "9223372036854775807"},
+        {"2^64-1 as text", Value("18446744073709551615"), "9223372036854775807"},
+        {"past the latest job end", Value(static_cast<long long>(kLatestQueueTimeMs + 1)), "1000000000000001"},
+        {"the epoch", Value(0), "0"},
+        {"no number", Value("soon"), "0"},
+        {"NaN", Value(std::numeric_limits<double>::quiet_NaN()), "0"},
+    };
+    auto handler = std::make_shared<GlThreadHandler>(journal);
+    ExtensionHandler* registry = ExtensionHandler::getInstance();
+    registry->addHandler("t_eclock", handler);
+    engine::Clock::setMillis(1700000000000);
+    registry->handle({{"cmd", Value("t_eclock")}, {"params", Value(ValueMap{{"timestamp", Value(1700000000250LL)}})}});
+    engine::Director::getInstance().step(0.0f);
+    ASSERT_EQ(GameUser::getInstance()->getTimeDiff(), 250);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        journal.clear();
+        LogCapture log;
+        registry->handle({{"cmd", Value("t_eclock")}, {"params", Value(ValueMap{{"timestamp", c.timestamp}})}});
+        engine::Director::getInstance().step(0.0f);
+        EXPECT_EQ(GameUser::getInstance()->getServerTime(), 1700000000250);
+        EXPECT_EQ(GameUser::getInstance()->getTimeDiff(), 250);
+        EXPECT_EQ(GameUser::correctedNow(), 1700000000250);
+        EXPECT_EQ(GameUser::correctedNowSeconds(), 1700000000);
+        EXPECT_TRUE(log.contains(std::string("timestamp client 1700000000000 server ") + c.server +
+                                 " refused, the clock stays"));
+        EXPECT_FALSE(log.contains(" diff "));
+        EXPECT_EQ(journal.names(), (std::vector<std::string>{"success"}));
+    }
+    registry->handle(
+        {{"cmd", Value("t_eclock")}, {"params", Value(ValueMap{{"timestamp", Value(kLatestQueueTimeMs)}})}});
+    registry->removeHandler("t_eclock");
+    EXPECT_EQ(GameUser::getInstance()->getTimeDiff(), kLatestQueueTimeMs - 1700000000000);
+}
+
 TEST_F(ResponseHandlerTest, WithoutTimestampTheClockStaysAndTheResponseIsStillDispatched) {
     GameUser::getInstance()->setServerTime(77);
     GameUser::getInstance()->setTimeDiff(-7);
@@ -218,7 +267,8 @@ TEST_F(ResponseHandlerTest, StampsAtTheLimitsSaturateInsteadOfOverflowing) {
                      {"message_id", Value(lowest)},
                      {"timestamp_start", Value(std::numeric_limits<long long>::max())},
                      {"timestamp", Value(lowest)}});
-    EXPECT_EQ(GameUser::getInstance()->getTimeDiff(), lowest);
+    // A server time before the epoch is no clock: the difference stays.
+    EXPECT_EQ(GameUser::getInstance()->getTimeDiff(), 0);
     const auto events = eventsNamed("request_performance");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].values.at("t5").asInt64(), std::numeric_limits<long long>::max());

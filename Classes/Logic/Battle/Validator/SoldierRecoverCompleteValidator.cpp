@@ -14,7 +14,7 @@ bool SoldierRecoverCompleteValidator::validate() {
     GameUser* user = GameUser::getInstance();
     const std::shared_ptr<HospitalQueue> queue = user->getHospitalQueue();
     if (!queue || !queue->isBusy()) return refuse("recover queue is not busy");
-    const int64_t serverNow = client_timestamp() + user->getTimeDiff();
+    const int64_t serverNow = GameUser::correctedNow();
     // A queue whose end equals now is complete.
     if (serverNow < queue->getEndTime()) return refuse("recover queue is not expired");
     engine::Log::info("soldier recover complete validator ok");

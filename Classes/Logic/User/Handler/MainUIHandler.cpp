@@ -89,7 +89,7 @@ void MainUIHandler::onSuccess(const engine::ValueMap& params) {
             post("ui_gift_bag_pushed", &pack);
         }
         if (tips.find("updatetime") == tips.end()) {
-            const int64_t now = client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
+            const int64_t now = GameUser::correctedNow();
             tips["updatetime"] = engine::Value(now);
         }
         if (user != nullptr) user->addTips(tips);

@@ -17,7 +17,7 @@
 #include "ui/LoadingBar.h"
 #include "ui/Widget.h"
 
-int64_t TroopQueueBar::serverNow() { return client_timestamp() + GameUser::getInstance()->getTimeDiff(); }
+int64_t TroopQueueBar::serverNow() { return GameUser::correctedNow(); }
 
 bool TroopQueueBar::isRunning(const IQueue* queue) {
     return queue != nullptr && queue->getStartTime() > 0 && queue->getEndTime() > serverNow();

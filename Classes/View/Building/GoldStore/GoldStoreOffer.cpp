@@ -9,6 +9,7 @@
 #include "Data/GameUser.h"
 #include "Data/User/GoldStoreDepositData.h"
 #include "Data/User/UserDataManager.h"
+#include "base/SaturatingMath.h"
 
 namespace gold_store {
 
@@ -25,13 +26,14 @@ std::shared_ptr<GoldStoreDepositData> deposit() {
     return users != nullptr ? users->getDepositData() : nullptr;
 }
 
-int64_t serverNowSeconds() { return client_timestamp_seconds() + GameUser::getInstance()->getTimeDiff() / 1000; }
+int64_t serverNowSeconds() { return GameUser::correctedNowSeconds(); }
 
 double progressPercent(const GoldStoreDepositData& record) {
     const int64_t start = record.getStartTime();
     const int64_t end = record.getEndTime();
     if (end == start) return 0;
-    return static_cast<double>(serverNowSeconds() - start) * 100.0 / static_cast<double>(end - start);
+    return static_cast<double>(engine::saturatingSub(serverNowSeconds(), start)) * 100.0 /
+           static_cast<double>(engine::saturatingSub(end, start));
 }
 
 std::string ratePercentText(double rate) {

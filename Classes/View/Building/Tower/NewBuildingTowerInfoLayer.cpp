@@ -21,6 +21,7 @@
 #include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
+#include "base/SaturatingMath.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
 #include "ui/ScrollView.h"
@@ -352,15 +353,15 @@ void NewBuildingTowerInfoLayer::updateCountdownText() {
 void NewBuildingTowerInfoLayer::updateProgress() {
     if (watchLevel < 4 || march == nullptr || countdownPanel == nullptr || !countdownPanel->isVisible()) return;
     const int64_t now = GameUser::correctedNow();
-    const int64_t total = march->getEndTime() - march->getStartTime();
-    const int64_t left = march->getEndTime() - now >= 1 ? march->getEndTime() - now : 0;
+    const int64_t total = engine::saturatingSub(march->getEndTime(), march->getStartTime());
+    const int64_t left = std::max<int64_t>(engine::saturatingSub(march->getEndTime(), now), 0);
     setBar(countdownPanel, "ProgressBar_50",
            total > 0 ? static_cast<float>((1.0 - static_cast<double>(left) / static_cast<double>(total)) * 100.0) : 100.0f);
 }
 
 void NewBuildingTowerInfoLayer::closeSelf4CountdownEnd() {
     if (march == nullptr) return;
-    const int64_t left = march->getEndTime() - GameUser::correctedNow();
+    const int64_t left = engine::saturatingSub(march->getEndTime(), GameUser::correctedNow());
     const int64_t seconds = left >= 1 ? left / 1000 : 0;
     if (seconds != 0) return;
     if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->closeNewBuildingTowerInfoLayer();

@@ -27,6 +27,7 @@
 #include "View/Widget/Building/BuildingRowWidgets.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
+#include "base/SaturatingMath.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "ui/LoadingBar.h"
@@ -40,7 +41,7 @@ constexpr const char* kPerSecondKey = "tower_row_per_second";
 
 void askForTheMarches() { BuildingManager::getInstance()->doGetTowerData(); }
 
-int64_t serverNow() { return client_timestamp() + GameUser::getInstance()->getTimeDiff(); }
+int64_t serverNow() { return GameUser::correctedNow(); }
 
 std::string titleOf(const MarchQueue& march) {
     const int type = march.getTargetMapType();
@@ -130,8 +131,8 @@ void NewBuildingTowerTableViewWidget::updateCountdownText() {
 
 void NewBuildingTowerTableViewWidget::updateProgress() {
     if (!counting()) return;
-    const int64_t total = march->getEndTime() - march->getStartTime();
-    const int64_t left = march->getEndTime() - serverNow();
+    const int64_t total = engine::saturatingSub(march->getEndTime(), march->getStartTime());
+    const int64_t left = engine::saturatingSub(march->getEndTime(), serverNow());
     const int64_t remaining = left >= 1 ? left : 0;
     const double fraction = total >= 1 ? static_cast<double>(remaining) / static_cast<double>(total) : 0;
     if (auto* bar = dynamic_cast<engine::LoadingBar*>(BUILDING_CHILD(countdownPanel, "ProgressBar_5"))) {

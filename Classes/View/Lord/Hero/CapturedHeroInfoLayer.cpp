@@ -20,6 +20,7 @@
 #include "View/MainScene.h"
 #include "View/ScreenCreate.h"
 #include "View/UIManager.h"
+#include "base/SaturatingMath.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
@@ -156,12 +157,12 @@ void CapturedHeroInfoLayer::updateReleaseProgress() {
     if (releasePanel == nullptr || closing) return;
     const std::shared_ptr<General> hero = shownHero();
     if (hero == nullptr) return;
-    GameUser* user = GameUser::getInstance();
-    const int64_t now = client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
-    const int64_t remaining = std::max<int64_t>(0, hero->getReleaseTime() - now);
-    const int64_t total = hero->getReleaseTime() - hero->getCaptureTime();
+    const int64_t now = GameUser::correctedNow();
+    const int64_t remaining = std::max<int64_t>(0, engine::saturatingSub(hero->getReleaseTime(), now));
+    const int64_t total = engine::saturatingSub(hero->getReleaseTime(), hero->getCaptureTime());
+    const int64_t passed = engine::saturatingSub(total, remaining);
     setPercent(releasePanel, "ProgressBar_2",
-               total == 0 ? 0.0 : static_cast<double>(total - remaining) * 100 / static_cast<double>(total));
+               total == 0 ? 0.0 : static_cast<double>(passed) * 100 / static_cast<double>(total));
     game::ui::setRawText(releasePanel, "Label_font2", getTimestampDeviationString(hero->getReleaseTime(), true));
     if (remaining == 0) {
         closing = true;

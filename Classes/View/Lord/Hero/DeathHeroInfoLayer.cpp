@@ -21,6 +21,7 @@
 #include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
+#include "base/SaturatingMath.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
@@ -40,8 +41,7 @@ engine::Button* button(engine::Widget* root, const std::string& name) {
 }
 
 int64_t serverNow() {
-    GameUser* user = GameUser::getInstance();
-    return client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
+    return GameUser::correctedNow();
 }
 
 }  // namespace
@@ -135,10 +135,11 @@ void DeathHeroInfoLayer::updateReviveProgress() {
     if (revivePanel == nullptr || !revivePanel->isVisible()) return;
     const std::shared_ptr<General> hero = shownHero();
     if (hero == nullptr) return;
-    const int64_t remaining = std::max<int64_t>(0, hero->getReviveEndTime() - serverNow());
-    const int64_t total = hero->getReviveEndTime() - hero->getReviveStartTime();
+    const int64_t remaining = std::max<int64_t>(0, engine::saturatingSub(hero->getReviveEndTime(), serverNow()));
+    const int64_t total = engine::saturatingSub(hero->getReviveEndTime(), hero->getReviveStartTime());
+    const int64_t passed = engine::saturatingSub(total, remaining);
     setPercent(revivePanel, "ProgressBar_3",
-               total == 0 ? 0.0 : static_cast<double>(total - remaining) * 100 / static_cast<double>(total));
+               total == 0 ? 0.0 : static_cast<double>(passed) * 100 / static_cast<double>(total));
     game::ui::setRawText(revivePanel, "Label_up", getTimestampDeviationString(hero->getReviveEndTime(), true));
     if (remaining == 0) {
         if (reviveButton != nullptr) reviveButton->setBright(false);

@@ -76,8 +76,7 @@ bool startsWithNoCase(const std::string& text, const std::string& prefix) {
 }  // namespace
 
 int64_t serverNowMs() {
-    GameUser* user = GameUser::getInstance();
-    return client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
+    return GameUser::correctedNow();
 }
 
 NoticeSource& noticeSource() {

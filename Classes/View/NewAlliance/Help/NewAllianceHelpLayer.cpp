@@ -138,7 +138,9 @@ float NewAllianceHelpLayer::contributionPercent(int32_t contribution, int32_t ma
 
 float NewAllianceHelpLayer::countdownPercent(int64_t now, int64_t start, int64_t end) {
     if (end == start) return 0;
-    return clampPercent(static_cast<double>((now - start) * 100 / (end - start)));
+    // Wide enough for a hundred times any span of two 64-bit times.
+    __extension__ typedef __int128 WideTime;
+    return clampPercent(static_cast<double>((WideTime(now) - start) * 100 / (WideTime(end) - start)));
 }
 
 void NewAllianceHelpLayer::refreshHelpAllBright() {

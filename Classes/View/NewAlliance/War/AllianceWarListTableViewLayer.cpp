@@ -46,7 +46,7 @@ void AllianceWarListTableViewLayer::updateWars(WarTag tag, bool moreInfo) {
     showMoreInfo = moreInfo;
     const AllianceDataManager::WarMap wars = AllianceDataManager::getInstance()->getAllianceWarDatas(tag);
     warIds.clear();
-    const int64_t now = client_timestamp() + GameUser::getInstance()->getTimeDiff();
+    const int64_t now = GameUser::correctedNow();
     for (const auto& entry : wars) {
         if (entry.second != nullptr && entry.second->getEndTime() > now) warIds.push_back(entry.second->getId());
     }
@@ -64,7 +64,7 @@ void AllianceWarListTableViewLayer::update(float /*delta*/) {
 }
 
 void AllianceWarListTableViewLayer::updateWarsProgress() {
-    const int64_t now = client_timestamp() + GameUser::getInstance()->getTimeDiff();
+    const int64_t now = GameUser::correctedNow();
     AllianceDataManager* alliance = AllianceDataManager::getInstance();
     for (const auto& entry : visibleItems) {
         auto* row = dynamic_cast<AllianceWarItemWidget*>(entry.second);

@@ -183,7 +183,7 @@ void NewAllianceWarDetailLayer::update(float /*delta*/) {
     if (c % kEveryFrames != 0 || titleWidget == nullptr) return;
     titleWidget->updateWarProgress();
     const std::shared_ptr<AllianceWarData> war = warOf(titleWidget->getWarId());
-    const int64_t now = client_timestamp() + GameUser::getInstance()->getTimeDiff();
+    const int64_t now = GameUser::correctedNow();
     if (war && now >= war->getEndTime()) closeLayers();
 }
 

@@ -20,6 +20,9 @@ using Names = AllianceWarItemWidget::Names;
 
 constexpr float kClosingMinHeight = 75;
 
+// Wide enough for a hundred times any span of two 64-bit times.
+__extension__ typedef __int128 WideTime;
+
 }  // namespace
 
 std::string AllianceWarItemWidget::sideName(const std::string& shortName, const std::string& name) {
@@ -27,7 +30,7 @@ std::string AllianceWarItemWidget::sideName(const std::string& shortName, const 
 }
 
 float AllianceWarItemWidget::percentPassed(int64_t start, int64_t end, int64_t now) {
-    return end == start ? 0.0f : static_cast<float>((now - start) * 100 / (end - start));
+    return end == start ? 0.0f : static_cast<float>((WideTime(now) - start) * 100 / (WideTime(end) - start));
 }
 
 AllianceWarItemWidget* AllianceWarItemWidget::create() {
@@ -105,7 +108,7 @@ void AllianceWarItemWidget::updateWarProgress() {
     if (warRow == nullptr) return;
     const std::shared_ptr<AllianceWarData> war = AllianceDataManager::getInstance()->getAllianceWarData(warId);
     if (war == nullptr) return;
-    const int64_t now = client_timestamp() + GameUser::getInstance()->getTimeDiff();
+    const int64_t now = GameUser::correctedNow();
     const int64_t end = war->getEndTime();
     const float percent = percentPassed(war->getStartTime(), end, now);
     if (engine::LoadingBar* bar = ui_get_child_loadingbar(warRow, Names::kProgress)) {

@@ -259,7 +259,7 @@ void AllianceWarSlotWidget::updateMarchProgress() {
     if (displayState != STATE_RALLING) return;
     AllianceWarDetail* march = AllianceDataManager::getInstance()->getWarDetailData(slotCode);
     if (march == nullptr) return;
-    const int64_t now = client_timestamp() + GameUser::getInstance()->getTimeDiff();
+    const int64_t now = GameUser::correctedNow();
     const int64_t end = march->getEndTime();
     const float percent = AllianceWarItemWidget::percentPassed(march->getStartTime(), end, now);
     if (engine::LoadingBar* bar = ui_get_child_loadingbar(root, "ProgressBar_28")) {

@@ -98,7 +98,7 @@ void AllianceWarTitleWidget::updateWarTitle(int32_t id) {
 void AllianceWarTitleWidget::updateWarProgress() {
     const std::shared_ptr<AllianceWarData> war = AllianceDataManager::getInstance()->getAllianceWarData(warId);
     if (war == nullptr) return;
-    const int64_t now = client_timestamp() + GameUser::getInstance()->getTimeDiff();
+    const int64_t now = GameUser::correctedNow();
     const int64_t end = war->getEndTime();
     const float percent = AllianceWarItemWidget::percentPassed(war->getStartTime(), end, now);
     if (engine::LoadingBar* bar = ui_get_child_loadingbar(middleBlock, "ProgressBar_14")) {

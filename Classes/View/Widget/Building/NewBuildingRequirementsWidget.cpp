@@ -79,7 +79,7 @@ void Requirement::initItem() {
 
 bool NewBuildingRequirementsWidget::QueueRequirement::isFullFilled() const {
     if (!queue) return false;
-    return client_timestamp() + GameUser::getInstance()->getTimeDiff() >= queue->getEndTime();
+    return GameUser::correctedNow() >= queue->getEndTime();
 }
 
 void NewBuildingRequirementsWidget::QueueRequirement::initItem() {

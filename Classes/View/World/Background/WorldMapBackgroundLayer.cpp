@@ -528,7 +528,7 @@ void WorldMapBackgroundLayer::removeRequestingSprite() {
 void WorldMapBackgroundLayer::onMarchStarted(const engine::Notice&) {
     GameUser* user = GameUser::getInstance();
     if (user == nullptr) return;
-    const int64_t now = client_timestamp() + user->getTimeDiff();
+    const int64_t now = GameUser::correctedNow();
     std::vector<std::shared_ptr<MarchQueue>> outgoing;
     for (const auto& entry : user->getMarchQueues()) {
         const std::shared_ptr<MarchQueue>& march = entry.second;

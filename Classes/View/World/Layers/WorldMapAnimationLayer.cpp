@@ -27,6 +27,7 @@
 #include "Data/World/WorldDataManager.h"
 #include "View/World/Layers/MapAssetName.h"
 #include "base/RefCounted.h"
+#include "base/SaturatingMath.h"
 #include "core/NotificationCenter.h"
 
 namespace {
@@ -374,7 +375,7 @@ bool WorldMapAnimationLayer::isHeldBackAfterBattle(const MarchQueue& q, int conf
     if (!returning) return false;
     const int64_t holdBack = static_cast<int64_t>(world_battle::battleSeconds(configPosition) * 1000);
     // 64-bit: a start long ago must not wrap into a recent one.
-    return GameUser::correctedNow() - q.getStartTime() < holdBack;
+    return engine::saturatingSub(GameUser::correctedNow(), q.getStartTime()) < holdBack;
 }
 
 void WorldMapAnimationLayer::showMonsterHero(MarchQueue& q, MapAnimationType type, bool male) {
@@ -583,7 +584,8 @@ void WorldMapAnimationLayer::updateAnimationSpriteOpacity(std::unordered_map<std
         const std::shared_ptr<MarchQueue> q = getMarchQueue(entry.second);
         if (!q) continue;
         const int64_t at = GameUser::correctedNow();
-        entry.second->setOpacity(marchOpacity(at - q->getStartTime(), q->getEndTime() - at));
+        entry.second->setOpacity(
+            marchOpacity(engine::saturatingSub(at, q->getStartTime()), engine::saturatingSub(q->getEndTime(), at)));
     }
 }
 

@@ -37,6 +37,7 @@
 #include "Plugin/ThreadSafeFileUtils.h"
 #include "View/World/Layers/MapAssetName.h"
 #include "View/World/MapViewArea.h"
+#include "base/SaturatingMath.h"
 #include "core/NotificationCenter.h"
 
 namespace {
@@ -57,7 +58,7 @@ constexpr const char* kTeleport = "teleport";
 // A city its owner holds, attacked within the last ten minutes, in that state.
 bool isAttackedCity(const TileData& t, int status) {
     return t.getType() == kCityTileType && !t.getOccupied().empty() && t.getAttackedStatus() == status &&
-           t.getAttackedTime() > GameUser::correctedNow() - kAttackedShowMs;
+           t.getAttackedTime() > engine::saturatingSub(GameUser::correctedNow(), kAttackedShowMs);
 }
 
 engine::Vec2 dropped(const engine::Vec2& p) { return engine::Vec2(p.x, p.y + kTileEffectDrop); }

@@ -38,8 +38,7 @@ std::vector<std::string> target(const MarchQueue& march) {
 }
 
 int64_t now() {
-    GameUser* user = GameUser::getInstance();
-    return client_timestamp() + (user != nullptr ? user->getTimeDiff() : 0);
+    return GameUser::correctedNow();
 }
 
 std::string remainingTime(const MarchQueue& march) { return getTimestampDeviationString(march.getEndTime(), true); }

@@ -425,7 +425,7 @@ void WorldWindowLayer::onMarchStarted(const engine::Notice&) {
     if (scene == nullptr || scene->getSceneMode() != MainScene::World) return;
     GameUser* user = GameUser::getInstance();
     if (user == nullptr || !user->getVillage()) return;
-    const int64_t now = client_timestamp() + user->getTimeDiff();
+    const int64_t now = GameUser::correctedNow();
     std::vector<std::shared_ptr<MarchQueue>> leaving;
     for (const auto& [id, march] : user->getMarchQueues()) {
         if (march && march->isBusy() && march->getEndTime() > now && WorldController::isDepaturing(*march) &&

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,6 +108,11 @@ TEST_F(HospitalValidatorsTest, EachCheckRefusesWithItsTextInOrder) {
          [] { engine::Clock::setMillis(kNow + 60 * 1000 - 1); }},
         {"collect: at the end", complete(), "", [] { engine::Clock::setMillis(kNow + 60 * 1000); }},
         {"collect: the server clock counts", complete(), "", [] { user()->setTimeDiff(60 * 1000); }},
+        // The clock is held at the ends of the range instead of wrapping.
+        {"collect: a clock difference at the top", complete(), "",
+         [] { user()->setTimeDiff(std::numeric_limits<int64_t>::max()); }},
+        {"collect: a clock difference at the bottom", complete(), "recover queue is not expired",
+         [] { user()->setTimeDiff(std::numeric_limits<int64_t>::min()); }},
         // Dismissal: 0 < count <= owned.
         {"dismiss soldiers: nothing", dismiss<SoldierDismissValidator>(1001, 0), "soldier nums empty"},
         {"dismiss soldiers: negative", dismiss<SoldierDismissValidator>(1001, -1), "soldier nums empty"},

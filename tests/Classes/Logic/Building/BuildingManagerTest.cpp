@@ -178,7 +178,9 @@ TEST_F(BuildingManagerTest, AnAnswerTellsOnceAKindWhatItsRecordsClamped) {
         EXPECT_EQ(store()->getBuilding(5)->getLevel(), kMaxServerLevel);
         EXPECT_TRUE(log.contains("ebc answer: levels clamped (1)"));
         EXPECT_TRUE(log.contains("ebc answer: queue times clamped (2)"));
-        EXPECT_EQ(count(log), 2);
+        // Held in range, the start lies after the end.
+        EXPECT_TRUE(log.contains("ebc answer: times starting after their end (1)"));
+        EXPECT_EQ(count(log), 3);
     }
     LogCapture log;
     ExtensionHandler::getInstance()->handle(

@@ -6,12 +6,14 @@
 // but still send the notice; an error status stores nothing.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Data/GameUser.h"
+#include "LogCapture.h"
 #include "Data/World/MarchQueue.h"
 #include "Data/World/TileData.h"
 #include "Data/World/WorldDataManager.h"
@@ -114,6 +116,50 @@ TEST_F(MapAnswerHandlersTest, AMapAnswerStoresItsTilesAndMarchesAtOnceAndItsNoti
         EXPECT_EQ(notices[0].first, c.notice);
         EXPECT_EQ(notices[0].second, answer);
     }
+}
+
+// What a map answer's tiles and marches could not hold is told once a kind
+// when the answer is read, with its code; a sane answer tells nothing.
+TEST_F(MapAnswerHandlersTest, AMapAnswerTellsOnceAKindWhatItsTilesAndMarchesCouldNotHold) {
+    const auto told = [](const LogCapture& log) {
+        std::vector<std::string> lines;
+        for (const std::string& line : log.lines()) {
+            if (line.find("enl answer:") != std::string::npos) lines.push_back(line);
+        }
+        return lines;
+    };
+    ValueMap far = tile(1, 1, 2);
+    far["x"] = Value(std::numeric_limits<int64_t>::max());
+    far["y"] = Value(std::numeric_limits<double>::quiet_NaN());
+    far["be_attack_time"] = Value(std::numeric_limits<int64_t>::min());
+    ValueMap wide = tile(3, 4, 2);
+    wide["server_id"] = Value(-4e18);
+    ValueMap road = march("other", 5);
+    road["startX"] = Value(std::numeric_limits<int64_t>::min());
+    road["endY"] = Value(1e308);
+    road["position_param"] = Value(std::numeric_limits<double>::quiet_NaN());
+    road["starttime"] = Value(kFarEnd + 1);
+    road["boost_map"] = ValueMap{{"starttime", Value(std::numeric_limits<int64_t>::max())},
+                                 {"endtime", Value(5)},
+                                 {"content", ValueVector{Value(ValueMap{{"t", Value(-1)}, {"s", Value(10)}})}}};
+    {
+        LogCapture log;
+        dispatch("enl", {{"map_data", ValueVector{Value(far), Value(wide)}}, {"march_data", ValueVector{Value(road)}}});
+        EXPECT_TRUE(log.contains("enl answer: tile coordinates out of range (3)"));
+        EXPECT_TRUE(log.contains("enl answer: tile times clamped (1)"));
+        EXPECT_TRUE(log.contains("enl answer: march coordinates out of range (2)"));
+        EXPECT_TRUE(log.contains("enl answer: march figures not finite (1)"));
+        EXPECT_TRUE(log.contains("enl answer: boost times clamped (2)"));
+        // The march's own times and its boost's.
+        EXPECT_TRUE(log.contains("enl answer: times starting after their end (2)"));
+        EXPECT_EQ(told(log).size(), 6u);
+    }
+    store()->resetAllData();
+    LogCapture log;
+    dispatch("enl", {{"map_data", ValueVector{Value(tile(10, 20, 2))}},
+                     {"march_data", ValueVector{Value(march("other", 6))}}});
+    EXPECT_NE(store()->getTileData(idOf(10, 20)), nullptr);
+    EXPECT_TRUE(told(log).empty());
 }
 
 TEST_F(MapAnswerHandlersTest, AMapMarchPushStoresTheMarchesAndQueuesItsNoticeWithoutPayload) {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -232,6 +234,29 @@ TEST_F(NewAllianceWarLayerTest, RowsShowEachSideAndNamesAsTheyAre) {
         EXPECT_FALSE(shown(closing->getClosingRow(), "Label_4"));
         EXPECT_TRUE(shown(closing->getClosingRow(), "Button_2"));
     }
+}
+
+// A war's share of time passed is taken in a type wide enough for any two
+// 64-bit times from the answer, whole percents as ever.
+TEST_F(NewAllianceWarLayerTest, WarsOfTimesAtTheLimitsShowTheirProgress) {
+    War whole{1, std::numeric_limits<int64_t>::max()};
+    whole.start = std::numeric_limits<int64_t>::min();
+    War longAgo{2, kStartMs + 60000};
+    longAgo.start = -4000000000000000000;
+    War usual{3, kStartMs + 30000};
+    usual.start = kStartMs - 10000;
+    NewAllianceWarLayer* layer = open();
+    answerList({whole, longAgo, usual});
+    frames(1);
+    std::map<int, float> percents;
+    for (const auto& entry : layer->getWarList()->getVisibleItems()) {
+        auto* item = dynamic_cast<AllianceWarItemWidget*>(entry.second);
+        if (item == nullptr || item->getWarId() == kClosing) continue;
+        engine::LoadingBar* bar = ui_get_child_loadingbar(item->getWarRow(), AllianceWarItemWidget::Names::kProgress);
+        ASSERT_NE(bar, nullptr);
+        percents[item->getWarId()] = bar->getPercent();
+    }
+    EXPECT_EQ(percents, (std::map<int, float>{{1, 50.0f}, {2, 99.0f}, {3, 25.0f}}));
 }
 
 TEST_F(NewAllianceWarLayerTest, AnEndedWarRebuildsTheListAndAsksAgain) {
