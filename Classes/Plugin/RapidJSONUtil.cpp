@@ -828,6 +828,14 @@ struct ArenaHold {
     engine::ValueArena* arena;
 };
 
+// A text of megabytes may hold a container of very many members: room for
+// them at once (only what is used is ever touched), not by doubling.
+void reserveForLargeText(std::size_t length, Scratch& scratch) {
+    if (length < kLargeText) return;
+    scratch.values.reserve(length / kBytesPerMember);
+    scratch.keys.reserve(length / kBytesPerMember);
+}
+
 // The text read by the library's reader in place, from a copy of it where it
 // has escapes.
 Value readWithLibrary(const std::string& json, Scratch& scratch) {
@@ -836,12 +844,7 @@ Value readWithLibrary(const std::string& json, Scratch& scratch) {
         // reader. The text ends at its first NUL.
         const TextToRead read = textToRead(json, scratch.text);
         const std::size_t length = read.length;
-        // A text of megabytes may hold a container of very many members: room
-        // for them at once (only what is used is ever touched), not by doubling.
-        if (length >= kLargeText) {
-            scratch.values.reserve(length / kBytesPerMember);
-            scratch.keys.reserve(length / kBytesPerMember);
-        }
+        reserveForLargeText(length, scratch);
         const ArenaHold hold(length);
         ValueBuilder builder(scratch, read.mayEscapeNul, hold.arena);
         rapidjson::Reader reader;
@@ -871,6 +874,7 @@ Value RapidJSONUtil::getValueFromJsonString(const std::string& json) {
         ~Release() { scratch.release(); }
     } release{scratch};
     try {
+        reserveForLargeText(json.size(), scratch);
         const ArenaHold hold(json.size());
         ValueBuilder builder(scratch, false, hold.arena);
         TextReader reader(json.c_str(), json.c_str() + json.size() + 1, scratch.text, builder);
