@@ -307,11 +307,7 @@ public:
     }
     bool Double(double d) { return add(d); }
     bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
-    // Made in the reader's loop, as are a name and a scalar: one of them per
-    // member or element.
-    bool String(const char* s, rapidjson::SizeType length, bool) {
-        return add(Value::ofText(s, length, arena_));
-    }
+    bool String(const char* s, rapidjson::SizeType length, bool) { return add(Value::ofText(s, length, arena_)); }
     bool Key(const char* s, rapidjson::SizeType length, bool) { return name(s, length, mayHoldNul_); }
     // A name that may hold a NUL only when it had an escape of one.
     bool name(const char* s, std::size_t length, bool mayHoldNul) {
@@ -418,7 +414,6 @@ public:
         rapidjson::SizeType counts[kMaxDepth];
         int depth = 0;
         bool inObject;
-        goto open;
 
     open:
         if (depth == kMaxDepth) return false;
