@@ -13,6 +13,10 @@
 #include <tuple>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
@@ -24,6 +28,7 @@
 #include "Plugin/ZUBFileUtil.h"
 #include "base/HugePages.h"
 #include "base/Log.h"
+#include "base/WordLoad.h"
 #include "platform/FileUtils.h"
 
 using engine::IntKeyValueMap;
@@ -303,8 +308,10 @@ public:
     bool Double(double d) { return add(d); }
     bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
     bool String(const char* s, rapidjson::SizeType length, bool) { return add(Value::ofText(s, length, arena_)); }
-    bool Key(const char* s, rapidjson::SizeType length, bool) {
-        const bool refused = mayHoldNul_ && holdsNul(s, length);
+    bool Key(const char* s, rapidjson::SizeType length, bool) { return name(s, length, mayHoldNul_); }
+    // A name that may hold a NUL only when it had an escape of one.
+    bool name(const char* s, std::size_t length, bool mayHoldNul) {
+        const bool refused = mayHoldNul && holdsNul(s, length);
         if (refused) ++refusedNames_;
         scratch_.keys.push_back(Name{refused ? nullptr : s, length});
         return true;
@@ -381,6 +388,283 @@ private:
     std::size_t refusedNames_ = 0;
     int depth_ = 0;
     const char* failure_ = nullptr;
+};
+
+// The text's own reader, in one pass and with no copy of the text: the
+// characters that end a string are looked for 16 at a time and the digits of
+// a number 8 at a time, a name or text without an escape is handed on where it
+// lies, and one with escapes is written out once into the thread's buffer. It
+// takes only what the library's reader takes, gives the builder the same
+// events, and gives up on anything else; a number with a fraction or an
+// exponent is read by the library's own number reader. Where it gives up the
+// library reads the whole text again, which tells the fault in its words.
+class TextReader {
+public:
+    // The text runs from text to its first NUL; loads may go up to readable.
+    TextReader(const char* text, const char* readable, RawBuffer<char>& unescaped, ValueBuilder& builder)
+        : text_(text), readable_(readable), unescaped_(unescaped), builder_(builder) {}
+
+    bool read() {
+        // Kept in a local: the builder's calls would otherwise have it
+        // written back and read again around each of them.
+        const char* p = skipSpace(text_);
+        if (*p != '{' && *p != '[') return false;
+        // What each open container is and how many members it has.
+        bool isObject[kMaxDepth];
+        rapidjson::SizeType counts[kMaxDepth];
+        int depth = 0;
+        bool inObject;
+
+    open:
+        if (depth == kMaxDepth) return false;
+        inObject = *p == '{';
+        if (!(inObject ? builder_.StartObject() : builder_.StartArray())) return false;
+        isObject[depth] = inObject;
+        counts[depth] = 0;
+        ++depth;
+        p = skipSpace(p + 1);
+        if (*p == (inObject ? '}' : ']')) goto close;
+        if (!inObject) goto element;
+
+    member:
+        if (*p != '"' || !(p = readString(p, true))) return false;
+        // Compact text first: names are mostly followed by their colon, the
+        // colon by the value.
+        if (*p != ':') {
+            p = skipSpace(p);
+            if (*p != ':') return false;
+        }
+        p = skipSpace(p + 1);
+
+    element:
+        ++counts[depth - 1];
+        if (*p == '"') {
+            if (!(p = readString(p, false))) return false;
+        } else if ((*p >= '0' && *p <= '9') || *p == '-') {
+            if (!(p = readNumber(p))) return false;
+        } else if (*p == '{' || *p == '[') {
+            goto open;
+        } else if (*p == 't') {
+            if (!literal(p, "true", 4) || !builder_.Bool(true)) return false;
+        } else if (*p == 'f') {
+            if (!literal(p, "false", 5) || !builder_.Bool(false)) return false;
+        } else if (*p == 'n') {
+            if (!literal(p, "null", 4) || !builder_.Null()) return false;
+        } else {
+            return false;
+        }
+
+    next:
+        p = skipSpace(p);
+        inObject = isObject[depth - 1];
+        if (*p == ',') {
+            p = skipSpace(p + 1);
+            if (inObject) goto member;
+            goto element;
+        }
+        if (*p != (inObject ? '}' : ']')) return false;
+
+    close:
+        ++p;
+        --depth;
+        if (!(isObject[depth] ? builder_.EndObject(counts[depth]) : builder_.EndArray(counts[depth]))) return false;
+        if (depth > 0) goto next;
+        // The text ends at its first NUL, whatever follows it.
+        return *skipSpace(p) == '\0';
+    }
+
+private:
+    static const char* skipSpace(const char* p) {
+        // Answers are mostly written without any.
+        if (static_cast<unsigned char>(*p) > ' ') return p;
+        while (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t') ++p;
+        return p;
+    }
+
+    // "true", "false" or "null" at p, compared four characters at once (the
+    // last four of "false", whose first is known) where the text has room.
+    bool literal(const char*& p, const char* word, std::size_t length) const {
+        if (static_cast<std::size_t>(readable_ - p) < length) return false;
+        const std::size_t tail = length - 4;
+        if (engine::load32(p + tail) != engine::load32(word + tail)) return false;
+        p += length;
+        return true;
+    }
+
+    // The first '"', '\\' or character below 0x20 (the NUL that ends the text
+    // among them) from p on.
+    const char* stop(const char* p) const {
+#if defined(__SSE2__)
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i backslash = _mm_set1_epi8('\\');
+        const __m128i control = _mm_set1_epi8(0x1F);
+        while (readable_ - p >= 16) {
+            const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i stops =
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chars, quote), _mm_cmpeq_epi8(chars, backslash)),
+                             _mm_cmpeq_epi8(_mm_min_epu8(chars, control), chars));
+            if (const int mask = _mm_movemask_epi8(stops)) return p + __builtin_ctz(static_cast<unsigned>(mask));
+            p += 16;
+        }
+#endif
+        for (;; ++p) {
+            const auto c = static_cast<unsigned char>(*p);
+            if (c == '"' || c == '\\' || c < 0x20) return p;
+        }
+    }
+
+    // A name or a text, from its opening quote; what follows it, or null.
+    const char* readString(const char* p, bool isName) {
+        const char* const begin = p + 1;
+        const char* const end = stop(begin);
+        if (*end == '"') {
+            const auto length = static_cast<std::size_t>(end - begin);
+            const bool made = isName ? builder_.name(begin, length, false)
+                                     : builder_.String(begin, static_cast<rapidjson::SizeType>(length), false);
+            return made ? end + 1 : nullptr;
+        }
+        if (*end != '\\') return nullptr;
+        return readEscaped(begin, end, isName);
+    }
+
+    // The rest of a string from its first backslash, written out unescaped.
+    const char* readEscaped(const char* begin, const char* at, bool isName) {
+        // Escaped text is never longer than the text: room for all of it at
+        // once, so a name written there stays where it is until its object ends.
+        char* const out = unescaped_.reserve(static_cast<std::size_t>(readable_ - text_)) + used_;
+        std::memcpy(out, begin, static_cast<std::size_t>(at - begin));
+        char* o = out + (at - begin);
+        bool heldNul = false;
+        while (*at != '"') {
+            if (*at != '\\') return nullptr;
+            const char e = at[1];
+            at += 2;
+            switch (e) {
+                case '"': *o++ = '"'; break;
+                case '\\': *o++ = '\\'; break;
+                case '/': *o++ = '/'; break;
+                case 'b': *o++ = '\b'; break;
+                case 'f': *o++ = '\f'; break;
+                case 'n': *o++ = '\n'; break;
+                case 'r': *o++ = '\r'; break;
+                case 't': *o++ = '\t'; break;
+                case 'u': {
+                    unsigned code = 0;
+                    if (!hex4(at, code)) return nullptr;
+                    if (code >= 0xD800 && code <= 0xDBFF) {
+                        unsigned low = 0;
+                        if (at[0] != '\\' || at[1] != 'u' || !hex4(at += 2, low) || low < 0xDC00 || low > 0xDFFF) {
+                            return nullptr;
+                        }
+                        code = (((code - 0xD800) << 10) | (low - 0xDC00)) + 0x10000;
+                    }
+                    heldNul = heldNul || code == 0;
+                    o = encode(o, code);
+                    break;
+                }
+                default:
+                    return nullptr;
+            }
+            const char* const plain = stop(at);
+            std::memcpy(o, at, static_cast<std::size_t>(plain - at));
+            o += plain - at;
+            at = plain;
+        }
+        const auto length = static_cast<std::size_t>(o - out);
+        used_ += length;
+        const bool made = isName ? builder_.name(out, length, heldNul)
+                                 : builder_.String(out, static_cast<rapidjson::SizeType>(length), false);
+        return made ? at + 1 : nullptr;
+    }
+
+    // Four hex digits; the text's NUL stops the reading before its end.
+    static bool hex4(const char*& at, unsigned& code) {
+        for (int i = 0; i < 4; ++i, ++at) {
+            const char c = *at;
+            code <<= 4;
+            if (c >= '0' && c <= '9') {
+                code |= static_cast<unsigned>(c - '0');
+            } else if (c >= 'a' && c <= 'f') {
+                code |= static_cast<unsigned>(c - 'a' + 10);
+            } else if (c >= 'A' && c <= 'F') {
+                code |= static_cast<unsigned>(c - 'A' + 10);
+            } else {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // A code point in UTF-8.
+    static char* encode(char* o, unsigned code) {
+        if (code <= 0x7F) {
+            *o++ = static_cast<char>(code);
+        } else if (code <= 0x7FF) {
+            *o++ = static_cast<char>(0xC0 | (code >> 6));
+            *o++ = static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code <= 0xFFFF) {
+            *o++ = static_cast<char>(0xE0 | (code >> 12));
+            *o++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *o++ = static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            *o++ = static_cast<char>(0xF0 | (code >> 18));
+            *o++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            *o++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *o++ = static_cast<char>(0x80 | (code & 0x3F));
+        }
+        return o;
+    }
+
+    // Whether the eight characters at p are all digits, and their value, each
+    // by a few operations on them as one word.
+    static bool eightDigits(const char* p) {
+        const uint64_t word = engine::load64(p);
+        return ((word & 0xF0F0F0F0F0F0F0F0ULL) | (((word + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) >> 4)) ==
+               0x3333333333333333ULL;
+    }
+    static uint64_t eightDigitsValue(const char* p) {
+        uint64_t word = engine::load64(p);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        word = __builtin_bswap64(word);
+#endif
+        word = ((word & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
+        word = ((word & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
+        return ((word & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
+    }
+
+    // An integer of up to 18 digits here; any other number by the library's
+    // number reader, which rounds a fraction as the library always does.
+    const char* readNumber(const char* start) {
+        const bool minus = *start == '-';
+        const char* p = start + minus;
+        if (*p < '0' || *p > '9') return nullptr;
+        const char* const digits = p;
+        uint64_t n = static_cast<uint64_t>(*p++ - '0');
+        // No digit after a leading zero: the caller finds the next one out of place.
+        if (n != 0) {
+            // Times in milliseconds have thirteen digits: eight of them at once.
+            while (readable_ - p >= 8 && eightDigits(p)) {
+                n = n * 100000000 + eightDigitsValue(p);
+                p += 8;
+            }
+            while (*p >= '0' && *p <= '9') n = n * 10 + static_cast<uint64_t>(*p++ - '0');
+        }
+        if (p - digits > 18 || *p == '.' || *p == 'e' || *p == 'E') return readOtherNumber(start);
+        return builder_.Int64(minus ? -static_cast<int64_t>(n) : static_cast<int64_t>(n)) ? p : nullptr;
+    }
+
+    const char* readOtherNumber(const char* start) {
+        rapidjson::StringStream stream(start);
+        if (numbers_.Parse<rapidjson::kParseStopWhenDoneFlag>(stream, builder_).IsError()) return nullptr;
+        return start + stream.Tell();
+    }
+
+    const char* const text_;
+    const char* const readable_;
+    RawBuffer<char>& unescaped_;
+    std::size_t used_ = 0;
+    ValueBuilder& builder_;
+    rapidjson::Reader numbers_;
 };
 
 // The compact writer, with numbers that have a fraction written as "%g" does.
@@ -524,32 +808,39 @@ bool readFirstExisting(const std::string& path, Value& result) {
 
 }  // namespace
 
-Value RapidJSONUtil::getValueFromJsonString(const std::string& json) {
-    thread_local Scratch scratch;
-    struct Release {
-        Scratch& scratch;
-        ~Release() { scratch.release(); }
-    } release{scratch};
+namespace {
+
+// Every container of the answer in one arena, sized from the text; sealed once
+// the parse ends, whatever its outcome.
+struct ArenaHold {
+    explicit ArenaHold(std::size_t length) : arena(engine::ValueArena::create(std::max<std::size_t>(length * 6, 2048))) {}
+    ArenaHold(const ArenaHold&) = delete;
+    ArenaHold& operator=(const ArenaHold&) = delete;
+    ~ArenaHold() {
+        arena->seal();
+        arena->release();
+    }
+    engine::ValueArena* arena;
+};
+
+// A text of megabytes may hold a container of very many members: room for
+// them at once (only what is used is ever touched), not by doubling.
+void reserveForLargeText(std::size_t length, Scratch& scratch) {
+    if (length < kLargeText) return;
+    scratch.values.reserve(length / kBytesPerMember);
+    scratch.keys.reserve(length / kBytesPerMember);
+}
+
+// The text read by the library's reader in place, from a copy of it where it
+// has escapes.
+Value readWithLibrary(const std::string& json, Scratch& scratch) {
     try {
         // Read in place: names and texts are then not gathered again by the
         // reader. The text ends at its first NUL.
         const TextToRead read = textToRead(json, scratch.text);
         const std::size_t length = read.length;
-        // A text of megabytes may hold a container of very many members: room
-        // for them at once (only what is used is ever touched), not by doubling.
-        if (length >= kLargeText) {
-            scratch.values.reserve(length / kBytesPerMember);
-            scratch.keys.reserve(length / kBytesPerMember);
-        }
-        // Every container of the answer in one arena, sized from the text;
-        // sealed once the parse ends, whatever its outcome.
-        struct ArenaHold {
-            engine::ValueArena* arena;
-            ~ArenaHold() {
-                arena->seal();
-                arena->release();
-            }
-        } hold{engine::ValueArena::create(std::max<std::size_t>(length * 6, 2048))};
+        reserveForLargeText(length, scratch);
+        const ArenaHold hold(length);
         ValueBuilder builder(scratch, read.mayEscapeNul, hold.arena);
         rapidjson::Reader reader;
         const auto parse = [&](auto&& stream) { return reader.Parse<rapidjson::kParseInsituFlag>(stream, builder); };
@@ -567,6 +858,32 @@ Value RapidJSONUtil::getValueFromJsonString(const std::string& json) {
         engine::Log::error("parseValueFromJsonValue error %s", e.what());
     }
     return Value();
+}
+
+}  // namespace
+
+Value RapidJSONUtil::getValueFromJsonString(const std::string& json) {
+    thread_local Scratch scratch;
+    struct Release {
+        Scratch& scratch;
+        ~Release() { scratch.release(); }
+    } release{scratch};
+    try {
+        reserveForLargeText(json.size(), scratch);
+        const ArenaHold hold(json.size());
+        ValueBuilder builder(scratch, false, hold.arena);
+        TextReader reader(json.c_str(), json.c_str() + json.size() + 1, scratch.text, builder);
+        if (reader.read()) {
+            if (builder.refusedNames() > 0) engine::Log::error(kNulNameLine, builder.refusedNames());
+            return builder.takeRoot();
+        }
+    } catch (const std::exception& e) {
+        engine::Log::error("parseValueFromJsonValue error %s", e.what());
+        return Value();
+    }
+    // Left to the library's reader: what ours took of it goes first.
+    scratch.release();
+    return readWithLibrary(json, scratch);
 }
 
 Value RapidJSONUtil::parseValueFromJsonValue(const rapidjson::Value& value) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
 
 #include "LogCapture.h"
 #include "Plugin/RapidJSONUtil.h"
@@ -478,4 +479,113 @@ TEST(RapidJSONUtil, CandidatesAreTriedInOrderAndTheFirstFoundDecides) {
     EXPECT_TRUE(RapidJSONUtil::getValueFromJsonFile(JsonFileCandidates{}).isNull());
     EXPECT_TRUE(RapidJSONUtil::getValueFromJsonFile(JsonFileCandidates{{"config/none.json", false}}).isNull());
     EXPECT_TRUE(log.lines().empty());
+}
+
+namespace {
+
+// What the library's own document makes of a text, as the reader must give
+// it: the value, or null with the library's description of the fault.
+struct LibraryReading {
+    Value value;
+    std::string line;
+};
+
+LibraryReading readByLibrary(const std::string& json) {
+    // A root that is read whole but is no container is refused before what
+    // follows it is looked at. The text ends at its first NUL for both.
+    rapidjson::Document root;
+    root.Parse<rapidjson::kParseStopWhenDoneFlag>(json.c_str());
+    if (!root.HasParseError() && !root.IsObject() && !root.IsArray()) {
+        return {Value(), "GetParseError: The document root must be either object or array.\n"};
+    }
+    rapidjson::Document document;
+    document.Parse(json.c_str());
+    if (document.HasParseError()) {
+        return {Value(), std::string("GetParseError: ") + rapidjson::GetParseError_En(document.GetParseError()) + "\n"};
+    }
+    return {RapidJSONUtil::parseValueFromJsonValue(document), ""};
+}
+
+void expectReadAsTheLibraryDoes(const std::string& json) {
+    LibraryReading expected;
+    {
+        LogCapture quiet;
+        expected = readByLibrary(json);
+    }
+    LogCapture log;
+    const Value read = RapidJSONUtil::getValueFromJsonString(json);
+    EXPECT_EQ(read, expected.value) << json << "\nread as " << read.getDescription();
+    if (!expected.line.empty()) {
+        EXPECT_EQ(log.lines(), std::vector<std::string>{expected.line}) << json;
+    }
+}
+
+}  // namespace
+
+// The reader takes what the library takes and refuses what it refuses, with
+// the same value and the same line: numbers of every form, escapes, spaces
+// and faults at every place a reader could stop.
+TEST(RapidJSONUtil, ReadsEveryTextAsTheLibraryReadsIt) {
+    const std::vector<std::string> texts = {
+        // Numbers: integers of every length around the 8 digits read at
+        // once, signs, zeros, fractions, exponents and the limits.
+        "[0,-0,7,-7,12345678,123456789,-12345678,1718000000123,999999999999999999,1000000000000000000]",
+        "[9223372036854775807,9223372036854775808,-9223372036854775808,-9223372036854775809]",
+        "[18446744073709551615,18446744073709551616,123456789012345678901234567890]",
+        "[0.5,-0.0,1.25,10.5,1e2,1E2,1e+2,1e-2,2.5E-3,0.1,123.456789,1.7976931348623157e308,4.9e-324]",
+        "[1e309]", "[-1e400]", "[01]", "[-01]", "[1.]", "[.5]", "[-]", "[-a]", "[1e]", "[1e+]", "[+1]",
+        "[1.5e3x]", "[12345678x]", "[0x10]", "[1 2]", "[12345678", "[1", "[-",
+        // Literals, whole and cut.
+        "[true,false,null]", "[tru]", "[nul]", "[fals]", "[trUe]", "[falsE]", "[nulll]", "[true", "[t", "[f", "[n",
+        // Escapes, one of each, code points of every length, surrogates.
+        R"(["\"\\\/\b\f\n\r\t"])", R"(["\u0041\u00e9\u20AC\uD83D\uDE00"])", R"(["\uDC00"])", R"(["\uD800"])",
+        R"(["\uD800\u0041"])", R"(["\uD800x"])", R"(["\u12"])", R"(["\u12G4"])", R"(["\x"])", R"(["\)",
+        R"({"a\u0000":1,"b":2})", R"({"\"name\"":"\"value\"","plain":"x"})",
+        // Control characters and a NUL inside a string, spaces of each kind.
+        "[\"a\tb\"]", "[\"a\nb\"]", std::string("[\"a\0b\"]", 7), " \t\r\n{ \"a\" \t:\r\n1 , \"b\" : [ ] }\n ",
+        "{\"a\"\v:1}",
+        // Structure: every place a container can be broken.
+        "{}", "[]", "{\"a\":{}}", "[[[]]]", "{", "[", "}", "]", "{\"a\"", "{\"a\":", "{\"a\":1", "{\"a\":1,",
+        "{\"a\":1,}", "[1,]", "[,1]", "{,}", "{\"a\" 1}", "{1:1}", "{\"a\":1 \"b\":2}", "[1}", "{\"a\":1]",
+        "[] ", "[] x", "[][]", std::string("[1]\0[", 5), "", " ", "\"x\"", "1", "null",
+    };
+    for (const std::string& text : texts) expectReadAsTheLibraryDoes(text);
+}
+
+// The reader looks at 16 characters at once and at 8 digits at once: a
+// string, a number or a word that ends at any distance from the text's end
+// reads as anywhere else.
+TEST(RapidJSONUtil, ReadsAlikeWhereverTheTextEnds) {
+    for (std::size_t n = 0; n <= 40; ++n) {
+        SCOPED_TRACE(n);
+        const std::string chars(n, 'x');
+        const std::string digits = n == 0 ? "0" : "1" + std::string(n - 1, '2');
+        for (const std::string& text : {
+                 "[\"" + chars + "\"]", "[\"" + chars + "\"", "[\"" + chars, "{\"" + chars + "\":\"\\n" + chars + "\"}",
+                 "{\"" + chars + "\\t\":" + digits + "}", "[" + digits + "]", "[" + digits, "[-" + digits + ".5]",
+                 "[" + chars.substr(0, n % 4) + "true]", "[false" + std::string(n % 3, ' ') + "]",
+             }) {
+            expectReadAsTheLibraryDoes(text);
+        }
+    }
+}
+
+// Answers damaged one character at a time (changed, left out, doubled) read
+// as the library reads them, whatever the damage hits.
+TEST(RapidJSONUtil, DamagedAnswersReadAsTheLibraryReadsThem) {
+    const std::string answer =
+        R"({"cmd":"elogin","params":{"response_status":200,"server_time":1718000000123,"user":{"name":"Lord \"A\"",)"
+        R"("exp":0.75,"gold":-123456789,"vip":true,"ally":null},"items":[{"item_id":500000,"count":1,"new":false},)"
+        R"({"item_id":500001,"count":99}],"content":"Troops\nreturned \u00e9\uD83D\uDE00","request_soldier_nums":[]}})";
+    const std::string replacements = "{}[]\":,\\ 0-.eEtfnu\x01";
+    for (std::size_t at = 0; at < answer.size(); ++at) {
+        SCOPED_TRACE(at);
+        for (const char c : replacements) {
+            std::string changed = answer;
+            changed[at] = c;
+            expectReadAsTheLibraryDoes(changed);
+        }
+        expectReadAsTheLibraryDoes(answer.substr(0, at) + answer.substr(at + 1));
+        expectReadAsTheLibraryDoes(answer.substr(0, at + 1) + answer.substr(at));
+    }
 }
