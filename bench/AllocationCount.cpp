@@ -30,7 +30,7 @@ void* allocate(std::size_t size, std::size_t alignment) {
 // The huge blocks (base/HugePages.cpp) come from here, not from operator new:
 // counted all the same.
 extern "C" int posix_memalign(void** out, std::size_t alignment, std::size_t size) noexcept {
-    if (alignment < sizeof(const engine::Notice&) || (alignment & (alignment - 1)) != 0) return EINVAL;
+    if (alignment < sizeof(void*) || (alignment & (alignment - 1)) != 0) return EINVAL;
     try {
         *out = allocate(size, alignment);
     } catch (...) {
@@ -67,7 +67,7 @@ void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
     }
 }
 void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](const engine::Notice& p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
