@@ -184,6 +184,7 @@ TEST_F(ChatScreenRoadTest, ALongLineGoesOutWholeThoughAnotherFieldsShortBoxIsSti
     EXPECT_EQ(DeviceControl::maxLength(), 500);
     std::string line;
     while (line.size() < 120) line += "Riders at the ford, ";
+    line += "who can help?";
     ASSERT_NO_FATAL_FAILURE(typeAndSend(line));
     ASSERT_TRUE(pumpUntil([&] { return !received("scm").empty(); })) << HostControl::posted();
     EXPECT_EQ(received("scm").back().at("chat_message").asString(), line);
