@@ -144,10 +144,12 @@ void WorldController::reinforce(const std::string& allianceId, const std::string
             const std::shared_ptr<AllianceMember> current = memberOf(allianceId, memberId);
             if (!current) return;
             MainScene* scene = nullptr;
-            if (battleLayer(scene) == nullptr) return;
+            WorldBattleLayer* setup = battleLayer(scene);
+            if (setup == nullptr) return;
             WorldController* world = WorldController::getInstance();
             if (world == nullptr || !world->checkMarchDistance(memberTile(*current))) return;
-            openReinforcement(memberTile(*current), allianceId, memberId);
+            setup->lazyUpdateAllianceMember(*current);
+            scene->showBattleLayer();
         }),
         false);
 }

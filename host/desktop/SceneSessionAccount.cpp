@@ -601,6 +601,17 @@ bool SceneSession::newAccountAndTutorial() {
     NewTutorialLayer* guide = scene_->getGuideLayer();
     waitFor([&] { return NewTutorialConfig::isInNewUserTutorial() && current() != 0; }, 5);
     const bool started = NewTutorialConfig::isInNewUserTutorial() && current() != 0;
+    // The first word slides in from the side: the picture waits for it to arrive.
+    const auto arrived = [&] {
+        if (guide == nullptr || guide->isLimitShowing()) return true;
+        if (!guide->isDialogueShowing()) return false;
+        for (const char* part : {"Image_vns", "Panel_bg", "Label_1"}) {
+            engine::Widget* child = ui_get_child_widget(guide->getDialogueWidget(), part);
+            if (child != nullptr && child->getNumberOfRunningActions() > 0) return false;
+        }
+        return true;
+    };
+    if (started) waitFor(arrived, 3);
     ok &= record("tutorial-start", started,
                  started ? "the new player's tutorial begins at step " + std::to_string(current())
                          : std::string("no tutorial for the new player"));

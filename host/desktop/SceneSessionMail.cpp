@@ -85,7 +85,9 @@ Screen* screenAt(MainScene* scene, int tag) {
 constexpr const char* kContact = "Kim";
 constexpr const char* kSubject = "Iron for the wall";
 constexpr const char* kBody = "Could you spare some iron? I will send wood in return.";
-constexpr const char* kChatLine = "Riders at the ford, who can help?";
+// Long enough that a box keeping another field's short limit would cut it.
+constexpr const char* kChatLine =
+    "Riders at the ford, who can help? Three columns ride north along the river road; bring spears to the old mill.";
 // The reply the server pushes after the chat line, and the tile it names.
 constexpr const char* kReplyStart = "Meet me at";
 constexpr int kReplyX = 258;
@@ -591,6 +593,9 @@ bool SceneSession::chatSent() {
     const bool waited = chat->isPending();
     const bool sent = typed && waitForPush([&] { return !chat->isPending() && listHas(world, kChatLine); }, kAnswerSeconds);
     frames(10);
+    if (sent && scene_->dump().find(kChatLine) == std::string::npos) {
+        return record("chat-sent", false, "the echo is not shown whole");
+    }
     return record("chat-sent", sent,
                   sent ? std::string("typed \"") + kChatLine + "\" and sent it (\"scm\")" +
                              (waited ? " under the spinner" : "") + ": the echo is the channel's newest line"

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Config/Building/BuildingConfig.h"
 #include "Constants/ui/new_widget.h"
@@ -27,8 +28,12 @@ void GoldStoreLockedWindow::showWindow(const std::shared_ptr<BuildingConfig>& co
     const std::string level = std::to_string(config->getLevel());
     const std::string previous = std::to_string(config->getLevel() - 1);
     game::ui::setText(rootWidget, "Label_top", "143700", {level});
-    game::ui::setText(rootWidget, "Label_text", "143701", {previous, level});
-    game::ui::setText(rootWidget, "Label_down", "143702", {toThousandSeparatorString(static_cast<long>(config->getDollar()))});
+    // The two longer texts wrap within their labels' widths.
+    const std::string price = toThousandSeparatorString(static_cast<long>(config->getDollar()));
+    const std::string levels = game::ui::getText("143701", std::vector<std::string>{previous, level});
+    game::ui::setMultiLineText(rootWidget, "Label_text", levels, false, true);
+    game::ui::setMultiLineText(rootWidget, "Label_down", game::ui::getText("143702", std::vector<std::string>{price}),
+                               false, true);
     game::ui::setButtonText(rootWidget, "Button_down", "B100216");
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "2d/Sprite.h"
-#include "2d/TextMetrics.h"
 #include "Config/Item/ItemConfig.h"
 #include "Constants/ResponseConstants.h"
 #include "Constants/ValueMapUtils.h"
@@ -127,7 +126,8 @@ void ChangeNameLayer::setMode(Mode shown) {
 }
 
 int ChangeNameLayer::getRemainingNameLength(const std::string& typed) const {
-    return nameLengthLimit - static_cast<int>(engine::TextMetrics::codePointCount(typed));
+    // Bytes, as the check counts them: a name of wide letters can go below 0.
+    return nameLengthLimit - static_cast<int>(typed.size());
 }
 
 int ChangeNameLayer::getItemId() const {

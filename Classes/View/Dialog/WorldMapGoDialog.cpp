@@ -72,7 +72,7 @@ void WorldMapGoDialog::bindField(TypedFieldInput& input, engine::TextField* fiel
         updateContent();
     };
     hooks.detached = [this] { activeField = NO_FIELD; };
-    input.bind(this, field, setup, std::move(hooks));
+    input.bind(this, field, setup, std::move(hooks), &keyboard);
 }
 
 void WorldMapGoDialog::showWindow() {

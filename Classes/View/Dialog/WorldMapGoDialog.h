@@ -63,6 +63,8 @@ protected:
     TypedFieldInput serverInput;
     TypedFieldInput xInput;
     TypedFieldInput yInput;
+    // One keyboard for the three fields.
+    TypedFieldInput::Keyboard keyboard;
     int targetX = 0;
     int targetY = 0;
     int activeField = NO_FIELD;

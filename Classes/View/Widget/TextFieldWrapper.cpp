@@ -287,7 +287,7 @@ bool InputWidgetWrapper::init(engine::TextField* field, engine::ScrollView* scro
         container->setSwallowTouches(false);
         container->setVisible(false);
     }
-    InputHelper::openEditText();
+    openBox();
     initialised_ = true;
     imeOpening_ = false;
     observe(true);
@@ -299,16 +299,21 @@ bool InputWidgetWrapper::init(engine::TextField* field, int maxLength) {
     textFieldFixed_ = false;
     textField_ = field;
     if (field == nullptr) ENGINE_ASSERT_LOG();
-    InputHelper::openEditText(field != nullptr ? field->getString() : std::string(), maxLength);
+    boxLimit_ = maxLength;
+    openBox();
     initialised_ = true;
     imeOpening_ = false;
     observe(false);
     return true;
 }
 
+void InputWidgetWrapper::openBox() {
+    InputHelper::openEditText(textField_ != nullptr ? textField_->getString() : std::string(), boxLimit_);
+}
+
 void InputWidgetWrapper::openEditText() {
     AppseeSDK::getInstance()->resume();
-    InputHelper::openEditText();
+    openBox();
 }
 
 void InputWidgetWrapper::closeEditText() {
@@ -322,11 +327,12 @@ void InputWidgetWrapper::hideEditText() { InputHelper::hideEditText(); }
 void InputWidgetWrapper::setTextField(engine::TextField* field) {
     if (field == nullptr) return;
     textField_ = field;
-    InputHelper::openEditText();
+    openBox();
 }
 
 void InputWidgetWrapper::setMaxLength(int maxLength) {
     maxLength_ = maxLength;
+    boxLimit_ = maxLength;
     InputHelper::setMaxLength(maxLength);
 }
 

@@ -121,6 +121,9 @@ public:
     std::function<void(const std::string&)> onTextDone;
 
 private:
+    // Every open gives the host's box this field's text and limit: a box
+    // still open for another field would keep that field's limit.
+    void openBox();
     void observe(bool withHide);
     void onKeyboardDidShow(const engine::Notice& payload);
     void onTextUpdatedNotification(const engine::Notice& payload);
@@ -132,5 +135,6 @@ private:
     bool imeOpening_ = false;
     float keyboardTop_ = 0;
     int maxLength_ = 500;
+    int boxLimit_ = 500;
     bool initialised_ = false;
 };

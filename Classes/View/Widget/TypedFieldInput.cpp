@@ -7,8 +7,10 @@
 #include "View/Widget/TextFieldWrapper.h"
 #include "base/Log.h"
 
-void TypedFieldInput::bind(engine::Node* owner, engine::TextField* field, const Setup& setup, Hooks hooks) {
+void TypedFieldInput::bind(engine::Node* owner, engine::TextField* field, const Setup& setup, Hooks hooks,
+                           Keyboard* shared) {
     owner_ = owner;
+    shared_ = shared;
     field_ = field;
     inputMaxLength_ = setup.inputMaxLength;
     hooks_ = std::move(hooks);
@@ -31,19 +33,24 @@ void TypedFieldInput::bind(engine::Node* owner, engine::TextField* field, const 
 
 void TypedFieldInput::onEvent(engine::TextField::EventType type) {
     using Type = engine::TextField::EventType;
-    const bool settled = client_timestamp() - toggledAt_ >= kToggleMs;
+    Keyboard& board = keyboard();
+    const bool settled = client_timestamp() - board.toggledAt >= kToggleMs;
     switch (type) {
         case Type::AttachWithIme:
-            if (keyboardOpen_ || !settled) return;
-            ui_open_ime(&keyboardOpen_, &toggledAt_);
+            if (board.open || !settled) return;
+            ui_open_ime(&board.open, &board.toggledAt);
+            board.editing = this;
             open();
             return;
-        case Type::DetachWithIme:
-            if (!keyboardOpen_ || !settled) return;
-            ui_close_ime(&keyboardOpen_, &toggledAt_);
-            close();
+        case Type::DetachWithIme: {
+            if (!board.open || !settled) return;
+            ui_close_ime(&board.open, &board.toggledAt);
+            TypedFieldInput* editing = board.editing != nullptr ? board.editing : this;
+            board.editing = nullptr;
+            editing->close();
             if (hooks_.detached) hooks_.detached();
             return;
+        }
         case Type::InsertText:
             engine::Log::info("insert text");
             if (hooks_.updated && field_ != nullptr) hooks_.updated(field_->getString());

@@ -5,7 +5,9 @@
 // (toggles within kToggleMs of the last are ignored), and the typed text is
 // written into the field as it comes. The bridge is a child of the owner
 // node while it is open. Held by value by the screen that owns the field;
-// GL thread only.
+// GL thread only. Fields of one screen may share one keyboard: then a second
+// field's focus while the first's keyboard is open opens nothing, and the
+// detach that closes the keyboard takes the open bridge with it.
 
 #include <cstdint>
 #include <functional>
@@ -38,9 +40,19 @@ public:
         std::function<void(const std::string&)> updated;
     };
 
+    // The keyboard's state: whether it is open, when it last opened or
+    // closed, and the input it was opened for.
+    struct Keyboard {
+        bool open = false;
+        int64_t toggledAt = 0;
+        TypedFieldInput* editing = nullptr;
+    };
+
     // Sets the field up (empty, no placeholder, no password) and listens to
-    // its keyboard events; nothing for a null field.
-    void bind(engine::Node* owner, engine::TextField* field, const Setup& setup, Hooks hooks);
+    // its keyboard events; nothing for a null field. A shared keyboard, when
+    // given, outlives this input.
+    void bind(engine::Node* owner, engine::TextField* field, const Setup& setup, Hooks hooks,
+              Keyboard* shared = nullptr);
     // The field's keyboard events.
     void onEvent(engine::TextField::EventType type);
     // The bridge's typing: the field shows the text.
@@ -52,15 +64,18 @@ public:
     void close();
 
     engine::TextField* getField() const { return field_; }
-    bool isKeyboardOpen() const { return keyboardOpen_; }
+    bool isKeyboardOpen() const { return keyboard().open; }
     InputWidgetWrapper* getWrapper() const { return wrapper_; }
 
 private:
+    Keyboard& keyboard() { return shared_ != nullptr ? *shared_ : own_; }
+    const Keyboard& keyboard() const { return shared_ != nullptr ? *shared_ : own_; }
+
     engine::Node* owner_ = nullptr;
     engine::TextField* field_ = nullptr;
     int inputMaxLength_ = 0;
     Hooks hooks_;
-    bool keyboardOpen_ = false;
-    int64_t toggledAt_ = 0;
+    Keyboard own_;
+    Keyboard* shared_ = nullptr;
     InputWidgetWrapper* wrapper_ = nullptr;
 };

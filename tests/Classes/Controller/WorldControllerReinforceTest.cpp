@@ -378,6 +378,20 @@ TEST_F(ReinforceTest, AMemberIsLookedUpAgainWhenTheConfirmedSetupOpens) {
     }
 }
 
+// The member form prepares the setup from the member itself, for the
+// player's own alliance, whichever held list the member was found in.
+TEST_F(ReinforceTest, AMemberIsReinforcedThroughTheMemberFormOfTheSetup) {
+    AllianceDataManager::getInstance()->addMembers(
+        "B2", {Value(ValueMap{{"id", "friend"}, {"x", 122}, {"y", 340}, {"world_server_id", kOwn},
+                              {"reinforce", 0}, {"reinforce_max", 4}})});
+    controller.reinforce("B2", "friend");
+    expectSetupAt("122,340,7", WorldBattleLayer::REINFORCE);
+    WorldBattleLayer* setup = openSetup();
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(setup->getAllianceId(), kAlliance);
+    EXPECT_EQ(setup->getUserId(), "friend");
+}
+
 TEST_F(ReinforceTest, AWarIsDefendedAtItsEndTileAfterItsChecks) {
     const std::vector<Gate> gates = {
         {"no war", [] {}, {}},

@@ -433,13 +433,21 @@ TEST_F(ScreenState, TheMarchSetupKeepsTheChosenRallyTime) {
     EXPECT_EQ(battle->getRallyTimeIndex(), 3);
 }
 
-TEST_F(ScreenState, ANameIsCountedInCharacters) {
+TEST_F(ScreenState, ANameIsCountedInBytesAsItsCheckCountsThem) {
     auto* rename = ChangeNameLayer::create();
-    EXPECT_EQ(rename->getRemainingNameLength(""), 12);
-    EXPECT_EQ(rename->getRemainingNameLength("abc"), 9);
-    // Four letters of three bytes each: 8 left, not 0.
-    EXPECT_EQ(rename->getRemainingNameLength("\xe7\x8e\x8b\xe5\x9b\xbd\xe5\x9f\x8e\xe5\xa0\xa1"), 8);
-    EXPECT_EQ(rename->getRemainingNameLength("abcdefghijklm"), -1);
+    const struct {
+        const char* name;
+        int left;
+    } cases[] = {
+        {"", 12},
+        {"abc", 9},
+        // Four letters of three bytes each: none left, as the check sees it.
+        {"\xe7\x8e\x8b\xe5\x9b\xbd\xe5\x9f\x8e\xe5\xa0\xa1", 0},
+        // Five of them go past the limit.
+        {"\xe7\x8e\x8b\xe5\x9b\xbd\xe5\x9f\x8e\xe5\xa0\xa1\xe7\x8e\x8b", -3},
+        {"abcdefghijklm", -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rename->getRemainingNameLength(c.name), c.left) << c.name;
 }
 
 // Screens with a constructor of their own are made without clearing their

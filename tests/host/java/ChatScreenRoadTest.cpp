@@ -17,6 +17,7 @@
 #include "HostControl.h"
 #include "RoadStage.h"
 #include "View/Chat/ChatCommandWidget.h"
+#include "Plugin/InputHelper.h"
 #include "View/Chat/ChatLayer.h"
 #include "View/Chat/ChatTableViewLayer.h"
 #include "View/Lord/NewLordInfoLayer.h"
@@ -174,6 +175,23 @@ TEST_F(ChatScreenRoadTest, AMessagesMenuCopiesToTheHostsClipboardAndOpensTheSend
         auto* profile = scene->getNewLordInfoLayer();
         return profile != nullptr && profile->isVisible() && profile->getLordId() == "p1";
     }));
+}
+
+TEST_F(ChatScreenRoadTest, ALongLineGoesOutWholeThoughAnotherFieldsShortBoxIsStillOpen) {
+    // Another field's box, with its short limit, was left open.
+    InputHelper::openEditText("", 19);
+    ASSERT_NO_FATAL_FAILURE(openFromPreview());
+    EXPECT_EQ(DeviceControl::maxLength(), 500);
+    std::string line;
+    while (line.size() < 120) line += "Riders at the ford, ";
+    line += "who can help?";
+    ASSERT_NO_FATAL_FAILURE(typeAndSend(line));
+    ASSERT_TRUE(pumpUntil([&] { return !received("scm").empty(); })) << HostControl::posted();
+    EXPECT_EQ(received("scm").back().at("chat_message").asString(), line);
+    ASSERT_TRUE(pumpUntil([&] { return rowTexts(worldList()).front() == line; }));
+    // The box opened again after the send keeps the limit.
+    chat()->getInputWrapper()->openEditText();
+    EXPECT_EQ(DeviceControl::maxLength(), 500);
 }
 
 }  // namespace

@@ -201,8 +201,8 @@ TEST_F(HeroScreensRoadTest, TheConversationIsLoadedAndACommentWrittenKeptOrPushe
     })) << HostControl::posted();
     EXPECT_EQ(write->getSessionTableViewLayer()->getCommentIds().back(), 82);  // newest at the bottom
     EXPECT_FALSE(write->isLoadingSession());
-    ASSERT_TRUE(pumpUntil([&] { return !received("suc").empty(); }));
-    EXPECT_EQ(received("suc").front().at("subscribe_type").asInt(), 0);
+    // Following the wall's pushes is the wall screen's, not the conversation's.
+    EXPECT_TRUE(received("suc").empty());
 
     const road::Answer answers[] = {road::Answer::Refused, road::Answer::Unanswered, road::Answer::Accepted};
     for (road::Answer answer : answers) {

@@ -110,17 +110,17 @@ TEST_F(InputBridgeTest, EditBoxStateFollowsTheOperations) {
     EXPECT_FALSE(DeviceControl::isKeyboardOpen());
 }
 
-TEST_F(InputBridgeTest, ABoxOpenedWithoutALimitKeepsNoneOfTheLastBoxs) {
+TEST_F(InputBridgeTest, ABoxOpenedWithoutALimitKeepsNoneOfTheLastBoxsOpenOrClosed) {
     InputHelper::openEditText("", 5);
     InputHelper::closeEditText();
     InputHelper::openEditText();
     ASSERT_TRUE(DeviceControl::typeText("Riders at the ford, who can help?"));
     EXPECT_EQ(DeviceControl::editBoxText(), "Riders at the ford, who can help?");
-    // The box still open keeps its limit when opened again.
+    // Nor does one opened while the last, with its limit, is still open.
     InputHelper::setMaxLength(6);
     InputHelper::openEditText();
     ASSERT_TRUE(DeviceControl::typeText("Riders at the ford"));
-    EXPECT_EQ(DeviceControl::editBoxText(), "Riders");
+    EXPECT_EQ(DeviceControl::editBoxText(), "Riders at the ford");
     InputHelper::closeEditText();
     InputHelper::closeKeyboard();
 }

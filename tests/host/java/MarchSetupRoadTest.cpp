@@ -41,6 +41,7 @@ using engine::ValueMap;
 
 constexpr const char* kTables = R"(<?xml version="1.0" encoding="utf-8"?>
 <database>
+  <table name="building"><row id="100000" type="100000" level="1" build="" time="0" num="1" para2="2040;1"/></table>
   <table name="arms"><row id="1001" type="1" level="1" load="2" speed="10"/></table>
   <table name="arms_des"><row id="1001" name="n1001" icon="arm_1001"/></table>
 </database>

@@ -271,6 +271,9 @@ void IronSimithPopupLayer::showGemWindow(int gemId, const std::function<void()>&
     initGemMaterialWindow();
     if (gemMaterialWindow == nullptr) return;
     gemMaterialWindow->setVisible(true);
+    // Kept also for a window that keeps its previous content: its closing
+    // must give the opener back what it turned off.
+    onClosed = onClose;
     const std::shared_ptr<GemConfig> gem = GemConfig::getGemConfig(gemId);
     const std::vector<EquipmentEffectDesc> effects = gem != nullptr ? getGemEffectDescs(gemId) : std::vector<EquipmentEffectDesc>{};
     const int n = static_cast<int>(effects.size());
@@ -281,7 +284,6 @@ void IronSimithPopupLayer::showGemWindow(int gemId, const std::function<void()>&
     setSize(ui_get_child_widget(gemMaterialWindow, "Panel_9"), raised(framePanelSize, extra));
     engine::Widget* items = ui_get_child_widget(gemMaterialWindow, "Panel_2");
     setSize(items, raised(itemPanelSize, extra));
-    onClosed = onClose;
     game::ui::setText(gemMaterialWindow, "Label_tabl", "142300");
     if (!UI_REQUIRE(items)) return;
     engine::Widget* row = ui_get_child_widget(items, "Panel_tiao");
@@ -313,9 +315,9 @@ void IronSimithPopupLayer::showMaterialWindow(int materialId, const std::functio
     if (gemMaterialWindow == nullptr) return;
     gemMaterialWindow->setVisible(true);
     resetGemMaterialWindow();
+    onClosed = onClose;  // as for a gem: kept whatever the window shows
     const std::shared_ptr<MaterialDesc> material = MaterialDesc::getMaterialDesc(materialId);
     if (material == nullptr) return;
-    onClosed = onClose;
     game::ui::setText(gemMaterialWindow, "Label_tabl", "142301");
     engine::Widget* items = ui_get_child_widget(gemMaterialWindow, "Panel_2");
     if (!UI_REQUIRE(items)) return;

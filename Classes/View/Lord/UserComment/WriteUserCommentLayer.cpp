@@ -203,8 +203,6 @@ WriteUserCommentLayer* WriteUserCommentLayer::create() {
 WriteUserCommentLayer::~WriteUserCommentLayer() {
     if (engine::NotificationCenter::isInstanceGone()) return;
     engine::NotificationCenter::getInstance().removeAllObservers(this);
-    if (followedUid.empty()) return;
-    if (UserManager* users = UserManager::getInstance()) users->doUnsubscribeUserComment(followedUid);
 }
 
 bool WriteUserCommentLayer::init() {
@@ -262,12 +260,6 @@ void WriteUserCommentLayer::updateComments(const std::string& ownerId, int serve
     if (users == nullptr) return;
     if (maskLayer != nullptr) maskLayer->setVisible(true);
     loadingWait.start(this, [users, &ownerId] { users->doGetUserCommentSession(ownerId); });
-    // One wall followed at a time.
-    if (followedUid != ownerId) {
-        if (!followedUid.empty()) users->doUnsubscribeUserComment(followedUid);
-        users->doSubscribeUserComment(ownerId);
-        followedUid = ownerId;
-    }
 }
 
 void WriteUserCommentLayer::onUserCommentSessionUpdated(const engine::Notice& /*object*/) {

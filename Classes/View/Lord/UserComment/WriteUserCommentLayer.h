@@ -6,8 +6,8 @@
 // spinner on the send button. Each wait ends on its answer, its refusal or a
 // time-out; a comment that did not go out keeps its text, and an empty or
 // all-blank one is refused as a chat message is. A tap on a bubble or a
-// portrait opens the comment's command menu. The screen follows the wall it
-// shows ("suc" 0) and lets it go when it shows another or is destroyed.
+// portrait opens the comment's command menu. Following the wall's pushes
+// ("suc") is the wall screen's: it stays open beneath this one.
 //
 // Made by create() (null when init fails); the main scene owns the screen,
 // the screen its list and menu. Every member starts from its default, or 0,
@@ -147,7 +147,6 @@ private:
     int targetServerId = 0;
     UserCommentCommandWidget* commandWidget = nullptr;
     std::string sendingText;
-    std::string followedUid;
     RequestWait loadingWait{RequestWait::Spinner::Centred};
     RequestWait sendingWait{RequestWait::Spinner::Centred};
 };

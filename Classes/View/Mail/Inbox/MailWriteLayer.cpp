@@ -254,8 +254,13 @@ bool MailWriteLayer::send() {
             break;
         case REPLY_MAIL: {
             const std::shared_ptr<MailData> mail = MailDataManager::getInstance()->getMailData_(sourceMailId);
-            // Without a stored mail or a chosen lord there is nobody to answer.
-            if (mail == nullptr || receivers.empty() || receivers[0].second.empty()) return false;
+            // Without a stored mail there is nothing to answer; without a chosen
+            // lord nobody to, whatever the box still shows.
+            if (mail == nullptr) return false;
+            if (receivers.empty() || receivers[0].second.empty()) {
+                alert("W300024", "W300025");
+                return false;
+            }
             if (mail->getOwnerId() == receivers[0].first && mail->getReplyId() > 0 && mail->getId() > 0) {
                 const int replyId = mail->getReplyId();
                 const int mailId = mail->getId();

@@ -4,6 +4,7 @@
 
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
+#include "2d/TextMetrics.h"
 #include "Config/LanguageConfig.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/ResponseConstants.h"
@@ -201,7 +202,7 @@ void NewAllianceSearchLayer::editBoxReturn(engine::EditBox* box) {
     if (box == nullptr || searchTextField == nullptr) return;
     const std::string text = box->getText();
     searchTextField->setString(text);
-    if (static_cast<int>(text.size()) < kMinSearchLength) {
+    if (static_cast<int>(engine::TextMetrics::codePointCount(text)) < kMinSearchLength) {
         if (WindowController* windows = WindowController::getInstance()) {
             windows->showAlertWindow("A200010", "A200011", nullptr, "B100033");
         }

@@ -64,7 +64,7 @@ bool NewJoinInvitationLayer::init() {
     pager = NewAllianceDownPageWidget::create();
     if (pager != nullptr) {
         pager->setTouchChainPriority(kPagerPriority);
-        pager->setPageCallFunc([this](int action, int /*page*/) { downBarClickFunc(action); });
+        pager->setPageCallFunc([this](int action, int page) { downBarClickFunc(action, page); });
         pager->setLocalZOrder(kPagerZOrder);
         pager->setAnchorPoint(engine::Vec2(0, 0));
         pager->setPosition(0, kPagerY);
@@ -130,7 +130,14 @@ void NewJoinInvitationLayer::selectTab(const TabLook& tab) {
     look(other, false);
 }
 
-void NewJoinInvitationLayer::downBarClickFunc(int action) {
+void NewJoinInvitationLayer::downBarClickFunc(int action, int page) {
+    if (action == NewAllianceDownPageWidget::PAGE) {
+        // The typed page counts from 1.
+        for (NewJoinInvitationListLayer* list : {applicationsList, invitationsList}) {
+            if (list != nullptr && list->isVisible()) list->refreshPageData(page - 1);
+        }
+        return;
+    }
     using Step = void (NewJoinInvitationListLayer::*)();
     Step step = nullptr;
     switch (action) {

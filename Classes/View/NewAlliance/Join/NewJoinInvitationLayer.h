@@ -42,7 +42,8 @@ public:
     void showInvitationList();
     // The pager's action (0 first, 1 previous, 2 next, 3 last) on each list
     // that exists and shows; a typed page (4) does nothing here.
-    void downBarClickFunc(int action);
+    // A pager action; the typed page (from 1) for the go-to-page one.
+    void downBarClickFunc(int action, int page = 0);
     // Nothing without the strip.
     void showTip(bool shown);
 

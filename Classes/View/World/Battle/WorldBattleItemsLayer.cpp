@@ -346,7 +346,13 @@ void WorldBattleItemsLayer::updateTextField(engine::Widget* field) {
     engine::Slider* slider = ui_get_child_slider(row, N::kSlider);
     engine::TextField* text = ui_get_child_textfield(row, N::kCount);
     if (!record || row == nullptr || slider == nullptr || text == nullptr) return;
-    const int count = fromThousandSeparatorString(text->getString());
+    // Bounded as the slider is: the soldiers at home and the room the other
+    // rows leave, so the fields never hold more than a march takes.
+    const int soldiers = std::max(record->getSoldierNums(), 0);
+    const long long others = static_cast<long long>(getTotalCount()) - fieldCount(row);
+    const long long room = std::max<long long>(static_cast<long long>(capacity()) - others, 0);
+    const int typed = std::max(fromThousandSeparatorString(text->getString()), 0);
+    const int count = static_cast<int>(std::min<long long>(std::min(typed, soldiers), room));
     text->setString(toThousandSeparatorString(count));
     slider->setPercent(percentOf(count, record->getSoldierNums()));
     showLeft(row, record->getSoldierNums(), count);

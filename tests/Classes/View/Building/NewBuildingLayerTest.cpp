@@ -33,6 +33,7 @@
 #include "Data/User/UserDataManager.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
+#include "ui/Text.h"
 #include "PictureFile.h"
 
 namespace {
@@ -440,6 +441,16 @@ TEST_F(NewBuildingLayerTest, ALevelLockedForUpgradeShowsTheClockAndOpensTheLocke
     GoldStoreLockedWindow* locked = window<GoldStoreLockedWindow>();
     ASSERT_NE(locked, nullptr);
     EXPECT_EQ(textOf(locked->getRootWidget(), "Label_top"), game::ui::getText("143700", std::vector<std::string>{"2"}));
+    // The two longer texts wrap within their labels' widths.
+    for (const char* name : {"Label_text", "Label_down"}) {
+        auto* label = engine::seekWidgetByName<engine::Text>(locked->getRootWidget(), name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_GT(label->getTextAreaSize().width, 0) << name;
+        EXPECT_EQ(label->getTextAreaSize().height, 0) << name;
+        EXPECT_FALSE(label->isLineBreakWithoutSpaces()) << name;
+    }
+    EXPECT_EQ(textOf(locked->getRootWidget(), "Label_text"),
+              game::ui::getText("143701", std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(titleOf(locked->getRootWidget(), "Button_down"), game::ui::getText("B100216"));
     tapOn(locked->getRootWidget(), "Button_down");
     EXPECT_EQ(window<GoldStoreLockedWindow>(), nullptr);

@@ -183,6 +183,9 @@ TEST_F(PrizeAndMemberDialogsTest, MailAndProfileOpenForTheRowsMember) {
 // with, coordinates kept within the map as they are typed, a refused target.
 #include "View/Dialog/WorldMapGoDialog.h"
 #include "Data/Hero/General.h"
+#include "View/MainScene.h"
+#include "View/Widget/TextFieldWrapper.h"
+#include "View/World/WorldMapLayer.h"
 #include "Data/Village.h"
 #include "ui/TextField.h"
 
@@ -251,5 +254,56 @@ TEST_F(WorldMapGoDialogTest, ATargetTheMapRefusesShowsWhyAndTheDialogStays) {
     EXPECT_EQ(dialog(), nullptr);
 }
 
-}  // namespace
+// The wrappers of the host's input open on the dialog.
+int openInputs(engine::Node* dialog) {
+    int count = 0;
+    for (engine::Node* child : dialog->getChildren()) count += dynamic_cast<InputWidgetWrapper*>(child) != nullptr;
+    return count;
+}
 
+TEST_F(WorldMapGoDialogTest, OneKeyboardServesTheThreeFields) {
+    WorldMapGoDialog::show();
+    step();
+    WorldMapGoDialog* shown = dialog();
+    ASSERT_NE(shown, nullptr);
+    shown->getXField()->attachWithIME();
+    EXPECT_EQ(openInputs(shown), 1);
+    // Another field focused at once: the first's detach and the second's
+    // attach both come too soon, and no second input opens.
+    shown->getYField()->attachWithIME();
+    EXPECT_EQ(openInputs(shown), 1);
+    advance(1);
+    // A detach once the keyboard has settled closes it and the input that is open.
+    shown->getYField()->detachWithIME();
+    EXPECT_EQ(openInputs(shown), 0);
+    EXPECT_EQ(shown->getActiveField(), WorldMapGoDialog::NO_FIELD);
+    advance(1);
+    shown->getServerField()->attachWithIME();
+    EXPECT_EQ(openInputs(shown), 1);
+}
+
+TEST_F(WorldMapGoDialogTest, AnAcceptedTargetSwitchesFromTheKingdomMapGoesThereAndCloses) {
+    GameUser::getInstance()->setWorldServerId(1);
+    scene->switchToKingdomMapMode();
+    step();
+    ASSERT_EQ(scene->getSceneMode(), MainScene::KingdomMap);
+    WorldMapGoDialog::show();
+    step();
+    ASSERT_NE(dialog(), nullptr);
+    type(dialog()->getXField(), "130");
+    dialog()->getXField()->detachWithIME();
+    advance(1);
+    type(dialog()->getYField(), "302");
+    dialog()->getYField()->detachWithIME();
+    tapOn(dialog()->getRootWidget(), "Button_2");
+    EXPECT_EQ(scene->getSceneMode(), MainScene::World);
+    ASSERT_NE(scene->getWorldMapLayer(), nullptr);
+    const WorldPoint target = scene->getWorldMapLayer()->getTarget();
+    EXPECT_EQ(target.x, 130);
+    EXPECT_EQ(target.y, 302);
+    EXPECT_EQ(target.z, 1);
+    step(2);
+    EXPECT_EQ(dialog(), nullptr);
+}
+
+}  // namespace

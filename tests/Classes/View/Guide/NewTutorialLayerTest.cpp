@@ -118,6 +118,29 @@ protected:
     }
 };
 
+// The word slides in from the side and comes to rest within the screen.
+TEST_F(NewTutorialLayerTest, TheDialogueArrivesWithinTheScreen) {
+    ASSERT_NO_FATAL_FAILURE(newPlayer(100));
+    NewTutorialLayer* guide = overlay();
+    step();
+    ASSERT_TRUE(guide->isDialogueShowing());
+    const auto span = [&](const char* name) {
+        engine::Widget* part = ui_get_child_widget(guide->getDialogueWidget(), name);
+        const engine::Rect box = part != nullptr ? part->getBoundingBox() : engine::Rect();
+        const engine::Vec2 left = part != nullptr ? part->getParent()->convertToWorldSpace(box.origin) : engine::Vec2();
+        return std::make_pair(left.x, left.x + box.size.width);
+    };
+    step(70);  // past the entrance
+    for (const char* name : {"Image_vns", "Panel_bg", "Label_1"}) {
+        engine::Widget* part = ui_get_child_widget(guide->getDialogueWidget(), name);
+        ASSERT_NE(part, nullptr) << name;
+        EXPECT_EQ(part->getNumberOfRunningActions(), 0u) << name;
+        const auto [from, to] = span(name);
+        EXPECT_GE(from, 0) << name;
+        EXPECT_LE(to, 640) << name;
+    }
+}
+
 TEST_F(NewTutorialLayerTest, ANewPlayersChainIsWalkedByTapsAndSavedOnTheServer) {
     ASSERT_NO_FATAL_FAILURE(newPlayer(100));
     NewTutorialLayer* guide = overlay();

@@ -12,6 +12,7 @@
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Item/ItemLayer.h"
 #include "View/Item/ItemTableViewLayer.h"
+#include "View/World/WorldMapLayer.h"
 #include "View/MainScene.h"
 #include "core/Clock.h"
 #include "2d/SpriteFrameCache.h"
@@ -139,6 +140,28 @@ TEST_F(ItemLayerTest, ARandomMoveDeafensTheTabsUntilCancelled) {
     post("world_move_city_ok", &moved);
     step();
     EXPECT_EQ(scene->getItemLayer(), screen);
+}
+
+// A random move that succeeds closes the screens and shows the world at the
+// new place, where the city's move is then drawn.
+TEST_F(ItemLayerTest, ASucceededRandomMoveClosesTheScreensAndShowsTheWorldAtTheNewPlace) {
+    ItemLayer* screen = open();
+    answer();
+    ASSERT_EQ(scene->getSceneMode(), MainScene::City);
+    screen->startRandomMoveCity();
+    step();
+    ASSERT_TRUE(screen->isRandomMoving());
+    GameUser::getInstance()->setWorldServerId(3);
+    engine::ValueMap moved{{"x", 130}, {"y", 302}};
+    post("world_move_city_ok", &moved);
+    step(1.0f / 60, 3);
+    EXPECT_EQ(scene->getSceneMode(), MainScene::World);
+    ASSERT_NE(scene->getWorldMapLayer(), nullptr);
+    const WorldPoint target = scene->getWorldMapLayer()->getTarget();
+    EXPECT_EQ(target.x, 130);
+    EXPECT_EQ(target.y, 302);
+    EXPECT_EQ(target.z, 3);
+    EXPECT_EQ(scene->getChildByTag(screen->getTag()), nullptr) << "the item screen is closed";
 }
 
 // The overlay of a random move ends on every way the move can fail: the

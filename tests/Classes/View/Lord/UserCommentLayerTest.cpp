@@ -308,4 +308,21 @@ TEST_F(UserCommentLayerTest, TheWritePanelOpensTheWriteScreenForTheWallsOwner) {
     EXPECT_EQ(write->getTargetServerId(), 12);
 }
 
+TEST_F(UserCommentLayerTest, TheWallKeepsFollowingItsOwnerAcrossTheWriteScreen) {
+    UserCommentLayer* wall = open("u7");
+    deliver("egucl", page("u7", {comment(1, "u9", "first", 10)}));
+    tapNode(wall->getWriteButton());
+    ASSERT_NE(scene->getChildByTag(screen_tag::kWriteUserCommentLayer), nullptr);
+    scene->closeWriteUserCommentLayer();
+    step(1.0f / 60, 2);
+    ASSERT_EQ(scene->getChildByTag(screen_tag::kWriteUserCommentLayer), nullptr);
+    // Only the wall subscribed, and nothing let its owner go.
+    EXPECT_EQ(sent("suc"), std::vector<std::string>{"subscribe_type=0 subscribe_uid=u7 "});
+    deliver("pucs", {{"sync_type", Value("ADD")},
+                     {"comment_id", Value(2)},
+                     {"comment_uid", Value("u7")},
+                     {"comment_item", Value(comment(2, "u9", "pushed", 30))}});
+    EXPECT_EQ(rowIds(wall->getTableViewLayer()), (std::vector<int>{2, 1}));
+}
+
 }  // namespace

@@ -114,11 +114,12 @@ TEST_F(WriteUserCommentLayerTest, ACellsHeightAndBubbleFollowTheMeasuredText) {
     EXPECT_EQ(textOf(cell->getUserMessageWidget(), "Label_5"), "Bob");
 }
 
-TEST_F(WriteUserCommentLayerTest, TheSessionIsAskedForFollowedAndShownOldestAtTheTop) {
+TEST_F(WriteUserCommentLayerTest, TheSessionIsAskedForAndShownOldestAtTheTop) {
     WriteUserCommentLayer* write = open("u7");
     ASSERT_NE(write, nullptr);
     EXPECT_EQ(sent("gucs"), std::vector<std::string>{"target_uid=u7 "});
-    EXPECT_EQ(sent("suc"), std::vector<std::string>{"subscribe_type=0 subscribe_uid=u7 "});
+    // Following the wall is the wall screen's.
+    EXPECT_TRUE(sent("suc").empty());
     EXPECT_TRUE(write->isLoadingSession());
     EXPECT_TRUE(write->getMaskLayer()->isVisible());
     ASSERT_NE(write->getLoadingSprite(), nullptr);
@@ -142,15 +143,14 @@ TEST_F(WriteUserCommentLayerTest, TheSessionIsAskedForFollowedAndShownOldestAtTh
     EXPECT_EQ(list->getCommentIds().back(), 149);
 }
 
-TEST_F(WriteUserCommentLayerTest, AnotherWallWhileTheSessionWaitsIsAskedForAndFollowedAlone) {
+TEST_F(WriteUserCommentLayerTest, AnotherWallWhileTheSessionWaitsIsAskedFor) {
     WriteUserCommentLayer* write = open("u7");
     transport.clear();
     write->updateComments("u7", 12);
     EXPECT_TRUE(sent("gucs").empty());
     write->updateComments("u8", 13);
     EXPECT_EQ(sent("gucs"), std::vector<std::string>{"target_uid=u8 "});
-    EXPECT_EQ(sent("suc"), (std::vector<std::string>{"subscribe_type=1 subscribe_uid=u7 ",
-                                                     "subscribe_type=0 subscribe_uid=u8 "}));
+    EXPECT_TRUE(sent("suc").empty());
     EXPECT_EQ(write->getTargetUid(), "u8");
     EXPECT_EQ(write->getTargetServerId(), 13);
     // The refusal of the session ends the wait.

@@ -10,7 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "../NewAlliance/Popup/AlliancePopupProbe.h"
+#include "Data/LocalDataManager.h"
 #include "Data/User/VipData.h"
+#include "Data/Village.h"
+#include "View/Common/BoostLayer.h"
+#include "View/Main/PopupLayer.h"
 #include "TaskStage.h"
 #include "View/Task/TickTaskLayer.h"
 #include "View/Task/TickTaskListLayer.h"
@@ -305,6 +310,61 @@ TEST_F(TickTaskLayerTest, FoldingARowMovesTheRowsBelowByItsRewardPanel) {
     EXPECT_FLOAT_EQ(list->getRow(1)->getPositionY(), below - 120);
     EXPECT_FLOAT_EQ(back->getContentSize().height, 200);
     EXPECT_TRUE(takeSent().empty());
+}
+
+// The refresh button's use-item window: an owned card refreshes at once
+// ("rdq"), none owned buys one with gems first, and too few gems send nothing.
+TEST_F(TickTaskLayerTest, TheRefreshTakesTheCardOrItsPriceAndNothingWithTooFewGems) {
+    LocalDataManager::getInstance()->setDiamondCostAlert(0);  // gems spent without asking
+    const struct {
+        const char* label;
+        int cards;
+        double gems;
+        bool refreshed;
+    } cases[] = {
+        {"too few gems", 0, 5, false},
+        {"bought with gems", 0, 100, true},
+        {"a card owned", 1, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TickTaskListLayer* list = shown();
+        ASSERT_NE(list, nullptr);
+        if (c.cards > 0) {
+            GameUser::getInstance()->addItem({{"id", 5}, {"uid", "u"}, {"item_id", 1000070}, {"item_nums", c.cards}});
+        }
+        GameUser::getInstance()->getVillage()->setDiamond(c.gems);
+        TickTaskLayer* layer = scene->getTickTaskLayer();
+        ASSERT_NE(layer->getRefreshButton(), nullptr);
+        tapNode(layer->getRefreshButton());
+        ASSERT_NE(alliance_popup_probe::useItemButton(), nullptr);
+        EXPECT_TRUE(alliance_popup_probe::tap(alliance_popup_probe::useItemButton()));
+        frames();
+        const std::vector<std::string> sent = takeSent();
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), "rdq"), c.refreshed ? 1 : 0);
+        if (c.refreshed) {
+            EXPECT_EQ(lastSent.back().getParams().at("type").asInt(), QuestDataManager::kDaily);
+        }
+        if (NewAlliancePopupLayer* popup = alliance_popup_probe::shownLayer()) popup->closeLayer();
+        scene->getPopupLayer()->closeAllWindows();
+        frames();
+    }
+}
+
+// A running quest's speed-up opens the chooser on it as a timed quest (kind 7).
+TEST_F(TickTaskLayerTest, ARunningQuestsSpeedUpOpensTheChooserAsATimedQuest) {
+    TickTaskListLayer* list = shown({task(4, 1, 1, R"({"gold":1})", 1000, 5000)});
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->getProcessingBox()->isVisible());
+    ASSERT_NE(list->getBoostButton(), nullptr);
+    tapNode(list->getBoostButton());
+    BoostLayer* boost = scene->getBoostLayer();
+    ASSERT_NE(boost, nullptr);
+    EXPECT_TRUE(boost->isVisible());
+    EXPECT_EQ(boost->getQueueType(), BoostLayer::TIMED_QUEST);
+    ASSERT_NE(boost->getQueue(), nullptr);
+    EXPECT_EQ(boost->getQueue()->getId(), 4);
+    EXPECT_TRUE(boost->isKeepOpen());
 }
 
 }  // namespace

@@ -195,6 +195,31 @@ TEST_F(SmithyInventoriesTest, ATappedStackIsMarkedAndItsWindowOpensWithTheGridFr
     EXPECT_NE(scene->dump().find("forge_new_25_1"), std::string::npos);
 }
 
+// A gem without effect lines, and a material the table lacks, keep the
+// window's previous content; closing it still lets the grid scroll again.
+TEST_F(SmithyInventoriesTest, AWindowWithoutItsLinesStillGivesTheGridItsScrollingBack) {
+    GemMaterialInventoryLayer* inventory = openGems(materialList({{73, 799, 2}}), gemList({{61, 611, 5}}));
+    GemMaterialInventoryLayer::Grid* grid = inventory->getGrid();
+    ASSERT_NE(grid, nullptr);
+    using Tab = GemMaterialInventoryLayer::InventoryTab;
+    for (Tab tab : {GemMaterialInventoryLayer::GEM, GemMaterialInventoryLayer::MATERIAL}) {
+        SCOPED_TRACE(tab == GemMaterialInventoryLayer::GEM ? "gem 611" : "material 799");
+        tapNode(inventory->getTabPanel(tab));
+        grid = inventory->getGrid();
+        GemMaterailItemWidget* cell = cellOf(grid, tab == GemMaterialInventoryLayer::GEM ? 611 : 799);
+        if (cell == nullptr) continue;  // a stack the grid does not show opens nothing
+        tapNode(cell);
+        step();
+        IronSimithPopupLayer* popup = popupLayer();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_NE(popup->getGemMaterialWindow(), nullptr);
+        EXPECT_FALSE(grid->isScrollEnabled());
+        tapNode(ui_get_child_widget(popup->getGemMaterialWindow(), "Button_close"));
+        EXPECT_EQ(popupLayer(), nullptr);
+        EXPECT_TRUE(grid->isScrollEnabled());
+    }
+}
+
 TEST_F(SmithyInventoriesTest, TheBagShowsSlotsUpToItsLimitThenThreeLockedRows) {
     struct Case {
         int limit;

@@ -190,9 +190,11 @@ TEST_F(MailWriteLayerTest, AnAnswerWithoutItsMailOrARecipientSendsNothing) {
     MailWriteLayer* gone = open(MailWriteLayer::REPLY_MAIL, 99);
     EXPECT_EQ(gone->getSubjectBox()->getText(), "");
     fill(gone, "Ash", "Topic", "Body");
+    alerts.clear();
     sendTap(gone);
     EXPECT_TRUE(mailSent().empty());
     EXPECT_FALSE(gone->isSending());
+    EXPECT_TRUE(alerts.empty());
     scene->closeMailWriteLayer();
     frames();
 
@@ -200,9 +202,12 @@ TEST_F(MailWriteLayerTest, AnAnswerWithoutItsMailOrARecipientSendsNothing) {
     layer->setReceiveLordInfo({});  // a picker confirmed without a choice
     fill(layer, "Rook", "Topic", "Body");
     takeSent();
+    alerts.clear();
     sendTap(layer);
     EXPECT_TRUE(mailSent().empty());
     EXPECT_FALSE(layer->isSending());
+    // The box still shows a name, but nobody is chosen: the player is told.
+    EXPECT_EQ(alerts, std::vector<std::string>{"W300024/W300025/B100033"});
 }
 
 TEST_F(MailWriteLayerTest, TheWaitBlocksASecondSendAndEndsOnRefusalOrTimeOutWithTheTextKept) {

@@ -106,7 +106,9 @@ TEST_F(AllianceSearch, AKeywordSearchStartsOnlyWithThreeCharactersAndOnceAtATime
         bool sent;
         const char* keyword;
     };
-    const Case cases[] = {{"ab", false, ""}, {"     ", false, ""}, {"  x  ", true, "x"}};
+    // Two letters of three bytes each are two characters, fewer than three.
+    const Case cases[] = {
+        {"ab", false, ""}, {"\xe7\x8e\x8b\xe5\x9b\xbd", false, ""}, {"     ", false, ""}, {"  x  ", true, "x"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         pressReturn(c.typed);
@@ -119,6 +121,12 @@ TEST_F(AllianceSearch, AKeywordSearchStartsOnlyWithThreeCharactersAndOnceAtATime
     EXPECT_TRUE(takeSent().empty());
     answerList(page(0, 0, 20, {}, "x"));
     EXPECT_FALSE(search->isSearching());
+    // Three such letters are three characters.
+    const std::string wide = "\xe7\x8e\x8b\xe5\x9b\xbd\xe5\x9f\x8e";
+    pressReturn(wide);
+    const auto sent = takeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].second.at("keywords").asString(), wide);
 }
 
 TEST_F(AllianceSearch, AnEmptyResultShowsTheTipAndAFoundOneHidesIt) {

@@ -36,6 +36,7 @@
 #include "2d/Sprite.h"
 #include "core/Clock.h"
 #include "ui/Button.h"
+#include "ui/EditBox.h"
 #include "ui/TableCell.h"
 #include "ui/TableView.h"
 #include "ui/Text.h"
@@ -276,8 +277,18 @@ TEST_F(ApplicationsTab, PagesComeFromTheCacheOrTheServerAndNeverBeyondTheEnds) {
     // Three pages of ten.
     answerInvitations(page(false, 0, 25, 10, {"p0"}));
     tab->downBarClickFunc(NewAllianceDownPageWidget::BEFORE);  // before page 0: nothing
-    tab->downBarClickFunc(NewAllianceDownPageWidget::PAGE);    // a typed page: nothing on this tab
+    tab->downBarClickFunc(NewAllianceDownPageWidget::PAGE, 4);  // a typed page past the end: nothing
     EXPECT_TRUE(codes().empty());
+    // A page typed in the pager's box is asked for.
+    NewAllianceDownPageWidget* pager = tab->getDownBarPageWidget();
+    pager->getEditBox()->setText("2");
+    pager->editBoxReturn(pager->getEditBox());
+    auto typed = takeSent();
+    ASSERT_EQ(typed.size(), 1u);
+    EXPECT_EQ(typed[0].second.at("page").asInt(), 1);
+    answerInvitations(page(false, 1, 25, 10, {"p1"}));
+    EXPECT_EQ(pager->getCurrentPage(), 2);
+    EXPECT_NE(rowOf(list, "p1"), nullptr);
     tab->downBarClickFunc(NewAllianceDownPageWidget::END);
     tab->downBarClickFunc(NewAllianceDownPageWidget::FIRST);  // ignored while the page loads
     auto sent = takeSent();

@@ -128,18 +128,28 @@ TEST_F(WorldBattleLayerTest, SlidersApplyTheLastMoveOncePerFrameAfterTenMillisec
     EXPECT_EQ(count(setup, 1001), "100");
 }
 
-TEST_F(WorldBattleLayerTest, ATypedCountIsKeptAsTyped) {
+// The fields never hold more than the march takes: a typed count is bounded
+// as a dragged one is, by the soldiers at home and by the room the other rows
+// leave under the capacity (1,000 here).
+TEST_F(WorldBattleLayerTest, ATypedCountIsBoundedByTheSoldiersAtHomeAndTheCapacity) {
     WorldBattleLayer* setup = openOn(kEmpty);
     ASSERT_NE(setup, nullptr);
-    type(setup, 1001, "1200");
-    EXPECT_EQ(count(setup, 1001), "1,200");
+    type(setup, 1001, "1200");  // 500 at home
+    EXPECT_EQ(count(setup, 1001), "500");
     EXPECT_EQ(slider(setup, 1001)->getPercent(), 100);
-    EXPECT_EQ(text(row(setup, 1001), "Label_21"), "-700");
-    EXPECT_EQ(text(setup->getSummaryPanel(), "Label_7"), "1,200/1,000");
-    EXPECT_EQ(text(setup->getSummaryPanel(), "Label_8"), "2,400");
+    EXPECT_EQ(text(row(setup, 1001), "Label_21"), "0");
+    EXPECT_EQ(text(setup->getSummaryPanel(), "Label_7"), "500/1,000");
+    EXPECT_EQ(text(setup->getSummaryPanel(), "Label_8"), "1,000");
     type(setup, 1002, "40");
+    EXPECT_EQ(count(setup, 1002), "40");
     EXPECT_EQ(slider(setup, 1002)->getPercent(), 5);
-    EXPECT_EQ(setup->getItemsLayer()->getTotalCount(), 1240);
+    EXPECT_EQ(setup->getItemsLayer()->getTotalCount(), 540);
+    type(setup, 1002, "800");  // 800 at home, but room for 500
+    EXPECT_EQ(count(setup, 1002), "500");
+    EXPECT_EQ(text(setup->getSummaryPanel(), "Label_7"), "1,000/1,000");
+    type(setup, 1001, "-5");
+    EXPECT_EQ(count(setup, 1001), "0");
+    EXPECT_EQ(setup->getItemsLayer()->getTotalCount(), 500);
 }
 
 TEST_F(WorldBattleLayerTest, TheSummaryShowsTimeAndBonusAndTheGemMineShowsGold) {

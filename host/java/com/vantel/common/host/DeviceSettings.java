@@ -185,16 +185,13 @@ public final class DeviceSettings {
 
     /**
      * Opens the edit box (with the text and limit when given): focus, then the keyboard.
-     * A box opened anew without a limit has none: the last box's limit ended with it.
+     * A box opened without a limit has none, also while the last box is still open:
+     * the last field's limit is not this one's.
      */
     public static void openEditBox(String text, Integer limit) {
         boolean withKeyboard;
         synchronized (lock) {
-            if (limit != null) {
-                maxLength = limit > 0 ? limit : Integer.MAX_VALUE;
-            } else if (!editBoxOpen) {
-                maxLength = Integer.MAX_VALUE;
-            }
+            maxLength = limit != null && limit > 0 ? limit : Integer.MAX_VALUE;
             if (text != null) editBoxText = clip(text, maxLength);
             editBoxOpen = true;
             editBoxShown = true;
