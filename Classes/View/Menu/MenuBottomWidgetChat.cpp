@@ -7,6 +7,7 @@
 #include "2d/TextMetrics.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/ResponseConstants.h"
+#include "Constants/ValueMapUtils.h"
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
 #include "Data/Alliance/AllianceDataManager.h"
@@ -332,7 +333,12 @@ void MenuBottomWidget::onChatMessageUpdated(void*) { updateMessages(); }
 void MenuBottomWidget::onChatMessageTranslateStatusUpdated(void*) { updateMessages(); }
 void MenuBottomWidget::onBlacklistUpdated(void*) { updateMessages(); }
 void MenuBottomWidget::onJoinLeagueUpdated(void*) { refreshChat(kAllianceChannel); }
-void MenuBottomWidget::onLeaveLeagueUpdated(void*) { refreshChat(kWorldChannel); }
+void MenuBottomWidget::onLeaveLeagueUpdated(void* object) {
+    // Only a granted leave takes the alliance channel away.
+    const auto* answer = static_cast<const engine::ValueMap*>(object);
+    if (answer == nullptr || !try_get_bool_value(*answer, "flag", false)) return;
+    refreshChat(kWorldChannel);
+}
 void MenuBottomWidget::onAfterCrossServerMoveCity(void*) { refreshChat(kWorldChannel); }
 void MenuBottomWidget::onUserLogin(void*) { requestChat(); }
 

@@ -137,6 +137,7 @@ private:
     void onMapTilesUpdated(void* object);
     void onMapTileUpdated(void* object);
     void onJoinOrLeaveLeague(void* object);
+    void onLeaveLeague(void* object);
     void onTileResourceUpdated(void* object);
     void onMonsterWillPlayAttack(void* object);
     void onMonsterWillPlayDead(void* object);
