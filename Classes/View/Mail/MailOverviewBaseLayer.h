@@ -110,6 +110,7 @@ protected:
     int mode = BROWSE;
     // A list request of the screen waits for its answer.
     RequestWait listWait{RequestWait::Spinner::Centred};
-    // The mails of a batch collect awaiting its answer.
+    // The mails of a batch collect awaiting its answer, and its wait.
     std::vector<int> collecting;
+    RequestWait collectWait{RequestWait::Spinner::None};
 };
