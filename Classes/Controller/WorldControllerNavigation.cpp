@@ -19,6 +19,7 @@
 #include "View/World/KingdomCity/WorldGrantKingdomTitleWindow.h"
 #include "View/World/KingdomCity/WorldKingdomTitleLayer.h"
 #include "View/World/KingdomCity/WorldRevokeKingdomTitleWindow.h"
+#include "View/World/MapViewArea.h"
 #include "View/World/WorldMapLayer.h"
 #include "2d/Call.h"
 #include "2d/Delay.h"
@@ -158,10 +159,21 @@ void WorldController::onAppDidAutoRetry(const engine::Notice& /*object*/) {
     if (world == nullptr || user == nullptr) return;
     world->doGetServerList();
     world->doGetKingdomInfo(user->getWorldServerId());
-    if (const std::shared_ptr<Village> village = user->getVillage()) {
-        world->doGetMapData(WorldPoint{static_cast<float>(village->getX()), static_cast<float>(village->getY()),
-                                       static_cast<float>(user->getWorldServerId())});
-    }
+    const std::shared_ptr<Village> village = user->getVillage();
+    const WorldPoint city{village != nullptr ? static_cast<float>(village->getX()) : 0.0f,
+                          village != nullptr ? static_cast<float>(village->getY()) : 0.0f,
+                          static_cast<float>(user->getWorldServerId())};
+    if (village != nullptr) world->doGetMapData(city);
+    // The reset emptied the bookmarks, and the login the table of areas asked
+    // for: a map left away from the city would stay bare until the view moves
+    // into another area.
+    world->doGetUserMapFavorite();
+    MainScene* scene = mainScene();
+    if (scene == nullptr || scene->getSceneMode() != MainScene::World) return;
+    WorldMapLayer* map = scene->getWorldMapLayer();
+    if (map == nullptr || map->getBackgroundLayer() == nullptr) return;
+    const WorldPoint view = map->getScreenCenterCoordinate();
+    if (village == nullptr || MapViewArea(view).getId() != MapViewArea(city).getId()) world->doGetMapData(view);
 }
 
 void WorldController::goToWorldMapFromUI(const WorldPoint& tile) {

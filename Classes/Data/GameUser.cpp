@@ -16,6 +16,7 @@
 #include "Constants/CommonUtils.h"
 #include "Constants/GuardedStep.h"
 #include "Constants/ValueMapUtils.h"
+#include "Controller/WorldController.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Battle/BarrackData.h"
 #include "Data/Battle/HospitalData.h"
@@ -262,8 +263,6 @@ void GameUser::resetForEngine() {
         facebookUserId_.clear();
         deviceLock_.clear();
     }
-    isDeparting_ = nullptr;
-    isReturning_ = nullptr;
     hasAlliance_ = nullptr;
 }
 
@@ -416,8 +415,8 @@ std::shared_ptr<MarchQueue> GameUser::getMarchQueueByEndpoint(float x, float y, 
         const std::shared_ptr<MarchQueue>& march = entry.second;
         if (!march || !march->isBusy()) continue;
         if (march->getEndX() != tileX || march->getEndY() != tileY || march->getEndServerId() != server) continue;
-        if (isDeparting_ && isDeparting_(*march)) continue;
-        if (isReturning_ && isReturning_(*march)) continue;
+        // On its way there or home: not staying at the tile.
+        if (WorldController::isDepaturing(*march) || WorldController::isReturning(*march)) continue;
         return march;
     }
     return nullptr;
@@ -439,11 +438,6 @@ void GameUser::addMarchQueue(const engine::ValueMap& record) {
         march->fromValueMap(record);
         marchQueues_.emplace(march->getId(), march);
     });
-}
-
-void GameUser::setMarchTravelTests(MarchTravelTest isDeparting, MarchTravelTest isReturning) {
-    isDeparting_ = std::move(isDeparting);
-    isReturning_ = std::move(isReturning);
 }
 
 // ---- Training and trap queues --------------------------------------------

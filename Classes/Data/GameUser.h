@@ -59,8 +59,6 @@ public:
     using UserCommentListMap = std::map<std::string, std::shared_ptr<UserCommentList>>;
     using ABTestMap = std::unordered_map<int, int>;
 
-    // Whether a march is still on its way out to its target, or on its way home.
-    using MarchTravelTest = std::function<bool(const MarchQueue&)>;
     // Whether the player is in an alliance.
     using AllianceTest = std::function<bool()>;
 
@@ -156,8 +154,6 @@ public:
     std::shared_ptr<MarchQueue> getMarchQueueByEndpoint(float x, float y, float serverId) const;
     std::shared_ptr<MarchQueue> getMarchQueueByWarId(int warId) const;
     void addMarchQueue(const engine::ValueMap& record);
-    // The world map's tests of a march on the road; without them no march is.
-    void setMarchTravelTests(MarchTravelTest isDeparting, MarchTravelTest isReturning);
 
     TrainingQueueMap getTrainingQueues() const;
     std::shared_ptr<TrainingQueue> getTrainingQueue(int queueId) const;
@@ -336,8 +332,6 @@ private:
     std::atomic<bool> blockWord_{false};
     ABTestMap abTest_;
 
-    MarchTravelTest isDeparting_;
-    MarchTravelTest isReturning_;
     AllianceTest hasAlliance_;
 
     mutable std::recursive_mutex mutex_;

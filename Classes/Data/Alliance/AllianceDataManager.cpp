@@ -14,6 +14,7 @@
 
 namespace {
 constexpr const char* kQuitAllianceOk = "ui_quit_alliance_ok";
+constexpr const char* kDismissAllianceOk = "ui_dismiss_alliance_ok";
 constexpr std::size_t kBucketHint = 10;
 
 // Function ids of the member actions in the rank table.
@@ -91,6 +92,7 @@ AllianceDataManager::~AllianceDataManager() {
     destroyData();
     if (!engine::NotificationCenter::isInstanceGone()) {
         engine::NotificationCenter::getInstance().removeObserver(this, kQuitAllianceOk);
+        engine::NotificationCenter::getInstance().removeObserver(this, kDismissAllianceOk);
     }
 }
 
@@ -102,6 +104,9 @@ void AllianceDataManager::init() {
 void AllianceDataManager::observeLeave() {
     engine::NotificationCenter::getInstance().addObserver(
         this, [this](const engine::Notice& object) { onLeaveLeagueUpdated(object); }, kQuitAllianceOk);
+    // A dissolved alliance is gone at once, not when the server next pushes it.
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [this](const engine::Notice& object) { onLeaveLeagueUpdated(object); }, kDismissAllianceOk);
 }
 
 void AllianceDataManager::initData() {
@@ -184,7 +189,10 @@ void AllianceDataManager::resetAllData() {
     });
 }
 
-void AllianceDataManager::onLeaveLeagueUpdated(const engine::Notice& /*object*/) {
+void AllianceDataManager::onLeaveLeagueUpdated(const engine::Notice& object) {
+    // A refusal keeps the player a member: nothing to forget.
+    const auto* answer = object.map();
+    if (answer == nullptr || !try_get_bool_value(*answer, "flag", false)) return;
     resertAllData();
     ChatDataManager::getInstance()->clearAllianceMessageDatas();
 }

@@ -7,10 +7,11 @@
 // it and screens read it, all on the GL thread; it sends nothing and posts
 // nothing.
 //
-// Two resets: leaving the alliance ("ui_quit_alliance_ok") renews the paged
-// lists, the membership and the alliance's running records but keeps the
-// caches (resertAllData); a new session (logout, account or server change)
-// forgets everything (resetAllData).
+// Two resets: a granted leave or dismissal ("ui_quit_alliance_ok",
+// "ui_dismiss_alliance_ok" with "flag" true) renews the paged lists, the
+// membership and the alliance's running records but keeps the caches
+// (resertAllData); a new session (logout, account or server change) forgets
+// everything (resetAllData).
 //
 // Getters take no lock; the writers that change containers take the data lock
 // and log a failure ("AllianceDataManager logic error %s" / "AllianceDataManager
@@ -89,7 +90,8 @@ public:
     // A new session: everything resertAllData renews, and the caches and values
     // it keeps emptied as well.
     void resetAllData();
-    // "ui_quit_alliance_ok": resertAllData, then the alliance chat is cleared.
+    // A granted leave or dismissal ("flag" true): resertAllData, then the
+    // alliance chat is cleared. A refusal changes nothing.
     void onLeaveLeagueUpdated(const engine::Notice& object);
 
     // Own membership.

@@ -129,7 +129,8 @@ public:
     // The title of the list rows and the report title bar (defined with the
     // mail titles).
     std::string getTitle() const;
-    bool isReply() const { return getReplyId() != getId(); }
+    // Reply id 0 is no thread (a mail that came without one): its own thread.
+    bool isReply() const { return getReplyId() != 0 && getReplyId() != getId(); }
     // A reply whose thread holds more than one message.
     bool isFolder() const { return isReply() && getMessageSize() > 1; }
     // The report icon of the subtype; empty for a subtype without one.

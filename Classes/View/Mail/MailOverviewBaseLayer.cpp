@@ -51,7 +51,13 @@ bool MailOverviewBaseLayer::init() {
     center.addObserver(this, [this](const engine::Notice&) { onMailListUpdated(); }, kListUpdated);
     center.addObserver(this, [this](const engine::Notice&) { doUpdateMails(false); }, kMailDelete);
     center.addObserver(this, [this](const engine::Notice&) { doUpdateMails(true); }, kMailUpdate);
-    center.addObserver(this, [this](const engine::Notice&) { onRewardsCollected(); }, kCollectedAll);
+    // A collect marks its mails only on the answer to its own request; a
+    // refusal, the time-out or another screen's collect leave them as they are.
+    collectWait.endOn({kCollectedAll}, {kUserDataError, kLogicError});
+    collectWait.setOnEnd([this](RequestWait::End end) {
+        if (end == RequestWait::End::Answered) onRewardsCollected();
+        collecting.clear();
+    });
     // Only the refusal of the screen's own list request ends its wait; any
     // end shows what the store holds.
     listWait.endOn({}, {kUserDataError, kLogicError});
@@ -259,12 +265,22 @@ void MailOverviewBaseLayer::onMarkAsReadClicked(const std::vector<int>& ids) {
 }
 
 void MailOverviewBaseLayer::onGetRewardsClicked(const std::vector<int>& ids) {
-    if (isAllChecked()) {
-        doGetAllRewards();
-        collecting = table != nullptr ? table->getMailIds() : std::vector<int>();
+    const bool all = isAllChecked();
+    const std::vector<int> asked = all ? (table != nullptr ? table->getMailIds() : std::vector<int>()) : ids;
+    const auto send = [this, all, ids] {
+        if (all) {
+            doGetAllRewards();
+        } else {
+            MailManager::getInstance()->doGetAttachmentRewards(ids);
+        }
+    };
+    // Set before the send: a send that sends nothing ends the wait at once.
+    if (collectWait.isWaiting()) {
+        collecting.insert(collecting.end(), asked.begin(), asked.end());
+        collectWait.sendAlso(send);
     } else {
-        MailManager::getInstance()->doGetAttachmentRewards(ids);
-        collecting = ids;
+        collecting = asked;
+        collectWait.start(nullptr, send);
     }
     if (table != nullptr) table->updateAllItems();
     changeMode();
@@ -276,7 +292,6 @@ void MailOverviewBaseLayer::onRewardsCollected() {
     for (int id : collecting) {
         if (const std::shared_ptr<MailData> mail = store->getMailData_(id)) mail->setAttached(1);
     }
-    collecting.clear();
     if (table != nullptr) table->updateAllItems();
 }
 

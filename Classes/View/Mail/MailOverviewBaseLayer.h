@@ -111,7 +111,9 @@ protected:
     int mode = BROWSE;
     // A list request of the screen waits for its answer.
     RequestWait listWait{RequestWait::Spinner::Centred};
-    // The mails of a batch collect awaiting its answer.
-    std::vector<int> collecting;    // Confirmations may be answered after the screen is gone.
+    // The mails of a batch collect awaiting its answer, and its wait.
+    std::vector<int> collecting;
+    RequestWait collectWait{RequestWait::Spinner::None};
+    // Confirmations may be answered after the screen is gone.
     LifeToken life;
 };

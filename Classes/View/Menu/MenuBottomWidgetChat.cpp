@@ -7,6 +7,7 @@
 #include "2d/TextMetrics.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/ResponseConstants.h"
+#include "Constants/ValueMapUtils.h"
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
 #include "Data/Alliance/AllianceDataManager.h"
@@ -332,7 +333,12 @@ void MenuBottomWidget::onChatMessageUpdated(const engine::Notice&) { updateMessa
 void MenuBottomWidget::onChatMessageTranslateStatusUpdated(const engine::Notice&) { updateMessages(); }
 void MenuBottomWidget::onBlacklistUpdated(const engine::Notice&) { updateMessages(); }
 void MenuBottomWidget::onJoinLeagueUpdated(const engine::Notice&) { refreshChat(kAllianceChannel); }
-void MenuBottomWidget::onLeaveLeagueUpdated(const engine::Notice&) { refreshChat(kWorldChannel); }
+void MenuBottomWidget::onLeaveLeagueUpdated(const engine::Notice& object) {
+    // Only a granted leave takes the alliance channel away.
+    const auto* answer = object.map();
+    if (answer == nullptr || !try_get_bool_value(*answer, "flag", false)) return;
+    refreshChat(kWorldChannel);
+}
 void MenuBottomWidget::onAfterCrossServerMoveCity(const engine::Notice&) { refreshChat(kWorldChannel); }
 void MenuBottomWidget::onUserLogin(const engine::Notice&) { requestChat(); }
 

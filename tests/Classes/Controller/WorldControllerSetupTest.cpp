@@ -242,15 +242,17 @@ TEST_F(WorldControllerFollowUpTest, AfterAReconnectionTheWorldIsForgottenAndAske
         ASSERT_NE(WorldDataManager::getInstance()->getTileData(WorldPoint{10, 20, 3}), nullptr);
         center().postNotification(event);
         EXPECT_EQ(WorldDataManager::getInstance()->getTileData(WorldPoint{10, 20, 3}), nullptr);
-        // The kingdom list, the own kingdom, then the map blocks around the city.
-        ASSERT_EQ(transport.sent().size(), 3u);
+        // The kingdom list, the own kingdom, the map blocks around the city,
+        // then the bookmarks the reset emptied.
+        ASSERT_EQ(transport.sent().size(), 4u);
         EXPECT_EQ(transport.sent()[0].getCommand(), "gsl");
         EXPECT_EQ(transport.sent()[1].getCommand(), "gki");
         EXPECT_EQ(transport.sent()[1].getParams().at("server_id").asInt(), 3);
         EXPECT_EQ(transport.sent()[2].getCommand(), "nlm");
+        EXPECT_EQ(transport.sent()[3].getCommand(), "gumf");
         WorldManager::getInstance()->doGetMapData(WorldPoint{10, 20, 3});
-        ASSERT_EQ(transport.sent().size(), 4u);
-        EXPECT_EQ(transport.sent()[2].getParams(), transport.sent()[3].getParams());
+        ASSERT_EQ(transport.sent().size(), 5u);
+        EXPECT_EQ(transport.sent()[2].getParams(), transport.sent()[4].getParams());
     }
     SFSClient::getInstance()->setPlatformClient(nullptr);
 }

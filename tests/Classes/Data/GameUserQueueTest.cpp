@@ -81,15 +81,30 @@ TEST_F(GameUserQueueTest, AMarchIsFoundByTheFlooredEndPointWhileStayingThere) {
     EXPECT_EQ(user->getMarchQueueByEndpoint(100.0f, 200.0f, 6.0f), nullptr);
     EXPECT_EQ(user->getMarchQueueByEndpoint(99.9f, 200.0f, 5.0f), nullptr);
 
-    bool returning = true;
-    user->setMarchTravelTests(nullptr, [&returning](const MarchQueue&) { return returning; });
-    EXPECT_EQ(user->getMarchQueueByEndpoint(100.7f, 200.2f, 5.0f), nullptr);
-    returning = false;
-    user->setMarchTravelTests([](const MarchQueue&) { return true; }, nullptr);
-    EXPECT_EQ(user->getMarchQueueByEndpoint(100.7f, 200.2f, 5.0f), nullptr);
+    // A march on its way to the tile or home from it is not staying there.
+    const struct {
+        int type;
+        bool staying;
+    } kinds[] = {
+        {13, true},   // camping
+        {5, true},    // gathering
+        {21, true},   // stationed help
+        {1, false},   // attacking, on its way
+        {6, false},   // scouting, on its way
+        {11, false},  // helping, on its way
+        {7, false},   // coming back from an attack
+        {10, false},  // coming back from gathering
+        {14, false},  // coming back from a failed march
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.type);
+        staying["march_type"] = kind.type;
+        user->addMarchQueue(staying);
+        EXPECT_EQ(user->getMarchQueueByEndpoint(100.7f, 200.2f, 5.0f) != nullptr, kind.staying);
+    }
 
     // Not busy: not staying.
-    user->setMarchTravelTests(nullptr, nullptr);
+    staying["march_type"] = 13;
     staying["status"] = 0;
     user->addMarchQueue(staying);
     EXPECT_EQ(user->getMarchQueueByEndpoint(100.7f, 200.2f, 5.0f), nullptr);

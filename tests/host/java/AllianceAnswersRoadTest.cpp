@@ -227,12 +227,12 @@ const std::vector<Row>& rows() {
         {"caja", [](AllianceManager& m) { m.doCancelApplyJoinAlliance(23); }, "ui_cancel_apply_join_alliance_ok",
          "ui_cancel_apply_join_alliance_error", [] { return countText(store().getMyApplicants()); }, "0 held",
          [] { store().addMyApplicant("a5", 23); }},
-        // Leaving empties the alliance data through the store's own observer.
+        // A granted leave or dismissal empties the alliance data through the store's own observer.
         {"qa", [](AllianceManager& m) { m.doQuitAlliance(); }, "ui_quit_alliance_ok", "ui_quit_alliance_error",
          [] { return membershipText("a1"); }, "member of '' rank 0, a1 not cached",
          [] { store().addMemberInfo({{"id", Value("lord-7")}, {"alliance_id", Value("a1")}, {"privilege", Value(3)}}); }},
         {"ad", [](AllianceManager& m) { m.doDismissAlliance(); }, "ui_dismiss_alliance_ok", "ui_dismiss_alliance_error",
-         [] { return membershipText("a1"); }, nullptr},
+         [] { return membershipText("a1"); }, "member of '' rank 0, a1 not cached"},
         {"as", [](AllianceManager& m) { m.doChangeSlogan("onward"); }, "ui_change_alliance_setting_ok",
          "ui_change_alliance_setting_error", [] { return membershipText("a1"); }, nullptr},
         {"can", [](AllianceManager& m) { m.doCheckAllianceName("Wolves"); }, "ui_check_alliance_name_ok",

@@ -232,20 +232,22 @@ TEST_F(ConnectionRecoveryRoadTest, AfterAnAutomaticReconnectTheWorldIsForgottenA
     EXPECT_EQ(store->getKingdomWarData(8), nullptr);
     ASSERT_TRUE(pumpUntil([&] {
         return world.has("ui_world_kingdom_war_updated") && world.has("ui_get_server_list_ok") &&
-               store->getTileData(city) != nullptr;
+               store->getTileData(city) != nullptr && !store->getTileMapBookmarks().empty();
     })) << HostControl::posted();
+    // The bookmarks the reset emptied are asked for again.
+    EXPECT_NE(store->getTileMapBookmark(TileData::generateId(WorldPoint{40, 50, 3})), nullptr);
 
-    // The three at once, before any later refresh of the new login.
+    // The four at once, before any later refresh of the new login.
     const auto received = server_.received();
     std::vector<std::string> asked;
-    for (std::size_t i = before; i < received.size() && asked.size() < 3; ++i) {
+    for (std::size_t i = before; i < received.size() && asked.size() < 4; ++i) {
         const auto& r = received[i];
         if (r.kind != host::ScriptedGameServer::Received::Kind::Request) continue;
-        if (r.cmd == "gsl" || r.cmd == "gki" || r.cmd == "nlm") asked.push_back(r.cmd);
+        if (r.cmd == "gsl" || r.cmd == "gki" || r.cmd == "nlm" || r.cmd == "gumf") asked.push_back(r.cmd);
         // The player's own kingdom.
         if (r.cmd == "gki") EXPECT_EQ(r.params, R"({"server_id":3})");
     }
-    EXPECT_EQ(asked, (std::vector<std::string>{"gsl", "gki", "nlm"}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"gsl", "gki", "nlm", "gumf"}));
     ASSERT_NE(store->getKingdomWarData(3), nullptr);
     ASSERT_NE(store->getWorldServerData(3), nullptr);
     EXPECT_EQ(store->getTileData(city)->getType(), TileData::City);

@@ -22,7 +22,8 @@ GetPossibleInvitePlayersListHandler::~GetPossibleInvitePlayersListHandler() = de
 void GetPossibleInvitePlayersListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void GetPossibleInvitePlayersListHandler::onSuccess(const engine::ValueMap& params) {
-    if (!valuemap_contains_key(params, "list")) return;
+    // A "list" of another kind is no list of players: the results stay.
+    if (!isValueVector(params, "list")) return;
     if (MailDataManager* mail = MailDataManager::getInstance())
         mail->addUserSearchResults(params.at("list").asValueVector());
     post("ui_possible_invite_players_list_updated");

@@ -16,10 +16,10 @@ void post(const char* name, const engine::Notice& object = engine::Notice()) {
     engine::NotificationCenter::getInstance().postNotification(name, object);
 }
 
-// A plain value (no container, not null) under the key.
+// A plain value (no container) under the key; a null reads 0.
 bool scalarAt(const engine::ValueMap& map, const char* key, int& value) {
     auto it = map.find(key);
-    if (it == map.end() || it->second.isNull() || !isBaseType(map, key)) return false;
+    if (it == map.end() || !isBaseType(map, key)) return false;
     value = it->second.asInt();
     return true;
 }

@@ -68,6 +68,7 @@ private:
     bool buying = false;
     bool usingItem = false;
     RequestWait replyWait;
-    WidgetPoolList pool;    // Confirmations may be answered after the screen is gone.
+    WidgetPoolList pool;
+    // Confirmations may be answered after the screen is gone.
     LifeToken life;
 };

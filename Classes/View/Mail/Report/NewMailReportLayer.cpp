@@ -758,7 +758,7 @@ void NewMailReportInfoLayer::doShowScoutTroop(float* y, const std::string& title
                                               int level, MailIdMap troops) {
     if (y == nullptr || level < config.minLevel) return;
     const std::string title = game::ui::getText(titleKey);
-    int sum = 0;
+    long long sum = 0;
     for (const auto& entry : troops) sum += entry.second;
     const std::string total = toThousandSeparatorString(sum);
     if (troops.empty()) {
@@ -821,8 +821,8 @@ void NewMailReportInfoLayer::updateBattleReport(const std::shared_ptr<MailData>&
             column.attacker ? report->getAttackerServerId() : report->getDefenderServerId(),
             engine::Vec2(static_cast<float>(side.x), static_cast<float>(side.y)),
             num_to_english_brief_text(side.reducePower)));
-        int losses = 0;
-        for (const auto& result : side.soldiers) losses += result.losses + result.wounded;
+        int64_t losses = 0;
+        for (const auto& result : side.soldiers) losses += static_cast<int64_t>(result.losses) + result.wounded;
         column.height += static_cast<float>(showBattleLossesWidget(
             &column.y, column.left, hasTrapResult(side) ? "131029" : "131008", num_to_english_brief_text(losses)));
         column.height += static_cast<float>(doShowBattleTroops(&column.y, side, column.left));
@@ -859,13 +859,13 @@ void NewMailReportInfoLayer::doShowBattleResource(float* y, const std::shared_pt
 }
 
 int NewMailReportInfoLayer::doShowBattleTroops(float* y, const BattleReport::BattlePlayerInfo& side, bool left) {
-    int total = 0;
-    int wounded = 0;
-    int losses = 0;
-    int survive = 0;
+    int64_t total = 0;
+    int64_t wounded = 0;
+    int64_t losses = 0;
+    int64_t survive = 0;
     for (const auto& result : side.soldiers) {
         if (!isSoldierKind(result.soldierId)) continue;
-        total += result.losses + result.wounded + result.survive;
+        total += static_cast<int64_t>(result.losses) + result.wounded + result.survive;
         wounded += result.wounded;
         losses += result.losses;
         survive += result.survive;
@@ -897,14 +897,14 @@ void NewMailReportInfoLayer::updateInjuredReport(const std::shared_ptr<MailData>
     float y = startY();
     showPictureWidget(&y, getReportPictureInfo(mail));
     std::vector<engine::ValueMap> entries;
-    int dead = 0;
+    int64_t dead = 0;
     for (const auto& [id, count] : report->getTroop()) {
         const ArmDesc* desc = armDesc(id);
         if (desc == nullptr) continue;
         entries.push_back(getSoldier(desc->getIcon(), desc->getName(), toThousandSeparatorString(count)));
         dead += count;
     }
-    int hospital = 0;
+    int64_t hospital = 0;
     for (const auto& entry : report->getInHospitalTroop()) hospital += entry.second;
     showLordInfoWidget(&y, "lord_corvane_head", game::ui::getText("901100"),
                        ui_get_string_with_arg_2("131103", sep(hospital), sep(dead)));

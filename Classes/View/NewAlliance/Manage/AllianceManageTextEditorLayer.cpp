@@ -80,7 +80,8 @@ bool AllianceManageTextEditorLayer::onClick(engine::Touch* touch) {
     const std::string text = editBox != nullptr ? editBox->getText() : std::string();
     // No request goes out for it, so there is no answer to wait for.
     if (texts_.skipsEmpty && text.empty()) return true;
-    save.start(saveButton, [this, &text] { texts_.send(text); });
+    sentText = text;
+    save.start(saveButton, [this] { texts_.send(sentText); });
     return true;
 }
 
@@ -89,7 +90,8 @@ void AllianceManageTextEditorLayer::onTextUpdated(const engine::Notice& object) 
     save.answered();
     if (!alliance_manage::answerFlag(object)) return;
     if (std::shared_ptr<AllianceData> alliance = alliance_manage::ownAlliance()) {
-        texts_.store(*alliance, editBox != nullptr ? editBox->getText() : std::string());
+        // What the server took, not what the box holds now.
+        texts_.store(*alliance, sentText);
     }
     texts_.close();
     const std::string message = texts_.confirmationKey;

@@ -78,5 +78,7 @@ private:
     engine::Button* saveButton = nullptr;
     // The save, under a still mark on the save button.
     RequestWait save{RequestWait::Spinner::Centred};
+    // The text of the save under way: the box may change while it waits.
+    std::string sentText;
     WidgetPoolList pool;
 };

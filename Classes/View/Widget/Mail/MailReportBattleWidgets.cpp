@@ -1,6 +1,7 @@
 #include "View/Widget/Mail/MailReportBattleWidgets.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "Config/Arm/ArmConfig.h"
@@ -182,13 +183,13 @@ void NewMailReportBattleTroopsWidget::updateBattleTroops(const std::string& titl
 }
 
 void NewMailReportBattleTroopsWidget::doShowBattleTraps(const BattleReport::BattlePlayerInfo& side) {
-    int total = 0;
-    int destroyed = 0;
-    int survive = 0;
+    int64_t total = 0;
+    int64_t destroyed = 0;
+    int64_t survive = 0;
     for (const auto& result : side.soldiers) {
         if (!isTrapKind(result.soldierId)) continue;
-        total += result.losses + result.wounded + result.survive;
-        destroyed += result.losses + result.wounded;
+        total += static_cast<int64_t>(result.losses) + result.wounded + result.survive;
+        destroyed += static_cast<int64_t>(result.losses) + result.wounded;
         survive += result.survive;
     }
     NewMailReportBattleTrapsWidget* traps = NewMailReportBattleTrapsWidget::create();

@@ -201,7 +201,7 @@ void MailReportRowTextNumWidget::updateWidget(const std::string& title, const st
 void MailReportRowTextNumWidget::updateWidget(const std::string& title, const ReportCountRows& list) {
     long long sum = 0;
     for (const auto& row : list) sum += std::get<1>(row);
-    updateWidget(title, toThousandSeparatorString(static_cast<int>(sum)), list);
+    updateWidget(title, toThousandSeparatorString(sum), list);
 }
 
 void MailReportRowTextNumWidget::updateWidget(const std::string& title, const std::string& value,

@@ -46,6 +46,7 @@ private:
     engine::Widget* emptyTip = nullptr;
     std::vector<TileMapBookmark::Type> filterKinds;
     std::vector<int64_t> bookmarkIds;
-    WidgetPoolList tipPool;    // Confirmations may be answered after the screen is gone.
+    WidgetPoolList tipPool;
+    // Confirmations may be answered after the screen is gone.
     LifeToken life;
 };

@@ -8,6 +8,7 @@
 
 #include "2d/Label.h"
 #include "2d/Sprite.h"
+#include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
 #include "Data/Village.h"
 #include "Data/World/TileData.h"
@@ -97,7 +98,7 @@ bool WorldMapDataAreaLayer::init() {
     observe("world_map_tiles_update", &WorldMapDataAreaLayer::onMapTilesUpdated);
     observe("world_map_tile_update", &WorldMapDataAreaLayer::onMapTileUpdated);
     observe("ui_join_alliance_ok", &WorldMapDataAreaLayer::onJoinOrLeaveLeague);
-    observe("ui_quit_alliance_ok", &WorldMapDataAreaLayer::onJoinOrLeaveLeague);
+    observe("ui_quit_alliance_ok", &WorldMapDataAreaLayer::onLeaveLeague);
     observe("ui_change_alliance_setting_ok", &WorldMapDataAreaLayer::onJoinOrLeaveLeague);
     observe("ui_tile_resource_updated", &WorldMapDataAreaLayer::onTileResourceUpdated);
     observe("ui_monster_will_play_attack", &WorldMapDataAreaLayer::onMonsterWillPlayAttack);
@@ -435,6 +436,13 @@ void WorldMapDataAreaLayer::onJoinOrLeaveLeague(const engine::Notice&) {
         }
     }
     pushSortedPositions(refreshTasks, contentArea.getTileRect(), screenCenter);
+}
+
+void WorldMapDataAreaLayer::onLeaveLeague(const engine::Notice& object) {
+    // A refused leave changes no colour.
+    const auto* answer = object.map();
+    if (answer == nullptr || !try_get_bool_value(*answer, "flag", false)) return;
+    onJoinOrLeaveLeague(object);
 }
 
 void WorldMapDataAreaLayer::onTileResourceUpdated(const engine::Notice&) {

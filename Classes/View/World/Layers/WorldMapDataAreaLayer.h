@@ -138,6 +138,7 @@ private:
     void onMapTilesUpdated(const engine::Notice& object);
     void onMapTileUpdated(const engine::Notice& object);
     void onJoinOrLeaveLeague(const engine::Notice& object);
+    void onLeaveLeague(const engine::Notice& object);
     void onTileResourceUpdated(const engine::Notice& object);
     void onMonsterWillPlayAttack(const engine::Notice& object);
     void onMonsterWillPlayDead(const engine::Notice& object);

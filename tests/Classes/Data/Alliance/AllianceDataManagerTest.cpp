@@ -278,7 +278,8 @@ TEST_F(AllianceDataManagerTest, LeavingTheAllianceKeepsTheCachesAndClearsTheAlli
     ASSERT_FALSE(ChatDataManager::getInstance()->getAllianceMessageDatas().empty());
     AllianceApplicantPageData& before = store->getApplicantPageData();
 
-    engine::NotificationCenter::getInstance().postNotification("ui_quit_alliance_ok");
+    ValueMap granted{{"flag", true}};
+    engine::NotificationCenter::getInstance().postNotification("ui_quit_alliance_ok", &granted);
 
     EXPECT_TRUE(runningRecordsEmpty(*store));
     EXPECT_NE(&store->getApplicantPageData(), &before) << "a new list object";
@@ -292,6 +293,41 @@ TEST_F(AllianceDataManagerTest, LeavingTheAllianceKeepsTheCachesAndClearsTheAlli
     EXPECT_EQ(store->getGiftExpMax(), 6);
     EXPECT_EQ(store->getRecommendList().size(), 1u);
     EXPECT_EQ(store->getNews().size(), 1u);
+    EXPECT_TRUE(ChatDataManager::getInstance()->getAllianceMessageDatas().empty());
+}
+
+TEST_F(AllianceDataManagerTest, ALeaveOrDismissalNotGrantedChangesNothing) {
+    const std::vector<std::pair<const char*, ValueMap>> refusals = {
+        {"flag false", {{"flag", false}}},
+        {"flag 0", {{"flag", 0}}},
+        {"flag as text", {{"flag", "false"}}},
+        {"no flag", {{"other", 1}}},
+    };
+    for (const char* name : {"ui_quit_alliance_ok", "ui_dismiss_alliance_ok"}) {
+        for (auto [why, answer] : refusals) {
+            SCOPED_TRACE(std::string(name) + ", " + why);
+            fill(*store);
+            ChatDataManager::getInstance()->addAllianceMessageData({{"id", 1}, {"content", "hi"}});
+            AllianceApplicantPageData& before = store->getApplicantPageData();
+            engine::NotificationCenter::getInstance().postNotification(name, &answer);
+            engine::NotificationCenter::getInstance().postNotification(name);
+            EXPECT_TRUE(store->hasAlliance());
+            EXPECT_EQ(&store->getApplicantPageData(), &before);
+            EXPECT_EQ(store->getApplicantPageData().getTotalCount(), 3);
+            EXPECT_FALSE(ChatDataManager::getInstance()->getAllianceMessageDatas().empty());
+            ChatDataManager::getInstance()->clearAllianceMessageDatas();
+        }
+    }
+}
+
+TEST_F(AllianceDataManagerTest, AGrantedDismissalResetsAsAGrantedLeaveDoes) {
+    fill(*store);
+    ChatDataManager::getInstance()->addAllianceMessageData({{"id", 1}, {"content", "hi"}});
+    ValueMap granted{{"flag", true}};
+    engine::NotificationCenter::getInstance().postNotification("ui_dismiss_alliance_ok", &granted);
+    EXPECT_TRUE(runningRecordsEmpty(*store));
+    EXPECT_TRUE(store->wasJoinedAlliance());
+    EXPECT_NE(store->getAllianceData("A"), nullptr);
     EXPECT_TRUE(ChatDataManager::getInstance()->getAllianceMessageDatas().empty());
 }
 

@@ -161,6 +161,15 @@ TEST_F(MailStoreTest, APushedMailIsFiledByTheThreadRules) {
     EXPECT_EQ(store().getMailListData(kMailTypeInbox)->size(), 4u);
 }
 
+TEST_F(MailStoreTest, MailsWithoutAReplyIdAreEachTheirOwnThread) {
+    for (int id : {40, 41, 42}) store().addMailDataAndSort({{"id", id}, {"datatime", id * 10}, {"type", 1}});
+    EXPECT_EQ(box(kMailTypeInbox), "42:0 41:0 40:0");
+    EXPECT_EQ(thread(kMailTypeInbox, 0), "none");
+    // Taking one out leaves the others.
+    store().removeMailData(kMailTypeInbox, store().getMailListData(kMailTypeInbox)->getMailData(41));
+    EXPECT_EQ(box(kMailTypeInbox), "42:0 40:0");
+}
+
 TEST_F(MailStoreTest, PagesOfABoxAndOfAThreadAreMergedWithTheirTotals) {
     const ValueVector page{Value(mail(1, 100, 0, {{"topic", "a"}})), Value(mail(2, 200, 5, {{"group_size", 4}}))};
     store().addMailListData(kMailTypeAlliance, page, 30);

@@ -167,6 +167,8 @@ TEST(MailDataTest, ARepliesAndFoldersFollowTheReplyIdAndTheThreadSize) {
     };
     const Case cases[] = {
         {5, 5, 4, false, false}, {5, 3, 1, true, false}, {5, 3, 2, true, true}, {5, 3, -2, true, false},
+        // Reply id 0 (a mail sent without one) names no thread.
+        {5, 0, 1, false, false}, {5, 0, 2, false, false},
     };
     for (const Case& c : cases) {
         MailData mail;
@@ -174,6 +176,14 @@ TEST(MailDataTest, ARepliesAndFoldersFollowTheReplyIdAndTheThreadSize) {
         EXPECT_EQ(mail.isReply(), c.reply) << c.id << "/" << c.replyId << "/" << c.size;
         EXPECT_EQ(mail.isFolder(), c.folder) << c.id << "/" << c.replyId << "/" << c.size;
     }
+}
+
+TEST(MailDataTest, AMailWithoutAReplyIdIsNoReply) {
+    MailData mail;
+    mail.fromValueMap({{"id", 8}, {"group_size", 3}});
+    EXPECT_EQ(mail.getReplyId(), 0);
+    EXPECT_FALSE(mail.isReply());
+    EXPECT_FALSE(mail.isFolder());
 }
 
 TEST(MailDataTest, ReportIconsByKnownSubtypeAndNoneForTheOthers) {

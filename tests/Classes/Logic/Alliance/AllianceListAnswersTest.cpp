@@ -206,6 +206,11 @@ TEST_F(AllianceListAnswersTest, ThePlayersWhoMayBeInvitedReplaceTheSearchResults
     EXPECT_EQ(mail->getUserSearchResults()[1]->getUserId(), "lord-4");
     answer(*GetPossibleInvitePlayersListHandler::getInstance(), {{"other", 1}});
     EXPECT_EQ(mail->getUserSearchResults().size(), 2u);
+    // A "list" of another kind is no list either.
+    for (const Value& wrong : {Value(7), Value("lord-5"), Value(ValueMap{{"user_id", "lord-5"}}), Value()}) {
+        answer(*GetPossibleInvitePlayersListHandler::getInstance(), {{"list", wrong}});
+        EXPECT_EQ(mail->getUserSearchResults().size(), 2u);
+    }
     EXPECT_EQ(direct(), (Names{"ui_possible_invite_players_list_updated"}));
 }
 

@@ -11,6 +11,7 @@
 
 #include "AllianceAnswerFixture.h"
 #include "Data/Alliance/AllianceData.h"
+#include "Data/Chat/ChatDataManager.h"
 #include "Logic/Alliance/Handler/AllianceKickMemberHandler.h"
 #include "Logic/Alliance/Handler/AllianceSettingHandler.h"
 #include "Logic/Alliance/Handler/AllianceTransferLeadershipHandler.h"
@@ -136,6 +137,37 @@ TEST_F(AllianceMembershipAnswersTest, LeavingEmptiesTheAllianceDataThroughTheSto
     EXPECT_EQ(direct(), (Names{"ui_quit_alliance_ok+"}));
     EXPECT_FALSE(data()->hasAlliance());
     EXPECT_EQ(data()->getMemberInfo()->getAlliancePrivilege(), 0);
+}
+
+TEST_F(AllianceMembershipAnswersTest, OnlyAGrantedLeaveOrDismissalEmptiesTheAllianceDataAndChat) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<ResponseHandler> handler;
+        ValueMap answer;
+        bool gone;
+    };
+    const std::vector<Case> cases{
+        {"leave refused", QuitAllianceHandler::getInstance(), {{"flag", false}}, false},
+        {"leave refused as 0", QuitAllianceHandler::getInstance(), {{"flag", 0}}, false},
+        {"leave granted", QuitAllianceHandler::getInstance(), {{"flag", true}}, true},
+        {"dismissal refused", DismissAllianceHandler::getInstance(), {{"flag", false}}, false},
+        {"dismissal granted", DismissAllianceHandler::getInstance(), {{"flag", true}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        joinA1();
+        data()->getApplicantPageData().fromValueMap(
+            {{"item_count", 1}, {"alliance_applicant", ValueVector{Value(ValueMap{{"id", 1}})}}});
+        ChatDataManager::getInstance()->addAllianceMessageData({{"id", 1}, {"content", "hi"}});
+
+        answer(*c.handler, c.answer);
+
+        EXPECT_EQ(data()->hasAlliance(), !c.gone);
+        EXPECT_EQ(data()->getMyAllianceId(), c.gone ? "" : "a1");
+        EXPECT_EQ(data()->getApplicantPageData().getTotalCount(), c.gone ? 0 : 1);
+        EXPECT_EQ(ChatDataManager::getInstance()->getAllianceMessageDatas().empty(), c.gone);
+        ChatDataManager::getInstance()->clearAllianceMessageDatas();
+    }
 }
 
 TEST_F(AllianceMembershipAnswersTest, ExpellingErasesTheMemberAndLowersTheCountOnlyWhenTheFlagIsTrue) {

@@ -34,7 +34,7 @@ protected:
                 this,
                 [this, name](const engine::Notice& object) {
                     posted.push_back(name);
-                    if (std::string(name) == "ui_gift_bag_pushed" && !object.empty())
+                    if (std::string(name) == "ui_gift_bag_pushed" && object.map() != nullptr)
                         pushedPack = *object.map();
                 },
                 name);
@@ -78,6 +78,12 @@ TEST_F(MainUIHandlerTest, EachPartOfThePushIsAnnouncedInOrderAndEveryPushEndsWit
         {"enemy gone",
          {{"tips", map({{"tower", map({{"hostile", Value(0)}, {"clash", Value(0)}})}})}},
          {"ui_new_alarm_enemy_finished", "ui_main_ui_updated"}},
+        {"nulls read 0",
+         {{"tips", map({{"tower", map({{"hostile", Value()}, {"clash", Value()}, {"friendly", Value()}})}})}},
+         {"ui_new_alarm_enemy_finished", "ui_new_alarm_friend_finished", "ui_main_ui_updated"}},
+        {"a list is no count",
+         {{"tips", map({{"tower", map({{"hostile", Value(ValueVector{})}, {"clash", Value(0)}})}})}},
+         {"ui_main_ui_updated"}},
         {"hostile 0 alone decides nothing",
          {{"tips", map({{"tower", map({{"hostile", Value(0)}})}})}},
          {"ui_main_ui_updated"}},

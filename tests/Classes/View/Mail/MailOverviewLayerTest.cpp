@@ -299,6 +299,51 @@ TEST_F(MailOverviewLayerTest, MarkAsReadAndCollectChangeTheRowsAsTheirRulesSay) 
     EXPECT_FALSE(shown(rowOf(screen, 400)->getLetterView(), "Image_18"));
 }
 
+TEST_F(MailOverviewLayerTest, ACollectMarksItsMailsOnlyOnItsOwnAnswer) {
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+    };
+    const std::vector<Case> cases = {
+        {"refused", [] { refuse("elgara"); }},
+        {"timed out", [] {
+             engine::Clock::advance(RequestWait::kTimeoutMs);
+             frames();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MailOverviewLayer* screen = open(kMailTypeSystem);
+        const ValueMap reward{{"attachment", R"({"gold":5})"}, {"attached", 0}};
+        page(4, {mailOf(410, 4, 19, "", 900, reward), mailOf(411, 4, 19, "", 800, reward)}, 2);
+        takeSent();
+        tap(screen->getMainLayout(), "Button_13");
+        frames(20);
+        tapNode(rowOf(screen, 410)->getLetterView());
+        tap(panelOf(screen->getCommandBar()), "Image_11");
+        ASSERT_EQ(sentWith("lgara"), std::vector<std::string>{"lgara {ids:[410]}"});
+        c.end();
+        // The success of a later collect of another screen marks nothing here.
+        receive("elgara", {{"type", 4}});
+        EXPECT_EQ(MailDataManager::getInstance()->getMailData_(410)->getAttached(), 0);
+        EXPECT_EQ(MailDataManager::getInstance()->getMailData_(411)->getAttached(), 0);
+        EXPECT_TRUE(shown(rowOf(screen, 410)->getLetterView(), "Image_18"));
+
+        // Its own next collect is marked on its answer.
+        tap(screen->getMainLayout(), "Button_13");
+        frames(20);
+        tapNode(rowOf(screen, 411)->getLetterView());
+        tap(panelOf(screen->getCommandBar()), "Image_11");
+        ASSERT_EQ(sentWith("lgara"), std::vector<std::string>{"lgara {ids:[411]}"});
+        receive("elgara", {{"type", 4}});
+        EXPECT_EQ(MailDataManager::getInstance()->getMailData_(410)->getAttached(), 0);
+        EXPECT_EQ(MailDataManager::getInstance()->getMailData_(411)->getAttached(), 1);
+        scene->closeMailOverviewLayer();
+        frames();
+        MailDataManager::getInstance()->resetAllData();
+    }
+}
+
 TEST_F(MailOverviewLayerTest, TheStarSavesAndUnsaves) {
     MailOverviewLayer* screen = open(kMailTypeInbox);
     page(1, inboxOf(2), 2);

@@ -148,6 +148,22 @@ TEST_F(MenuBottomChatTest, JoiningWhileAReloadRunsAsksNothingMore) {
     EXPECT_EQ(chatRequests(), std::vector<int>{0});
 }
 
+TEST_F(MenuBottomChatTest, OnlyAGrantedLeaveReloadsTheWorldChannel) {
+    waitForFirstRequest();
+    deliver("egcml", chatList(0, {message("51", "Ann", "kept")}));
+    AllianceDataManager::getInstance()->setAllianceId("a1");
+    deliver("eqa", {{"flag", Value(false)}});
+    EXPECT_FALSE(spinning());
+    EXPECT_EQ(chatRequests(), std::vector<int>{0});
+    EXPECT_EQ(shown(0, 0), "Ann: kept");
+    EXPECT_TRUE(AllianceDataManager::getInstance()->hasAlliance());
+
+    deliver("eqa", {{"flag", Value(true)}});
+    EXPECT_TRUE(spinning());
+    EXPECT_EQ(chatRequests(), (std::vector<int>{0, 0}));
+    EXPECT_FALSE(AllianceDataManager::getInstance()->hasAlliance());
+}
+
 TEST_F(MenuBottomChatTest, BlockedSendersAndAllianceCardsStayOutAndEscapedApostrophesArePlain) {
     GameUser::getInstance()->updateBlacklistDatas(
         {{"blacklist", ValueVector{Value(ValueMap{{"id", Value(1)}, {"black_uid", Value("u52")}})}}});

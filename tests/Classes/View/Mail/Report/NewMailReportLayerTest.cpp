@@ -10,6 +10,7 @@
 
 #include "../../../../support/PictureFile.h"
 #include "ReportStage.h"
+#include "Constants/CommonUtils.h"
 #include "View/Widget/Mail/MailCommandWidget.h"
 #include "View/Widget/Mail/MailReportBattleDetailWindow.h"
 #include "View/Widget/Mail/NewMailReportTitleWidget.h"
@@ -227,6 +228,45 @@ TEST_F(NewMailReportLayerTest, ScoutTroopsShowWhatTheLevelReveals) {
         EXPECT_EQ(values, c.values);
         ++id;
     }
+}
+
+TEST_F(NewMailReportLayerTest, LargeTroopCountsSumPastTheRangeOfOne) {
+    // The scout report's troops, as a total and as a table.
+    int id = 1;
+    for (const auto& [level, header] : std::vector<std::pair<int, std::string>>{{1, "~4,000,000,000"}, {9, "4,000,000,000"}}) {
+        SCOPED_TRACE(level);
+        store(kMailTypeBattleReport, {reportMail(id, 7, R"({"unscount":0,"map_type":3,"lv":)" + std::to_string(level) +
+                                                            R"(,"def_troops":{"1001":2000000000,"1002":2000000000}})")});
+        Info* body = open(id)->getInfoLayer();
+        engine::Widget* section = nullptr;
+        for (engine::Widget* row : body->getReportWidgets()) {
+            if (dynamic_cast<MailReportRowTitleWidget*>(row) || dynamic_cast<MailReportRowTextNumWidget*>(row)) section = row;
+        }
+        ASSERT_NE(section, nullptr);
+        EXPECT_EQ(text(dynamic_cast<MailReportSectionWidget*>(section)->getRoot(), "Label_4"), header);
+        ++id;
+    }
+
+    // The battle report's troop column and its losses.
+    store(kMailTypeBattleReport,
+          {reportMail(id, 12,
+                      R"({"battle_status":1,"battle_type":1,"battle_flag":1,"contents":{"att":{"name":"Rook","x":250,"y":498,)"
+                      R"("soldiers":{"1001":{"kills":0,"losses":1500000000,"wounded":1500000000,"survive":1000000000}}},)"
+                      R"("def":{"name":"Kim","x":260,"y":502,"soldiers":{"1001":{"kills":0,"losses":1,"wounded":0,"survive":0}}}}})")});
+    Info* body = open(id)->getInfoLayer();
+    NewMailReportBattleTroopsWidget* troops = nullptr;
+    MailReportBattleTroopLossWidget* losses = nullptr;
+    for (engine::Widget* row : body->getReportWidgets()) {
+        if (row->getPosition().x > 12) continue;
+        if (auto* t = dynamic_cast<NewMailReportBattleTroopsWidget*>(row)) troops = t;
+        if (auto* l = dynamic_cast<MailReportBattleTroopLossWidget*>(row)) losses = l;
+    }
+    ASSERT_NE(troops, nullptr);
+    ASSERT_NE(losses, nullptr);
+    EXPECT_EQ(text(troops->getRoot(), "Label_12"), num_to_english_text(4000000000LL));
+    EXPECT_EQ(text(troops->getRoot(), "Label_42"), num_to_english_text(1000000000LL));
+    EXPECT_EQ(text(losses->getRoot(), "Label_8"), "-" + num_to_english_brief_text(3000000000LL));
+    EXPECT_EQ(text(troops->getRoot(), "Label_12").find('-'), std::string::npos);
 }
 
 TEST_F(NewMailReportLayerTest, ABattleReportSetsTheOwnSideLeftAndOpensItsDetails) {

@@ -102,6 +102,25 @@ TEST_F(AllianceManageTextEditorTest, ASaveIsSentOnceAndStoredWhenAccepted) {
     }
 }
 
+TEST_F(AllianceManageTextEditorTest, AnAcceptedSaveStoresWhatWasSentEvenWhenTheBoxChangedSince) {
+    for (const Editor& editor : kEditors) {
+        SCOPED_TRACE(editor.trace);
+        AllianceManageTextEditorLayer* layer = open(editor, "Old");
+        ASSERT_NE(layer, nullptr);
+        layer->getEditBox()->setText("Sent words");
+        tapNode(layer->getSaveButton());
+        ASSERT_EQ(sentOf("as").size(), 1u);
+        // Typed while the answer is awaited.
+        layer->getEditBox()->openKeyboard();
+        ASSERT_TRUE(view->typeText(" and more"));
+        layer->getEditBox()->closeKeyboard();
+        answer("eas", {{"flag", true}});
+        frames();
+        EXPECT_EQ(stored(editor), "Sent words");
+        close(editor);
+    }
+}
+
 TEST_F(AllianceManageTextEditorTest, ASaveNotAcceptedKeepsTheRecordAndSaveWorksAgain) {
     for (const Editor& editor : kEditors) {
         for (const auto& end : {ManageStageEnds::answerFlag, +[](bool) { ManageStageEnds::refuseSetting(); },

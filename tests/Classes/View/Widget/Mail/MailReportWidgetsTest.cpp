@@ -70,6 +70,10 @@ TEST_F(MailReportWidgetsTest, CountRowsSumIntoTheHeaderAndARefillReplacesTheRows
     EXPECT_EQ(textOf(table->getRows()[1], "Label_8"), "");
     EXPECT_EQ(textOf(table->getRows()[2], "Label_8"), "20");
 
+    // Counts near the top of their range sum past it.
+    table->updateWidget("Troops", ReportCountRows{{"Infantry", 2000000000, false}, {"Archers", 2000000000, false}});
+    EXPECT_EQ(textOf(table->getRoot(), "Label_4"), "4,000,000,000");
+
     table->updateWidgetLevel("Lords", ReportLevelRows{{"Bob", 0}, {"Ann", 12}});
     ASSERT_EQ(table->getRows().size(), 2u) << "only the last fill's rows";
     EXPECT_EQ(table->getRoot()->getChildren().size(), 2u + 2u) << "header texts and two rows";

@@ -327,13 +327,19 @@ TEST_F(WorldMapDataAreaLayerTest, MapNotificationsQueueTheirTilesForRedrawing) {
     drain();
 
     // Joining or leaving an alliance redraws the whole window.
+    engine::ValueMap granted{{"flag", true}};
     for (const char* name : {"ui_join_alliance_ok", "ui_quit_alliance_ok", "ui_change_alliance_setting_ok"}) {
         SCOPED_TRACE(name);
-        engine::NotificationCenter::getInstance().postNotification(name);
+        engine::NotificationCenter::getInstance().postNotification(name, &granted);
         EXPECT_EQ(refresh.size(), 37u * 37u);
         EXPECT_EQ(refresh.front(), engine::Vec2(100, 200));
         drain();
     }
+    // A refused leave leaves the player where they were: nothing to redraw.
+    engine::ValueMap refused{{"flag", false}};
+    engine::NotificationCenter::getInstance().postNotification("ui_quit_alliance_ok", &refused);
+    engine::NotificationCenter::getInstance().postNotification("ui_quit_alliance_ok");
+    EXPECT_TRUE(refresh.empty());
 }
 
 TEST_F(WorldMapDataAreaLayerTest, APositionOutsideTheWindowDrawsNothingAndAsksForARecycleCheck) {
