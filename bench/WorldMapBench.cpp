@@ -17,6 +17,11 @@
 //                          and back to the start: areas streamed in per
 //                          second of wall and of game time, and the live
 //                          and shown nodes back at the start
+//   BM_WorldMapManyMarches the map answer again with its 50 marches, then
+//                          with 4,950 more far from the view (a busy
+//                          kingdom): the answer's frame and the 1,000
+//                          frames after it, each store against the other;
+//                          and with 500 marches all crossing the view
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,6 +34,7 @@
 #include "Data/GameUser.h"
 #include "Data/Village.h"
 #include "Data/World/TileData.h"
+#include "Data/World/WorldDataManager.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "SampleSession.h"
@@ -132,8 +138,22 @@ ValueMap march(int id, const WorldPoint& home, int serverId) {
             {"endY", static_cast<int>(home.y) + dx * 4 + (dx + dy) % 2}};
 }
 
-// The answer for the 3 x 3 blocks around the all-server centre.
-ValueMap ringAnswer(const engine::Vec2& centre, const WorldPoint& home, int marches) {
+// A march of another player in a corner of the kingdom far from the home
+// city: its short line never crosses the view around home.
+ValueMap farMarch(int id, const WorldPoint& home, int serverId) {
+    const int fx = home.x < 256 ? static_cast<int>(home.x) + 200 : static_cast<int>(home.x) - 240;
+    const int fy = home.y < 512 ? static_cast<int>(home.y) + 300 : static_cast<int>(home.y) - 380;
+    ValueMap m = march(id, home, serverId);
+    m["startX"] = fx + id % 40;
+    m["startY"] = fy + (id / 40) % 70;
+    m["endX"] = fx + id % 40 + 3;
+    m["endY"] = fy + (id / 40) % 70 + 4;
+    return m;
+}
+
+// The answer for the 3 x 3 blocks around the all-server centre, with
+// `far` marches besides those near home.
+ValueMap ringAnswer(const engine::Vec2& centre, const WorldPoint& home, int marches, int far = 0) {
     ValueVector tiles;
     int monsters = kMonsters;
     for (int dx = -1; dx <= 1; ++dx) {
@@ -144,6 +164,9 @@ ValueMap ringAnswer(const engine::Vec2& centre, const WorldPoint& home, int marc
     }
     ValueVector list;
     for (int i = 1; i <= marches; ++i) list.push_back(Value(march(i, home, static_cast<int>(home.z))));
+    for (int i = 1; i <= far; ++i) {
+        list.push_back(Value(farMarch(marches + i, home, static_cast<int>(home.z))));
+    }
     return {{"response_status", 200}, {"map_data", Value(std::move(tiles))}, {"march_data", Value(std::move(list))}};
 }
 
@@ -333,5 +356,77 @@ void BM_WorldMapScrollAreas(benchmark::State& state) {
     sample_session::closeSession();
 }
 BENCHMARK(BM_WorldMapScrollAreas)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The ring's answer delivered again with `far` more marches, the frame
+// after it, then kFrames frames: the answer frame (ms, the handler's merge
+// and notices included), the median and worst frame (us), and the march
+// sprites drawn.
+struct MarchStoreRun {
+    double answerMs = 0;
+    double medianUs = 0;
+    double worstUs = 0;
+    std::size_t drawn = 0;
+    std::size_t stored = 0;
+};
+
+MarchStoreRun runMarchStore(int near, int far) {
+    MarchStoreRun run;
+    WorldStage stage = openWorld();
+    if (stage.background == nullptr) return run;
+    const engine::Vec2 centre = MapViewArea::getAllServerTileFromTile(stage.home);
+    ValueMap answer = ringAnswer(centre, stage.home, near, far);
+    const auto t0 = std::chrono::steady_clock::now();
+    deliver(std::move(answer));
+    director().step(kFrame);
+    run.answerMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    std::vector<double> us;
+    us.reserve(kFrames);
+    for (int i = 0; i < kFrames; ++i) {
+        const auto f0 = std::chrono::steady_clock::now();
+        director().step(kFrame);
+        us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - f0).count());
+    }
+    std::sort(us.begin(), us.end());
+    run.medianUs = us[kFrames / 2];
+    run.worstUs = us.back();
+    run.drawn = stage.background->getAnimationLayer()->getMarchSprites().size();
+    run.stored = WorldDataManager::getInstance()->getMapMarchDatas().size();
+    sample_session::closeSession();
+    return run;
+}
+
+void BM_WorldMapManyMarches(benchmark::State& state) {
+    constexpr int kFar = 4950;
+    // 500 marches all crossing the view: a drawing of each once.
+    constexpr int kCrowd = 500;
+    MarchStoreRun few;
+    MarchStoreRun many;
+    MarchStoreRun crowd;
+    for (auto _ : state) {
+        few = runMarchStore(kMarches, 0);
+        many = runMarchStore(kMarches, kFar);
+        crowd = runMarchStore(kCrowd, 0);
+    }
+    if (few.stored == 0 || many.stored == 0) {
+        state.SkipWithError("the world map over the sample session was not built");
+        return;
+    }
+    state.counters["stored_few"] = static_cast<double>(few.stored);
+    state.counters["stored_many"] = static_cast<double>(many.stored);
+    state.counters["drawn_few"] = static_cast<double>(few.drawn);
+    state.counters["drawn_many"] = static_cast<double>(many.drawn);
+    state.counters["answer_ms_few"] = few.answerMs;
+    state.counters["answer_ms_many"] = many.answerMs;
+    state.counters["median_us_few"] = few.medianUs;
+    state.counters["median_us_many"] = many.medianUs;
+    state.counters["worst_us_few"] = few.worstUs;
+    state.counters["worst_us_many"] = many.worstUs;
+    state.counters["drawn_crowd"] = static_cast<double>(crowd.drawn);
+    state.counters["answer_ms_crowd"] = crowd.answerMs;
+    state.counters["median_us_crowd"] = crowd.medianUs;
+    // Goal: at most 2.
+    state.counters["median_many_per_few"] = many.medianUs / few.medianUs;
+}
+BENCHMARK(BM_WorldMapManyMarches)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

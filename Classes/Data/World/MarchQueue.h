@@ -295,13 +295,43 @@ public:
     // they read the player's alliance and the speed factor: GL thread.
     std::string getAnimationSpriteId() const;
     std::string getFootprintSpriteId() const;
+    // The id is the march's sprite (footprint) id now; no copy is made.
+    bool hasAnimationSpriteId(const std::string& id) const;
+    bool hasFootprintSpriteId(const std::string& id) const;
 
 private:
     using Lock = std::lock_guard<std::recursive_mutex>;
     void copyValues(const MarchQueue& other);
     bool typeIs(std::initializer_list<int> codes) const;
     float velocityLocked(int n) const;
-    std::string spriteIdBase() const;
+
+    // What the sprite ids are made of, with the ids last made from it: the
+    // map reads them for every drawn march each frame, and they change only
+    // with the record, the player or the player's alliance.
+    struct SpriteIdInputs {
+        std::string uid;
+        std::string aid;
+        std::string allianceShortName;
+        std::string nickname;
+        int id = 0;
+        int type = 0;
+        int ends[6] = {};
+        bool self = false;
+        bool friendly = false;
+        // Under the record's lock.
+        bool matches(const MarchQueue& q, bool isSelf, bool isFriend) const;
+    };
+    // Under the record's lock: both ids made again when what they read changed.
+    void refreshSpriteIds(bool self, bool friendly) const;
+    // The result of read, under the record's lock, with the ids up to date.
+    template <typename Read>
+    auto readSpriteIds(Read read) const;
+    mutable SpriteIdInputs spriteIdInputs_;
+    mutable std::string spriteId_;
+    mutable bool spriteIdMade_ = false;
+    mutable float footprintRate_ = 0;
+    mutable std::string footprintId_;
+    mutable bool footprintIdMade_ = false;
 
     mutable std::recursive_mutex mutex_;
     int identity_ = 0;

@@ -131,20 +131,28 @@ float MarchQueue::getSpeedRate() const {
 }
 
 int64_t MarchQueue::getAnimationDuration() const {
-    double returning = 0;
-    double fromMonster = 0;
-    if (!readSetting("base_battle", 1, returning)) return 0;
-    readSetting("base_battle", 2, fromMonster);
-    Lock lock(mutex_);
-    if (recall_ > 0) return 0;
-    switch (marchType_) {
+    int type = 0;
+    int recall = 0;
+    {
+        Lock lock(mutex_);
+        type = marchType_;
+        recall = recall_;
+    }
+    if (recall > 0) return 0;
+    // Only a return from a battle waits; the setting is read for those alone
+    // (every drawn march asks each frame), outside the record's lock.
+    int position = 0;
+    switch (type) {
         case PersonalAttackReturn:
         case RallyAttackReturn:
         case KingdomPersonalAttackReturn:
-        case KingdomRallyAttackReturn: return static_cast<int64_t>(returning * 1000);
-        case MonsterAttackReturn: return static_cast<int64_t>(fromMonster * 1000);
+        case KingdomRallyAttackReturn: position = 1; break;
+        case MonsterAttackReturn: position = 2; break;
         default: return 0;
     }
+    double seconds = 0;
+    if (!readSetting("base_battle", position, seconds)) return 0;
+    return static_cast<int64_t>(seconds * 1000);
 }
 
 float MarchQueue::getPositionPercent(const WorldPoint& from, const WorldPoint& to) const {

@@ -1,7 +1,9 @@
 // What the screens show of a march: its names, texts, icon, whose it is, what
 // of it the map draws and in which colour, and the ids of its map sprites.
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 
 #include "Constants/ui/ui.h"
@@ -155,27 +157,69 @@ bool MarchQueue::isGeneralMale() const { return getHead() % 2 == 1; }
 
 bool MarchQueue::isGeneralFemale() const { return !isGeneralMale(); }
 
-std::string MarchQueue::spriteIdBase() const {
+bool MarchQueue::SpriteIdInputs::matches(const MarchQueue& q, bool isSelf, bool isFriend) const {
+    const int now[6] = {q.startServerId_, q.startX_, q.startY_, q.endServerId_, q.endX_, q.endY_};
+    return id == q.id_ && type == q.marchType_ && self == isSelf && friendly == isFriend &&
+           std::equal(std::begin(ends), std::end(ends), std::begin(now)) && uid == q.uid_ && aid == q.aid_ &&
+           allianceShortName == q.allianceShortName_ && nickname == q.nickname_;
+}
+
+void MarchQueue::refreshSpriteIds(bool self, bool friendly) const {
+    const float rate = velocityLocked(static_cast<int>(boostInfo_.getContent().size()));
+    if (!spriteIdMade_ || !spriteIdInputs_.matches(*this, self, friendly)) {
+        SpriteIdInputs& in = spriteIdInputs_;
+        in.uid = uid_;
+        in.aid = aid_;
+        in.allianceShortName = allianceShortName_;
+        in.nickname = nickname_;
+        in.id = id_;
+        in.type = marchType_;
+        const int ends[6] = {startServerId_, startX_, startY_, endServerId_, endX_, endY_};
+        std::copy(std::begin(ends), std::end(ends), std::begin(in.ends));
+        in.self = self;
+        in.friendly = friendly;
+        spriteId_ = format("%s_%d_%d_%d_%d", uid_.c_str(), id_, marchType_, self ? 1 : 0, friendly ? 1 : 0) +
+                    format("_%d_%d_%d_%d_%d_%d_%s_%s", ends[0], ends[1], ends[2], ends[3], ends[4], ends[5],
+                           allianceShortName_.c_str(), nickname_.c_str());
+        spriteIdMade_ = true;
+        footprintIdMade_ = false;
+    }
+    // NaN never equals itself: such a rate is written each time.
+    if (footprintIdMade_ && rate == footprintRate_) return;
+    footprintId_ = spriteId_ + format("_%.3f", rate);
+    footprintRate_ = rate;
+    footprintIdMade_ = true;
+}
+
+template <typename Read>
+auto MarchQueue::readSpriteIds(Read read) const {
     std::string uid;
     std::string aid;
-    std::string rest;
-    int id = 0;
-    int type = 0;
     {
         Lock lock(mutex_);
         uid = uid_;
         aid = aid_;
-        id = id_;
-        type = marchType_;
-        rest = format("_%d_%d_%d_%d_%d_%d_%s_%s", startServerId_, startX_, startY_, endServerId_, endX_, endY_,
-                      allianceShortName_.c_str(), nickname_.c_str());
     }
     // Whose march it is is read outside the record's lock: those are other owners' locks.
-    return format("%s_%d_%d_%d_%d", uid.c_str(), id, type, isPlayer(uid) ? 1 : 0,
-                  isPlayersAlliance(aid) ? 1 : 0) +
-           rest;
+    const bool self = isPlayer(uid);
+    const bool friendly = isPlayersAlliance(aid);
+    Lock lock(mutex_);
+    refreshSpriteIds(self, friendly);
+    return read();
 }
 
-std::string MarchQueue::getAnimationSpriteId() const { return spriteIdBase(); }
+std::string MarchQueue::getAnimationSpriteId() const {
+    return readSpriteIds([this] { return spriteId_; });
+}
 
-std::string MarchQueue::getFootprintSpriteId() const { return spriteIdBase() + format("_%.3f", getSpeedRate()); }
+std::string MarchQueue::getFootprintSpriteId() const {
+    return readSpriteIds([this] { return footprintId_; });
+}
+
+bool MarchQueue::hasAnimationSpriteId(const std::string& id) const {
+    return readSpriteIds([this, &id] { return spriteId_ == id; });
+}
+
+bool MarchQueue::hasFootprintSpriteId(const std::string& id) const {
+    return readSpriteIds([this, &id] { return footprintId_ == id; });
+}

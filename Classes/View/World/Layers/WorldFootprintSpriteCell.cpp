@@ -107,8 +107,13 @@ void WorldFootprintSpriteCell::update(float dt) {
     const engine::Vec2 start = parent != nullptr ? parent->convertToWorldSpace(getPosition()) : getPosition();
     engine::ProgramState* state = getProgramState();
     if (state == nullptr) return;
-    state->setUniformVec2("fppos", start);
-    state->setUniformInt("fpopacity", useOpacity);
-    state->setUniformInt("fpreverse", useReverse);
-    state->setUniformFloat("fpdistance", fadeFactor());
+    // The uniforms keep their values: only what changed is set again (all of
+    // them into a state the cell has not written yet).
+    const Uniforms now{state, start, useOpacity, useReverse, fadeFactor()};
+    const bool fresh = now.state != written.state;
+    if (fresh || now.position != written.position) state->setUniformVec2("fppos", now.position);
+    if (fresh || now.opacity != written.opacity) state->setUniformInt("fpopacity", now.opacity);
+    if (fresh || now.reverse != written.reverse) state->setUniformInt("fpreverse", now.reverse);
+    if (fresh || !(now.distance == written.distance)) state->setUniformFloat("fpdistance", now.distance);
+    written = now;
 }

@@ -12,6 +12,10 @@
 
 class ShaderEffect;
 
+namespace engine {
+class ProgramState;
+}  // namespace engine
+
 class WorldFootprintSpriteCell : public engine::Sprite {
 public:
     // The picture every trail shows; it repeats along its width.
@@ -54,4 +58,13 @@ private:
     int useOpacity = 0;
     int useReverse = 0;
     ShaderEffect* fadeEffect = nullptr;  // retained: the program and its state
+    // The uniforms last written, and into which state.
+    struct Uniforms {
+        const engine::ProgramState* state = nullptr;
+        engine::Vec2 position;
+        int opacity = 0;
+        int reverse = 0;
+        float distance = 0;
+    };
+    Uniforms written;
 };

@@ -2,9 +2,12 @@
 
 #include "View/World/Layers/BattleTiming.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 #include "2d/AnimateFrames.h"
@@ -272,17 +275,21 @@ void WorldMapAnimationLayer::showOtherAnimation(const std::string& globalId) {
 void WorldMapAnimationLayer::showMyMarchQueue() {
     GameUser* user = GameUser::getInstance();
     if (user == nullptr) return;
+    trailPassPending = true;
     for (const auto& entry : user->getMarchQueues()) {
         if (entry.second) showAnimation(*entry.second, MY, false);
     }
+    trailPassPending = false;
 }
 
 void WorldMapAnimationLayer::showOtherMarchQueue() {
     WorldDataManager* world = WorldDataManager::getInstance();
     if (world == nullptr) return;
+    trailPassPending = true;
     for (const auto& entry : world->getMapMarchDatas()) {
         if (entry.second && !entry.second->isSelf()) showAnimation(*entry.second, OTHER, false);
     }
+    trailPassPending = false;
 }
 
 void WorldMapAnimationLayer::forceShowMyAnimation(int queueId) {
@@ -562,13 +569,33 @@ void WorldMapAnimationLayer::update(float) {
     showDelayedAnimation();
 }
 
+namespace {
+
+// The two nodes carry the same march: the same relation, queue id and id.
+bool sameMarch(const engine::Node* a, const engine::Node* b) {
+    return a->getTag() == b->getTag() && a->getDataIndex() == b->getDataIndex() &&
+           a->getTextDataId() == b->getTextDataId();
+}
+
+}  // namespace
+
 template <typename T>
 void WorldMapAnimationLayer::removeAnimationSprite(std::unordered_map<std::string, T*>& map) {
     std::vector<std::string> gone;
+    keptMarches.clear();
+    constexpr bool labels = std::is_same_v<T, engine::Label>;
     for (const auto& entry : map) {
-        const std::shared_ptr<MarchQueue> q = getMarchQueue(entry.second);
-        if (q && q->getAnimationSpriteId() == entry.first && q->isBusy() && isUnfinished(*q) &&
-            viewArea.intersect(*q)) {
+        std::shared_ptr<MarchQueue> q = labelsMarch(labels, entry.first, entry.second);
+        if (!q) {
+            q = getMarchQueue(entry.second);
+            if (!(q && q->hasAnimationSpriteId(entry.first) && q->isBusy() && isUnfinished(*q) &&
+                  viewArea.intersect(*q))) {
+                q = nullptr;
+            }
+        }
+        if (q) {
+            // The next two passes touch exactly the nodes kept here, with the same marches.
+            keptMarches.emplace_back(entry.second, std::move(q));
             continue;
         }
         entry.second->stopAllActions();
@@ -578,37 +605,49 @@ void WorldMapAnimationLayer::removeAnimationSprite(std::unordered_map<std::strin
     for (const std::string& id : gone) map.erase(id);
 }
 
-template <typename T>
-void WorldMapAnimationLayer::updateAnimationSpriteOpacity(std::unordered_map<std::string, T*>& map) {
-    for (const auto& entry : map) {
-        const std::shared_ptr<MarchQueue> q = getMarchQueue(entry.second);
-        if (!q) continue;
-        const int64_t at = GameUser::correctedNow();
-        entry.second->setOpacity(
+std::shared_ptr<MarchQueue> WorldMapAnimationLayer::labelsMarch(bool label, const std::string& id,
+                                                                const engine::Node* node) const {
+    if (!label) return nullptr;
+    // A label of a sprite the sprite pass kept this frame passes the same test.
+    const auto sprite = marchSprites.find(id);
+    if (sprite == marchSprites.end() || !sameMarch(sprite->second, node)) return nullptr;
+    const auto kept = std::lower_bound(keptSprites.begin(), keptSprites.end(), sprite->second,
+                                       [](const auto& entry, const engine::Node* n) {
+                                           return std::less<const engine::Node*>()(entry.first, n);
+                                       });
+    if (kept == keptSprites.end() || kept->first != sprite->second) return nullptr;
+    return kept->second;
+}
+
+void WorldMapAnimationLayer::updateAnimationSpriteOpacity() {
+    const int64_t at = GameUser::correctedNow();
+    for (const auto& [node, q] : keptMarches) {
+        node->setOpacity(
             marchOpacity(engine::saturatingSub(at, q->getStartTime()), engine::saturatingSub(q->getEndTime(), at)));
     }
 }
 
-template <typename T>
-void WorldMapAnimationLayer::updateAnimationSpritePosition(std::unordered_map<std::string, T*>& map) {
-    for (const auto& entry : map) {
-        const std::shared_ptr<MarchQueue> q = getMarchQueue(entry.second);
-        if (!q) continue;
-        const bool label = instanceof<engine::Label>(entry.second);
-        entry.second->setPosition(getFixedPosition(*q, engine::Vec2(0, label ? kLabelOffsetY : 0)));
+void WorldMapAnimationLayer::updateAnimationSpritePosition(bool labels) {
+    for (const auto& [node, q] : keptMarches) {
+        node->setPosition(getFixedPosition(*q, engine::Vec2(0, labels ? kLabelOffsetY : 0)));
     }
 }
 
 void WorldMapAnimationLayer::updateSolider() {
+    keptSprites.clear();
     removeAnimationSprite(marchSprites);
-    updateAnimationSpriteOpacity(marchSprites);
-    updateAnimationSpritePosition(marchSprites);
+    updateAnimationSpriteOpacity();
+    updateAnimationSpritePosition(false);
+    keptSprites = keptMarches;
+    std::sort(keptSprites.begin(), keptSprites.end(),
+              [](const auto& a, const auto& b) { return std::less<const engine::Node*>()(a.first, b.first); });
 }
 
 void WorldMapAnimationLayer::updateLabel() {
     removeAnimationSprite(marchLabels);
-    updateAnimationSpriteOpacity(marchLabels);
-    updateAnimationSpritePosition(marchLabels);
+    updateAnimationSpriteOpacity();
+    updateAnimationSpritePosition(true);
+    keptSprites.clear();
 }
 
 // ---- Notifications ----

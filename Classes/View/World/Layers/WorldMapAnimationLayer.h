@@ -23,6 +23,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "2d/Layer.h"
@@ -154,12 +155,15 @@ private:
     std::string findMarchAnimation(int marchType, bool male, int dir);
 
     // ---- Per frame ----
+    // Removes the nodes whose march is gone, changed, done or out of the
+    // region; the others, with their marches, are kept for the next two.
     template <typename T>
     void removeAnimationSprite(std::unordered_map<std::string, T*>& map);
-    template <typename T>
-    void updateAnimationSpriteOpacity(std::unordered_map<std::string, T*>& map);
-    template <typename T>
-    void updateAnimationSpritePosition(std::unordered_map<std::string, T*>& map);
+    void updateAnimationSpriteOpacity();
+    void updateAnimationSpritePosition(bool labels);
+    // In the label pass, the march of a label whose sprite the sprite pass
+    // kept this frame; null otherwise.
+    std::shared_ptr<MarchQueue> labelsMarch(bool label, const std::string& id, const engine::Node* node) const;
     void updateSolider();
     void updateLabel();
 
@@ -172,6 +176,9 @@ private:
     void showFootprint(MarchQueue& q, MapAnimationType type);
     void updateFootprint();
     void refreshFootprint();
+    // The same two passes over the trails of one march.
+    void updateFootprintOf(const std::string& globalId);
+    void refreshFootprintOf(const std::string& globalId);
     void onWorldShowFullFootprint(const engine::ValueMap* payload);
     void onWorldHideFullFootprint(const engine::ValueMap* payload);
     void initFireAnimationTasks();
@@ -211,6 +218,16 @@ private:
     std::unordered_map<int64_t, engine::Sprite*> smokeSprites;
     std::unordered_map<std::string, engine::Label*> marchLabels;
     std::unordered_map<std::string, std::vector<engine::Node*>> footprintSprites;
+    // The trails of each march (global id -> footprint sprite ids) and the
+    // march of each trail, so that drawing one march's trail looks at its own.
+    std::unordered_map<std::string, std::vector<std::string>> marchTrails;
+    std::unordered_map<std::string, std::string> trailMarches;
+    // A drawing of every march has yet to pass over all trails.
+    bool trailPassPending = false;
+    // The nodes the last removal pass kept, with their marches.
+    std::vector<std::pair<engine::Node*, std::shared_ptr<MarchQueue>>> keptMarches;
+    // The sprites this frame's sprite pass kept, by node, for the label pass.
+    std::vector<std::pair<engine::Node*, std::shared_ptr<MarchQueue>>> keptSprites;
     std::map<std::string, RetainedNode> attackCityAnimations;
     std::map<std::string, RetainedNode> attackMonsterAnimations;
     std::unordered_set<std::string> myAnimationTasks;
@@ -269,6 +286,15 @@ public:
 
 private:
     bool canDrawFootprint(const MarchQueue& q) const;
+    // A trail's pieces entered under the march's footprint sprite id; a
+    // trail removed with its pieces.
+    void addTrail(const MarchQueue& q, std::vector<engine::Node*> pieces);
+    void removeTrail(const std::string& fid);
+    // The trail stays: every piece's march is there, unchanged, under way
+    // and crossing the region.
+    bool keepsTrail(const std::string& fid, const std::vector<engine::Node*>& pieces) const;
+    // The march of a trail waiting to be rebuilt, or null.
+    std::shared_ptr<MarchQueue> trailToRefresh(const std::vector<engine::Node*>& pieces) const;
     void showMyFootprint(MarchQueue& q);
     void showFriendFootprint(MarchQueue& q);
     void showOtherFootprint(MarchQueue& q);

@@ -2,9 +2,11 @@
 // or sliced, in the relation colours, removed with their march.
 #include "View/World/Layers/WorldMapAnimationLayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Data/GameUser.h"
@@ -43,8 +45,18 @@ void WorldMapAnimationLayer::showFootprint(MarchQueue& q, MapAnimationType) {
         (q.isSelf() ? delayedMyAnimations : delayedOtherAnimations).insert(q.getGlobalId());
         return;
     }
-    updateFootprint();
-    refreshFootprint();
+    if (trailPassPending) {
+        // The first trail of a drawing of every march: all trails pass once.
+        trailPassPending = false;
+        updateFootprint();
+        refreshFootprint();
+    } else {
+        // One march drawn: its own trails pass, so that a stale one goes
+        // before its replacement; the others had their pass this frame.
+        const std::string globalId = q.getGlobalId();
+        updateFootprintOf(globalId);
+        refreshFootprintOf(globalId);
+    }
     if (q.isSelf()) {
         showMyFootprint(q);
     } else if (q.isFriend()) {
@@ -99,7 +111,7 @@ void WorldMapAnimationLayer::showFullFootprint(MarchQueue& q, MapAnimationType t
     if (footprintBatchNode == nullptr) return;
     WorldFootprintBatchSprite* piece =
         addFootprintPiece(q, type, MapViewArea::getStartScreenPoint(q), MapViewArea::getEndScreenPoint(q));
-    if (piece != nullptr) footprintSprites[q.getFootprintSpriteId()] = {piece};
+    if (piece != nullptr) addTrail(q, {piece});
 }
 
 void WorldMapAnimationLayer::showSlicedFootprint(MarchQueue& q, MapAnimationType type) {
@@ -127,27 +139,77 @@ void WorldMapAnimationLayer::showSlicedFootprint(MarchQueue& q, MapAnimationType
     first->setUseReverse(0);
     last->setUseOpacity(1);
     last->setUseReverse(1);
-    footprintSprites[q.getFootprintSpriteId()] = {first, last};
+    addTrail(q, {first, last});
+}
+
+void WorldMapAnimationLayer::addTrail(const MarchQueue& q, std::vector<engine::Node*> pieces) {
+    const std::string fid = q.getFootprintSpriteId();
+    const std::string globalId = q.getGlobalId();
+    footprintSprites[fid] = std::move(pieces);
+    const auto [at, added] = trailMarches.emplace(fid, globalId);
+    if (!added) return;
+    marchTrails[globalId].push_back(fid);
+}
+
+void WorldMapAnimationLayer::removeTrail(const std::string& fid) {
+    const auto trail = footprintSprites.find(fid);
+    if (trail != footprintSprites.end()) {
+        // The pieces of one trail stand for one march: they go together.
+        for (engine::Node* piece : trail->second) {
+            piece->stopAllActions();
+            piece->removeFromParent();
+        }
+        footprintSprites.erase(trail);
+    }
+    const auto owner = trailMarches.find(fid);
+    if (owner == trailMarches.end()) return;
+    const auto trails = marchTrails.find(owner->second);
+    if (trails != marchTrails.end()) {
+        std::vector<std::string>& fids = trails->second;
+        fids.erase(std::remove(fids.begin(), fids.end(), fid), fids.end());
+        if (fids.empty()) marchTrails.erase(trails);
+    }
+    trailMarches.erase(owner);
+}
+
+bool WorldMapAnimationLayer::keepsTrail(const std::string& fid, const std::vector<engine::Node*>& pieces) const {
+    const engine::Node* judged = nullptr;
+    for (engine::Node* piece : pieces) {
+        // A piece that carries what the piece before it carried has its march.
+        if (judged != nullptr && piece->getTag() == judged->getTag() &&
+            piece->getDataIndex() == judged->getDataIndex() && piece->getTextDataId() == judged->getTextDataId()) {
+            continue;
+        }
+        const std::shared_ptr<MarchQueue> q = getMarchQueueByFootprint(piece);
+        if (!(q && q->hasFootprintSpriteId(fid) && isUnderWay(*q) && viewArea.intersect(*q))) return false;
+        judged = piece;
+    }
+    return true;
+}
+
+std::shared_ptr<MarchQueue> WorldMapAnimationLayer::trailToRefresh(const std::vector<engine::Node*>& pieces) const {
+    const std::shared_ptr<MarchQueue> q = pieces.empty() ? nullptr : getMarchQueueByFootprint(pieces.front());
+    if (!q || q->isSelf() || footprintsToRefresh.count(q->getGlobalId()) == 0) return nullptr;
+    return q;
 }
 
 void WorldMapAnimationLayer::updateFootprint() {
     std::vector<std::string> gone;
     for (const auto& [fid, pieces] : footprintSprites) {
-        bool keep = true;
-        for (engine::Node* piece : pieces) {
-            const std::shared_ptr<MarchQueue> q = getMarchQueueByFootprint(piece);
-            keep = q && q->getFootprintSpriteId() == fid && isUnderWay(*q) && viewArea.intersect(*q);
-            if (!keep) break;
-        }
-        if (keep) continue;
-        // The pieces of one trail stand for one march: they go together.
-        for (engine::Node* piece : pieces) {
-            piece->stopAllActions();
-            piece->removeFromParent();
-        }
-        gone.push_back(fid);
+        if (!keepsTrail(fid, pieces)) gone.push_back(fid);
     }
-    for (const std::string& fid : gone) footprintSprites.erase(fid);
+    for (const std::string& fid : gone) removeTrail(fid);
+}
+
+void WorldMapAnimationLayer::updateFootprintOf(const std::string& globalId) {
+    const auto trails = marchTrails.find(globalId);
+    if (trails == marchTrails.end()) return;
+    std::vector<std::string> gone;
+    for (const std::string& fid : trails->second) {
+        const auto trail = footprintSprites.find(fid);
+        if (trail == footprintSprites.end() || !keepsTrail(fid, trail->second)) gone.push_back(fid);
+    }
+    for (const std::string& fid : gone) removeTrail(fid);
 }
 
 void WorldMapAnimationLayer::refreshFootprint() {
@@ -155,16 +217,33 @@ void WorldMapAnimationLayer::refreshFootprint() {
     std::vector<std::string> gone;
     std::vector<std::string> marches;
     for (const auto& [fid, pieces] : footprintSprites) {
-        const std::shared_ptr<MarchQueue> q = pieces.empty() ? nullptr : getMarchQueueByFootprint(pieces.front());
-        if (!q || q->isSelf() || footprintsToRefresh.count(q->getGlobalId()) == 0) continue;
-        for (engine::Node* piece : pieces) {
-            piece->stopAllActions();
-            piece->removeFromParent();
-        }
+        const std::shared_ptr<MarchQueue> q = trailToRefresh(pieces);
+        if (!q) continue;
         gone.push_back(fid);
         marches.push_back(q->getGlobalId());
     }
-    for (const std::string& fid : gone) footprintSprites.erase(fid);
+    for (const std::string& fid : gone) removeTrail(fid);
+    for (const std::string& id : marches) {
+        footprintsToRefresh.erase(id);
+        otherAnimationTasks.insert(id);
+    }
+}
+
+void WorldMapAnimationLayer::refreshFootprintOf(const std::string& globalId) {
+    if (footprintsToRefresh.count(globalId) == 0) return;
+    const auto trails = marchTrails.find(globalId);
+    if (trails == marchTrails.end()) return;
+    std::vector<std::string> gone;
+    std::vector<std::string> marches;
+    for (const std::string& fid : trails->second) {
+        const auto trail = footprintSprites.find(fid);
+        const std::shared_ptr<MarchQueue> q =
+            trail != footprintSprites.end() ? trailToRefresh(trail->second) : nullptr;
+        if (!q) continue;
+        gone.push_back(fid);
+        marches.push_back(q->getGlobalId());
+    }
+    for (const std::string& fid : gone) removeTrail(fid);
     for (const std::string& id : marches) {
         footprintsToRefresh.erase(id);
         otherAnimationTasks.insert(id);

@@ -188,4 +188,59 @@ TEST_F(MarchQueuePresentationTest, TheSpriteIdsNameTheMarchAndTheTrailItsSpeed) 
     EXPECT_EQ(march.getAnimationSpriteId(), "abc_7_4_0_1_1_10_20_1_30_40_AB_Rex");
 }
 
+// The ids are made once and kept: every thing they read, changed after they
+// were made, gives both ids again, and the checks agree with them.
+TEST_F(MarchQueuePresentationTest, TheSpriteIdsFollowEveryChangeOfWhatTheyRead) {
+    const engine::ValueMap record{{"id", 7},       {"uid", "abc"},     {"march_type", 4}, {"from_server", 1},
+                                  {"startX", 10},  {"startY", 20},     {"to_server", 1},  {"endX", 30},
+                                  {"endY", 40},    {"nickname", "Rex"}, {"aid", "A1"},    {"alliance_shortname", "AB"},
+                                  {"starttime", 1000}, {"endtime", 601000}};
+    const struct {
+        const char* what;
+        void (*change)(MarchQueue&);
+        const char* sprite;
+    } cases[] = {
+        {"unchanged", [](MarchQueue&) {}, "abc_7_4_0_0_1_10_20_1_30_40_AB_Rex"},
+        {"queue id", [](MarchQueue& q) { q.setId(8); }, "abc_8_4_0_0_1_10_20_1_30_40_AB_Rex"},
+        {"owner", [](MarchQueue& q) { q.setUID("abd"); }, "abd_7_4_0_0_1_10_20_1_30_40_AB_Rex"},
+        {"type", [](MarchQueue& q) { q.setMarchType(7); }, "abc_7_7_0_0_1_10_20_1_30_40_AB_Rex"},
+        {"start server", [](MarchQueue& q) { q.setStartServerId(2); }, "abc_7_4_0_0_2_10_20_1_30_40_AB_Rex"},
+        {"start x", [](MarchQueue& q) { q.setStartX(11); }, "abc_7_4_0_0_1_11_20_1_30_40_AB_Rex"},
+        {"start y", [](MarchQueue& q) { q.setStartY(21); }, "abc_7_4_0_0_1_10_21_1_30_40_AB_Rex"},
+        {"end server", [](MarchQueue& q) { q.setEndServerId(3); }, "abc_7_4_0_0_1_10_20_3_30_40_AB_Rex"},
+        {"end x", [](MarchQueue& q) { q.setEndX(31); }, "abc_7_4_0_0_1_10_20_1_31_40_AB_Rex"},
+        {"end y", [](MarchQueue& q) { q.setEndY(41); }, "abc_7_4_0_0_1_10_20_1_30_41_AB_Rex"},
+        {"tag", [](MarchQueue& q) { q.setAllianceShortName("CD"); }, "abc_7_4_0_0_1_10_20_1_30_40_CD_Rex"},
+        {"nickname", [](MarchQueue& q) { q.setNickname("Max"); }, "abc_7_4_0_0_1_10_20_1_30_40_AB_Max"},
+        {"re-read", [](MarchQueue& q) { engine::ValueMap r{{"id", 7}, {"uid", "abc"}, {"march_type", 4},
+                                                           {"from_server", 1}, {"startX", 12}, {"startY", 20},
+                                                           {"to_server", 1}, {"endX", 30}, {"endY", 40},
+                                                           {"nickname", "Rex"}, {"aid", "A1"},
+                                                           {"alliance_shortname", "AB"}};
+                                        q.fromValueMap(r); },
+         "abc_7_4_0_0_1_12_20_1_30_40_AB_Rex"},
+        {"the player", [](MarchQueue&) { GameUser::getInstance()->setId("abc"); }, "abc_7_4_1_0_1_10_20_1_30_40_AB_Rex"},
+        {"the player's alliance", [](MarchQueue&) { AllianceDataManager::getInstance()->setAllianceId("A1"); },
+         "abc_7_4_0_1_1_10_20_1_30_40_AB_Rex"},
+    };
+    for (const auto& c : cases) {
+        GameUser::getInstance()->setId("me");
+        AllianceDataManager::getInstance()->setAllianceId("");
+        MarchQueue march;
+        march.fromValueMap(record);
+        const std::string before = march.getAnimationSpriteId();
+        ASSERT_EQ(march.getFootprintSpriteId(), before + "_1.000");
+        c.change(march);
+        EXPECT_EQ(march.getAnimationSpriteId(), c.sprite) << c.what;
+        EXPECT_EQ(march.getFootprintSpriteId(), std::string(c.sprite) + "_1.000") << c.what;
+        EXPECT_TRUE(march.hasAnimationSpriteId(c.sprite)) << c.what;
+        EXPECT_TRUE(march.hasFootprintSpriteId(std::string(c.sprite) + "_1.000")) << c.what;
+        if (c.sprite != before) {
+            EXPECT_FALSE(march.hasAnimationSpriteId(before)) << c.what;
+            EXPECT_FALSE(march.hasFootprintSpriteId(before + "_1.000")) << c.what;
+        }
+        EXPECT_FALSE(march.hasFootprintSpriteId(c.sprite)) << c.what;
+    }
+}
+
 }  // namespace

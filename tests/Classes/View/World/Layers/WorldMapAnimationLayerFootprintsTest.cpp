@@ -176,6 +176,58 @@ TEST_F(WorldMapAnimationLayerFootprintsTest, ASpedUpMarchGetsANewFasterTrail) {
     EXPECT_FLOAT_EQ(trailOf(*q)[0]->getSpeed(), 20 * q->getSpeedRate());
 }
 
+// Drawing one march looks at that march's trails: its stale trail goes
+// before the new one is drawn, another march's stale trail goes in the
+// frame's pass; a drawing of all marches clears every stale trail first. The
+// same march drawn again and again keeps one trail.
+TEST_F(WorldMapAnimationLayerFootprintsTest, AStaleTrailGoesBeforeItsMarchIsDrawnAgain) {
+    auto own = mine(march("u1", 1, 4, 95, 200, 105, 200, 10000, 20000));
+    auto other = onMap(march("u3", 2, 4, 96, 201, 103, 202, 10000, 20000));
+    centreAndDrain();
+    ASSERT_EQ(trailOf(*own).size(), 1u);
+    ASSERT_EQ(trailOf(*other).size(), 1u);
+    const auto speedUp = [](MarchQueue& q, int64_t at) {
+        BoostInfo boost;
+        boost.setStartTime(kNow - 10000);
+        boost.setEndTime(kNow + 20000);
+        boost.addContent(at, 10000);
+        q.setBoostInfo(boost);
+    };
+    const std::string ownBefore = own->getFootprintSpriteId();
+    const std::string otherBefore = other->getFootprintSpriteId();
+    speedUp(*own, kNow - 5000);
+    speedUp(*other, kNow - 5000);
+    WorldDataManager::getInstance()->resetMarchQueueIds();
+
+    layer->forceShowMyAnimation(1);
+    EXPECT_EQ(layer->getFootprintSprites().count(ownBefore), 0u);
+    EXPECT_EQ(trailOf(*own).size(), 1u);
+    EXPECT_EQ(layer->getFootprintSprites().count(otherBefore), 1u);
+    layer->update(0);
+    EXPECT_EQ(layer->getFootprintSprites().count(otherBefore), 0u);
+    EXPECT_EQ(trailOf(*own).size(), 1u);
+    EXPECT_EQ(footprints->getChildrenCount(), 1u);
+    for (int i = 0; i < 3; ++i) layer->forceShowMyAnimation(1);
+    EXPECT_EQ(footprints->getChildrenCount(), 1u);
+
+    // Every march drawn at once: the stale trails of both are gone first.
+    engine::NotificationCenter::getInstance().postNotification("world_map_data_update");
+    ASSERT_EQ(trailOf(*other).size(), 1u);
+    const std::string ownFaster = own->getFootprintSpriteId();
+    const std::string otherFaster = other->getFootprintSpriteId();
+    speedUp(*own, kNow - 8000);
+    speedUp(*other, kNow - 8000);
+    WorldDataManager::getInstance()->resetMarchQueueIds();
+    ASSERT_NE(own->getFootprintSpriteId(), ownFaster);
+    engine::NotificationCenter::getInstance().postNotification("world_map_data_update");
+    EXPECT_EQ(layer->getFootprintSprites().count(ownFaster), 0u);
+    EXPECT_EQ(layer->getFootprintSprites().count(otherFaster), 0u);
+    EXPECT_EQ(trailOf(*own).size(), 1u);
+    EXPECT_EQ(trailOf(*other).size(), 1u);
+    EXPECT_EQ(footprints->getChildrenCount(), 2u);
+    EXPECT_EQ(layer->getFootprintSprites().size(), 2u);
+}
+
 TEST_F(WorldMapAnimationLayerFootprintsTest, TheMarchPopupShowsALongTrailInFullAndSlicesItAgainWhenItGoes) {
     auto q = onMap(march("u3", 4, 4, 80, 200, 120, 200));
     centreAndDrain();
