@@ -11,7 +11,10 @@ cmake_host_system_information(RESULT _kc_cores QUERY NUMBER_OF_LOGICAL_CORES)
 set(KC_FUZZ_JOBS "" CACHE STRING
   "Jobs of the fuzz sub-build; empty: a third of the build's -j (of the cores without one)")
 set(KC_FUZZ_BUILD_DIR ${PROJECT_BINARY_DIR}/fuzz)
-set(_kc_fuzz_args -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+# The warnings-as-errors and debug-information choices of this build hold for
+# the fuzz targets' build too (cmake/Warnings.cmake).
+set(_kc_fuzz_args -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    -DKC_WARNINGS_AS_ERRORS=${KC_WARNINGS_AS_ERRORS} -DKC_DEBUG_LINES_ONLY=${KC_DEBUG_LINES_ONLY})
 if(KC_COMPILER_LAUNCHER)
   list(JOIN KC_COMPILER_LAUNCHER "|" _kc_fuzz_launcher)
   list(APPEND _kc_fuzz_args -DCMAKE_CXX_COMPILER_LAUNCHER=${_kc_fuzz_launcher})

@@ -1,6 +1,7 @@
 # Warnings and sanitizers shared by every target of this project.
+include(${CMAKE_CURRENT_LIST_DIR}/Warnings.cmake)
 add_library(kc_options INTERFACE)
-target_compile_options(kc_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+target_compile_options(kc_options INTERFACE ${KC_WARNING_FLAGS} ${KC_DEBUG_LINES_FLAGS})
 # Screens clear their storage before they are built in it (View/ScreenCreate.h);
 # GCC's optimiser would otherwise drop that clearing as a store to dead memory.
 target_compile_options(kc_options INTERFACE $<$<CXX_COMPILER_ID:GNU>:-fno-lifetime-dse>)

@@ -15,7 +15,7 @@
 
 namespace {
 
-class EchoHandler : public ResponseHandler {
+class EchoHandler final : public ResponseHandler {
 public:
     void handle(const engine::ValueMap& params) override {
         const std::string text = RapidJSONUtil::getJsonString(params);

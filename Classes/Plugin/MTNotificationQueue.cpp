@@ -93,7 +93,7 @@ MTNotificationQueue::~MTNotificationQueue() {
 
 void MTNotificationQueue::postNotification(const std::string& name, const engine::ValueMap& values) {
     const bool queued = run_guarded(kOwner, [&] {
-        NotificationArgs entry{name, values, nullptr};
+        NotificationArgs entry{name, values, nullptr, {}};
         std::lock_guard<std::recursive_mutex> lock(workerMutex_);
         workerQueue_.push_back(std::move(entry));
     });

@@ -134,7 +134,7 @@ TEST_F(GameApplicationTest, ForegroundResumesOnlyAMainSceneOlderThanASecond) {
             // The new loading scene takes over in the next frame.
             director().step(1.0f / 60);
             EXPECT_EQ(director().getRunningScene(), lastLoading);
-            if (c.mainScene) EXPECT_EQ(UIManager::getInstance()->getMainScene(), nullptr);
+            if (c.mainScene) { EXPECT_EQ(UIManager::getInstance()->getMainScene(), nullptr); }
         }
         TearDown();
     }

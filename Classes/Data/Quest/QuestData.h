@@ -10,7 +10,7 @@
 
 class RewardContent;
 
-class QuestData {
+class QuestData final {
 public:
     // The categories of the main quests, each under its key in a quest-list answer.
     enum Category : int {

@@ -25,7 +25,7 @@ struct KingdomTitle {
     void fromValueMap(const engine::ValueMap& map);
 };
 
-class KingdomWarData {
+class KingdomWarData final {
 public:
     enum KingdomWarStatus : int32_t { Peace = 2, War = 3 };
     // Title id -> its holder; one holder per title.

@@ -10,7 +10,7 @@
 
 #include "base/Value.h"
 
-class TileMapBookmark {
+class TileMapBookmark final {
 public:
     // The bookmark's kind; 0 is none (the store adds no bookmark of kind 0).
     enum Type : int32_t { None = 0, Star = 1, Friend = 2, Kill = 3 };

@@ -8,7 +8,7 @@
 
 #include "base/Value.h"
 
-class WorldServerData {
+class WorldServerData final {
 public:
     enum ServerStatus : int32_t { Closed = 0, Opened = 1 };
     enum KingdomStatus : int32_t { Protected = 0, Enemy = 1 };

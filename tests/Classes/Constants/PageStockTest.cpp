@@ -126,7 +126,7 @@ TEST(PageStockTest, BuffersBackedByTheStockKeepTheirValuesAsTheyGrowAndShrink) {
     // From a heap block past the size blocks are mapped from, and on by doubling.
     grow(PageStock::kMappedFrom / sizeof(uint32_t) * 3);
     expectValues(values, count);
-    if (given != 0) EXPECT_LT(stock->held(), given);
+    if (given != 0) { EXPECT_LT(stock->held(), given); }
 
     values.shrink();
     EXPECT_EQ(values.capacity(), count);

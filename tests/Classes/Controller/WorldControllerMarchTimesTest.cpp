@@ -177,7 +177,7 @@ TEST_F(MarchTimesTest, ASpeedDivisorOrBonusFactorOfZeroOrLessGivesTimeZero) {
         load(rows);
         EXPECT_DOUBLE_EQ(world().getMarchTimeWithBuff(kCity, tenAway, c.speed, c.bonus), 0);
         EXPECT_DOUBLE_EQ(world().getMarchTimeWithWarZone(kCity, {256, 520, kOwn}, c.speed, c.bonus), 0);
-        if (c.bonus == 0) EXPECT_EQ(world().getTroopMarchTime(kCity, tenAway, c.speed, false), 0);
+        if (c.bonus == 0) { EXPECT_EQ(world().getTroopMarchTime(kCity, tenAway, c.speed, false), 0); }
     }
 
     // The table speeds of 0 or less.

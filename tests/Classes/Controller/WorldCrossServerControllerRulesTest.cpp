@@ -215,7 +215,7 @@ TEST_F(KingdomRulesTest, TileActionsAreAllowedOnlyInTheOwnKingdom) {
         for (const auto& t : tiles) {
             SCOPED_TRACE(std::string(action.name) + " " + text(t.tile));
             EXPECT_EQ((rules().*action.byTile)(t.tile), t.allowed);
-            if (action.byId != nullptr) EXPECT_EQ((rules().*action.byId)(TileData::generateId(t.tile)), t.allowed);
+            if (action.byId != nullptr) { EXPECT_EQ((rules().*action.byId)(TileData::generateId(t.tile)), t.allowed); }
         }
     }
     // The player's city moved: the old kingdom is another one now.

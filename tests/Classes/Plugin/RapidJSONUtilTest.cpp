@@ -259,7 +259,7 @@ TEST(RapidJSONUtil, ValuesNoContainerTakesEndWithTheParse) {
         LogCapture log;
         const Value read = RapidJSONUtil::getValueFromJsonString(c.json);
         EXPECT_EQ(read.asValueMap().size(), c.members);
-        if (c.members > 0) EXPECT_EQ(read.asValueMap().begin()->second.asValueVector().size(), 2u);
+        if (c.members > 0) { EXPECT_EQ(read.asValueMap().begin()->second.asValueVector().size(), 2u); }
         EXPECT_EQ(log.lines().size(), 1u);
     }
 }

@@ -316,7 +316,7 @@ TEST(ValueMapTest, AWideFillKeepsTheRulesOfANarrowOne) {
             EXPECT_EQ(read.at(longName), valueOf(3));
             EXPECT_EQ(read.count("left out"), 0u);
             for (int i = 1; i < kMembers - 1; ++i) {
-                if (i != 7) ASSERT_EQ(read.at(names[i]), valueOf(i)) << i;
+                if (i != 7) { ASSERT_EQ(read.at(names[i]), valueOf(i)) << i; }
             }
             if (c.heldBefore) {
                 EXPECT_EQ(&read.at(seventh), held);

@@ -69,7 +69,9 @@ protected:
     // The home opened and its record answered.
     NewAllianceLayer* openAnsweredHome() {
         NewAllianceLayer* home = openHome();
-        if (home != nullptr) EXPECT_TRUE(pumpUntil([&] { return !home->isInfoPending(); })) << HostControl::posted();
+        if (home != nullptr) {
+            EXPECT_TRUE(pumpUntil([&] { return !home->isInfoPending(); })) << HostControl::posted();
+        }
         return home;
     }
     // The menu row of the title; null when the menu has none.

@@ -161,7 +161,7 @@ class MembershipRefusals : public AllianceMembershipSessionRoadTest, public ::te
 TEST_P(MembershipRefusals, TheStepEndsItsWaitLeavesTheStoreAndPlaysOnceAnswered) {
     const Refusal& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
-    if (c.leftFirst) ASSERT_NO_FATAL_FAILURE(leaveTheSampleAlliance());
+    if (c.leftFirst) { ASSERT_NO_FATAL_FAILURE(leaveTheSampleAlliance()); }
     ASSERT_NO_FATAL_FAILURE(setScenario(withRefusal(c.code)));
     const std::size_t sent = received(c.code);
     EXPECT_FALSE(c.step(*session_));

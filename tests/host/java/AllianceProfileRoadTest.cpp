@@ -224,7 +224,7 @@ TEST_P(AllianceProfileRoadTest, APlayerWithoutAnAllianceJoinsOrAppliesFromThePro
         EXPECT_EQ(received("aja").size(), applications += 1 - c.open);
         ASSERT_FALSE(received(c.code).empty());
         EXPECT_EQ(received(c.code).back().at("alliance_id").asString(), "a9");
-        if (c.open == 1) EXPECT_EQ(received("ja").back().at("from_invited_letter_id").asInt(), 0);
+        if (c.open == 1) { EXPECT_EQ(received("ja").back().at("from_invited_letter_id").asInt(), 0); }
         const bool accepted = GetParam() == Answer::Accepted;
         if (c.open == 0) {
             // An application made leaves the button dimmed as pending; otherwise it works again.
@@ -232,7 +232,7 @@ TEST_P(AllianceProfileRoadTest, APlayerWithoutAnAllianceJoinsOrAppliesFromThePro
             EXPECT_EQ(join->getTitleText(), game::ui::getText(accepted ? "B100188" : "B100062"));
         } else {
             EXPECT_EQ(AllianceDataManager::getInstance()->hasAlliance(), accepted);
-            if (!accepted) EXPECT_TRUE(join->isBright());
+            if (!accepted) { EXPECT_TRUE(join->isBright()); }
             if (accepted) {
                 // The joined message's button brings up the alliance home over the profile.
                 ASSERT_TRUE(closeAlert());
@@ -311,7 +311,7 @@ TEST_P(AllianceProfileRoadTest, FoundPlayersAndAlliancesAreBlocked) {
                           {false, "aablba", "black_alliance_id", {"(RI)Ragnar Riders"}, "a7"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        if (!c.users) ASSERT_NO_FATAL_FAILURE(tapOn(search->getTabBar(), "Panel_11"));
+        if (!c.users) { ASSERT_NO_FATAL_FAILURE(tapOn(search->getTabBar(), "Panel_11")); }
         AllianceBlacklistSearchTableViewLayer* list = c.users ? search->getUserList() : search->getAllianceList();
         ASSERT_NE(list, nullptr);
         search->getSearchTextField()->setString("  Ragnar ");
@@ -330,7 +330,7 @@ TEST_P(AllianceProfileRoadTest, FoundPlayersAndAlliancesAreBlocked) {
         EXPECT_EQ(received(c.code)[0].at(c.key).asString(), c.blocked);
         // Blocked, the button stays dim and an alert names the blocked; otherwise it takes another tap.
         EXPECT_EQ(rows.at(0)->getButton()->isBright(), GetParam() != Answer::Accepted);
-        if (GetParam() == Answer::Accepted) EXPECT_TRUE(closeAlert());
+        if (GetParam() == Answer::Accepted) { EXPECT_TRUE(closeAlert()); }
     }
     EXPECT_EQ(received("subn").size(), 1u);
     EXPECT_EQ(received("subn")[0].at("nickname").asString(), "Ragnar");

@@ -119,7 +119,7 @@ protected:
         EXPECT_FALSE(join->getSearchLayer()->isVisible());
         NewCreateAllianceScrollLayer* form = join->getCreateLayer();
         EXPECT_NE(form, nullptr);
-        if (form != nullptr) EXPECT_TRUE(form->isVisible());
+        if (form != nullptr) { EXPECT_TRUE(form->isVisible()); }
         return form;
     }
     // Typed on the keyboard of the box, piece by piece, with no frame between.

@@ -245,7 +245,7 @@ TEST_F(ConnectionRecoveryRoadTest, AfterAnAutomaticReconnectTheWorldIsForgottenA
         if (r.kind != host::ScriptedGameServer::Received::Kind::Request) continue;
         if (r.cmd == "gsl" || r.cmd == "gki" || r.cmd == "nlm" || r.cmd == "gumf") asked.push_back(r.cmd);
         // The player's own kingdom.
-        if (r.cmd == "gki") EXPECT_EQ(r.params, R"({"server_id":3})");
+        if (r.cmd == "gki") { EXPECT_EQ(r.params, R"({"server_id":3})"); }
     }
     EXPECT_EQ(asked, (std::vector<std::string>{"gsl", "gki", "nlm", "gumf"}));
     ASSERT_NE(store->getKingdomWarData(3), nullptr);

@@ -266,7 +266,7 @@ TEST_P(ShopSettingsRoadTest, TheRequestTravelsOnceAndItsWaitEnds) {
             const bool players = c.request == Request::PlayerSearch;
             SettingSearchLayer* search = openSearch();
             ASSERT_NE(search, nullptr);
-            if (!players) ASSERT_NO_FATAL_FAILURE(tapOn(search->getTabWidget(), "Panel_5"));
+            if (!players) { ASSERT_NO_FATAL_FAILURE(tapOn(search->getTabWidget(), "Panel_5")); }
             engine::TextField* field = players ? search->getUserSearchTextField() : search->getAllianceSearchTextField();
             ASSERT_NE(field, nullptr);
             field->setString(players ? "Kimber" : "Wolves");
@@ -286,11 +286,11 @@ TEST_P(ShopSettingsRoadTest, TheRequestTravelsOnceAndItsWaitEnds) {
     }
     ASSERT_TRUE(waiting);
     ASSERT_NO_FATAL_FAILURE(endOfWait(answer, [&] { return !waiting(); }, timeOut));
-    if (!othersAsk) ASSERT_EQ(received(c.code).size(), 1u) << c.code;
-    if (c.request == Request::PlayerSearch) EXPECT_EQ(received("subn")[0].at("nickname").asString(), "Kimber");
-    if (c.request == Request::AllianceSearch) EXPECT_EQ(received("gal")[0].at("keywords").asString(), "Wolves");
-    if (c.request == Request::Release) EXPECT_EQ(received("db")[0].at("ids").asValueVector().at(0).asInt(), 9);
-    if (answer == Answer::Accepted) ASSERT_NO_FATAL_FAILURE(answered());
+    if (!othersAsk) { ASSERT_EQ(received(c.code).size(), 1u) << c.code; }
+    if (c.request == Request::PlayerSearch) { EXPECT_EQ(received("subn")[0].at("nickname").asString(), "Kimber"); }
+    if (c.request == Request::AllianceSearch) { EXPECT_EQ(received("gal")[0].at("keywords").asString(), "Wolves"); }
+    if (c.request == Request::Release) { EXPECT_EQ(received("db")[0].at("ids").asValueVector().at(0).asInt(), 9); }
+    if (answer == Answer::Accepted) { ASSERT_NO_FATAL_FAILURE(answered()); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, ShopSettingsRoadTest,

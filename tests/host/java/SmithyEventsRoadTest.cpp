@@ -310,8 +310,8 @@ TEST_F(SmithyEventsRoadTest, RefusalsChangeNothingAndEndTheForgeFinishsWait) {
     EXPECT_EQ(owned()->getMaterialData(501)->getMaterialNums(), 9);
     EXPECT_TRUE(EventDataManager::getInstance()->getEventInfoDatas()->empty());
     EXPECT_TRUE(RankDataManager::getInstance()->getRankDatas(1).empty());
-    for (const std::string& code : {"ob", "ef", "efi", "efc", "cef", "egc", "eqmc", "ed", "eig", "erg", "ep", "eu", "gei",
-                                    "geh", "gaaed", "gkead", "gfrl", "grl"}) {
+    for (const char* code : {"ob", "ef", "efi", "efc", "cef", "egc", "eqmc", "ed", "eig", "erg", "ep", "eu", "gei",
+                             "geh", "gaaed", "gkead", "gfrl", "grl"}) {
         EXPECT_EQ(received(code).size(), 1u) << code;
     }
 }

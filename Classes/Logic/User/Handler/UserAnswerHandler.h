@@ -25,7 +25,7 @@ protected:
 
 // Declares a handler class of that shape with its own onSuccess.
 #define KC_USER_ANSWER_HANDLER(Name)                                   \
-    class Name : public UserAnswerHandler<Name> {                     \
+    class Name final : public UserAnswerHandler<Name> {               \
     public:                                                            \
         void onSuccess(const engine::ValueMap& params) override;       \
                                                                        \
@@ -36,7 +36,7 @@ protected:
 
 // The same, with its own onError too.
 #define KC_USER_ANSWER_HANDLER_WITH_ERROR(Name)                        \
-    class Name : public UserAnswerHandler<Name> {                     \
+    class Name final : public UserAnswerHandler<Name> {               \
     public:                                                            \
         void onSuccess(const engine::ValueMap& params) override;       \
         void onError(int status, const engine::ValueMap& params) override; \

@@ -40,7 +40,8 @@ void CountSelectLayer::bindCountInput(engine::Widget* panel, const std::string& 
                     {[this](const std::string& text) { updateSelectedNum(readCount(text)); },
                      [this] {
                          if (countTextField != nullptr) updateSelectedNum(readCount(countTextField->getString()));
-                     }});
+                     },
+                     nullptr});
 }
 
 void CountSelectLayer::showCount() {

@@ -94,7 +94,7 @@ bool NewForgeCommandWidget::init() {
     cancelButton = ui_get_child_button(progress, "Button_left1");
     boostButton = ui_get_child_button(progress, "Button_right1");
     for (int i = 0; i <= kTopColor; ++i) {
-        char name[16];
+        char name[20];
         std::snprintf(name, sizeof name, "Button_n%d", i + 1);
         engine::Button* button = ui_get_child_button(rootWidget, name);
         UI_REQUIRE(button);

@@ -151,7 +151,7 @@ bool RecipeItemWidget::init() {
     forgeButton = ui_get_child_widget(cardWidget, "Button_3_0_1");
     qualityPanel = game::ui::createWidget(this, kQualityLayout, engine::Vec2(0, 0));
     for (int i = 0; i < kQualities; ++i) {
-        char name[16];
+        char name[20];
         std::snprintf(name, sizeof name, "Panel_2%d", i + 1);
         qualityButtons[i] = ui_get_child_widget(qualityPanel, name);
     }

@@ -255,7 +255,7 @@ void NewMailReportLayer::onSaveButtonClicked(int id) {
     if (isSaving) return;
     WindowController::getInstance()->showConfirmWindow("A200036", "B100030", engine::Call::create(life.guard([this, id] {
         isSaving = true;
-        MailManager::getInstance()->doSaveMail({id});
+        MailManager::getInstance()->doSaveMail(std::vector<int>{id});
     })), nullptr, "B100033", "B100034", nullptr);
 }
 

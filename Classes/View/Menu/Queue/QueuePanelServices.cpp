@@ -19,8 +19,6 @@
 #include "Logic/Building/BuildingConstants.h"
 #include "Logic/Building/Validator/BuildingCompleteValidator.h"
 #include "Logic/Equipment/EquipmentManager.h"
-#include "Plugin/SFSClient.h"
-#include "Plugin/SFSExtensionRequest.h"
 #include "View/Building/NewBuildingUpgradeLayer.h"
 #include "View/Item/ItemPurchaseLayer.h"
 #include "View/MainScene.h"
@@ -34,10 +32,6 @@
 #include "core/NotificationCenter.h"
 
 namespace {
-
-void send(const std::string& command, const engine::ValueMap& params) {
-    if (SFSClient* client = SFSClient::getInstance()) client->send(SFSExtensionRequest(command, params, false));
-}
 
 MainScene* mainScene() {
     UIManager* ui = UIManager::getInstance();

@@ -47,10 +47,10 @@ void WorldPlayerCityWithTitleWindow::showWindow(TileData& tile) {
     if (targetKind == 0) {
         for (int i : {0, 1})
             if (actionPanels[i] != nullptr) actionPanels[i]->setVisible(false);
-        card::fillAction(card::Action{resourceHelpPanel, "B100046", "trade_icon", "Button_24"},
+        card::fillAction(card::Action{resourceHelpPanel, "B100046", "trade_icon", "Button_24", nullptr, nullptr},
                          card::canResourceHelp()(tile.getId()));
-        card::fillAction(card::Action{friendProfilePanel, "B100039", "profile_icon"}, true);
-        card::fillAction(card::Action{friendReinforcePanel, "B100045", "reinforce_icon", "Button_23"},
+        card::fillAction(card::Action{friendProfilePanel, "B100039", "profile_icon", nullptr, nullptr, nullptr}, true);
+        card::fillAction(card::Action{friendReinforcePanel, "B100045", "reinforce_icon", "Button_23", nullptr, nullptr},
                          card::canReinforce()(tile.getId()));
     } else {
         if (resourceHelpPanel != nullptr) resourceHelpPanel->setVisible(false);

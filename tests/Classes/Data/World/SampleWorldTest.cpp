@@ -365,7 +365,7 @@ TEST_F(SampleWorldTest, TheSampleCityStandsAmongTilesOfEveryKind) {
         ASSERT_NE(record, nullptr) << id;
         resources += record->isResource() ? 1 : 0;
         monsterResources += record->isMonsterResource() ? 1 : 0;
-        if (record->getType() == TileData::Monster) EXPECT_NE(record->getMonsterDesc(), nullptr);
+        if (record->getType() == TileData::Monster) { EXPECT_NE(record->getMonsterDesc(), nullptr); }
     }
     EXPECT_GE(resources, 6);
     EXPECT_GE(monsterResources, 1);

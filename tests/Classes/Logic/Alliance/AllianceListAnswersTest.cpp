@@ -116,7 +116,7 @@ TEST_F(AllianceListAnswersTest, TheAllianceRecordAnswersPostOnlyWithAnAlliance) 
         answer(*c.handler, found);
         EXPECT_EQ(direct(), c.posted);
         const std::string& notice = c.posted.front();
-        if (notice.back() == '+') EXPECT_EQ(objectOf(notice.substr(0, notice.size() - 1)), found);
+        if (notice.back() == '+') { EXPECT_EQ(objectOf(notice.substr(0, notice.size() - 1)), found); }
     }
     // Only the record answer stores the alliance.
     ASSERT_NE(data()->getAllianceData("a4"), nullptr);

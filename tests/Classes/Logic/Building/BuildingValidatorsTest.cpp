@@ -82,7 +82,6 @@ void nothing() {}
 void farmGone() { BuildingDataManager::getInstance()->addBuilding({{"id", 3}, {"status", -1}}); }
 void strongholdGone() { BuildingDataManager::getInstance()->addBuilding({{"id", 1}, {"status", -1}}); }
 void wallGone() { BuildingDataManager::getInstance()->addBuilding({{"id", 4}, {"status", -1}}); }
-void farmOnLotFour() { BuildingDataManager::getInstance()->addBuilding({{"id", 5}, {"pos", 4}}); }
 void twoFarmItems() {
     GameUser::getInstance()->addItem({{"id", 1}, {"uid", "u"}, {"item_id", 200001}, {"item_nums", 2}});
 }
@@ -245,7 +244,7 @@ TEST_F(BuildingValidatorsTest, TheUpgradeHintAsksQuietlyWhileARequestsCheckLogsI
         c.setUp();
         const std::shared_ptr<Building> building = store()->getBuilding(c.buildingId);
         LogCapture log;
-        if (building) EXPECT_FALSE(building->canUpgrade());
+        if (building) { EXPECT_FALSE(building->canUpgrade()); }
         BuildingUpgradeValidator quiet;
         quiet.setBuildingId(c.buildingId);
         quiet.setQuiet(true);

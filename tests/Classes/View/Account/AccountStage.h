@@ -124,7 +124,7 @@ protected:
         ASSERT_NE(box, nullptr);
         box->openKeyboard();
         ASSERT_TRUE(box->isEditing());
-        if (!text.empty()) ASSERT_TRUE(view->typeText(text));
+        if (!text.empty()) { ASSERT_TRUE(view->typeText(text)); }
         box->closeKeyboard();
     }
     // Empties the box by backspaces, as a player would.

@@ -143,8 +143,8 @@ TEST_F(AccountWindowsTest, TapsCloseOrPassOnAsEachWindowAnswers) {
         Probe p = make(c.window);
         ASSERT_NE(p.window, nullptr);
         engine::Touch* touch = c.button != nullptr ? tapOn(p.root, c.button) : tapNowhere();
-        if (p.canBeClosed) EXPECT_EQ(p.canBeClosed(touch), c.closes);
-        if (p.onClicked) EXPECT_EQ(p.onClicked(touch), c.clicked);
+        if (p.canBeClosed) { EXPECT_EQ(p.canBeClosed(touch), c.closes); }
+        if (p.onClicked) { EXPECT_EQ(p.onClicked(touch), c.clicked); }
         p.window->removeFromParent();
     }
 }

@@ -198,7 +198,7 @@ TEST_F(ConfirmPasswordWindowTest, RefusalsAlertOnlyForAPositiveStatus) {
         EXPECT_FALSE(window->isRequestPending());
         EXPECT_TRUE(bright(window));
         ASSERT_EQ(alerts_.size(), c.title != nullptr ? 1u : 0u);
-        if (c.title != nullptr) EXPECT_EQ(alerts_[0].titleKey, c.title);
+        if (c.title != nullptr) { EXPECT_EQ(alerts_[0].titleKey, c.title); }
         window->removeFromParent();
     }
 }

@@ -272,7 +272,7 @@ TEST_F(UpgradeLayerTest, WhatIsMissingDecidesTheCommandForm) {
         ASSERT_NE(layer, nullptr);
         EXPECT_EQ(shown(command(), "Panel_button"), c.normal);
         EXPECT_EQ(shown(command(), "Panel_no"), !c.normal);
-        if (!c.normal) EXPECT_EQ(bright(instantPanel(), "Button_25"), c.instantUsable);
+        if (!c.normal) { EXPECT_EQ(bright(instantPanel(), "Button_25"), c.instantUsable); }
         // A construction's header: level 0 of the type's maximum.
         EXPECT_EQ(textOf(command(), "Label_lv"), "0/" + std::to_string(c.type == 102500 ? 1 : 2));
         EXPECT_FLOAT_EQ(percentOf(command(), "ProgressBar_11"), 0);
@@ -831,7 +831,7 @@ TEST_F(PrisonTest, TheListIsAskedOnceWithASpinnerAndShowsTheNewestCaptureFirst) 
         EXPECT_EQ(shown(row, "Panel_12"), c.timer);
         EXPECT_EQ(textOf(row, "Label_font3"), game::ui::getText(c.state));
         EXPECT_EQ(shown(row, "Label_font5"), !c.place.empty());
-        if (!c.place.empty()) EXPECT_EQ(textOf(row, "Label_font5"), c.place);
+        if (!c.place.empty()) { EXPECT_EQ(textOf(row, "Label_font5"), c.place); }
     }
     EXPECT_EQ(textOf(rowOf(prison, "a"), "Label_font2"), ui_get_string_with_arg_1("141201", "(TAG)Owner a"));
     const auto held = PrisonDataManager::getInstance()->getPrisonData(std::string("a"));
@@ -939,7 +939,7 @@ TEST_F(PrisonTest, AHeldCaptiveOpensTheCapturedLordScreenAndOneAtATileDoesNot) {
     prison->getTable()->touchRow(0);
     step(2);
     info = screenOf<NewBuildingPrisonInfoLayer>();
-    if (info != nullptr) EXPECT_EQ(info->getPrisonData()->getCaptureUid(), "a");
+    if (info != nullptr) { EXPECT_EQ(info->getPrisonData()->getCaptureUid(), "a"); }
 }
 
 class TowerTest : public UpgradeLayerTest {

@@ -78,7 +78,7 @@ TEST_F(NewMailLayerTest, TheCategoriesShowTheirCountsAndRefreshOnEveryOverview) 
         engine::Widget* inbox = row(mail, kMailTypeInbox);
         EXPECT_EQ(shown(inbox, N::kCount), c.visible);
         EXPECT_EQ(shown(inbox, N::kCountBack), c.visible);
-        if (c.visible) EXPECT_EQ(textOf(inbox, N::kCount), c.shownText);
+        if (c.visible) { EXPECT_EQ(textOf(inbox, N::kCount), c.shownText); }
         EXPECT_EQ(textOf(row(mail, kMailTypeBattleReport), N::kCount), "3");
         EXPECT_FALSE(shown(row(mail, kMailTypeSaved), N::kCount));
     }

@@ -304,7 +304,7 @@ TEST(WaitTableTest, EveryWaitOfTheSystemIsReachedByTheSweepOrItsScreensSuite) {
                                             [&reach](const Row& row) { return row.name == reach->second.row; });
             EXPECT_TRUE(listed) << reach->second.row << " is no row of the shared table";
         }
-        if (reach->second.suite != nullptr) EXPECT_TRUE(hasSuite(reach->second.suite)) << reach->second.suite;
+        if (reach->second.suite != nullptr) { EXPECT_TRUE(hasSuite(reach->second.suite)) << reach->second.suite; }
         EXPECT_TRUE(reach->second.row != nullptr || reach->second.suite != nullptr);
     }
     // The table names no class that no longer waits.

@@ -335,7 +335,7 @@ TEST_F(NewMenuLayerStatusTest, TheAlarmCountsTheTowerAndRotatesTheKindsOfIncomin
         tips()["tower"] = engine::Value(c.tower);
         refresh();
         EXPECT_EQ(root->isVisible(), c.shown) << c.number;
-        if (c.shown) EXPECT_EQ(textOf(root, "Label_nub"), c.number);
+        if (c.shown) { EXPECT_EQ(textOf(root, "Label_nub"), c.number); }
     }
     tips().erase("tower");
     refresh();

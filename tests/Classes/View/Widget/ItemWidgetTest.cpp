@@ -132,9 +132,9 @@ TEST_F(ItemWidgetTest, EachModeShowsItsPanelsAndReportsItsTap) {
         EXPECT_EQ(visible(row, "Image_lock"), c.lock) << mode;
         EXPECT_EQ(visible(row, "Label_4"), c.count) << mode;
         EXPECT_EQ(ItemWidget::getItemHeight(Info(kPlain, c.mode)), base_) << mode;
-        if (c.buy) EXPECT_EQ(text(row, "Panel_11", "Label_18"), "1,234") << mode;
+        if (c.buy) { EXPECT_EQ(text(row, "Panel_11", "Label_18"), "1,234") << mode; }
         EXPECT_EQ(row->onClick(touchAt(520, 75)), c.tap != nullptr) << mode;
-        if (c.tap != nullptr) EXPECT_EQ(taps_, (std::vector<std::pair<std::string, int>>{{c.tap, kPlain}})) << mode;
+        if (c.tap != nullptr) { EXPECT_EQ(taps_, (std::vector<std::pair<std::string, int>>{{c.tap, kPlain}})) << mode; }
         // Dimmed buttons take no tap.
         row->setButtonEnalbed(false);
         EXPECT_FALSE(row->onClick(touchAt(520, 75))) << mode;

@@ -37,7 +37,7 @@ void expectNames(engine::Widget* root, const std::vector<Name>& names) {
     for (const Name& n : names) {
         engine::Widget* widget = ui_get_child_widget(root, n.name);
         EXPECT_NE(widget, nullptr) << n.name;
-        if (widget != nullptr) EXPECT_TRUE(isKind(widget, n.kind)) << n.name;
+        if (widget != nullptr) { EXPECT_TRUE(isKind(widget, n.kind)) << n.name; }
     }
 }
 

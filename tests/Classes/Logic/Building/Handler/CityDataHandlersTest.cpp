@@ -67,10 +67,10 @@ TEST_F(CityDataHandlersTest, CasinoAnswersRefreshTheirDataAndPostTheirNotificati
         ASSERT_EQ(seen.posts.size(), 1u);
         EXPECT_EQ(seen.posts[0].name, c.posted);
         EXPECT_EQ(seen.posts[0].hasObject, c.withObject);
-        if (c.withObject) EXPECT_EQ(seen.posts[0].object, c.answer);
+        if (c.withObject) { EXPECT_EQ(seen.posts[0].object, c.answer); }
         EXPECT_EQ(CasinoData::getCasinoData() != nullptr, c.readsState);
-        if (c.readsState) EXPECT_EQ(CasinoData::getCasinoData()->getFreeTimes(), 1);
-        if (c.descId != 0) EXPECT_NE(CasinoDesc::getCasinoDesc(c.descId), nullptr);
+        if (c.readsState) { EXPECT_EQ(CasinoData::getCasinoData()->getFreeTimes(), 1); }
+        if (c.descId != 0) { EXPECT_NE(CasinoDesc::getCasinoDesc(c.descId), nullptr); }
     }
 }
 
@@ -140,7 +140,7 @@ TEST_F(CityDataHandlersTest, TheRowsRegisterEachCodeOnceInRowOrderAndAreRemoved)
     for (std::size_t i = 0; i < rows.size(); ++i) {
         codes.push_back(rows[i].code);
         EXPECT_NE(rows[i].handler, nullptr);
-        if (i > 0) EXPECT_LT(rows[i - 1].row, rows[i].row);
+        if (i > 0) { EXPECT_LT(rows[i - 1].row, rows[i].row); }
     }
     EXPECT_EQ(codes, (std::vector<std::string>{"eost", "eop", "psl", "egcal", "erca", "eec", "emchn", "egci", "egshi",
                                                "egcin", "ecre", "eccc", "eccr", "eccm"}));

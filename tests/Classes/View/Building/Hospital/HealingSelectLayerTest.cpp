@@ -235,9 +235,9 @@ TEST_F(HealingSelectLayerTest, EveryNameOfTheLayoutIsTheKindThePanelExpects) {
         SCOPED_TRACE(name);
         engine::Widget* widget = ui_get_child_widget(root(), name);
         ASSERT_NE(widget, nullptr);
-        if (kind == kText) EXPECT_NE(dynamic_cast<engine::Text*>(widget), nullptr);
-        if (kind == kButton) EXPECT_NE(dynamic_cast<engine::Button*>(widget), nullptr);
-        if (kind == kImage) EXPECT_NE(dynamic_cast<engine::ImageView*>(widget), nullptr);
+        if (kind == kText) { EXPECT_NE(dynamic_cast<engine::Text*>(widget), nullptr); }
+        if (kind == kButton) { EXPECT_NE(dynamic_cast<engine::Button*>(widget), nullptr); }
+        if (kind == kImage) { EXPECT_NE(dynamic_cast<engine::ImageView*>(widget), nullptr); }
     }
     EXPECT_NE(slider(), nullptr);
     EXPECT_NE(field(), nullptr);

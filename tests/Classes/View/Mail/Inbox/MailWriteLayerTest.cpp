@@ -376,7 +376,7 @@ TEST_F(MailWriteLayerTest, AnAllianceMailNamesTheAllianceInALockedRecipientLine)
         layer->getSubjectBox()->setText("Topic");
         layer->getBodyBox()->setText("Body");
         sendTap(layer);
-        if (!c.member) EXPECT_EQ(alerts, std::vector<std::string>{"W300024/W300025/B100033"});
+        if (!c.member) { EXPECT_EQ(alerts, std::vector<std::string>{"W300024/W300025/B100033"}); }
         scene->closeMailWriteLayer();
         frames();
     }

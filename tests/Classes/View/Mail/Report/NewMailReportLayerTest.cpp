@@ -177,7 +177,9 @@ TEST_F(NewMailReportLayerTest, BodiesBySubtypeStackFromTheTopWithTheCommandRowLa
         MailCommandWidget* commands = body->getCommandWidget();
         ASSERT_NE(commands, nullptr);
         EXPECT_FLOAT_EQ(commands->getPosition().y + commands->getContentSize().height, top) << "right under the rows";
-        if (c.rows.empty()) EXPECT_FALSE(body->getScrollView()->isBounceEnabled()) << "a short body does not scroll";
+        if (c.rows.empty()) {
+            EXPECT_FALSE(body->getScrollView()->isBounceEnabled()) << "a short body does not scroll";
+        }
         ++id;
     }
 }
@@ -362,6 +364,19 @@ TEST_F(NewMailReportLayerTest, ABattleReportWithAnErrorShowsOnlyItsTip) {
     EXPECT_EQ(kinds(body), (std::vector<std::string>{"picture", "tip"}));
     EXPECT_EQ(body->getDetailButtonWidget(), nullptr);
     EXPECT_EQ(text(dynamic_cast<MailReportTipWidget*>(body->getReportWidgets()[1])->getRoot(), "Label_3"), lang("131020"));
+}
+
+TEST_F(NewMailReportLayerTest, SavingAsksFirstAndSendsTheOneMailInAList) {
+    store(kMailTypeBattleReport, {reportMail(1, 9, "{}")});
+    NewMailReportLayer* screen = open(1);
+    takeSent();
+    screen->onSaveButtonClicked(1);
+    frames();
+    CommonConfirmWindowWidget* asked = confirmation();
+    ASSERT_NE(asked, nullptr);
+    EXPECT_TRUE(sentOf("la").empty()) << "nothing is sent before the confirmation";
+    tapNode(asked->getRightButton());
+    EXPECT_EQ(sentOf("la"), std::vector<std::string>{"la {ids:[1]}"}) << "a list of ids, not a thread's reply id";
 }
 
 TEST_F(NewMailReportLayerTest, BackClosesTheScreen) {

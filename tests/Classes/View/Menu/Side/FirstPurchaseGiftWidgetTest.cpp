@@ -41,7 +41,7 @@ protected:
     FirstPurchaseGiftWidget* make() {
         FirstPurchaseGiftWidget* widget = add<FirstPurchaseGiftWidget>();
         EXPECT_NE(widget, nullptr);
-        if (widget != nullptr) EXPECT_NE(widget->getGiftArmature(), nullptr);
+        if (widget != nullptr) { EXPECT_NE(widget->getGiftArmature(), nullptr); }
         return widget;
     }
     static std::string movement(FirstPurchaseGiftWidget* widget) {

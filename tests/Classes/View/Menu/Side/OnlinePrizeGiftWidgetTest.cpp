@@ -35,7 +35,7 @@ protected:
     OnlinePrizeGiftWidget* make() {
         OnlinePrizeGiftWidget* widget = add<OnlinePrizeGiftWidget>();
         EXPECT_NE(widget, nullptr);
-        if (widget != nullptr) EXPECT_NE(widget->getGiftArmature(), nullptr);
+        if (widget != nullptr) { EXPECT_NE(widget->getGiftArmature(), nullptr); }
         return widget;
     }
     static std::string movement(OnlinePrizeGiftWidget* widget) {

@@ -205,7 +205,7 @@ TEST_F(NewAllianceGiftLayerTest, AvailableGiftsFirstThenSettledUpToTwentyRows) {
         EXPECT_EQ(ids, c.rows);
         const ssize_t last = list->numberOfCellsInTableView(list->getTableView()) - 1;
         EXPECT_FLOAT_EQ(list->tableCellSizeForIndex(list->getTableView(), last).height, 170);
-        if (last > 0) EXPECT_FLOAT_EQ(list->tableCellSizeForIndex(list->getTableView(), 0).height, 107);
+        if (last > 0) { EXPECT_FLOAT_EQ(list->tableCellSizeForIndex(list->getTableView(), 0).height, 107); }
         // The clear-all bar and the list's top follow whether any gift exists.
         const bool any = !c.gifts.empty();
         EXPECT_EQ(screen->getCleanUpBar()->isVisible(), any);
@@ -370,7 +370,7 @@ TEST_F(NewAllianceGiftLayerTest, ClaimAndClearOneGiftFromItsRow) {
         frames(1);
         ASSERT_NE(row(1), nullptr);
         EXPECT_EQ(ui_get_child_button(row(1)->getItemPanel(), "Button_4")->isVisible(), c.rowSettled);
-        if (c.rowSettled) EXPECT_EQ(textOf(screen->getLevelPanel(), "Label_8"), "540/2,000");
+        if (c.rowSettled) { EXPECT_EQ(textOf(screen->getLevelPanel(), "Label_8"), "540/2,000"); }
 
         ASSERT_TRUE(tapRowButton(2, "Button_4"));
         ASSERT_TRUE(tapRowButton(2, "Button_4"));

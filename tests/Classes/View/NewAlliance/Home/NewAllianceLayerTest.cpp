@@ -154,10 +154,10 @@ TEST_F(NewAllianceLayerTest, BadgesAndButtonsFollowTheCountersAndTheRank) {
         engine::NotificationCenter::getInstance().postNotification("ui_main_ui_updated");
         EXPECT_EQ(shown(screen->getNameCard(), "Image_7"), c.giftBadge);
         EXPECT_EQ(shown(screen->getNameCard(), "Label_8"), c.giftBadge);
-        if (c.giftBadge) EXPECT_EQ(textOf(screen->getNameCard(), "Label_8"), toThousandSeparatorString(c.gifts));
+        if (c.giftBadge) { EXPECT_EQ(textOf(screen->getNameCard(), "Label_8"), toThousandSeparatorString(c.gifts)); }
         EXPECT_EQ(shown(screen->getButtonRow(), "Image_9"), c.applicantsBadge);
         EXPECT_EQ(bright(screen->getButtonRow(), "Button_3"), c.applicantsBadge);
-        if (c.applicantsBadge) EXPECT_EQ(textOf(screen->getButtonRow(), "Label_10"), "3");
+        if (c.applicantsBadge) { EXPECT_EQ(textOf(screen->getButtonRow(), "Label_10"), "3"); }
         EXPECT_EQ(bright(screen->getButtonRow(), "Button_2"), c.mailBright);
     }
 }

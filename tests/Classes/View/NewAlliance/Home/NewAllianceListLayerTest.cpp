@@ -93,7 +93,7 @@ TEST_F(NewAllianceListLayerTest, BadgesShowTheCountersAndFollowTheirUpdates) {
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(shown(row, "Image_5"), c.shownBadge);
         EXPECT_EQ(shown(row, "Label_6"), c.shownBadge);
-        if (c.shownBadge || std::string(c.count) == "0") EXPECT_EQ(textOf(row, "Label_6"), c.count);
+        if (c.shownBadge || std::string(c.count) == "0") { EXPECT_EQ(textOf(row, "Label_6"), c.count); }
     }
     setCounter("alliance_news_nums", 0);
     setCounter("alliance_comment_nums", 5);

@@ -62,7 +62,7 @@ TEST_F(InvitationScreenTest, EachTabShowsItsOwnListAndTheSearchBarOnlyOnThePlaye
         EXPECT_EQ(tabsBright(), c.bright);
         EXPECT_EQ(screen->getSearchWidget() != nullptr && screen->getSearchWidget()->isVisible(), c.searchBar);
         for (List* list : {screen->getSearchList(), screen->getApplicantList(), screen->getInvitedList()}) {
-            if (list != nullptr) EXPECT_EQ(list->isVisible(), list->getListMode() == c.tab);
+            if (list != nullptr) { EXPECT_EQ(list->isVisible(), list->getListMode() == c.tab); }
         }
         const auto sent = takeSent();
         ASSERT_EQ(sent.size(), 1u);

@@ -114,7 +114,7 @@ TEST_F(AllianceSearch, AKeywordSearchStartsOnlyWithThreeCharactersAndOnceAtATime
         pressReturn(c.typed);
         const auto sent = takeSent();
         ASSERT_EQ(sent.size(), c.sent ? 1u : 0u);
-        if (c.sent) EXPECT_EQ(sent[0].second.at("keywords").asString(), c.keyword);
+        if (c.sent) { EXPECT_EQ(sent[0].second.at("keywords").asString(), c.keyword); }
     }
     EXPECT_TRUE(search->isSearching());
     pressReturn("iron");  // a search is running: nothing more is sent

@@ -98,7 +98,7 @@ TEST_F(NewJoinAllianceLayerTest, ATapSelectsItsTabAndKeepsTheOthersHidden) {
         EXPECT_EQ(screens[selected]->getContentSize(), engine::Size(kWidth, height));
         EXPECT_EQ(screens[selected]->getParent(), join);
         for (int other = 0; other < 3; ++other) {
-            if (other != selected && screens[other] != nullptr) EXPECT_FALSE(shown(screens[other])) << c.button;
+            if (other != selected && screens[other] != nullptr) { EXPECT_FALSE(shown(screens[other])) << c.button; }
         }
     }
     // The create screen made on the first tap is the one shown again.

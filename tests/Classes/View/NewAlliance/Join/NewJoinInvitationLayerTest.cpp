@@ -252,7 +252,7 @@ TEST_F(ApplicationsTab, AnEmptyPageShowsItsTipAndOnlyTheApplicationsMoveTheListD
         EXPECT_EQ(Q::textOf(list->getEmptyTip(), "Label_4"), text(c.emptyKey));
         EXPECT_EQ(tab->getTipStrip()->isVisible(), c.strip);
         EXPECT_EQ(Q::textOf(tab->getTipStrip(), "Label_3"), text("135117"));
-        if (c.applications) EXPECT_FLOAT_EQ(list->getContentSize().height, height(true));
+        if (c.applications) { EXPECT_FLOAT_EQ(list->getContentSize().height, height(true)); }
         EXPECT_FALSE(tab->getDownBarPageWidget()->getLayout()->isVisible());  // nothing to page
         // A page with records hides both and gives the rows their room back.
         tab->downBarClickFunc(NewAllianceDownPageWidget::FIRST);  // page 0 of none: nothing
@@ -265,7 +265,7 @@ TEST_F(ApplicationsTab, AnEmptyPageShowsItsTipAndOnlyTheApplicationsMoveTheListD
         }
         EXPECT_FALSE(list->getEmptyTip()->isVisible());
         EXPECT_FALSE(tab->getTipStrip()->isVisible());
-        if (c.applications) EXPECT_FLOAT_EQ(list->getContentSize().height, height(false));
+        if (c.applications) { EXPECT_FLOAT_EQ(list->getContentSize().height, height(false)); }
         scene->closeNewJoinAllianceLayer();
         frames();
     }

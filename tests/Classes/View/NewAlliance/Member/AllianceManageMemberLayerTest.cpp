@@ -207,7 +207,7 @@ TEST_F(AllianceManageMemberLayerTest, ThePortraitOpensTheProfileAndTheMailIconTh
     EXPECT_FALSE(layer->getTable()->onClick(touches.on(bob->getMemberLayout(), "Label_28")));
     for (const auto& entry : layer->getTable()->getVisibleItems()) {
         auto* row = dynamic_cast<Row*>(entry.second);
-        if (row != nullptr && row->getInfo().type == Row::Title) EXPECT_FALSE(row->onClick(touches.onNode(row)));
+        if (row != nullptr && row->getInfo().type == Row::Title) { EXPECT_FALSE(row->onClick(touches.onNode(row))); }
     }
     tap(bob->getMemberLayout(), "Image_16");
     auto* mail = dynamic_cast<MailWriteLayer*>(screenAt(screen_tag::kMailWriteLayer));

@@ -114,7 +114,7 @@ TEST_F(AllianceWarSlotWidgetTest, EachSlotCodeSetsItsOwnLookAndTapsOnAReusedRow)
             EXPECT_FLOAT_EQ(row->getContentSize().height, Slot::getNormalHeight());
             for (const char* name : c.shownNames) EXPECT_TRUE(shown(row->getRoot(), name)) << name;
             for (const char* name : c.hiddenNames) EXPECT_FALSE(shown(row->getRoot(), name)) << name;
-            if (c.textName != nullptr) EXPECT_EQ(text(row->getRoot(), c.textName), c.text);
+            if (c.textName != nullptr) { EXPECT_EQ(text(row->getRoot(), c.textName), c.text); }
             if (c.tapName == nullptr) continue;
             taps.clear();
             const bool used = tap(c.tapName);

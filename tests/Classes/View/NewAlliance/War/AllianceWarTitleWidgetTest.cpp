@@ -72,7 +72,7 @@ TEST_F(AllianceWarTitleWidgetTest, TheBlocksFollowTheWarsSide) {
         EXPECT_EQ(middle("Label_16"), c.kind);
         EXPECT_FLOAT_EQ(title->getMiddleBlock()->getContentSize().height, c.middleHeight);
         EXPECT_EQ(shown(title->getMiddleBlock(), "Button_9"), c.reinforce);
-        if (c.reinforce) EXPECT_EQ(bright(title->getMiddleBlock(), "Button_9"), c.reinforceBright);
+        if (c.reinforce) { EXPECT_EQ(bright(title->getMiddleBlock(), "Button_9"), c.reinforceBright); }
         EXPECT_FALSE(shown(title->getMiddleBlock(), "Button_10"));
         EXPECT_EQ(ui_get_child_button(title->getMiddleBlock(), "Button_8")->getTitleText(), "Go");
         // Stacked bottom, middle, top.

@@ -68,7 +68,7 @@ TEST_F(MailOverviewCommandWidgetTest, EachCategoryShowsItsPanelAndItsCommands) {
         bar->addCheckedMailId(7);
         EXPECT_TRUE(tapIn("Image_Delete"));
         EXPECT_TRUE(tapIn("Image_12"));
-        if (ui_get_child_widget(panel(), "Image_11") != nullptr) EXPECT_TRUE(tapIn("Image_11"));
+        if (ui_get_child_widget(panel(), "Image_11") != nullptr) { EXPECT_TRUE(tapIn("Image_11")); }
         EXPECT_TRUE(tapIn(N::kCheckAllPanel)) << "a tap on the panel off its buttons is taken";
         EXPECT_EQ(calls, c.calls);
     }

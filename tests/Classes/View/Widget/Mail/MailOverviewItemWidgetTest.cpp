@@ -90,7 +90,7 @@ TEST_F(MailOverviewItemWidgetTest, APlayerMailFillsItsLinesAsWritten) {
         EXPECT_EQ(shown(view(), N::kAttachment), c.attachment);
         EXPECT_EQ(shown(view(), N::kCount), c.count);
         EXPECT_EQ(shown(view(), N::kCountMark), c.count);
-        if (c.count) EXPECT_EQ(textOf(view(), N::kCount), "3");
+        if (c.count) { EXPECT_EQ(textOf(view(), N::kCount), "3"); }
         EXPECT_EQ(textOf(view(), N::kTime), "") << "a date of 0 shows no time";
     }
     // The sender line makes room for the unread mark.
@@ -283,9 +283,9 @@ TEST_F(MailRowFillsTest, EachBoxFillsItsSubtypesLinesAndHead) {
             EXPECT_NE(ui_get_child_imageview(view(), N::kHead)->getImage().describe().find(c.head), std::string::npos)
                 << ui_get_child_imageview(view(), N::kHead)->getImage().describe();
         }
-        if (c.sender != nullptr) EXPECT_EQ(line(N::kSender), c.sender);
-        if (c.title != nullptr) EXPECT_EQ(line(N::kTitle), c.title);
-        if (c.third != nullptr) EXPECT_EQ(line(N::kThirdLine), c.third);
+        if (c.sender != nullptr) { EXPECT_EQ(line(N::kSender), c.sender); }
+        if (c.title != nullptr) { EXPECT_EQ(line(N::kTitle), c.title); }
+        if (c.third != nullptr) { EXPECT_EQ(line(N::kThirdLine), c.third); }
     }
 }
 

@@ -53,8 +53,8 @@ TEST_F(SentryTowerAlarmSpriteTest, TheWatchtowerReportInTheTipsChoosesTheStartin
         SentryTowerAlarmSprite* alarm = make();
         EXPECT_EQ(alarm->getAlarmType(), c.type);
         EXPECT_EQ(alarm->isVisible(), c.type != 0);
-        if (c.type == 1) EXPECT_EQ(colourOf(alarm), engine::Color3B(255, 0, 0));
-        if (c.type == 2) EXPECT_EQ(colourOf(alarm), engine::Color3B(0, 0, 255));
+        if (c.type == 1) { EXPECT_EQ(colourOf(alarm), engine::Color3B(255, 0, 0)); }
+        if (c.type == 2) { EXPECT_EQ(colourOf(alarm), engine::Color3B(0, 0, 255)); }
         alarm->removeFromParent();
     }
 }

@@ -313,7 +313,7 @@ TEST_F(WorldBookmarkTest, BuyingAnItemSendsOnlyAValidPurchase) {
         UserManager::getInstance()->doBuyItem(c.itemId, c.count, true);
         EXPECT_EQ(commands(), c.sent ? std::vector<std::string>{"bi"} : std::vector<std::string>{});
         EXPECT_EQ(posts.count("ui_error_message"), c.sent ? 0u : 1u);
-        if (c.sent) EXPECT_TRUE(transport.sent().back().getParams().at("use").asBool());
+        if (c.sent) { EXPECT_TRUE(transport.sent().back().getParams().at("use").asBool()); }
     }
 }
 

@@ -162,7 +162,7 @@ TEST_F(WorldMonsterResourceWindowTest, AnotherGathererShowsAllFourActionsAndHisL
         EXPECT_EQ(textOf(root(), "Label_53"), c.line);
         EXPECT_EQ(shown(root(), "Image_lv1"), c.rank);
         EXPECT_EQ(shown(root(), "Image_lv2"), c.vip);
-        if (c.vip) EXPECT_NE(imageOf(root(), "Image_lv2").find("vip_rank_4"), std::string::npos);
+        if (c.vip) { EXPECT_NE(imageOf(root(), "Image_lv2").find("vip_rank_4"), std::string::npos); }
     }
 }
 

@@ -156,7 +156,7 @@ TEST_F(WorldMonsterWindowTest, AHeroAwayFromTheCityIsNamedAndStopsTheAttacks) {
         std::shared_ptr<TileData> tile = putTile(monster());
         window->showWindow(*tile);
         EXPECT_EQ(shown(root, "Panel_up6"), c.notice);
-        if (c.key != nullptr) EXPECT_EQ(textOf(root, "Label_61"), text(c.key));
+        if (c.key != nullptr) { EXPECT_EQ(textOf(root, "Label_61"), text(c.key)); }
         EXPECT_EQ(bright(root, "Button_50"), !c.notice);
         EXPECT_EQ(bright(root, "Button_51"), !c.notice);
     }
