@@ -106,7 +106,8 @@ bool AccountController::init() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     for (const auto& entry : observers) {
         const Handler handler = entry.second;
-        center.addObserver(this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, entry.first);
+        center.addObserver(
+            this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, entry.first);
     }
     return true;
 }

@@ -46,9 +46,12 @@ AllianceController* AllianceController::getInstance() {
 
 void AllianceController::start() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& object) { onAllianceWarDetailShow(object); }, kWarDetailShow);
-    center.addObserver(this, [this](const engine::Notice& object) { onAllianceWarShowed(object); }, kWarShowed);
-    center.addObserver(this, [this](const engine::Notice& object) { onAllianceJoined(object); }, kJoinOk);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onAllianceWarDetailShow(object); }, kWarDetailShow);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onAllianceWarShowed(object); }, kWarShowed);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onAllianceJoined(object); }, kJoinOk);
 }
 
 void AllianceController::onAllianceWarDetailShow(const engine::Notice& object) {

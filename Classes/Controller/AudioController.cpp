@@ -156,9 +156,12 @@ bool AudioController::init() {
         count_ = 0;
     });
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onLoadingInitStarted(object); }, UI_LOADING_INIT_STARTED);
-    centre.addObserver(this, [this](const engine::Notice& object) { onAppDidEnterMainScene(object); }, APP_DID_ENTER_MAIN_SCENE);
-    centre.addObserver(this, [this](const engine::Notice& object) { onAppDidExitMainScene(object); }, APP_DID_EXIT_MAIN_SCENE);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onLoadingInitStarted(object); }, UI_LOADING_INIT_STARTED);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onAppDidEnterMainScene(object); }, APP_DID_ENTER_MAIN_SCENE);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onAppDidExitMainScene(object); }, APP_DID_EXIT_MAIN_SCENE);
     return true;
 }
 
@@ -230,7 +233,8 @@ bool AudioController::doCheckAudioLoaded() {
     if (getAudioCount() < getAudioTotal()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.postNotification(UI_AUDIO_LOADING_FINISHED);
-    centre.addObserver(this, [this](const engine::Notice& object) { onNotifyAudioPlay(object); }, UI_SOUND_EVENT);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onNotifyAudioPlay(object); }, UI_SOUND_EVENT);
     return true;
 }
 

@@ -210,7 +210,6 @@ std::shared_ptr<Building> BuildingController::getBuilding(int type, int level) c
     return nullptr;
 }
 
-
 void BuildingController::onBuildingUpdated(const engine::Notice& object) {
     if (object.map() == nullptr || NewTutorialConfig::isInEnforcedTutorial()) return;
     BuildingUpdateWindow* window = BuildingUpdateWindow::create();

@@ -161,7 +161,9 @@ void ErrorController::onMagicShieldErrorByHasCapturedOutside(const engine::Notic
 void ErrorController::onMagicShieldErrorByWarZone(const engine::Notice&) { doAlert("W500006", "W500007"); }
 void ErrorController::onMagicShieldErrorByKing(const engine::Notice&) { doAlert("W500008", "W500009"); }
 void ErrorController::onReinforceKingdomCityWithHeroError(const engine::Notice&) { doAlert("W500032", "W500033"); }
-void ErrorController::onReinforceKingdomCityWithHeroAsLeaderError(const engine::Notice&) { doAlert("W500034", "W500035"); }
+void ErrorController::onReinforceKingdomCityWithHeroAsLeaderError(const engine::Notice&) {
+    doAlert("W500034", "W500035");
+}
 void ErrorController::onEquipmentBagLimitError(const engine::Notice&) { doAlert("A200076", "A200077"); }
 void ErrorController::onAllianceMemeberFullError(const engine::Notice&) { doAlert("W500000", "W30000"); }
 void ErrorController::onBoostTypeError(const engine::Notice&) { doAlert("W500000", "W20003"); }
@@ -200,7 +202,8 @@ void ErrorController::onHealingInconsistent(const engine::Notice& object) {
             game::ui::getText("W20006", engine::ValueVector{engine::Value(toThousandSeparatorString(total))}));
 }
 
-void ErrorController::onInconsistent(const engine::Notice& object, const char* countKey, const char* idKey, const char* textKey) {
+void ErrorController::onInconsistent(const engine::Notice& object, const char* countKey, const char* idKey,
+                                     const char* textKey) {
     const engine::ValueMap* map = mapOf(object);
     if (map == nullptr) return;
     const int count = try_get_int_value(*map, countKey, 0);

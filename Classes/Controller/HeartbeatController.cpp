@@ -46,11 +46,16 @@ HeartbeatController::~HeartbeatController() {
 
 bool HeartbeatController::init() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& object) { onAppDidEnterMainScene(object); }, APP_DID_ENTER_MAIN_SCENE);
-    center.addObserver(this, [this](const engine::Notice& object) { onAppDidExitMainScene(object); }, APP_DID_EXIT_MAIN_SCENE);
-    center.addObserver(this, [this](const engine::Notice& object) { onHeartbeatUpdated(object); }, UI_RESOURCE_UPDATED);
-    center.addObserver(this, [this](const engine::Notice& object) { onHeartbeatUpdated(object); }, APP_HEARTBEAT_UPDATED);
-    center.addObserver(this, [this](const engine::Notice& object) { onUserLogin(object); }, LOADING_USER_LOGIN_OK);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onAppDidEnterMainScene(object); }, APP_DID_ENTER_MAIN_SCENE);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onAppDidExitMainScene(object); }, APP_DID_EXIT_MAIN_SCENE);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onHeartbeatUpdated(object); }, UI_RESOURCE_UPDATED);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onHeartbeatUpdated(object); }, APP_HEARTBEAT_UPDATED);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onUserLogin(object); }, LOADING_USER_LOGIN_OK);
     return true;
 }
 

@@ -297,7 +297,8 @@ void LoadingController::buildUIResourceNames() {
 void LoadingController::registerObservers() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     auto add = [&](const char* name, void (LoadingController::*handler)(const engine::Notice&)) {
-        center.addObserver(this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, name);
+        center.addObserver(
+            this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, name);
     };
     add(UI_RELOAD_GAME_EVENT, &LoadingController::onReloadGame);
     add(LOADING_RESOURCE_HOST_WILL_CHECK, &LoadingController::onAsyncResourceHostWillCheck);
@@ -942,7 +943,8 @@ void LoadingController::logNetworkKind() {
     }
 }
 
-void LoadingController::probeHost(const engine::Notice& object, const char* reachableStep, const char* unreachableStep) {
+void LoadingController::probeHost(const engine::Notice& object, const char* reachableStep,
+                                  const char* unreachableStep) {
     if (object.map() == nullptr) return;
     const engine::ValueMap& map = *object.map();
     logNetworkKind();
@@ -955,7 +957,9 @@ void LoadingController::onAsyncResourceHostWillCheck(const engine::Notice& objec
     probeHost(object, "resource_reachable", "resource_not_reachable");
 }
 
-void LoadingController::onAsyncHostWillCheck(const engine::Notice& object) { probeHost(object, "host_reachable", "host_not_reachable"); }
+void LoadingController::onAsyncHostWillCheck(const engine::Notice& object) {
+    probeHost(object, "host_reachable", "host_not_reachable");
+}
 
 void LoadingController::onAsyncSocketWillCheck(const engine::Notice& object) {
     if (object.map() == nullptr) return;

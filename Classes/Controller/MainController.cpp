@@ -40,10 +40,13 @@ MainController::~MainController() { engine::NotificationCenter::getInstance().re
 bool MainController::init() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice& object) { onSwitchToVillageStartEvent(object); }, UI_SWITCH_TO_VILLAGE_START_EVENT);
+        this, [this](const engine::Notice& object) { onSwitchToVillageStartEvent(object); },
+        UI_SWITCH_TO_VILLAGE_START_EVENT);
     center.addObserver(
-        this, [this](const engine::Notice& object) { onSwitchToVillageEndEvent(object); }, UI_SWITCH_TO_VILLAGE_END_EVENT);
-    center.addObserver(this, [this](const engine::Notice& object) { onUserLogin(object); }, LOADING_USER_LOGIN_OK);
+        this, [this](const engine::Notice& object) { onSwitchToVillageEndEvent(object); },
+        UI_SWITCH_TO_VILLAGE_END_EVENT);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onUserLogin(object); }, LOADING_USER_LOGIN_OK);
     return true;
 }
 

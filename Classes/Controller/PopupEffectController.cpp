@@ -58,8 +58,10 @@ bool GoldPrizeEffect::init() {
     setAnchorPoint(engine::Vec2(0, 0));
     setPosition(engine::Vec2(0, 0));
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onJoinAllianceRewardMoveToEnd(object); }, kCoinArrived, this);
-    centre.addObserver(this, [this](const engine::Notice& object) { onJoinAllianceRewardDisappear(object); }, kFlashEnded, this);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onJoinAllianceRewardMoveToEnd(object); }, kCoinArrived, this);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onJoinAllianceRewardDisappear(object); }, kFlashEnded, this);
     return true;
 }
 

@@ -36,8 +36,10 @@ RechargeController::~RechargeController() {
 
 bool RechargeController::init() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onRechargeRewardUpdated(object); }, kRewardUpdated);
-    centre.addObserver(this, [this](const engine::Notice& object) { onPurchaseSuccess(object); }, kExchangeOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onRechargeRewardUpdated(object); }, kRewardUpdated);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onPurchaseSuccess(object); }, kExchangeOk);
     return true;
 }
 

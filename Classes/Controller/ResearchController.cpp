@@ -17,8 +17,8 @@ ResearchController* ResearchController::getInstance() {
 }
 
 void ResearchController::init() {
-    engine::NotificationCenter::getInstance().addObserver(this, [](const engine::Notice&) { showScoutResearch(); },
-                                                          kShowScoutResearch);
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [](const engine::Notice&) { showScoutResearch(); }, kShowScoutResearch);
 }
 
 void ResearchController::showMonsterResearch() { doShowResearch(kMonsterResearchCategory); }

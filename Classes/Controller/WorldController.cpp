@@ -75,7 +75,8 @@ void WorldController::init() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     for (size_t i = 0; i < 8; ++i) {
         const Handler handler = kHandlers[i];
-        center.addObserver(this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, kObservedEvents[i]);
+        center.addObserver(
+            this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, kObservedEvents[i]);
     }
 }
 
@@ -86,7 +87,6 @@ void WorldController::onAppDidEnterMainScene(const engine::Notice& /*object*/) {
 void WorldController::onNeverShowGatherGoldTip(const engine::Notice& /*object*/) {
     if (LocalDataManager* local = LocalDataManager::getInstance()) local->setUserShouldShowGatherGoldTips(false);
 }
-
 
 void WorldController::setTileAnimationStatus(int64_t tileId, int32_t status) {
     tileAnimationStatuses_[tileId] = status;

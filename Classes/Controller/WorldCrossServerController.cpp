@@ -68,8 +68,10 @@ void WorldCrossServerController::init() {
 void WorldCrossServerController::addObservers() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.removeAllObservers(this);
-    center.addObserver(this, [this](const engine::Notice& object) { onUserLogin(object); }, LOADING_USER_LOGIN_OK);
-    center.addObserver(this, [this](const engine::Notice& object) { onMainSceneModeSwitched(object); }, UI_SWITCH_TO_WORLD_END_EVENT);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onUserLogin(object); }, LOADING_USER_LOGIN_OK);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onMainSceneModeSwitched(object); }, UI_SWITCH_TO_WORLD_END_EVENT);
 }
 
 void WorldCrossServerController::onUserLogin(const engine::Notice& /*object*/) { scheduleRefreshes(); }

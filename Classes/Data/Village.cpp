@@ -87,8 +87,10 @@ double ResourceProductivity::getTotalEffect() const {
 
 Village::Village() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& sender) { onResourceBuildingUpdated(sender); }, kBuildingUpdated);
-    centre.addObserver(this, [this](const engine::Notice& sender) { onEffectListUpdated(sender); }, kEffectListUpdated);
+    centre.addObserver(
+        this, [this](const engine::Notice& sender) { onResourceBuildingUpdated(sender); }, kBuildingUpdated);
+    centre.addObserver(
+        this, [this](const engine::Notice& sender) { onEffectListUpdated(sender); }, kEffectListUpdated);
 }
 
 Village::~Village() {

@@ -24,8 +24,8 @@ ThreadNotificationSelector thread_notification_selector(void (Derived::*method)(
 
 class ThreadNotificationObserver : public engine::RefCounted {
 public:
-    ThreadNotificationObserver(engine::RefCounted* target, ThreadNotificationSelector selector,
-                               const std::string& name, const void* sender);
+    ThreadNotificationObserver(engine::RefCounted* target, ThreadNotificationSelector selector, const std::string& name,
+                               const void* sender);
     ~ThreadNotificationObserver() override;
 
     // Calls the target's selector with the notice. Nothing happens without a

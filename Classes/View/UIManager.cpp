@@ -66,11 +66,17 @@ UIManager::UIManager() {
 
 void UIManager::addObservers() {
     auto& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& p) { onItemListUpdated(p); }, kItemListUpdated);
-    centre.addObserver(this, [this](const engine::Notice& p) { onItemListUpdated(p); }, kPushItemList);
-    centre.addObserver(this, [this](const engine::Notice& p) { onInfoUpdated(p); }, kInfoEvent);
-    centre.addObserver(this, [this](const engine::Notice& p) { onMessageTipsUpdated(p); }, kMessageTipsUpdated);
-    for (const char* name : kConnectionLost) centre.addObserver(this, [this](const engine::Notice& p) { onConnectionLost(p); }, name);
+    centre.addObserver(
+        this, [this](const engine::Notice& p) { onItemListUpdated(p); }, kItemListUpdated);
+    centre.addObserver(
+        this, [this](const engine::Notice& p) { onItemListUpdated(p); }, kPushItemList);
+    centre.addObserver(
+        this, [this](const engine::Notice& p) { onInfoUpdated(p); }, kInfoEvent);
+    centre.addObserver(
+        this, [this](const engine::Notice& p) { onMessageTipsUpdated(p); }, kMessageTipsUpdated);
+    for (const char* name : kConnectionLost)
+        centre.addObserver(
+            this, [this](const engine::Notice& p) { onConnectionLost(p); }, name);
     itemListWait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
 }
 

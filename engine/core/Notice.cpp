@@ -13,10 +13,14 @@ namespace {
 
 const char* kindName(Notice::Kind kind) {
     switch (kind) {
-        case Notice::Kind::Nothing: return "nothing";
-        case Notice::Kind::Map: return "a value map";
-        case Notice::Kind::Value: return "a value";
-        case Notice::Kind::Sender: return "a sender";
+        case Notice::Kind::Nothing:
+            return "nothing";
+        case Notice::Kind::Map:
+            return "a value map";
+        case Notice::Kind::Value:
+            return "a value";
+        case Notice::Kind::Sender:
+            return "a sender";
     }
     return "nothing";
 }

@@ -157,8 +157,7 @@ int claimants(VillageLayer* city, const engine::Vec2& at, engine::Node* target, 
 using scene_session::shownOnPopup;
 
 std::string noticeText(const engine::Notice& object) {
-    if (object.empty()) return std::string();
-    if (object.map() == nullptr) return;
+    if (object.map() == nullptr) return std::string();
     const engine::ValueMap& map = *object.map();
     for (const char* key : {"text", "message", "error_code", "name"}) {
         auto found = map.find(key);

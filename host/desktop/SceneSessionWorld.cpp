@@ -842,7 +842,8 @@ bool SceneSession::dropWhileMarchOut() {
             },
             name);
     }
-    centre.addObserver(&recovery, [&recovery](const engine::Notice&) { ++recovery.maps; }, WorldManager::kMapDataUpdate);
+    centre.addObserver(
+        &recovery, [&recovery](const engine::Notice&) { ++recovery.maps; }, WorldManager::kMapDataUpdate);
     const Observing leave(&recovery);
     MarchQueueLayer* list = marchListWith(*this, scene_, queueId);
     if (list != nullptr) {

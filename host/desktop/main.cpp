@@ -225,12 +225,18 @@ public:
         const std::string code = options_.response.empty() ? "e" + options_.request : options_.response;
         ExtensionHandler::getInstance()->addHandler(code, std::make_shared<PrintingHandler>(code, received_));
         engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-        centre.addObserver(this, [this](const engine::Notice&) { onConnection(); }, SFS_CONNECTION);
-        centre.addObserver(this, [this](const engine::Notice&) { fail("connection error"); }, SFS_CONNECTION_ERROR);
-        centre.addObserver(this, [this](const engine::Notice&) { fail("connection lost"); }, SFS_CONNECTION_LOST);
-        centre.addObserver(this, [this](const engine::Notice&) { fail("network invalid"); }, SFS_NETWORK_INVALID);
-        centre.addObserver(this, [this](const engine::Notice& object) { onLogin(object); }, SFS_LOGIN_SUCCESS);
-        centre.addObserver(this, [this](const engine::Notice& object) { onLoginError(object); }, SFS_LOGIN_ERROR);
+        centre.addObserver(
+            this, [this](const engine::Notice&) { onConnection(); }, SFS_CONNECTION);
+        centre.addObserver(
+            this, [this](const engine::Notice&) { fail("connection error"); }, SFS_CONNECTION_ERROR);
+        centre.addObserver(
+            this, [this](const engine::Notice&) { fail("connection lost"); }, SFS_CONNECTION_LOST);
+        centre.addObserver(
+            this, [this](const engine::Notice&) { fail("network invalid"); }, SFS_NETWORK_INVALID);
+        centre.addObserver(
+            this, [this](const engine::Notice& object) { onLogin(object); }, SFS_LOGIN_SUCCESS);
+        centre.addObserver(
+            this, [this](const engine::Notice& object) { onLoginError(object); }, SFS_LOGIN_ERROR);
         std::printf("launcher: connecting to %s:%d\n", options_.serverHost.c_str(), options_.serverPort);
         SFSClient::getInstance()->connect(options_.serverHost, options_.serverPort);
     }
@@ -476,15 +482,21 @@ public:
                                  LOADING_NETWORK_NOT_REACHABLE, LOADING_SHOW_LOGIN_WINDOW, LOADING_SHOW_PINCODE_WINDOW,
                                  LOADING_LOGIN_VERSION_ERROR, NETWORK_UPDATE_CHECK_FAILED, LOADING_USER_BANNED,
                                  LOADING_RESOURCE_LOADING_FAILED}) {
-            centre.addObserver(this, [this, name](const engine::Notice& object) { onOutcome(name, object); }, name);
+            centre.addObserver(
+                this, [this, name](const engine::Notice& object) { onOutcome(name, object); }, name);
         }
         for (const char* name : {SFS_CONNECTION, SFS_CONNECTION_ERROR, SFS_CONNECTION_LOST, SFS_LOGIN_SUCCESS}) {
-            centre.addObserver(this, [name](const engine::Notice&) { std::printf("loading:   %s\n", name); }, name);
+            centre.addObserver(
+                this, [name](const engine::Notice&) { std::printf("loading:   %s\n", name); }, name);
         }
         centre.addObserver(
-            this, [](const engine::Notice&) { std::printf("loading:   %s: the login answer filled the player state\n", LOADING_USER_LOGIN_OK); },
+            this,
+            [](const engine::Notice&) {
+                std::printf("loading:   %s: the login answer filled the player state\n", LOADING_USER_LOGIN_OK);
+            },
             LOADING_USER_LOGIN_OK);
-        centre.addObserver(this, [](const engine::Notice&) { onTablesLoaded(); }, UI_CONFIG_LOADING_FINISHED);
+        centre.addObserver(
+            this, [](const engine::Notice&) { onTablesLoaded(); }, UI_CONFIG_LOADING_FINISHED);
         LoadingSceneRecord::startLoadingScene();
         frame();
     }
@@ -635,9 +647,9 @@ private:
     void onOutcome(const char* name, const engine::Notice& object) {
         const auto* map = object.map();
         const bool withMap = map != nullptr && (std::strcmp(name, LOADING_SHOW_PINCODE_WINDOW) == 0 ||
-                                                   std::strcmp(name, LOADING_LOGIN_VERSION_ERROR) == 0 ||
-                                                   std::strcmp(name, NETWORK_UPDATE_CHECK_FAILED) == 0 ||
-                                                   std::strcmp(name, LOADING_RESOURCE_LOADING_FAILED) == 0);
+                                                std::strcmp(name, LOADING_LOGIN_VERSION_ERROR) == 0 ||
+                                                std::strcmp(name, NETWORK_UPDATE_CHECK_FAILED) == 0 ||
+                                                std::strcmp(name, LOADING_RESOURCE_LOADING_FAILED) == 0);
         std::printf("loading: outcome %s%s%s\n", name, withMap ? " " : "",
                     withMap ? loggable(*map).c_str() : "");
         if (outcome_.empty()) outcome_ = name;
@@ -692,22 +704,27 @@ public:
     void start() {
         engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
         for (const char* name : {APP_WILL_AUTO_RETRY, APP_WILL_AUTO_RECONNECT, APP_AUTO_RETRY_EXPIRED}) {
-            centre.addObserver(this, [this, name](const engine::Notice&) { onEpisode(name); }, name);
+            centre.addObserver(
+                this, [this, name](const engine::Notice&) { onEpisode(name); }, name);
         }
         for (const char* name : {APP_DID_AUTO_RETRY, APP_DID_AUTO_RECONNECT}) {
-            centre.addObserver(this, [this, name](const engine::Notice&) { onRecovered(name); }, name);
+            centre.addObserver(
+                this, [this, name](const engine::Notice&) { onRecovered(name); }, name);
         }
-        centre.addObserver(this, [this](const engine::Notice&) { onExpired(); }, APP_AUTO_RECONNECT_EXPIRED);
+        centre.addObserver(
+            this, [this](const engine::Notice&) { onExpired(); }, APP_AUTO_RECONNECT_EXPIRED);
         for (const char* name : {NETWORK_SFS_CONNECTION_LOST, NETWORK_SFS_CONNECTION_RETRY,
                                  NETWORK_SFS_CONNECTION_RESUME, SFS_LOGIN_SUCCESS}) {
-            centre.addObserver(this, [name](const engine::Notice&) { std::printf("main:   %s\n", name); }, name);
+            centre.addObserver(
+                this, [name](const engine::Notice&) { std::printf("main:   %s\n", name); }, name);
         }
         centre.addObserver(
             this, [](const engine::Notice&) { std::printf("main:   %s: logged in again\n", LOADING_USER_LOGIN_OK); },
             LOADING_USER_LOGIN_OK);
         ExtensionHandler::getInstance()->addHandler(kAnswer, std::make_shared<PrintingHandler>(kAnswer, answered_));
         centre.addObserver(
-            this, [](const engine::Notice&) { std::printf("main:   %s\n", APP_DID_ENTER_MAIN_SCENE); }, APP_DID_ENTER_MAIN_SCENE);
+            this, [](const engine::Notice&) { std::printf("main:   %s\n", APP_DID_ENTER_MAIN_SCENE); },
+            APP_DID_ENTER_MAIN_SCENE);
         std::printf("main: entered the main scene\n");
         std::fflush(stdout);
     }

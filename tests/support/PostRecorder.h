@@ -19,8 +19,7 @@ void recordPosts(void* owner, const Names& names, RecordedPosts& posts) {
         engine::NotificationCenter::getInstance().addObserver(
             owner,
             [&posts, name](const engine::Notice& object) {
-                posts.emplace_back(name, object.map() != nullptr ? *object.map()
-                                                           : engine::ValueMap{{"_none", true}});
+                posts.emplace_back(name, object.map() != nullptr ? *object.map() : engine::ValueMap{{"_none", true}});
             },
             name);
     }

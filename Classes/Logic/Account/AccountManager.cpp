@@ -107,7 +107,8 @@ void AccountManager::start() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     // The loading screen starts the manager at every initialisation: one observer.
     center.removeObserver(this, USER_DATA_ERROR);
-    center.addObserver(this, [this](const engine::Notice& object) { onUserDataError(object); }, USER_DATA_ERROR);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onUserDataError(object); }, USER_DATA_ERROR);
 }
 
 void AccountManager::onUserDataError(const engine::Notice&) { doReload(); }

@@ -75,9 +75,12 @@ std::function<void()>& retryTimesResetter() {
 LoginRequestHandler::LoginRequestHandler() {
     loggingIn_ = false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& object) { login(object); }, SFS_CONNECTION);
-    center.addObserver(this, [this](const engine::Notice& object) { onLoginSuccess(object); }, SFS_LOGIN_SUCCESS);
-    center.addObserver(this, [this](const engine::Notice& object) { onLoginError(object); }, SFS_LOGIN_ERROR);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { login(object); }, SFS_CONNECTION);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onLoginSuccess(object); }, SFS_LOGIN_SUCCESS);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onLoginError(object); }, SFS_LOGIN_ERROR);
     // A connection that breaks before the verdict ends the attempt, so that the
     // next connection logs in again.
     center.addObserver(

@@ -124,8 +124,10 @@ bool ImageDownloaderNode::init() {
     if (!Node::init()) return false;
     setTag(kTag);
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& object) { onImageDownloaded(object); }, kDownloadedEvent);
-    center.addObserver(this, [this](const engine::Notice& object) { onImageTaskUpdated(object); }, kTaskUpdatedEvent);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onImageDownloaded(object); }, kDownloadedEvent);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onImageTaskUpdated(object); }, kTaskUpdatedEvent);
     return true;
 }
 

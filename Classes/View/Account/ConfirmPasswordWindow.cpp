@@ -72,11 +72,16 @@ bool ConfirmPasswordWindow::init() {
     }
     updateCheckUI();
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& o) { onChangeEmailConfirmOK(o); }, kChangeEmailOK);
-    center.addObserver(this, [this](const engine::Notice& o) { onChangeEmailConfirmError(o); }, kChangeEmailError);
-    center.addObserver(this, [this](const engine::Notice& o) { onDeviceLockConfirmOK(o); }, kDeviceLockOK);
-    center.addObserver(this, [this](const engine::Notice& o) { onDeviceLockConfirmError(o); }, kDeviceLockError);
-    center.addObserver(this, [this](const engine::Notice& o) { onTimeout(o); }, kTimeout);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onChangeEmailConfirmOK(o); }, kChangeEmailOK);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onChangeEmailConfirmError(o); }, kChangeEmailError);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onDeviceLockConfirmOK(o); }, kDeviceLockOK);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onDeviceLockConfirmError(o); }, kDeviceLockError);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onTimeout(o); }, kTimeout);
     return true;
 }
 
@@ -148,7 +153,9 @@ void ConfirmPasswordWindow::alertOnError(const engine::Notice& object, const cha
     if (status > 0) alertNextFrame(titleKey, textKey, nullptr);
 }
 
-void ConfirmPasswordWindow::onChangeEmailConfirmError(const engine::Notice& object) { alertOnError(object, "W300060", "W300061"); }
+void ConfirmPasswordWindow::onChangeEmailConfirmError(const engine::Notice& object) {
+    alertOnError(object, "W300060", "W300061");
+}
 
 void ConfirmPasswordWindow::onDeviceLockConfirmOK(const engine::Notice& /*object*/) {
     requestPending_ = false;
@@ -167,7 +174,9 @@ void ConfirmPasswordWindow::onDeviceLockConfirmOK(const engine::Notice& /*object
     });
 }
 
-void ConfirmPasswordWindow::onDeviceLockConfirmError(const engine::Notice& object) { alertOnError(object, "W300076", "W300077"); }
+void ConfirmPasswordWindow::onDeviceLockConfirmError(const engine::Notice& object) {
+    alertOnError(object, "W300076", "W300077");
+}
 
 void ConfirmPasswordWindow::onTimeout(const engine::Notice& /*object*/) {
     requestPending_ = false;

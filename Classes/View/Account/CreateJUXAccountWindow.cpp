@@ -52,8 +52,10 @@ bool CreateJUXAccountWindow::init() {
     updatePasswordCheck();
 
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& object) { onBindAccountConfirmOK(object); }, kBindOkNotice);
-    center.addObserver(this, [this](const engine::Notice& object) { onBindAccountConfirmError(object); }, kBindErrorNotice);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onBindAccountConfirmOK(object); }, kBindOkNotice);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onBindAccountConfirmError(object); }, kBindErrorNotice);
     return true;
 }
 

@@ -124,8 +124,10 @@ bool ForgetPasswordWindow::init() {
     }
     updateCheckUI();
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& o) { doOnEmailValidateCompleteOK(o); }, UI_FORGET_EMAIL_CALLBACK_OK);
-    center.addObserver(this, [this](const engine::Notice& o) { doOnEmailValidateCompleteError(o); }, UI_FORGET_EMAIL_CALLBACK_ERROR);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { doOnEmailValidateCompleteOK(o); }, UI_FORGET_EMAIL_CALLBACK_OK);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { doOnEmailValidateCompleteError(o); }, UI_FORGET_EMAIL_CALLBACK_ERROR);
     scheduleUpdate();
     return true;
 }

@@ -37,8 +37,10 @@ bool ForgetPinCodeWindow::init() {
     game::ui::setButtonText(rootWidget_, kButtonSend, "B100033");
     sendButton_ = ui_get_child_widget(rootWidget_, kButtonSend);
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& o) { doOnResetPinCodeConfirmSuccess(o); }, UI_FORGET_PIN_CODE_CALLBACK_OK);
-    center.addObserver(this, [this](const engine::Notice& o) { doOnResetPinCodeConfirmError(o); }, UI_FORGET_PIN_CODE_CALLBACK_ERROR);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { doOnResetPinCodeConfirmSuccess(o); }, UI_FORGET_PIN_CODE_CALLBACK_OK);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { doOnResetPinCodeConfirmError(o); }, UI_FORGET_PIN_CODE_CALLBACK_ERROR);
     scheduleUpdate();
     return true;
 }

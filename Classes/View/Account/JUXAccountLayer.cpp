@@ -138,11 +138,16 @@ std::function<void()> JUXAccountLayer::whileAlive(std::function<void(JUXAccountL
 bool JUXAccountLayer::init() {
     if (!ScrollLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& o) { onBindingAccountChanged(o); }, UI_BINDING_ACCOUNT_OK);
-    center.addObserver(this, [this](const engine::Notice& o) { onBindingAccountChanged(o); }, UI_PUSH_REGISTER_CONFIRM_EMAIL);
-    center.addObserver(this, [this](const engine::Notice& o) { onDeviceLockTurnOffOK(o); }, kLockOffOkNotice);
-    center.addObserver(this, [this](const engine::Notice& o) { onUnbindAccountOK(o); }, kUnbindOkNotice);
-    center.addObserver(this, [this](const engine::Notice& o) { onDeviceLogoutOK(o); }, kLogoutOkNotice);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onBindingAccountChanged(o); }, UI_BINDING_ACCOUNT_OK);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onBindingAccountChanged(o); }, UI_PUSH_REGISTER_CONFIRM_EMAIL);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onDeviceLockTurnOffOK(o); }, kLockOffOkNotice);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onUnbindAccountOK(o); }, kUnbindOkNotice);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onDeviceLogoutOK(o); }, kLogoutOkNotice);
 
     actualHeight = viewHeight;
     topBorder = getUIResourceMenuHeight();

@@ -134,8 +134,10 @@ bool JUXAccountPinCodeLayer::init() {
 
     resetPinUI();
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& object) { onSetPinCodeOKForCreate(object); }, kCreateOK);
-    center.addObserver(this, [this](const engine::Notice& object) { onSetPinCodeOKForModify(object); }, kModifyOK);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onSetPinCodeOKForCreate(object); }, kCreateOK);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onSetPinCodeOKForModify(object); }, kModifyOK);
     scheduleUpdate();
     return true;
 }

@@ -72,8 +72,10 @@ bool MiniLoginWindow::init() {
     }
     updateCheckUI();
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& object) { onCheckAccountOK(object); }, kCheckOK);
-    center.addObserver(this, [this](const engine::Notice& object) { onCheckAccountError(object); }, kCheckError);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onCheckAccountOK(object); }, kCheckOK);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onCheckAccountError(object); }, kCheckError);
     return true;
 }
 

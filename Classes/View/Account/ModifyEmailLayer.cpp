@@ -71,8 +71,10 @@ bool ModifyEmailLayer::init() {
     updateCheckUI();
 
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& o) { onCheckBindAccountOK(o); }, kCheckOkNotice);
-    center.addObserver(this, [this](const engine::Notice& o) { onCheckBindAccountError(o); }, kCheckErrorNotice);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onCheckBindAccountOK(o); }, kCheckOkNotice);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onCheckBindAccountError(o); }, kCheckErrorNotice);
     return true;
 }
 
@@ -117,7 +119,9 @@ void ModifyEmailLayer::editBoxReturn(engine::EditBox* box) {
     updateCheckUI();
 }
 
-void ModifyEmailLayer::onCheckBindAccountOK(const engine::Notice& /*object*/) { CommonPopupLayer::showConfirmPassword(email_, 0); }
+void ModifyEmailLayer::onCheckBindAccountOK(const engine::Notice& /*object*/) {
+    CommonPopupLayer::showConfirmPassword(email_, 0);
+}
 
 void ModifyEmailLayer::onCheckBindAccountError(const engine::Notice& object) {
     const auto* map = object.map();

@@ -110,10 +110,14 @@ bool NewBuildingLayer::init() {
     childLayerHeight = (frameWidget != nullptr ? frameWidget->getPositionY() : frameY) - kChildBottom;
 
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& o) { onBuildingSuccess(o); }, BUILDING_UI_UPGRADE_IMMEDIATE_OK);
-    center.addObserver(this, [this](const engine::Notice& o) { onBuildingSuccess(o); }, BUILDING_UI_UPGRADE_OK);
-    center.addObserver(this, [this](const engine::Notice& o) { onCallHelpSuccess(o); }, AllianceManager::kCallHelpOk);
-    center.addObserver(this, [this](const engine::Notice& o) { onBuildingQueueUpdated(o); }, UI_BUILDING_QUEUES_UPDATED);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onBuildingSuccess(o); }, BUILDING_UI_UPGRADE_IMMEDIATE_OK);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onBuildingSuccess(o); }, BUILDING_UI_UPGRADE_OK);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onCallHelpSuccess(o); }, AllianceManager::kCallHelpOk);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onBuildingQueueUpdated(o); }, UI_BUILDING_QUEUES_UPDATED);
     // Only the error of the help request itself gives the buttons back.
     helpWait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     helpWait.setOnEnd([this](RequestWait::End) {

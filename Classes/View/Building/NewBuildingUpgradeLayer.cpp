@@ -80,10 +80,14 @@ bool NewBuildingUpgradeLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     setContentSize(engine::Size(visibleSize.width, visibleSize.height));
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& o) { onItemListUpdated(o); }, kItemListUpdated);
-    center.addObserver(this, [this](const engine::Notice& o) { onResourceUpdated(o); }, kResourceUpdated);
-    center.addObserver(this, [this](const engine::Notice& o) { onResearchCompleted(o); }, kResearchCompleteOk);
-    center.addObserver(this, [this](const engine::Notice& o) { onResearchQueueUpdated(o); }, kResearchQueueUpdated);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onItemListUpdated(o); }, kItemListUpdated);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onResourceUpdated(o); }, kResourceUpdated);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onResearchCompleted(o); }, kResearchCompleteOk);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onResearchQueueUpdated(o); }, kResearchQueueUpdated);
     addScreenBackground(this, rootWidget, kRootLayout, engine::Size(visibleSize.width, visibleSize.height));
     maskLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height), kMaskZOrder);
     instantWait.endOn({}, {kLogicError, USER_DATA_ERROR});

@@ -154,8 +154,10 @@ public:
         setVisible(true);
         initCommandMap();
         engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-        centre.addObserver(this, [this](const engine::Notice& object) { onGoToWorldMap(object); }, chat_command::kGoToWorldMap);
-        centre.addObserver(this, [this](const engine::Notice& object) { onTranslate(object); }, chat_command::kTranslate);
+        centre.addObserver(
+            this, [this](const engine::Notice& object) { onGoToWorldMap(object); }, chat_command::kGoToWorldMap);
+        centre.addObserver(
+            this, [this](const engine::Notice& object) { onTranslate(object); }, chat_command::kTranslate);
         return true;
     }
 

@@ -30,8 +30,10 @@ ChatInputWidget::~ChatInputWidget() {
 bool ChatInputWidget::init() {
     if (!UIWidget::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onKeyboardDidShow(object); }, kKeyboardDidShow);
-    centre.addObserver(this, [this](const engine::Notice& object) { onKeyboardDidHide(object); }, kKeyboardDidHide);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onKeyboardDidShow(object); }, kKeyboardDidShow);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onKeyboardDidHide(object); }, kKeyboardDidHide);
     addWidget(this, root, kLayout, engine::Vec2(0, 0));
     if (root != nullptr) {
         root->setEnabled(true);

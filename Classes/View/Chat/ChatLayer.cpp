@@ -144,13 +144,18 @@ bool ChatLayer::init() {
     }
 
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onChatUpdated(object); }, kMessageInfoUpdated);
-    centre.addObserver(this, [this](const engine::Notice& object) { onMessageSent(object); }, kMessageSent);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onChatUpdated(object); }, kMessageInfoUpdated);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onMessageSent(object); }, kMessageSent);
     sendWait.endOn({}, {kMessageSentError});
     sendWait.setOnEnd([this](RequestWait::End end) { endSend(end == RequestWait::End::Answered); });
-    centre.addObserver(this, [this](const engine::Notice& object) { onKeyboardDidShow(object); }, kKeyboardDidShow);
-    centre.addObserver(this, [this](const engine::Notice& object) { onBlacklistUpdated(object); }, chat_command::kBlacklistUpdated);
-    centre.addObserver(this, [this](const engine::Notice& object) { onBlockUserFailed(object); }, chat_command::kBlockFailed);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onKeyboardDidShow(object); }, kKeyboardDidShow);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onBlacklistUpdated(object); }, chat_command::kBlacklistUpdated);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onBlockUserFailed(object); }, chat_command::kBlockFailed);
     suggestModifyNickname();
     scheduleUpdate();
     return true;

@@ -52,7 +52,8 @@ void ChatUIManager::setEnabled(bool enabled) {
     enabled_ = enabled;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     if (enabled) {
-        centre.addObserver(this, [this](const engine::Notice& object) { onChatUpdated(object); }, kMessageUpdated);
+        centre.addObserver(
+            this, [this](const engine::Notice& object) { onChatUpdated(object); }, kMessageUpdated);
     } else {
         centre.removeObserver(this, kMessageUpdated);
     }

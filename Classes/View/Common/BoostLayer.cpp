@@ -55,9 +55,12 @@ bool BoostLayer::init() {
         appsee->resume();
     }
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice&) { onItemListUpdated(); }, kItemListUpdated);
-    centre.addObserver(this, [this](const engine::Notice&) { onItemListPushed(); }, kItemListPushed);
-    centre.addObserver(this, [this](const engine::Notice&) { onQueueCompleted(); }, kTaskCompleted);
+    centre.addObserver(
+        this, [this](const engine::Notice&) { onItemListUpdated(); }, kItemListUpdated);
+    centre.addObserver(
+        this, [this](const engine::Notice&) { onItemListPushed(); }, kItemListPushed);
+    centre.addObserver(
+        this, [this](const engine::Notice&) { onQueueCompleted(); }, kTaskCompleted);
     itemsWait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
     itemsWait.setOnEnd([this](RequestWait::End end) {
         if (end == RequestWait::End::Answered) return;

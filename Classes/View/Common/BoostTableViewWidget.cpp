@@ -67,9 +67,8 @@ bool BoostTableViewWidget::init() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](const engine::Notice& object) { onBoostStarted(object.map()); },
                        kBoostStarted);
-    centre.addObserver(this,
-                       [this](const engine::Notice& object) { onBuyAndUseBoost(object.map()); },
-                       kBuyAndUseBoost);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onBuyAndUseBoost(object.map()); }, kBuyAndUseBoost);
     scheduleUpdate();
     return true;
 }

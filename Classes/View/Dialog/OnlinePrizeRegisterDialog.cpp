@@ -44,8 +44,8 @@ void OnlinePrizeRegisterDialog::showReward() {
 
 bool OnlinePrizeRegisterDialog::init() {
     if (!PopupDialogLayer::init()) return false;
-    engine::NotificationCenter::getInstance().addObserver(this, [this](const engine::Notice&) { onOnlinePrizeUpdated(); },
-                                                          kPrizeUpdated);
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [this](const engine::Notice&) { onOnlinePrizeUpdated(); }, kPrizeUpdated);
     return true;
 }
 

@@ -66,8 +66,8 @@ void OnlinePrizeRewardDialog::showReward() {
 
 bool OnlinePrizeRewardDialog::init() {
     if (!PopupDialogLayer::init()) return false;
-    engine::NotificationCenter::getInstance().addObserver(this, [this](const engine::Notice&) { onOnlinePrizeUpdated(); },
-                                                          kPrizeUpdated);
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [this](const engine::Notice&) { onOnlinePrizeUpdated(); }, kPrizeUpdated);
     return true;
 }
 

@@ -151,8 +151,10 @@ NewEventAllianceMemberLayer::~NewEventAllianceMemberLayer() {
 bool NewEventAllianceMemberLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     auto& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& o) { onAllianceMemberDataUpdated(o); }, kAllianceScores);
-    centre.addObserver(this, [this](const engine::Notice& o) { onAllianceMemberDataUpdated(o); }, kKingdomScores);
+    centre.addObserver(
+        this, [this](const engine::Notice& o) { onAllianceMemberDataUpdated(o); }, kAllianceScores);
+    centre.addObserver(
+        this, [this](const engine::Notice& o) { onAllianceMemberDataUpdated(o); }, kKingdomScores);
     addUIMenu("204217");
     const engine::Size size = getContentSize();
     addPoolWidget(this, &pool, titleBar, "new/font_new_06_1",

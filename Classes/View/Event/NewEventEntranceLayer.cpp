@@ -118,8 +118,8 @@ NewEventEntranceListView::~NewEventEntranceListView() {
 
 bool NewEventEntranceListView::init() {
     if (!ScrollLayer::init()) return false;
-    engine::NotificationCenter::getInstance().addObserver(this, [this](const engine::Notice& o) { onEventListUpdated(o); },
-                                                          kEventsUpdated);
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [this](const engine::Notice& o) { onEventListUpdated(o); }, kEventsUpdated);
     layOutBetweenBorders(getUIResourceMenuHeight(), 150);
     if (container != nullptr) addWidget(container, header, "new/font_new_02_1", engine::Vec2(0, 0));
     if (header != nullptr) {

@@ -353,7 +353,8 @@ NewEventHistoryLayer::~NewEventHistoryLayer() {
 bool NewEventHistoryLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     auto& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& o) { onEventHistoryUpdated(o); }, kHistoryUpdated);
+    centre.addObserver(
+        this, [this](const engine::Notice& o) { onEventHistoryUpdated(o); }, kHistoryUpdated);
     // A refused history ends the wait, so the next showing asks again.
     wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     return true;

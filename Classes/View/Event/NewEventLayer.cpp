@@ -50,8 +50,8 @@ NewEventLayer::~NewEventLayer() {
 bool NewEventLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     // Observed before any spinner of this screen, so the answer finds the spinner still on.
-    engine::NotificationCenter::getInstance().addObserver(this, [this](const engine::Notice& o) { onEventListUpdated(o); },
-                                                          kEventsUpdated);
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [this](const engine::Notice& o) { onEventListUpdated(o); }, kEventsUpdated);
     addUIMenu("204100");
     const engine::Size size = getContentSize();
     addScreenBackground(this, background, "new/general_4_1", size);

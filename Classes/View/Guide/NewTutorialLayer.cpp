@@ -89,14 +89,22 @@ bool NewTutorialLayer::init() {
     guideMode = currentStep ? modeOf(*currentStep) : GuideMode::None;
 
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onWaitingUpdated(object); }, kWaiting);
-    centre.addObserver(this, [this](const engine::Notice& object) { onGuideShowParticle(object); }, kShowParticle);
-    centre.addObserver(this, [this](const engine::Notice& object) { onGuideHideParticle(object); }, kHideParticle);
-    centre.addObserver(this, [this](const engine::Notice& object) { onGuideTrigger(object); }, kTrigger);
-    centre.addObserver(this, [this](const engine::Notice& object) { onIdleGuideStart(object); }, kIdle);
-    centre.addObserver(this, [this](const engine::Notice& object) { onIdleGuideUpdate(object); }, kUpdate);
-    centre.addObserver(this, [this](const engine::Notice& object) { onIdleGuideClose(object); }, IdleGuideWindow::kClosed);
-    centre.addObserver(this, [this](const engine::Notice&) { resumePendingGoTo(); }, UI_SWITCH_TO_VILLAGE_END_EVENT);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onWaitingUpdated(object); }, kWaiting);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onGuideShowParticle(object); }, kShowParticle);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onGuideHideParticle(object); }, kHideParticle);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onGuideTrigger(object); }, kTrigger);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onIdleGuideStart(object); }, kIdle);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onIdleGuideUpdate(object); }, kUpdate);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onIdleGuideClose(object); }, IdleGuideWindow::kClosed);
+    centre.addObserver(
+        this, [this](const engine::Notice&) { resumePendingGoTo(); }, UI_SWITCH_TO_VILLAGE_END_EVENT);
     idleRequest.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     scheduleUpdate();
     return true;

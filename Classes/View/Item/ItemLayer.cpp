@@ -61,10 +61,14 @@ bool ItemLayer::init() {
     addUIMenu("200700");
     addScreenBackground(this, rootWidget, kLayout, visibleSize);
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& object) { onRandomMoveCityUpdated(object); }, "world_move_city_ok");
-    center.addObserver(this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_item_list_updated");
-    center.addObserver(this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_push_item_list");
-    center.addObserver(this, [this](const engine::Notice& object) { onWorldCityMoveCanceled(object); }, "ui_world_move_city_cancel");
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onRandomMoveCityUpdated(object); }, "world_move_city_ok");
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_item_list_updated");
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_push_item_list");
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onWorldCityMoveCanceled(object); }, "ui_world_move_city_cancel");
     dimLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height));
     const auto undim = [this](RequestWait::End) {
         if (dimLayer != nullptr && !wait.isWaiting() && !moveWait.isWaiting()) dimLayer->setVisible(false);

@@ -16,8 +16,10 @@ ItemListWaitLayer::~ItemListWaitLayer() {
 bool ItemListWaitLayer::initItemListScreen(const char* titleKey, const char* layout) {
     if (!TouchChainMiddleLayer::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_item_list_updated");
-    center.addObserver(this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_push_item_list");
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_item_list_updated");
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_push_item_list");
     wait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
     // These screens' spinner stands still while the list is asked for.
     wait.setTurning(false);

@@ -265,8 +265,10 @@ bool ItemMultipleChoiceWindow::init() {
     if (rootWidget != nullptr) setContentSize(rootWidget->getContentSize());
     setAutoHide(false);
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& object) { onMultipleChoiceOK(object); }, kChosen);
-    center.addObserver(this, [this](const engine::Notice& object) { onMultipleChoiceSelected(object); }, kSelected);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onMultipleChoiceOK(object); }, kChosen);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onMultipleChoiceSelected(object); }, kSelected);
     return true;
 }
 

@@ -93,9 +93,12 @@ ItemPurchaseLayer::~ItemPurchaseLayer() {
 bool ItemPurchaseLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_item_list_updated");
-    center.addObserver(this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_push_item_list");
-    center.addObserver(this, [this](const engine::Notice& object) { onHeroInfoUpdated(object); }, "ui_hero_info_updated");
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_item_list_updated");
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_push_item_list");
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onHeroInfoUpdated(object); }, "ui_hero_info_updated");
     wait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
     wait.setOnEnd([this](RequestWait::End) {
         if (dimLayer != nullptr) dimLayer->setVisible(false);

@@ -58,9 +58,12 @@ int ItemResourceLayer::viewTypeOf(ResourceType type) {
 bool ItemResourceLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_item_list_updated");
-    center.addObserver(this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_push_item_list");
-    center.addObserver(this, [this](const engine::Notice& object) { onResourceUpdated(object); }, "ui_resource_updated");
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_item_list_updated");
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_push_item_list");
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onResourceUpdated(object); }, "ui_resource_updated");
     wait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
     wait.setOnEnd([this](RequestWait::End) {
         if (maskLayer != nullptr) maskLayer->setVisible(false);

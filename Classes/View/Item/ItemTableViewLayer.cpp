@@ -74,7 +74,8 @@ bool ItemTableViewLayer::init() {
 
     auto& center = engine::NotificationCenter::getInstance();
     auto on = [&](const char* name, void (ItemTableViewLayer::*handler)(const engine::Notice&)) {
-        center.addObserver(this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, name);
+        center.addObserver(
+            this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, name);
     };
     on("ui_item_list_updated", &ItemTableViewLayer::onItemUpdated);
     on("ui_world_move_city_cancel", &ItemTableViewLayer::onItemUpdated);
@@ -87,8 +88,8 @@ bool ItemTableViewLayer::init() {
     // The use flows' notices this list started, and no other list's.
     const engine::RefCounted* self = this;
     auto onOwn = [&](const char* name, void (ItemTableViewLayer::*handler)(const engine::Notice&)) {
-        center.addObserver(this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, name,
-                           self);
+        center.addObserver(
+            this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, name, self);
     };
     onOwn(ItemController::kUseAllConfirm, &ItemTableViewLayer::onUseAllItemConfirmUseAll);
     onOwn(ItemController::kUseAllUseOne, &ItemTableViewLayer::onUseAllItemConfirmUseOne);
@@ -342,9 +343,7 @@ void ItemTableViewLayer::endAction() {
     lastActionTime = client_timestamp();
 }
 
-ItemController::FlowOwner ItemTableViewLayer::flowOwner() {
-    return {this, life.weak()};
-}
+ItemController::FlowOwner ItemTableViewLayer::flowOwner() { return {this, life.weak()}; }
 
 std::function<void()> ItemTableViewLayer::completionCallback(ItemWidget* row) {
     return [this, row] {

@@ -85,8 +85,10 @@ bool KingdomMapLayer::init() {
     if (!ZoomScrollLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onAllianceMemberListUpdated(object); }, AllianceManager::kMemberListOk);
-    centre.addObserver(this, [this](const engine::Notice& object) { onPinTypeToggled(object); }, UI_PIN_TYPE_TOGGLED);
+        this, [this](const engine::Notice& object) { onAllianceMemberListUpdated(object); },
+        AllianceManager::kMemberListOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onPinTypeToggled(object); }, UI_PIN_TYPE_TOGGLED);
     contentSize = engine::Size(kContentWidth, kContentHeight);
     topBorder = getUIResourceMenuHeight();
     bottomBorder = kBottomMargin;

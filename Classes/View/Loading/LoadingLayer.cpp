@@ -223,7 +223,8 @@ bool LoadingLayer::init() {
 void LoadingLayer::addObservers() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     auto add = [&](const char* name, void (LoadingLayer::*handler)(const engine::Notice&)) {
-        centre.addObserver(this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, name);
+        centre.addObserver(
+            this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, name);
     };
     add(LOADING_LOGIN_FINISHED_EVENT, &LoadingLayer::onLoadingFinished);
     add(LOADING_LOGIN_VERSION_ERROR, &LoadingLayer::onVersionError);

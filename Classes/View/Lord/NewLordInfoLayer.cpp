@@ -95,9 +95,12 @@ NewLordInfoLayer::~NewLordInfoLayer() {
 bool NewLordInfoLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onLordInfoUpdated(object); }, kUpdated);
-    centre.addObserver(this, [this](const engine::Notice& object) { onLordInfoFailed(object); }, kFailed);
-    centre.addObserver(this, [this](const engine::Notice& object) { onChangeHeadlineSuccess(object); }, kHeadlineOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onLordInfoUpdated(object); }, kUpdated);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onLordInfoFailed(object); }, kFailed);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onChangeHeadlineSuccess(object); }, kHeadlineOk);
     // A refusal of either request ends its own wait: the screen stays as it is.
     for (RequestWait* wait : {&lordInfoWait, &headlineWait}) {
         wait->endOn({}, {std::begin(kErrorNames), std::end(kErrorNames)});

@@ -48,9 +48,12 @@ MailOverviewBaseLayer::~MailOverviewBaseLayer() {
 bool MailOverviewBaseLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice&) { onMailListUpdated(); }, kListUpdated);
-    center.addObserver(this, [this](const engine::Notice&) { doUpdateMails(false); }, kMailDelete);
-    center.addObserver(this, [this](const engine::Notice&) { doUpdateMails(true); }, kMailUpdate);
+    center.addObserver(
+        this, [this](const engine::Notice&) { onMailListUpdated(); }, kListUpdated);
+    center.addObserver(
+        this, [this](const engine::Notice&) { doUpdateMails(false); }, kMailDelete);
+    center.addObserver(
+        this, [this](const engine::Notice&) { doUpdateMails(true); }, kMailUpdate);
     // A collect marks its mails only on the answer to its own request; a
     // refusal, the time-out or another screen's collect leave them as they are.
     collectWait.endOn({kCollectedAll}, {kUserDataError, kLogicError});

@@ -81,8 +81,10 @@ MailOverviewTableViewBaseLayer::~MailOverviewTableViewBaseLayer() {
 bool MailOverviewTableViewBaseLayer::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice&) { onMailListUpdated(); }, kListUpdated);
-    center.addObserver(this, [this](const engine::Notice&) { updateMails(); }, kNewMailPushed);
+    center.addObserver(
+        this, [this](const engine::Notice&) { onMailListUpdated(); }, kListUpdated);
+    center.addObserver(
+        this, [this](const engine::Notice&) { updateMails(); }, kNewMailPushed);
     // Only the refusal of this table's own page request ends its wait.
     moreWait.endOn({}, {kUserDataError, kLogicError});
     actualHeight = viewHeight;

@@ -141,7 +141,8 @@ void PopupLayer::addObservers() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     for (const Row& row : rows) {
         const Handler handler = row.handler;
-        centre.addObserver(this, [this, handler](const engine::Notice& payload) { (this->*handler)(payload); }, row.name);
+        centre.addObserver(
+            this, [this, handler](const engine::Notice& payload) { (this->*handler)(payload); }, row.name);
     }
 }
 

@@ -266,18 +266,29 @@ void VillageLayer::initParticles() {
 
 void VillageLayer::registerObservers() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& object) { onBuildingUpdated(object); }, BUILDING_UPDATED);
-    center.addObserver(this, [this](const engine::Notice& object) { onBuildingUpdated(object); }, UI_BUILDING_QUEUES_UPDATED);
-    center.addObserver(this, [this](const engine::Notice& object) { onGuideCameraPosition(object); }, kGuideCameraPosition);
-    center.addObserver(this, [this](const engine::Notice& object) { onGuideCameraBuilding(object); }, kGuideCameraBuilding);
-    center.addObserver(this, [this](const engine::Notice& object) { onGuideCameraBuildingPosition(object); },
-                       kGuideCameraBuildingPosition);
-    center.addObserver(this, [this](const engine::Notice&) { changeMode(Edit); }, kEnterEditMode);
-    center.addObserver(this, [this](const engine::Notice&) { changeMode(Normal); }, kExitEditMode);
-    center.addObserver(this, [this](const engine::Notice&) { changeMode(Edit); }, BUILDING_UI_EXCHANGE_POSITION_OK);
-    center.addObserver(this, [this](const engine::Notice&) { changeMode(Normal); }, APP_DID_ENTER_FOREGROUND);
-    center.addObserver(this, [this](const engine::Notice&) { changeMode(Normal); }, APP_WILL_AUTO_RETRY);
-    center.addObserver(this, [this](const engine::Notice& object) { onIdleGuideUserTouchEvent(object); }, kIdleGuideTouch);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onBuildingUpdated(object); }, BUILDING_UPDATED);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onBuildingUpdated(object); }, UI_BUILDING_QUEUES_UPDATED);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onGuideCameraPosition(object); }, kGuideCameraPosition);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onGuideCameraBuilding(object); }, kGuideCameraBuilding);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onGuideCameraBuildingPosition(object); },
+        kGuideCameraBuildingPosition);
+    center.addObserver(
+        this, [this](const engine::Notice&) { changeMode(Edit); }, kEnterEditMode);
+    center.addObserver(
+        this, [this](const engine::Notice&) { changeMode(Normal); }, kExitEditMode);
+    center.addObserver(
+        this, [this](const engine::Notice&) { changeMode(Edit); }, BUILDING_UI_EXCHANGE_POSITION_OK);
+    center.addObserver(
+        this, [this](const engine::Notice&) { changeMode(Normal); }, APP_DID_ENTER_FOREGROUND);
+    center.addObserver(
+        this, [this](const engine::Notice&) { changeMode(Normal); }, APP_WILL_AUTO_RETRY);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onIdleGuideUserTouchEvent(object); }, kIdleGuideTouch);
 }
 
 void VillageLayer::update(float dt) {

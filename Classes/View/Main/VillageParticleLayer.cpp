@@ -28,8 +28,10 @@ bool VillageParticleLayer::init() {
     if (!TouchChainNodeLayer::init()) return false;
     setContentSize(visibleSize);
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onAppDidAutoRetry(object); }, APP_DID_AUTO_RETRY);
-    centre.addObserver(this, [this](const engine::Notice& object) { onAppDidAutoReconnect(object); }, APP_DID_AUTO_RECONNECT);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onAppDidAutoRetry(object); }, APP_DID_AUTO_RETRY);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onAppDidAutoReconnect(object); }, APP_DID_AUTO_RECONNECT);
     showParticle();
     return true;
 }

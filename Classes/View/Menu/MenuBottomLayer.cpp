@@ -26,8 +26,10 @@ bool MenuBottomLayer::init() {
     initBottom();
     if (bottomWidget != nullptr) setContentSize(bottomWidget->getContentSize());
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onBottomMenuToShow(object); }, kToShow);
-    centre.addObserver(this, [this](const engine::Notice& object) { onBottomMenuToHide(object); }, kToHide);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onBottomMenuToShow(object); }, kToShow);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onBottomMenuToHide(object); }, kToHide);
     return true;
 }
 

@@ -105,7 +105,8 @@ void MenuBottomWidget::addObservers() {
     };
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     for (const auto& [name, handler] : observers) {
-        centre.addObserver(this, [this, handler = handler](const engine::Notice& object) { (this->*handler)(object); }, name);
+        centre.addObserver(
+            this, [this, handler = handler](const engine::Notice& object) { (this->*handler)(object); }, name);
     }
 }
 

@@ -121,11 +121,15 @@ bool NewAllianceLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     if (const auto& appsee = AppseeSDK::getInstance()) appsee->startScreen("alliance");
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onAllianceInfoUpdated(object); }, kInfoOk);
-    centre.addObserver(this, [this](const engine::Notice& object) { onMainUIUpdated(object); }, kMainUIUpdated);
-    centre.addObserver(this, [this](const engine::Notice& object) { onSloganChanged(object); }, kSettingOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onAllianceInfoUpdated(object); }, kInfoOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onMainUIUpdated(object); }, kMainUIUpdated);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onSloganChanged(object); }, kSettingOk);
     for (const char* name : kRefreshNames) {
-        centre.addObserver(this, [this](const engine::Notice& object) { onAllianceInfoRefresh(object); }, name);
+        centre.addObserver(
+            this, [this](const engine::Notice& object) { onAllianceInfoRefresh(object); }, name);
     }
     addUIMenu("135000");
     const engine::Size screen = screenSizeNow();

@@ -24,7 +24,8 @@ RankCategoryLayer::~RankCategoryLayer() {
 bool RankCategoryLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& sender) { onFirstRankingListUpdated(sender); }, kListUpdated);
+    centre.addObserver(
+        this, [this](const engine::Notice& sender) { onFirstRankingListUpdated(sender); }, kListUpdated);
     wait.endOn({}, {kListError});
     // Whatever ended the wait, the list shows what is stored.
     wait.setOnEnd([this](RequestWait::End) { showAnswer(); });

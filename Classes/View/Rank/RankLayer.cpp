@@ -33,7 +33,8 @@ RankLayer::~RankLayer() {
 bool RankLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& sender) { onRankDataUpdated(sender); }, kListUpdated);
+    centre.addObserver(
+        this, [this](const engine::Notice& sender) { onRankDataUpdated(sender); }, kListUpdated);
     wait.endOn({}, {kListError});
     // Whatever ended the wait, the rows of the ranking asked are those stored.
     wait.setOnEnd([this](RequestWait::End) { showAnswer(); });

@@ -87,7 +87,8 @@ bool RechargeBannerWidget::init() {
     // Once for all banners; a second add is ignored, and an engine reset
     // that dropped it is mended by the next banner.
     if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().addObserver(&stepObserverKey, [](const engine::Notice&) { stepAll(); }, kStepEvent);
+        engine::NotificationCenter::getInstance().addObserver(
+            &stepObserverKey, [](const engine::Notice&) { stepAll(); }, kStepEvent);
     }
     liveBanners().push_back(this);
     return true;

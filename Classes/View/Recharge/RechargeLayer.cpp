@@ -40,8 +40,10 @@ bool RechargeLayer::init() {
         appsee->resume();
     }
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onExchangeListUpdated(object); }, kListUpdated);
-    centre.addObserver(this, [this](const engine::Notice& object) { onImageDownloaded(object); }, kImageDownloaded);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onExchangeListUpdated(object); }, kListUpdated);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onImageDownloaded(object); }, kImageDownloaded);
     wait.endOn({}, {kListError});
     wait.setOnEnd([this](RequestWait::End end) {
         endWait();

@@ -94,15 +94,22 @@ bool ServerMapLayer::init() {
     initZoomScrollLayer();
     changeScaleTo(1.0f, false);
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onServerListUpdate(object); }, kListOk);
-    centre.addObserver(this, [this](const engine::Notice& object) { onServerMapMoveToSelf(object); }, kMoveToSelf);
-    centre.addObserver(this, [this](const engine::Notice& object) { onServerMapGoTo(object); }, kGoTo);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onServerListUpdate(object); }, kListOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onServerMapMoveToSelf(object); }, kMoveToSelf);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onServerMapGoTo(object); }, kGoTo);
     // A list that never came or was refused is asked for at the next showing.
-    centre.addObserver(this, [this](const engine::Notice&) { endListWait(); }, kListExpired);
+    centre.addObserver(
+        this, [this](const engine::Notice&) { endListWait(); }, kListExpired);
     for (const char* error : {"logic_error_message", "user_data_error"}) {
-        centre.addObserver(this, [this](const engine::Notice& object) {
-            if (waitingForList && error_answer::answers(object, "gsl")) endListWait();
-        }, error);
+        centre.addObserver(
+            this,
+            [this](const engine::Notice& object) {
+                if (waitingForList && error_answer::answers(object, "gsl")) endListWait();
+            },
+            error);
     }
     scheduleUpdate();
     return true;

@@ -22,7 +22,8 @@ SettingBlacklistLayer::~SettingBlacklistLayer() {
 bool SettingBlacklistLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onBlacklistUpdate(object); }, UserManager::kBlacklistUpdated);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onBlacklistUpdate(object); }, UserManager::kBlacklistUpdated);
     // A refused or lost list request ends the wait on the list held.
     wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     wait.setOnEnd([this](RequestWait::End) { refreshView(); });

@@ -65,8 +65,12 @@ bool SettingBlogLayer::init() {
     addChild(webView);
     if (LocalDataManager* local = LocalDataManager::getInstance()) local->updateBlogLastOpenTime();
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onRechargeWindowOpened(object); }, RechargeRichBagWidget::kOpenedEvent);
-    centre.addObserver(this, [this](const engine::Notice& object) { onRechargeWindowClosed(object); }, RechargeRichBagWidget::kClosedEvent);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onRechargeWindowOpened(object); },
+        RechargeRichBagWidget::kOpenedEvent);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onRechargeWindowClosed(object); },
+        RechargeRichBagWidget::kClosedEvent);
     return true;
 }
 

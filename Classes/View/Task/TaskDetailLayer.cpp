@@ -55,7 +55,8 @@ TaskDetailInfoLayer::~TaskDetailInfoLayer() {
 bool TaskDetailInfoLayer::init() {
     if (!ScrollLayer::init()) return false;
     auto& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& o) { onTaskInfoUpdated(o); }, kQuestUpdated);
+    centre.addObserver(
+        this, [this](const engine::Notice& o) { onTaskInfoUpdated(o); }, kQuestUpdated);
     claim.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     layOutBetweenBorders(getUIResourceMenuHeight(), kBottomBorder);
     const float y = viewHeight - topBorder - bottomBorder;

@@ -86,7 +86,8 @@ TaskEntranceListLayer::~TaskEntranceListLayer() {
 bool TaskEntranceListLayer::init() {
     if (!ScrollLayer::init()) return false;
     auto& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& o) { onDailyQuestListUpdated(o); }, kTickListUpdated);
+    centre.addObserver(
+        this, [this](const engine::Notice& o) { onDailyQuestListUpdated(o); }, kTickListUpdated);
     centre.addObserver(this, [this](const engine::Notice& o) { onVipInfoUpdated(o); }, kVipUpdated);
     layOutBetweenBorders(getUIResourceMenuHeight() + bannerHeight() + TaskEntranceLayer::imageWidgetHeight,
                          kBottomBorder);
@@ -273,8 +274,10 @@ bool TaskEntranceLayer::init() {
     if (TaskController* tasks = TaskController::getInstance()) tasks->setTaskEntranceOpened(true);
     auto& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](const engine::Notice& o) { onTaskListUpdated(o); }, kListUpdated);
-    centre.addObserver(this, [this](const engine::Notice& o) { onRefreshTaskEntraceLayer(o); }, TaskController::kRefreshTaskEntrance);
-    centre.addObserver(this, [this](const engine::Notice&) { endWait(); }, kListWaitEnded);
+    centre.addObserver(
+        this, [this](const engine::Notice& o) { onRefreshTaskEntraceLayer(o); }, TaskController::kRefreshTaskEntrance);
+    centre.addObserver(
+        this, [this](const engine::Notice&) { endWait(); }, kListWaitEnded);
     addUIMenu("200503");
     const auto visible = engine::Director::getInstance().getVisibleSize();
     addScreenBackground(this, background, "new/general_4_1", engine::Size(visible.width, visible.height));

@@ -179,8 +179,10 @@ bool TaskLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     if (const auto& appsee = AppseeSDK::getInstance()) appsee->startScreen("quest");
     auto& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& o) { onTaskListUpdated(o); }, kListUpdated);
-    centre.addObserver(this, [this](const engine::Notice& o) { onTaskListUpdated(o); }, kQuestUpdated);
+    centre.addObserver(
+        this, [this](const engine::Notice& o) { onTaskListUpdated(o); }, kListUpdated);
+    centre.addObserver(
+        this, [this](const engine::Notice& o) { onTaskListUpdated(o); }, kQuestUpdated);
     // A refused or lost list ends the wait, so the screen never stays dimmed.
     list.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     list.setOnEnd([this](RequestWait::End) { endWait(); });

@@ -63,7 +63,8 @@ TickTaskLayer::~TickTaskLayer() {
 bool TickTaskLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     auto& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& o) { onTickTaskListUpdated(o); }, kListUpdated);
+    centre.addObserver(
+        this, [this](const engine::Notice& o) { onTickTaskListUpdated(o); }, kListUpdated);
     // A refused list ends the wait, so the spinner never stays.
     wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     addUIMenu("");

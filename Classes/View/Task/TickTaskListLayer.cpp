@@ -112,7 +112,8 @@ bool TickTaskListLayer::init() {
     if (!ScrollLayer::init()) return false;
     auto& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](const engine::Notice& o) { onTickTaskListUpdated(o); }, kListUpdated);
-    centre.addObserver(this, [this](const engine::Notice& o) { onRequestEnded(o); }, kRequestEnded);
+    centre.addObserver(
+        this, [this](const engine::Notice& o) { onRequestEnded(o); }, kRequestEnded);
     boostQueue = std::make_shared<IQueue>();
     layOut();
     if (container != nullptr) {

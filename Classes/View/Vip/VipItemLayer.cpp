@@ -70,8 +70,10 @@ VipItemLayer::~VipItemLayer() {
 bool VipItemLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     auto& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& o) { onItemListUpdated(o); }, "ui_item_list_updated");
-    centre.addObserver(this, [this](const engine::Notice& o) { onItemListUpdated(o); }, "ui_push_item_list");
+    centre.addObserver(
+        this, [this](const engine::Notice& o) { onItemListUpdated(o); }, "ui_item_list_updated");
+    centre.addObserver(
+        this, [this](const engine::Notice& o) { onItemListUpdated(o); }, "ui_push_item_list");
     // A refused item list ends the wait, so the screen never stays dimmed.
     wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     wait.setOnEnd([this](RequestWait::End) { endWait(); });

@@ -179,7 +179,8 @@ VipLayer::~VipLayer() {
 bool VipLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     if (const auto& appsee = AppseeSDK::getInstance()) appsee->startScreen("vip");
-    engine::NotificationCenter::getInstance().addObserver(this, [this](const engine::Notice& o) { onVipInfoUpdated(o); }, kVipUpdated);
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [this](const engine::Notice& o) { onVipInfoUpdated(o); }, kVipUpdated);
     addUIMenu("200100");
     addScreenBackground(this, background, "new/general_4_1", getContentSize());
     RequestingSprite::addRequestingSprite(this, kVipUpdated, "ui_vip_layer_update", "", "", "");

@@ -88,8 +88,10 @@ HeadLineTextInputWidget::~HeadLineTextInputWidget() {
 bool HeadLineTextInputWidget::init() {
     if (!UIWidget::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& payload) { onKeyboardDidShow(payload); }, UI_KEYBOARD_DID_SHOW);
-    center.addObserver(this, [this](const engine::Notice& payload) { onKeyboardDidHide(payload); }, UI_KEYBOARD_DID_HIDE);
+    center.addObserver(
+        this, [this](const engine::Notice& payload) { onKeyboardDidShow(payload); }, UI_KEYBOARD_DID_SHOW);
+    center.addObserver(
+        this, [this](const engine::Notice& payload) { onKeyboardDidHide(payload); }, UI_KEYBOARD_DID_HIDE);
     if (!buildRow(kLayout, "Button_8", "B100034")) return false;
     counterLabel_ = ui_get_child_text(rootWidget_, "Label_4");
     if (counterLabel_ == nullptr) ENGINE_ASSERT_LOG();

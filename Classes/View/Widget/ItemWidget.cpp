@@ -107,8 +107,10 @@ bool ItemWidget::init() {
     if (!UIWidget::init()) return false;
     setAnchorPoint(engine::Vec2(0, 0));
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& object) { onFavoriteUpdated(object); }, kAddFavoriteUpdated);
-    center.addObserver(this, [this](const engine::Notice& object) { onFavoriteUpdated(object); }, kRemoveFavoriteUpdated);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onFavoriteUpdated(object); }, kAddFavoriteUpdated);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onFavoriteUpdated(object); }, kRemoveFavoriteUpdated);
     return true;
 }
 

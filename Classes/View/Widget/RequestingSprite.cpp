@@ -90,10 +90,12 @@ bool RequestingSprite::init(std::string success, std::string successRepost, std:
     if (waitNode != nullptr) waitNode->setVisible(true);
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     if (!successName.empty()) {
-        centre.addObserver(this, [this](const engine::Notice& object) { onResponseSuccess(object); }, successName);
+        centre.addObserver(
+            this, [this](const engine::Notice& object) { onResponseSuccess(object); }, successName);
     }
     if (!errorName.empty()) {
-        centre.addObserver(this, [this](const engine::Notice& object) { onResponseError(object); }, errorName);
+        centre.addObserver(
+            this, [this](const engine::Notice& object) { onResponseError(object); }, errorName);
     }
     // The spinner is this sprite; the request goes out after it through sendAwaited.
     wait_.keepWhenNothingSent(true);

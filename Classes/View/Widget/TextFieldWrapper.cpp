@@ -261,12 +261,19 @@ InputWidgetWrapper::~InputWidgetWrapper() {
 
 void InputWidgetWrapper::observe(bool withHide) {
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& payload) { onKeyboardDidShow(payload); }, UI_KEYBOARD_DID_SHOW);
-    if (withHide) center.addObserver(this, [this](const engine::Notice&) { imeOpening_ = false; }, UI_KEYBOARD_DID_HIDE);
-    center.addObserver(this, [this](const engine::Notice& payload) { onTextUpdatedNotification(payload); }, UI_INPUT_TEXT_UPDATED);
-    center.addObserver(this, [this](const engine::Notice& payload) { onTextDoneNotification(payload); }, UI_INPUT_TEXT_DONE);
-    center.addObserver(this, [](const engine::Notice&) {}, UI_INPUT_GOT_FOCUS);
-    center.addObserver(this, [](const engine::Notice&) {}, UI_INPUT_LOST_FOCUS);
+    center.addObserver(
+        this, [this](const engine::Notice& payload) { onKeyboardDidShow(payload); }, UI_KEYBOARD_DID_SHOW);
+    if (withHide)
+        center.addObserver(
+            this, [this](const engine::Notice&) { imeOpening_ = false; }, UI_KEYBOARD_DID_HIDE);
+    center.addObserver(
+        this, [this](const engine::Notice& payload) { onTextUpdatedNotification(payload); }, UI_INPUT_TEXT_UPDATED);
+    center.addObserver(
+        this, [this](const engine::Notice& payload) { onTextDoneNotification(payload); }, UI_INPUT_TEXT_DONE);
+    center.addObserver(
+        this, [](const engine::Notice&) {}, UI_INPUT_GOT_FOCUS);
+    center.addObserver(
+        this, [](const engine::Notice&) {}, UI_INPUT_LOST_FOCUS);
 }
 
 bool InputWidgetWrapper::init(engine::TextField* field, engine::ScrollView* scrollView, engine::Widget* container) {

@@ -115,8 +115,10 @@ bool WorldMapLayer::init() {
     setAnchorPoint(engine::Vec2(0, 0));
     setPosition(engine::Vec2(0, 0));
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onShowTileWindow(object); }, kShowTileWindow);
-    centre.addObserver(this, [this](const engine::Notice& object) { onIdleGuideUserTouchEvent(object); }, kIdleGuideUserTouch);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onShowTileWindow(object); }, kShowTileWindow);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onIdleGuideUserTouchEvent(object); }, kIdleGuideUserTouch);
     initResource();
     idleGuideSeconds = 0;
     if (isNewIdleGuide()) {

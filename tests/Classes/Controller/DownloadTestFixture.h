@@ -55,8 +55,7 @@ protected:
         engine::NotificationCenter::getInstance().addObserver(
             this,
             [this, name](const engine::Notice& object) {
-                posted.push_back({name, object.map() != nullptr ? *object.map()
-                                                          : engine::ValueMap()});
+                posted.push_back({name, object.map() != nullptr ? *object.map() : engine::ValueMap()});
             },
             name);
     }

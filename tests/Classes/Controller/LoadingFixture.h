@@ -56,8 +56,7 @@ protected:
                 this,
                 [this, n](const engine::Notice& object) {
                     outcomes.push_back(n);
-                    payloads.push_back(object.map() != nullptr ? *object.map()
-                                                         : engine::ValueMap());
+                    payloads.push_back(object.map() != nullptr ? *object.map() : engine::ValueMap());
                 },
                 n);
         }

@@ -111,7 +111,10 @@ TEST_F(MainControllerTest, WithoutAMainSceneTheRequestIsStillKept) {
 
 TEST_F(MainControllerTest, ARequestMadeByThePostedEventIsNotLost) {
     engine::NotificationCenter::getInstance().addObserver(
-        this, [](const engine::Notice&) { post(UI_SWITCH_TO_VILLAGE_START_EVENT, {{"after_event", "open_b"}, {"k", 1}}); },
+        this,
+        [](const engine::Notice&) {
+            post(UI_SWITCH_TO_VILLAGE_START_EVENT, {{"after_event", "open_b"}, {"k", 1}});
+        },
         "open_a");
     watch("open_b");
     post(UI_SWITCH_TO_VILLAGE_START_EVENT, {{"after_event", "open_a"}});

@@ -75,7 +75,8 @@ protected:
                                                    : notice->at("icon").asString() + ":" + notice->at("text").asString());
             },
             "ui_error_message");
-        engine::NotificationCenter::getInstance().addObserver(this, [this](const engine::Notice&) { ++opens; }, "ui_open_layer");
+        engine::NotificationCenter::getInstance().addObserver(
+            this, [this](const engine::Notice&) { ++opens; }, "ui_open_layer");
     }
     void TearDown() override {
         SFSClient::getInstance()->setPlatformClient(nullptr);

@@ -43,7 +43,8 @@ TEST(WorldControllerSetupTest, InitObservesTheEightEventsInOrderAndTheDestructor
     for (const char* name : kEvents) EXPECT_TRUE(center().hasObserver(controller, name)) << name;
     // An observer of the same event that is not the controller's stays.
     int others = 0;
-    center().addObserver(&others, [&others](const engine::Notice&) { ++others; }, "app_did_auto_retry");
+    center().addObserver(
+        &others, [&others](const engine::Notice&) { ++others; }, "app_did_auto_retry");
     controller->release();
     for (const char* name : kEvents) EXPECT_FALSE(center().hasObserver(controller, name)) << name;
     center().postNotification("app_did_auto_retry");
@@ -164,7 +165,8 @@ protected:
             [this](const WindowController::Alert& alert) { alerts.push_back(alert.titleKey + "/" + alert.message + "/" + alert.buttonKey); });
         for (const char* name : {"ui_world_before_cross_server_move_city", "ui_world_after_cross_server_move_city"}) {
             const std::string event = name;
-            center().addObserver(this, [this, event](const engine::Notice&) { posted.push_back(event); }, event);
+            center().addObserver(
+                this, [this, event](const engine::Notice&) { posted.push_back(event); }, event);
         }
         controller.init();
     }

@@ -91,7 +91,8 @@ protected:
         engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
         center.addObserver(
             this, [this](const engine::Notice& object) { errors.push_back(*object.map()); }, "ui_error_message");
-        center.addObserver(this, [this](const engine::Notice&) { ++screensOpened; }, "ui_open_layer");
+        center.addObserver(
+            this, [this](const engine::Notice&) { ++screensOpened; }, "ui_open_layer");
     }
     void TearDown() override {
         controller.setWindowLayer(nullptr);

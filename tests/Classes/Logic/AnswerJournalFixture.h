@@ -30,8 +30,7 @@ protected:
                 this,
                 [this, name](const engine::Notice& object) {
                     SeenAnswerPost seen{name, !object.empty(),
-                                        object.map() != nullptr ? *object.map()
-                                                          : engine::ValueMap()};
+                                        object.map() != nullptr ? *object.map() : engine::ValueMap()};
                     // An event is journalled under the name it carries.
                     if (name == "ui_info_event" || name == "ui_sound_event") {
                         seen.name = (name == "ui_info_event" ? "info:" : "sound:") +

@@ -88,8 +88,7 @@ protected:
             engine::NotificationCenter::getInstance().addObserver(
                 this,
                 [this, name](const engine::Notice& object) {
-                    journal.add(name, 0,
-                                object.map() != nullptr ? *object.map() : engine::ValueMap());
+                    journal.add(name, 0, object.map() != nullptr ? *object.map() : engine::ValueMap());
                 },
                 name);
         }

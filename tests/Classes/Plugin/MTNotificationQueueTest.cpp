@@ -58,8 +58,7 @@ public:
     explicit GlRecorder(const std::vector<std::string>& names) {
         for (const std::string& name : names) {
             engine::NotificationCenter::getInstance().addObserver(
-                this, [this, name](const engine::Notice& object) { seen.emplace_back(name, *object.map()); },
-                name);
+                this, [this, name](const engine::Notice& object) { seen.emplace_back(name, *object.map()); }, name);
         }
     }
     ~GlRecorder() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
@@ -281,7 +280,8 @@ TEST_F(MTNotificationQueueTest, ConcurrentProducersAndPumpLoseNothing) {
     ThreadNotificationCenter::getInstance()->addObserver(&counter, THREAD_NOTIFICATION_SELECTOR(Counter::onNote),
                                                          "n");
     int glCalls = 0;
-    engine::NotificationCenter::getInstance().addObserver(&glCalls, [&glCalls](const engine::Notice&) { ++glCalls; }, "n");
+    engine::NotificationCenter::getInstance().addObserver(
+        &glCalls, [&glCalls](const engine::Notice&) { ++glCalls; }, "n");
 
     std::atomic<int> producersDone{0};
     std::vector<std::thread> producers;

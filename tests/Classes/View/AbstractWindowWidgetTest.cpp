@@ -39,10 +39,13 @@ TEST(AbstractWindowWidgetTest, ABaseWindowHalfDarkensAutoHidesAndNeverClosesByAT
 TEST(AbstractWindowWidgetTest, ClosingAsksTheHostWithTheWindowsTag) {
     std::vector<int> ids;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(&ids, [&ids](const engine::Notice& object) {
-        const auto* request = object.map();
-        ids.push_back(request->count("id") ? request->at("id").asInt() : -1);
-    }, "ui_close_window");
+    centre.addObserver(
+        &ids,
+        [&ids](const engine::Notice& object) {
+            const auto* request = object.map();
+            ids.push_back(request->count("id") ? request->at("id").asInt() : -1);
+        },
+        "ui_close_window");
     PlainWindow* window = PlainWindow::create();
     window->setTag(31);
     window->doCloseWindow();

@@ -22,7 +22,8 @@ TEST(EngineTest, ResetClearsTheRuntimeCore) {
     scheduler.schedule([&](float) { ++calls; }, &g_target, 1.0f, false, "t");
     scheduler.scheduleUpdate([&](float) { ++calls; }, &g_target, 0, false);
     scheduler.runOnGlThread([&] { ++calls; });
-    engine::NotificationCenter::getInstance().addObserver(&g_target, [&](const engine::Notice&) { ++calls; }, "n");
+    engine::NotificationCenter::getInstance().addObserver(
+        &g_target, [&](const engine::Notice&) { ++calls; }, "n");
     director.addFrameHook([&](float) { ++calls; });
     director.setGlView(engine::GlView::create("v"));
     director.setAnimationInterval(0.5);

@@ -20,9 +20,17 @@ TEST(NotificationCenterTest, DeliversInRegistrationOrderFilteredBySender) {
     NotificationCenter& nc = NotificationCenter::getInstance();
     std::string calls;
     const void* seen = nullptr;
-    nc.addObserver(&g_b, [&](const engine::Notice& o) { calls += 'B'; seen = o.address(); }, "n");
-    nc.addObserver(&g_a, [&](const engine::Notice&) { calls += 'A'; }, "n", &g_sender);
-    nc.addObserver(&g_c, [&](const engine::Notice&) { calls += 'x'; }, "other");
+    nc.addObserver(
+        &g_b,
+        [&](const engine::Notice& o) {
+            calls += 'B';
+            seen = o.address();
+        },
+        "n");
+    nc.addObserver(
+        &g_a, [&](const engine::Notice&) { calls += 'A'; }, "n", &g_sender);
+    nc.addObserver(
+        &g_c, [&](const engine::Notice&) { calls += 'x'; }, "other");
 
     nc.postNotification("n", &g_sender);
     EXPECT_EQ(calls, "BA");
@@ -37,14 +45,18 @@ TEST(NotificationCenterTest, DeliversInRegistrationOrderFilteredBySender) {
 TEST(NotificationCenterTest, SecondAddOfTargetAndNameIsIgnored) {
     NotificationCenter& nc = NotificationCenter::getInstance();
     std::string calls;
-    EXPECT_TRUE(nc.addObserver(&g_a, [&](const engine::Notice&) { calls += '1'; }, "n"));
-    EXPECT_FALSE(nc.addObserver(&g_a, [&](const engine::Notice&) { calls += '2'; }, "n", &g_sender));
-    EXPECT_TRUE(nc.addObserver(&g_a, [&](const engine::Notice&) { calls += '3'; }, "m"));
+    EXPECT_TRUE(nc.addObserver(
+        &g_a, [&](const engine::Notice&) { calls += '1'; }, "n"));
+    EXPECT_FALSE(nc.addObserver(
+        &g_a, [&](const engine::Notice&) { calls += '2'; }, "n", &g_sender));
+    EXPECT_TRUE(nc.addObserver(
+        &g_a, [&](const engine::Notice&) { calls += '3'; }, "m"));
     nc.postNotification("n");
     nc.postNotification("m");
     EXPECT_EQ(calls, "13");
     nc.removeObserver(&g_a, "n");
-    EXPECT_TRUE(nc.addObserver(&g_a, [&](const engine::Notice&) { calls += '4'; }, "n"));
+    EXPECT_TRUE(nc.addObserver(
+        &g_a, [&](const engine::Notice&) { calls += '4'; }, "n"));
     nc.postNotification("n");
     EXPECT_EQ(calls, "134");
 }
@@ -52,13 +64,18 @@ TEST(NotificationCenterTest, SecondAddOfTargetAndNameIsIgnored) {
 TEST(NotificationCenterTest, RemovalDuringDeliverySkipsTheRemoved) {
     NotificationCenter& nc = NotificationCenter::getInstance();
     std::string calls;
-    nc.addObserver(&g_a, [&](const engine::Notice&) {
-        calls += 'A';
-        nc.removeObserver(&g_a, "n");  // itself
-        nc.removeAllObservers(&g_b);   // a later one
-    }, "n");
-    nc.addObserver(&g_b, [&](const engine::Notice&) { calls += 'B'; }, "n");
-    nc.addObserver(&g_c, [&](const engine::Notice&) { calls += 'C'; }, "n");
+    nc.addObserver(
+        &g_a,
+        [&](const engine::Notice&) {
+            calls += 'A';
+            nc.removeObserver(&g_a, "n");  // itself
+            nc.removeAllObservers(&g_b);   // a later one
+        },
+        "n");
+    nc.addObserver(
+        &g_b, [&](const engine::Notice&) { calls += 'B'; }, "n");
+    nc.addObserver(
+        &g_c, [&](const engine::Notice&) { calls += 'C'; }, "n");
     nc.postNotification("n");
     nc.postNotification("n");
     EXPECT_EQ(calls, "ACC");
@@ -68,12 +85,17 @@ TEST(NotificationCenterTest, RemovalDuringDeliverySkipsTheRemoved) {
 TEST(NotificationCenterTest, ObserverAddedDuringDeliveryWaitsForTheNextPost) {
     NotificationCenter& nc = NotificationCenter::getInstance();
     std::string calls;
-    nc.addObserver(&g_a, [&](const engine::Notice&) {
-        calls += 'A';
-        nc.addObserver(&g_b, [&](const engine::Notice&) { calls += 'B'; }, "n");
-        nc.postNotification("inner");  // nested posts are delivered too
-    }, "n");
-    nc.addObserver(&g_c, [&](const engine::Notice&) { calls += 'i'; }, "inner");
+    nc.addObserver(
+        &g_a,
+        [&](const engine::Notice&) {
+            calls += 'A';
+            nc.addObserver(
+                &g_b, [&](const engine::Notice&) { calls += 'B'; }, "n");
+            nc.postNotification("inner");  // nested posts are delivered too
+        },
+        "n");
+    nc.addObserver(
+        &g_c, [&](const engine::Notice&) { calls += 'i'; }, "inner");
     nc.postNotification("n");
     EXPECT_EQ(calls, "Ai");
     nc.postNotification("n");
@@ -83,7 +105,8 @@ TEST(NotificationCenterTest, ObserverAddedDuringDeliveryWaitsForTheNextPost) {
 TEST(NotificationCenterTest, PostOffTheGlThreadLogsASoftAssertionAndIsDelivered) {
     NotificationCenter& nc = NotificationCenter::getInstance();
     int calls = 0;
-    nc.addObserver(&g_a, [&](const engine::Notice&) { ++calls; }, "n");
+    nc.addObserver(
+        &g_a, [&](const engine::Notice&) { ++calls; }, "n");
     LogCapture log;
     nc.postNotification("n");
     EXPECT_EQ(log.errorCount(), 0u);
@@ -170,8 +193,10 @@ TEST(NotificationCenterTest, AnObserverReadsTheObjectOnlyAsTheKindItWasPostedAs)
 
 TEST(NotificationCenterTest, AMismatchedReadLogsOncePerNameAndKind) {
     NotificationCenter& nc = NotificationCenter::getInstance();
-    nc.addObserver(&g_a, [](const engine::Notice& notice) { EXPECT_EQ(notice.value(), nullptr); }, "mismatch-a");
-    nc.addObserver(&g_b, [](const engine::Notice& notice) { EXPECT_EQ(notice.value(), nullptr); }, "mismatch-b");
+    nc.addObserver(
+        &g_a, [](const engine::Notice& notice) { EXPECT_EQ(notice.value(), nullptr); }, "mismatch-a");
+    nc.addObserver(
+        &g_b, [](const engine::Notice& notice) { EXPECT_EQ(notice.value(), nullptr); }, "mismatch-b");
     const engine::ValueMap map;
     LogCapture log;
     for (int i = 0; i < 3; ++i) nc.postNotification("mismatch-a", &map);

@@ -95,8 +95,7 @@ protected:
             this,
             [this, name](const engine::Notice& object) {
                 names_.push_back(name);
-                payloads_.push_back(object.map() != nullptr ? *object.map()
-                                                      : engine::ValueMap());
+                payloads_.push_back(object.map() != nullptr ? *object.map() : engine::ValueMap());
             },
             name);
     }

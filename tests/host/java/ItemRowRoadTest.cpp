@@ -98,8 +98,8 @@ protected:
         local->setSFSLastLoginPort(server_.port());
         local->setSFSLastLoginZone("kingdom");
         bool loggedIn = false;
-        engine::NotificationCenter::getInstance().addObserver(this, [&](const engine::Notice&) { loggedIn = true; },
-                                                              "sfs_login_success");
+        engine::NotificationCenter::getInstance().addObserver(
+            this, [&](const engine::Notice&) { loggedIn = true; }, "sfs_login_success");
         AccountManager::getInstance()->doLogin();
         ASSERT_TRUE(road::pumpUntil([&] { return loggedIn; }, kWait, 0.02f)) << HostControl::posted();
         engine::NotificationCenter::getInstance().removeAllObservers(this);

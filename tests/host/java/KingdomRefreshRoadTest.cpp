@@ -67,8 +67,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(startServer(server_, road::withJoinZoneAnswer(kScenario)));
         rememberEndpoint(server_, "kingdom");
         bool loaded = false;
-        engine::NotificationCenter::getInstance().addObserver(this, [&loaded](const engine::Notice&) { loaded = true; },
-                                                              LOADING_USER_LOGIN_OK);
+        engine::NotificationCenter::getInstance().addObserver(
+            this, [&loaded](const engine::Notice&) { loaded = true; }, LOADING_USER_LOGIN_OK);
         AccountManager::getInstance()->doLogin();
         ASSERT_TRUE(road::pumpUntil([&] { return loaded; }, kRoadWait, 0.0f)) << HostControl::posted();
         engine::NotificationCenter::getInstance().removeAllObservers(this);

@@ -59,8 +59,7 @@ public:
             engine::NotificationCenter::getInstance().addObserver(
                 this,
                 [this, name](const engine::Notice& object) {
-                    posted.emplace_back(name,
-                                        object.map() != nullptr ? *object.map() : engine::ValueMap());
+                    posted.emplace_back(name, object.map() != nullptr ? *object.map() : engine::ValueMap());
                 },
                 name);
         }

@@ -241,10 +241,13 @@ TEST_P(ShopSettingsRoadTest, TheRequestTravelsOnceAndItsWaitEnds) {
                 int count = 0;
             } heard;
             auto& centre = engine::NotificationCenter::getInstance();
-            centre.addObserver(&heard, [&heard](const engine::Notice&) { ++heard.count; }, ServerMapLayer::kListOk);
+            centre.addObserver(
+                &heard, [&heard](const engine::Notice&) { ++heard.count; }, ServerMapLayer::kListOk);
             for (const char* error : {"logic_error_message", "user_data_error"}) {
                 centre.addObserver(
-                    &heard, [&heard](const engine::Notice& o) { heard.count += error_answer::answers(o, "gsl") ? 1 : 0; }, error);
+                    &heard,
+                    [&heard](const engine::Notice& o) { heard.count += error_answer::answers(o, "gsl") ? 1 : 0; },
+                    error);
             }
             const size_t before = received("gsl").size();
             scene->switchToServerMapMode();

@@ -120,7 +120,8 @@ bool BuildingTradeHallLayer::init() {
     frame.addMask(engine::Size(viewWidth, viewHeight));
 
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& o) { onMemberListUpdated(o); }, AllianceManager::kMemberListOk);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onMemberListUpdated(o); }, AllianceManager::kMemberListOk);
     return true;
 }
 

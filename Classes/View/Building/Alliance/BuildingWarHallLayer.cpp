@@ -47,7 +47,8 @@ bool BuildingWarHallLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     for (const char* name : kListNotifications) {
-        center.addObserver(this, [this](const engine::Notice& object) { onWarListUpdated(object); }, name);
+        center.addObserver(
+            this, [this](const engine::Notice& object) { onWarListUpdated(object); }, name);
     }
 
     const engine::Size size = getContentSize();

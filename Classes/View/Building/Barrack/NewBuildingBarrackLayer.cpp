@@ -55,8 +55,8 @@ float NewBuildingBarrackLayer::layoutScrollArea(float top) {
 
 bool NewBuildingBarrackLayer::init() {
     if (!ScrollLayer::init()) return false;
-    engine::NotificationCenter::getInstance().addObserver(this, [this](const engine::Notice&) { onSoldierDataUpdated(); },
-                                                          UI_SOLDIER_DATA_UPDATED);
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [this](const engine::Notice&) { onSoldierDataUpdated(); }, UI_SOLDIER_DATA_UPDATED);
     const float top = getBuildingChildLayerTopBorder();
     layoutScrollArea(top);
     actualHeight = top + kBottomBorder;

@@ -128,7 +128,8 @@ bool SoldierDismissLayer::init() {
     liveScreens()[serial_] = this;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     for (const char* notice : {UI_SOLDIER_DATA_UPDATED, UI_TRAP_DATA_UPDATED, UI_HOSPITAL_DATA_UPDATED}) {
-        center.addObserver(this, [this, notice](const engine::Notice&) { onSoldierDismissed(notice); }, notice);
+        center.addObserver(
+            this, [this, notice](const engine::Notice&) { onSoldierDismissed(notice); }, notice);
     }
     // The dismissal's own error answer or reload ends the wait; then the
     // spinner goes and the chooser is usable again.

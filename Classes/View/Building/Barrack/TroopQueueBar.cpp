@@ -38,7 +38,8 @@ bool TroopQueueBar::attach(engine::Node* owner, WidgetPoolList* pool, const engi
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.removeAllObservers(this);
     // A refusal comes while the request is being sent: nothing went out.
-    center.addObserver(this, [this](const engine::Notice&) { refused_ = refused_ || sending_; }, UI_ERROR_MESSAGE);
+    center.addObserver(
+        this, [this](const engine::Notice&) { refused_ = refused_ || sending_; }, UI_ERROR_MESSAGE);
     // The error answer of the awaited request, or a request given back, ends the wait.
     std::vector<std::string> refusals = setup_.giveBack;
     refusals.push_back(LOGIC_ERROR_MESSAGE);

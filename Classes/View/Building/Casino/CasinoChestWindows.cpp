@@ -44,10 +44,12 @@ void show(engine::Widget* root, const char* name, bool visible) { game::ui::setV
 template <typename Window>
 void observeChest(Window* window) {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(window, [window](const engine::Notice& object) { window->onCasinoChestChooseUpdate(object); },
-                       casino_command::CHEST_CHOOSE.notification);
-    center.addObserver(window, [window](const engine::Notice& object) { window->onCasinoChestChooseExpire(object); },
-                       casino_command::CHEST_CHOOSE_EXPIRE);
+    center.addObserver(
+        window, [window](const engine::Notice& object) { window->onCasinoChestChooseUpdate(object); },
+        casino_command::CHEST_CHOOSE.notification);
+    center.addObserver(
+        window, [window](const engine::Notice& object) { window->onCasinoChestChooseExpire(object); },
+        casino_command::CHEST_CHOOSE_EXPIRE);
 }
 
 void forget(void* window) {
@@ -151,7 +153,9 @@ void CasinoAdvanceChestWindow::onCasinoChestChooseUpdate(const engine::Notice& /
     if (std::shared_ptr<CasinoDesc> casino = CasinoDesc::getCasinoDesc(casinoId)) updateChest(casino);
 }
 
-void CasinoAdvanceChestWindow::onCasinoChestChooseExpire(const engine::Notice& object) { onCasinoChestChooseUpdate(object); }
+void CasinoAdvanceChestWindow::onCasinoChestChooseExpire(const engine::Notice& object) {
+    onCasinoChestChooseUpdate(object);
+}
 
 void CasinoAdvanceChestWindow::initWindows(const std::shared_ptr<CasinoDesc>& casino) {
     if (!slots.empty() || casino == nullptr) return;
@@ -319,7 +323,9 @@ void CasinoBasicChestWindow::onCasinoChestChooseUpdate(const engine::Notice& /*o
     if (std::shared_ptr<CasinoDesc> casino = CasinoDesc::getCasinoDesc(casinoId)) updateChest(casino);
 }
 
-void CasinoBasicChestWindow::onCasinoChestChooseExpire(const engine::Notice& object) { onCasinoChestChooseUpdate(object); }
+void CasinoBasicChestWindow::onCasinoChestChooseExpire(const engine::Notice& object) {
+    onCasinoChestChooseUpdate(object);
+}
 
 void CasinoBasicChestWindow::updateChest(const std::shared_ptr<CasinoDesc>& casino) {
     if (casino == nullptr) return;

@@ -136,7 +136,8 @@ bool CasinoLotteryLayer::init() {
     };
     for (const auto& entry : observers) {
         auto handler = entry.second;
-        center.addObserver(this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, entry.first);
+        center.addObserver(
+            this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, entry.first);
     }
     schedule([this](float) { updatePerSecond(); }, 1.0f, "casino_lottery_second");
     return true;
@@ -322,7 +323,9 @@ void CasinoLotteryLayer::stopRewardTimer() {
 
 void CasinoLotteryLayer::onAttackAnimationStop(const engine::Notice& /*object*/) { attacking = false; }
 
-void CasinoLotteryLayer::onUICasinoModeSwitchConfirm(const engine::Notice& object) { onUICasinoModeOpenConfirm(object); }
+void CasinoLotteryLayer::onUICasinoModeSwitchConfirm(const engine::Notice& object) {
+    onUICasinoModeOpenConfirm(object);
+}
 
 void CasinoLotteryLayer::onUICasinoModeOpenConfirm(const engine::Notice& /*object*/) {
     const std::shared_ptr<CasinoDesc> casino = casinoOf(casinoId);

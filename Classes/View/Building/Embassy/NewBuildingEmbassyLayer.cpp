@@ -61,7 +61,8 @@ bool NewBuildingEmbassyLayer::init() {
     if (!ScrollLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     for (const char* name : {kSendHomeOk, kListOk}) {
-        center.addObserver(this, [this](const engine::Notice&) { onEmbassyDataUpdated(); }, name);
+        center.addObserver(
+            this, [this](const engine::Notice&) { onEmbassyDataUpdated(); }, name);
     }
     // An error answer ends the wait and leaves the screen as it was.
     wait.endOn({}, {kSendHomeError, kListError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});

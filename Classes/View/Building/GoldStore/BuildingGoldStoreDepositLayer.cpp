@@ -70,8 +70,10 @@ bool BuildingGoldStoreDepositLayer::init() {
         addChild(frame);
     }
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice&) { onGoldStoreDepositFinished(); }, kDoneNotice);
-    center.addObserver(this, [this](const engine::Notice&) { onGoldStoreDepositCancelConfirmed(); }, kCancelConfirmed);
+    center.addObserver(
+        this, [this](const engine::Notice&) { onGoldStoreDepositFinished(); }, kDoneNotice);
+    center.addObserver(
+        this, [this](const engine::Notice&) { onGoldStoreDepositCancelConfirmed(); }, kCancelConfirmed);
     return true;
 }
 

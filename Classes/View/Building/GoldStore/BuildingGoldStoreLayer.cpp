@@ -55,7 +55,8 @@ bool BuildingGoldStoreLayer::init() {
     resize();
     updateMoreInfo();
     for (const char* name : kNotices) {
-        engine::NotificationCenter::getInstance().addObserver(this, [this](const engine::Notice&) { updateGoldStore(); }, name);
+        engine::NotificationCenter::getInstance().addObserver(
+            this, [this](const engine::Notice&) { updateGoldStore(); }, name);
     }
     schedule([this](float delta) { updatePerSecond(delta); }, 1.0f, "gold_store_second");
     return true;

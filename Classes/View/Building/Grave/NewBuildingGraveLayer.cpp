@@ -40,7 +40,8 @@ bool NewBuildingGraveLayer::init() {
     StopWatch watch("stopwatch: prison layer init");
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice&) { onGraveDataUpdated(); }, kGraveUpdated);
+    center.addObserver(
+        this, [this](const engine::Notice&) { onGraveDataUpdated(); }, kGraveUpdated);
     // Only the grave request's own refusal ends its wait.
     wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
 

@@ -86,7 +86,8 @@ bool BuildingHeadquartersDetailLayer::init() {
                    290 + 480;
     resize();
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& object) { onStrongholdInfoUpdated(object); }, kInfoUpdated);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onStrongholdInfoUpdated(object); }, kInfoUpdated);
     // Only the refusal of this page's own request ends its wait.
     wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     scheduleUpdate();

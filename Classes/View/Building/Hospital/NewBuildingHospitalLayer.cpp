@@ -84,14 +84,20 @@ engine::Node* NewBuildingHospitalLayer::getHealingSelectLayer() const { return g
 bool NewBuildingHospitalLayer::init() {
     if (!ScrollLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice&) { onSoldierDataUpdated(); }, UI_HOSPITAL_DATA_UPDATED);
-    center.addObserver(this, [this](const engine::Notice&) { onRecoverSoldierAdded(); }, kRecoverSoldiersAdded);
+    center.addObserver(
+        this, [this](const engine::Notice&) { onSoldierDataUpdated(); }, UI_HOSPITAL_DATA_UPDATED);
+    center.addObserver(
+        this, [this](const engine::Notice&) { onRecoverSoldierAdded(); }, kRecoverSoldiersAdded);
     // The queue changed without a wait of this screen (the queue panel's
     // collection, a mark given back): the view follows it.
-    center.addObserver(this, [this](const engine::Notice&) {
-        if (waiting_ == Waiting::None) updateViewKeepPlace();
-    }, UI_RECOVER_QUEUES_UPDATED);
-    center.addObserver(this, [this](const engine::Notice& object) { onHelpAnswer(object); }, AllianceManager::kCallHelpOk);
+    center.addObserver(
+        this,
+        [this](const engine::Notice&) {
+            if (waiting_ == Waiting::None) updateViewKeepPlace();
+        },
+        UI_RECOVER_QUEUES_UPDATED);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onHelpAnswer(object); }, AllianceManager::kCallHelpOk);
 
     const float height = getBuildingChildLayerHeight();
     addPoolWidget(this, &pool, infoWidget, L::kInfo, engine::Vec2(0, height - kInfoDrop));
@@ -246,8 +252,7 @@ void NewBuildingHospitalLayer::onRecoverSoldierAdded() {
 
 void NewBuildingHospitalLayer::onHelpAnswer(const engine::Notice& object) {
     if (waiting_ != Waiting::Help) return;
-    const bool granted =
-        object.map() != nullptr && try_get_bool_value(*object.map(), "flag", false);
+    const bool granted = object.map() != nullptr && try_get_bool_value(*object.map(), "flag", false);
     bar_.answered();
     finishWaiting(false);
     if (granted) {

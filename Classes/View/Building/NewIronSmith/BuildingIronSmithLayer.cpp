@@ -154,8 +154,10 @@ BuildingIronSmithLayer::~BuildingIronSmithLayer() {
 bool BuildingIronSmithLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& o) { onForgeQueueUpdated(o); }, kQueueUpdated);
-    center.addObserver(this, [this](const engine::Notice& o) { onCancelForgeSuccess(o); }, kCancelOk);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onForgeQueueUpdated(o); }, kQueueUpdated);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onCancelForgeSuccess(o); }, kCancelOk);
     cancelWait.endOn({}, {kLogicError, kUserDataError});
     cancelWait.setOnEnd([this](RequestWait::End) {
         if (cancelButton != nullptr) cancelButton->setBright(true);

@@ -69,10 +69,14 @@ CombineLayer::~CombineLayer() { engine::NotificationCenter::getInstance().remove
 bool CombineLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& o) { onEquipmentDataUpdated(o); }, smithy_requests::kEquipmentDataUpdated);
-    center.addObserver(this, [this](const engine::Notice& o) { onMaterialComposed(o); }, kMaterialComposeOk);
-    center.addObserver(this, [this](const engine::Notice& o) { onGemComposed(o); }, kGemComposeOk);
-    center.addObserver(this, [this](const engine::Notice& o) { onCombineWaitEnded(o); }, kCombineWaitEnded);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onEquipmentDataUpdated(o); }, smithy_requests::kEquipmentDataUpdated);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onMaterialComposed(o); }, kMaterialComposeOk);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onGemComposed(o); }, kGemComposeOk);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onCombineWaitEnded(o); }, kCombineWaitEnded);
     addUIMenu(kTitle);
     addScreenBackground(this, backgroundWidget, kBackgroundLayout, visibleSize);
 
@@ -409,8 +413,8 @@ void CombineLayer::onGemComposed(const engine::Notice& object) {
     onComposed(object, CombineCommandWidget::GEM, "compose_gem", "ui_gem_compose_animation_ok", "gem_id");
 }
 
-void CombineLayer::onComposed(const engine::Notice& object, CombineCommandWidget::Mode mode, const char* idKey, const char* eventName,
-                              const char* dataIdKey) {
+void CombineLayer::onComposed(const engine::Notice& object, CombineCommandWidget::Mode mode, const char* idKey,
+                              const char* eventName, const char* dataIdKey) {
     if (commandWidget == nullptr || commandWidget->getMode() != mode || !combining) return;
     if (mask != nullptr) mask->setVisible(false);
     commandWidget->playCombineEffect();

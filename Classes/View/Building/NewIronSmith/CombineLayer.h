@@ -93,8 +93,8 @@ protected:
 
     void addWindow(engine::Widget*& window);
     Grid* currentGrid() const;
-    void onComposed(const engine::Notice& object, CombineCommandWidget::Mode mode, const char* idKey, const char* eventName,
-                    const char* dataIdKey);
+    void onComposed(const engine::Notice& object, CombineCommandWidget::Mode mode, const char* idKey,
+                    const char* eventName, const char* dataIdKey);
     void endCombining();
 
     Grid* materialGrid = nullptr;

@@ -47,9 +47,12 @@ EquipmentLayer::~EquipmentLayer() { engine::NotificationCenter::getInstance().re
 bool EquipmentLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& o) { onEquipmentDataUpdated(o); }, smithy_requests::kEquipmentDataUpdated);
-    center.addObserver(this, [this](const engine::Notice& o) { onLanguageDownloaded(o); }, kLanguageDownloaded);
-    center.addObserver(this, [this](const engine::Notice& o) { onEquipmentDataUpdated(o); }, kInlayEnded);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onEquipmentDataUpdated(o); }, smithy_requests::kEquipmentDataUpdated);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onLanguageDownloaded(o); }, kLanguageDownloaded);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onEquipmentDataUpdated(o); }, kInlayEnded);
     addScreenBackground(this, rootWidget, "new/general_4_1", visibleSize);
     addPoolWidget(this, &widgetPool, commandStrip, kStripLayout, engine::Vec2(0, 150));
     game::ui::setButtonText(commandStrip, "Button_4", "B100106");

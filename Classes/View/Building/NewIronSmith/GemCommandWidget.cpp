@@ -37,7 +37,8 @@ GemCommandWidget::~GemCommandWidget() { engine::NotificationCenter::getInstance(
 
 bool GemCommandWidget::init() {
     if (!UIWidget::init()) return false;
-    engine::NotificationCenter::getInstance().addObserver(this, [this](const engine::Notice& o) { onBeginInlayGem(o); }, kBeginInlay);
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [this](const engine::Notice& o) { onBeginInlayGem(o); }, kBeginInlay);
     addPoolWidget(this, &widgetPool, rootWidget, kLayout, engine::Vec2(0, 0));
     setAnchorPoint(engine::Vec2(0, 0));
     if (rootWidget != nullptr) setContentSize(rootWidget->getContentSize());

@@ -56,8 +56,10 @@ GemMaterialInventoryLayer::~GemMaterialInventoryLayer() {
 bool GemMaterialInventoryLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& o) { onEquipmentDataUpdated(o); }, smithy_requests::kEquipmentDataUpdated);
-    center.addObserver(this, [this](const engine::Notice& o) { onWaitEnded(o); }, kWaitEnded);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onEquipmentDataUpdated(o); }, smithy_requests::kEquipmentDataUpdated);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onWaitEnded(o); }, kWaitEnded);
     addUIMenu(kTitle);
     addScreenBackground(this, rootWidget, "new/general_4_1", visibleSize);
     const float menuHeight = getUIResourceMenuHeight();

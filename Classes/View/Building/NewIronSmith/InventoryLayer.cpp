@@ -43,9 +43,12 @@ InventoryLayer::~InventoryLayer() { engine::NotificationCenter::getInstance().re
 bool InventoryLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& o) { onEquipmentDataUpdated(o); }, smithy_requests::kEquipmentDataUpdated);
-    center.addObserver(this, [this](const engine::Notice& o) { onEquipmentDecomposed(o); }, kDecomposed);
-    center.addObserver(this, [this](const engine::Notice& o) { onWaitEnded(o); }, kWaitEnded);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onEquipmentDataUpdated(o); }, smithy_requests::kEquipmentDataUpdated);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onEquipmentDecomposed(o); }, kDecomposed);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onWaitEnded(o); }, kWaitEnded);
     addUIMenu(kTitle);
     addScreenBackground(this, rootWidget, "new/general_4_1", visibleSize);
     addPoolWidget(this, &widgetPool, tabBar, kTabBarLayout,

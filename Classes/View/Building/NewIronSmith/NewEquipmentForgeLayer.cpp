@@ -49,11 +49,14 @@ NewEquipmentForgeLayer::~NewEquipmentForgeLayer() { engine::NotificationCenter::
 bool NewEquipmentForgeLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& o) { onForgeQueueUpdated(o); }, kQueueUpdated);
-    center.addObserver(this, [this](const engine::Notice& o) { onForgeImmediateOK(o); }, kImmediateOk);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onForgeQueueUpdated(o); }, kQueueUpdated);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onForgeImmediateOK(o); }, kImmediateOk);
     // A request its own check refused sends nothing: its wait ends at once.
     center.addObserver(
-        this, [this](const engine::Notice&) { RequestingSprite::removeRequestingSprite(this, maskLayer); }, "ui_error_message");
+        this, [this](const engine::Notice&) { RequestingSprite::removeRequestingSprite(this, maskLayer); },
+        "ui_error_message");
     addUIMenu(kTitle);
     addScreenBackground(this, rootWidget, "new/general_4_1", visibleSize);
     maskLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height));

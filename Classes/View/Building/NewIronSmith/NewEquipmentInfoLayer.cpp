@@ -18,7 +18,8 @@ NewEquipmentInfoLayer::~NewEquipmentInfoLayer() { engine::NotificationCenter::ge
 bool NewEquipmentInfoLayer::init() {
     if (!ScrollLayer::init()) return false;
     layOutBetweenBorders(getUIResourceMenuHeight(), kBottomBorder);
-    engine::NotificationCenter::getInstance().addObserver(this, [this](const engine::Notice& o) { onEquipmentInfoShow(o); }, kInfoShow);
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [this](const engine::Notice& o) { onEquipmentInfoShow(o); }, kInfoShow);
     return true;
 }
 

@@ -59,8 +59,10 @@ NewPlaceInfoLayer::~NewPlaceInfoLayer() { engine::NotificationCenter::getInstanc
 bool NewPlaceInfoLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& o) { onInlayGemSuccess(o); }, kInlayOk);
-    center.addObserver(this, [this](const engine::Notice& o) { onRemoveGemSuccess(o); }, kRemoveOk);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onInlayGemSuccess(o); }, kInlayOk);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onRemoveGemSuccess(o); }, kRemoveOk);
     addUIMenu("");
     addScreenBackground(this, rootWidget, kBackground, visibleSize);
     return true;

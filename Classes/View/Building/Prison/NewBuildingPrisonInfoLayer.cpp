@@ -78,9 +78,13 @@ bool NewBuildingPrisonInfoLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     addUIMenu("N101500");
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& object) { onCaptureReleased(object); }, "building_ui_capture_released");
-    center.addObserver(this, [this](const engine::Notice& object) { onCaptureExeuted(object); }, "building_ui_capture_executed");
-    center.addObserver(this, [this](const engine::Notice& object) { onCaptureNameChanged(object); }, "building_ui_capture_name_changed");
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onCaptureReleased(object); }, "building_ui_capture_released");
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onCaptureExeuted(object); }, "building_ui_capture_executed");
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onCaptureNameChanged(object); },
+        "building_ui_capture_name_changed");
     // Its spinner stands still while a release or an execution is asked for.
     wait.setTurning(false);
     wait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});

@@ -283,9 +283,12 @@ bool NewBuildingPrisonLayer::init() {
     StopWatch watch("stopwatch: prison layer init");
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& o) { onCaptureListUpdated(o); }, kListUpdated);
-    center.addObserver(this, [this](const engine::Notice& o) { onCaptureHeroReleased(o); }, kReleased);
-    center.addObserver(this, [this](const engine::Notice& o) { onCaptureHeroExecuted(o); }, kExecuted);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onCaptureListUpdated(o); }, kListUpdated);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onCaptureHeroReleased(o); }, kReleased);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onCaptureHeroExecuted(o); }, kExecuted);
     wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     addPoolWidget(this, &pool, noticeWidget, kNoticeLayout, engine::Vec2(0, 0));
     if (noticeWidget != nullptr) noticeWidget->setVisible(false);

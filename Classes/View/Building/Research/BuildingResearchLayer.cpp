@@ -22,8 +22,8 @@ BuildingResearchLayer::~BuildingResearchLayer() {
 
 bool BuildingResearchLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
-    engine::NotificationCenter::getInstance().addObserver(this, [this](const engine::Notice& o) { onTechDataUpdated(o); },
-                                                          kTechUpdated);
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [this](const engine::Notice& o) { onTechDataUpdated(o); }, kTechUpdated);
     addUIMenu("");
     addScreenBackground(this, backdrop, "new/general_4_1", visibleSize);
     return true;

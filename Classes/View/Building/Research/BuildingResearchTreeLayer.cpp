@@ -103,8 +103,8 @@ bool BuildingResearchTreeLayer::init() {
     treeTop = viewHeight - topBorder - bottomBorder - kFirstRowDrop;
     if (container != nullptr) addTipWidget(container, &widgetPool, tipWidget, engine::Vec2(0, 0), "142404");
     maskLayer = screen_parts::addMask(this, engine::Size(viewWidth, viewHeight), kMaskZ);
-    engine::NotificationCenter::getInstance().addObserver(this, [this](const engine::Notice& o) { onResourceUpdated(o); },
-                                                          kResourceUpdated);
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [this](const engine::Notice& o) { onResourceUpdated(o); }, kResourceUpdated);
     scheduleUpdate();
     return true;
 }

@@ -64,8 +64,8 @@ float NewBuildingWallLayer::layoutScrollArea(float top) {
 
 bool NewBuildingWallLayer::init() {
     if (!ScrollLayer::init()) return false;
-    engine::NotificationCenter::getInstance().addObserver(this, [this](const engine::Notice&) { onTrapDataUpdated(); },
-                                                          UI_TRAP_DATA_UPDATED);
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [this](const engine::Notice&) { onTrapDataUpdated(); }, UI_TRAP_DATA_UPDATED);
     const float top = getBuildingChildLayerTopBorder();
     const float childHeight = getBuildingChildLayerHeight();
     actualHeight = viewHeight;

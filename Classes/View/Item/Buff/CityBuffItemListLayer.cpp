@@ -40,8 +40,10 @@ CityBuffItemListLayer::~CityBuffItemListLayer() {
 bool CityBuffItemListLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& object) { onItemBought(object); }, "ui_buy_item_ok");
-    center.addObserver(this, [this](const engine::Notice& object) { onItemUsed(object); }, "ui_use_item_ok");
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onItemBought(object); }, "ui_buy_item_ok");
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onItemUsed(object); }, "ui_use_item_ok");
     replyWait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     replyWait.setOnEnd([this](RequestWait::End end) {
         if (end != RequestWait::End::Answered) endRequest();

@@ -48,7 +48,8 @@ RemoveGemItemsLayer::~RemoveGemItemsLayer() {
 bool RemoveGemItemsLayer::init() {
     if (!ScrollLayer::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& object) { onEquipmentDataUpdated(object); }, "ui_equipment_data_updated");
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onEquipmentDataUpdated(object); }, "ui_equipment_data_updated");
     wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     wait.setOnEnd([this](RequestWait::End end) {
         if (end != RequestWait::End::Answered) enableButtons();

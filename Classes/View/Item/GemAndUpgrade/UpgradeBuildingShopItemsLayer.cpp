@@ -34,9 +34,11 @@ UpgradeBuildingShopItemsLayer::~UpgradeBuildingShopItemsLayer() {
 bool UpgradeBuildingShopItemsLayer::init() {
     if (!ScrollLayer::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_push_item_list");
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_push_item_list");
     // The purchase's own answer carries the new stock as well.
-    center.addObserver(this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_buy_item_ok");
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_buy_item_ok");
     wait.setTurning(false);
     wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     wait.setOnEnd([this](RequestWait::End end) {

@@ -115,7 +115,8 @@ bool GiftModeLayer::init() {
     addUIMenu("200700");
     addScreenBackground(this, rootWidget, kLayout, visibleSize);
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& object) { onGiftFavoriteListUpdated(object); }, "ui_get_gift_favorite_list_updated");
+        this, [this](const engine::Notice& object) { onGiftFavoriteListUpdated(object); },
+        "ui_get_gift_favorite_list_updated");
     return true;
 }
 

@@ -57,9 +57,12 @@ bool DeathHeroInfoLayer::init() {
     if (!initHeroScreen(true)) return false;
     addUIMenu("160500");
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onHeroUpdated(object); }, kHeroUpdated);
-    centre.addObserver(this, [this](const engine::Notice& object) { onReviveHeroUpdated(object); }, kReviveOk);
-    centre.addObserver(this, [this](const engine::Notice& object) { onCloseDeathHeroInfoLayer(object); }, kCloseScreen);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onHeroUpdated(object); }, kHeroUpdated);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onReviveHeroUpdated(object); }, kReviveOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onCloseDeathHeroInfoLayer(object); }, kCloseScreen);
     scheduleUpdate();
     return true;
 }

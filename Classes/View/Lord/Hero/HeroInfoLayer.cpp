@@ -81,11 +81,15 @@ bool HeroInfoLayer::init() {
     slotWait.keepWhenNothingSent(true);
     if (const auto& appsee = AppseeSDK::getInstance()) appsee->startScreen("hero");
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    for (const char* name : kHeroNames) centre.addObserver(this, [this](const engine::Notice& object) { onHeroUpdated(object); }, name);
+    for (const char* name : kHeroNames)
+        centre.addObserver(
+            this, [this](const engine::Notice& object) { onHeroUpdated(object); }, name);
     for (const char* name : kBeginNames) {
-        centre.addObserver(this, [this](const engine::Notice& object) { onBeginEquipOrUnequip(object); }, name);
+        centre.addObserver(
+            this, [this](const engine::Notice& object) { onBeginEquipOrUnequip(object); }, name);
     }
-    centre.addObserver(this, [this](const engine::Notice& object) { onEquipmentDecomposed(object); }, kDecomposed);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onEquipmentDecomposed(object); }, kDecomposed);
     addUIMenu("160500");
     game::ui::setImage(rootWidget, "Image_123_0", "general_5_640960");
     scheduleUpdate();

@@ -123,8 +123,11 @@ bool LordSkillTreeLayer::init() {
         }
     }
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onLearnSkillPointUpdated(object); }, kLearnOk);
-    for (const char* name : kItemNames) centre.addObserver(this, [this](const engine::Notice& object) { onItemUpdated(object); }, name);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onLearnSkillPointUpdated(object); }, kLearnOk);
+    for (const char* name : kItemNames)
+        centre.addObserver(
+            this, [this](const engine::Notice& object) { onItemUpdated(object); }, name);
     // Each wait ends on the refusal of its own request.
     learnWait.endOn({}, {std::begin(kErrorNames), std::end(kErrorNames)});
     learnWait.setOnEnd([this](RequestWait::End end) {
@@ -523,7 +526,8 @@ bool LordSkillLayer::init() {
     addUIMenu("160700");
     treeType = 0;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onSkillDataUpdated(object); }, kHeroUpdated);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onSkillDataUpdated(object); }, kHeroUpdated);
     heroWait.endOn({}, {std::begin(kErrorNames), std::end(kErrorNames)});
     scheduleUpdate();
     return true;

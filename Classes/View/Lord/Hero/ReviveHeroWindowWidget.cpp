@@ -77,8 +77,10 @@ bool ReviveHeroWindowWidget::init() {
         layout->setVisible(false);
     }
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onAllianceInventoryUpdated(object); }, kInventoryOk);
-    centre.addObserver(this, [this](const engine::Notice& object) { onHeroReviveUpdated(object); }, kReviveConfirmOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onAllianceInventoryUpdated(object); }, kInventoryOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onHeroReviveUpdated(object); }, kReviveConfirmOk);
     return true;
 }
 

@@ -68,12 +68,17 @@ UserCommentTableViewLayer::~UserCommentTableViewLayer() {
 bool UserCommentTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onUserCommentListUpdated(object); },
-                       UserCommentUIMananger::kWallMeasured);
-    centre.addObserver(this, [this](const engine::Notice& object) { onUserCommentDeleted(object); }, kDeleted);
-    centre.addObserver(this, [this](const engine::Notice& object) { onSyncCommentAdded(object); }, kSyncAdded);
-    centre.addObserver(this, [this](const engine::Notice& object) { onSyncCommentDeleted(object); }, kSyncDeleted);
-    centre.addObserver(this, [this](const engine::Notice& object) { onUserCommentTranslateStatusChanged(object); }, kTranslateChanged);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onUserCommentListUpdated(object); },
+        UserCommentUIMananger::kWallMeasured);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onUserCommentDeleted(object); }, kDeleted);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onSyncCommentAdded(object); }, kSyncAdded);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onSyncCommentDeleted(object); }, kSyncDeleted);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onUserCommentTranslateStatusChanged(object); }, kTranslateChanged);
     // A refused page or delete keeps the rows on show.
     for (RequestWait* wait : {&loadingWait, &deletingWait}) {
         wait->endOn({}, {std::begin(kErrorNames), std::end(kErrorNames)});
@@ -154,7 +159,9 @@ void UserCommentTableViewLayer::onSyncCommentAdded(const engine::Notice& /*objec
 
 void UserCommentTableViewLayer::onSyncCommentDeleted(const engine::Notice& /*object*/) { doUpdateComments(); }
 
-void UserCommentTableViewLayer::onUserCommentTranslateStatusChanged(const engine::Notice& /*object*/) { doUpdateComments(); }
+void UserCommentTableViewLayer::onUserCommentTranslateStatusChanged(const engine::Notice& /*object*/) {
+    doUpdateComments();
+}
 
 void UserCommentTableViewLayer::doUpdateComments() {
     const std::shared_ptr<UserCommentList> wall = wallOf(targetUid);

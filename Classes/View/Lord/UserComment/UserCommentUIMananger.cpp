@@ -54,9 +54,12 @@ void UserCommentUIMananger::reset() {
 void UserCommentUIMananger::addObservers() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.removeAllObservers(this);
-    centre.addObserver(this, [this](const engine::Notice& object) { onUserCommentUpdated(object); }, kWallStored);
-    centre.addObserver(this, [this](const engine::Notice& object) { onUserCommentSessionUpdated(object); }, kSessionStored);
-    centre.addObserver(this, [this](const engine::Notice& object) { onUserCommentSessionUpdated(object); }, kSessionPushed);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onUserCommentUpdated(object); }, kWallStored);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onUserCommentSessionUpdated(object); }, kSessionStored);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onUserCommentSessionUpdated(object); }, kSessionPushed);
 }
 
 void UserCommentUIMananger::onUserCommentUpdated(const engine::Notice& object) {

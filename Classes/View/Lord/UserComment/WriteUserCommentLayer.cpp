@@ -210,7 +210,8 @@ bool WriteUserCommentLayer::init() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(this, [this](const engine::Notice& object) { onUserCommentSessionUpdated(object); }, kSessionMeasured);
     centre.addObserver(this, [this](const engine::Notice& object) { onWriteCommentSuccess(object); }, kWriteOk);
-    centre.addObserver(this, [this](const engine::Notice& object) { onWriteCommentFail(object); }, kWriteFail);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onWriteCommentFail(object); }, kWriteFail);
     // A refused session keeps the conversation as it stands.
     loadingWait.endOn({}, {std::begin(kErrorNames), std::end(kErrorNames)});
     loadingWait.setOnEnd([this](RequestWait::End) {

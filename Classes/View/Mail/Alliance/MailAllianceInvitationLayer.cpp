@@ -144,10 +144,30 @@ bool MailAllianceInvitationScrollLayer::init() {
     }
     resize();
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice&) { if (waiting == kWaitingJoin) wait.answered(); }, kJoinOk);
-    center.addObserver(this, [this](const engine::Notice&) { if (waiting == kWaitingJoin) wait.refused(); }, kJoinError);
-    center.addObserver(this, [this](const engine::Notice&) { if (waiting == kWaitingRefuse) wait.answered(); }, kRefuseOk);
-    center.addObserver(this, [this](const engine::Notice&) { if (waiting == kWaitingRefuse) wait.refused(); }, kRefuseError);
+    center.addObserver(
+        this,
+        [this](const engine::Notice&) {
+            if (waiting == kWaitingJoin) wait.answered();
+        },
+        kJoinOk);
+    center.addObserver(
+        this,
+        [this](const engine::Notice&) {
+            if (waiting == kWaitingJoin) wait.refused();
+        },
+        kJoinError);
+    center.addObserver(
+        this,
+        [this](const engine::Notice&) {
+            if (waiting == kWaitingRefuse) wait.answered();
+        },
+        kRefuseOk);
+    center.addObserver(
+        this,
+        [this](const engine::Notice&) {
+            if (waiting == kWaitingRefuse) wait.refused();
+        },
+        kRefuseError);
     wait.setOnEnd([this](RequestWait::End end) { endWait(end); });
     scheduleUpdate();
     return true;

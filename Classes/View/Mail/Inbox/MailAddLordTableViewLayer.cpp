@@ -60,8 +60,10 @@ MailAddLordTableViewLayer::~MailAddLordTableViewLayer() {
 bool MailAddLordTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onAllianceMemberListUpdated(object); }, kMembersOk);
-    centre.addObserver(this, [this](const engine::Notice& object) { onContactListUpdated(object); }, kContactsOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onAllianceMemberListUpdated(object); }, kMembersOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onContactListUpdated(object); }, kContactsOk);
     // A refused or unanswered list shows what the store holds.
     membersWait.endOn({}, {kMembersFailed, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     contactsWait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});

@@ -76,10 +76,13 @@ bool MailWriteLayer::init() {
     receivers.assign(1, SMWLReceiveLordInfo());
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     for (const char* name : {kWriteDone, kReplyDone, kAllianceDone}) {
-        centre.addObserver(this, [this](const engine::Notice& object) { onMailSendUpdate(object); }, name);
+        centre.addObserver(
+            this, [this](const engine::Notice& object) { onMailSendUpdate(object); }, name);
     }
-    centre.addObserver(this, [this](const engine::Notice& object) { onMailSendFailed(object); }, kSendFailed);
-    centre.addObserver(this, [this](const engine::Notice& object) { onNameChecked(object); }, kNameChecked);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onMailSendFailed(object); }, kSendFailed);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onNameChecked(object); }, kNameChecked);
     nameWait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     scheduleUpdate();
     return true;

@@ -311,7 +311,8 @@ MailReportResourceGatherLayer::~MailReportResourceGatherLayer() {
 bool MailReportResourceGatherLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& object) { onMailListUpdated(object); }, kListUpdated);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onMailListUpdated(object); }, kListUpdated);
     // A refused list request ends the wait on what is held: the empty state.
     listWait.endOn({}, {kUserDataError, kLogicError});
     listWait.setOnEnd([this](RequestWait::End) {

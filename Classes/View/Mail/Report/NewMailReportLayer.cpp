@@ -160,8 +160,10 @@ NewMailReportLayer::~NewMailReportLayer() {
 bool NewMailReportLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& sender) { onMailDeleted(sender); }, kMailDeleted);
-    center.addObserver(this, [this](const engine::Notice& sender) { onMailSaved(sender); }, kMailUpdated);
+    center.addObserver(
+        this, [this](const engine::Notice& sender) { onMailDeleted(sender); }, kMailDeleted);
+    center.addObserver(
+        this, [this](const engine::Notice& sender) { onMailSaved(sender); }, kMailUpdated);
     mailMenuWidget = MailMenuWidget::create();
     if (mailMenuWidget != nullptr) {
         mailMenuWidget->setLocalZOrder(2000);
@@ -253,18 +255,22 @@ void NewMailReportLayer::showBattleDetailWindow(const std::shared_ptr<MailData>&
 
 void NewMailReportLayer::onSaveButtonClicked(int id) {
     if (isSaving) return;
-    WindowController::getInstance()->showConfirmWindow("A200036", "B100030", engine::Call::create(life.guard([this, id] {
+    engine::Call* confirm = engine::Call::create(life.guard([this, id] {
         isSaving = true;
         MailManager::getInstance()->doSaveMail(std::vector<int>{id});
-    })), nullptr, "B100033", "B100034", nullptr);
+    }));
+    WindowController::getInstance()->showConfirmWindow("A200036", "B100030", confirm, nullptr, "B100033", "B100034",
+                                                       nullptr);
 }
 
 void NewMailReportLayer::onDeleteButtonClicked(int id) {
     if (isDeleting) return;
-    WindowController::getInstance()->showConfirmWindow("A200036", "A100023", engine::Call::create(life.guard([this, id] {
+    engine::Call* confirm = engine::Call::create(life.guard([this, id] {
         isDeleting = true;
         MailManager::getInstance()->doDeleteMail({id});
-    })), nullptr, "B100033", "B100034", nullptr);
+    }));
+    WindowController::getInstance()->showConfirmWindow("A200036", "A100023", confirm, nullptr, "B100033", "B100034",
+                                                       nullptr);
 }
 
 void NewMailReportLayer::onMailDeleted(const engine::Notice& /*sender*/) {

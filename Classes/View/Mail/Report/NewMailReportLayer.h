@@ -222,4 +222,5 @@ private:
     std::vector<engine::Widget*> reportWidgets;
     MailCommandWidget* mailCommandWidget = nullptr;
     engine::Widget* detailButtonWidget = nullptr;
-    int mailId = 2147483647;};
+    int mailId = 2147483647;
+};

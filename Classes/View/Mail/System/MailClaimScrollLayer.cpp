@@ -34,7 +34,8 @@ MailClaimScrollLayer::~MailClaimScrollLayer() {
 bool MailClaimScrollLayer::init() {
     if (!ScrollLayer::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& sender) { onRewardButtonUpdated(sender); }, kClaimAnswered);
+    center.addObserver(
+        this, [this](const engine::Notice& sender) { onRewardButtonUpdated(sender); }, kClaimAnswered);
     claimWait.endOn({}, {kUserDataError, kLogicError});
     return true;
 }

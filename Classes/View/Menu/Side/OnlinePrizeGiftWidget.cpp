@@ -52,9 +52,12 @@ bool OnlinePrizeGiftWidget::init() {
     initWidget();
     side::installPrizeCompleteAnswer();
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& o) { onGiftStatusUpdated(o); }, side::kPrizeCompleted);
-    centre.addObserver(this, [this](const engine::Notice& o) { onGiftRewardUpdated(o); }, kRewardOk);
-    centre.addObserver(this, [this](const engine::Notice& o) { onGiftRewardError(o); }, kRewardError);
+    centre.addObserver(
+        this, [this](const engine::Notice& o) { onGiftStatusUpdated(o); }, side::kPrizeCompleted);
+    centre.addObserver(
+        this, [this](const engine::Notice& o) { onGiftRewardUpdated(o); }, kRewardOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& o) { onGiftRewardError(o); }, kRewardError);
     // A refusal of the completion is the error notice of "opc".
     completionWait_.endOn({}, {kUserDataError, kLogicError});
     completionWait_.setOnEnd([this](RequestWait::End end) {

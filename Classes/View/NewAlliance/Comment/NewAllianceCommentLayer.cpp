@@ -161,8 +161,10 @@ bool NewAllianceCommentLayer::init() {
         dimCover->setLocalZOrder(kCoverZOrder);
     }
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onCommentUpdated(object); }, kListMeasured);
-    centre.addObserver(this, [this](const engine::Notice& object) { onCommentError(object); }, kListError);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onCommentUpdated(object); }, kListMeasured);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onCommentError(object); }, kListError);
     boardWait.setOnEnd([this](RequestWait::End end) {
         // Given up for a newer request: the cover stays for that one.
         if (end == RequestWait::End::Cancelled) return;

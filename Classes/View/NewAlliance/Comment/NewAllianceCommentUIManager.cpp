@@ -55,7 +55,8 @@ void NewAllianceCommentUIManager::reset() {
 void NewAllianceCommentUIManager::addObserver() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.removeObserver(this, kCommentListStored);
-    centre.addObserver(this, [this](const engine::Notice& object) { onCommentUpdated(object); }, kCommentListStored);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onCommentUpdated(object); }, kCommentListStored);
 }
 
 void NewAllianceCommentUIManager::onCommentUpdated(const engine::Notice& object) {

@@ -81,8 +81,10 @@ bool NewAllianceCommentWriteLayer::init() {
         sendButton->setTitleText(game::ui::getText("B100190"));
     }
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onWriteUpdated(object); }, kWriteOk);
-    centre.addObserver(this, [this](const engine::Notice& object) { onWriteError(object); }, kWriteError);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onWriteUpdated(object); }, kWriteOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onWriteError(object); }, kWriteError);
     return true;
 }
 

@@ -34,8 +34,10 @@ NewAllianceGiftLayer::~NewAllianceGiftLayer() {
 bool NewAllianceGiftLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onGiftListUpdated(object); }, kListOk);
-    centre.addObserver(this, [this](const engine::Notice& object) { onCleanUpGift(object); }, kCleanUpOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onGiftListUpdated(object); }, kListOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onCleanUpGift(object); }, kCleanUpOk);
     listWait.endOn({}, {kListError});
     listWait.setOnEnd([this](RequestWait::End) {
         if (dimMask != nullptr) dimMask->setVisible(false);

@@ -33,9 +33,12 @@ NewAllianceGiftTableViewLayer::~NewAllianceGiftTableViewLayer() {
 bool NewAllianceGiftTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onGetGiftReward(object); }, kRewardOk);
-    centre.addObserver(this, [this](const engine::Notice& object) { onGiftListUpdated(object); }, kCleanUpOk);
-    centre.addObserver(this, [this](const engine::Notice& object) { onGetGiftRewardError(object); }, kRewardError);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onGetGiftReward(object); }, kRewardOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onGiftListUpdated(object); }, kCleanUpOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onGetGiftRewardError(object); }, kRewardError);
     cleanUpWait.endOn({}, {kCleanUpError});
     actualHeight = viewHeight;
     topBorder = getUIResourceMenuHeight() + 135 + 65;

@@ -50,8 +50,10 @@ bool NewAllianceHelpLayer::init() {
     addScreenBackground(this, background, kBackgroundLayout, visibleSize);
     addUIMenu("135154");
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onHelpAllUpdated(object); }, kHelpOk);
-    centre.addObserver(this, [this](const engine::Notice& object) { onHelpListUpdated(object); }, kListOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onHelpAllUpdated(object); }, kHelpOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onHelpListUpdated(object); }, kListOk);
     // Refusals end the waits too, so the screen never stays stuck.
     helpAllWait.endOn({}, {kHelpError});
     helpAllWait.setOnEnd([this](RequestWait::End) { refreshHelpAllBright(); });

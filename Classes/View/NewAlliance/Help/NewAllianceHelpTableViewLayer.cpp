@@ -31,7 +31,8 @@ NewAllianceHelpTableViewLayer::~NewAllianceHelpTableViewLayer() {
 bool NewAllianceHelpTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onHelpUpdated(object); }, NewAllianceHelpLayer::kHelpOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onHelpUpdated(object); }, NewAllianceHelpLayer::kHelpOk);
     helpWait.endOn({}, {NewAllianceHelpLayer::kHelpError});
     topBorder = getUIResourceMenuHeight() + NewAllianceHelpLayer::kPanelHeight;
     bottomBorder = kBottomBorder;

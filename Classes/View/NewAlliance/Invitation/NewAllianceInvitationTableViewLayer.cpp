@@ -101,7 +101,8 @@ bool NewAllianceInvitationTableViewLayer::init() {
     };
     for (const auto& entry : observed) {
         const auto handler = entry.handler;
-        centre.addObserver(this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, entry.name);
+        centre.addObserver(
+            this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, entry.name);
     }
     listWait_.endOn({}, {kApplicantsError, kInvitedError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     searchWait_.endOn({}, {kSearchError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});

@@ -147,9 +147,12 @@ bool NewCreateAllianceScrollLayer::init() {
     validateAllianceShortName();
     resize();
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onCheckAllianceName(object); }, kNameOk);
-    centre.addObserver(this, [this](const engine::Notice& object) { onCheckAllianceShortName(object); }, kShortNameOk);
-    centre.addObserver(this, [this](const engine::Notice& object) { onAllianceCreateSucceeded(object); }, kCreateOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onCheckAllianceName(object); }, kNameOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onCheckAllianceShortName(object); }, kShortNameOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onAllianceCreateSucceeded(object); }, kCreateOk);
     nameWait_.endOn({}, {kNameError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     shortNameWait_.endOn({}, {kShortNameError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     createWait_.endOn({}, {kCreateError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
@@ -354,7 +357,9 @@ void NewCreateAllianceScrollLayer::startCheck(const Field& field, const std::str
     });
 }
 
-void NewCreateAllianceScrollLayer::onCheckAllianceName(const engine::Notice& object) { onCheckAnswered(nameField(), object); }
+void NewCreateAllianceScrollLayer::onCheckAllianceName(const engine::Notice& object) {
+    onCheckAnswered(nameField(), object);
+}
 
 void NewCreateAllianceScrollLayer::onCheckAllianceShortName(const engine::Notice& object) {
     onCheckAnswered(shortNameField(), object);

@@ -111,7 +111,8 @@ bool NewJoinInvitationListLayer::init() {
 
 void NewJoinInvitationListLayer::observeKind() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    const auto on = [this, &centre](const char* name, void (NewJoinInvitationListLayer::*handler)(const engine::Notice&)) {
+    const auto on = [this, &centre](const char* name,
+                                    void (NewJoinInvitationListLayer::*handler)(const engine::Notice&)) {
         centre.addObserver(
             this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, name);
     };

@@ -34,7 +34,8 @@ AllianceManageDismissLayer::~AllianceManageDismissLayer() {
 bool AllianceManageDismissLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onAllianceDismissed(object); }, kDismissOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onAllianceDismissed(object); }, kDismissOk);
     dismiss.setTurning(false);
     dismiss.endOn({}, {kDismissError});
     addUIMenu("135089");

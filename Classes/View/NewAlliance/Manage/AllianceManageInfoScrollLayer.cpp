@@ -65,9 +65,12 @@ AllianceManageInfoScrollLayer::~AllianceManageInfoScrollLayer() {
 bool AllianceManageInfoScrollLayer::init() {
     if (!ScrollLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onCheckAllianceName(object); }, kNameChecked);
-    centre.addObserver(this, [this](const engine::Notice& object) { onCheckAllianceShortName(object); }, kShortNameChecked);
-    centre.addObserver(this, [this](const engine::Notice& object) { onAllianceInfoChanged(object); }, kSettingOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onCheckAllianceName(object); }, kNameChecked);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onCheckAllianceShortName(object); }, kShortNameChecked);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onAllianceInfoChanged(object); }, kSettingOk);
     name.check.endOn({}, {kNameCheckRefused});
     shortName.check.endOn({}, {kShortNameCheckRefused});
     for (Field* field : {&name, &shortName}) {

@@ -31,7 +31,8 @@ AllianceManageLanguageLayer::~AllianceManageLanguageLayer() {
 bool AllianceManageLanguageLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onAllianceLanguageUpdated(object); }, kSettingOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onAllianceLanguageUpdated(object); }, kSettingOk);
     change.setTurning(false);
     change.endOn({}, {kSettingError});
     addUIMenu("135042");

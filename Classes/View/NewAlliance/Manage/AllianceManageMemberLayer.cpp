@@ -284,7 +284,8 @@ AllianceManageMemberLayer::~AllianceManageMemberLayer() {
 bool AllianceManageMemberLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onMembersListUpdated(object); }, AllianceManager::kMemberListOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onMembersListUpdated(object); }, AllianceManager::kMemberListOk);
     // A refusal ends the wait too, so the screen never stays dimmed.
     listWait.endOn({}, {kListError});
     listWait.setOnEnd([this](RequestWait::End end) {

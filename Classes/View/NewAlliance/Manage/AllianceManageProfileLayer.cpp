@@ -196,12 +196,15 @@ AllianceManageProfileLayer::~AllianceManageProfileLayer() {
 bool AllianceManageProfileLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onAllianceInfoUpdated(object); }, kInfoOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onAllianceInfoUpdated(object); }, kInfoOk);
     // Only the refusal that names this screen's own request ends its wait:
     // "ui_get_alliance_info_error" names none.
     infoWait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
-    centre.addObserver(this, [this](const engine::Notice&) { onJoinUpdated(); }, kMainReopen);
-    centre.addObserver(this, [this](const engine::Notice&) { onJoinStatusUpdated(); }, kApplyOk);
+    centre.addObserver(
+        this, [this](const engine::Notice&) { onJoinUpdated(); }, kMainReopen);
+    centre.addObserver(
+        this, [this](const engine::Notice&) { onJoinStatusUpdated(); }, kApplyOk);
     addUIMenu("135200");
     const engine::Size screen = visibleSizeNow();
     createWidget(frameWidget, kFrameLayout, engine::Vec2(0, 0));

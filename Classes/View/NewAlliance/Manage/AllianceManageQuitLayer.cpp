@@ -25,8 +25,10 @@ bool AllianceManageQuitLayer::init() {
     confirmButton = alliance_manage::addLeavingPopup(this, &pool, frameWidget, popupWidget, visibleSize,
                                                      {{"136600", "136601", "136602", "136603"}, "B100255", true});
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onAllianceQuited(object); }, kQuitOk);
-    centre.addObserver(this, [this](const engine::Notice& object) { onStartQuitAllianceEvent(object); }, kStartEvent);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onAllianceQuited(object); }, kQuitOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onStartQuitAllianceEvent(object); }, kStartEvent);
     return true;
 }
 

@@ -29,7 +29,8 @@ bool AllianceManageRecruitLayer::init() {
     StopWatch watch("recuit layer");
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onAllianceRecruitUpdated(object); }, kSettingOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onAllianceRecruitUpdated(object); }, kSettingOk);
     change.setTurning(false);
     change.endOn({}, {kSettingError});
     addUIMenu("135105");

@@ -24,7 +24,8 @@ AllianceManageTextEditorLayer::~AllianceManageTextEditorLayer() {
 bool AllianceManageTextEditorLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onTextUpdated(object); }, kSettingOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onTextUpdated(object); }, kSettingOk);
     save.setTurning(false);
     save.endOn({}, {kSettingError});
     addUIMenu(texts_.titleKey);

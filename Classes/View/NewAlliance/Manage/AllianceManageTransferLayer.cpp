@@ -115,7 +115,8 @@ AllianceManageTransferMemberList::~AllianceManageTransferMemberList() {
 bool AllianceManageTransferMemberList::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onLeaderTransfered(object); }, kTransferOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onLeaderTransfered(object); }, kTransferOk);
     // A refusal ends the wait too, so another member can be chosen.
     transferWait.setTurning(false);
     transferWait.endOn({}, {kTransferError});
@@ -209,7 +210,6 @@ void AllianceManageTransferMemberList::onLeaderTransfered(const engine::Notice& 
     scene->closeNewAllianceManageLayer();
 }
 
-
 // ---- screen ----
 
 AllianceManageTransferLayer* AllianceManageTransferLayer::create() {
@@ -226,7 +226,8 @@ AllianceManageTransferLayer::~AllianceManageTransferLayer() {
 bool AllianceManageTransferLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onMembersListUpdated(object); }, AllianceManager::kMemberListOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onMembersListUpdated(object); }, AllianceManager::kMemberListOk);
     // A refusal ends the wait too, and the list shows what is known.
     listWait.setTurning(false);
     listWait.endOn({}, {kListError});

@@ -66,9 +66,12 @@ NewAllianceCaravanLayer::~NewAllianceCaravanLayer() {
 bool NewAllianceCaravanLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& o) { onLordInfoUpdated(o); }, kLordInfoUpdated);
-    centre.addObserver(this, [this](const engine::Notice& o) { onResourceHelpWillStart(o); }, kWillStart);
-    centre.addObserver(this, [this](const engine::Notice& o) { onCaravanStarted(o); }, kStarted);
+    centre.addObserver(
+        this, [this](const engine::Notice& o) { onLordInfoUpdated(o); }, kLordInfoUpdated);
+    centre.addObserver(
+        this, [this](const engine::Notice& o) { onResourceHelpWillStart(o); }, kWillStart);
+    centre.addObserver(
+        this, [this](const engine::Notice& o) { onCaravanStarted(o); }, kStarted);
     // Refusals end the waits too, so the screen never stays stuck.
     profileWait.endOn({}, {kLordInfoRefused});
     profileWait.setOnEnd([this](RequestWait::End) {

@@ -78,8 +78,10 @@ NewAllianceMemberLayer::~NewAllianceMemberLayer() {
 bool NewAllianceMemberLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onRankChanged(object); }, kRankOk);
-    centre.addObserver(this, [this](const engine::Notice& object) { onMemberKicked(object); }, kKickOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onRankChanged(object); }, kRankOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onMemberKicked(object); }, kKickOk);
     // Refusals end the wait too, so the confirmations work again.
     request.setTurning(false);
     request.endOn({}, {kRankError, kKickError});

@@ -86,11 +86,13 @@ bool NewAllianceMemberTableViewLayer::init() {
     initTableView();
     dimLayer = member_screen::addDimLayer(this, engine::Size(viewWidth, viewHeight));
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onMemberListUpdated(object); }, AllianceManager::kMemberListOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onMemberListUpdated(object); }, AllianceManager::kMemberListOk);
     // A refusal ends the wait too, so the screen never stays dimmed.
     listWait.endOn({}, {kListError});
     listWait.setOnEnd([this](RequestWait::End) { endLoading(); });
-    centre.addObserver(this, [this](const engine::Notice& object) { onTransferLeadershipUpdated(object); }, kTransferOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onTransferLeadershipUpdated(object); }, kTransferOk);
     return true;
 }
 
@@ -111,12 +113,11 @@ void NewAllianceMemberTableViewLayer::endLoading() {
     doUpdateMembers(allianceId);
 }
 
-void NewAllianceMemberTableViewLayer::onMemberListUpdated(const engine::Notice& /*object*/) {
-    listWait.answered();
+void NewAllianceMemberTableViewLayer::onMemberListUpdated(const engine::Notice& /*object*/) { listWait.answered(); }
+
+void NewAllianceMemberTableViewLayer::onTransferLeadershipUpdated(const engine::Notice& /*object*/) {
+    doUpdateMembers(allianceId);
 }
-
-
-void NewAllianceMemberTableViewLayer::onTransferLeadershipUpdated(const engine::Notice& /*object*/) { doUpdateMembers(allianceId); }
 
 void NewAllianceMemberTableViewLayer::doUpdateMembers(const std::string& id) {
     AllianceDataManager* store = AllianceDataManager::getInstance();

@@ -43,7 +43,8 @@ bool AllianceNewsTableViewLayer::init() {
         shade->setVisible(false);
         addChild(shade);
     }
-    engine::NotificationCenter::getInstance().addObserver(this, [this](const engine::Notice& o) { onNewsUpdated(o); }, kNewsUpdated);
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [this](const engine::Notice& o) { onNewsUpdated(o); }, kNewsUpdated);
     return true;
 }
 

@@ -286,7 +286,8 @@ bool NewJoinAllianceWindow::init() {
         {kFilteredListShown, &NewJoinAllianceWindow::onRecommendAllianceUpdated},
     };
     for (const auto& [name, handler] : observers) {
-        center.addObserver(this, [this, handler = handler](const engine::Notice& object) { (this->*handler)(object); }, name);
+        center.addObserver(
+            this, [this, handler = handler](const engine::Notice& object) { (this->*handler)(object); }, name);
     }
     return true;
 }

@@ -78,14 +78,22 @@ NewAllianceRackLayer::~NewAllianceRackLayer() {
 bool NewAllianceRackLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onInventoriesUpdated(object); }, kInventoryUpdated);
-    centre.addObserver(this, [this](const engine::Notice& object) { onFavoriteItemsUpdated(object); }, kFavoritesUpdated);
-    centre.addObserver(this, [this](const engine::Notice& object) { onSubscribeItemSuccess(object); }, kSubscribeOk);
-    centre.addObserver(this, [this](const engine::Notice& object) { onUnsubscribeItemSuccess(object); }, kUnsubscribeOk);
-    centre.addObserver(this, [this](const engine::Notice& object) { onMemberInfoUpdated(object); }, kMemberInfoUpdated);
-    centre.addObserver(this, [this](const engine::Notice& object) { onAllianceDataUpdated(object); }, kAllianceUpdated);
-    centre.addObserver(this, [this](const engine::Notice& object) { onPurchaseSuccess(object); }, kPurchaseOk);
-    centre.addObserver(this, [this](const engine::Notice& object) { onStockSuccess(object); }, kStockOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onInventoriesUpdated(object); }, kInventoryUpdated);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onFavoriteItemsUpdated(object); }, kFavoritesUpdated);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onSubscribeItemSuccess(object); }, kSubscribeOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onUnsubscribeItemSuccess(object); }, kUnsubscribeOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onMemberInfoUpdated(object); }, kMemberInfoUpdated);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onAllianceDataUpdated(object); }, kAllianceUpdated);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onPurchaseSuccess(object); }, kPurchaseOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onStockSuccess(object); }, kStockOk);
     inventoryWait.endOn({}, {kInventoryError});
     favoriteWait.endOn({}, {kFavoritesError});
     purchaseWait.endOn({}, {kPurchaseError});

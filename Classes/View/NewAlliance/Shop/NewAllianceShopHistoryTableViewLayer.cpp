@@ -38,10 +38,14 @@ bool NewAllianceShopHistoryTableViewLayer::init() {
     initTableView();
     addEmptyTipWidget(this, &pool, emptyTipWidget, "135409");
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onPurchaseHistoryDataUpdated(object); }, kPurchasesOk);
-    centre.addObserver(this, [this](const engine::Notice& object) { onMemberContributionDataUpdated(object); }, kContributionsOk);
-    centre.addObserver(this, [this](const engine::Notice&) { endRequest(true, false); }, kPurchasesError);
-    centre.addObserver(this, [this](const engine::Notice&) { endRequest(false, false); }, kContributionsError);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onPurchaseHistoryDataUpdated(object); }, kPurchasesOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onMemberContributionDataUpdated(object); }, kContributionsOk);
+    centre.addObserver(
+        this, [this](const engine::Notice&) { endRequest(true, false); }, kPurchasesError);
+    centre.addObserver(
+        this, [this](const engine::Notice&) { endRequest(false, false); }, kContributionsError);
     listWait.setOnEnd([this](RequestWait::End end) {
         if (end == RequestWait::End::Answered || end == RequestWait::End::Cancelled) return;
         failed = true;
@@ -84,9 +88,13 @@ void NewAllianceShopHistoryTableViewLayer::endRequest(bool purchases, bool answe
     if (emptyTipWidget != nullptr) emptyTipWidget->setVisible(count == 0);
 }
 
-void NewAllianceShopHistoryTableViewLayer::onMemberContributionDataUpdated(const engine::Notice& /*object*/) { endRequest(false, true); }
+void NewAllianceShopHistoryTableViewLayer::onMemberContributionDataUpdated(const engine::Notice& /*object*/) {
+    endRequest(false, true);
+}
 
-void NewAllianceShopHistoryTableViewLayer::onPurchaseHistoryDataUpdated(const engine::Notice& /*object*/) { endRequest(true, true); }
+void NewAllianceShopHistoryTableViewLayer::onPurchaseHistoryDataUpdated(const engine::Notice& /*object*/) {
+    endRequest(true, true);
+}
 
 void NewAllianceShopHistoryTableViewLayer::resetTableViewLayer(int count) {
     rowCount = count;

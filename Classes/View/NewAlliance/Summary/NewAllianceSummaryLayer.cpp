@@ -35,21 +35,30 @@ bool NewAllianceSummaryLayer::init() {
         dimmer->setLocalZOrder(kDimmerZOrder);
     }
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onMemberListUpdated(object); }, kMemberListOk);
-    centre.addObserver(this, [this](const engine::Notice& object) { onStatisticsUpdated(object); }, kStatisticsOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onMemberListUpdated(object); }, kMemberListOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onStatisticsUpdated(object); }, kStatisticsOk);
     // Another screen may ask for the same lists: only the refusal of a request
     // this page still waits for, naming no other alliance, is this page's.
     for (const char* refusal : {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR}) {
-        centre.addObserver(this, [this](const engine::Notice& object) { onRefused(object); }, refusal);
+        centre.addObserver(
+            this, [this](const engine::Notice& object) { onRefused(object); }, refusal);
     }
     // The lists' own refusal notices name no request: they count when they
     // name the alliance shown.
-    centre.addObserver(this, [this](const engine::Notice& object) {
-        if (membersPending && isForShownAlliance(object)) wait_.refused();
-    }, kMemberListError);
-    centre.addObserver(this, [this](const engine::Notice& object) {
-        if (statisticsPending && isForShownAlliance(object)) wait_.refused();
-    }, kStatisticsError);
+    centre.addObserver(
+        this,
+        [this](const engine::Notice& object) {
+            if (membersPending && isForShownAlliance(object)) wait_.refused();
+        },
+        kMemberListError);
+    centre.addObserver(
+        this,
+        [this](const engine::Notice& object) {
+            if (statisticsPending && isForShownAlliance(object)) wait_.refused();
+        },
+        kStatisticsError);
     wait_.setOnEnd([this](RequestWait::End) {
         membersPending = false;
         statisticsPending = false;

@@ -54,7 +54,8 @@ AllianceWarDetailTableViewLayer::~AllianceWarDetailTableViewLayer() {
 bool AllianceWarDetailTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& p) { onWarDetailUpdated(p); }, kDetailOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& p) { onWarDetailUpdated(p); }, kDetailOk);
     detailWait.setTurning(false);
     detailWait.endOn({}, {kDetailError});
     detailWait.setOnEnd([this](RequestWait::End) {

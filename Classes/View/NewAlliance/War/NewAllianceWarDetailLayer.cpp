@@ -75,10 +75,14 @@ NewAllianceWarDetailLayer::~NewAllianceWarDetailLayer() {
 bool NewAllianceWarDetailLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& p) { onWarDataUpdated(p); }, kWarUpdated);
-    centre.addObserver(this, [this](const engine::Notice& p) { onWarDataDeleted(p); }, kWarDeleted);
-    centre.addObserver(this, [this](const engine::Notice& p) { onItemListUpdated(p); }, kItemListPushed);
-    centre.addObserver(this, [this](const engine::Notice& p) { onSlotUnlocked(p); }, kUnlockOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& p) { onWarDataUpdated(p); }, kWarUpdated);
+    centre.addObserver(
+        this, [this](const engine::Notice& p) { onWarDataDeleted(p); }, kWarDeleted);
+    centre.addObserver(
+        this, [this](const engine::Notice& p) { onItemListUpdated(p); }, kItemListPushed);
+    centre.addObserver(
+        this, [this](const engine::Notice& p) { onSlotUnlocked(p); }, kUnlockOk);
     unlockWait.endOn({}, {kUnlockError});
     unlockWait.setOnEnd([this](RequestWait::End end) {
         // Unlocked or not, a later unlock for the alliance must not join.

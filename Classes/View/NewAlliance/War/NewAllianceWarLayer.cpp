@@ -29,10 +29,12 @@ bool NewAllianceWarLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     for (const char* name : {kWarAdded, kWarDeleted, kWarUpdated, kWarListOk}) {
-        centre.addObserver(this, [this](const engine::Notice& object) { onWarListUpdated(object); }, name);
+        centre.addObserver(
+            this, [this](const engine::Notice& object) { onWarListUpdated(object); }, name);
     }
-    centre.addObserver(this, [this](const engine::Notice& object) { onWarListRefresh(object); },
-                       AllianceWarListTableViewLayer::kListRefresh);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onWarListRefresh(object); },
+        AllianceWarListTableViewLayer::kListRefresh);
     // A refusal ends the wait as well, so the tabs work again.
     loadWait.endOn({}, {kWarListError});
     loadWait.setOnEnd([this](RequestWait::End) {

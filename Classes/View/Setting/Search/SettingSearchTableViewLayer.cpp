@@ -60,7 +60,8 @@ bool SettingSearchTableViewLayer::setUp(float cellHeightValue, const char* answe
     cellHeight = cellHeightValue;
     initTableView();
     addEmptyTipWidget(this, &pool, emptyTip, "131501");
-    engine::NotificationCenter::getInstance().addObserver(this, [this](const engine::Notice&) { resetList(); }, answer);
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [this](const engine::Notice&) { resetList(); }, answer);
     return true;
 }
 

@@ -110,10 +110,14 @@ MailCommandWidget::~MailCommandWidget() {
 bool MailCommandWidget::init() {
     if (!UIWidget::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice&) { onMailUpdated(); }, kMailUpdate);
-    center.addObserver(this, [this](const engine::Notice& object) { onMailDelete(object); }, kMailDelete);
-    center.addObserver(this, [this](const engine::Notice&) { onMailUpdated(); }, kAddBlacklist);
-    center.addObserver(this, [this](const engine::Notice&) { onMailUpdated(); }, kDeleteBlacklist);
+    center.addObserver(
+        this, [this](const engine::Notice&) { onMailUpdated(); }, kMailUpdate);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onMailDelete(object); }, kMailDelete);
+    center.addObserver(
+        this, [this](const engine::Notice&) { onMailUpdated(); }, kAddBlacklist);
+    center.addObserver(
+        this, [this](const engine::Notice&) { onMailUpdated(); }, kDeleteBlacklist);
     addWidget(this, layout, kLayout, engine::Vec2(0, 0));
     if (layout == nullptr) {
         ENGINE_ASSERT_LOG();

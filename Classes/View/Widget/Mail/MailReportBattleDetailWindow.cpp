@@ -200,7 +200,8 @@ bool MailReportBattleDetailWindow::init() {
         detailRoot->addChild(tableView);
     }
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& sender) { onDetailDataUpdated(sender); }, kDetailOk);
+    center.addObserver(
+        this, [this](const engine::Notice& sender) { onDetailDataUpdated(sender); }, kDetailOk);
     // A refused request ends the wait; the table stays empty.
     detailWait.endOn({}, {"logic_error_message", "user_data_error"});
     scheduleUpdate();

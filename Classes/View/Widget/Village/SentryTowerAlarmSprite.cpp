@@ -48,10 +48,14 @@ SentryTowerAlarmSprite::~SentryTowerAlarmSprite() {
 bool SentryTowerAlarmSprite::init() {
     if (!engine::Sprite::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& p) { onSentryTowerEnemyStarted(p); }, kEnemyStarted);
-    centre.addObserver(this, [this](const engine::Notice& p) { onSentryTowerEnemyFinished(p); }, kEnemyFinished);
-    centre.addObserver(this, [this](const engine::Notice& p) { onSentryTowerFriendStarted(p); }, kFriendStarted);
-    centre.addObserver(this, [this](const engine::Notice& p) { onSentryTowerFriendFinished(p); }, kFriendFinished);
+    centre.addObserver(
+        this, [this](const engine::Notice& p) { onSentryTowerEnemyStarted(p); }, kEnemyStarted);
+    centre.addObserver(
+        this, [this](const engine::Notice& p) { onSentryTowerEnemyFinished(p); }, kEnemyFinished);
+    centre.addObserver(
+        this, [this](const engine::Notice& p) { onSentryTowerFriendStarted(p); }, kFriendStarted);
+    centre.addObserver(
+        this, [this](const engine::Notice& p) { onSentryTowerFriendFinished(p); }, kFriendFinished);
 
     const engine::ViewSize visible = engine::Director::getInstance().getVisibleSize();
     const float width = visible.width;

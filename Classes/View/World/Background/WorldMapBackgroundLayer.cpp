@@ -96,10 +96,14 @@ WorldMapBackgroundLayer::~WorldMapBackgroundLayer() {
 bool WorldMapBackgroundLayer::init() {
     if (!ZoomScrollLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& object) { onMarchStarted(object); }, kMarchStarted);
-    center.addObserver(this, [this](const engine::Notice& object) { onMoveCityUpdated(object); }, kMoveCityUpdated);
-    center.addObserver(this, [this](const engine::Notice& object) { onStrongholdUpdated(object); }, kBuildingUpdated);
-    center.addObserver(this, [this](const engine::Notice& object) { onMainSceneModeSwitched(object); }, kModeSwitched);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onMarchStarted(object); }, kMarchStarted);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onMoveCityUpdated(object); }, kMoveCityUpdated);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onStrongholdUpdated(object); }, kBuildingUpdated);
+    center.addObserver(
+        this, [this](const engine::Notice& object) { onMainSceneModeSwitched(object); }, kModeSwitched);
 
     setTouchChainEnabled(true);
     setRemoveableOnHide(false);

@@ -82,12 +82,18 @@ WorldBattleLayer::~WorldBattleLayer() { engine::NotificationCenter::getInstance(
 bool WorldBattleLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& o) { onTeamRallyTimeSelected(o); }, kRallyTimeSelected);
-    center.addObserver(this, [this](const engine::Notice& o) { onSoldierDataUpdated(o); }, kSoldierDataUpdated);
-    center.addObserver(this, [this](const engine::Notice& o) { onMarchQueuesUpdated(o); }, kMarchQueueUpdated);
-    center.addObserver(this, [this](const engine::Notice& o) { onWorldWillTakeHero(o); }, kWillTakeHero);
-    center.addObserver(this, [this](const engine::Notice& o) { onWorldWillNotTakeHero(o); }, kWillNotTakeHero);
-    center.addObserver(this, [this](const engine::Notice& o) { onMarchError(o); }, kMarchError);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onTeamRallyTimeSelected(o); }, kRallyTimeSelected);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onSoldierDataUpdated(o); }, kSoldierDataUpdated);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onMarchQueuesUpdated(o); }, kMarchQueueUpdated);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onWorldWillTakeHero(o); }, kWillTakeHero);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onWorldWillNotTakeHero(o); }, kWillNotTakeHero);
+    center.addObserver(
+        this, [this](const engine::Notice& o) { onMarchError(o); }, kMarchError);
     UIMenuTopLayer::addUIMenu("100059", true, true);
 
     const auto view = engine::Director::getInstance().getVisibleSize();

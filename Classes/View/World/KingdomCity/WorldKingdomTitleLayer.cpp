@@ -43,9 +43,7 @@ bool WorldKingdomTitleLayer::init() {
             // a kingdom named it is the player's own, as the store takes it.
             GameUser* user = GameUser::getInstance();
             const int32_t own = user != nullptr ? user->getWorldServerId() : 0;
-            const int32_t kingdom =
-                object.map() != nullptr ? try_get_int_value(*object.map(), "server_id", own)
-                                  : own;
+            const int32_t kingdom = object.map() != nullptr ? try_get_int_value(*object.map(), "server_id", own) : own;
             if (kingdom == titleInfo.serverId) rebuildTitles();
         },
         UI_WORLD_KINGDOM_WAR_UPDATED);

@@ -150,18 +150,24 @@ bool WorldMapAnimationLayer::init() {
     if (!engine::Layer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     auto payload = [](const engine::Notice& object) { return object.map(); };
-    centre.addObserver(this, [this](const engine::Notice&) { onMarchUpdated(); }, "ui_march_queues_updated");
+    centre.addObserver(
+        this, [this](const engine::Notice&) { onMarchUpdated(); }, "ui_march_queues_updated");
     centre.addObserver(this, [this](const engine::Notice&) { onMapDataAreaUpdated(); }, "world_map_data_update");
-    centre.addObserver(this, [this](const engine::Notice&) { onMapDataAreaUpdated(); }, "ui_world_map_march_queue_updated");
+    centre.addObserver(
+        this, [this](const engine::Notice&) { onMapDataAreaUpdated(); }, "ui_world_map_march_queue_updated");
     centre.addObserver(this, [this](const engine::Notice&) { onMapDataAreaUpdated(); }, "world_map_tiles_update");
-    centre.addObserver(this, [this, payload](const engine::Notice& o) { onOtherMoveCityUpdated(payload(o)); },
-                       "world_other_move_city_ok");
-    centre.addObserver(this, [this, payload](const engine::Notice& o) { onBattleAnimationPushed(payload(o)); },
-                       "world_push_battle_animation");
-    centre.addObserver(this, [this, payload](const engine::Notice& o) { onAttackCityAnimationRemoved(payload(o)); },
-                       "ui_world_attack_city_animation_removed");
-    centre.addObserver(this, [this, payload](const engine::Notice& o) { onAttackMonsterAnimationRemoved(payload(o)); },
-                       "ui_world_attack_monster_animation_removed");
+    centre.addObserver(
+        this, [this, payload](const engine::Notice& o) { onOtherMoveCityUpdated(payload(o)); },
+        "world_other_move_city_ok");
+    centre.addObserver(
+        this, [this, payload](const engine::Notice& o) { onBattleAnimationPushed(payload(o)); },
+        "world_push_battle_animation");
+    centre.addObserver(
+        this, [this, payload](const engine::Notice& o) { onAttackCityAnimationRemoved(payload(o)); },
+        "ui_world_attack_city_animation_removed");
+    centre.addObserver(
+        this, [this, payload](const engine::Notice& o) { onAttackMonsterAnimationRemoved(payload(o)); },
+        "ui_world_attack_monster_animation_removed");
     centre.addObserver(this, [this, payload](const engine::Notice& o) { onWorldShowFullFootprint(payload(o)); },
                        "ui_world_show_full_footprint");
     centre.addObserver(this, [this, payload](const engine::Notice& o) { onWorldHideFullFootprint(payload(o)); },

@@ -323,8 +323,7 @@ void WorldMapDataAreaLayer::initMonsterWidget(TileData& data, bool forced) {
 bool WorldMapDataAreaLayer::resetMonsterWidget(TileData& /*data*/, bool /*forced*/) { return true; }
 
 void WorldMapDataAreaLayer::doPlayMonsterAnimation(const engine::Notice& payload, const std::string& movement,
-                                                   int32_t status, bool loop,
-                                                   const std::string& doneNotification) {
+                                                   int32_t status, bool loop, const std::string& doneNotification) {
     int64_t id = 0;
     if (!payloadTileId(payload, id)) return;
     const auto found = monsterNodes.find(id);

@@ -34,8 +34,11 @@ WorldCaptruedHeroWindowScrollLayer::~WorldCaptruedHeroWindowScrollLayer() {
 bool WorldCaptruedHeroWindowScrollLayer::init() {
     if (!ScrollLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onCaptureListUpdated(object); }, "building_ui_prison_data_updated");
-    centre.addObserver(this, [this](const engine::Notice& object) { onCaptureListFailed(object); }, "building_ui_prison_data_failed");
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onCaptureListUpdated(object); },
+        "building_ui_prison_data_updated");
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onCaptureListFailed(object); }, "building_ui_prison_data_failed");
     wait_.setOnEnd([this](RequestWait::End end) {
         // No answer in time, or none asked: a later answer is not this list's; it stays empty.
         if (end == RequestWait::End::TimedOut || end == RequestWait::End::NotSent)

@@ -140,10 +140,13 @@ bool WorldWindowLayer::init() {
     // The world controller opens its windows in the latest host.
     if (WorldController* world = WorldController::getInstance()) world->setWindowLayer(this);
     engine::NotificationCenter& notices = engine::NotificationCenter::getInstance();
-    notices.addObserver(this, [this](const engine::Notice& object) { onMarchUpdated(object); }, WorldManager::kMarchQueuesUpdated);
-    notices.addObserver(this, [this](const engine::Notice& object) { onMarchStarted(object); }, WorldManager::kMarchOk);
-    notices.addObserver(this, [this](const engine::Notice& object) { showReinforceWindowOnUpdated(object); },
-                        WorldManager::kMapTilesUpdate);
+    notices.addObserver(
+        this, [this](const engine::Notice& object) { onMarchUpdated(object); }, WorldManager::kMarchQueuesUpdated);
+    notices.addObserver(
+        this, [this](const engine::Notice& object) { onMarchStarted(object); }, WorldManager::kMarchOk);
+    notices.addObserver(
+        this, [this](const engine::Notice& object) { showReinforceWindowOnUpdated(object); },
+        WorldManager::kMapTilesUpdate);
     tileWait_.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
     tileWait_.setOnEnd([this](RequestWait::End end) {
         if (end == RequestWait::End::TimedOut) {

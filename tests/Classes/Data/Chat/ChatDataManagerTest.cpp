@@ -193,7 +193,8 @@ TEST_F(ChatDataManagerTest, AChannelKeepsTheNewestMessagesItCanShowAndNoMore) {
 TEST_F(ChatDataManagerTest, TheListAnswerFillsItsChannelAndAlwaysTellsTheScreens) {
     ASSERT_NE(UserManager::getInstance(), nullptr);
     int posts = 0;
-    engine::NotificationCenter::getInstance().addObserver(this, [&posts](const engine::Notice&) { ++posts; }, "ui_message_updated");
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [&posts](const engine::Notice&) { ++posts; }, "ui_message_updated");
     auto answer = [](const ValueMap& params) {
         ExtensionHandler::getInstance()->handle({{"cmd", Value("egcml")}, {"params", Value(params)}});
         step(1.0f / 60);

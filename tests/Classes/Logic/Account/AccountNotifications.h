@@ -48,9 +48,8 @@ private:
         engine::NotificationCenter::getInstance().addObserver(
             this,
             [this, name](const engine::Notice& object) {
-                posted.push_back(Posted{name, !object.empty(),
-                                        object.map() != nullptr ? *object.map()
-                                                          : engine::ValueMap()});
+                posted.push_back(
+                    Posted{name, !object.empty(), object.map() != nullptr ? *object.map() : engine::ValueMap()});
             },
             name);
     }

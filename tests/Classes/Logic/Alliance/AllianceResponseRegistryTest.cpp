@@ -44,7 +44,8 @@ protected:
         std::set<std::string> seen;
         int tag = 0;
         engine::NotificationCenter::getInstance().addObserver(
-            &tag, [&seen](const engine::Notice& object) { seen.insert(error_answer::answerCode(object)); }, "logic_error_message");
+            &tag, [&seen](const engine::Notice& object) { seen.insert(error_answer::answerCode(object)); },
+            "logic_error_message");
         for (const std::string& code : probe) answer(code, {{"response_status", 500}});
         engine::NotificationCenter::getInstance().removeAllObservers(&tag);
         return seen;

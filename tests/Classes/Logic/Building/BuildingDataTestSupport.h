@@ -29,8 +29,8 @@ public:
             engine::NotificationCenter::getInstance().addObserver(
                 this,
                 [this, name](const engine::Notice& object) {
-                    posts.push_back({name, !object.empty(),
-                                     object.map() != nullptr ? *object.map() : engine::ValueMap()});
+                    posts.push_back(
+                        {name, !object.empty(), object.map() != nullptr ? *object.map() : engine::ValueMap()});
                 },
                 name);
         }

@@ -34,9 +34,7 @@ protected:
             engine::NotificationCenter::getInstance().addObserver(
                 this,
                 [this, n](const engine::Notice& object) {
-                    posts.push_back(n + (object.map() != nullptr && object.map()->count("blacklist")
-                                             ? "+"
-                                             : ""));
+                    posts.push_back(n + (object.map() != nullptr && object.map()->count("blacklist") ? "+" : ""));
                 },
                 name);
         }
@@ -130,7 +128,8 @@ TEST_F(UserManagerTest, AProfileRequestStoresTheAnsweredProfileOrReportsTheRefus
     auto& center = engine::NotificationCenter::getInstance();
     for (const char* name : {"ui_lord_info_updated", "ui_get_lord_info_error"}) {
         const std::string n = name;
-        center.addObserver(this, [&seen, n](const engine::Notice&) { seen.push_back(n); }, name);
+        center.addObserver(
+            this, [&seen, n](const engine::Notice&) { seen.push_back(n); }, name);
     }
     const struct {
         const char* label;

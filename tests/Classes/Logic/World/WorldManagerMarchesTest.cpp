@@ -58,10 +58,9 @@ protected:
             engine::NotificationCenter::getInstance().addObserver(
                 this,
                 [this, n](const engine::Notice& object) {
-                    notices.push_back(!object.empty()
-                                          ? n + ":" + object.map()->at("icon").asString() + ":" +
-                                                object.map()->at("text").asString()
-                                          : n);
+                    notices.push_back(!object.empty() ? n + ":" + object.map()->at("icon").asString() + ":" +
+                                                            object.map()->at("text").asString()
+                                                      : n);
                 },
                 name);
         }

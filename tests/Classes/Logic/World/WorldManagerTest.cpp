@@ -43,7 +43,8 @@ protected:
                                  WorldManager::kMarchQueuesError}) {
             const std::string n = name;
             engine::NotificationCenter::getInstance().addObserver(
-                this, [this, n](const engine::Notice& object) { posts.push_back(n + (!object.empty() ? "+" : "")); }, name);
+                this, [this, n](const engine::Notice& object) { posts.push_back(n + (!object.empty() ? "+" : "")); },
+                name);
         }
     }
     void TearDown() override {

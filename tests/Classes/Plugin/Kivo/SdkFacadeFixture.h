@@ -85,8 +85,7 @@ public:
             engine::NotificationCenter::getInstance().addObserver(
                 this,
                 [this, name](const engine::Notice& object) {
-                    entries.push_back(
-                        Entry{name, object.map() != nullptr ? *object.map() : engine::ValueMap()});
+                    entries.push_back(Entry{name, object.map() != nullptr ? *object.map() : engine::ValueMap()});
                 },
                 name);
         }

@@ -57,8 +57,7 @@ protected:
                 this,
                 [this, name](const engine::Notice& object) {
                     posts.push_back(name);
-                    objects.push_back(object.map() != nullptr ? *object.map()
-                                                        : engine::ValueMap());
+                    objects.push_back(object.map() != nullptr ? *object.map() : engine::ValueMap());
                 },
                 name);
         }

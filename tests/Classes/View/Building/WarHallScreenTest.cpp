@@ -340,7 +340,9 @@ TEST_F(WarHallScreenTest, OutsideAnAllianceTheJoinWindowLeadsToTheAllianceScreen
     std::vector<bool> showJoin;
     engine::NotificationCenter::getInstance().addObserver(
         this,
-        [&](const engine::Notice& object) { showJoin.push_back(object.map()->at("show_join_alliance_window").asBool()); },
+        [&](const engine::Notice& object) {
+            showJoin.push_back(object.map()->at("show_join_alliance_window").asBool());
+        },
         "ui_open_alliance_layer");
     tapOn(hall->getJoinWindow()->getRootWidget(), "Button_8");
     EXPECT_EQ(showJoin, (std::vector<bool>{false}));

@@ -134,7 +134,8 @@ protected:
             name);
     }
     void count(const std::string& name, int* counter) {
-        engine::NotificationCenter::getInstance().addObserver(this, [counter](const engine::Notice&) { ++*counter; }, name);
+        engine::NotificationCenter::getInstance().addObserver(
+            this, [counter](const engine::Notice&) { ++*counter; }, name);
     }
     // Visible with every ancestor.
     static bool seen(const engine::Node* node) {

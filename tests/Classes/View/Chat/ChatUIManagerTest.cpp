@@ -30,7 +30,8 @@ protected:
         LanguageConfig::getInstance()->loadPath(assets + "language/en.properties");
         ChatDataManager::getInstance()->resetAllData();
         engine::NotificationCenter::getInstance().addObserver(
-            this, [this](const engine::Notice& object) { forwarded.push_back(object.address()); }, ChatUIManager::kMessageInfoUpdated);
+            this, [this](const engine::Notice& object) { forwarded.push_back(object.address()); },
+            ChatUIManager::kMessageInfoUpdated);
         // Records each batch and answers with the text's length as its width.
         ChatUIManager::setBatchMeasure([this](engine::Text*, const std::vector<std::string>& texts) {
             batches.push_back(texts);

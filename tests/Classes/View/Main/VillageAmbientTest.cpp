@@ -197,10 +197,13 @@ TEST_F(VillageAmbientTest, TheIdleGuideSpeaksAfterTheConfiguredQuietAndATouchRes
     // 30 + 2 x stronghold level 5.
     ASSERT_EQ(city->getIdleGuideSeconds(), 40);
     int idle = 0;
-    engine::NotificationCenter::getInstance().addObserver(this, [&idle](const engine::Notice& object) {
-        ++idle;
-        EXPECT_EQ(object.map()->at("type").asInt(), 0);
-    }, "ui_idle_guide_idle");
+    engine::NotificationCenter::getInstance().addObserver(
+        this,
+        [&idle](const engine::Notice& object) {
+            ++idle;
+            EXPECT_EQ(object.map()->at("type").asInt(), 0);
+        },
+        "ui_idle_guide_idle");
     step(1.0f, 39);
     EXPECT_EQ(idle, 0);
     step(1.0f, 2);

@@ -144,7 +144,8 @@ protected:
     }
     // Counts the posts of a name from now on.
     void count(const std::string& name, int* counter) {
-        engine::NotificationCenter::getInstance().addObserver(this, [counter](const engine::Notice&) { ++*counter; }, name);
+        engine::NotificationCenter::getInstance().addObserver(
+            this, [counter](const engine::Notice&) { ++*counter; }, name);
     }
 
     TableDatabaseFile tables;

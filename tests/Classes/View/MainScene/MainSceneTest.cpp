@@ -296,7 +296,8 @@ TEST_F(MainSceneTest, TheMainControllersCityRequestSwitchesTheRunningSceneAndPos
     scene->switchToWorldMode();
     ASSERT_EQ(scene->getSceneMode(), MainScene::World);
     int opened = 0;
-    engine::NotificationCenter::getInstance().addObserver(this, [&opened](const engine::Notice&) { ++opened; }, "open_after_city");
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [&opened](const engine::Notice&) { ++opened; }, "open_after_city");
     engine::ValueMap request{{"after_event", engine::Value("open_after_city")}};
     engine::NotificationCenter::getInstance().postNotification(UI_SWITCH_TO_VILLAGE_START_EVENT, &request);
     EXPECT_EQ(scene->getSceneMode(), MainScene::City);

@@ -137,7 +137,8 @@ protected:
     }
     // Counts the posts of the name from now on.
     void observe(const std::string& name, int* counter) {
-        engine::NotificationCenter::getInstance().addObserver(this, [counter](const engine::Notice&) { ++*counter; }, name);
+        engine::NotificationCenter::getInstance().addObserver(
+            this, [counter](const engine::Notice&) { ++*counter; }, name);
     }
 
     RecordingPlatformClient transport;

@@ -28,7 +28,8 @@ protected:
         actions.showServerGoWindow = [this](MainScene*) { calls.push_back("serverGo"); };
         WorldMenuWidget::setActions(actions);
         engine::NotificationCenter::getInstance().addObserver(
-            this, [this](const engine::Notice&) { calls.push_back(UI_SERVER_MAP_MOVE_TO_SELF); }, UI_SERVER_MAP_MOVE_TO_SELF);
+            this, [this](const engine::Notice&) { calls.push_back(UI_SERVER_MAP_MOVE_TO_SELF); },
+            UI_SERVER_MAP_MOVE_TO_SELF);
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);

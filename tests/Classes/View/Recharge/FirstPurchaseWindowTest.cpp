@@ -148,7 +148,8 @@ TEST_F(FirstPurchaseWindowTest, AClaimIsSentOnceAndEndsOnItsAnswerRefusalOrTimeO
     // Claimed: every popup window closes.
     EXPECT_TRUE(window->onClickAndStay(tapOn(window->getRootWidget(), "Button_buy")));
     int closes = 0;
-    engine::NotificationCenter::getInstance().addObserver(this, [&](const engine::Notice&) { ++closes; }, "ui_close_all_window");
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [&](const engine::Notice&) { ++closes; }, "ui_close_all_window");
     engine::ValueMap claimed;
     engine::NotificationCenter::getInstance().postNotification(FirstPurchaseWindowWidget::kClaimed, &claimed);
     frames(1);

@@ -49,11 +49,13 @@ protected:
             [this](const WindowController::Alert& alert) { alerts.push_back(alert.titleKey + "/" + alert.message); });
         for (const char* name : {ServerMapLayer::kEnterShow, ServerMapLayer::kEnterHide, ServerMapLayer::kGoTo}) {
             engine::NotificationCenter::getInstance().addObserver(
-                this, [this, name](const engine::Notice& object) {
+                this,
+                [this, name](const engine::Notice& object) {
                     int id = -1;
                     if (object.map() != nullptr) id = object.map()->at("id").asInt();
                     posts.push_back(std::string(name) + ":" + std::to_string(id));
-                }, name);
+                },
+                name);
         }
     }
     void TearDown() override {

@@ -93,8 +93,8 @@ TEST_F(VipLayerTest, OpeningAsksOnceAndThePushBuildsTheScreen) {
 // of its request leaves the spinner, and only the answer is passed on.
 TEST_F(VipLayerTest, TheOverviewsWaitEndsOnlyOnTheVipStateOrItsTimeOut) {
     int passedOn = 0;
-    engine::NotificationCenter::getInstance().addObserver(this, [&passedOn](const engine::Notice&) { ++passedOn; },
-                                                          "ui_vip_layer_update");
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [&passedOn](const engine::Notice&) { ++passedOn; }, "ui_vip_layer_update");
     VipLayer* layer = opened();
     ASSERT_NE(layer, nullptr);
     const std::vector<std::string> sent = takeSent();

@@ -34,7 +34,12 @@ protected:
         engine::SpriteFrameCache::getInstance().addSpriteFrame(
             engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), "33567.png");
         for (const char* name : {kOkRepost, kFailRepost, kTimeout}) {
-            centre().addObserver(this, [this, name](const engine::Notice& object) { seen.push_back({name, object.address()}); }, name);
+            centre().addObserver(
+                this,
+                [this, name](const engine::Notice& object) {
+                    seen.push_back({name, object.address()});
+                },
+                name);
         }
         button = engine::Button::create();
         button->ignoreContentAdaptWithSize(false);

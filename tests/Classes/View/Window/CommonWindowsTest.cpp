@@ -51,7 +51,9 @@ protected:
     }
     void observe(const std::string& name) {
         engine::NotificationCenter::getInstance().addObserver(
-            this, [this, name](const engine::Notice& object) { posted.push_back(name + (!object.empty() ? "+object" : "")); }, name);
+            this,
+            [this, name](const engine::Notice& object) { posted.push_back(name + (!object.empty() ? "+object" : "")); },
+            name);
     }
 
     std::vector<std::string> ran;

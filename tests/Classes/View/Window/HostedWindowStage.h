@@ -35,7 +35,9 @@ protected:
     // Records each post of the name (with "+object" when it carries one).
     void observe(const std::string& name) {
         engine::NotificationCenter::getInstance().addObserver(
-            this, [this, name](const engine::Notice& object) { posted.push_back(name + (!object.empty() ? "+object" : "")); }, name);
+            this,
+            [this, name](const engine::Notice& object) { posted.push_back(name + (!object.empty() ? "+object" : "")); },
+            name);
     }
 
     std::vector<std::string> posted;

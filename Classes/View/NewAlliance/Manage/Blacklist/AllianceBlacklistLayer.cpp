@@ -67,14 +67,22 @@ bool AllianceBlacklistTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
     setUpTable(getUIResourceMenuHeight() + kTabBarOffset);
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onUserBlacklistUpdated(object); }, kUsersOk);
-    centre.addObserver(this, [this](const engine::Notice& object) { onAllianceBlacklistUpdated(object); }, kAlliancesOk);
-    centre.addObserver(this, [this](const engine::Notice& object) { onUserBlacklistRemoved(object); }, kUserRemoved);
-    centre.addObserver(this, [this](const engine::Notice& object) { onAllianceBlacklistRemoved(object); }, kAllianceRemoved);
-    centre.addObserver(this, [this](const engine::Notice&) { onBlacklistFailed(kUsers); }, kUsersError);
-    centre.addObserver(this, [this](const engine::Notice&) { onBlacklistFailed(kAlliances); }, kAlliancesError);
-    centre.addObserver(this, [this](const engine::Notice&) { onRemoveFailed(); }, kUserRemoveError);
-    centre.addObserver(this, [this](const engine::Notice&) { onRemoveFailed(); }, kAllianceRemoveError);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onUserBlacklistUpdated(object); }, kUsersOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onAllianceBlacklistUpdated(object); }, kAlliancesOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onUserBlacklistRemoved(object); }, kUserRemoved);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onAllianceBlacklistRemoved(object); }, kAllianceRemoved);
+    centre.addObserver(
+        this, [this](const engine::Notice&) { onBlacklistFailed(kUsers); }, kUsersError);
+    centre.addObserver(
+        this, [this](const engine::Notice&) { onBlacklistFailed(kAlliances); }, kAlliancesError);
+    centre.addObserver(
+        this, [this](const engine::Notice&) { onRemoveFailed(); }, kUserRemoveError);
+    centre.addObserver(
+        this, [this](const engine::Notice&) { onRemoveFailed(); }, kAllianceRemoveError);
     loading.setOnEnd([this](RequestWait::End end) {
         // A page refused or never come: the next show of the tab asks again.
         if (end != RequestWait::End::Answered) mode = kNoMode;
@@ -171,9 +179,13 @@ void AllianceBlacklistTableViewLayer::onAllianceBlacklistUpdated(const engine::N
     if (mode == kAlliances) resetAllianceBlacklist();
 }
 
-void AllianceBlacklistTableViewLayer::onUserBlacklistRemoved(const engine::Notice& object) { onRemoved(kUsers, object); }
+void AllianceBlacklistTableViewLayer::onUserBlacklistRemoved(const engine::Notice& object) {
+    onRemoved(kUsers, object);
+}
 
-void AllianceBlacklistTableViewLayer::onAllianceBlacklistRemoved(const engine::Notice& object) { onRemoved(kAlliances, object); }
+void AllianceBlacklistTableViewLayer::onAllianceBlacklistRemoved(const engine::Notice& object) {
+    onRemoved(kAlliances, object);
+}
 
 void AllianceBlacklistTableViewLayer::onRemoved(int32_t listMode, const engine::Notice& object) {
     removing.answered();

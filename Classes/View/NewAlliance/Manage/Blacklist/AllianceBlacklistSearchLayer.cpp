@@ -94,14 +94,22 @@ bool AllianceBlacklistSearchTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
     setUpTable(getUIResourceMenuHeight() + kTabBarOffset + kTipExtra);
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onUserListUpdate(object); }, kUsersFound);
-    centre.addObserver(this, [this](const engine::Notice& object) { onBlockUserUpdate(object); }, kUserBlocked);
-    centre.addObserver(this, [this](const engine::Notice& object) { onAllianceListUpdate(object); }, kAlliancesFound);
-    centre.addObserver(this, [this](const engine::Notice& object) { onBlockAllianceUpdate(object); }, kAllianceBlocked);
-    centre.addObserver(this, [this](const engine::Notice&) { onSearchFailed(kUsers); }, kUsersError);
-    centre.addObserver(this, [this](const engine::Notice&) { onSearchFailed(kAlliances); }, kAlliancesError);
-    centre.addObserver(this, [this](const engine::Notice&) { onBlockFailed(kUsers); }, kUserBlockError);
-    centre.addObserver(this, [this](const engine::Notice&) { onBlockFailed(kAlliances); }, kAllianceBlockError);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onUserListUpdate(object); }, kUsersFound);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onBlockUserUpdate(object); }, kUserBlocked);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onAllianceListUpdate(object); }, kAlliancesFound);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onBlockAllianceUpdate(object); }, kAllianceBlocked);
+    centre.addObserver(
+        this, [this](const engine::Notice&) { onSearchFailed(kUsers); }, kUsersError);
+    centre.addObserver(
+        this, [this](const engine::Notice&) { onSearchFailed(kAlliances); }, kAlliancesError);
+    centre.addObserver(
+        this, [this](const engine::Notice&) { onBlockFailed(kUsers); }, kUserBlockError);
+    centre.addObserver(
+        this, [this](const engine::Notice&) { onBlockFailed(kAlliances); }, kAllianceBlockError);
     searching.setOnEnd([this](RequestWait::End) {
         // The results shown stay; the search button takes a new search.
         if (engine::Button* button = searchButton()) button->setBright(true);

@@ -183,7 +183,8 @@ TEST_F(NewPlaceInfoLayerTest, EquipSendsThePutOnForTheSlotAndTakeOffTheSlotWhere
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     int marker = 0;
     for (const char* name : {NewPlaceInfoLayer::kBeginEquip, NewPlaceInfoLayer::kBeginUnequip}) {
-        center.addObserver(&marker, [&begun](const engine::Notice& o) { begun.push_back(o.value()->asInt()); }, name);
+        center.addObserver(
+            &marker, [&begun](const engine::Notice& o) { begun.push_back(o.value()->asInt()); }, name);
     }
 
     NewPlaceInfoLayer* screen = open(EquipmentPos::POS_4);

@@ -75,7 +75,8 @@ protected:
         return n;
     }
     void observe(const std::string& name, int* counter) {
-        engine::NotificationCenter::getInstance().addObserver(this, [counter](const engine::Notice&) { ++*counter; }, name);
+        engine::NotificationCenter::getInstance().addObserver(
+            this, [counter](const engine::Notice&) { ++*counter; }, name);
     }
     // A message as the game server sends it.
     static void deliver(const std::string& code, const engine::ValueMap& params) {

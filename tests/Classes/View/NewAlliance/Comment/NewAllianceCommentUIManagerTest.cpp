@@ -40,7 +40,8 @@ TEST_F(NewAllianceCommentUIManagerTest, RowHeightsFollowTheMeasuredTexts) {
     // The board hears of the page only once every size is stored.
     float heightWhenTold = -1;
     engine::NotificationCenter::getInstance().addObserver(
-        &heightWhenTold, [&heightWhenTold](const engine::Notice&) { heightWhenTold = comment(3)->getMessageSize().height; },
+        &heightWhenTold,
+        [&heightWhenTold](const engine::Notice&) { heightWhenTold = comment(3)->getMessageSize().height; },
         "ui_update_alliance_comment_list_ok");
     answer(0, {{1, "u1", "Hello"},
                {2, "u2", longText},

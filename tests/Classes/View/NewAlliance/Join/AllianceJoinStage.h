@@ -145,7 +145,8 @@ protected:
     }
     // Counts each post of the name.
     void count(const std::string& name, int* counter) {
-        engine::NotificationCenter::getInstance().addObserver(this, [counter](const engine::Notice&) { ++*counter; }, name);
+        engine::NotificationCenter::getInstance().addObserver(
+            this, [counter](const engine::Notice&) { ++*counter; }, name);
     }
     static std::string text(const std::string& key) { return game::ui::getText(key); }
 

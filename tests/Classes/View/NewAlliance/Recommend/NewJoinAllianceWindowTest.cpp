@@ -185,13 +185,16 @@ TEST_F(NewJoinAllianceWindowTest, JoinOrApplyWaitsForItsAnswer) {
         NewJoinAllianceWindow* window = openList(2, false);
         ASSERT_NE(window, nullptr);
         int home = 0;
-        engine::NotificationCenter::getInstance().addObserver(this, [&home](const engine::Notice& object) {
-            auto* options = object.map();
-            if (options != nullptr && options->count("show_join_alliance_window") &&
-                !options->at("show_join_alliance_window").asBool()) {
-                ++home;
-            }
-        }, "ui_open_alliance_layer");
+        engine::NotificationCenter::getInstance().addObserver(
+            this,
+            [&home](const engine::Notice& object) {
+                auto* options = object.map();
+                if (options != nullptr && options->count("show_join_alliance_window") &&
+                    !options->at("show_join_alliance_window").asBool()) {
+                    ++home;
+                }
+            },
+            "ui_open_alliance_layer");
         engine::Widget* button = ui_get_child_widget(window->getRows()[c.row]->getLayout(), "Button_ok");
         tap(window->getRows()[c.row]->getLayout(), "Button_ok");
         auto sent = takeSent();

@@ -67,8 +67,7 @@ public:
             engine::NotificationCenter::getInstance().addObserver(
                 this,
                 [this, name](const engine::Notice& object) {
-                    seen.push_back({name, object.map() != nullptr ? *object.map()
-                                                            : engine::ValueMap{}});
+                    seen.push_back({name, object.map() != nullptr ? *object.map() : engine::ValueMap{}});
                 },
                 name);
         }

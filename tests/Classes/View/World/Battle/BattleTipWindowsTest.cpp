@@ -23,8 +23,8 @@ protected:
         for (const char* name : {"ui_world_never_show_gather_gold_tip", "ui_world_continue_gather_gold_tip",
                                  "ui_world_will_take_hero", "ui_world_will_not_take_hero"}) {
             const std::string n = name;
-            engine::NotificationCenter::getInstance().addObserver(this, [this, n](const engine::Notice&) { posts.push_back(n); },
-                                                                  name);
+            engine::NotificationCenter::getInstance().addObserver(
+                this, [this, n](const engine::Notice&) { posts.push_back(n); }, name);
         }
     }
     static std::string title(engine::Widget* root, const char* name) {

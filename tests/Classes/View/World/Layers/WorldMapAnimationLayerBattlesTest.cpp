@@ -65,8 +65,7 @@ protected:
             engine::NotificationCenter::getInstance().addObserver(
                 this,
                 [this, name](const engine::Notice& object) {
-                    posts.push_back({name, object.map() != nullptr ? *object.map()
-                                                             : engine::ValueMap()});
+                    posts.push_back({name, object.map() != nullptr ? *object.map() : engine::ValueMap()});
                 },
                 name);
         }
