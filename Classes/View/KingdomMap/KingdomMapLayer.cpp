@@ -241,14 +241,15 @@ bool KingdomMapLayer::isInKingdomArea(engine::Touch* touch) {
 
 bool KingdomMapLayer::onClick(engine::Touch* touch) {
     if (kingdomMap == nullptr || touch == nullptr) return false;
-    // A copy: a tap that opens the world map may rebuild the pins.
-    const std::unordered_map<int64_t, engine::Sprite*> shown = pins;
-    for (const auto& [id, pin] : shown) {
-        if (!pin->isVisible()) continue;
-        if (ui_rect_contains_touch(pin, touch)) {
-            gotoMap(pin->getPosition());
-            return false;
-        }
+    // Of pins that overlap under the tap, the one drawn on top takes it.
+    engine::Sprite* hit = nullptr;
+    for (const auto& [id, pin] : pins) {
+        if (!pin->isVisible() || !ui_rect_contains_touch(pin, touch)) continue;
+        if (hit == nullptr || pin->getLocalZOrder() > hit->getLocalZOrder()) hit = pin;
+    }
+    if (hit != nullptr) {
+        gotoMap(hit->getPosition());
+        return false;
     }
     if (isInKingdomArea(touch)) {
         goToWorldMapLayer(kCityTileX, kCityTileY);

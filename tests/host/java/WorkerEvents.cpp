@@ -23,7 +23,7 @@ WorkerEvents::~WorkerEvents() {
 
 void WorkerEvents::Listener::onNotification(const engine::Notice& object) {
     const auto* payload = object.map();
-    std::string json = !payload.empty() ? RapidJSONUtil::getJsonString(*payload) : "null";
+    std::string json = payload != nullptr ? RapidJSONUtil::getJsonString(*payload) : "null";
     std::lock_guard<std::mutex> lock(owner->mutex_);
     owner->received_.emplace_back(name, json);
 }
@@ -32,7 +32,7 @@ bool WorkerEvents::find(const std::string& name, std::string* payload) const {
     std::lock_guard<std::mutex> lock(mutex_);
     for (const auto& entry : received_) {
         if (entry.first != name) continue;
-        if (!payload.empty()) *payload = entry.second;
+        if (payload != nullptr) *payload = entry.second;
         return true;
     }
     return false;

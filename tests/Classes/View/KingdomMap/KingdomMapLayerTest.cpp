@@ -306,6 +306,31 @@ TEST_F(KingdomMapTest, ATapOpensTheWorldMapAtAPinTheKingdomCityOrAPlace) {
     EXPECT_EQ(worldTarget().x, 100);
 }
 
+TEST_F(KingdomMapTest, OfOverlappingPinsTheOneDrawnOnTopTakesTheTap) {
+    joinAlliance();
+    // Bookmarks on the tiles beside the own city, their pins under and over it.
+    WorldDataManager* store = WorldDataManager::getInstance();
+    for (int x : {118, 119, 121, 122}) {
+        store->addTileMapBookmark(TileMapBookmark::Star, "mark", 7, x, 340, 0, 0, TileMapBookmark::SourceAdd);
+    }
+    openMap();
+    toggle(KingdomMapLayer::Bookmark, true);
+    engine::Sprite* own = kingdom->getPins().at(idOf(120, 340));
+    ASSERT_NE(own, nullptr);
+    const engine::Vec2 onPin(own->getPosition().x, own->getPosition().y + own->getContentSize().height / 2);
+    auto under = [&onPin](const engine::Rect& box) {
+        return onPin.x >= box.origin.x && onPin.x <= box.origin.x + box.size.width && onPin.y >= box.origin.y &&
+               onPin.y <= box.origin.y + box.size.height;
+    };
+    int overlapping = 0;
+    for (const auto& [id, pin] : kingdom->getPins()) overlapping += pin != own && under(pin->getBoundingBox()) ? 1 : 0;
+    ASSERT_GT(overlapping, 0) << "the pins overlap under the tap";
+    tapAt(onPin);
+    EXPECT_EQ(scene->getSceneMode(), MainScene::World);
+    EXPECT_NEAR(worldTarget().x, 120, 1);
+    EXPECT_NEAR(worldTarget().y, 340, 1);
+}
+
 TEST_F(KingdomMapTest, TheContentIsCentredOnlyTheFirstTime) {
     openMap();
     kingdom->moveToCenter();
