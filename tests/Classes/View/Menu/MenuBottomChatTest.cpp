@@ -3,6 +3,8 @@
 // on the answer, an error or the time-out, the channel sign and the taps.
 
 #include "MenuBottomStage.h"
+#include "Plugin/ExtensionHandler.h"
+#include "Logic/Alliance/AllianceManager.h"
 #include "Constants/ui/text.h"
 #include "Constants/ResponseConstants.h"
 #include "View/Chat/ChatLayer.h"
@@ -149,6 +151,7 @@ TEST_F(MenuBottomChatTest, JoiningWhileAReloadRunsAsksNothingMore) {
 }
 
 TEST_F(MenuBottomChatTest, OnlyAGrantedLeaveReloadsTheWorldChannel) {
+    registerAllianceResponses(*ExtensionHandler::getInstance());
     waitForFirstRequest();
     deliver("egcml", chatList(0, {message("51", "Ann", "kept")}));
     AllianceDataManager::getInstance()->setAllianceId("a1");
