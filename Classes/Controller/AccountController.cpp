@@ -4,6 +4,7 @@
 #include <new>
 #include <utility>
 
+#include "Controller/ControllerInstance.h"
 #include "Constants/AccountConstants.h"
 #include "Constants/SessionConstants.h"
 #include "Constants/ValueMapUtils.h"
@@ -74,19 +75,8 @@ void onResetPinCodeConfirmed(engine::HttpClient* /*client*/, engine::HttpRespons
     relayAnswer(response, UI_FORGET_PIN_CODE_CALLBACK_OK, UI_FORGET_PIN_CODE_CALLBACK_ERROR);
 }
 
-std::once_flag AccountController::_once;
-AccountController* AccountController::_instance = nullptr;
-
 AccountController* AccountController::getInstance() {
-    std::call_once(_once, &AccountController::initInstance);
-    return _instance;
-}
-
-void AccountController::initInstance() {
-    AccountController* controller = new (std::nothrow) AccountController();
-    if (controller == nullptr) return;
-    _instance = controller;
-    controller->init();
+    return controller_instance::once<AccountController>([] { return new (std::nothrow) AccountController(); });
 }
 
 AccountController::AccountController() = default;

@@ -12,7 +12,6 @@
 // Use: AccountController::getInstance()->isGuestAccount()
 
 #include <functional>
-#include <mutex>
 #include <string>
 
 #include "Logic/Account/LoginRequest.h"
@@ -74,7 +73,7 @@ public:
         std::function<void(int loginType)> changeAccount;
     };
 
-    // The process instance, created once (allocate, construct, init).
+    // The process instance (ControllerInstance.h): allocate, construct, init.
     static AccountController* getInstance();
 
     // The process uses getInstance(); a test builds its own and calls init.
@@ -112,7 +111,6 @@ public:
 private:
     enum class FacebookFlow { Check, Bind };
 
-    static void initInstance();
     void startFacebookLogin(FacebookFlow flow);
     void onFacebookLogin(FacebookFlow flow, FacebookLoginResult result, const engine::ValueMap& data);
     void switchToFacebookAccount(const std::string& facebookUserId);
@@ -122,8 +120,6 @@ private:
                              const std::string& errorName, const std::string& errorRepostName);
 
     // Made once; never destroyed before process exit.
-    static std::once_flag _once;
-    static AccountController* _instance;
 
     std::string email_;
     std::string facebookUserId_;

@@ -1,7 +1,6 @@
 #include "Controller/AllianceController.h"
 
 #include <algorithm>
-#include <mutex>
 #include <new>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceWarData.h"
 #include "Data/Building/Building.h"
+#include "Controller/ControllerInstance.h"
 #include "Controller/WindowController.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/Join/NewAllianceListItemWidget.h"
@@ -28,8 +28,6 @@
 #include "ui/Button.h"
 
 namespace {
-std::once_flag g_once;
-AllianceController* g_instance = nullptr;
 
 // The player's alliance as the store holds it; null when it holds none.
 std::shared_ptr<AllianceData> ownAllianceRecord() {
@@ -40,11 +38,12 @@ std::shared_ptr<AllianceData> ownAllianceRecord() {
 }  // namespace
 
 AllianceController* AllianceController::getInstance() {
-    std::call_once(g_once, [] { g_instance = new (std::nothrow) AllianceController(); });
-    return g_instance;
+    return controller_instance::once<AllianceController>([] { return new (std::nothrow) AllianceController(); });
 }
 
-void AllianceController::start() {
+AllianceController::~AllianceController() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
+
+void AllianceController::init() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(
         this, [this](const engine::Notice& object) { onAllianceWarDetailShow(object); }, kWarDetailShow);

@@ -2,9 +2,8 @@
 // The alliance flows of no single screen: a war's detail shown on request
 // once the war list has been shown, the message that greets a join, the
 // apply button of the alliance rows and the march capacity of a rally or a
-// team defence. The notifications are observed once start() ran (the
-// controller loader runs it; a later start() after an engine reset
-// registers again). GL thread only.
+// team defence. The notifications are observed from the instance's making.
+// GL thread only.
 
 #include <cstdint>
 #include <memory>
@@ -28,13 +27,14 @@ public:
     // Posted by the joined message's button while screens are open.
     static constexpr const char* kMainReopen = "ui_alliance_main_ui_reopen";
 
-    // The process-wide instance, made once; null only when it could not be allocated.
+    // The process-wide instance (ControllerInstance.h); null only when it could not be allocated.
     static AllianceController* getInstance();
     AllianceController(const AllianceController&) = delete;
     AllianceController& operator=(const AllianceController&) = delete;
+    ~AllianceController();
 
-    // Observes the join's answer and the war requests; a second call adds nothing.
-    void start();
+    // Observes the join's answer and the war requests.
+    void init();
     // Keeps the value map's "war_id" as the pending war and, for one above 0,
     // opens the war list (with a main scene). A map without it is ignored.
     void onAllianceWarDetailShow(const engine::Notice& object);

@@ -129,24 +129,11 @@ const std::vector<std::string>& AudioController::effectNames() {
 std::string AudioController::effectFile(const std::string& stem) { return "audio/sound/" + stem + ".ogg"; }
 
 AudioController* AudioController::getInstance() {
-    return controller_instance::once<AudioController>(
-        [] { return new (std::nothrow) AudioController(); },
-        [](AudioController& audio) {
-            audio.clear();
-            audio.init();
-        });
+    return controller_instance::once<AudioController>([] { return new (std::nothrow) AudioController(); });
 }
 
 AudioController::~AudioController() {
     if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
-}
-
-void AudioController::clear() {
-    lastEffectId_ = 0;
-    lastEffectStart_ = 0;
-    passQueued_ = false;
-    musicTick_ = 0;
-    currentTrack_.clear();
 }
 
 bool AudioController::init() {

@@ -82,7 +82,6 @@ public:
 
 private:
     AudioController() = default;
-    void clear();
     void queueLoadPass();
 
     int lastEffectId_ = 0;

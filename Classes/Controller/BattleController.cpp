@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <vector>
 
 #include "Config/Arm/ArmConfig.h"
 #include "Config/ConfigManager.h"
+#include "Controller/ControllerInstance.h"
 #include "Constants/CommonUtils.h"
 #include "Data/Battle/BarrackData.h"
 #include "Data/Battle/HospitalData.h"
@@ -23,9 +23,6 @@
 #include "base/Log.h"
 
 namespace {
-
-std::unique_ptr<BattleController> g_instance;
-std::once_flag g_once;
 
 const ArmConfig* ruleOf(int unitId) {
     ConfigManager* tables = ConfigManager::getInstance();
@@ -72,8 +69,7 @@ int clampToInt(int64_t total) { return static_cast<int>(std::max<int64_t>(INT32_
 }  // namespace
 
 BattleController* BattleController::getInstance() {
-    std::call_once(g_once, [] { g_instance.reset(new (std::nothrow) BattleController()); });
-    return g_instance.get();
+    return controller_instance::once<BattleController>([] { return new (std::nothrow) BattleController(); });
 }
 
 int BattleController::getAllCount() const { return BarrackData::getAllCount(); }

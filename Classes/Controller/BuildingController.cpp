@@ -1,31 +1,13 @@
 #include "Controller/BuildingController.h"
 
-#include <memory>
-#include <mutex>
 #include <new>
 
+#include "Controller/ControllerInstance.h"
 #include "Controller/WindowController.h"
-#include "core/Engine.h"
 #include "Data/Building/Building.h"
 
-namespace {
-std::unique_ptr<BuildingController> g_instance;
-std::once_flag g_once;
-}  // namespace
-
 BuildingController* BuildingController::getInstance() {
-    std::call_once(g_once, &BuildingController::initInstance);
-    return g_instance.get();
-}
-
-void BuildingController::initInstance() {
-    g_instance.reset(new (std::nothrow) BuildingController());
-    if (!g_instance) return;
-    g_instance->init();
-    // The engine's reset drops every observer; the controller lives on.
-    engine::Engine::addResetHook([] {
-        if (g_instance) g_instance->init();
-    });
+    return controller_instance::once<BuildingController>([] { return new (std::nothrow) BuildingController(); });
 }
 
 int32_t BuildingController::getStrongholdLevel() const { return Building::getStrongholdLevel(); }

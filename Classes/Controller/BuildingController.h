@@ -42,7 +42,7 @@ public:
     static constexpr int32_t kGraveItemId = 102800;
     static constexpr int32_t kGraveUnlockLevel = 15;
 
-    // The process-wide instance, made once on first call from any thread;
+    // The process-wide instance (ControllerInstance.h), made on first call from any thread;
     // null only when it could not be allocated.
     static BuildingController* getInstance();
 
@@ -132,11 +132,12 @@ public:
     void showBuildingLayer(std::shared_ptr<Building> building);
     // ---- The city view's lookups (end).
 
+    // Observes "building_ui_stronghold_levelup"; the top height starts at 108.
+    // Run once by getInstance.
+    void init();
+
 private:
     BuildingController() = default;
-    static void initInstance();
-    // Observes "building_ui_stronghold_levelup"; the top height starts at 108.
-    void init();
 
     int mainMenuTopHeight_ = 108;
 };

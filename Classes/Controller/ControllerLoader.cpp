@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "Controller/ControllerInstance.h"
 #include "Controller/AccountController.h"
 #include "Controller/AllianceController.h"
 #include "Controller/AudioController.h"
@@ -28,24 +29,13 @@
 #include "Controller/WorldController.h"
 #include "Controller/WorldCrossServerController.h"
 
-std::once_flag ControllerLoader::_once;
-std::unique_ptr<ControllerLoader> ControllerLoader::_instance;
-
 ControllerLoader* ControllerLoader::getInstance() {
-    std::call_once(_once, &ControllerLoader::initInstance);
-    return _instance.get();
-}
-
-void ControllerLoader::initInstance() {
-    ControllerLoader* made = new (std::nothrow) ControllerLoader();
-    if (made == nullptr) return;
-    _instance.reset(made);
-    made->init();
+    return controller_instance::once<ControllerLoader>([] { return new (std::nothrow) ControllerLoader(); });
 }
 
 void ControllerLoader::start() {
     AccountController::getInstance();
-    if (AllianceController* alliance = AllianceController::getInstance()) alliance->start();
+    AllianceController::getInstance();
     AudioController::getInstance();
     BattleController::getInstance();
     BuildingController::getInstance();

@@ -1,11 +1,9 @@
 #pragma once
 // Brings every controller into existence when the loading screen starts, so
 // each registers its observers (in its init) before anything it waits for can
-// be posted. Controllers are made once per process; start may run again at
-// every start of the loading scene and then only repeats the start calls.
-
-#include <memory>
-#include <mutex>
+// be posted. Controllers are made once per engine life (ControllerInstance.h);
+// start may run again at every start of the loading scene and then only
+// repeats the start calls.
 
 #include "base/RefCounted.h"
 
@@ -20,7 +18,4 @@ public:
 
 private:
     ControllerLoader() = default;
-    static void initInstance();
-    static std::once_flag _once;
-    static std::unique_ptr<ControllerLoader> _instance;
 };

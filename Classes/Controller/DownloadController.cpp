@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "Controller/ControllerInstance.h"
 #include "Config/MapUtils.h"
 #include "Constants/DownloadConstants.h"
 #include "Constants/GuardedStep.h"
@@ -14,7 +15,6 @@
 #include "base/Log.h"
 #include "core/Clock.h"
 #include "core/Director.h"
-#include "core/Engine.h"
 #include "core/NotificationCenter.h"
 #include "net/HttpRequest.h"
 #include "net/HttpResponse.h"
@@ -48,20 +48,8 @@ void onGroupTaskCompleted(engine::HttpClient* client, engine::HttpResponse* resp
     DownloadController::getInstance()->onGroupTaskCompleted(client, response);
 }
 
-std::once_flag DownloadController::_once;
-DownloadController* DownloadController::_instance = nullptr;
-
 DownloadController* DownloadController::getInstance() {
-    std::call_once(_once, &DownloadController::initInstance);
-    return _instance;
-}
-
-void DownloadController::initInstance() {
-    DownloadController* created = new (std::nothrow) DownloadController();
-    if (created == nullptr) return;
-    _instance = created;
-    created->init();
-    engine::Engine::addResetHook([created] { created->resetForTests(); });
+    return controller_instance::once<DownloadController>([] { return new (std::nothrow) DownloadController(); });
 }
 
 DownloadController::DownloadController() {
@@ -72,17 +60,6 @@ DownloadController::DownloadController() {
 DownloadController::~DownloadController() = default;
 
 bool DownloadController::init() { return true; }
-
-void DownloadController::resetForTests() {
-    guarded(mutex_, [&] {
-        tasks_.clear();
-        groups_.clear();
-        failedNames_.clear();
-        unsavedNames_.clear();
-        listTime_ = nullptr;
-        listMap_ = nullptr;
-    });
-}
 
 void DownloadController::setServerFileList(ListTime time, ListMap map) {
     guarded(mutex_, [&] {

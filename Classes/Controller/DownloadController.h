@@ -111,14 +111,10 @@ public:
 private:
     DownloadController();
     ~DownloadController() override;
-    static void initInstance();
-    void resetForTests();
     void watch();
     // Removes the task from the map when it is still the one under its name.
     void dropTask(const std::shared_ptr<DownloadTask>& task);
 
-    static std::once_flag _once;
-    static DownloadController* _instance;
 
     std::recursive_mutex mutex_;
     std::unordered_map<std::string, std::shared_ptr<DownloadTask>> tasks_;

@@ -4,6 +4,7 @@
 #include <new>
 #include <utility>
 
+#include "Controller/ControllerInstance.h"
 #include "Config/Arm/ArmDesc.h"
 #include "Config/ConfigManager.h"
 #include "Constants/CommonUtils.h"
@@ -40,19 +41,8 @@ const engine::ValueMap* mapOf(const engine::Notice& object) { return object.map(
 
 }  // namespace
 
-std::once_flag ErrorController::_once;
-ErrorController* ErrorController::_instance = nullptr;
-
 ErrorController* ErrorController::getInstance() {
-    std::call_once(_once, &ErrorController::initInstance);
-    return _instance;
-}
-
-void ErrorController::initInstance() {
-    ErrorController* created = new (std::nothrow) ErrorController();
-    if (created == nullptr) return;
-    _instance = created;
-    created->init();
+    return controller_instance::once<ErrorController>([] { return new (std::nothrow) ErrorController(); });
 }
 
 ErrorController::ErrorController() : handlers_(kTableBucketHint) {}

@@ -13,7 +13,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -30,7 +29,7 @@ public:
     using AlertWindow =
         std::function<void(const std::string& titleKey, const std::string& text, const std::string& buttonKey)>;
 
-    // The process instance, created once (allocate, construct, init).
+    // The process instance (ControllerInstance.h): allocate, construct, init.
     static ErrorController* getInstance();
 
     // The process uses getInstance(); a test builds its own and calls init.
@@ -92,8 +91,6 @@ public:
     static std::string timeLeftText(int64_t endTime);
 
 private:
-    static void initInstance();
-
     void registerObservers();
     void fillHandlers();
     // The name text of a troop or trap kind; empty without a description.
@@ -103,6 +100,4 @@ private:
     std::unordered_map<int, Handler> handlers_;
     AlertWindow alertWindow_;
 
-    static std::once_flag _once;
-    static ErrorController* _instance;
 };

@@ -19,9 +19,7 @@ void showWindow(AbstractWindowWidget* window) {
 }  // namespace
 
 EventController* EventController::getInstance() {
-    return controller_instance::once<EventController>(
-        [] { return new (std::nothrow) EventController(); },
-        [](EventController& events) { events.init(); });
+    return controller_instance::once<EventController>([] { return new (std::nothrow) EventController(); });
 }
 
 EventController::~EventController() {

@@ -3,6 +3,7 @@
 #include <new>
 #include <utility>
 
+#include "Controller/ControllerInstance.h"
 #include "Constants/SessionConstants.h"
 #include "Controller/LoadingController.h"
 #include "Controller/WindowController.h"
@@ -34,19 +35,8 @@ engine::Call* callOf(const GameController::Action& action) {
 
 }  // namespace
 
-std::once_flag GameController::_once;
-GameController* GameController::_instance = nullptr;
-
 GameController* GameController::getInstance() {
-    std::call_once(_once, &GameController::initInstance);
-    return _instance;
-}
-
-void GameController::initInstance() {
-    GameController* created = new (std::nothrow) GameController();
-    if (created == nullptr) return;
-    _instance = created;
-    created->init();
+    return controller_instance::once<GameController>([] { return new (std::nothrow) GameController(); });
 }
 
 void GameController::restartGame() {

@@ -9,7 +9,6 @@
 // Use: GameController::getInstance()->doRestartGame()
 
 #include <functional>
-#include <mutex>
 #include <string>
 
 #include "base/RefCounted.h"
@@ -44,7 +43,7 @@ public:
     // the screen could not be created.
     using BlogOpener = std::function<bool()>;
 
-    // The process instance, created once (allocate, construct, init).
+    // The process instance (ControllerInstance.h): allocate, construct, init.
     static GameController* getInstance();
 
     // The process uses getInstance(); a test builds its own.
@@ -77,7 +76,6 @@ public:
     void setGameServerClient(SFSClient* client);
 
 private:
-    static void initInstance();
     static void fadeRunningMainScene(float seconds, const Action& then);
 
     SFSClient* gameServerClient() const;
@@ -90,6 +88,4 @@ private:
     BlogOpener blogOpener_;
     SFSClient* client_ = nullptr;
 
-    static std::once_flag _once;
-    static GameController* _instance;
 };

@@ -3,6 +3,7 @@
 #include <new>
 #include <utility>
 
+#include "Controller/ControllerInstance.h"
 #include "Constants/AppConstants.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/LoadingConstants.h"
@@ -22,19 +23,8 @@ engine::Scheduler& scheduler() { return engine::Director::getInstance().getSched
 
 }  // namespace
 
-std::once_flag HeartbeatController::_once;
-HeartbeatController* HeartbeatController::_instance = nullptr;
-
 HeartbeatController* HeartbeatController::getInstance() {
-    std::call_once(_once, &HeartbeatController::initInstance);
-    return _instance;
-}
-
-void HeartbeatController::initInstance() {
-    HeartbeatController* controller = new (std::nothrow) HeartbeatController();
-    if (controller == nullptr) return;
-    _instance = controller;
-    controller->init();
+    return controller_instance::once<HeartbeatController>([] { return new (std::nothrow) HeartbeatController(); });
 }
 
 HeartbeatController::HeartbeatController() = default;

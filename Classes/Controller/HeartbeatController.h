@@ -12,7 +12,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <string>
 
 #include "base/RefCounted.h"
@@ -39,7 +38,7 @@ public:
         std::function<void(const std::string&)> logLoadingEvent;
     };
 
-    // The process instance, created once (allocate, construct, init).
+    // The process instance (ControllerInstance.h): allocate, construct, init.
     static HeartbeatController* getInstance();
 
     // The process uses getInstance(); a test builds its own and calls init.
@@ -66,12 +65,9 @@ public:
     bool isInMainScene() const { return inMainScene_ == 1; }
 
 private:
-    static void initInstance();
     void clearWait();
 
     // Made once; never destroyed before process exit.
-    static std::once_flag _once;
-    static HeartbeatController* _instance;
 
     int inMainScene_ = 0;
     int tickCount_ = 0;

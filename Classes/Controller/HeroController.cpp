@@ -63,9 +63,7 @@ bool openForUser(const std::string& userId) {
 }  // namespace
 
 HeroController* HeroController::getInstance() {
-    // The engine's reset drops every observer; the controller lives on.
-    return controller_instance::once<HeroController>(
-        [] { return new (std::nothrow) HeroController(); }, [](HeroController& controller) { controller.init(); });
+    return controller_instance::once<HeroController>([] { return new (std::nothrow) HeroController(); });
 }
 
 void HeroController::init() {

@@ -20,7 +20,7 @@ class Call;
 
 class HeroController {
 public:
-    // Registers the observers; every engine reset runs it again.
+    // Registers the observers; run once by getInstance.
     void init();
     static constexpr const char* kHeroLevelUpdated = "ui_general_level_updated";
 

@@ -1,7 +1,6 @@
 #include "Controller/ItemController.h"
 
 #include <memory>
-#include <mutex>
 #include <new>
 
 #include "Config/Effect/CityBuffDesc.h"
@@ -10,6 +9,7 @@
 #include "Config/Equipment/MaterialDesc.h"
 #include "Config/Item/ItemConfig.h"
 #include "Config/Item/ItemDesc.h"
+#include "Controller/ControllerInstance.h"
 #include "Data/GameUser.h"
 #include "Data/User/Item.h"
 #include "View/Item/Buff/CityBuffItemListLayer.h"
@@ -17,9 +17,6 @@
 #include "View/UIManager.h"
 
 namespace {
-
-std::unique_ptr<ItemController> g_instance;
-std::once_flag g_once;
 
 constexpr int kEquipmentItemType = 6;
 
@@ -36,8 +33,7 @@ std::string firstKnown(int id, Field field) {
 }  // namespace
 
 ItemController* ItemController::getInstance() {
-    std::call_once(g_once, [] { g_instance.reset(new (std::nothrow) ItemController()); });
-    return g_instance.get();
+    return controller_instance::once<ItemController>([] { return new (std::nothrow) ItemController(); });
 }
 
 bool ItemController::isItem(int id) const { return ItemDesc::getItemDesc(id) != nullptr; }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 
+#include "Controller/ControllerInstance.h"
 #include "2d/SpriteFrameCache.h"
 #include "2d/TextureCache.h"
 #include "Constants/AppConstants.h"
@@ -210,20 +211,10 @@ void onUILoadingFinished(engine::Texture*) {
 // Core
 
 namespace {
-std::once_flag g_once;
-LoadingController* g_instance = nullptr;
 }  // namespace
 
 LoadingController* LoadingController::getInstance() {
-    std::call_once(g_once, &LoadingController::initInstance);
-    return g_instance;
-}
-
-void LoadingController::initInstance() {
-    LoadingController* controller = new (std::nothrow) LoadingController();
-    if (controller == nullptr) return;
-    g_instance = controller;
-    controller->init();
+    return controller_instance::once<LoadingController>([] { return new (std::nothrow) LoadingController(); });
 }
 
 LoadingController::LoadingController() {

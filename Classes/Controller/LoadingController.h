@@ -105,7 +105,7 @@ public:
     using FileSet = std::map<std::string, std::string>;
     using Counter = std::function<int()>;
 
-    // The process instance, created once (allocate, construct, init).
+    // The process instance (ControllerInstance.h): allocate, construct, init.
     static LoadingController* getInstance();
 
     // The process uses getInstance(); a test builds its own and calls init.
@@ -276,8 +276,6 @@ public:
     void setSceneReloader(std::function<void()> reloader);
 
 private:
-    static void initInstance();
-
     template <typename Fn>
     bool locked(Fn&& fn);
     bool updateIn(std::initializer_list<int> states);

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "Controller/ControllerInstance.h"
 #include "Constants/ControllerConstants.h"
 #include "Plugin/DeviceUtil.h"
 #include "Plugin/Kivo/VUVIVO.h"
@@ -22,19 +23,8 @@ engine::Scheduler& scheduler() { return engine::Director::getInstance().getSched
 
 }  // namespace
 
-std::once_flag LogController::_once;
-LogController* LogController::_instance = nullptr;
-
 LogController* LogController::getInstance() {
-    std::call_once(_once, &LogController::initInstance);
-    return _instance;
-}
-
-void LogController::initInstance() {
-    LogController* created = new (std::nothrow) LogController();
-    if (created == nullptr) return;
-    _instance = created;
-    created->init();
+    return controller_instance::once<LogController>([] { return new (std::nothrow) LogController(); });
 }
 
 LogController::~LogController() { scheduler().unschedule(kUpdateLogKey, this); }

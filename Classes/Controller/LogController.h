@@ -10,7 +10,6 @@
 // Use: LogController::getInstance()->logOperation(LogController::kOperationWorld, "", "")
 
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -59,7 +58,7 @@ public:
     static constexpr float kConversionInterval = 10.0f;
     static constexpr const char* kUpdateLogKey = "LogController::updateLog";
 
-    // The process instance, created once (allocate, construct, init).
+    // The process instance (ControllerInstance.h): allocate, construct, init.
     static LogController* getInstance();
 
     // The process uses getInstance(); a test builds its own.
@@ -97,8 +96,6 @@ public:
     void setGameServerClient(SFSClient* client);
 
 private:
-    static void initInstance();
-
     VUVIVO* analytics() const;
     SFSClient* gameServerClient() const;
     // The map under the JSON text when it is an object; empty otherwise.
@@ -109,6 +106,4 @@ private:
     VUVIVO* analytics_ = nullptr;
     SFSClient* client_ = nullptr;
 
-    static std::once_flag _once;
-    static LogController* _instance;
 };

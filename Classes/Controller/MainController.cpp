@@ -3,6 +3,7 @@
 #include <new>
 #include <utility>
 
+#include "Controller/ControllerInstance.h"
 #include "Constants/ControllerConstants.h"
 #include "Constants/LoadingConstants.h"
 #include "Constants/ValueMapUtils.h"
@@ -20,19 +21,8 @@ constexpr const char* kPushTokenKey = "gcm_regid";
 
 }  // namespace
 
-std::once_flag MainController::_once;
-MainController* MainController::_instance = nullptr;
-
 MainController* MainController::getInstance() {
-    std::call_once(_once, &MainController::initInstance);
-    return _instance;
-}
-
-void MainController::initInstance() {
-    MainController* created = new (std::nothrow) MainController();
-    if (created == nullptr) return;
-    _instance = created;
-    created->init();
+    return controller_instance::once<MainController>([] { return new (std::nothrow) MainController(); });
 }
 
 MainController::~MainController() { engine::NotificationCenter::getInstance().removeAllObservers(this); }

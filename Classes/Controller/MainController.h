@@ -8,7 +8,6 @@
 // Use: post "ui_switch_to_village_start_event" with {"after_event": name, ...}
 
 #include <functional>
-#include <mutex>
 #include <string>
 
 #include "base/RefCounted.h"
@@ -24,7 +23,7 @@ public:
     // scene's switchToCityMode; nothing without one).
     using CitySwitch = std::function<void()>;
 
-    // The process instance, created once (allocate, construct, init).
+    // The process instance (ControllerInstance.h): allocate, construct, init.
     static MainController* getInstance();
 
     // The process uses getInstance(); a test builds its own and calls init.
@@ -50,7 +49,6 @@ public:
     void setNotificationSDK(NotificationSDK* sdk);
 
 private:
-    static void initInstance();
     static void switchRunningSceneToCity();
 
     SFSClient* gameServerClient() const;
@@ -62,6 +60,4 @@ private:
     SFSClient* client_ = nullptr;
     NotificationSDK* notificationSDK_ = nullptr;
 
-    static std::once_flag _once;
-    static MainController* _instance;
 };

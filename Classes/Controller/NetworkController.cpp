@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Controller/ControllerInstance.h"
 #include "Constants/AppConstants.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/GuardedStep.h"
@@ -35,9 +36,6 @@ bool mainSceneInited() {
 constexpr const char* kOwner = "NetworkController";
 constexpr const char* kTickKey = "NetworkController::update";
 
-std::once_flag g_once;
-NetworkController* _instance = nullptr;
-
 engine::Scheduler& scheduler() { return engine::Director::getInstance().getScheduler(); }
 
 void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
@@ -64,15 +62,7 @@ bool isEpisodeOver(int64_t now, int64_t start, int count, int countLimit) {
 }  // namespace
 
 NetworkController* NetworkController::getInstance() {
-    std::call_once(g_once, &NetworkController::initInstance);
-    return _instance;
-}
-
-void NetworkController::initInstance() {
-    NetworkController* controller = new (std::nothrow) NetworkController();
-    if (controller == nullptr) return;
-    _instance = controller;
-    controller->init();
+    return controller_instance::once<NetworkController>([] { return new (std::nothrow) NetworkController(); });
 }
 
 NetworkController::NetworkController() = default;

@@ -62,7 +62,7 @@ public:
         std::function<void(const std::string&)> logLoadingEvent;
     };
 
-    // The process instance, created once (allocate, construct, init).
+    // The process instance (ControllerInstance.h): allocate, construct, init.
     static NetworkController* getInstance();
 
     // The process uses getInstance(); a test builds its own and calls init.
@@ -107,8 +107,6 @@ public:
     bool isTickScheduled() const;
 
 private:
-    static void initInstance();
-
     template <typename Fn>
     void locked(Fn&& fn);
     void onConnectionFailure(const engine::Notice& object);

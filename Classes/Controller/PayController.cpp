@@ -13,12 +13,7 @@ constexpr size_t kBuckets = 10;
 }  // namespace
 
 PayController* PayController::getInstance() {
-    return controller_instance::once<PayController>(
-        [] { return new (std::nothrow) PayController(); },
-        [](PayController& pay) {
-            pay.products_ = decltype(pay.products_)(kBuckets);
-            pay.init();
-        });
+    return controller_instance::once<PayController>([] { return new (std::nothrow) PayController(); });
 }
 
 PayController::PayController() : products_(kBuckets) {}

@@ -1,8 +1,8 @@
 #include "Controller/PopupEffectController.h"
 
-#include <mutex>
 #include <new>
 
+#include "Controller/ControllerInstance.h"
 #include "2d/Call.h"
 #include "2d/CurveTo.h"
 #include "2d/Delay.h"
@@ -16,8 +16,6 @@
 
 namespace {
 
-PopupEffectController* g_instance = nullptr;
-std::once_flag g_once;
 constexpr const char* kTimerKey = "gold_prize_effect";
 
 // A skeleton of the animation file on the interface sheet, playing its
@@ -122,17 +120,7 @@ void GoldPrizeEffect::onJoinAllianceRewardDisappear(const engine::Notice&) {
 // ---- The controller.
 
 PopupEffectController* PopupEffectController::getInstance() {
-    std::call_once(g_once, &PopupEffectController::initInstance);
-    return g_instance;
-}
-
-void PopupEffectController::initInstance() {
-    auto* controller = new (std::nothrow) PopupEffectController();
-    if (controller != nullptr && !controller->init()) {
-        controller->release();
-        controller = nullptr;
-    }
-    g_instance = controller;
+    return controller_instance::once<PopupEffectController>([] { return new (std::nothrow) PopupEffectController(); });
 }
 
 void PopupEffectController::showPopupEffect(engine::Node* node) {

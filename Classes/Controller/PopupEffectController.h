@@ -67,7 +67,7 @@ private:
 
 class PopupEffectController : public engine::RefCounted {
 public:
-    // Made once (null only when it could not be allocated).
+    // The process instance (ControllerInstance.h); null only when it could not be allocated.
     static PopupEffectController* getInstance();
 
     PopupEffectController(const PopupEffectController&) = delete;
@@ -87,7 +87,6 @@ public:
 
 private:
     PopupEffectController() = default;
-    static void initInstance();
 
     PopupLayer* popupLayer = nullptr;
 };

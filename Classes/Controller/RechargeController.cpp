@@ -25,9 +25,7 @@ void showWindow(AbstractWindowWidget* window) {
 }  // namespace
 
 RechargeController* RechargeController::getInstance() {
-    return controller_instance::once<RechargeController>(
-        [] { return new (std::nothrow) RechargeController(); },
-        [](RechargeController& recharge) { recharge.init(); });
+    return controller_instance::once<RechargeController>([] { return new (std::nothrow) RechargeController(); });
 }
 
 RechargeController::~RechargeController() {

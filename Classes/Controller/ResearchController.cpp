@@ -11,9 +11,7 @@
 #include "core/NotificationCenter.h"
 
 ResearchController* ResearchController::getInstance() {
-    // The engine's reset drops every observer; the controller lives on.
-    return controller_instance::once<ResearchController>(
-        [] { return new (std::nothrow) ResearchController(); }, [](ResearchController& controller) { controller.init(); });
+    return controller_instance::once<ResearchController>([] { return new (std::nothrow) ResearchController(); });
 }
 
 void ResearchController::init() {

@@ -5,7 +5,7 @@
 
 class ResearchController {
 public:
-    // Registers the observers; every engine reset runs it again.
+    // Registers the observers; run once by getInstance.
     void init();
     static constexpr const char* kShowScoutResearch = "ui_show_scout_research";
     // Technology categories of the research tree.

@@ -55,12 +55,7 @@ std::string KingdomTitleNotice::getNotice() const {
 }
 
 SystemNoticeController* SystemNoticeController::getInstance() {
-    return controller_instance::once<SystemNoticeController>(
-        [] { return new (std::nothrow) SystemNoticeController(); },
-        [](SystemNoticeController& notices) {
-            notices.clearSystemNotices();
-            notices.init();
-        });
+    return controller_instance::once<SystemNoticeController>([] { return new (std::nothrow) SystemNoticeController(); });
 }
 
 SystemNoticeController::~SystemNoticeController() {

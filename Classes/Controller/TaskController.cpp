@@ -10,8 +10,7 @@
 #include "core/NotificationCenter.h"
 
 TaskController* TaskController::getInstance() {
-    return controller_instance::once<TaskController>([] { return new (std::nothrow) TaskController(); },
-                                                     [](TaskController& tasks) { tasks.init(); });
+    return controller_instance::once<TaskController>([] { return new (std::nothrow) TaskController(); });
 }
 
 void TaskController::init() {

@@ -3,7 +3,7 @@
 // follows the life of the quest entrance screen (true from its init to its
 // destruction), so that a second opening refreshes the open screen instead.
 //
-// GL thread only. Every reset of the engine clears the flag.
+// GL thread only. Every reset of the engine gives a fresh controller.
 
 #include <string>
 

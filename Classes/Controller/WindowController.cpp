@@ -28,9 +28,7 @@ std::function<void()> actionOf(engine::Call* callback) {
 }  // namespace
 
 WindowController* WindowController::getInstance() {
-    return controller_instance::once<WindowController>(
-        [] { return new (std::nothrow) WindowController(); },
-        [](WindowController& windows) { windows.setAlertDisplay(nullptr); });
+    return controller_instance::once<WindowController>([] { return new (std::nothrow) WindowController(); });
 }
 
 void WindowController::showWindow(AbstractWindowWidget* window) {

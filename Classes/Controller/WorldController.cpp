@@ -51,9 +51,7 @@ const char* const WorldController::kObservedEvents[8] = {
 };
 
 WorldController* WorldController::getInstance() {
-    // An engine reset drops every observer: the controller registers again.
-    return controller_instance::once<WorldController>([] { return new (std::nothrow) WorldController(); },
-                                                      [](WorldController& world) { world.init(); });
+    return controller_instance::once<WorldController>([] { return new (std::nothrow) WorldController(); });
 }
 
 WorldController::WorldController() = default;

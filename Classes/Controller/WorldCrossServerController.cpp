@@ -3,6 +3,7 @@
 #include <new>
 
 #include "Constants/LoadingConstants.h"
+#include "Controller/ControllerInstance.h"
 #include "Data/GameUser.h"
 #include "Data/World/TileData.h"
 #include "Data/World/WorldDataManager.h"
@@ -10,18 +11,9 @@
 #include "Logic/World/WorldManager.h"
 #include "View/MainScene.h"
 #include "core/Director.h"
-#include "core/Engine.h"
 #include "core/NotificationCenter.h"
 
 namespace {
-std::once_flag g_once;
-
-// Made on the first creation, after the notification centre and the
-// director, so that at exit the controller goes before them.
-std::unique_ptr<WorldCrossServerController>& holder() {
-    static std::unique_ptr<WorldCrossServerController> instance;
-    return instance;
-}
 
 constexpr int32_t kCellKeyBase = 100;
 // Far more than the 50 passes that fill the grid.
@@ -36,22 +28,8 @@ engine::Scheduler& scheduler() { return engine::Director::getInstance().getSched
 }  // namespace
 
 WorldCrossServerController* WorldCrossServerController::getInstance() {
-    std::call_once(g_once, &WorldCrossServerController::initInstance);
-    return holder().get();
-}
-
-void WorldCrossServerController::initInstance() {
-    engine::NotificationCenter::getInstance();
-    engine::Director::getInstance();
-    std::unique_ptr<WorldCrossServerController>& instance = holder();
-    instance.reset(new (std::nothrow) WorldCrossServerController());
-    if (!instance) return;
-    instance->init();
-    // The engine's reset drops every observer; the controller and its layout
-    // live on.
-    engine::Engine::addResetHook([] {
-        if (WorldCrossServerController* controller = holder().get()) controller->addObservers();
-    });
+    return controller_instance::once<WorldCrossServerController>(
+        [] { return new (std::nothrow) WorldCrossServerController(); });
 }
 
 WorldCrossServerController::~WorldCrossServerController() {

@@ -47,13 +47,13 @@ public:
     static constexpr int32_t kAllServerWidth = kGridSize * kServerWidth;
     static constexpr int32_t kAllServerHeight = kGridSize * kServerHeight;
 
-    // The process-wide instance, made once on first call from any thread
-    // with its layout built.
+    // The process-wide instance (ControllerInstance.h), made on first call
+    // from any thread with its layout built.
     static WorldCrossServerController* getInstance();
 
     ~WorldCrossServerController() override;
 
-    // Builds the layout; run once by the creation.
+    // Builds the layout and observes; run once by the creation.
     void init();
     // Walks the spiral and stores every cell.
     void initCrossServerViewInfos();
@@ -147,8 +147,7 @@ public:
 
 private:
     WorldCrossServerController() = default;
-    static void initInstance();
-    // The two observers; again after every engine reset, which drops them.
+    // The two observers.
     void addObservers();
     void scheduleRefreshes();
 

@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         ControllerWindowStage::SetUp();
         AllianceDataManager::getInstance()->resetAllData();
-        controller()->start();
+        ASSERT_NE(controller(), nullptr);  // made, it observes
     }
     void TearDown() override {
         AllianceDataManager::getInstance()->resetAllData();

@@ -1,7 +1,7 @@
-// The world controller's set-up: made once, it observes its eight events in
-// order and its destructor takes them away; the tiles' animation states; the
-// resource kind and small icon of a tile; the bookmark request on entering
-// the main scene and the per-user switch of the gold-gathering tip.
+// The world controller's set-up: made once per engine life, it observes its
+// eight events in order and its destructor takes them away; the tiles'
+// animation states; the resource kind and small icon of a tile; the bookmark
+// request on entering the main scene and the per-user switch of the gold-gathering tip.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -55,7 +55,8 @@ TEST(WorldControllerSetupTest, InitObservesTheEightEventsInOrderAndTheDestructor
 TEST(WorldControllerSetupTest, ASecondGetInstanceGivesTheSameControllerWithoutObservingAgain) {
     WorldController* first = WorldController::getInstance();
     ASSERT_NE(first, nullptr);
-    // The engine's reset drops every observer; the controller is not made again.
+    // The centre's reset drops every observer; the controller, kept until the
+    // engine's reset, is not made again.
     center().reset();
     EXPECT_EQ(WorldController::getInstance(), first);
     for (const char* name : kEvents) EXPECT_FALSE(center().hasObserver(first, name)) << name;
@@ -66,8 +67,6 @@ TEST(WorldControllerSetupTest, EnteringTheMainSceneAsksForTheBookmarks) {
     transport.connected = true;
     transport.user = true;
     SFSClient::getInstance()->setPlatformClient(&transport);
-    // The game's own controller keeps observing across engine resets: this case hears only its own.
-    center().removeAllObservers(WorldController::getInstance());
     {
         WorldController controller;
         controller.init();

@@ -70,7 +70,7 @@ protected:
         GameUser::getInstance()->setTimeDiff(kServerNow - client_timestamp());
         useShippedLayouts();
         ASSERT_NO_FATAL_FAILURE(openMainScene());
-        AllianceController::getInstance()->start();
+        AllianceController::getInstance();
     }
     void TearDown() override {
         AllianceDataManager::getInstance()->resetAllData();

@@ -109,7 +109,7 @@ protected:
         // The mail logic answers the player search by name, as the session start makes it.
         ASSERT_NE(MailManager::getInstance(), nullptr);
         // The joined message, as the controller loader starts it.
-        AllianceController::getInstance()->start();
+        AllianceController::getInstance();
         AllianceDataManager::getInstance()->resetAllData();
         ASSERT_NO_FATAL_FAILURE(logInOn(session(Answers{})));
         GameUser::getInstance()->setTimeDiff(kServerNow - client_timestamp());

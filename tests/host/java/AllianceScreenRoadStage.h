@@ -42,7 +42,7 @@ protected:
         AllianceDataManager::getInstance()->resetAllData();
         ASSERT_NE(UserManager::getInstance(), nullptr);
         ASSERT_NE(AllianceController::getInstance(), nullptr);
-        AllianceController::getInstance()->start();
+        AllianceController::getInstance();
     }
     void TearDown() override {
         AllianceDataManager::getInstance()->resetAllData();

@@ -73,7 +73,7 @@ protected:
         UserManager::getInstance();
         BuildingController::getInstance();
         // The alliance's welcome of a join and the move home, as the loading's controller start begins them.
-        AllianceController::getInstance()->start();
+        AllianceController::getInstance();
         view_ = engine::GlView::create(viewName, 720, 1280);
         view_->setDesignResolutionSize(640, 640 * 1280 / 720.0f, engine::ResolutionPolicy::FixedWidth);
         engine::Director::getInstance().setGlView(view_);

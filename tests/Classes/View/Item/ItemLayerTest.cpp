@@ -151,6 +151,7 @@ TEST_F(ItemLayerTest, ASucceededRandomMoveClosesTheScreensAndShowsTheWorldAtTheN
     screen->startRandomMoveCity();
     step();
     ASSERT_TRUE(screen->isRandomMoving());
+    const int tag = screen->getTag();  // the screen is gone once closed
     GameUser::getInstance()->setWorldServerId(3);
     engine::ValueMap moved{{"x", 130}, {"y", 302}};
     post("world_move_city_ok", &moved);
@@ -161,7 +162,7 @@ TEST_F(ItemLayerTest, ASucceededRandomMoveClosesTheScreensAndShowsTheWorldAtTheN
     EXPECT_EQ(target.x, 130);
     EXPECT_EQ(target.y, 302);
     EXPECT_EQ(target.z, 3);
-    EXPECT_EQ(scene->getChildByTag(screen->getTag()), nullptr) << "the item screen is closed";
+    EXPECT_EQ(scene->getChildByTag(tag), nullptr) << "the item screen is closed";
 }
 
 // The overlay of a random move ends on every way the move can fail: the

@@ -578,6 +578,8 @@ TEST_F(HeroHeadsTest, TheRecruitmentWaitsUnderTheMaskAndOpensTheHeroScreen) {
 
 TEST_F(HeroScreensTest, TheLevelUpWindowShowsThePowerAndPointsGained) {
     ownHero({{"hero_name", Value("Aldo")}});
+    // The hero controller hears the level-up; the game makes it at loading.
+    ASSERT_NE(HeroController::getInstance(), nullptr);
     ValueMap update{{"add_power", Value(1200)}, {"add_skill_point", Value(1)}, {"add_monster_point", Value(2)},
                     {"level", Value(8)},        {"hero_head", Value(2)}};
     engine::NotificationCenter::getInstance().postNotification(HeroController::kHeroLevelUpdated, &update);

@@ -54,7 +54,7 @@ class ApplicationsTab : public AllianceJoinStage {
 protected:
     void SetUp() override {
         AllianceJoinStage::SetUp();
-        AllianceController::getInstance()->start();
+        AllianceController::getInstance();
     }
 
     // The alliance as the server sends it; its names look like text keys so
