@@ -100,10 +100,11 @@ TEST_F(WorldBattleLayerTest, ASliderOfAKindWhoseSoldiersAllLeftShowsNothingToSen
     EXPECT_EQ(slider(setup, 1004)->getPercent(), 0);
     EXPECT_EQ(text(row(setup, 1004), "Label_21"), "0");
     EXPECT_EQ(text(setup->getSummaryPanel(), "Label_7"), "0/1,000");
-    // Typed counts of it are kept, the slider stays defined.
+    // A count typed for it is bounded by none at home; the slider stays defined.
     type(setup, 1004, "7");
+    EXPECT_EQ(count(setup, 1004), "0");
     EXPECT_EQ(slider(setup, 1004)->getPercent(), 0);
-    EXPECT_EQ(text(row(setup, 1004), "Label_21"), "-7");
+    EXPECT_EQ(text(row(setup, 1004), "Label_21"), "0");
 }
 
 TEST_F(WorldBattleLayerTest, SlidersApplyTheLastMoveOncePerFrameAfterTenMilliseconds) {
