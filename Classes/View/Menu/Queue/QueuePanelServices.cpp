@@ -39,11 +39,6 @@ void send(const std::string& command, const engine::ValueMap& params) {
     if (SFSClient* client = SFSClient::getInstance()) client->send(SFSExtensionRequest(command, params, false));
 }
 
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
-
 void setDefaults(QueuePanelServices& s) {
     s.completeResearch = [](int techId, int queueId) {
         if (UserManager* users = UserManager::getInstance()) users->doResearchComplete(techId, queueId);
