@@ -13,6 +13,7 @@
 #include "Data/Alliance/AllianceWarData.h"
 #include "Data/Building/Building.h"
 #include "Controller/ControllerInstance.h"
+#include "Logic/Alliance/Validator/ApplyJoinAllianceValidator.h"
 #include "Controller/WindowController.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/Join/NewAllianceListItemWidget.h"
@@ -134,9 +135,9 @@ bool AllianceController::mayApplyForMore() {
     const std::shared_ptr<DataConfig> record = config != nullptr ? config->getDataConfig("max_num") : nullptr;
     AllianceDataManager* store = AllianceDataManager::getInstance();
     if (record == nullptr || store == nullptr) return false;
-    const double limit = record->getValue(2);
-    if (static_cast<double>(store->getMyApplicants().size()) <= limit) return true;
+    if (ApplyJoinAllianceValidator::withinLimit(*record, store->getMyApplicants().size())) return true;
     if (UIManager* ui = UIManager::getInstance()) {
+        const double limit = record->getValue(2);
         ui->showWarning(game::ui::getText(
             "W100014", std::vector<std::string>{toThousandSeparatorString(static_cast<long long>(limit))}));
     }

@@ -41,11 +41,6 @@ public:
     static constexpr int kGiftItemId = 1020800;
     static constexpr int kCasinoKeyItemId = 1020801;
 
-    static constexpr const char* kShieldByAttack = "ui_magic_shield_error_by_attack";
-    static constexpr const char* kShieldByReinforce = "ui_magic_shield_error_by_reinforce";
-    static constexpr const char* kShieldByWarZone = "ui_magic_shield_error_by_war_zone";
-    static constexpr const char* kShieldByKing = "ui_magic_shield_error_by_king";
-    static constexpr const char* kShieldByCaptured = "ui_magic_shield_error_by_has_captured_outside";
     static constexpr const char* kUseAllConfirm = "ui_use_all_item_confirm_use_all";
     static constexpr const char* kUseAllUseOne = "ui_use_all_item_confirm_use_one";
     static constexpr const char* kUseAllCancel = "ui_use_all_item_cancel";

@@ -13,6 +13,7 @@
 #include "Config/Item/ItemConfig.h"
 #include "Config/Item/ItemDesc.h"
 #include "Config/MapUtils.h"
+#include "Constants/WorldConstants.h"
 #include "Constants/ui/text.h"
 #include "Controller/ItemController.h"
 #include "Controller/WindowController.h"
@@ -101,18 +102,20 @@ void ItemController::checkMagicShieldItem(engine::Call* ok, engine::Call* cancel
     for (const auto& entry : marches) {
         const std::shared_ptr<MarchQueue>& march = entry.second;
         if (march == nullptr) continue;
-        if (march->isOffensiveMarching() || march->isLeader()) return refuse(kShieldByAttack);
-        if (march->isHelping() || march->isHelped() || march->isMember()) return refuse(kShieldByReinforce);
+        if (march->isOffensiveMarching() || march->isLeader()) return refuse(UI_MAGIC_SHIELD_ERROR_BY_ATTACK);
+        if (march->isHelping() || march->isHelped() || march->isMember())
+            return refuse(UI_MAGIC_SHIELD_ERROR_BY_REINFORCE);
     }
     const std::shared_ptr<Village> village = user->getVillage();
     if (village != nullptr && WorldController::isInWarZone(village->getX(), village->getY())) {
-        return refuse(kShieldByWarZone);
+        return refuse(UI_MAGIC_SHIELD_ERROR_BY_WAR_ZONE);
     }
-    if (WorldController::isKing()) return refuse(kShieldByKing);
+    if (WorldController::isKing()) return refuse(UI_MAGIC_SHIELD_ERROR_BY_KING);
     for (const auto& entry : marches) {
         const std::shared_ptr<MarchQueue>& march = entry.second;
         if (march == nullptr || !march->isBusy() || march->getIdentity() == 2) continue;
-        if (game::map::containsKey(march->getAttachment(), "prison")) return refuse(kShieldByCaptured);
+        if (game::map::containsKey(march->getAttachment(), "prison"))
+            return refuse(UI_MAGIC_SHIELD_ERROR_BY_HAS_CAPTURED_OUTSIDE);
     }
     const bool captured = user->hasCapturedGenerals();
     AllianceDataManager* alliance = AllianceDataManager::getInstance();

@@ -238,7 +238,7 @@ public:
     // "map_city_NN.png" of the first image whose highest level covers the
     // level (1: 1, 2: 4, 3: 9, 4: 14, 5: 20, 6: 21); "map_city_01.png" above.
     static std::string getStrongholdImage(int level);
-    static std::string getStrongholdImage(TileData& tile);
+    static std::string getStrongholdImage(const TileData& tile);
     // "player_N" of the head, or the invader portrait; "player_1" for a null record.
     static std::string getPlayerIcon(TileData& tile);
     static std::string getPlayerIcon(const std::shared_ptr<MailData>& mail);

@@ -2,15 +2,15 @@
 // disguise, the march kinds' texts and icons, the coordinates of a chat
 // text, the shield confirmation and the small windows of the march setup.
 #include <algorithm>
-#include <array>
 #include <climits>
-#include <cstdio>
 #include <vector>
 
 #include "2d/Call.h"
 #include "Config/Effect/CityBuffDesc.h"
 #include "Config/LanguageConfig.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/ui/shown_name.h"
+#include "Controller/BuildingController.h"
 #include "Controller/WindowController.h"
 #include "Controller/WorldController.h"
 #include "Data/Alliance/AllianceComment.h"
@@ -141,21 +141,10 @@ std::string WorldController::doGetInvaderNickname(TileData& tile, const TileText
 }
 
 std::string WorldController::getStrongholdImage(int level) {
-    // Image number i + 1 serves the levels up to kHighestLevel[i].
-    static constexpr std::array<int, 6> kHighestLevel = {1, 4, 9, 14, 20, 21};
-    int image = 1;
-    for (size_t i = 0; i < kHighestLevel.size(); ++i) {
-        if (kHighestLevel[i] >= level) {
-            image = static_cast<int>(i) + 1;
-            break;
-        }
-    }
-    char name[32];
-    std::snprintf(name, sizeof(name), "map_city_%02d.png", image);
-    return name;
+    return BuildingController::getStrongholdImage(level) + ".png";
 }
 
-std::string WorldController::getStrongholdImage(TileData& tile) {
+std::string WorldController::getStrongholdImage(const TileData& tile) {
     return doGetInvaderImage(
         tile.getOccupied(), tile.getBuffs(), tile.getServerId(), tile.getOccupiedAlliance(), tile.getLevel(),
         [](int level) { return getStrongholdImage(level); }, invaderCity);
@@ -202,9 +191,7 @@ std::string WorldController::getPlayerIcon(AllianceComment& comment) {
 std::string WorldController::getNickname(TileData& tile) {
     const auto normal = [](TileData& shown) -> std::string {
         if (shown.isMonster()) return languageText(shown.getTypeName());
-        const std::string alliance = shown.getOccupiedAllianceName();
-        if (alliance.empty()) return shown.getOccupiedName();
-        return "(" + alliance + ")" + shown.getOccupiedName();
+        return withShortName(shown.getOccupiedAllianceName(), shown.getOccupiedName());
     };
     const auto invader = [normal](TileData& shown) -> std::string {
         if (shown.isMonster()) return normal(shown);
@@ -218,7 +205,7 @@ std::string WorldController::getOccupiedAllianceFullName(TileData& tile) {
     const std::string fullName = tile.getOccupiedAllianceFullName();
     if (fullName.empty()) return languageText("143012");
     const std::string shortName = tile.getOccupiedAllianceName();
-    return shortName.empty() ? fullName : "(" + shortName + ")" + fullName;
+    return withShortName(shortName, fullName);
 }
 
 namespace {

@@ -22,6 +22,7 @@
 #include "Data/Village.h"
 #include "Data/World/MarchQueue.h"
 #include "Data/World/TileData.h"
+#include "Data/World/WorldDistance.h"
 
 namespace {
 
@@ -58,9 +59,7 @@ float bonusOf(const std::vector<int>& effectIds) { return static_cast<float>(get
 // The straight distance between two all-server tiles, in tiles, as a 32-bit
 // float.
 double allServerDistance(const engine::Vec2& a, const engine::Vec2& b) {
-    const float dx = b.x - a.x;
-    const float dy = b.y - a.y;
-    return static_cast<double>(std::sqrt(dx * dx + dy * dy));
+    return static_cast<double>(worldDistance(a, b));
 }
 
 // Both tiles of one kingdom, by the floors of their server ids.

@@ -38,11 +38,6 @@ constexpr float kSwitchDelay = 0.1f;
 // The row length of the legacy tile ids.
 constexpr int32_t kOldIdRow = 2000;
 
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
-
 bool isFailedReturn(const MarchQueue& march) { return march.getMarchType() == kFailedReturn; }
 
 void showClear(AbstractWindowWidget* window) {

@@ -1,11 +1,13 @@
 #pragma once
 // Small steps the world controller's flows share: the alert of a refused
-// action and a step handed to a following frame, after the current touch.
+// action, a step handed to a following frame, after the current touch, and
+// whether the player is in an alliance.
 
 #include <functional>
 #include <utility>
 
 #include "Controller/WindowController.h"
+#include "Data/Alliance/AllianceDataManager.h"
 #include "core/Director.h"
 
 namespace world_steps {
@@ -20,6 +22,12 @@ inline void alert(const char* titleKey, const char* textKey) {
 // Runs the step on a following frame of the GL thread.
 inline void later(std::function<void()> step) {
     engine::Director::getInstance().getScheduler().runOnGlThread(std::move(step));
+}
+
+// The player is a member of an alliance; false without the alliance store.
+inline bool hasAlliance() {
+    const AllianceDataManager* alliances = AllianceDataManager::getInstance();
+    return alliances != nullptr && alliances->hasAlliance();
 }
 
 }  // namespace world_steps

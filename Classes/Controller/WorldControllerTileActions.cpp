@@ -38,26 +38,14 @@
 
 namespace {
 using world_steps::alert;
+using world_steps::hasAlliance;
 using world_steps::later;
 
 constexpr const char* kErrorMessage = "ui_error_message";
 
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
-
 std::shared_ptr<TileData> storedTile(int64_t tileId) {
     WorldDataManager* store = WorldDataManager::getInstance();
     return store != nullptr ? store->getTileData(tileId) : nullptr;
-}
-
-// After the current touch and popup handling have finished.
-
-
-bool hasAlliance() {
-    AllianceDataManager* alliances = AllianceDataManager::getInstance();
-    return alliances != nullptr && alliances->hasAlliance();
 }
 
 // The march setup for a march to the tile, on the next frame; the tile's

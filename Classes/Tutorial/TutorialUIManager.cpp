@@ -14,11 +14,6 @@
 
 namespace {
 
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
-
 enum Precondition { kOwnsBuilding = 1, kHasCompletedQuest = 2 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "2d/Call.h"
 #include "2d/ColorLayer.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Data/World/MarchQueue.h"
 #include "Data/World/TileData.h"
@@ -142,7 +143,7 @@ void CommonPopupLayer::showCaptureListWindow(TileData& tile, engine::Call* close
     const std::string name = tile.getOccupiedName();
     const std::string alliance = tile.getOccupiedAllianceName();
     game::ui::setRawText(window, "Label_top", name);
-    const std::string shownName = alliance.empty() ? name : "(" + alliance + ")" + name;
+    const std::string shownName = withShortName(alliance, name);
     game::ui::setText(window, "Label_ms", "300401", std::vector<std::string>{shownName});
     game::ui::setText(window, "Label_1", "300402");
     game::ui::setText(window, "Label_2", "300403");

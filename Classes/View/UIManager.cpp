@@ -48,6 +48,11 @@ UIManager* UIManager::getInstance() {
     return instance;
 }
 
+MainScene* mainScene() {
+    UIManager* ui = UIManager::getInstance();
+    return ui != nullptr ? ui->getMainScene() : nullptr;
+}
+
 UIManager::UIManager() {
     addObservers();
     // An engine reset drops every observer and scene: start afresh.

@@ -82,6 +82,9 @@ private:
     RequestWait itemListWait;
 };
 
+// The running main scene; null before it is made or after an engine reset.
+MainScene* mainScene();
+
 // True for an amount below 1 or a gem balance not below it; otherwise shows
 // the out-of-gems window for the amount and returns false.
 bool hasEnoughCoins(int gems);

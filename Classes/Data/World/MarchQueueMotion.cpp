@@ -10,6 +10,7 @@
 #include "Controller/WorldCrossServerController.h"
 #include "Data/GameUser.h"
 #include "Data/World/MarchQueue.h"
+#include "Data/World/WorldDistance.h"
 #include "base/Log.h"
 
 namespace {
@@ -24,12 +25,6 @@ bool readSetting(const char* record, int index, double& value) {
     if (!config) return false;
     value = config->getValue(index);
     return true;
-}
-
-float distance(const engine::Vec2& a, const engine::Vec2& b) {
-    const float dx = b.x - a.x;
-    const float dy = b.y - a.y;
-    return std::sqrt(dx * dx + dy * dy);
 }
 
 // The share of the way covered at now; a stretch without time is crossed at
@@ -61,14 +56,14 @@ std::vector<WarZoneDecelerationInfo> getWarZoneDecelerationInfos(const engine::V
     if (path.size() <= 2) return segments;
     double weighted = 0;
     for (std::size_t k = 0; k + 1 < path.size(); ++k) {
-        const double length = distance(path[k], path[k + 1]);
+        const double length = worldDistance(path[k], path[k + 1]);
         const bool slowed = path[k].inWarZone && path[k + 1].inWarZone;
         weighted += slowed ? length * factor : length;
     }
     // No length to share the time over.
     if (!(weighted > 0) || !std::isfinite(weighted)) return segments;
     for (std::size_t k = 0; k + 1 < path.size(); ++k) {
-        const float length = distance(path[k], path[k + 1]);
+        const float length = worldDistance(path[k], path[k + 1]);
         const bool slowed = path[k].inWarZone && path[k + 1].inWarZone;
         const double share = static_cast<double>(static_cast<float>(duration) * length);
         WarZoneDecelerationInfo segment;
@@ -164,7 +159,7 @@ float MarchQueue::getPositionPercent(const WorldPoint& from, const WorldPoint& t
     WorldCrossServerController* layout = WorldCrossServerController::getInstance();
     const engine::Vec2 fromAll = layout->getAllServerTile(from);
     const engine::Vec2 toAll = layout->getAllServerTile(to);
-    const double straight = distance(fromAll, toAll);
+    const double straight = worldDistance(fromAll, toAll);
 
     Lock lock(mutex_);
     const int64_t originalTotal = IQueue::getOriginalTotalTime();
@@ -224,7 +219,7 @@ float MarchQueue::getPositionPercent(const WorldPoint& from, const WorldPoint& t
                 if (!retimed.empty()) {
                     cut.insert(cut.end(), retimed.begin(), retimed.end());
                 } else {
-                    cut.push_back({at, static_cast<double>(rest), distance(reached, toAll), reached, toAll});
+                    cut.push_back({at, static_cast<double>(rest), worldDistance(reached, toAll), reached, toAll});
                 }
                 break;
             }

@@ -14,10 +14,7 @@ constexpr const char* kNoImage = "map_resource_0000.png";
 
 std::string TileData::getIconPath() const {
     const int32_t type = getType();
-    if (type == City) {
-        // The chooser takes the record by reference and only reads it.
-        return WorldController::getStrongholdImage(const_cast<TileData&>(*this));
-    }
+    if (type == City) return WorldController::getStrongholdImage(*this);
     if (type == Camp) return "map_encamp.png";
     // A resource or monster resource shows its description's icon, before a monster's image.
     if (isResource() || isMonsterResource()) {

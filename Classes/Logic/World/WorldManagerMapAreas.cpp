@@ -33,12 +33,6 @@ engine::Value bounds(const MapArea& area) {
                                              engine::Value(area.maxX), engine::Value(area.maxY)});
 }
 
-// The view block's minimum corner lies on the grid (both bounds inclusive).
-bool onGrid(const MapViewArea& area) {
-    return area.getMinX() >= 0 && area.getMinX() <= WorldCrossServerController::kAllServerWidth &&
-           area.getMinY() >= 0 && area.getMinY() <= WorldCrossServerController::kAllServerHeight;
-}
-
 int32_t flooredOrZero(float value) {
     int32_t out = 0;
     return floorTileCoordinate(value, out) ? out : 0;
@@ -101,7 +95,7 @@ void WorldManager::doGetMapData(const WorldPoint& tile) {
 }
 
 void WorldManager::addMapAreaRequest(const MapViewArea& area) {
-    if (!onGrid(area)) return;
+    if (!area.onGrid()) return;
     std::lock_guard<std::recursive_mutex> lock(mutex);
     guarded([&] {
         MapArea::addMapArea(mapAreas, MapArea(area.getMinX(), area.getMinY(), area.getMaxX(), area.getMaxY()));
@@ -109,7 +103,7 @@ void WorldManager::addMapAreaRequest(const MapViewArea& area) {
 }
 
 void WorldManager::removeMapAreaRequest(const MapViewArea& area) {
-    if (!onGrid(area)) return;
+    if (!area.onGrid()) return;
     std::lock_guard<std::recursive_mutex> lock(mutex);
     guarded([&] {
         const auto found = mapAreas.find(MapArea::getMapAreaId(area.getMinX(), area.getMinY()));

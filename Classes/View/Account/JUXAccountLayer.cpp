@@ -61,8 +61,6 @@ void confirm(const std::string& title, const std::string& text, std::function<vo
 
 void later(std::function<void()> fn) { engine::Director::getInstance().getScheduler().runOnGlThread(std::move(fn)); }
 
-MainScene* mainScene() { return UIManager::getInstance()->getMainScene(); }
-
 void pushTitle(const std::string& key) {
     if (hooks().pushTitle) {
         hooks().pushTitle(key);

@@ -42,8 +42,6 @@ JUXAccountPinCodeLayer::SceneHooks& hooksStore() {
 
 void nextFrame(std::function<void()> fn) { engine::Director::getInstance().getScheduler().runOnGlThread(std::move(fn)); }
 
-MainScene* mainScene() { return UIManager::getInstance()->getMainScene(); }
-
 JUXAccountPinCodeLayer* sceneScreen() {
     if (hooksStore().get) return hooksStore().get();
     MainScene* scene = mainScene();

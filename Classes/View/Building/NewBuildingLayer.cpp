@@ -54,8 +54,6 @@ std::shared_ptr<Building> findBuilding(int id) {
     return city != nullptr ? city->getBuilding(id) : nullptr;
 }
 
-MainScene* mainScene() { return UIManager::getInstance()->getMainScene(); }
-
 // The title is written only when it changes, so an unchanged label is not laid out again.
 void setTitle(engine::Button* button, const char* key) {
     if (button != nullptr && button->getTitleText() != game::ui::getText(key)) game::ui::setButtonText(button, key);

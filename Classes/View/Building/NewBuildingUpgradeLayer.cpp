@@ -46,8 +46,6 @@ constexpr const char* kResearchQueuesUpdated = "ui_research_queues_updated";
 constexpr const char* kLogicError = "logic_error_message";
 constexpr int kStrongholdType = 100000;
 
-MainScene* mainScene() { return UIManager::getInstance()->getMainScene(); }
-
 // The open screen, looked up when a confirmation answers: the screen may
 // have closed while the window was up.
 NewBuildingUpgradeLayer* openScreen() {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "Config/LanguageConfig.h"
+#include "Constants/ui/shown_name.h"
 #include "Controller/WindowController.h"
 #include "Controller/WorldController.h"
 #include "Data/Alliance/AllianceDataManager.h"
@@ -102,11 +103,6 @@ inline bool canInvite(const std::string& senderAllianceId) {
     if (alliance == nullptr || !alliance->hasAlliance() || !senderAllianceId.empty()) return false;
     const std::shared_ptr<AllianceMemberInfo>& member = alliance->getMemberInfo();
     return member && member->hasPrivilege(kInvitePrivilege);
-}
-
-inline MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
 }
 
 inline void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name, nullptr); }
@@ -368,11 +364,11 @@ private:
         hide();
         const std::string id = record->getUID();
         const std::string nickname = record->getNickname();
-        MainScene* scene = chat_command::mainScene();
+        MainScene* scene = mainScene();
         if (scene == nullptr) return;
         scene->closeChatLayer();
         chat_command::later([id, nickname] {
-            MainScene* current = chat_command::mainScene();
+            MainScene* current = mainScene();
             MailWriteLayer* write = current != nullptr ? current->getMailWriteLayer() : nullptr;
             if (write == nullptr) return;
             write->setReceiveLordInfo({{id, nickname}});
@@ -384,14 +380,14 @@ private:
         std::shared_ptr<T> record = getMessageData();
         if (!record) return;
         hide();
-        MainScene* scene = chat_command::mainScene();
+        MainScene* scene = mainScene();
         if (scene == nullptr) return;
         if (NewLordInfoLayer* profile = scene->getNewLordInfoLayer()) profile->updateLordInfo(record->getUID());
         scene->showNewLordInfoLayer();
     }
 
     static void awaitBlacklist() {
-        MainScene* scene = chat_command::mainScene();
+        MainScene* scene = mainScene();
         engine::Node* popup = scene != nullptr ? scene->getPopupLayer() : nullptr;
         if (popup == nullptr) return;
         RequestingSprite::addRequestingSprite(popup, chat_command::kBlacklistAnswered, chat_command::kBlacklistUpdated,
@@ -410,7 +406,7 @@ private:
             return;
         }
         const std::string shortName = record->getAllianceShortName();
-        const std::string name = shortName.empty() ? record->getNickname() : "(" + shortName + ")" + record->getNickname();
+        const std::string name = withShortName(shortName, record->getNickname());
         auto* confirm = engine::Call::create([record, uid] {
             GameUser* player = GameUser::getInstance();
             if (player != nullptr && player->isBlacklistFull()) {

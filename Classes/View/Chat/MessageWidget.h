@@ -22,6 +22,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Constants/ui/feature_display.h"
 #include "Constants/ui/image.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Controller/ResourceController.h"
@@ -73,10 +74,6 @@ inline engine::Widget* child(engine::Widget* layout, const char* name) {
     engine::Widget* found = ui_get_child_widget(layout, name);
     if (found == nullptr) ENGINE_ASSERT_LOG();
     return found;
-}
-// "(short)nick", or the nickname alone without a short name.
-inline std::string senderLine(const std::string& shortName, const std::string& nickname) {
-    return shortName.empty() ? nickname : "(" + shortName + ")" + nickname;
 }
 // The first element of the card's JSON array when it is a non-empty object.
 inline bool cardParams(const std::string& json, engine::ValueMap* out) {
@@ -165,7 +162,7 @@ public:
         myMessageWidget->setDataIndex(static_cast<int64_t>(record->getId()));
         initMyMessage(record, myMessageWidget, record->getTime(), record->getVIPStatus(), record->getVIP(),
                       WorldController::getPlayerIcon(record),
-                      message_cell::senderLine(record->getAllianceShortName(), record->getNickname()),
+                      withShortName(record->getAllianceShortName(), record->getNickname()),
                       record->getMessage(), w, h);
     }
     void updateUserMessage(const R& record, float w, float h) {
@@ -176,7 +173,7 @@ public:
         const bool translated = record->canShowTranslatedMessage();
         initUserMessage(record, userMessageWidget, record->getTime(), record->getVIPStatus(), record->getVIP(),
                         WorldController::getPlayerIcon(record),
-                        message_cell::senderLine(record->getAllianceShortName(), record->getNickname()),
+                        withShortName(record->getAllianceShortName(), record->getNickname()),
                         translated ? record->getTranslatedMessage() : record->getMessage(),
                         translated ? record->getLanguage() : std::string(), w, h);
     }
@@ -295,7 +292,7 @@ public:
         const std::string shortName = try_get_string_value(card, "short_name", "");
         const std::string name = try_get_string_value(card, "name", "");
         if (ui_get_child_text(root, "Label_14_4") == nullptr) ENGINE_ASSERT_LOG();
-        game::ui::setRawText(root, "Label_14_4", message_cell::senderLine(shortName, name));
+        game::ui::setRawText(root, "Label_14_4", withShortName(shortName, name));
         game::ui::setText(root, "Label_name", "136905",
                           std::vector<std::string>{try_get_string_value(card, "leader_nickname", "")});
         game::ui::setText(root, "Label_people", "136907",

@@ -16,11 +16,6 @@
 #include "ui/Widget.h"
 
 namespace {
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
-
 void later(std::function<void()> step) { engine::Director::getInstance().getScheduler().runOnGlThread(std::move(step)); }
 }  // namespace
 

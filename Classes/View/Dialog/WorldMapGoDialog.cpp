@@ -20,13 +20,6 @@
 #include "ui/TextField.h"
 #include "ui/Widget.h"
 
-namespace {
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
-}  // namespace
-
 WorldMapGoDialog* WorldMapGoDialog::create() {
     return screen_create::zeroFilled<WorldMapGoDialog>([](void* storage) { return new (storage) WorldMapGoDialog(); });
 }

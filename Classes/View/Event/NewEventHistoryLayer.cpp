@@ -6,6 +6,7 @@
 #include "Constants/ResponseConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Constants/ui/image.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -66,7 +67,7 @@ void NewEventHistoryTableViewWidget::onExit() {
 std::string NewEventHistoryTableViewWidget::displayName(const engine::ValueMap& entry) {
     const std::string shortName = try_get_string_value(entry, "a_shortname", "");
     const std::string name = try_get_string_value(entry, "name", "");
-    return shortName.empty() ? name : "(" + shortName + ")" + name;
+    return withShortName(shortName, name);
 }
 
 void NewEventHistoryTableViewWidget::keepOnly(engine::Widget*& slot) {

@@ -110,10 +110,7 @@ bool NewTutorialLayer::init() {
     return true;
 }
 
-MainScene* NewTutorialLayer::getMainScene() const {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
+MainScene* NewTutorialLayer::getMainScene() const { return ::mainScene(); }
 
 bool NewTutorialLayer::isGuide() { return currentStep != nullptr; }
 

@@ -10,6 +10,7 @@
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/image.h"
 #include "Constants/ui/new_widget.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -60,11 +61,6 @@ constexpr const char* kGiftWatchKey = "lord_info_gift_mode";
 constexpr int kMaskOrder = 9998;
 constexpr int kInputOrder = 500;
 constexpr int kTableOrder = 400;
-
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
 
 std::shared_ptr<LordInfo> storedLord(const std::string& id) {
     GameUser* user = GameUser::getInstance();
@@ -190,7 +186,7 @@ void NewLordInfoLayer::doUpdateLordInfo() {
     game::ui::setImage(root, "Image_6", WorldController::getPlayerIcon(lord));
     // What the player named himself shows as written.
     const std::string shortName = lord->getAllianceShortName();
-    const std::string name = shortName.empty() ? lord->getNickname() : "(" + shortName + ")" + lord->getNickname();
+    const std::string name = withShortName(shortName, lord->getNickname());
     if (inAlliance) {
         game::ui::setImage(root, "Image_7", ResourceController::getAlliancePrivilegeIcon(lord->getAlliancePrivilege()));
         game::ui::setRawText(root, "Label_36", name);

@@ -15,21 +15,12 @@
 
 namespace {
 
-using mail_screens::mainScene;
-
 constexpr std::initializer_list<int> kDetailSubTypes = {1, 23};
 constexpr std::initializer_list<int> kReportSubTypes = {5, 6, 7, 9, 10, 11, 12, 16, 24};
 constexpr std::initializer_list<int> kGuideSubTypes = {2, 27, 28, 29, 30};
 constexpr std::initializer_list<int> kRewardScreenSubTypes = {13, 14, 19, 20, 21, 22, 25, 26, 31, 32, 33, 34};
 constexpr std::initializer_list<int> kRewardSubTypes = {19, 20, 21, 22, 25, 26, 31, 32, 33, 34};
 constexpr int kInvitationSubType = 3;
-
-bool isIn(std::initializer_list<int> set, int value) {
-    for (int member : set) {
-        if (member == value) return true;
-    }
-    return false;
-}
 
 // Gets the screen from the main scene, fills it, then shows it.
 // The fill may be the screen's own or its base's.
@@ -165,15 +156,15 @@ void MailCommands::closeCurrentLayer() const {
 }
 
 bool MailCommands::isReportMail(const std::shared_ptr<MailData>& mail) {
-    return mail != nullptr && isIn(kReportSubTypes, mail->getSubType());
+    return mail != nullptr && mail_screens::isIn(kReportSubTypes, mail->getSubType());
 }
 
 bool MailCommands::isRewardMail(const std::shared_ptr<MailData>& mail) {
-    return mail != nullptr && isIn(kRewardSubTypes, mail->getSubType());
+    return mail != nullptr && mail_screens::isIn(kRewardSubTypes, mail->getSubType());
 }
 
 bool MailCommands::isGuideMail(const std::shared_ptr<MailData>& mail) {
-    return mail != nullptr && isIn(kGuideSubTypes, mail->getSubType());
+    return mail != nullptr && mail_screens::isIn(kGuideSubTypes, mail->getSubType());
 }
 
 bool MailCommands::hasSamePresentation(const std::shared_ptr<MailData>& a, const std::shared_ptr<MailData>& b) {

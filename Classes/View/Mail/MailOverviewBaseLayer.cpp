@@ -24,7 +24,6 @@
 namespace {
 
 using N = MailOverviewBaseLayer::Names;
-using mail_screens::mainScene;
 
 constexpr const char* kListUpdated = "ui_mail_list_updated";
 constexpr const char* kMailDelete = "ui_mail_delete";

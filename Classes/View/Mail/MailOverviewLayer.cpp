@@ -24,7 +24,6 @@
 namespace {
 
 using S = MailOverviewLayer::SearchNames;
-using mail_screens::mainScene;
 
 const std::map<int, const char*>& titleKeys() {
     static const std::map<int, const char*> keys = {{kMailTypeInbox, "130001"},    {kMailTypeBattleReport, "130002"},

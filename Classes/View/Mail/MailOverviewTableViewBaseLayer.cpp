@@ -26,26 +26,17 @@
 
 namespace {
 
-using mail_screens::mainScene;
-
 constexpr const char* kListUpdated = "ui_mail_list_updated";
 constexpr const char* kNewMailPushed = "ui_new_mail_pushed";
 constexpr const char* kUserDataError = "user_data_error";
 constexpr const char* kLogicError = "logic_error_message";
 
-bool isIn(std::initializer_list<int> set, int value) {
-    for (int member : set) {
-        if (member == value) return true;
-    }
-    return false;
-}
-
 enum class Screen { None, Thread, Detail, Report, Invitation, Tutorial, Reward };
 
 // Which screen shows a tapped mail of the box.
 Screen screenFor(MailType type, int subType) {
-    const bool guide = isIn({2, 27, 28, 29, 30}, subType);
-    const bool reward = isIn({19, 20, 21, 22, 25, 26, 31, 32, 33, 34}, subType);
+    const bool guide = mail_screens::isIn({2, 27, 28, 29, 30}, subType);
+    const bool reward = mail_screens::isIn({19, 20, 21, 22, 25, 26, 31, 32, 33, 34}, subType);
     switch (type) {
         case kMailTypeInbox: return Screen::Detail;
         case kMailTypeBattleReport: return Screen::Report;

@@ -7,6 +7,7 @@
 #include "View/Mail/MailScreens.h"
 #include "View/MainScene.h"
 #include "View/ScreenCreate.h"
+#include "View/UIManager.h"
 
 MailReplyOverviewLayer* MailReplyOverviewLayer::create() {
     return screen_create::zeroFilled<MailReplyOverviewLayer>(
@@ -31,5 +32,5 @@ void MailReplyOverviewLayer::doDeleteAllMail() { MailManager::getInstance()->doD
 void MailReplyOverviewLayer::doReadAllMail() { MailManager::getInstance()->doReadAllMail(replyId); }
 
 void MailReplyOverviewLayer::onMenuBackClicked() {
-    if (MainScene* scene = mail_screens::mainScene()) scene->closeMailReplyOverviewLayer();
+    if (MainScene* scene = mainScene()) scene->closeMailReplyOverviewLayer();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// What the mail screens share: the main scene they open and close each
-// other through, and the header strip ("new/mail_main_view_03") of title,
-// back button and the action buttons each screen shows. GL thread only.
+// What the mail screens share: the sub-type test, and the header strip
+// ("new/mail_main_view_03") of title, back button and the action buttons
+// each screen shows. GL thread only.
 
 #include <initializer_list>
 #include <string>
@@ -19,10 +19,12 @@ namespace mail_screens {
 inline constexpr const char* kHeaderLayout = "new/mail_main_view_03";
 inline constexpr int kHeaderZOrder = 2000;
 
-// The running main scene; null before it is made.
-inline MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
+// Whether the value is one of the set (a mail's sub type among those a screen takes).
+inline bool isIn(std::initializer_list<int> set, int value) {
+    for (int member : set) {
+        if (member == value) return true;
+    }
+    return false;
 }
 
 // Reads the header into an empty slot at the top of the visible area under

@@ -20,9 +20,6 @@
 namespace {
 
 using N = NewMailLayer::Names;
-
-using mail_screens::mainScene;
-
 }  // namespace
 
 NewMailLayer* NewMailLayer::create() {

@@ -36,9 +36,6 @@ constexpr Category kCategories[] = {
     {kMailTypeOfficial, "130005", "mail_mian_5"},    {kMailTypeSaved, "130006", "mail_mian_6"},
 };
 constexpr Category kGather = {kMailTypeGatherReport, "130007", "mail_mian_7"};
-
-using mail_screens::mainScene;
-
 }  // namespace
 
 float NewMailListLayer::bannerHeight() { return RechargeBannerWidget::getBannerHeight(); }

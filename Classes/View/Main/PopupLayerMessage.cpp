@@ -6,6 +6,7 @@
 #include "2d/Sequence.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Constants/ui/image.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Controller/WindowController.h"
@@ -123,7 +124,7 @@ void PopupLayer::onAddBlacklist(const engine::Notice& payload) {
     if (map == nullptr) return;
     const std::string nickname = plainString(*map, "nickname");
     const std::string shortName = plainString(*map, "alliance_shortname");
-    const std::string shown = shortName.empty() ? nickname : "(" + shortName + ")" + nickname;
+    const std::string shown = withShortName(shortName, nickname);
     // The name is the player's own text: it fills the placeholder as it is and
     // the message built from it is never looked up.
     WindowController::getInstance()->showRawAlertWindow("W600008", ui_get_string_with_arg_1("W600009", shown),

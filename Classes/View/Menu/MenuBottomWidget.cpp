@@ -208,7 +208,7 @@ void MenuBottomWidget::initButtons() {
     }
 }
 
-MainScene* MenuBottomWidget::getMainScene() const { return UIManager::getInstance()->getMainScene(); }
+MainScene* MenuBottomWidget::getMainScene() const { return ::mainScene(); }
 
 bool MenuBottomWidget::onClick(engine::Touch* touch) {
     if (!ui_is_clicked(this, touch) || rootWidget == nullptr || !ui_is_clicked(rootWidget, touch)) return false;

@@ -9,6 +9,7 @@
 #include "Constants/ResponseConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Constants/ui/image.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/User/UserManager.h"
@@ -181,7 +182,7 @@ std::string MenuBottomWidget::previewLine(const MessageData* message) {
     string_trim(&text);
     const std::string shortName = message->getAllianceShortName();
     const std::string sender =
-        shortName.empty() ? message->getNickname() : "(" + shortName + ")" + message->getNickname();
+        withShortName(shortName, message->getNickname());
     // A piece that is not text (not valid UTF-8) leaves the text alone.
     if (!isValidUtf8(sender) || !isValidUtf8(text)) return text;
     return sender + ": " + text;

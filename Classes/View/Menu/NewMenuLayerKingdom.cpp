@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Constants/ui/text.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
 #include "Data/GameUser.h"
@@ -73,9 +74,7 @@ void NewMenuLayer::writeKingLine() {
         game::ui::setText(kingdomWarPanel, "Label_top", "302008", {kingdom});
         return;
     }
-    const std::string king = war->kingAllianceShortName.empty()
-                                 ? war->kingNickname
-                                 : "(" + war->kingAllianceShortName + ")" + war->kingNickname;
+    const std::string king = withShortName(war->kingAllianceShortName, war->kingNickname);
     game::ui::setText(kingdomWarPanel, "Label_top", "302007", {kingdom, king});
 }
 

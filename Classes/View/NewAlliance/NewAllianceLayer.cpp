@@ -13,6 +13,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Constants/ui/feature_display.h"
 #include "Constants/ui/new_widget.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -58,11 +59,6 @@ constexpr int kDimmerOrder = 9998;
 constexpr int kInputOrder = 500;
 constexpr int kMenuOrder = 400;
 constexpr float kTutorialBottom = 150;
-
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
 
 std::shared_ptr<AllianceMemberInfo> membership() { return NewAllianceListLayer::ownMembership(); }
 
@@ -284,7 +280,7 @@ void NewAllianceLayer::doUpdateAllianceInfo(const std::shared_ptr<AllianceData>&
     GameUser* user = GameUser::getInstance();
     if (nameCard != nullptr) {
         const std::string shortName = alliance->getShortName();
-        setRaw(nameCard, "Label_10", shortName.empty() ? alliance->getName() : "(" + shortName + ")" + alliance->getName());
+        setRaw(nameCard, "Label_10", withShortName(shortName, alliance->getName()));
         if (sloganHeadline != nullptr) sloganHeadline->setText(alliance->getSlogan());
         // The language's name from the picker's table; a code it lacks shows as sent.
         const std::string language = alliance->getLanguage();

@@ -17,15 +17,6 @@
 #include "base/RefCounted.h"
 #include "ui/TableCell.h"
 
-namespace {
-
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
-
-}  // namespace
-
 RankTableViewLayer* RankTableViewLayer::create() { return engine::initAutoreleased(new RankTableViewLayer()); }
 
 bool RankTableViewLayer::init() {

@@ -9,6 +9,7 @@
 #include "Data/Lord/LordInfo.h"
 #include "Data/User/BlacklistData.h"
 #include "Constants/ResponseConstants.h"
+#include "Constants/ui/shown_name.h"
 #include "Logic/User/UserManager.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
@@ -102,7 +103,7 @@ void SettingBlacklistTableViewLayer::updateBacklistShowInfo(engine::Widget* row,
     const std::string shortName = entry.getAShortname();
     // A player's name is shown as written, never looked up.
     game::ui::setRawText(row, "Label_name",
-                         shortName.empty() ? entry.getNickName() : "(" + shortName + ")" + entry.getNickName());
+                         withShortName(shortName, entry.getNickName()));
     game::ui::setRawText(row, "Label_number", toThousandSeparatorString(entry.getPower()));
     game::ui::setButtonText(row, kReleaseButton, "B100154");
     if (engine::Widget* button = ui_get_child_widget(row, kReleaseButton)) button->setBright(item.enabled);

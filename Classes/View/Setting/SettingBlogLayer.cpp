@@ -41,6 +41,11 @@ bool SettingBlogLayer::init() {
     if (blog == nullptr) return true;
     RequestingSprite::addRequestingSprite(this, kLoaded, "", "", "", "");
     webView = engine::WebView::create();
+    // Without a web view the screen shows its frame alone, with no spinner left waiting.
+    if (webView == nullptr) {
+        RequestingSprite::removeRequestingSprite(this);
+        return true;
+    }
     const engine::Size size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight() - 150);
     webView->setContentSize(size);
     webView->setAnchorPoint(engine::Vec2(0.5f, 0.5f));

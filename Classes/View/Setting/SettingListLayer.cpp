@@ -40,11 +40,6 @@ constexpr int kIronSmith = 101400;
 constexpr int kWall = 101700;
 constexpr int kCasino = 102700;
 
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
-
 // The screen of the player's highest building of the type; nothing without one.
 void openBuilding(int type) {
     const std::shared_ptr<Building> building = Building::getHighestLevelBuilding(type);

@@ -52,8 +52,6 @@ constexpr int kMainKind = QuestDataManager::kMain;
 // The shop banner's room under the resource menu: 0 when none can be shown.
 float bannerHeight() { return RechargeBannerWidget::getBannerHeight(); }
 
-MainScene* mainScene() { return UIManager::getInstance()->getMainScene(); }
-
 void openTickTasks(int kind) {
     MainScene* scene = mainScene();
     if (scene == nullptr) return;

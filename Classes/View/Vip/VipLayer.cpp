@@ -43,8 +43,6 @@ std::shared_ptr<VipData> vipData() {
     return user != nullptr ? user->getVipData() : nullptr;
 }
 
-MainScene* mainScene() { return UIManager::getInstance()->getMainScene(); }
-
 void showTopLevelAlert() {
     WindowController::getInstance()->showAlertWindow("W300082", "W300083", nullptr, "B100033");
 }

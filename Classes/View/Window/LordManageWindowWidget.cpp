@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Constants/ResponseConstants.h"
+#include "Constants/ui/shown_name.h"
 #include "Controller/WindowController.h"
 #include "Data/GameUser.h"
 #include "Data/Lord/LordInfo.h"
@@ -63,8 +64,7 @@ bool LordManageWindowWidget::onClickAndClose(engine::Touch* touch) {
 bool LordManageWindowWidget::onClickAndStay(engine::Touch* touch) { return ui_is_clicked(layout_, touch); }
 
 std::string LordManageWindowWidget::shownName(const std::string& allianceShortName, const std::string& nickname) {
-    if (allianceShortName.empty()) return nickname;
-    return "(" + allianceShortName + ")" + nickname;
+    return withShortName(allianceShortName, nickname);
 }
 
 void LordManageWindowWidget::onBlockButton() {

@@ -107,6 +107,11 @@ bool MapViewArea::holdsAllServer(const engine::Vec2& a, int32_t widenX, int32_t 
            a.y <= static_cast<float>(maxY) + static_cast<float>(widenY);
 }
 
+bool MapViewArea::onGrid() const {
+    return minX >= 0 && minX <= WorldCrossServerController::kAllServerWidth && minY >= 0 &&
+           minY <= WorldCrossServerController::kAllServerHeight;
+}
+
 bool MapViewArea::hasPoint(const WorldPoint& tile) const { return holdsAllServer(getAllServerTileFromTile(tile), 0, 0); }
 
 bool MapViewArea::nearPoint(const WorldPoint& tile) const {

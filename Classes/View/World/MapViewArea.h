@@ -61,6 +61,9 @@ public:
     const engine::Vec2& getBottomRightViewPos() const { return bottomRightViewPos; }
     const engine::Vec2& getCenterViewPos() const { return centerViewPos; }
 
+    // The block's first column and row lie on the all-server grid, both far
+    // edges included: blocks at the outer edge are never asked of the server.
+    bool onGrid() const;
     // The tile lies in the block, both far bounds included.
     bool hasPoint(const WorldPoint& tile) const;
     // The tile lies in the block widened by one block on every side.

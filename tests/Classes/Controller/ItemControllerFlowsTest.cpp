@@ -16,6 +16,7 @@
 #include "Config/Item/ItemConfig.h"
 #include "Config/Item/ItemDesc.h"
 #include "Config/Reward/RewardContent.h"
+#include "Constants/WorldConstants.h"
 #include "Constants/ui/text.h"
 #include "Controller/ItemController.h"
 #include "Data/Alliance/AllianceDataManager.h"
@@ -151,19 +152,19 @@ TEST_F(ItemControllerFlowsTest, TheMagicShieldIsRefusedOrConfirmedByThePlayersSt
     };
     const std::vector<Case> cases = {
         {"nothing against it", [] {}, none, none, none},
-        {"an attack on its way", [&] { march(1, 2, 1, ""); }, ItemController::kShieldByAttack, none, none},
-        {"a rally led", [&] { march(1, 16, 1, ""); }, ItemController::kShieldByAttack, none, none},
-        {"a rally joined", [&] { march(1, 15, 1, ""); }, ItemController::kShieldByReinforce, none, none},
-        {"a reinforcement stationed", [&] { march(1, 21, 1, ""); }, ItemController::kShieldByReinforce, none, none},
+        {"an attack on its way", [&] { march(1, 2, 1, ""); }, UI_MAGIC_SHIELD_ERROR_BY_ATTACK, none, none},
+        {"a rally led", [&] { march(1, 16, 1, ""); }, UI_MAGIC_SHIELD_ERROR_BY_ATTACK, none, none},
+        {"a rally joined", [&] { march(1, 15, 1, ""); }, UI_MAGIC_SHIELD_ERROR_BY_REINFORCE, none, none},
+        {"a reinforcement stationed", [&] { march(1, 21, 1, ""); }, UI_MAGIC_SHIELD_ERROR_BY_REINFORCE, none, none},
         {"the first march decides", [&] {
              march(1, 11, 1, "");
              march(2, 2, 1, "");
-         }, ItemController::kShieldByReinforce, none, none},
+         }, UI_MAGIC_SHIELD_ERROR_BY_REINFORCE, none, none},
         {"the king", [] {
              WorldDataManager::getInstance()->addKingdomWarData({{"server_id", 1}, {"status", 2}, {"kingdom_uid", "me"}});
-         }, ItemController::kShieldByKing, none, none},
+         }, UI_MAGIC_SHIELD_ERROR_BY_KING, none, none},
         {"a prisoner carried home", [&] { march(1, 7, 1, "{\"prison\":{\"uid\":\"x\"}}"); },
-         ItemController::kShieldByCaptured, none, none},
+         UI_MAGIC_SHIELD_ERROR_BY_HAS_CAPTURED_OUTSIDE, none, none},
         {"a prisoner on an idle march", [&] { march(1, 7, 0, "{\"prison\":{\"uid\":\"x\"}}"); }, none, none, none},
         {"prisoners held", [] { GameUser::getInstance()->getTips()["has_capture"] = true; }, none, "A500002", "A500003"},
         {"reinforcements in the city", [] {
@@ -174,9 +175,9 @@ TEST_F(ItemControllerFlowsTest, TheMagicShieldIsRefusedOrConfirmedByThePlayersSt
              AllianceDataManager::getInstance()->addEmbassyData({{"reinforcement", 100}, {"reinforcement_max", 500}});
          }, none, "A500004", "A500005"},
     };
-    for (const char* name : {ItemController::kShieldByAttack, ItemController::kShieldByReinforce,
-                             ItemController::kShieldByWarZone, ItemController::kShieldByKing,
-                             ItemController::kShieldByCaptured}) {
+    for (const char* name : {UI_MAGIC_SHIELD_ERROR_BY_ATTACK, UI_MAGIC_SHIELD_ERROR_BY_REINFORCE,
+                             UI_MAGIC_SHIELD_ERROR_BY_WAR_ZONE, UI_MAGIC_SHIELD_ERROR_BY_KING,
+                             UI_MAGIC_SHIELD_ERROR_BY_HAS_CAPTURED_OUTSIDE}) {
         observe(name);
     }
     for (const Case& c : cases) {

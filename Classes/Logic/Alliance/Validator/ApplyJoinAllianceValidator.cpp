@@ -16,11 +16,14 @@ bool ApplyJoinAllianceValidator::validate() {
         return false;
     }
     AllianceDataManager* alliance = AllianceDataManager::getInstance();
-    const double pending = alliance != nullptr ? static_cast<double>(alliance->getMyApplicants().size()) : 0.0;
-    const double limit = limits->getValue(2);
-    if (pending > limit) {
-        fail(ui_get_string_with_arg_1("W100014", toThousandSeparatorString(limit)));
+    const std::size_t pending = alliance != nullptr ? alliance->getMyApplicants().size() : 0;
+    if (!withinLimit(*limits, pending)) {
+        fail(ui_get_string_with_arg_1("W100014", toThousandSeparatorString(limits->getValue(2))));
         return false;
     }
     return true;
+}
+
+bool ApplyJoinAllianceValidator::withinLimit(const DataConfig& maxNum, std::size_t pending) {
+    return static_cast<double>(pending) <= maxNum.getValue(2);
 }

@@ -15,7 +15,8 @@ GetLordInfoHandler::~GetLordInfoHandler() = default;
 void GetLordInfoHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void GetLordInfoHandler::onSuccess(const engine::ValueMap& params) {
-    // A profile names its lord; without the id nothing is stored.
+    // A profile names its lord: one without the id is logged as a fault. It is
+    // still handed to the store, which keeps only profiles with a usable id.
     if (!valuemap_contains_key(params, "target_id")) ENGINE_ASSERT_LOG();
     if (GameUser* user = GameUser::getInstance()) user->addLordInfo(params);
     engine::NotificationCenter::getInstance().postNotification(kUpdated);

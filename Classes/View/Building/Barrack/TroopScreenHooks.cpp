@@ -22,11 +22,6 @@ Hooks& hooks() {
     return instance;
 }
 
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
-
 }  // namespace
 
 void setHooks(Hooks value) { hooks() = std::move(value); }

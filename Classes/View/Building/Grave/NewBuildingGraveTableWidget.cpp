@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Constants/ui/image.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -68,7 +69,7 @@ void NewBuildingGraveTableWidget::updateCell(const std::shared_ptr<GraveData>& s
     engine::Widget* name = childOf(rowLayout, "Label_24");
     const std::string shortName = record->getAllianceShortName();
     // A player's own name is shown as written, never looked up.
-    const std::string shownName = shortName.empty() ? record->getNickname() : "(" + shortName + ")" + record->getNickname();
+    const std::string shownName = withShortName(shortName, record->getNickname());
     if (name != nullptr) game::ui::setRawText(rowLayout, "Label_24", shownName);
     if (childOf(rowLayout, "Label_23") != nullptr) {
         game::ui::setText(rowLayout, "Label_23", "141406",

@@ -120,7 +120,7 @@ bool BuildingIronSmithItemsLayer::onClick(engine::Touch* touch) {
 }
 
 void BuildingIronSmithItemsLayer::openMode(ItemMode mode) {
-    MainScene* scene = smithy_requests::mainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     switch (mode) {
         case ItemMode::RECIPES:
@@ -269,7 +269,7 @@ bool BuildingIronSmithLayer::onClick(engine::Touch* touch) {
         return true;
     }
     if (speedupButton != nullptr && ui_is_clicked(speedupButton, touch)) {
-        MainScene* scene = smithy_requests::mainScene();
+        MainScene* scene = mainScene();
         if (scene == nullptr) return true;
         if (BoostLayer* boost = scene->getBoostLayer()) {
             boost->updateBoostLayer(forgeQueue(), BoostLayer::FORGE, "201806", false);

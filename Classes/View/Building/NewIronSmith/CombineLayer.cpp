@@ -263,7 +263,7 @@ bool CombineLayer::onClick(engine::Touch* touch) {
 
 void CombineLayer::onGetClicked() {
     if (combining || commandWidget == nullptr) return;
-    MainScene* scene = smithy_requests::mainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     if (ItemPurchaseLayer* purchase = scene->getItemPurchaseLayer()) {
         purchase->updatePurchaseItems(commandWidget->getMode() == CombineCommandWidget::MATERIAL ? kPurchaseMaterials

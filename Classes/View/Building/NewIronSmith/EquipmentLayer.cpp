@@ -17,6 +17,7 @@
 #include "View/Item/GemAndUpgrade/RemoveGemLayer.h"
 #include "View/MainScene.h"
 #include "View/ScreenParts.h"
+#include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
 #include "base/Value.h"
@@ -127,7 +128,7 @@ bool EquipmentLayer::onClick(engine::Touch* touch) {
         return true;
     }
     if (buyButton != nullptr && buyButton->isEnabled() && ui_button_is_clicked(buyButton, touch)) {
-        MainScene* scene = smithy_requests::mainScene();
+        MainScene* scene = mainScene();
         if (scene != nullptr) {
             if (ItemPurchaseLayer* purchase = scene->getItemPurchaseLayer()) purchase->updatePurchaseItems(kPurchaseGems);
             scene->showItemPurchaseLayer();
@@ -171,7 +172,7 @@ void EquipmentLayer::onBreakItemWindowClicked(engine::Touch* touch) {
     engine::Widget* body = ui_get_child_widget(breakWindow, "Panel_1");
     if (ui_is_clicked(ui_get_child_widget(body, "Button_left1"), touch)) {
         EquipmentManager::getInstance()->doEquipmentDecompose(equipmentId);
-        if (MainScene* scene = smithy_requests::mainScene()) {
+        if (MainScene* scene = mainScene()) {
             scene->closeNewPlaceInfoLayer();
             scene->closeEquipmentLayer();
         }
@@ -213,7 +214,7 @@ void EquipmentLayer::onGemChosen(int position, int gemId) {
 }
 
 void EquipmentLayer::onRemoveClicked(int position, int gemId) {
-    MainScene* scene = smithy_requests::mainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     if (RemoveGemLayer* removal = scene->getRemoveGemLayer()) removal->updateItems(equipmentId, position, gemId);
     scene->showRemoveGemLayer();

@@ -19,6 +19,7 @@
 #include "View/Item/ItemPurchaseLayer.h"
 #include "View/Item/ItemResourceLayer.h"
 #include "View/MainScene.h"
+#include "View/UIManager.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "ui/Button.h"
@@ -148,7 +149,7 @@ void ForgeRequirementsWindow::updateRequirementWidget(engine::Widget* row, const
 
 bool ForgeRequirementsWindow::onClickAndClose(engine::Touch* touch) {
     if (ui_child_button_is_clicked(rootWidget, "Button_close", touch)) return true;
-    MainScene* scene = smithy_requests::mainScene();
+    MainScene* scene = mainScene();
     if (ui_is_clicked(ui_get_child_widget(rootWidget, "Button_blue"), touch)) {
         if (scene != nullptr) {
             if (NewEquipmentForgeLayer* forge = scene->getNewEquipmentForgeLayer()) forge->updateForge(equipmentId);

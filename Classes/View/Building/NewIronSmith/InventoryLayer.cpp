@@ -14,6 +14,7 @@
 #include "View/MainScene.h"
 #include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
+#include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
 #include "base/Value.h"
@@ -203,14 +204,14 @@ bool InventoryLayer::onClick(engine::Touch* touch) {
 
 void InventoryLayer::onEquipmentItemClicked(EquipmentItemWidget* cell) {
     if (cell == nullptr || cell->getInfo() == nullptr || cell->getInfo()->id == 0) return;
-    MainScene* scene = smithy_requests::mainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     if (EquipmentLayer* equipment = scene->getEquipmentLayer()) equipment->updateEquipment(cell->getInfo()->id);
     scene->showEquipmentLayer();
 }
 
 void InventoryLayer::onUnlockSlotsClicked() {
-    MainScene* scene = smithy_requests::mainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     if (ItemPurchaseLayer* purchase = scene->getItemPurchaseLayer()) purchase->updatePurchaseItems(kPurchaseSlots);
     scene->showItemPurchaseLayer();

@@ -23,6 +23,7 @@
 #include "View/MainSceneRegistry.h"
 #include "View/Menu/UIMenuTopLayer.h"
 #include "View/ScreenCreate.h"
+#include "View/UIManager.h"
 #include "base/Log.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
@@ -85,7 +86,7 @@ bool IronSimithPopupLayer::init() {
 }
 
 IronSimithPopupLayer* IronSimithPopupLayer::getPopupLayer() {
-    MainScene* scene = smithy_requests::mainScene();
+    MainScene* scene = mainScene();
     return scene != nullptr ? scene->getIronSimithPopupLayer() : nullptr;
 }
 
@@ -128,7 +129,7 @@ void IronSimithPopupLayer::showSelectGem(const std::function<void(int)>& onSelec
 }
 
 void IronSimithPopupLayer::close() {
-    MainScene* scene = smithy_requests::mainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     auto* layer = dynamic_cast<IronSimithPopupLayer*>(scene->getChildByTag(screen_tag::kIronSimithPopupLayer));
     if (layer != nullptr) layer->closeLayer();
@@ -138,7 +139,7 @@ void IronSimithPopupLayer::closeLayer() {
     // The callback may open the next window: it runs on a copy.
     const std::function<void()> closed = onClosed;
     if (closed) closed();
-    MainScene* scene = smithy_requests::mainScene();
+    MainScene* scene = mainScene();
     if (scene != nullptr && getParent() == scene) {
         scene->closeIronSimithPopupLayer();
         return;

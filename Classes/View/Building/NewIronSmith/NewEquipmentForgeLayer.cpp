@@ -150,7 +150,7 @@ void NewEquipmentForgeLayer::onForgeQueueUpdated(const engine::Notice& /*object*
 void NewEquipmentForgeLayer::onForgeImmediateOK(const engine::Notice& /*object*/) { closeSelf(); }
 
 void NewEquipmentForgeLayer::closeSelf() {
-    MainScene* scene = smithy_requests::mainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     scene->closeNewEquipmentForgeLayer();
     scene->closeRecipeLayer();
@@ -224,7 +224,7 @@ void NewEquipmentForgeLayer::onCancelForgeClicked(int /*equipmentId*/) {
 void NewEquipmentForgeLayer::onBoostForgeClicked(int id) {
     const std::shared_ptr<EquipmentForgeQueue> queue = EquipmentDataManager::getInstance()->getEquipmentForgeQueue();
     if (queue == nullptr || queue->getEquipmentId() != id) return;
-    MainScene* scene = smithy_requests::mainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     if (BoostLayer* boost = scene->getBoostLayer()) boost->updateBoostLayer(queue, BoostLayer::FORGE, "201806", false);
     scene->showBoostLayer();

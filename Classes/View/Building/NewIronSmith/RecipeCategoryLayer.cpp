@@ -18,6 +18,7 @@
 #include "View/MainScene.h"
 #include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
+#include "View/UIManager.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
@@ -95,7 +96,7 @@ std::vector<int> RecipeCategoryListLayer::getEquipments(int tabType) {
 bool RecipeCategoryListLayer::onClick(engine::Touch* touch) {
     for (const auto& entry : rows) {
         if (!ui_is_clicked(entry.second, touch)) continue;
-        MainScene* scene = smithy_requests::mainScene();
+        MainScene* scene = mainScene();
         if (scene == nullptr) return true;
         if (!entry.second->getTextDataId().empty()) {
             if (SpecialRecipeLayer* special = scene->getSpecialRecipeLayer()) special->updateRecipe(entry.first);

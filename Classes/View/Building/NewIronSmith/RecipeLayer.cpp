@@ -17,6 +17,7 @@
 #include "View/Item/ItemPurchaseLayer.h"
 #include "View/MainScene.h"
 #include "View/ScreenCreate.h"
+#include "View/UIManager.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
@@ -106,7 +107,7 @@ void RecipeTableViewLayer::updateItem(RecipeItemWidget* card, int equipmentId) {
 }
 
 void RecipeTableViewLayer::onForgeClicked(int equipmentId) {
-    MainScene* scene = smithy_requests::mainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     if (NewEquipmentForgeLayer* forge = scene->getNewEquipmentForgeLayer()) forge->updateForge(equipmentId);
     scene->showNewEquipmentForgeLayer();
@@ -144,7 +145,7 @@ bool RecipeLayer::onClick(engine::Touch* touch) {
         return true;
     }
     if (ui_is_clicked(shopButton, touch)) {
-        MainScene* scene = smithy_requests::mainScene();
+        MainScene* scene = mainScene();
         if (scene != nullptr) {
             if (ItemPurchaseLayer* purchase = scene->getItemPurchaseLayer()) purchase->updatePurchaseItems(kPurchaseMaterials);
             scene->showItemPurchaseLayer();

@@ -17,9 +17,4 @@ bool fetchEquipmentData(engine::Node* screen, engine::Node* waitNode, const char
 
 bool isWaiting(engine::Node* screen) { return screen != nullptr && RequestingSprite::hasRequestingSprite(screen); }
 
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
-
 }  // namespace smithy_requests

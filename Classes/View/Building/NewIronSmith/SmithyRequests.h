@@ -18,7 +18,4 @@ inline constexpr const char* kEquipmentDataUpdated = "ui_equipment_data_updated"
 // endedName when one is given.
 bool fetchEquipmentData(engine::Node* screen, engine::Node* waitNode = nullptr, const char* endedName = "");
 bool isWaiting(engine::Node* screen);
-// The registered main scene, or null.
-MainScene* mainScene();
-
 }  // namespace smithy_requests

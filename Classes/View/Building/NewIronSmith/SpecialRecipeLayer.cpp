@@ -16,6 +16,7 @@
 #include "View/Building/NewIronSmith/SmithyRequests.h"
 #include "View/MainScene.h"
 #include "View/ScreenCreate.h"
+#include "View/UIManager.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "ui/TableCell.h"
@@ -108,7 +109,7 @@ bool SpecialRecipeTableViewLayer::onClick(engine::Touch* touch) {
         const int64_t index = entry.second->getDataIndex();
         if (index < 0 || static_cast<std::size_t>(index) >= types.size()) return true;
         const std::string name = types[static_cast<std::size_t>(index)].typeName;
-        MainScene* scene = smithy_requests::mainScene();
+        MainScene* scene = mainScene();
         if (scene == nullptr) return true;
         if (RecipeLayer* recipes = scene->getRecipeLayer()) recipes->updateRecipe(name, getEquipments(name));
         scene->showRecipeLayer();

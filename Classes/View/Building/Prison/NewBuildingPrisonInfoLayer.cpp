@@ -7,6 +7,7 @@
 #include "Config/LanguageConfig.h"
 #include "Constants/ResponseConstants.h"
 #include "Constants/ui/feature_display.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Controller/HeroController.h"
@@ -59,8 +60,6 @@ void title(engine::Widget* button, const char* key) {
         b->setTitleText(game::ui::getText(key));
     }
 }
-
-MainScene* mainScene() { return UIManager::getInstance()->getMainScene(); }
 
 }  // namespace
 
@@ -196,7 +195,7 @@ void NewBuildingPrisonInfoLayer::refreshView() {
                  game::ui::getText("141207", std::vector<std::string>{captive->getHeroName(),
                                                                       toThousandSeparatorString(captive->getLevel())}));
         const std::string shortName = captive->getAllianceShortName();
-        const std::string owner = shortName.empty() ? captive->getNickname() : "(" + shortName + ")" + captive->getNickname();
+        const std::string owner = withShortName(shortName, captive->getNickname());
         setLabel(font, "Label_font3", game::ui::getText("141201", std::vector<std::string>{owner}));
     }
     updatePerSecond();

@@ -9,6 +9,7 @@
 #include "Constants/CommonUtils.h"
 #include "Constants/ResponseConstants.h"
 #include "Constants/StopWatch.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Controller/WorldController.h"
@@ -117,8 +118,7 @@ void NewBuildingPrisonTableViewWidget::doUpdateCell() {
         game::ui::setRawText(rowWidget, "Label_font1", language(captive->getHeroName()));
     }
     const std::string shortName = captive->getAllianceShortName();
-    const std::string owner = shortName.empty() ? captive->getNickname()
-                                                : "(" + shortName + ")" + captive->getNickname();
+    const std::string owner = withShortName(shortName, captive->getNickname());
     if (BUILDING_CHILD(rowWidget, "Label_font2") != nullptr) {
         game::ui::setRawText(rowWidget, "Label_font2", ui_get_string_with_arg_1("141201", owner));
     }

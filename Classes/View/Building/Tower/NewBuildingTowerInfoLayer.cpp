@@ -12,6 +12,7 @@
 #include "Config/Science/ScienceDesc.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/image.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Controller/WorldController.h"
@@ -187,8 +188,7 @@ void NewBuildingTowerInfoLayer::updateInfo(int level, std::shared_ptr<MarchQueue
 void NewBuildingTowerInfoLayer::updateNickname() {
     if (watchLevel < 3) return;
     std::string name = march->getNickname();
-    if (watchLevel >= 5 && !march->getAllianceShortName().empty())
-        name = "(" + march->getAllianceShortName() + ")" + name;
+    if (watchLevel >= 5) name = withShortName(march->getAllianceShortName(), name);
     textRow(text("143008", {name}));
 }
 

@@ -5,6 +5,7 @@
 #include "2d/Sprite.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/feature_display.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -118,9 +119,7 @@ void CapturedHeroInfoLayer::initWidgets() {
 }
 
 std::string CapturedHeroInfoLayer::captorName(const General& hero) {
-    const std::string shortName = hero.getArresterAllianceShortName();
-    if (shortName.empty()) return hero.getArresterNickname();
-    return "(" + shortName + ")" + hero.getArresterNickname();
+    return withShortName(hero.getArresterAllianceShortName(), hero.getArresterNickname());
 }
 
 void CapturedHeroInfoLayer::doUpdateHero() {

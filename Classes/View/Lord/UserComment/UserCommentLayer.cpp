@@ -37,11 +37,6 @@ constexpr int kListOrder = 400;
 constexpr int kMaskOrder = 9998;
 constexpr float kBelowMenu = 100;
 
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
-
 std::shared_ptr<LordInfo> lordOf(const std::string& id) {
     GameUser* user = GameUser::getInstance();
     return user != nullptr && !id.empty() ? user->getLordInfo(id) : nullptr;

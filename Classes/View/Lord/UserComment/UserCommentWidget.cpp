@@ -2,6 +2,7 @@
 
 #include "Constants/ui/feature_display.h"
 #include "Constants/ui/image.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -81,7 +82,7 @@ void UserCommentWidget::updateComment(const std::string& ownerId, int id) {
     // A name the player chose shows as written.
     const std::string shortName = comment->getSenderAllianceShortName();
     const std::string shown =
-        shortName.empty() ? comment->getSenderNickname() : "(" + shortName + ")" + comment->getSenderNickname();
+        withShortName(shortName, comment->getSenderNickname());
     if (name != nullptr) {
         name->setVisible(true);
         if (name->getString() != shown) name->setString(shown);

@@ -28,7 +28,6 @@
 namespace {
 
 using N = MailAllianceInvitationScrollLayer::Names;
-using mail_screens::mainScene;
 
 constexpr float kHeaderHeight = 80;
 constexpr float kBodyBottom = 80;

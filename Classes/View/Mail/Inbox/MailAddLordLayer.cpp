@@ -17,9 +17,6 @@
 namespace {
 
 using N = MailAddLordLayer::Names;
-
-using mail_screens::mainScene;
-
 }  // namespace
 
 MailAddLordLayer* MailAddLordLayer::create() {

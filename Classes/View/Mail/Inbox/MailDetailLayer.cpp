@@ -3,6 +3,7 @@
 #include "Config/ConfigManager.h"
 #include "Config/LanguageConfig.h"
 #include "Constants/ui/image.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -27,7 +28,6 @@
 namespace {
 
 using N = MailDetailScrollLayer::Names;
-using mail_screens::mainScene;
 
 constexpr const char* kTranslateChanged = "ui_mail_translate_status_changed";
 constexpr const char* kFont = "Thonburi";
@@ -38,7 +38,7 @@ constexpr float kBodyWidth = 640;
 
 std::string displayName(const MailData& mail) {
     const std::string shortName = mail.getOwnerAllianceShortName();
-    return shortName.empty() ? mail.getOwnerName() : "(" + shortName + ")" + mail.getOwnerName();
+    return withShortName(shortName, mail.getOwnerName());
 }
 
 std::string messageOf(const MailData& mail, bool translated) {

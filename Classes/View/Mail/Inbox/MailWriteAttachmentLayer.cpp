@@ -16,9 +16,6 @@
 namespace {
 
 using N = MailWriteAttachmentLayer::Names;
-
-using mail_screens::mainScene;
-
 }  // namespace
 
 MailWriteAttachmentLayer* MailWriteAttachmentLayer::create() {

@@ -7,6 +7,7 @@
 
 #include "Constants/CommonUtils.h"
 #include "Constants/ResponseConstants.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -48,8 +49,6 @@ constexpr const char* kReplyDone = "ui_mail_reply";
 constexpr const char* kAllianceDone = "ui_mail_alliance";
 constexpr const char* kSendFailed = "ui_mail_fail";
 constexpr const char* kNameChecked = "ui_username_checked";
-
-using mail_screens::mainScene;
 
 void alert(const char* title, const char* message) {
     if (WindowController* windows = WindowController::getInstance()) {
@@ -177,8 +176,7 @@ void MailWriteLayer::doSetOriginalMail() {
                 alliances->getAllianceData(alliances->getMemberInfo()->getAllianceId());
             if (alliance == nullptr || recipientBox == nullptr) return;
             const std::string shortName = alliance->getShortName();
-            recipientBox->setText(shortName.empty() ? alliance->getName()
-                                                    : "(" + shortName + ")" + alliance->getName());
+            recipientBox->setText(withShortName(shortName, alliance->getName()));
             return;
         }
     }

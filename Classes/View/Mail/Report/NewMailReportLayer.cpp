@@ -16,6 +16,7 @@
 #include "Constants/CommonUtils.h"
 #include "Constants/GameLookupUtils.h"
 #include "Constants/ui/image.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -43,8 +44,6 @@
 
 namespace {
 
-using mail_screens::mainScene;
-
 constexpr const char* kMailDeleted = "ui_mail_delete";
 constexpr const char* kMailUpdated = "ui_mail_update";
 constexpr const char* kDetailClosed = "mail_report_battle_detail_window_closed";
@@ -53,10 +52,6 @@ constexpr int kZOrder = 500;
 std::string sep(int64_t value) { return toThousandSeparatorString(static_cast<long long>(value)); }
 
 std::string approximate(const std::string& total) { return "~" + total; }
-
-std::string playerName(const std::string& shortName, const std::string& name) {
-    return shortName.empty() ? name : "(" + shortName + ")" + name;
-}
 
 ArmDesc* armDesc(int id) {
     ConfigManager* config = ConfigManager::getInstance();
@@ -580,7 +575,7 @@ void NewMailReportInfoLayer::updateBeScoutReport(const std::shared_ptr<MailData>
     if (mail == nullptr) return;
     float y = startY();
     showPictureWidget(&y, getReportPictureInfo(mail));
-    const std::string name = playerName(mail->getOwnerAllianceShortName(), mail->getOwnerName());
+    const std::string name = withShortName(mail->getOwnerAllianceShortName(), mail->getOwnerName());
     showLordInfoWidget(&y, WorldController::getPlayerIcon(mail), name, ui_get_string_with_arg_1("130803", name));
 }
 
@@ -823,7 +818,7 @@ void NewMailReportInfoLayer::updateBattleReport(const std::shared_ptr<MailData>&
         const BattleReport::BattlePlayerInfo& side = *column.side;
         column.height += static_cast<float>(showBattleGeneralWidget(
             &column.y, column.left, column.attacker ? "131005" : "131006", LordInfo::getLordIcon(side.head),
-            playerName(side.allianceShortName, side.name),
+            withShortName(side.allianceShortName, side.name),
             column.attacker ? report->getAttackerServerId() : report->getDefenderServerId(),
             engine::Vec2(static_cast<float>(side.x), static_cast<float>(side.y)),
             num_to_english_brief_text(side.reducePower)));

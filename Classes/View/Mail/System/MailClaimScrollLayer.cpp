@@ -13,6 +13,7 @@
 #include "View/Widget/Mail/MailMenuWidget.h"
 #include "View/Widget/Mail/NewMailReportTitleWidget.h"
 #include "2d/Sprite.h"
+#include "View/UIManager.h"
 #include "core/NotificationCenter.h"
 #include "ui/LayoutReader.h"
 #include "ui/ScrollView.h"
@@ -123,7 +124,7 @@ void MailClaimPageLayer::updateUi(const std::shared_ptr<MailData>& mail, MailTyp
 bool MailClaimPageLayer::onClick(engine::Touch* touch) { return menu != nullptr && menu->onClick(touch); }
 
 void MailClaimPageLayer::onBackButtonClicked() {
-    MainScene* scene = mail_screens::mainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     // Only a list that is open refreshes the mail's row; none is made for it.
     if (auto* list = dynamic_cast<MailOverviewLayer*>(scene->getChildByTag(screen_tag::kMailOverviewLayer))) {

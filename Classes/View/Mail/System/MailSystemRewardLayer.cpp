@@ -34,8 +34,6 @@
 
 namespace {
 
-using mail_screens::mainScene;
-
 constexpr float kTitleHeight = 80;
 constexpr float kBottomBorder = 150;
 

@@ -33,11 +33,6 @@
 
 namespace {
 
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
-
 void setDefaults(QueuePanelServices& s) {
     s.completeResearch = [](int techId, int queueId) {
         if (UserManager* users = UserManager::getInstance()) users->doResearchComplete(techId, queueId);

@@ -462,7 +462,4 @@ engine::Widget* QueuePanelWidget::getFreeButton() {
 
 NewMenuLayer* QueuePanelWidget::getNewMenuLayer() const { return dynamic_cast<NewMenuLayer*>(getParent()); }
 
-MainScene* QueuePanelWidget::getMainScene() const {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
+MainScene* QueuePanelWidget::getMainScene() const { return ::mainScene(); }

@@ -4,6 +4,7 @@
 
 #include "Constants/ui/feature_display.h"
 #include "Constants/ui/image.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/ui_detail.h"
@@ -34,11 +35,6 @@ engine::Widget* child(engine::Widget* root, const char* name) {
 void setYIfDiffers(engine::Widget* widget, float y) {
     if (widget == nullptr) return;
     game::ui::setPositionIfDiffers(widget, engine::Vec2(widget->getPositionX(), y));
-}
-
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
 }
 
 }  // namespace
@@ -131,7 +127,7 @@ void NewAllianceCommentWidget::updateAllianceComment(const std::string& /*allian
     if (inAlliance) {
         const std::string shortName = comment->getAllianceShortName();
         const std::string name =
-            shortName.empty() ? comment->getAllianceName() : "(" + shortName + ")" + comment->getAllianceName();
+            withShortName(shortName, comment->getAllianceName());
         game::ui::setRawText(rowLayout, N::kWriter, name);
         updateAllianceFlag(flag, N::kFlagBackground, comment->getFlagShape(), N::kFlagLayer, comment->getFlagColor(),
                            N::kFlagIcon, comment->getFlagIcon());

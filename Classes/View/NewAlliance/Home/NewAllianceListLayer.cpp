@@ -27,11 +27,6 @@ constexpr const char* kMainUIUpdated = "ui_main_ui_updated";
 
 enum Slot { kNews, kShop, kComments, kCaravan, kReinforce, kHelp, kMembers, kWar, kStatistics, kManage, kLeave };
 
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
-
 std::shared_ptr<AllianceMemberInfo> membership() { return NewAllianceListLayer::ownMembership(); }
 
 // The action runs with the main scene; without it the tap does nothing.

@@ -2,6 +2,7 @@
 
 #include "Constants/GameLookupUtils.h"
 #include "Constants/ui/image.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -57,11 +58,6 @@ void writeFigures(engine::Widget* root, int head, const std::string& name, long 
     game::ui::setRawText(root, "Label_9", name);
     game::ui::setRawText(root, "Label_10", toThousandSeparatorString(power));
     game::ui::setRawText(root, "Label_11", toThousandSeparatorString(kills));
-}
-
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
 }
 
 }  // namespace
@@ -241,7 +237,7 @@ void NewAllianceInvitationItemWidget::updateItem(engine::Widget* root, const Use
     if (root == nullptr) return;
     showCommon(root, {false, true, false, false});
     const std::string& shortName = result.getAllianceShortName();
-    const std::string name = shortName.empty() ? result.getNickname() : "(" + shortName + ")" + result.getNickname();
+    const std::string name = withShortName(shortName, result.getNickname());
     writeFigures(root, result.getHead(), name, result.getPower(), result.getKills());
     // The level has its place on the new-style layout only, which a row keeps while it lives.
     if (isNewSearch() && newStyleLayout) {

@@ -6,6 +6,7 @@
 #include "2d/RotateBy.h"
 #include "2d/Sprite.h"
 #include "Constants/ui/feature_display.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -74,7 +75,7 @@ std::string NewAllianceListItemWidget::getAllianceId() const { return getTextDat
 
 std::string NewAllianceListItemWidget::displayName(const AllianceData& alliance) {
     const std::string shortName = alliance.getShortName();
-    return shortName.empty() ? alliance.getName() : "(" + shortName + ")" + alliance.getName();
+    return withShortName(shortName, alliance.getName());
 }
 
 bool NewAllianceListItemWidget::openProfile(const std::string& allianceId) {

@@ -64,11 +64,6 @@ const char* const kObserved[] = {NewCreateAllianceScrollLayer::kNameOk,      New
 
 constexpr int kHeadquarters = Building::TYPE_STRONGHOLD;
 
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
-
 // Each section's header: no close button, the title shown.
 void initHeader(engine::Widget* section, const char* titleKey) {
     engine::Widget* background = ui_get_child_widget(section, "Panel_bg");

@@ -1,5 +1,6 @@
 #include "View/NewAlliance/Join/NewJoinAllianceLayer.h"
 
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Controller/WindowController.h"
@@ -31,11 +32,6 @@ constexpr TabRow kTabs[] = {
     {"Button_4", "B100061", 101},
     {"Button_5", "B100073", 102},
 };
-
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
 
 }  // namespace
 
@@ -158,7 +154,7 @@ void NewJoinAllianceLayer::showWelcomeWindow() {
     std::shared_ptr<AllianceData> alliance = store != nullptr ? store->getAllianceData() : nullptr;
     if (alliance == nullptr || alliance->getId().empty()) return;
     const std::string shortName = alliance->getShortName();
-    const std::string shown = shortName.empty() ? alliance->getName() : "(" + shortName + ")" + alliance->getName();
+    const std::string shown = withShortName(shortName, alliance->getName());
     WindowController* windows = WindowController::getInstance();
     if (windows == nullptr) return;
     windows->showRawAlertWindow("W400000", ui_get_string_with_arg_1("W400001", shown), engine::Call::create([] {

@@ -62,11 +62,6 @@ bool outOfRangeOrCached(Pages& pages, int page, bool* cached) {
     return true;
 }
 
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
-
 NewJoinInvitationListItemWidget* rowIn(engine::TableCell* cell) {
     if (cell == nullptr) return nullptr;
     return dynamic_cast<NewJoinInvitationListItemWidget*>(cell->getChildByTag(TableViewLayer::kItemTag));

@@ -5,6 +5,7 @@
 #include "View/MainScene.h"
 #include "View/NewAlliance/Manage/AllianceManageScreens.h"
 #include "View/ScreenCreate.h"
+#include "View/UIManager.h"
 
 AllianceManageDescLayer* AllianceManageDescLayer::create() {
     return screen_create::zeroFilled<AllianceManageDescLayer>(
@@ -19,7 +20,7 @@ AllianceManageDescLayer::AllianceManageDescLayer()
            },
            [](AllianceData& alliance, const std::string& text) { alliance.setAnnouncement(text); },
            [] {
-               if (MainScene* scene = alliance_manage::mainScene()) scene->closeAllianceManageDescLayer();
+               if (MainScene* scene = mainScene()) scene->closeAllianceManageDescLayer();
            },
            false}) {}
 

@@ -10,6 +10,7 @@
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
 #include "View/ScreenCreate.h"
 #include "2d/Call.h"
+#include "View/UIManager.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 
@@ -73,7 +74,7 @@ void AllianceManageDismissLayer::onAllianceDismissed(const engine::Notice& objec
     if (!isVisible() || !dismiss.isWaiting()) return;
     dismiss.answered();
     if (!alliance_manage::answerFlag(object)) return;
-    if (MainScene* scene = alliance_manage::mainScene()) {
+    if (MainScene* scene = mainScene()) {
         scene->closeAllianceManageDismissLayer();
         scene->closeNewAllianceManageLayer();
         scene->closeNewAllianceLayer();

@@ -14,6 +14,7 @@
 #include "View/NewAlliance/Join/NewAllianceFlagLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageScreens.h"
 #include "View/ScreenCreate.h"
+#include "View/UIManager.h"
 #include "base/Log.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -79,7 +80,7 @@ void AllianceManageFlagLayer::onAllianceFlagChanged(const engine::Notice& /*obje
 
 bool AllianceManageFlagLayer::onClick(engine::Touch* touch) {
     if (!ui_button_is_clicked(changeButton, touch)) return false;
-    if (MainScene* scene = alliance_manage::mainScene()) {
+    if (MainScene* scene = mainScene()) {
         if (NewAllianceFlagLayer* editor = scene->getNewAllianceFlagLayer()) editor->updateMyAllianceFlag();
         scene->showNewAllianceFlagLayer();
     }

@@ -1,6 +1,7 @@
 #include "View/NewAlliance/Manage/AllianceManageInfoScrollLayer.h"
 
 #include "Config/Item/ItemConfig.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Controller/WindowController.h"
@@ -103,7 +104,7 @@ bool AllianceManageInfoScrollLayer::init() {
     engine::Widget* shown = ui_get_child_widget(currentNameWidget, "Panel_text2");
     // Names are the alliance's own texts, never text keys.
     game::ui::setRawText(shown, "Label_1",
-                         shortName.current.empty() ? name.current : "(" + shortName.current + ")" + name.current);
+                         withShortName(shortName.current, name.current));
     game::ui::setText(shown, "Label_2", "135100");
 
     buildField(name, "135101", "135123", "135028");
@@ -320,7 +321,7 @@ void AllianceManageInfoScrollLayer::onAllianceInfoChanged(const engine::Notice& 
         if (!shortName.newText.empty()) alliance->setShortName(shortName.newText);
     }
     engine::NotificationCenter::getInstance().postNotification("ui_alliance_info_refresh");
-    if (MainScene* scene = alliance_manage::mainScene()) scene->closeAllianceManageInfoLayer();
+    if (MainScene* scene = mainScene()) scene->closeAllianceManageInfoLayer();
     alliance_manage::nextFrame([] {
         if (WindowController* windows = WindowController::getInstance()) {
             windows->showAlertWindow("W400016", "W400017", nullptr, "B100033");

@@ -9,6 +9,7 @@
 #include "View/NewAlliance/Join/NewAllianceLanguageLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageScreens.h"
 #include "View/ScreenCreate.h"
+#include "View/UIManager.h"
 #include "base/Log.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -75,5 +76,5 @@ void AllianceManageLanguageLayer::onAllianceLanguageUpdated(const engine::Notice
     if (!alliance_manage::answerFlag(object)) return;
     // Only an accepted code reaches the record: a refusal leaves the old one.
     if (std::shared_ptr<AllianceData> alliance = alliance_manage::ownAlliance()) alliance->setLanguage(sentCode);
-    if (MainScene* scene = alliance_manage::mainScene()) scene->closeAllianceManageLanguageLayer();
+    if (MainScene* scene = mainScene()) scene->closeAllianceManageLanguageLayer();
 }

@@ -23,6 +23,7 @@
 #include "View/Widget/Alliance/AllianceHeadlineWidget.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
+#include "View/UIManager.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "core/Director.h"
@@ -253,7 +254,7 @@ void AllianceManageMemberTableViewLayer::onMailClicked(const std::string& member
 }
 
 void AllianceManageMemberTableViewLayer::onUserHeadClicked(const std::string& memberId) {
-    MainScene* scene = member_screen::mainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     if (NewLordInfoLayer* profile = scene->getNewLordInfoLayer()) profile->updateLordInfo(memberId);
     scene->showNewLordInfoLayer();

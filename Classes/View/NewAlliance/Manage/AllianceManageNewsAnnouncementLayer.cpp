@@ -5,6 +5,7 @@
 #include "View/MainScene.h"
 #include "View/NewAlliance/Manage/AllianceManageScreens.h"
 #include "View/ScreenCreate.h"
+#include "View/UIManager.h"
 
 AllianceManageNewsAnnouncementLayer* AllianceManageNewsAnnouncementLayer::create() {
     return screen_create::zeroFilled<AllianceManageNewsAnnouncementLayer>(
@@ -19,7 +20,7 @@ AllianceManageNewsAnnouncementLayer::AllianceManageNewsAnnouncementLayer()
            },
            [](AllianceData& alliance, const std::string& text) { alliance.setNewsAnnouncement(text); },
            [] {
-               if (MainScene* scene = alliance_manage::mainScene()) scene->closeAllianceManageNewsAnnouncementLayer();
+               if (MainScene* scene = mainScene()) scene->closeAllianceManageNewsAnnouncementLayer();
            },
            true}) {}
 

@@ -73,11 +73,6 @@ constexpr const char* kLanguage = "Label_20";
 constexpr const char* kDescription = "Label_6";
 }  // namespace N
 
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
-
 engine::Size visibleSizeNow() {
     const engine::ViewSize size = engine::Director::getInstance().getVisibleSize();
     return engine::Size(size.width, size.height);

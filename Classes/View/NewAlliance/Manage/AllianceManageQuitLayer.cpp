@@ -6,6 +6,7 @@
 #include "View/MainScene.h"
 #include "View/NewAlliance/Manage/AllianceManageScreens.h"
 #include "View/ScreenCreate.h"
+#include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -55,7 +56,7 @@ void AllianceManageQuitLayer::onStartQuitAllianceEvent(const engine::Notice& /*o
 void AllianceManageQuitLayer::onAllianceQuited(const engine::Notice& object) {
     if (!isVisible() || !alliance_manage::answerFlag(object)) return;
     if (std::shared_ptr<AllianceMemberInfo> member = alliance_manage::membership()) member->clear();
-    if (MainScene* scene = alliance_manage::mainScene()) {
+    if (MainScene* scene = mainScene()) {
         scene->closeAllianceManageQuitLayer();
         scene->closeNewAllianceLayer();
     }

@@ -28,11 +28,6 @@ namespace {
 constexpr int kListOrder = 400;
 }  // namespace
 
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
-
 std::shared_ptr<AllianceData> ownAlliance() {
     AllianceDataManager* store = AllianceDataManager::getInstance();
     return store != nullptr ? store->getAllianceData() : nullptr;

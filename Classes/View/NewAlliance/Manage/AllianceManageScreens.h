@@ -28,8 +28,6 @@ class ScrollLayer;
 
 namespace alliance_manage {
 
-// The running main scene; null without one.
-MainScene* mainScene();
 // The member's own alliance record (the store's shared empty one without an alliance); null without a store.
 std::shared_ptr<AllianceData> ownAlliance();
 // The member's own membership record; null without one.

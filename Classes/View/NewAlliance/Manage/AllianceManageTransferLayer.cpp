@@ -18,6 +18,7 @@
 #include "View/ScreenCreate.h"
 #include "2d/Call.h"
 #include "2d/Sprite.h"
+#include "View/UIManager.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "core/Director.h"
@@ -204,7 +205,7 @@ void AllianceManageTransferMemberList::transferTo(const std::string& memberId) {
 void AllianceManageTransferMemberList::onLeaderTransfered(const engine::Notice& /*object*/) {
     if (!transferWait.isWaiting()) return;
     transferWait.answered();
-    MainScene* scene = member_screen::mainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     scene->closeAllianceManageTransferLayer();
     scene->closeNewAllianceManageLayer();

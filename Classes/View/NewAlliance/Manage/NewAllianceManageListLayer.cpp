@@ -13,6 +13,7 @@
 #include "View/NewAlliance/Manage/AllianceManageScreens.h"
 #include "View/NewAlliance/Manage/AllianceManageTransferLayer.h"
 #include "View/ScreenCreate.h"
+#include "View/UIManager.h"
 #include "base/Log.h"
 #include "ui/ScrollView.h"
 #include "ui/Widget.h"
@@ -22,7 +23,7 @@ namespace {
 // The action with the main scene; without one the tap does nothing.
 std::function<void()> opener(void (MainScene::*open)()) {
     return [open] {
-        if (MainScene* scene = alliance_manage::mainScene()) (scene->*open)();
+        if (MainScene* scene = mainScene()) (scene->*open)();
     };
 }
 
@@ -32,7 +33,7 @@ std::string ownAllianceId() {
 }
 
 void openOwnProfile() {
-    MainScene* scene = alliance_manage::mainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     if (AllianceManageProfileLayer* profile = scene->getAllianceManageProfileLayer()) {
         profile->updateAllianceProfile(ownAllianceId());
@@ -41,7 +42,7 @@ void openOwnProfile() {
 }
 
 void openTransfer() {
-    MainScene* scene = alliance_manage::mainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     if (AllianceManageTransferLayer* transfer = scene->getAllianceManageTransferLayer()) {
         transfer->updateMembers(ownAllianceId());
@@ -57,7 +58,7 @@ void openDismiss() {
         }
         return;
     }
-    if (MainScene* scene = alliance_manage::mainScene()) scene->showAllianceManageDismissLayer();
+    if (MainScene* scene = mainScene()) scene->showAllianceManageDismissLayer();
 }
 
 }  // namespace

@@ -35,11 +35,6 @@ std::shared_ptr<AllianceMember> memberOf(const std::string& allianceId, const st
     return store != nullptr ? store->getMember(allianceId, memberId) : nullptr;
 }
 
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
-
 void writeMailTo(const std::string& memberId, const std::string& nickname) {
     MainScene* scene = mainScene();
     if (scene == nullptr) return;

@@ -30,8 +30,6 @@ void addBackground(engine::Node* screen, engine::Widget*& slot, const engine::Si
 engine::ColorLayer* addDimLayer(engine::Node* parent, const engine::Size& size);
 // The member of the alliance in the store; null when it has gone.
 std::shared_ptr<AllianceMember> memberOf(const std::string& allianceId, const std::string& memberId);
-// The running main scene; null without one.
-MainScene* mainScene();
 // The compose-mail screen with that one recipient, shown; nothing without a main scene.
 void writeMailTo(const std::string& memberId, const std::string& nickname);
 // Nicknames compared byte by byte as unsigned values; with foldCase the

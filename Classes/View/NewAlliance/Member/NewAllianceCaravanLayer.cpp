@@ -39,11 +39,6 @@ namespace {
 
 using N = NewAllianceCaravanLayer::Names;
 
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
-
 // A widget the layout must hold: a missing one is logged.
 engine::Widget* required(engine::Widget* root, const char* name) {
     engine::Widget* widget = ui_get_child_widget(root, name);

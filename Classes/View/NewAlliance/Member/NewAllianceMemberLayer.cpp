@@ -19,6 +19,7 @@
 #include "View/ScreenCreate.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
+#include "View/UIManager.h"
 #include "base/Log.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -191,7 +192,7 @@ bool NewAllianceMemberLayer::onMemberWindowClick(engine::Touch* touch) {
     }
     if (brightHit(panel, kMail, touch)) {
         const std::shared_ptr<AllianceMember> record = memberOf(allianceId, memberId);
-        if (record == nullptr || member_screen::mainScene() == nullptr) return true;
+        if (record == nullptr || mainScene() == nullptr) return true;
         member_screen::writeMailTo(record->getId(), record->getNickname());
         hideWindows();
         return true;

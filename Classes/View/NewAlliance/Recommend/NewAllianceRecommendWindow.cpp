@@ -5,6 +5,7 @@
 
 #include "Config/LanguageConfig.h"
 #include "Constants/ui/image.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Controller/LogController.h"
@@ -56,7 +57,7 @@ bool NewAllianceRecommendWindow::init(const std::shared_ptr<AllianceData>& allia
     showLooked(layout_, "Label_left", alliance_->getLeaderName());
     const std::string shortName = alliance_->getShortName();
     showLooked(layout_, "Label_right",
-               shortName.empty() ? alliance_->getName() : "(" + shortName + ")" + alliance_->getName());
+               withShortName(shortName, alliance_->getName()));
     game::ui::show(layout_, "Label_text");
     game::ui::setText(layout_, "Label_text", "203200");
     moreButton_ = buttonOf(layout_, "Button_left");

@@ -6,6 +6,7 @@
 
 #include "Config/LanguageConfig.h"
 #include "Constants/ui/feature_display.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Controller/LogController.h"
@@ -94,7 +95,7 @@ void logOperation(const std::string& kind, const std::string& label2, const std:
 
 std::string displayName(const AllianceData& alliance) {
     const std::string shortName = alliance.getShortName();
-    return shortName.empty() ? alliance.getName() : "(" + shortName + ")" + alliance.getName();
+    return withShortName(shortName, alliance.getName());
 }
 
 std::shared_ptr<AllianceFilterData> storedFilter() {

@@ -15,15 +15,6 @@
 
 float NewAllianceShopListLayer::shop_list_row_height = 0;
 
-namespace {
-
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
-
-}  // namespace
-
 NewAllianceShopListLayer* NewAllianceShopListLayer::create() {
     return engine::createAutoreleased<NewAllianceShopListLayer>();
 }

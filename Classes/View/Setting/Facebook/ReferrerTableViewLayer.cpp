@@ -4,6 +4,7 @@
 #include <new>
 
 #include "Constants/ui/image.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -70,7 +71,7 @@ void ReferrerWidget::updateReferrer() {
     game::ui::setImage(referrerRoot, "Image_face", LordInfo::getLordIcon(referrer.portrait));
     // A player's name is shown as written.
     game::ui::setRawText(referrerRoot, "Label_name",
-                         referrer.tag.empty() ? referrer.name : "(" + referrer.tag + ")" + referrer.name);
+                         withShortName(referrer.tag, referrer.name));
     char level[64];
     std::snprintf(level, sizeof level, "_Stronghold level %d_", referrer.strongholdLevel);
     game::ui::setText(referrerRoot, "Label_die", level);

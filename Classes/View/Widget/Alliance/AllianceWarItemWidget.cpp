@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Constants/CommonUtils.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -26,7 +27,7 @@ __extension__ typedef __int128 WideTime;
 }  // namespace
 
 std::string AllianceWarItemWidget::sideName(const std::string& shortName, const std::string& name) {
-    return shortName.empty() ? name : "(" + shortName + ")" + name;
+    return withShortName(shortName, name);
 }
 
 float AllianceWarItemWidget::percentPassed(int64_t start, int64_t end, int64_t now) {

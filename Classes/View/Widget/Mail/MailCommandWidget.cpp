@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Constants/ResponseConstants.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -30,7 +31,6 @@
 namespace {
 
 using N = MailCommandWidget::Names;
-using mail_screens::mainScene;
 
 constexpr const char* kMailUpdate = "ui_mail_update";
 constexpr const char* kMailDelete = "ui_mail_delete";
@@ -53,13 +53,6 @@ Star starOf(MailCommandWidget::EMDBlBarType type) {
     }
 }
 
-bool isIn(std::initializer_list<int> set, int value) {
-    for (int member : set) {
-        if (member == value) return true;
-    }
-    return false;
-}
-
 MailCommandWidget::EMDBlBarType barFor(const std::shared_ptr<MailData>& mail) {
     const int subType = mail->getSubType();
     if (subType == 1 || subType == 23) return MailCommandWidget::kBarLetter;
@@ -68,7 +61,8 @@ MailCommandWidget::EMDBlBarType barFor(const std::shared_ptr<MailData>& mail) {
         const std::shared_ptr<ScoutReport> scout = ScoutReport::newInstance(mail);
         return scout != nullptr && scout->isUnscount() ? MailCommandWidget::kBarNotice : MailCommandWidget::kBarReport;
     }
-    if (isIn({2, 3, 5, 6, 9, 10, 11, 13, 14, 16, 19, 20, 21, 22, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34}, subType)) {
+    if (mail_screens::isIn({2, 3, 5, 6, 9, 10, 11, 13, 14, 16, 19, 20, 21, 22, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34},
+                           subType)) {
         return MailCommandWidget::kBarNotice;
     }
     return MailCommandWidget::kBarNone;
@@ -76,7 +70,7 @@ MailCommandWidget::EMDBlBarType barFor(const std::shared_ptr<MailData>& mail) {
 
 std::string displayName(const std::shared_ptr<MailData>& mail) {
     const std::string shortName = mail->getOwnerAllianceShortName();
-    return shortName.empty() ? mail->getOwnerName() : "(" + shortName + ")" + mail->getOwnerName();
+    return withShortName(shortName, mail->getOwnerName());
 }
 
 void showConfirm(const std::function<void()>& action) {
@@ -306,13 +300,13 @@ void MailCommandWidget::backToUpUi() {
     const int s = mailSubType;
     if (s == 1 || s == 23) {
         scene->closeMailDetailLayer();
-    } else if (isIn({2, 27, 28, 29, 30}, s)) {
+    } else if (mail_screens::isIn({2, 27, 28, 29, 30}, s)) {
         scene->closeMailTutorialLayer();
     } else if (s == 3) {
         scene->closeMailAllianceInvitationLayer();
     } else if ((s >= 4 && s <= 12) || s == 16 || s == 24) {
         scene->closeNewMailReportLayer();
-    } else if (isIn({13, 14, 15, 18, 19, 20, 21, 22, 25, 26, 31, 32, 33, 34}, s)) {
+    } else if (mail_screens::isIn({13, 14, 15, 18, 19, 20, 21, 22, 25, 26, 31, 32, 33, 34}, s)) {
         scene->closeMailSystemRewardLayer();
     }
 }

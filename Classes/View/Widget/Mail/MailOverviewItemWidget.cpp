@@ -13,6 +13,7 @@
 #include "Data/Mail/View/MarchReports.h"
 #include "Data/Mail/View/SystemMails.h"
 #include "Config/World/MonsterDesc.h"
+#include "Constants/ui/shown_name.h"
 #include "Controller/MailController.h"
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
 #include "View/Widget/Mail/SystemMailTexts.h"
@@ -159,7 +160,7 @@ void MailOverviewItemWidget::updateInboxItem(const std::shared_ptr<MailData>& ma
     const std::string shortName = mail->getOwnerAllianceShortName();
     // Names and topics are the players' own texts: never looked up as keys.
     game::ui::setRawText(letterView, N::kSender,
-                         shortName.empty() ? mail->getOwnerName() : "(" + shortName + ")" + mail->getOwnerName());
+                         withShortName(shortName, mail->getOwnerName()));
     game::ui::setRawText(
         letterView, N::kTitle,
         game::ui::removeEscapeChars(mail->isTranslateShowing() ? mail->getTranslatedTopic() : mail->getTopic()));
@@ -184,12 +185,8 @@ namespace {
 
 std::string sep(int value) { return toThousandSeparatorString(value); }
 
-std::string sideName(const std::string& shortName, const std::string& name) {
-    return shortName.empty() ? name : "(" + shortName + ")" + name;
-}
-
 std::string ownerText(const MailData& mail) {
-    return sideName(mail.getOwnerAllianceShortName(), mail.getOwnerName());
+    return withShortName(mail.getOwnerAllianceShortName(), mail.getOwnerName());
 }
 
 std::string shownTitle(const MailData& mail) {
@@ -241,8 +238,9 @@ void MailOverviewItemWidget::updateBattleReportItem(const std::shared_ptr<MailDa
             head("mail_battle_1");
             const int server = scout->getBattleLocaleServerId(mail->getTargetServerId());
             setBuilt(root, N::kSender, ui_get_string_with_arg_3("130900", sep(server), sep(mail->getX()), sep(mail->getY())));
-            setBuilt(root, N::kTitle, ui_get_string_with_arg_1("130901", sideName(scout->getTargetAllianceShortName(),
-                                                                                   scout->getTargetNickname())));
+            setBuilt(root, N::kTitle,
+                     ui_get_string_with_arg_1("130901", withShortName(scout->getTargetAllianceShortName(),
+                                                                      scout->getTargetNickname())));
             game::ui::setText(root, N::kThirdLine, scout->isUnscount() ? "130903" : "130902");
             break;
         }
@@ -278,8 +276,8 @@ void MailOverviewItemWidget::updateBattleReportItem(const std::shared_ptr<MailDa
             const auto attacker = battle->getAttackerInfo();
             const auto defender = battle->getDefenderInfo();
             setBuilt(root, N::kTitle,
-                     ui_get_string_with_arg_2("131001", sideName(attacker.allianceShortName, attacker.name),
-                                              sideName(defender.allianceShortName, defender.name)));
+                     ui_get_string_with_arg_2("131001", withShortName(attacker.allianceShortName, attacker.name),
+                                              withShortName(defender.allianceShortName, defender.name)));
             game::ui::setText(root, N::kThirdLine, MailController::getBattleReportTitle(battle));
             break;
         }

@@ -5,6 +5,7 @@
 #include "Config/Arm/ArmConfig.h"
 #include "Config/Arm/ArmDesc.h"
 #include "Config/ConfigManager.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -53,7 +54,7 @@ void appendRecord(std::vector<MailReportBattleDetailItemWidget::Item>& items, co
     const std::string shortName = record.getAllianceShortName();
     const std::string nickname = record.getNickname();
     items.emplace_back(Type::NamePlayer, record.getUserId(),
-                       shortName.empty() ? nickname : "(" + shortName + ")" + nickname);
+                       withShortName(shortName, nickname));
     BattleReport::BattleSoliderResult result;
     for (const engine::Value& entry : record.getTroops()) {
         if (readResult(entry, result)) items.emplace_back(Type::Soldier, result);

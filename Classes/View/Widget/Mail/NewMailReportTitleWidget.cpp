@@ -5,6 +5,7 @@
 
 #include "Config/World/MonsterDesc.h"
 #include "Config/World/TileDesc.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -27,10 +28,6 @@ using N = NewMailReportTitleWidget::Names;
 constexpr const char* kFont = "Thonburi";
 
 std::string sep(int value) { return toThousandSeparatorString(value); }
-
-std::string playerName(const std::string& shortName, const std::string& name) {
-    return shortName.empty() ? name : "(" + shortName + ")" + name;
-}
 
 std::string shownTopic(const MailData& mail) {
     return game::ui::removeEscapeChars(mail.isTranslateShowing() ? mail.getTranslatedTopic() : mail.getTopic());
@@ -130,24 +127,24 @@ void NewMailReportTitleWidget::updateTitle(int mailId) {
             break;
         }
         case 5:
-            game::ui::setRawText(root, N::kTitle, ui_get_string_with_arg_1("130501", playerName(
+            game::ui::setRawText(root, N::kTitle, ui_get_string_with_arg_1("130501", withShortName(
                                                                                     mail->getOwnerAllianceShortName(),
                                                                                     mail->getOwnerName())));
             break;
         case 6:
             if (const auto assist = AssistReport::newInstance(mail)) {
-                game::ui::setRawText(root, N::kTitle,
-                                     ui_get_string_with_arg_1("130601", playerName(assist->getHelperAllianceShortName(),
-                                                                                   assist->getHelperNickname())));
+                const std::string helper =
+                    withShortName(assist->getHelperAllianceShortName(), assist->getHelperNickname());
+                game::ui::setRawText(root, N::kTitle, ui_get_string_with_arg_1("130601", helper));
             }
             break;
         case 7:
             if (const auto scout = ScoutReport::newInstance(mail)) {
                 positionLine(root, "130900", scout->getBattleLocaleServerId(mail->getTargetServerId()), mail->getX(),
                              mail->getY());
-                game::ui::setRawText(root, N::kTitle,
-                                     ui_get_string_with_arg_1("130901", playerName(scout->getTargetAllianceShortName(),
-                                                                                   scout->getTargetNickname())));
+                const std::string target =
+                    withShortName(scout->getTargetAllianceShortName(), scout->getTargetNickname());
+                game::ui::setRawText(root, N::kTitle, ui_get_string_with_arg_1("130901", target));
             }
             break;
         case 9:
@@ -171,10 +168,9 @@ void NewMailReportTitleWidget::updateTitle(int mailId) {
                              mail->getY());
                 const auto attacker = battle->getAttackerInfo();
                 const auto defender = battle->getDefenderInfo();
-                game::ui::setRawText(root, N::kTitle,
-                                     ui_get_string_with_arg_2("131001",
-                                                              playerName(attacker.allianceShortName, attacker.name),
-                                                              playerName(defender.allianceShortName, defender.name)));
+                const std::string attackerName = withShortName(attacker.allianceShortName, attacker.name);
+                const std::string defenderName = withShortName(defender.allianceShortName, defender.name);
+                game::ui::setRawText(root, N::kTitle, ui_get_string_with_arg_2("131001", attackerName, defenderName));
             }
             break;
         case 13:

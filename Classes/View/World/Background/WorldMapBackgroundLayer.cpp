@@ -159,11 +159,6 @@ WorldMapLayer* WorldMapBackgroundLayer::getMapLayer() {
     return map;
 }
 
-MainScene* WorldMapBackgroundLayer::mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
-
 // ---- Structure
 
 engine::Node* WorldMapBackgroundLayer::makeNode(engine::Node*& field, int zOrder) {

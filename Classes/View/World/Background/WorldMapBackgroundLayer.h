@@ -138,8 +138,6 @@ protected:
 private:
     // A node of the stack, made once, set up and added with its z-order.
     engine::Node* makeNode(engine::Node*& field, int zOrder);
-    // The main scene, and its menu layer; null when absent.
-    static MainScene* mainScene();
     // Sets the insets, the view, the spinner's place and the HUD's box for
     // one screen mode.
     void applyScreenMode(float top, float bottom, float spinnerY, float coordinateY);

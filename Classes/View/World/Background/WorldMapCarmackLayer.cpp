@@ -60,12 +60,6 @@ const Recentring& redrawInPlace() {
 constexpr int32_t kColumnOffset[WorldMapCarmackLayer::kRingSize] = {-1, 0, 1, -1, 0, 1, -1, 0, 1};
 constexpr int32_t kRowOffset[WorldMapCarmackLayer::kRingSize] = {-1, -1, -1, 0, 0, 0, 1, 1, 1};
 
-// Areas at the grid's outer edge take part in the ring but are never asked for.
-bool onGrid(const MapViewArea& area) {
-    return area.getMinX() >= 0 && area.getMinX() <= WorldCrossServerController::kAllServerWidth &&
-           area.getMinY() >= 0 && area.getMinY() <= WorldCrossServerController::kAllServerHeight;
-}
-
 bool testMode() {
     GlobalData* settings = GlobalData::getInstance();
     return settings != nullptr && settings->stringFromKey("production_mode") == "test";
@@ -211,14 +205,14 @@ bool WorldMapCarmackLayer::showTiles(const WorldPoint& tile, bool force) {
 
     WorldManager* world = WorldManager::getInstance();
     for (const auto& old : _areas) {
-        if (!onGrid(old.second)) continue;
+        if (!old.second.onGrid()) continue;
         const bool stays = std::any_of(newAreas.begin(), newAreas.end(),
                                        [&old](const auto& entry) { return entry.second.getId() == old.second.getId(); });
         if (!stays && world != nullptr) world->removeMapAreaRequest(old.second);
     }
     std::vector<int64_t> ids;
     for (const auto& entry : newAreas) {
-        if (onGrid(entry.second)) ids.push_back(entry.second.getId());
+        if (entry.second.onGrid()) ids.push_back(entry.second.getId());
     }
     _layers.swap(newLayers);
     _areas.swap(newAreas);

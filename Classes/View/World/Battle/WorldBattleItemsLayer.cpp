@@ -146,11 +146,13 @@ void WorldBattleItemsLayer::updateSoldiers() {
             if (entry.second) records.push_back(entry.second);
         }
     }
-    // Higher levels first, then lower ids; a kind without rules keeps its place.
+    // Higher levels first, then lower ids. Kinds without rules go after all
+    // the others in their own order: equal to everything would not be an
+    // ordering, and they must not take capacity before a kind that shows.
     std::stable_sort(records.begin(), records.end(), [](const auto& a, const auto& b) {
         ArmConfig* ca = armConfig(a->getSoldierId());
         ArmConfig* cb = armConfig(b->getSoldierId());
-        if (ca == nullptr || cb == nullptr) return false;
+        if (ca == nullptr || cb == nullptr) return ca != nullptr && cb == nullptr;
         if (ca->getLevel() != cb->getLevel()) return ca->getLevel() > cb->getLevel();
         return ca->getId() < cb->getId();
     });

@@ -54,11 +54,6 @@ constexpr const char* kArmSheetImage = "plist/arm-0.pvr.ccz";
 constexpr const char* kArmSheetFrames = "plist/arm-0.plist";
 constexpr double kNoTroopSpeed = 2147483648.0;
 
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
-
 const engine::ValueMap* asMap(const engine::Notice& object) { return object.map(); }
 
 ArmConfig* armConfigOfRow(const engine::Widget* row) {

@@ -5,6 +5,7 @@
 #include "Config/ConfigManager.h"
 #include "Config/Item/ItemConfig.h"
 #include "Config/World/TMXConfig.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Controller/WindowController.h"
@@ -103,8 +104,7 @@ void WorldBookmarkWindow::showWindow(const WorldPoint& tile) {
         nameField_->setString(game::ui::getText(key));
     } else if (data->isCity()) {
         const std::string alliance = data->getOccupiedAllianceName();
-        nameField_->setString(alliance.empty() ? data->getOccupiedName()
-                                               : "(" + alliance + ")" + data->getOccupiedName());
+        nameField_->setString(withShortName(alliance, data->getOccupiedName()));
     } else {
         nameField_->setString(game::ui::getText(data->getTypeName()));
     }

@@ -1,5 +1,6 @@
 #include "View/World/KingdomCity/KingdomCityScreens.h"
 
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/widget_util.h"
 #include "Data/World/KingdomWarData.h"
 #include "View/TableViewLayer.h"
@@ -12,7 +13,7 @@ namespace kingdom_city_screens {
 std::string kingAllianceText(const KingdomWarData& data) {
     if (data.getKingUserId().empty()) return " ";
     const std::string shortName = data.getKingAllianceShortName();
-    return shortName.empty() ? data.getKingAllianceName() : "(" + shortName + ")" + data.getKingAllianceName();
+    return withShortName(shortName, data.getKingAllianceName());
 }
 
 void addScreenRoot(TouchChainMiddleLayer* screen, engine::Widget*& root, const char* layout) {

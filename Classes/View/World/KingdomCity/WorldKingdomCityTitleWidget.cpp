@@ -7,6 +7,7 @@
 #include "Config/World/KingdomWarTitleDesc.h"
 #include "Config/World/WorldConfigManager.h"
 #include "Constants/ui/image.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/widget_util.h"
 #include "Data/World/KingdomWarData.h"
@@ -28,7 +29,7 @@ bool WorldKingdomCityTitleWidget::init() {
 }
 
 std::string WorldKingdomCityTitleWidget::displayName(const KingdomCityTitleInfo& player) {
-    return player.allianceName.empty() ? player.nickname : "(" + player.allianceName + ")" + player.nickname;
+    return withShortName(player.allianceName, player.nickname);
 }
 
 void WorldKingdomCityTitleWidget::updateInfo(KingdomCityTitleInfo row) {

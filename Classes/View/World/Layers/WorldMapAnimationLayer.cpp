@@ -24,6 +24,7 @@
 #include "Config/World/MarchDesc.h"
 #include "Config/World/WorldConfigManager.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/ui/shown_name.h"
 #include "Controller/WorldController.h"
 #include "Data/GameUser.h"
 #include "Data/World/MarchQueue.h"
@@ -487,7 +488,7 @@ void WorldMapAnimationLayer::addAnimationLabel(MarchQueue& q, MapAnimationType t
     const std::string name = withHeroName ? q.getHeroName() : q.getNickname();
     const std::string shortName = q.getAllianceShortName();
     // Player and alliance names are shown as they are, never as text keys.
-    const std::string text = shortName.empty() ? name : "(" + shortName + ")" + name;
+    const std::string text = withShortName(shortName, name);
     engine::BitmapFontLabel* label = engine::BitmapFontLabel::create(text, kLabelFont, 0, engine::TextHAlignment::Left);
     if (label == nullptr) return;
     label->setFontSize(20);

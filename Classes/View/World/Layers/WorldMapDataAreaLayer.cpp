@@ -15,6 +15,7 @@
 #include "Data/World/WorldDataManager.h"
 #include "Logic/World/WorldManager.h"
 #include "Controller/WorldController.h"
+#include "Data/World/WorldDistance.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
@@ -34,8 +35,6 @@ float distanceSquared(const engine::Vec2& a, const engine::Vec2& b) {
     const float dy = a.y - b.y;
     return dx * dx + dy * dy;
 }
-
-float distance(const engine::Vec2& a, const engine::Vec2& b) { return std::sqrt(distanceSquared(a, b)); }
 
 float minX(const engine::Rect& r) { return std::min(r.origin.x, r.origin.x + r.size.width); }
 float maxX(const engine::Rect& r) { return std::max(r.origin.x, r.origin.x + r.size.width); }
@@ -116,7 +115,7 @@ bool WorldMapDataAreaLayer::init() {
 bool WorldMapDataAreaLayer::screenCenterMoveTo(const WorldPoint& tile) {
     if (dataSpriteBatchNode == nullptr) return false;
     const engine::Vec2 c = MapViewArea::getAllServerTileFromTile(tile);
-    if (distance(c, screenCenter) < 1.0f) return false;
+    if (worldDistance(c, screenCenter) < 1.0f) return false;
     screenCenter = c;
     screenCenterTile = tile;
     contentArea = MapViewArea(WorldPoint{tile.x - kContentReach, tile.y - kContentReach, tile.z},
@@ -160,7 +159,7 @@ void WorldMapDataAreaLayer::pushSortedPositions(TileQueue& queue, const engine::
 bool WorldMapDataAreaLayer::recycleMapData() {
     if (recycleTasks.empty()) return false;
     recycleTasks.clear();
-    if (distance(recycledArea.getCenterAllServerTile(), contentArea.getCenterAllServerTile()) < kRecycleDistance) {
+    if (worldDistance(recycledArea.getCenterAllServerTile(), contentArea.getCenterAllServerTile()) < kRecycleDistance) {
         return false;
     }
     recycledArea = contentArea;

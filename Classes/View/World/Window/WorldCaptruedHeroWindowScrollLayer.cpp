@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Constants/ValueMapUtils.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Data/Building/PrisonData.h"
@@ -106,7 +107,7 @@ void WorldCaptruedHeroWindowScrollLayer::refreshUI() {
         game::ui::setRawText(row, "Label_20", prisoner->getHeroName());
         const std::string alliance = prisoner->getAllianceShortName();
         game::ui::setRawText(row, "Label_21",
-                             alliance.empty() ? prisoner->getNickname() : "(" + alliance + ")" + prisoner->getNickname());
+                             withShortName(alliance, prisoner->getNickname()));
         ++count;
         if (engine::Widget* stripe = ui_get_child_widget(row, "Image_bg2")) {
             stripe->setVisible(count % 2 == 1);

@@ -5,6 +5,7 @@
 
 #include "Constants/ui/image.h"
 #include "Constants/ui/new_widget.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Controller/LogController.h"
@@ -33,7 +34,7 @@ void setHeight(WorldWindow* window, engine::Widget* root, float height) {
 std::string ownerLine(TileData& tile) {
     const std::string alliance = tile.getOccupiedAllianceName();
     const std::string name = tile.getOccupiedName();
-    return alliance.empty() ? name : "(" + alliance + ")" + name;
+    return withShortName(alliance, name);
 }
 
 void fillHeader(engine::Widget* root, TileData& tile, bool ownerTop) {

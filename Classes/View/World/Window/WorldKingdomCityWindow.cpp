@@ -29,11 +29,6 @@ std::shared_ptr<KingdomWarData> warDataOf(int32_t serverId) {
     return store != nullptr ? store->getKingdomWarData(serverId) : nullptr;
 }
 
-bool hasAlliance() {
-    const AllianceDataManager* alliances = AllianceDataManager::getInstance();
-    return alliances != nullptr && alliances->hasAlliance();
-}
-
 // Opens once this window has closed.
 void joinAllianceLater() { world_steps::later([] { CommonPopupLayer::showJoinAllianceBenefit(); }); }
 
@@ -143,7 +138,7 @@ bool WorldKingdomCityWindow::onClickAndClose(engine::Touch* touch) {
     const bool troopsOrRally = !reinforceOrScout && ui_child_button_is_clicked(root, "Button_23", touch);
     const bool recallOrAttack = !reinforceOrScout && !troopsOrRally && ui_child_button_is_clicked(root, "Button_24", touch);
     if (!reinforceOrScout && !troopsOrRally && !recallOrAttack) return false;
-    if (!hasAlliance()) {
+    if (!world_steps::hasAlliance()) {
         joinAllianceLater();
         return true;
     }

@@ -2,6 +2,7 @@
 
 #include "2d/Node.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Controller/WorldController.h"
 #include "Data/GameUser.h"
@@ -17,7 +18,7 @@ namespace world_march_window {
 
 std::string ownerLine(const MarchQueue& march) {
     const std::string alliance = march.getAllianceShortName();
-    return alliance.empty() ? march.getNickname() : "(" + alliance + ")" + march.getNickname();
+    return withShortName(alliance, march.getNickname());
 }
 
 WorldMapBackgroundLayer* backgroundLayer() {

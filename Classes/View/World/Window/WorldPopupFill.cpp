@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/ui.h"
 #include "Controller/WorldController.h"
 #include "Controller/WorldCrossServerController.h"
@@ -54,7 +55,7 @@ const std::string* resourceKindCaption(int tileType) {
 std::string occupantLine(const TileData& tile) {
     const std::string alliance = tile.getOccupiedAllianceName();
     const std::string name = tile.getOccupiedName();
-    return alliance.empty() ? name : "(" + alliance + ")" + name;
+    return withShortName(alliance, name);
 }
 
 void queueTileAction(int64_t tileId, void (WorldController::*action)(int64_t)) {

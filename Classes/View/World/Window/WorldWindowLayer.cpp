@@ -47,11 +47,6 @@
 
 namespace {
 
-MainScene* mainScene() {
-    UIManager* ui = UIManager::getInstance();
-    return ui != nullptr ? ui->getMainScene() : nullptr;
-}
-
 void showAlert(const char* title, const char* message) {
     if (WindowController* windows = WindowController::getInstance())
         windows->showAlertWindow(title, message, nullptr, "B100033");

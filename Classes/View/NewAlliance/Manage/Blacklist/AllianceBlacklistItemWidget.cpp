@@ -4,6 +4,7 @@
 
 #include "Constants/ui/feature_display.h"
 #include "Constants/ui/image.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -17,10 +18,6 @@
 #include "ui/Button.h"
 
 namespace {
-
-std::string withShortName(const std::string& shortName, const std::string& name) {
-    return shortName.empty() ? name : "(" + shortName + ")" + name;
-}
 
 // Shown, and written raw only when it differs.
 void showRaw(engine::Widget* root, const char* name, const std::string& text) {

@@ -50,6 +50,21 @@ TEST_F(WorldBattleLayerTest, TheFirstFillShowsNothingChosenAndAutoFillTakesHighL
     EXPECT_TRUE(ui_is_visible(setup->getItemsLayer()->getHeroRow(), "Image_8"));
 }
 
+// A kind without rules shows no row; it sorts after every kind with rules,
+// so it never takes the capacity before them.
+TEST_F(WorldBattleLayerTest, AKindWithoutRulesComesAfterEveryOtherInTheAutomaticChoice) {
+    setSoldiers({{999, 900}, {1003, 600}, {1002, 800}, {1004, 100}, {1001, 500}, {1005, 0}, {2000, 300}});
+    WorldBattleLayer* setup = openOn(kEmpty);
+    ASSERT_NE(setup, nullptr);
+    EXPECT_EQ(counts(setup), (Counts{"1003:0", "1002:0", "1004:0", "1001:0"}));
+    EXPECT_TRUE(setup->onClick(tapOn(setup->getSummaryPanel(), "Button_10")));
+    EXPECT_EQ(counts(setup), (Counts{"1003:600", "1002:400", "1004:0", "1001:0"}));
+    const auto& chosen = setup->getItemsLayer()->getPreselection();
+    EXPECT_EQ(chosen.count(999), 0u);
+    EXPECT_EQ(chosen.count(2000), 0u);
+    EXPECT_EQ(text(setup->getSummaryPanel(), "Label_7"), "1,000/1,000");
+}
+
 // Slid counts stay between 0 and the soldiers at home, and the total within
 // the capacity, whatever the typed counts were before.
 TEST_F(WorldBattleLayerTest, SlidCountsStayWithinHomeAndCapacity) {
