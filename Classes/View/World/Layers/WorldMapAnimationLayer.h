@@ -290,6 +290,8 @@ private:
     // trail removed with its pieces.
     void addTrail(const MarchQueue& q, std::vector<engine::Node*> pieces);
     void removeTrail(const std::string& fid);
+    // Removes the stale trails and hands their marches to the tasks that draw them again.
+    void dropStaleTrails(const std::vector<std::string>& trails, const std::vector<std::string>& marches);
     // The trail stays: every piece's march is there, unchanged, under way
     // and crossing the region.
     bool keepsTrail(const std::string& fid, const std::vector<engine::Node*>& pieces) const;

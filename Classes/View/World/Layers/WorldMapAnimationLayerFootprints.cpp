@@ -212,6 +212,16 @@ void WorldMapAnimationLayer::updateFootprintOf(const std::string& globalId) {
     for (const std::string& fid : gone) removeTrail(fid);
 }
 
+void WorldMapAnimationLayer::dropStaleTrails(const std::vector<std::string>& trails,
+                                             const std::vector<std::string>& marches) {
+    for (const std::string& fid : trails) removeTrail(fid);
+    // Each march is drawn again by its own task.
+    for (const std::string& id : marches) {
+        footprintsToRefresh.erase(id);
+        otherAnimationTasks.insert(id);
+    }
+}
+
 void WorldMapAnimationLayer::refreshFootprint() {
     if (footprintsToRefresh.empty()) return;
     std::vector<std::string> gone;
@@ -222,11 +232,7 @@ void WorldMapAnimationLayer::refreshFootprint() {
         gone.push_back(fid);
         marches.push_back(q->getGlobalId());
     }
-    for (const std::string& fid : gone) removeTrail(fid);
-    for (const std::string& id : marches) {
-        footprintsToRefresh.erase(id);
-        otherAnimationTasks.insert(id);
-    }
+    dropStaleTrails(gone, marches);
 }
 
 void WorldMapAnimationLayer::refreshFootprintOf(const std::string& globalId) {
@@ -243,11 +249,7 @@ void WorldMapAnimationLayer::refreshFootprintOf(const std::string& globalId) {
         gone.push_back(fid);
         marches.push_back(q->getGlobalId());
     }
-    for (const std::string& fid : gone) removeTrail(fid);
-    for (const std::string& id : marches) {
-        footprintsToRefresh.erase(id);
-        otherAnimationTasks.insert(id);
-    }
+    dropStaleTrails(gone, marches);
 }
 
 void WorldMapAnimationLayer::onWorldShowFullFootprint(const engine::ValueMap* payload) {
