@@ -142,10 +142,9 @@ int ItemController::getUseAllCount(int itemId) const {
 }
 
 engine::Call* ItemController::postCall(const char* name, const FlowOwner& owner) {
-    const bool owned = owner.screen != nullptr;
-    return engine::Call::create([name, owner, owned] {
+    return engine::Call::create([name, owner] {
         engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-        if (!owned) return centre.postNotification(name);
+        if (owner.screen == nullptr) return centre.postNotification(name);
         if (!owner.life.expired()) centre.postNotification(name, owner.screen);
     });
 }

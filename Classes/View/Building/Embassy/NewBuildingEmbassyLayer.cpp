@@ -101,10 +101,7 @@ void NewBuildingEmbassyLayer::updateBuilding(std::shared_ptr<Building> building)
 bool NewBuildingEmbassyLayer::onClick(engine::Touch* touch) {
     if (sendHomeButton == nullptr || !ui_button_is_clicked(sendHomeButton, touch)) return false;
     if (wait.isWaiting()) return true;
-    const std::weak_ptr<char> alive = life;
-    engine::Call* confirm = engine::Call::create([this, alive] {
-        if (!alive.expired()) sendHome();
-    });
+    engine::Call* confirm = engine::Call::create(life.guard([this] { sendHome(); }));
     WindowController::getInstance()->showConfirmWindow("A200116", "A200117", confirm, nullptr, "B100033", "B100034",
                                                        nullptr);
     return true;

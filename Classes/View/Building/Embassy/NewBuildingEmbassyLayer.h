@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "View/Building/BuildingChildLayer.h"
+#include "View/LifeToken.h"
 #include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
 
@@ -72,5 +73,5 @@ protected:
     std::vector<engine::Widget*> rowCache;
     RequestWait wait{RequestWait::Spinner::Centred};
     // Expires with the layer: a confirmation answered later reaches nothing.
-    std::shared_ptr<char> life = std::make_shared<char>();
+    LifeToken life;
 };

@@ -262,16 +262,13 @@ bool NewBuildingPrisonInfoLayer::onClick(engine::Touch* touch) {
         }
     } else if (hit(buttons[3])) {
         if (wait.isWaiting()) return true;
-        const std::weak_ptr<char> alive = life;
-        scheduler.runOnGlThread([this, alive, id] {
-            if (alive.expired()) return;
+        scheduler.runOnGlThread(life.guard([this, id] {
             WindowController::getInstance()->showAlertWindow(
-                "A200090", game::ui::getText("A200091"), engine::Call::create([this, alive, id] {
-                    if (alive.expired()) return;
+                "A200090", game::ui::getText("A200091"), engine::Call::create(life.guard([this, id] {
                     wait.start(this, [id] { BuildingManager::getInstance()->releaseCapture(id); });
-                }),
+                })),
                 "B100033");
-        });
+        }));
     } else if (hit(buttons[4])) {
         wait.start(this, [id] { BuildingManager::getInstance()->executeCapture(id); });
     } else if (hit(renameButton)) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "Constants/ui/widget_util.h"
+#include "View/LifeToken.h"
 #include "View/RequestWait.h"
 #include "View/SecondTicker.h"
 #include "View/TouchChainMiddleLayer.h"
@@ -99,6 +100,6 @@ private:
     std::shared_ptr<AsyncImageLoader> sheetLoader;
     RequestWait wait{RequestWait::Spinner::Centred};
     // Expires with the screen: a confirmation answered later reaches nothing.
-    std::shared_ptr<char> life = std::make_shared<char>();
+    LifeToken life;
     WidgetPoolList pool;
 };
