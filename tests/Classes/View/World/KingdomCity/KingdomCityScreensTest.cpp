@@ -17,8 +17,8 @@
 #include "Data/GameUser.h"
 #include "Data/World/TileData.h"
 #include "Data/World/WorldDataManager.h"
+#include "Plugin/Kivo/ImageDownloaderNode.h"
 #include "Plugin/SFSClient.h"
-#include "LogCapture.h"
 #include "View/Lord/NewLordInfoLayer.h"
 #include "View/MainScene.h"
 #include "View/Widget/Alliance/AllianceHeadlineWidget.h"
@@ -148,7 +148,6 @@ TEST_F(KingdomCityScreensTest, TheCityScreenAsksThenShowsTheKingAndTheTitles) {
     ASSERT_NE(screen->getKingPanel(), nullptr);
     EXPECT_FALSE(screen->getKingPanel()->isVisible());
 
-    const LogCapture log;
     arrive(kingdomPush("k1"));
     EXPECT_FALSE(RequestingSprite::hasRequestingSprite(screen));
     engine::Widget* panel = screen->getKingPanel();
@@ -163,9 +162,10 @@ TEST_F(KingdomCityScreensTest, TheCityScreenAsksThenShowsTheKingAndTheTitles) {
     EXPECT_EQ(text(panel, "Label_4"), fmt("302104", {"9", "11", "22"}));
     EXPECT_TRUE(getWidget(panel, "Label_4")->isVisible());
     EXPECT_TRUE(getWidget(panel, "Image_vip")->isVisible());
-    // The king's VIP badge is the rank icon of his level.
     // The king's VIP badge asks for the rank icon of his level (not shipped, so fetched).
-    EXPECT_TRUE(log.contains("vip_rank_4"));
+    auto* fetch = dynamic_cast<ImageDownloaderNode*>(getWidget(panel, "Image_vip")->getChildByTag(ImageDownloaderNode::kTag));
+    ASSERT_NE(fetch, nullptr);
+    EXPECT_EQ(fetch->getImageName(), "vip_rank_4");
 
     ASSERT_NE(screen->getTitleTable(), nullptr);
     EXPECT_EQ(names(screen->getTitleTable()->getTitleRows()),
