@@ -272,13 +272,13 @@ TEST_F(ApplicationsTab, AnEmptyPageShowsItsTipAndOnlyTheApplicationsMoveTheListD
 }
 
 TEST_F(ApplicationsTab, PagesComeFromTheCacheOrTheServerAndNeverBeyondTheEnds) {
-    // Broken since the last merges: the page store's total and the second refresh's confirmation differ from
-    // what this test was written against. Kept, skipped, until the cause is found.
-    GTEST_SKIP() << "known failure after the merges; see the open issue";
-    List* list = openInvitations();
+    ASSERT_NE(openTab(), nullptr);
+    List* list = tab->getInvitationsList();
     ASSERT_NE(list, nullptr);
-    // Three pages of ten.
+    EXPECT_EQ(codes(), std::vector<std::string>{"galbbi"});
+    // The awaited first page tells of three pages of ten.
     answerInvitations(page(false, 0, 25, 10, {"p0"}));
+    EXPECT_EQ(tab->getDownBarPageWidget()->getTotalPages(), 3);
     tab->downBarClickFunc(NewAllianceDownPageWidget::BEFORE);  // before page 0: nothing
     tab->downBarClickFunc(NewAllianceDownPageWidget::PAGE, 4);  // a typed page past the end: nothing
     EXPECT_TRUE(codes().empty());
@@ -316,6 +316,24 @@ TEST_F(ApplicationsTab, PagesComeFromTheCacheOrTheServerAndNeverBeyondTheEnds) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].first, "galbbi");
     EXPECT_EQ(sent[0].second.at("page").asInt(), 0);
+}
+
+// A page that comes while none is awaited (a late answer after the wait gave
+// up) is stored, but the list and the pager keep the page they show.
+TEST_F(ApplicationsTab, APageNobodyAwaitsLeavesTheListAndThePagerAsTheyWere) {
+    List* list = openInvitations();
+    ASSERT_NE(list, nullptr);
+    answerInvitations(page(false, 0, 25, 10, {"p0"}));
+    EXPECT_EQ(AllianceDataManager::getInstance()->getAllianceMyInvitationPageData().getTotalCount(), 25);
+    NewAllianceDownPageWidget* pager = tab->getDownBarPageWidget();
+    EXPECT_EQ(pager->getTotalPages(), 1);
+    EXPECT_NE(rowOf(list, "b"), nullptr);
+    EXPECT_EQ(rowOf(list, "p0"), nullptr);
+    // The box goes only to pages the pager shows.
+    pager->getEditBox()->setText("2");
+    pager->editBoxReturn(pager->getEditBox());
+    EXPECT_TRUE(codes().empty());
+    EXPECT_EQ(pager->getEditBox()->getText(), "1");
 }
 
 TEST_F(ApplicationsTab, AWithdrawalIsConfirmedSentOnceAndReloadsThePage) {
