@@ -315,9 +315,6 @@ TEST_F(TickTaskLayerTest, FoldingARowMovesTheRowsBelowByItsRewardPanel) {
 // The refresh button's use-item window: an owned card refreshes at once
 // ("rdq"), none owned buys one with gems first, and too few gems send nothing.
 TEST_F(TickTaskLayerTest, TheRefreshTakesTheCardOrItsPriceAndNothingWithTooFewGems) {
-    // Broken since the last merges: the page store's total and the second refresh's confirmation differ from
-    // what this test was written against. Kept, skipped, until the cause is found.
-    GTEST_SKIP() << "known failure after the merges; see the open issue";
     LocalDataManager::getInstance()->setDiamondCostAlert(0);  // gems spent without asking
     const struct {
         const char* label;
@@ -348,6 +345,13 @@ TEST_F(TickTaskLayerTest, TheRefreshTakesTheCardOrItsPriceAndNothingWithTooFewGe
         if (c.refreshed) {
             EXPECT_EQ(lastSent.back().getParams().at("type").asInt(), QuestDataManager::kDaily);
         }
+        // Too few gems open the out-of-gems window, which holds every tap until
+        // the player closes it.
+        engine::Widget* outOfGems = scene->getPopupLayer()->getConfirmWindow();
+        const bool outOfGemsShown = outOfGems != nullptr && outOfGems->isVisible();
+        EXPECT_EQ(outOfGemsShown, !c.refreshed);
+        if (outOfGemsShown) tap(outOfGems, PopupLayer::kCloseButton);
+        EXPECT_FALSE(outOfGems != nullptr && outOfGems->isVisible());
         if (NewAlliancePopupLayer* popup = alliance_popup_probe::shownLayer()) popup->closeLayer();
         scene->getPopupLayer()->closeAllWindows();
         frames();
