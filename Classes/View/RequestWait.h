@@ -135,7 +135,6 @@ private:
     bool observing_ = false;
     int64_t startedAt_ = 0;
     engine::Sprite* sprite_ = nullptr;
-    engine::Node* dimmed_ = nullptr;
     std::function<void(End)> onEnd_;
     error_answer::AwaitedRequests awaited_;
 };

@@ -158,7 +158,6 @@ private:
     bool favoriteEnabled = false;
     int usingItemId = 0;
     int useAllCount = 0;
-    ItemWidget* tutorialRow = nullptr;
     // The buy or use request under way; its refusal or loss ends it as its
     // answer would.
     RequestWait replyWait;

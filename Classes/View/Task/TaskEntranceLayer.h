@@ -103,6 +103,8 @@ public:
     ~TaskEntranceLayer() override;
     bool init() override;
     bool onClick(engine::Touch* touch) override;
+    // The quest list is awaited: the chain hears it through isRequesting().
+    bool isSelfRequesting() override { return requesting; }
     void onExit() override;
 
     void updateTask();
@@ -116,7 +118,6 @@ public:
 
     // Times updateTask was asked (the opening and each refresh).
     int getUpdateCount() const { return updateCount_; }
-    bool isRequesting() const { return requesting; }
     bool isLoading() const { return loading; }
     TaskEntranceListLayer* getListLayer() const { return listLayer; }
     engine::Widget* getHeader() const { return header; }

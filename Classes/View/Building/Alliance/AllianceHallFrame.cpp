@@ -17,7 +17,7 @@ constexpr int kJoinWindowZOrder = 500;
 
 }  // namespace
 
-AllianceHallFrame::AllianceHallFrame(engine::Node* host, const char* name) : host(host), name(name) {}
+AllianceHallFrame::AllianceHallFrame(engine::Node* host) : host(host) {}
 
 AllianceHallFrame::~AllianceHallFrame() = default;
 

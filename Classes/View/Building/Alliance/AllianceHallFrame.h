@@ -33,8 +33,7 @@ public:
     using JoinFlowStarter = std::function<void(engine::Node*, bool, bool)>;
 
     // host: the layer, not owned, outliving this (it holds this as a member).
-    // name: the layer's class name for the log lines.
-    AllianceHallFrame(engine::Node* host, const char* name);
+    explicit AllianceHallFrame(engine::Node* host);
     ~AllianceHallFrame();
     AllianceHallFrame(const AllianceHallFrame&) = delete;
     AllianceHallFrame& operator=(const AllianceHallFrame&) = delete;
@@ -43,8 +42,9 @@ public:
     // origin, z 9998, and the observers of the error answers.
     void addMask(const engine::Size& size);
 
-    // Outside an alliance: with the new join flow on, the starter (logged
-    // while there is none) with the host and the flags true and false;
+    // Outside an alliance: with the new join flow on, the starter (the
+    // recommended-alliance window when none is given) with the host and the
+    // flags true and false;
     // otherwise the join-alliance window at the host's centre, made once,
     // whose button posts "ui_open_alliance_layer" with
     // {"show_join_alliance_window": false}.
@@ -67,7 +67,6 @@ public:
 
 private:
     engine::Node* host;
-    const char* name;
     JoinAllianceWindowWidget* joinWindow = nullptr;
     engine::ColorLayer* maskLayer = nullptr;
     RequestWait wait{RequestWait::Spinner::Centred};

@@ -85,5 +85,5 @@ protected:
     std::vector<std::shared_ptr<AllianceMember>> members;
     engine::Widget* tipWidget = nullptr;
     // The join window, the spinner, the mask and the wait.
-    AllianceHallFrame frame{this, "BuildingTradeHallLayer"};
+    AllianceHallFrame frame{this};
 };

@@ -79,7 +79,7 @@ protected:
     AllianceWarListTableViewLayer* warListLayer = nullptr;
     AllianceWarTabWidget* tabWidget = nullptr;
     // The join window, the spinner, the mask and the wait.
-    AllianceHallFrame frame{this, "BuildingWarHallLayer"};
+    AllianceHallFrame frame{this};
     bool refreshedOnce = false;
     bool subscribed = false;
 };
