@@ -40,9 +40,8 @@ public:
 
     void showHaveApplyList();
     void showInvitationList();
-    // The pager's action (0 first, 1 previous, 2 next, 3 last) on each list
-    // that exists and shows; a typed page (4) does nothing here.
-    // A pager action; the typed page (from 1) for the go-to-page one.
+    // The pager's action (0 first, 1 previous, 2 next, 3 last, 4 the typed
+    // page, counted from 1) on each list that exists and shows.
     void downBarClickFunc(int action, int page = 0);
     // Nothing without the strip.
     void showTip(bool shown);
