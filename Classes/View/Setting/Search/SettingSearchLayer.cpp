@@ -19,7 +19,6 @@ constexpr const char* kSheetImage = "plist/league-0.pvr.ccz";
 constexpr const char* kSheetList = "plist/league-0.plist";
 constexpr const char* kUsersFound = "ui_search_user_by_nickname_ok";
 constexpr const char* kAlliancesFound = "ui_get_alliance_search_list_ok";
-constexpr int64_t kKeyboardSettleMs = 500;
 }  // namespace
 
 SettingSearchLayer* SettingSearchLayer::create() { return engine::initAutoreleased(new SettingSearchLayer()); }
@@ -36,9 +35,7 @@ SettingSearchLayer::SettingSearchLayer()
       userTip(nullptr),
       allianceTip(nullptr),
       allianceList(nullptr),
-      userList(nullptr),
-      keyboardOpen(false),
-      keyboardChangedAt(0) {}
+      userList(nullptr) {}
 
 SettingSearchLayer::~SettingSearchLayer() {
     if (AllianceDataManager* alliances = AllianceDataManager::getInstance()) alliances->resetSearchPageData();
@@ -237,15 +234,14 @@ void SettingSearchLayer::search(bool players) {
 }
 
 void SettingSearchLayer::onTextFieldEvent(engine::Widget* /*sender*/, engine::TextField::EventType type) {
-    const bool settled = client_timestamp() - keyboardChangedAt >= kKeyboardSettleMs;
     switch (type) {
         case engine::TextField::EventType::AttachWithIme:
             engine::Log::info("attach with ime");
-            if (!keyboardOpen && settled) ui_open_ime(&keyboardOpen, &keyboardChangedAt);
+            keyboard.attach();
             break;
         case engine::TextField::EventType::DetachWithIme:
             engine::Log::info("detach with ime");
-            if (keyboardOpen && settled) ui_close_ime(&keyboardOpen, &keyboardChangedAt);
+            keyboard.detach();
             break;
         case engine::TextField::EventType::InsertText: engine::Log::info("insert text"); break;
         case engine::TextField::EventType::DeleteBackward: engine::Log::info("delete backward"); break;

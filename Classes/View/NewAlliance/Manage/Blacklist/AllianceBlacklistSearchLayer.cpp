@@ -38,7 +38,6 @@ constexpr const char* kAllianceBlocked = "UI_ADD_ALLIANCE_BLACK_LIST_BY_ALLIANCE
 constexpr const char* kAllianceBlockError = "UI_ADD_ALLIANCE_BLACK_LIST_BY_ALLIANCE_ERROR";
 constexpr const char* kObserved[] = {kUsersFound,  kUsersError,     kAlliancesFound,  kAlliancesError,
                                      kUserBlocked, kUserBlockError, kAllianceBlocked, kAllianceBlockError};
-constexpr int64_t kKeyboardGapMs = 499;
 constexpr std::size_t kShortestSearch = 3;
 
 std::vector<std::shared_ptr<UserSearchResult>> foundUsers() {
@@ -444,8 +443,5 @@ bool AllianceBlacklistSearchLayer::onClick(engine::Touch* touch) {
 
 void AllianceBlacklistSearchLayer::onTextFieldEvent(engine::Widget* /*sender*/, engine::TextField::EventType event) {
     ENGINE_LOG("blacklist search field: %s", eventName(event));
-    if (event != engine::TextField::EventType::AttachWithIme) return;
-    if (!keyboardOpened && client_timestamp() - keyboardTime > kKeyboardGapMs) {
-        ui_open_ime(&keyboardOpened, &keyboardTime);
-    }
+    if (event == engine::TextField::EventType::AttachWithIme) keyboard.attach();
 }

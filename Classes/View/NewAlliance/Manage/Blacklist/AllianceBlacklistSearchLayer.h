@@ -21,6 +21,7 @@
 #include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistShared.h"
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "View/Widget/TypedFieldInput.h"
 #include "core/Notice.h"
 #include "ui/TextField.h"
 
@@ -144,7 +145,7 @@ protected:
     AllianceBlacklistSearchTableViewLayer* userList = nullptr;
     AllianceBlacklistSearchTableViewLayer* allianceList = nullptr;
     int32_t currentTab = kNoTab;
-    bool keyboardOpened = false;
-    int64_t keyboardTime = 0;
+    // Opened once: nothing closes it again.
+    TypedFieldInput::Keyboard keyboard;
     WidgetPoolList pool;
 };
