@@ -224,7 +224,6 @@ LoadingController::LoadingController() {
 }
 
 LoadingController::~LoadingController() {
-    alive_.reset();
     engine::NotificationCenter::getInstance().removeAllObservers(this);
     scheduler().unscheduleAllForTarget(this);
     LocalDataManager::setRetryTimesSource(nullptr);
@@ -235,9 +234,8 @@ LoadingController::~LoadingController() {
 engine::HttpResponseCallback LoadingController::guardedCallback(
     void (LoadingController::*handler)(engine::HttpClient*, engine::HttpResponse*)) {
     // An answer may come after this object is gone (a test's own controller).
-    std::weak_ptr<bool> alive = alive_;
-    return [this, alive, handler](engine::HttpClient* client, engine::HttpResponse* response) {
-        if (alive.lock()) (this->*handler)(client, response);
+    return [this, alive = life_.weak(), handler](engine::HttpClient* client, engine::HttpResponse* response) {
+        if (!alive.expired()) (this->*handler)(client, response);
     };
 }
 

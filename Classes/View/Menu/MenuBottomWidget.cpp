@@ -53,7 +53,6 @@ void setVisibleIf(engine::Widget* widget, bool visible) {
 MenuBottomWidget* MenuBottomWidget::create() { return engine::initAutoreleased(new (std::nothrow) MenuBottomWidget()); }
 
 MenuBottomWidget::~MenuBottomWidget() {
-    *alive_ = false;
     if (ChatUIManager* cache = ChatUIManager::getInstance()) cache->setEnabled(false);
     if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
     buttonConfigs.clear();
@@ -252,10 +251,7 @@ bool MenuBottomWidget::checkMailWriteLayerVisible(const ButtonConfig* config, st
         return false;
     }
     const std::string highlight = config != nullptr ? config->highlightName : std::string();
-    std::weak_ptr<bool> alive = alive_;
-    engine::Call* confirm = engine::Call::create([this, alive, highlight, action] {
-        auto token = alive.lock();
-        if (!token || !*token) return;
+    engine::Call* confirm = engine::Call::create(life.guard([this, highlight, action] {
         runAction(engine::Sequence::create(engine::Delay::create(0.001f), engine::Call::create([this, highlight, action] {
             if (action) action();
             unhighlightBottomTabs();

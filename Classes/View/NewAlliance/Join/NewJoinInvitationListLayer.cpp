@@ -353,10 +353,7 @@ void NewJoinInvitationListLayer::confirm(const char* title, const char* message,
                                          std::function<void(NewJoinInvitationListLayer*)> action) {
     WindowController* windows = WindowController::getInstance();
     if (windows == nullptr) return;
-    std::weak_ptr<char> life = life_;
-    windows->showConfirmWindow(title, message, engine::Call::create([this, life, action] {
-                                   if (!life.expired()) action(this);
-                               }),
+    windows->showConfirmWindow(title, message, engine::Call::create(life.guard([this, action] { action(this); })),
                                nullptr, kConfirmButton, kOtherButton, nullptr);
 }
 
