@@ -1,5 +1,6 @@
 // The bar's frame: set-up, observers, the button table, tap routing, the mode
 // buttons and the tab highlights.
+#include "Constants/ObserverTable.h"
 #include "View/Menu/MenuBottomWidget.h"
 
 #include <new>
@@ -102,11 +103,7 @@ void MenuBottomWidget::addObservers() {
         {kChatRefreshFailed, &MenuBottomWidget::onChatRefreshFailed},
         {"loading_user_login_ok", &MenuBottomWidget::onUserLogin},
     };
-    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    for (const auto& [name, handler] : observers) {
-        centre.addObserver(
-            this, [this, handler = handler](const engine::Notice& object) { (this->*handler)(object); }, name);
-    }
+    observe_table(this, observers);
 }
 
 void MenuBottomWidget::initWidget() {
@@ -257,7 +254,7 @@ bool MenuBottomWidget::checkMailWriteLayerVisible(const ButtonConfig* config, st
             unhighlightBottomTabs();
             showHighlight(highlight);
         })));
-    });
+    }));
     if (WindowController* windows = WindowController::getInstance())
         windows->showConfirmWindow("A200128", "A200129", confirm, nullptr, "B100033", "B100034", nullptr);
     return true;
