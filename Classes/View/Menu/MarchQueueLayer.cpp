@@ -57,25 +57,7 @@ MarchQueueLayer::~MarchQueueLayer() {
 bool MarchQueueLayer::init() {
     if (!ScrollLayer::init()) return false;
 
-    actualHeight = viewHeight;
-    topBorder = getUIResourceMenuHeight();
-    bottomBorder = kBottomBorder;
-    const engine::Size area(viewWidth, viewHeight - topBorder - bottomBorder);
-    setContentSize(area);
-    if (scrollView != nullptr) {
-        scrollView->setContentSize(area);
-        scrollView->setInnerContainerSize(area);
-        scrollView->setAnchorPoint(engine::Vec2(0, 0));
-        scrollView->setPosition(engine::Vec2(0, kBottomBorder));
-        scrollView->setVisible(true);
-    }
-    if (container != nullptr) {
-        container->setContentSize(area);
-        container->setAnchorPoint(engine::Vec2(0, 0));
-        container->setPosition(engine::Vec2(0, 0));
-        container->setVisible(true);
-    }
-    actualHeight = topBorder + bottomBorder;
+    layOutBetweenBorders(getUIResourceMenuHeight(), kBottomBorder);
     resize();
 
     UIMenuTopLayer::addUIMenu("141601", true, false);
