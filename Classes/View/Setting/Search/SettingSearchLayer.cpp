@@ -9,6 +9,7 @@
 #include "Data/Mail/MailDataManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Setting/Search/SettingSearchTableViewLayer.h"
+#include "View/TouchChainList.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -135,30 +136,13 @@ float SettingSearchLayer::getAllianceSearchWidgetHeight() const {
 
 namespace {
 
+// The list, made and placed below the height when there is none yet.
 template <typename List>
-List* placeList(TouchChainMiddleLayer* screen, List*& slot, float height, int order) {
-    if (slot != nullptr) return slot;
+void placeList(TouchChainMiddleLayer* screen, List*& slot, float height, int order) {
+    if (slot != nullptr) return;
     slot = List::create();
-    if (slot == nullptr) return nullptr;
-    slot->setAnchorPoint(engine::Vec2(0, 0));
-    slot->setPosition(engine::Vec2(0, 0));
-    slot->setContentSize(engine::Size(screen->getContentSize().width, screen->getContentSize().height - height));
-    slot->setLocalZOrder(order);
-    slot->setTouchChainPriority(order);
-    slot->setVisible(true);
-    slot->setTouchChainEnabled(true);
-    screen->addChild(slot);
-    screen->addTouchChainNode(slot);
-    return slot;
-}
-
-template <typename List>
-void showOrHide(List* list, bool shown) {
-    if (list == nullptr) return;
-    list->setVisible(shown);
-    list->setTouchChainEnabled(shown);
-    if (shown) list->onShow();
-    else list->onHide();
+    const engine::Size area = screen->getContentSize();
+    touch_chain_list::place(screen, slot, engine::Size(area.width, area.height - height), order);
 }
 
 }  // namespace
@@ -172,8 +156,8 @@ void SettingSearchLayer::showUserList() {
     if (userTip != nullptr) userTip->setVisible(true);
     if (allianceTip != nullptr) allianceTip->setVisible(false);
     placeList(this, userList, getUserSearchWidgetHeight(), 100);
-    showOrHide(userList, true);
-    showOrHide(allianceList, false);
+    touch_chain_list::show(userList, true);
+    touch_chain_list::show(allianceList, false);
     if (userList != nullptr) userList->showUserList();
 }
 
@@ -186,8 +170,8 @@ void SettingSearchLayer::showAllianceList() {
     if (allianceTip != nullptr) allianceTip->setVisible(true);
     if (userTip != nullptr) userTip->setVisible(false);
     placeList(this, allianceList, getAllianceSearchWidgetHeight(), 101);
-    showOrHide(allianceList, true);
-    showOrHide(userList, false);
+    touch_chain_list::show(allianceList, true);
+    touch_chain_list::show(userList, false);
     if (allianceList != nullptr) allianceList->showAllianceList();
 }
 
