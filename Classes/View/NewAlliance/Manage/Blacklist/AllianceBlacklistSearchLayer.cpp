@@ -282,40 +282,29 @@ void AllianceBlacklistSearchTableViewLayer::block(int32_t listMode, AllianceBlac
 }
 
 void AllianceBlacklistSearchTableViewLayer::onBlockUserUpdate(const engine::Notice& object) {
-    if (mode != kUsers) return;
-    const auto* answer = object.map();
-    const bool blocked = tookEffect(answer);
-    if (blocked) {
-        blocking.answered();
-    } else {
-        blocking.refused();
-        return;
-    }
-    const auto name = answer->find("black_nickname");
-    if (name == answer->end()) return;
-    if (WindowController* windows = WindowController::getInstance()) {
-        windows->showRawAlertWindow("W400004",
-                                 game::ui::getText("W400005", std::vector<std::string>{name->second.asString()}),
-                                 nullptr, "B100033");
-    }
+    onBlockAnswered(object, kUsers, "black_nickname", "W400004", "W400005");
 }
 
 void AllianceBlacklistSearchTableViewLayer::onBlockAllianceUpdate(const engine::Notice& object) {
-    if (mode != kAlliances) return;
+    onBlockAnswered(object, kAlliances, "black_alliance_name", "W400006", "W400007");
+}
+
+void AllianceBlacklistSearchTableViewLayer::onBlockAnswered(const engine::Notice& object, int32_t ofMode,
+                                                           const char* nameKey, const char* titleKey,
+                                                           const char* textKey) {
+    if (mode != ofMode) return;
     const auto* answer = object.map();
-    const bool blocked = tookEffect(answer);
-    if (blocked) {
-        blocking.answered();
-    } else {
+    if (!tookEffect(answer)) {
         blocking.refused();
         return;
     }
-    const auto name = answer->find("black_alliance_name");
+    blocking.answered();
+    const auto name = answer->find(nameKey);
     if (name == answer->end()) return;
     if (WindowController* windows = WindowController::getInstance()) {
-        windows->showRawAlertWindow("W400006",
-                                 game::ui::getText("W400007", std::vector<std::string>{name->second.asString()}),
-                                 nullptr, "B100033");
+        windows->showRawAlertWindow(titleKey,
+                                    game::ui::getText(textKey, std::vector<std::string>{name->second.asString()}),
+                                    nullptr, "B100033");
     }
 }
 

@@ -82,6 +82,10 @@ protected:
     void start(int32_t listMode);
     void search(int32_t listMode, const std::string& text);
     void block(int32_t listMode, AllianceBlacklistItemWidget* row);
+    // A block's answer on the list of the mode: the wait ends, and a block that
+    // took effect is told with the title and the text holding the blocked name.
+    void onBlockAnswered(const engine::Notice& object, int32_t ofMode, const char* nameKey, const char* titleKey,
+                         const char* textKey);
 
     engine::Button* searchButton() const;
 
