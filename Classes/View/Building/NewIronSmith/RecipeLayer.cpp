@@ -17,7 +17,7 @@
 #include "View/Item/ItemPurchaseLayer.h"
 #include "View/MainScene.h"
 #include "View/ScreenCreate.h"
-#include "View/TouchChainList.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -166,7 +166,7 @@ void RecipeLayer::updateRecipe(const std::string& title, const std::vector<int>&
     if (table == nullptr) {
         table = RecipeTableViewLayer::create();
         if (table == nullptr) return;
-        touch_chain_list::place(
+        screen_parts::addList(
             this, table, engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight() - 150 - 90),
             kTableZ);
     }

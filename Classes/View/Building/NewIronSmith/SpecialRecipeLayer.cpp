@@ -16,7 +16,7 @@
 #include "View/Building/NewIronSmith/SmithyRequests.h"
 #include "View/MainScene.h"
 #include "View/ScreenCreate.h"
-#include "View/TouchChainList.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -152,7 +152,7 @@ void SpecialRecipeLayer::updateRecipe(int type) {
     if (table == nullptr) {
         table = SpecialRecipeTableViewLayer::create();
         if (table == nullptr) return;
-        touch_chain_list::place(
+        screen_parts::addList(
             this, table, engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight() - 150 - 90),
             kTableZ);
     }

@@ -8,8 +8,8 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Mail/MailDataManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
+#include "View/ScreenParts.h"
 #include "View/Setting/Search/SettingSearchTableViewLayer.h"
-#include "View/TouchChainList.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -142,7 +142,7 @@ void placeList(TouchChainMiddleLayer* screen, List*& slot, float height, int ord
     if (slot != nullptr) return;
     slot = List::create();
     const engine::Size area = screen->getContentSize();
-    touch_chain_list::place(screen, slot, engine::Size(area.width, area.height - height), order);
+    screen_parts::addList(screen, slot, engine::Size(area.width, area.height - height), order);
 }
 
 }  // namespace
@@ -156,8 +156,8 @@ void SettingSearchLayer::showUserList() {
     if (userTip != nullptr) userTip->setVisible(true);
     if (allianceTip != nullptr) allianceTip->setVisible(false);
     placeList(this, userList, getUserSearchWidgetHeight(), 100);
-    touch_chain_list::show(userList, true);
-    touch_chain_list::show(allianceList, false);
+    screen_parts::showList(userList, true);
+    screen_parts::showList(allianceList, false);
     if (userList != nullptr) userList->showUserList();
 }
 
@@ -170,8 +170,8 @@ void SettingSearchLayer::showAllianceList() {
     if (allianceTip != nullptr) allianceTip->setVisible(true);
     if (userTip != nullptr) userTip->setVisible(false);
     placeList(this, allianceList, getAllianceSearchWidgetHeight(), 101);
-    touch_chain_list::show(allianceList, true);
-    touch_chain_list::show(userList, false);
+    screen_parts::showList(allianceList, true);
+    screen_parts::showList(userList, false);
     if (allianceList != nullptr) allianceList->showAllianceList();
 }
 

@@ -3,7 +3,7 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistItemWidget.h"
-#include "View/TouchChainList.h"
+#include "View/ScreenParts.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "base/Log.h"
 #include "core/Director.h"
@@ -57,12 +57,12 @@ void markTab(engine::Widget* tabBar, bool players) {
 }
 
 void showList(TouchChainNode* shown, TouchChainNode* hidden) {
-    touch_chain_list::show(shown, true);
-    touch_chain_list::show(hidden, false);
+    screen_parts::showList(shown, true);
+    screen_parts::showList(hidden, false);
 }
 
 void placeList(TouchChainMiddleLayer* screen, TouchChainNode* list, float height, int order) {
-    touch_chain_list::place(screen, list, engine::Size(visibleSizeNow().width, height), order);
+    screen_parts::addList(screen, list, engine::Size(visibleSizeNow().width, height), order);
 }
 
 }  // namespace alliance_blacklist
