@@ -4,6 +4,7 @@
 #include <new>
 #include <utility>
 
+#include "Constants/ObserverTable.h"
 #include "Controller/ControllerInstance.h"
 #include "Constants/AccountConstants.h"
 #include "Constants/SessionConstants.h"
@@ -93,12 +94,7 @@ bool AccountController::init() {
         {ACCOUNT_CONTROLLER_CHECK_ACCOUNT_OK, &AccountController::onCheckAccountOK},
         {ACCOUNT_CONTROLLER_CHECK_ACCOUNT_ERROR, &AccountController::onCheckAccountError},
     };
-    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    for (const auto& entry : observers) {
-        const Handler handler = entry.second;
-        center.addObserver(
-            this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, entry.first);
-    }
+    observe_table(this, observers);
     return true;
 }
 

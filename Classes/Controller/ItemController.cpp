@@ -22,11 +22,16 @@ constexpr int kEquipmentItemType = 6;
 
 // The icon or name of the first table that knows the id.
 template <typename Field>
-std::string firstKnown(int id, Field field) {
-    if (const auto item = ItemDesc::getItemDesc(id)) return field(*item);
-    if (const auto material = MaterialDesc::getMaterialDesc(id)) return field(*material);
-    if (const auto gem = GemConfig::getGemConfig(id)) return field(*gem);
-    if (const auto equipment = EquipmentConfig::getEquipmentConfig(id)) return field(*equipment);
+std::string firstKnown(ItemController::Table table, int id, Field field) {
+    using Table = ItemController::Table;
+    const auto of = [&field](const auto& row) { return row != nullptr ? field(*row) : std::string(); };
+    switch (table) {
+        case Table::Item: return of(ItemDesc::getItemDesc(id));
+        case Table::Material: return of(MaterialDesc::getMaterialDesc(id));
+        case Table::Gem: return of(GemConfig::getGemConfig(id));
+        case Table::Equipment: return of(EquipmentConfig::getEquipmentConfig(id));
+        case Table::None: break;
+    }
     return std::string();
 }
 
@@ -49,12 +54,20 @@ bool ItemController::isEquipmentItem(int id) const {
     return config != nullptr && config->getType() == kEquipmentItemType;
 }
 
+ItemController::Table ItemController::tableOf(int id) const {
+    if (isItem(id)) return Table::Item;
+    if (isMaterial(id)) return Table::Material;
+    if (isGem(id)) return Table::Gem;
+    if (isEquipment(id)) return Table::Equipment;
+    return Table::None;
+}
+
 std::string ItemController::getItemIcon(int id) const {
-    return firstKnown(id, [](const auto& row) { return row.getIcon(); });
+    return firstKnown(tableOf(id), id, [](const auto& row) { return row.getIcon(); });
 }
 
 std::string ItemController::getItemName(int id) const {
-    return firstKnown(id, [](const auto& row) { return row.getName(); });
+    return firstKnown(tableOf(id), id, [](const auto& row) { return row.getName(); });
 }
 
 int ItemController::getItemColor(int id) const {

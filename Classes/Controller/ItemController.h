@@ -62,8 +62,12 @@ public:
     bool isEquipment(int id) const;
     // An item rule of type 6.
     bool isEquipmentItem(int id) const;
-    // Of the first table that knows the id (item, material, gem, equipment),
-    // even when its field is empty; "" when none does.
+    // The first table that knows the id, in the order item, material, gem,
+    // equipment.
+    enum class Table { None, Item, Material, Gem, Equipment };
+    Table tableOf(int id) const;
+    // Of the first table that knows the id, even when its field is empty; ""
+    // when none does.
     std::string getItemIcon(int id) const;
     std::string getItemName(int id) const;
     // Material colour, else gem colour, else an equipment item's para2; -1.

@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 
+#include "Constants/ObserverTable.h"
 #include "Controller/ControllerInstance.h"
 #include "2d/SpriteFrameCache.h"
 #include "2d/TextureCache.h"
@@ -224,7 +225,6 @@ LoadingController::LoadingController() {
 }
 
 LoadingController::~LoadingController() {
-    alive_.reset();
     engine::NotificationCenter::getInstance().removeAllObservers(this);
     scheduler().unscheduleAllForTarget(this);
     LocalDataManager::setRetryTimesSource(nullptr);
@@ -235,9 +235,8 @@ LoadingController::~LoadingController() {
 engine::HttpResponseCallback LoadingController::guardedCallback(
     void (LoadingController::*handler)(engine::HttpClient*, engine::HttpResponse*)) {
     // An answer may come after this object is gone (a test's own controller).
-    std::weak_ptr<bool> alive = alive_;
-    return [this, alive, handler](engine::HttpClient* client, engine::HttpResponse* response) {
-        if (alive.lock()) (this->*handler)(client, response);
+    return [this, alive = life_.weak(), handler](engine::HttpClient* client, engine::HttpResponse* response) {
+        if (!alive.expired()) (this->*handler)(client, response);
     };
 }
 
@@ -286,35 +285,30 @@ void LoadingController::buildUIResourceNames() {
 }
 
 void LoadingController::registerObservers() {
-    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    auto add = [&](const char* name, void (LoadingController::*handler)(const engine::Notice&)) {
-        center.addObserver(
-            this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, name);
-    };
-    add(UI_RELOAD_GAME_EVENT, &LoadingController::onReloadGame);
-    add(LOADING_RESOURCE_HOST_WILL_CHECK, &LoadingController::onAsyncResourceHostWillCheck);
-    add(LOADING_HOST_WILL_CHECK, &LoadingController::onAsyncHostWillCheck);
-    add(LOADING_SOCKET_WILL_CHECK, &LoadingController::onAsyncSocketWillCheck);
-    add(UI_VALIDATE_REQUEST_COMPLETED_OK, &LoadingController::onValidateRequestCompletedOK);
-    add(UI_VALIDATE_REQUEST_COMPLETED_ERROR, &LoadingController::onValidateRequestCompletedError);
-    add(UI_DOWNLOAD_REQUEST_COMPLETED_OK, &LoadingController::onDownloadRequestCompletedOK);
-    add(UI_DOWNLOAD_REQUEST_COMPLETED_ERROR, &LoadingController::onDownloadRequestCompletedError);
-    add(UI_LOADING_FINISHED_EVENT, &LoadingController::onUILoadingFinishedEvent);
-    add(UI_SERVER_REQUEST_COMPLETED_OK, &LoadingController::onCheckServerMaintainceOK);
-    add(UI_SERVER_REQUEST_COMPLETED_ERROR, &LoadingController::onCheckServerMaintainceError);
-    add(UI_SERVER_REQUEST_COMPLETED_RETRY, &LoadingController::onCheckServerMaintainceRetry);
-    add(UI_AUDIO_LOADING_FINISHED, &LoadingController::onAudioLoadingFinished);
-    add(UI_CONFIG_LOADING_FINISHED, &LoadingController::onConfigLoadingFinished);
-    add(LOADING_USER_LOGIN_OK, &LoadingController::onLoginSuccess);
-    add(LOADING_USER_LOGIN_ERROR, &LoadingController::onLoginAnswerRefused);
-    add(UI_SHOW_PINCODE_INPUT_WINDOW, &LoadingController::onNotifyShowPincodeWindow);
-    add(UI_SHOW_LOGIN_WINDOW, &LoadingController::onNotifyShowLoginWindow);
-    add(UI_PINCODE_DO_LOGIN, &LoadingController::onPincodeDoLogin);
-    add(UI_ACCOUNT_DO_LOGIN, &LoadingController::onAccountDoLogin);
-    add(UI_LOADING_VERSION_ERROR, &LoadingController::onVersionError);
+    observe_member(this, UI_RELOAD_GAME_EVENT, &LoadingController::onReloadGame);
+    observe_member(this, LOADING_RESOURCE_HOST_WILL_CHECK, &LoadingController::onAsyncResourceHostWillCheck);
+    observe_member(this, LOADING_HOST_WILL_CHECK, &LoadingController::onAsyncHostWillCheck);
+    observe_member(this, LOADING_SOCKET_WILL_CHECK, &LoadingController::onAsyncSocketWillCheck);
+    observe_member(this, UI_VALIDATE_REQUEST_COMPLETED_OK, &LoadingController::onValidateRequestCompletedOK);
+    observe_member(this, UI_VALIDATE_REQUEST_COMPLETED_ERROR, &LoadingController::onValidateRequestCompletedError);
+    observe_member(this, UI_DOWNLOAD_REQUEST_COMPLETED_OK, &LoadingController::onDownloadRequestCompletedOK);
+    observe_member(this, UI_DOWNLOAD_REQUEST_COMPLETED_ERROR, &LoadingController::onDownloadRequestCompletedError);
+    observe_member(this, UI_LOADING_FINISHED_EVENT, &LoadingController::onUILoadingFinishedEvent);
+    observe_member(this, UI_SERVER_REQUEST_COMPLETED_OK, &LoadingController::onCheckServerMaintainceOK);
+    observe_member(this, UI_SERVER_REQUEST_COMPLETED_ERROR, &LoadingController::onCheckServerMaintainceError);
+    observe_member(this, UI_SERVER_REQUEST_COMPLETED_RETRY, &LoadingController::onCheckServerMaintainceRetry);
+    observe_member(this, UI_AUDIO_LOADING_FINISHED, &LoadingController::onAudioLoadingFinished);
+    observe_member(this, UI_CONFIG_LOADING_FINISHED, &LoadingController::onConfigLoadingFinished);
+    observe_member(this, LOADING_USER_LOGIN_OK, &LoadingController::onLoginSuccess);
+    observe_member(this, LOADING_USER_LOGIN_ERROR, &LoadingController::onLoginAnswerRefused);
+    observe_member(this, UI_SHOW_PINCODE_INPUT_WINDOW, &LoadingController::onNotifyShowPincodeWindow);
+    observe_member(this, UI_SHOW_LOGIN_WINDOW, &LoadingController::onNotifyShowLoginWindow);
+    observe_member(this, UI_PINCODE_DO_LOGIN, &LoadingController::onPincodeDoLogin);
+    observe_member(this, UI_ACCOUNT_DO_LOGIN, &LoadingController::onAccountDoLogin);
+    observe_member(this, UI_LOADING_VERSION_ERROR, &LoadingController::onVersionError);
     // The login flow reports these refusals straight to the loading screen.
-    add(LOADING_SERVER_UNDER_MAINTAINCE, &LoadingController::onLoginRefused);
-    add(LOADING_USER_BANNED, &LoadingController::onLoginRefused);
+    observe_member(this, LOADING_SERVER_UNDER_MAINTAINCE, &LoadingController::onLoginRefused);
+    observe_member(this, LOADING_USER_BANNED, &LoadingController::onLoginRefused);
 }
 
 void LoadingController::initLoading() {

@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "View/LifeToken.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
 #include "core/Notice.h"
@@ -335,5 +336,5 @@ private:
     Counter audioTotal_;
     std::function<std::string()> languagePackName_;
     std::function<void()> sceneReloader_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    LifeToken life_;
 };

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Constants/ObserverTable.h"
 #include "Controller/ControllerInstance.h"
 #include "Constants/AppConstants.h"
 #include "Constants/CommonUtils.h"
@@ -87,12 +88,7 @@ bool NetworkController::init() {
         {LOADING_USER_LOGIN_OK, &NetworkController::onUserLogin},
         {LOADING_USER_LOGIN_ERROR, &NetworkController::onUserLoginRefused},
     };
-    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    for (const auto& entry : observers) {
-        const Handler handler = entry.second;
-        center.addObserver(
-            this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, entry.first);
-    }
+    observe_table(this, observers);
     return true;
 }
 

@@ -22,17 +22,27 @@ engine::ColorLayer* addMask(engine::Node* parent, const engine::Size& size, int 
     return mask;
 }
 
-void addList(TouchChainMiddleLayer* screen, TouchChainNode* list, const engine::Size& size) {
+void addList(TouchChainMiddleLayer* screen, TouchChainNode* list, const engine::Size& size, int order) {
     if (screen == nullptr || list == nullptr) return;
     list->setAnchorPoint(engine::Vec2(0, 0));
     list->setPosition(engine::Vec2(0, 0));
     list->setContentSize(size);
-    list->setLocalZOrder(400);
-    list->setTouchChainPriority(400);
+    list->setTouchChainPriority(order);
     list->setVisible(true);
     list->setTouchChainEnabled(true);
-    screen->addChild(list);
+    screen->addChild(list, order);
     screen->addTouchChainNode(list);
+}
+
+void showList(TouchChainNode* list, bool shown) {
+    if (list == nullptr) return;
+    list->setVisible(shown);
+    list->setTouchChainEnabled(shown);
+    if (shown) {
+        list->onShow();
+    } else {
+        list->onHide();
+    }
 }
 
 }  // namespace screen_parts

@@ -18,9 +18,12 @@ engine::Size screenSize();
 // z-order (9998 unless given); null when it can't be made. Without a parent
 // it is made and not added.
 engine::ColorLayer* addMask(engine::Node* parent, const engine::Size& size, int zOrder = 9998);
-// The screen's list at the origin with the size, z-order and touch-chain
-// priority 400, shown and taking taps, in the screen's touch chain. Nothing
-// for a null list.
-void addList(TouchChainMiddleLayer* screen, TouchChainNode* list, const engine::Size& size);
+// The screen's list at the origin with the size, the order (400 unless
+// given) as its z-order and touch-chain priority, shown and taking taps, in
+// the screen's touch chain. Nothing for a null screen or list.
+void addList(TouchChainMiddleLayer* screen, TouchChainNode* list, const engine::Size& size, int order = 400);
+// The list visible and in the chain, then its onShow; or hidden and out of
+// it, then its onHide. Nothing for a null list.
+void showList(TouchChainNode* list, bool shown);
 
 }  // namespace screen_parts

@@ -52,6 +52,20 @@ void indent(std::ostringstream& out, int depth) {
     for (int i = 0; i < depth; ++i) out << "  ";
 }
 
+// A map of either key type, one entry a line.
+template <typename Map>
+void describeMap(const Map& map, std::ostringstream& out, int depth) {
+    out << "{\n";
+    for (const auto& kv : map) {
+        indent(out, depth + 1);
+        out << kv.first << ": ";
+        describe(kv.second, out, depth + 1);
+        out << "\n";
+    }
+    indent(out, depth);
+    out << "}";
+}
+
 void describe(const Value& v, std::ostringstream& out, int depth) {
     switch (v.getType()) {
         case Value::Type::NONE:
@@ -71,30 +85,12 @@ void describe(const Value& v, std::ostringstream& out, int depth) {
             out << "]";
             break;
         }
-        case Value::Type::MAP: {
-            out << "{\n";
-            for (const auto& kv : v.asValueMap()) {
-                indent(out, depth + 1);
-                out << kv.first << ": ";
-                describe(kv.second, out, depth + 1);
-                out << "\n";
-            }
-            indent(out, depth);
-            out << "}";
+        case Value::Type::MAP:
+            describeMap(v.asValueMap(), out, depth);
             break;
-        }
-        case Value::Type::INT_KEY_MAP: {
-            out << "{\n";
-            for (const auto& kv : v.asIntKeyMap()) {
-                indent(out, depth + 1);
-                out << kv.first << ": ";
-                describe(kv.second, out, depth + 1);
-                out << "\n";
-            }
-            indent(out, depth);
-            out << "}";
+        case Value::Type::INT_KEY_MAP:
+            describeMap(v.asIntKeyMap(), out, depth);
             break;
-        }
         default:
             out << v.asString();
     }

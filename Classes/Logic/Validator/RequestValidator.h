@@ -25,6 +25,11 @@ protected:
 
     // Records the failure (an empty icon and the key) and logs it unless quiet.
     void fail(const std::string& textKey);
+    // The same, for a check that answers: false.
+    bool refuse(const std::string& textKey) {
+        fail(textKey);
+        return false;
+    }
 
 private:
     std::string icon_;

@@ -121,16 +121,11 @@ bool JUXAccountLayer::openFromScene() {
 JUXAccountLayer* JUXAccountLayer::create() { return engine::createAutoreleased<JUXAccountLayer>(); }
 
 JUXAccountLayer::~JUXAccountLayer() {
-    *alive_ = false;
     engine::NotificationCenter::getInstance().removeAllObservers(this);
 }
 
 std::function<void()> JUXAccountLayer::whileAlive(std::function<void(JUXAccountLayer*)> fn) {
-    std::weak_ptr<bool> token = alive_;
-    return [this, token, fn = std::move(fn)] {
-        const std::shared_ptr<bool> alive = token.lock();
-        if (alive && *alive) fn(this);
-    };
+    return life_.guard([this, fn = std::move(fn)] { fn(this); });
 }
 
 bool JUXAccountLayer::init() {

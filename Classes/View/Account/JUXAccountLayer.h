@@ -17,6 +17,7 @@
 #include <string>
 
 #include "Constants/ui/widget_util.h"
+#include "View/LifeToken.h"
 #include "View/ScrollLayer.h"
 #include "core/Notice.h"
 
@@ -132,5 +133,5 @@ private:
     int32_t frameCounter_ = 0;
     int32_t bindingState_ = kNoBinding;
     WidgetPoolList pool_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    LifeToken life_;
 };

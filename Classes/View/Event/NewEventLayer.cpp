@@ -11,6 +11,7 @@
 #include "View/Event/NewEventPersonalChallengeLayer.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
@@ -20,18 +21,6 @@
 namespace {
 
 constexpr const char* kEventsUpdated = "ui_get_event_info_ok";
-
-template <typename View>
-void showView(View* view, bool shown) {
-    if (view == nullptr) return;
-    view->setVisible(shown);
-    view->setTouchChainEnabled(shown);
-    if (shown) {
-        view->onShow();
-    } else {
-        view->onHide();
-    }
-}
 
 }  // namespace
 
@@ -115,11 +104,11 @@ void NewEventLayer::onEventListUpdated(const engine::Notice& /*object*/) {
 }
 
 void NewEventLayer::showChallengeView(int /*type*/) {
-    showView(historyView, false);
+    screen_parts::showList(historyView, false);
     if (challengeTab != nullptr) challengeTab->setBright(true);
     if (historyTab != nullptr) historyTab->setBright(false);
     initChallengeView();
-    showView(challengeView, true);
+    screen_parts::showList(challengeView, true);
 }
 
 void NewEventLayer::initChallengeView() {
@@ -141,8 +130,8 @@ void NewEventLayer::initChallengeView() {
 
 void NewEventLayer::showHistoryView(int type) {
     initHistoryView();
-    showView(historyView, true);
-    showView(challengeView, false);
+    screen_parts::showList(historyView, true);
+    screen_parts::showList(challengeView, false);
     if (historyView != nullptr) historyView->updateHistoryLayer(type);
     if (challengeTab != nullptr) challengeTab->setBright(false);
     if (historyTab != nullptr) historyTab->setBright(true);

@@ -47,6 +47,15 @@
 
 namespace {
 
+// The button the main scene points the step at; false when it points at none
+// or leaves a field unset (-1).
+bool pointedButton(MainScene& scene, engine::Vec2* pos, engine::Size* size, int32_t* align) {
+    *pos = engine::Vec2(-1, -1);
+    *size = engine::Size(-1, -1);
+    return scene.getChildUIButtonInfo(pos, size, align) && pos->x != -1 && pos->y != -1 && size->width != -1 &&
+           size->height != -1;
+}
+
 constexpr int kMaskZ = 1;
 constexpr int kHoleZ = 30;
 constexpr int kParticleZ = 31;
@@ -359,13 +368,10 @@ void NewTutorialLayer::showLimit() {
 void NewTutorialLayer::showUILimit() {
     MainScene* scene = getMainScene();
     if (scene == nullptr || !currentStep) return;
-    engine::Vec2 pos(-1, -1);
-    engine::Size size(-1, -1);
+    engine::Vec2 pos;
+    engine::Size size;
     int32_t align = 0;
-    if (!scene->getChildUIButtonInfo(&pos, &size, &align) || pos.x == -1 || pos.y == -1 || size.width == -1 ||
-        size.height == -1) {
-        return;
-    }
+    if (!pointedButton(*scene, &pos, &size, &align)) return;
     limitShowing = true;
     highlightTarget(pos, size, align, kUILimit);
 }
@@ -373,13 +379,10 @@ void NewTutorialLayer::showUILimit() {
 void NewTutorialLayer::showViewAreaLimit() {
     MainScene* scene = getMainScene();
     if (scene == nullptr || !currentStep) return;
-    engine::Vec2 pos(-1, -1);
-    engine::Size size(-1, -1);
+    engine::Vec2 pos;
+    engine::Size size;
     int32_t align = 0;
-    if (!scene->getChildUIButtonInfo(&pos, &size, &align) || pos.x == -1 || pos.y == -1 || size.width == -1 ||
-        size.height == -1) {
-        return;
-    }
+    if (!pointedButton(*scene, &pos, &size, &align)) return;
     if (getFloatVectorFromRegex(currentStep->getZoomArea()).size() < 2) return;
     limitShowing = true;
     highlightTarget(pos, size, align, kViewAreaLimit);

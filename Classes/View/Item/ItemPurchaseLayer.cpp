@@ -61,16 +61,6 @@ engine::Widget* required(engine::Widget* root, const char* name) {
     return widget;
 }
 
-void setLabel(engine::Widget* root, const char* name, const std::string& text) {
-    engine::Text* label = ui_get_child_text(root, name);
-    if (label == nullptr) {
-        ENGINE_ASSERT_LOG();
-        return;
-    }
-    label->setVisible(true);
-    if (label->getString() != text) label->setString(text);
-}
-
 void setBar(engine::Widget* root, float percent) {
     auto* bar = dynamic_cast<engine::LoadingBar*>(required(root, "ProgressBar_5"));
     if (bar == nullptr) return;
@@ -212,12 +202,12 @@ void ItemPurchaseLayer::updateTopWidget() {
             game::ui::setVisible(topWidget, "Panel_1", true);
             game::ui::setVisible(topWidget, "Panel_2", false);
             if (panel == nullptr) return;
-            setLabel(panel, "Label_7", game::ui::getText("160501", std::vector<std::string>{num_to_english_text(hero->getEXP()),
+            game::ui::setRawText(panel, "Label_7", game::ui::getText("160501", std::vector<std::string>{num_to_english_text(hero->getEXP()),
                                                                     num_to_english_text(hero->getExpMax())}));
             setBar(panel, hero->getExpMax() != 0
                               ? static_cast<float>(hero->getEXP()) * 100.0f / static_cast<float>(hero->getExpMax())
                               : 0.0f);
-            setLabel(panel, "Label_6", std::to_string(hero->getLevel()));
+            game::ui::setRawText(panel, "Label_6", std::to_string(hero->getLevel()));
             break;
         }
         case HeroEnergy:
@@ -226,10 +216,10 @@ void ItemPurchaseLayer::updateTopWidget() {
             updateHeroEnergy();
             break;
         case ForgeMaterials:
-            setLabel(topWidget, "Label_text", game::ui::getText("142308"));
+            game::ui::setRawText(topWidget, "Label_text", game::ui::getText("142308"));
             break;
         case ForgeEquipment:
-            setLabel(topWidget, "Label_text", game::ui::getText("161010"));
+            game::ui::setRawText(topWidget, "Label_text", game::ui::getText("161010"));
             break;
         default:
             break;
@@ -264,15 +254,15 @@ void ItemPurchaseLayer::recoverEnergy(float seconds) {
     const int shown = std::clamp(static_cast<int>(hero->getPhysical() + recoverElapsed * speed), 0, std::max(0, maximum));
     engine::Widget* panel = required(topWidget, "Panel_2");
     if (panel == nullptr) return;
-    setLabel(panel, "Label_7",
+    game::ui::setRawText(panel, "Label_7",
              game::ui::getText("160501", std::vector<std::string>{num_to_english_text(shown), num_to_english_text(maximum)}));
     setBar(panel, maximum != 0 ? static_cast<float>(shown) * 100.0f / static_cast<float>(maximum) : 0.0f);
     const int64_t remaining =
         std::clamp(static_cast<int64_t>(recoverTotal - recoverElapsed), int64_t{0}, static_cast<int64_t>(recoverTotal));
     if (hero->getPhysical() < maximum) {
-        setLabel(panel, "Label_8", getTimeDiffDeviationString(remaining));
+        game::ui::setRawText(panel, "Label_8", getTimeDiffDeviationString(remaining));
     } else {
-        setLabel(panel, "Label_8", game::ui::getText("160504"));
+        game::ui::setRawText(panel, "Label_8", game::ui::getText("160504"));
         unschedule(kRecoverKey);
     }
 }

@@ -9,6 +9,7 @@
 #include "Config/LanguageConfig.h"
 #include "Constants/AppConstants.h"
 #include "Constants/LoadingConstants.h"
+#include "Constants/ObserverTable.h"
 #include "Constants/SessionConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Constants/ui/text.h"
@@ -221,27 +222,22 @@ bool LoadingLayer::init() {
 }
 
 void LoadingLayer::addObservers() {
-    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    auto add = [&](const char* name, void (LoadingLayer::*handler)(const engine::Notice&)) {
-        centre.addObserver(
-            this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, name);
-    };
-    add(LOADING_LOGIN_FINISHED_EVENT, &LoadingLayer::onLoadingFinished);
-    add(LOADING_LOGIN_VERSION_ERROR, &LoadingLayer::onVersionError);
-    add(NETWORK_UPDATE_CHECK_FAILED, &LoadingLayer::onCheckUpdateError);
-    add(LOADING_SERVER_UNDER_MAINTAINCE, &LoadingLayer::onCheckServerMaintainceError);
-    add(LOADING_NETWORK_NOT_REACHABLE, &LoadingLayer::onNetworkNotReachable);
-    add(LOADING_NETWORK_ERROR, &LoadingLayer::onNetworkError);
-    add(LOADING_SHOW_LOGIN_WINDOW, &LoadingLayer::onNotifiedShowLoginMainWindow);
-    add(UI_SHOW_JUX_LOGIN_WINDOW, &LoadingLayer::onNotifiedShowLoginJuxMainWindow);
-    add(kShowForgetPasswordWindow, &LoadingLayer::onNotifiedShowForgetPasswordWindow);
-    add(UI_SHOW_FORGET_PASSWORD_HANDLE_FEEDBACK, &LoadingLayer::onNotifiedForgetPasswordFeedback);
-    add(LOADING_SHOW_PINCODE_WINDOW, &LoadingLayer::onNotifiedShowPinCodeWindow);
-    add(kShowForgetPincodeWindow, &LoadingLayer::onNotifiedForgetPinCodeWindow);
-    add(UI_CLOSE_FORGET_PASSWORD_WINDOW, &LoadingLayer::onNotifiedCloseForgetPasswordWindow);
-    add(UI_SHOW_LOGIN_ERROR, &LoadingLayer::onNotifiedLoginError);
-    add(UI_NOTIFY_CLOSE_ALL, &LoadingLayer::onNotifiedCloseAll);
-    add(LOADING_USER_BANNED, &LoadingLayer::onUserBanned);
+    observe_member(this, LOADING_LOGIN_FINISHED_EVENT, &LoadingLayer::onLoadingFinished);
+    observe_member(this, LOADING_LOGIN_VERSION_ERROR, &LoadingLayer::onVersionError);
+    observe_member(this, NETWORK_UPDATE_CHECK_FAILED, &LoadingLayer::onCheckUpdateError);
+    observe_member(this, LOADING_SERVER_UNDER_MAINTAINCE, &LoadingLayer::onCheckServerMaintainceError);
+    observe_member(this, LOADING_NETWORK_NOT_REACHABLE, &LoadingLayer::onNetworkNotReachable);
+    observe_member(this, LOADING_NETWORK_ERROR, &LoadingLayer::onNetworkError);
+    observe_member(this, LOADING_SHOW_LOGIN_WINDOW, &LoadingLayer::onNotifiedShowLoginMainWindow);
+    observe_member(this, UI_SHOW_JUX_LOGIN_WINDOW, &LoadingLayer::onNotifiedShowLoginJuxMainWindow);
+    observe_member(this, kShowForgetPasswordWindow, &LoadingLayer::onNotifiedShowForgetPasswordWindow);
+    observe_member(this, UI_SHOW_FORGET_PASSWORD_HANDLE_FEEDBACK, &LoadingLayer::onNotifiedForgetPasswordFeedback);
+    observe_member(this, LOADING_SHOW_PINCODE_WINDOW, &LoadingLayer::onNotifiedShowPinCodeWindow);
+    observe_member(this, kShowForgetPincodeWindow, &LoadingLayer::onNotifiedForgetPinCodeWindow);
+    observe_member(this, UI_CLOSE_FORGET_PASSWORD_WINDOW, &LoadingLayer::onNotifiedCloseForgetPasswordWindow);
+    observe_member(this, UI_SHOW_LOGIN_ERROR, &LoadingLayer::onNotifiedLoginError);
+    observe_member(this, UI_NOTIFY_CLOSE_ALL, &LoadingLayer::onNotifiedCloseAll);
+    observe_member(this, LOADING_USER_BANNED, &LoadingLayer::onUserBanned);
 }
 
 void LoadingLayer::update(float) {

@@ -6,20 +6,6 @@
 #include "base/Log.h"
 #include "ui/Text.h"
 
-namespace {
-
-void showText(engine::Widget* root, const char* name, const std::string& text) {
-    engine::Text* label = ui_get_child_text(root, name);
-    if (label == nullptr) {
-        ENGINE_ASSERT_LOG();
-        return;
-    }
-    label->setVisible(true);
-    if (label->getString() != text) label->setString(text);
-}
-
-}  // namespace
-
 BoostItemWidget* BoostItemWidget::create() { return engine::createAutoreleased<BoostItemWidget>(); }
 
 BoostItemWidget::~BoostItemWidget() = default;
@@ -100,7 +86,7 @@ void BoostItemWidget::updateInfo(const Info& info) {
             removeWidget(itemWidget);
             addWidget(this, tipWidget, kTipLayout, engine::Vec2(0, 0));
             if (tipWidget == nullptr) return;
-            showText(tipWidget, "Label_name", game::ui::getText(info.tip));
+            game::ui::setRawText(tipWidget, "Label_name", game::ui::getText(info.tip));
             setContentSize(tipWidget->getContentSize());
             return;
         }
@@ -110,7 +96,7 @@ void BoostItemWidget::updateInfo(const Info& info) {
             addWidget(this, titleWidget, kTitleLayout, engine::Vec2(0, 0));
             if (titleWidget == nullptr) return;
             if (engine::Widget* panel = showPanel(titleWidget, {"Panel_1", "Panel_2"}, info.panel)) {
-                showText(panel, "Label_name", game::ui::getText(info.title));
+                game::ui::setRawText(panel, "Label_name", game::ui::getText(info.title));
             }
             setContentSize(titleWidget->getContentSize());
             return;
@@ -125,8 +111,8 @@ void BoostItemWidget::updateInfo(const Info& info) {
             if (panel != nullptr) {
                 game::ui::setVisible(panel, "Image_1", !info.shaded);
                 game::ui::setVisible(panel, "Image_2", info.shaded);
-                showText(panel, "Label_7", game::ui::getText(info.name));
-                if (info.type == Type::ValueItem) showText(panel, "Label_8", info.value);
+                game::ui::setRawText(panel, "Label_7", game::ui::getText(info.name));
+                if (info.type == Type::ValueItem) game::ui::setRawText(panel, "Label_8", info.value);
             }
             setContentSize(itemWidget->getContentSize());
             return;

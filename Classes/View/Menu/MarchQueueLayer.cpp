@@ -49,7 +49,6 @@ MarchQueueLayer* MarchQueueLayer::create() {
 }
 
 MarchQueueLayer::~MarchQueueLayer() {
-    *alive_ = false;
     engine::NotificationCenter::getInstance().removeObserver(this, WorldManager::kMarchQueuesUpdated);
     // The rows are the content node's children: they go with it.
     rows.clear();
@@ -58,25 +57,7 @@ MarchQueueLayer::~MarchQueueLayer() {
 bool MarchQueueLayer::init() {
     if (!ScrollLayer::init()) return false;
 
-    actualHeight = viewHeight;
-    topBorder = getUIResourceMenuHeight();
-    bottomBorder = kBottomBorder;
-    const engine::Size area(viewWidth, viewHeight - topBorder - bottomBorder);
-    setContentSize(area);
-    if (scrollView != nullptr) {
-        scrollView->setContentSize(area);
-        scrollView->setInnerContainerSize(area);
-        scrollView->setAnchorPoint(engine::Vec2(0, 0));
-        scrollView->setPosition(engine::Vec2(0, kBottomBorder));
-        scrollView->setVisible(true);
-    }
-    if (container != nullptr) {
-        container->setContentSize(area);
-        container->setAnchorPoint(engine::Vec2(0, 0));
-        container->setPosition(engine::Vec2(0, 0));
-        container->setVisible(true);
-    }
-    actualHeight = topBorder + bottomBorder;
+    layOutBetweenBorders(getUIResourceMenuHeight(), kBottomBorder);
     resize();
 
     UIMenuTopLayer::addUIMenu("141601", true, false);
@@ -216,10 +197,8 @@ void MarchQueueLayer::doGoHome(int queueId) {
     if (!findMarch(queueId)) return;
     WindowController* windows = WindowController::getInstance();
     if (windows == nullptr) return;
-    std::weak_ptr<bool> alive = alive_;
-    engine::Call* confirm = engine::Call::create([this, alive, queueId] {
-        const std::shared_ptr<bool> window = alive.lock();
-        if (window && *window) waitForMarchQueues();
+    engine::Call* confirm = engine::Call::create([this, alive = life.weak(), queueId] {
+        if (!alive.expired()) waitForMarchQueues();
         if (WorldManager* world = WorldManager::getInstance()) world->doMarchRecall(queueId);
         closeWindowNextTurn();
     });
@@ -231,10 +210,8 @@ void MarchQueueLayer::doCancel(int queueId) {
     if (!march) return;
     WindowController* windows = WindowController::getInstance();
     if (windows == nullptr) return;
-    std::weak_ptr<bool> alive = alive_;
-    engine::Call* confirm = engine::Call::create([this, alive, march] {
-        const std::shared_ptr<bool> window = alive.lock();
-        if (window && *window) waitForMarchQueues();
+    engine::Call* confirm = engine::Call::create([this, alive = life.weak(), march] {
+        if (!alive.expired()) waitForMarchQueues();
         if (WorldController* world = WorldController::getInstance()) world->cancelTeamRally(*march);
         closeWindowNextTurn();
     });

@@ -18,6 +18,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "View/LifeToken.h"
 #include "View/ScrollLayer.h"
 #include "core/Notice.h"
 
@@ -77,5 +78,5 @@ private:
     engine::Widget* background = nullptr;
     engine::ColorLayer* mask = nullptr;
     // Lets a confirmation answered after the window went know it is gone.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    LifeToken life;
 };

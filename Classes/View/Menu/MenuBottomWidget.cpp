@@ -1,5 +1,6 @@
 // The bar's frame: set-up, observers, the button table, tap routing, the mode
 // buttons and the tab highlights.
+#include "Constants/ObserverTable.h"
 #include "View/Menu/MenuBottomWidget.h"
 
 #include <new>
@@ -53,7 +54,6 @@ void setVisibleIf(engine::Widget* widget, bool visible) {
 MenuBottomWidget* MenuBottomWidget::create() { return engine::initAutoreleased(new (std::nothrow) MenuBottomWidget()); }
 
 MenuBottomWidget::~MenuBottomWidget() {
-    *alive_ = false;
     if (ChatUIManager* cache = ChatUIManager::getInstance()) cache->setEnabled(false);
     if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
     buttonConfigs.clear();
@@ -103,11 +103,7 @@ void MenuBottomWidget::addObservers() {
         {kChatRefreshFailed, &MenuBottomWidget::onChatRefreshFailed},
         {"loading_user_login_ok", &MenuBottomWidget::onUserLogin},
     };
-    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    for (const auto& [name, handler] : observers) {
-        centre.addObserver(
-            this, [this, handler = handler](const engine::Notice& object) { (this->*handler)(object); }, name);
-    }
+    observe_table(this, observers);
 }
 
 void MenuBottomWidget::initWidget() {
@@ -252,16 +248,13 @@ bool MenuBottomWidget::checkMailWriteLayerVisible(const ButtonConfig* config, st
         return false;
     }
     const std::string highlight = config != nullptr ? config->highlightName : std::string();
-    std::weak_ptr<bool> alive = alive_;
-    engine::Call* confirm = engine::Call::create([this, alive, highlight, action] {
-        auto token = alive.lock();
-        if (!token || !*token) return;
+    engine::Call* confirm = engine::Call::create(life.guard([this, highlight, action] {
         runAction(engine::Sequence::create(engine::Delay::create(0.001f), engine::Call::create([this, highlight, action] {
             if (action) action();
             unhighlightBottomTabs();
             showHighlight(highlight);
         })));
-    });
+    }));
     if (WindowController* windows = WindowController::getInstance())
         windows->showConfirmWindow("A200128", "A200129", confirm, nullptr, "B100033", "B100034", nullptr);
     return true;

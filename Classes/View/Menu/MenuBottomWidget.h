@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Data/Chat/ChatDataManager.h"
+#include "View/LifeToken.h"
 #include "View/Widget/UIWidget.h"
 #include "core/Notice.h"
 
@@ -161,6 +162,6 @@ private:
     engine::PageView* chatPageView = nullptr;
     bool tipsAnimationLoaded = false;
     bool buildingEditMode = false;
-    // Cleared when the widget goes: a confirmation answered later runs nothing.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // A confirmation answered after the widget went runs nothing.
+    LifeToken life;
 };

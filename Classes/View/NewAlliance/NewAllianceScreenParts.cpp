@@ -20,17 +20,4 @@ void addBackground(TouchChainMiddleLayer* screen, engine::Widget*& slot, const s
     slot->setTouchEnabled(false);
 }
 
-void addList(TouchChainMiddleLayer* screen, TouchChainNode* list, const engine::Size& size, int zOrder) {
-    if (screen == nullptr || list == nullptr) return;
-    list->setAnchorPoint(engine::Vec2(0, 0));
-    list->setPosition(engine::Vec2(0, 0));
-    list->setContentSize(size);
-    list->setLocalZOrder(zOrder);
-    list->setTouchChainPriority(zOrder);
-    list->setVisible(true);
-    list->setTouchChainEnabled(true);
-    screen->addChild(list);
-    screen->addTouchChainNode(list);
-}
-
 }  // namespace alliance_screen

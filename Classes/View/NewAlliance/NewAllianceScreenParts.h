@@ -1,14 +1,12 @@
 #pragma once
-// The parts a full alliance screen sets up the same way: its background
-// layout over the whole screen and its list placed at the bottom as a
-// touch-chain node of the screen. GL thread only.
+// The background layout a full alliance screen sets up the same way over the
+// whole screen (its list goes in with screen_parts::addList). GL thread only.
 
 #include <string>
 
 #include "base/Geometry.h"
 
 class TouchChainMiddleLayer;
-class TouchChainNode;
 namespace engine {
 class Widget;
 }  // namespace engine
@@ -20,9 +18,4 @@ namespace alliance_screen {
 // left alone; an unreadable layout leaves it empty.
 void addBackground(TouchChainMiddleLayer* screen, engine::Widget*& slot, const std::string& layout,
                    const engine::Size& size);
-// The list bottom-left at (0, 0) with the size, the z order as its touch-chain
-// priority too, shown, enabled in the touch chain, added to the screen as a
-// child and a touch-chain node. Nothing for a null list.
-void addList(TouchChainMiddleLayer* screen, TouchChainNode* list, const engine::Size& size, int zOrder);
-
 }  // namespace alliance_screen

@@ -3,22 +3,15 @@
 #include <cstdlib>
 #include <new>
 
-#include "Constants/CommonUtils.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
 #include "Controller/WorldCrossServerController.h"
 #include "Data/GameUser.h"
 #include "Plugin/InputHelper.h"
-#include "View/Widget/TextFieldWrapper.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
-
-namespace {
-constexpr int64_t kKeyboardSettleMs = 499;
-constexpr int kPlatformInputLimit = 500;
-}  // namespace
 
 ServerMapGoWindow* ServerMapGoWindow::create() { return engine::initAutoreleased(new (std::nothrow) ServerMapGoWindow()); }
 
@@ -41,68 +34,15 @@ bool ServerMapGoWindow::init() {
         game::ui::hide(rootWidget, name);
     }
     numberField = dynamic_cast<engine::TextField*>(ui_get_child_widget(rootWidget, "TextField_16"));
+    TypedFieldInput::Setup setup;
+    setup.fontSize = 18;
+    setup.fieldMaxLength = kMaxDigits;
+    numberInput.bind(this, numberField, setup, {});
     if (numberField != nullptr) {
-        numberField->setEnabled(true);
-        numberField->setTouchEnabled(true);
-        numberField->setSwallowTouches(false);
-        numberField->setTextHorizontalAlignment(engine::HAlign::Center);
-        numberField->setTextVerticalAlignment(engine::VAlign::Center);
-        numberField->setLineBreakWithoutSpaces(true);
-        numberField->setFontName("Thonburi");
-        numberField->setFontSize(18);
-        numberField->setMaxLengthEnabled(true);
-        numberField->setMaxLength(kMaxDigits);
-        numberField->setPasswordEnabled(false);
-        numberField->addEventListener(
-            [this](engine::Widget* sender, engine::TextField::EventType type) { onServerTextFieldEvent(sender, type); });
         GameUser* user = GameUser::getInstance();
         numberField->setString(std::to_string(user != nullptr ? user->getWorldServerId() : 0));
-        numberField->setPlaceHolder("");
     }
     return true;
-}
-
-void ServerMapGoWindow::onServerTextFieldEvent(engine::Widget* /*sender*/, engine::TextField::EventType type) {
-    const bool settled = client_timestamp() - keyboardTime > kKeyboardSettleMs;
-    if (type == engine::TextField::EventType::AttachWithIme) {
-        if (keyboardOpen || !settled) return;
-        ui_open_ime(&keyboardOpen, &keyboardTime);
-        initInputWidget(numberField);
-        inputActive = true;
-    } else if (type == engine::TextField::EventType::DetachWithIme) {
-        if (!keyboardOpen || !settled) return;
-        ui_close_ime(&keyboardOpen, &keyboardTime);
-        removeInputWidget();
-        inputActive = false;
-    }
-}
-
-void ServerMapGoWindow::initInputWidget(engine::TextField* field) {
-    if (inputWrapper == nullptr) {
-        inputWrapper = InputWidgetWrapper::create(field, kPlatformInputLimit);
-        if (inputWrapper == nullptr) return;
-        addChild(inputWrapper);
-    }
-    inputWrapper->openEditText();
-    inputWrapper->onTextUpdated = [this](const std::string& text) { onContextTextUpdated(text); };
-    inputWrapper->onTextDone = [this](const std::string& text) { onContextTextCompleted(text); };
-}
-
-void ServerMapGoWindow::removeInputWidget() {
-    if (inputWrapper == nullptr) return;
-    inputWrapper->removeFromParent();
-    inputWrapper = nullptr;
-}
-
-void ServerMapGoWindow::onContextTextUpdated(const std::string& text) {
-    if (!inputActive || numberField == nullptr) return;
-    numberField->setString(text);
-}
-
-void ServerMapGoWindow::onContextTextCompleted(const std::string& text) {
-    if (!inputActive || numberField == nullptr) return;
-    numberField->setString(text);
-    removeInputWidget();
 }
 
 int ServerMapGoWindow::kingdomOf(const std::string& text) { return std::atoi(text.c_str()); }

@@ -9,10 +9,9 @@
 #include <cstdint>
 #include <string>
 
+#include "View/Widget/TypedFieldInput.h"
 #include "View/Window/AbstractWindowWidget.h"
 #include "ui/TextField.h"
-
-class InputWidgetWrapper;
 
 class ServerMapGoWindow : public AbstractWindowWidget {
 public:
@@ -26,10 +25,6 @@ public:
     bool onClickAndClose(engine::Touch* touch) override;
     bool onClickAndStay(engine::Touch* touch) override;
 
-    void onServerTextFieldEvent(engine::Widget* sender, engine::TextField::EventType type);
-    void onContextTextUpdated(const std::string& text);
-    void onContextTextCompleted(const std::string& text);
-
     // The kingdom number of the text as atoi reads it (0 without leading digits).
     static int kingdomOf(const std::string& text);
     // The map may go to the kingdom's centre tile.
@@ -37,20 +32,15 @@ public:
 
     engine::Widget* getRootWidget() const { return rootWidget; }
     engine::TextField* getNumberField() const { return numberField; }
-    InputWidgetWrapper* getInputWrapper() const { return inputWrapper; }
+    InputWidgetWrapper* getInputWrapper() const { return numberInput.getWrapper(); }
 
 protected:
     ServerMapGoWindow() = default;
 
 private:
-    void initInputWidget(engine::TextField* field);
-    void removeInputWidget();
     int typedKingdom() const;
 
     engine::Widget* rootWidget = nullptr;
     engine::TextField* numberField = nullptr;
-    InputWidgetWrapper* inputWrapper = nullptr;
-    bool keyboardOpen = false;
-    int64_t keyboardTime = 0;
-    bool inputActive = false;
+    TypedFieldInput numberInput;
 };

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int64_t kImeDebounceMs = 499;
 constexpr int kMaxCharacters = 500;
 constexpr float kScrollWidth = 402;
 constexpr float kFieldWidth = 378;
@@ -181,16 +180,13 @@ void TextFieldWrapper::closeEditText() {
 
 void TextFieldWrapper::onTextFieldEvent(engine::Widget* sender, engine::TextField::EventType type) {
     if (textFieldEventCallback) textFieldEventCallback(sender, type);
-    const bool debounced = client_timestamp() - lastImeChange_ > kImeDebounceMs;
     switch (type) {
         case engine::TextField::EventType::AttachWithIme:
-            if (!imeOpening_ && debounced) ui_open_ime(&imeOpening_, &lastImeChange_);
+            keyboard_.attach();
             break;
         case engine::TextField::EventType::DetachWithIme:
-            if (imeOpening_ && debounced) {
-                ui_close_ime(&imeOpening_, &lastImeChange_);
-                if (!textFieldFixed_ && container_ != nullptr) container_->setPosition(containerHome_);
-            }
+            if (!keyboard_.detach()) break;
+            if (!textFieldFixed_ && container_ != nullptr) container_->setPosition(containerHome_);
             break;
         case engine::TextField::EventType::InsertText:
         case engine::TextField::EventType::DeleteBackward:

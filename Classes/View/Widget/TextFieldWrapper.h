@@ -17,6 +17,7 @@
 #include <string>
 
 #include "2d/Node.h"
+#include "View/Widget/TypedFieldInput.h"
 #include "core/Notice.h"
 #include "ui/TextField.h"
 
@@ -66,7 +67,7 @@ public:
 
     void setTouchEnabled(bool enabled);
     void setTextNumVisible(bool visible);
-    bool isIMEOpening() const { return imeOpening_; }
+    bool isIMEOpening() const { return keyboard_.open; }
     void openEditText();
     void closeEditText();
     void updateTextFieldUI();
@@ -85,10 +86,9 @@ private:
     engine::TextField* textField_ = nullptr;
     engine::ScrollView* scrollView_ = nullptr;
     engine::Widget* container_ = nullptr;
-    bool imeOpening_ = false;
+    TypedFieldInput::Keyboard keyboard_;
     bool touchEnabled_ = true;
     bool counterVisible_ = true;
-    int64_t lastImeChange_ = 0;
     engine::Vec2 containerHome_;
     float lineHeight_ = 0;
 };

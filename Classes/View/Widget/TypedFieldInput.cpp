@@ -31,20 +31,29 @@ void TypedFieldInput::bind(engine::Node* owner, engine::TextField* field, const 
     field->addEventListener([this](engine::Widget*, engine::TextField::EventType type) { onEvent(type); });
 }
 
+bool TypedFieldInput::Keyboard::attach() {
+    if (open || client_timestamp() - toggledAt < kToggleMs) return false;
+    ui_open_ime(&open, &toggledAt);
+    return true;
+}
+
+bool TypedFieldInput::Keyboard::detach() {
+    if (!open || client_timestamp() - toggledAt < kToggleMs) return false;
+    ui_close_ime(&open, &toggledAt);
+    return true;
+}
+
 void TypedFieldInput::onEvent(engine::TextField::EventType type) {
     using Type = engine::TextField::EventType;
     Keyboard& board = keyboard();
-    const bool settled = client_timestamp() - board.toggledAt >= kToggleMs;
     switch (type) {
         case Type::AttachWithIme:
-            if (board.open || !settled) return;
-            ui_open_ime(&board.open, &board.toggledAt);
+            if (!board.attach()) return;
             board.editing = this;
             open();
             return;
         case Type::DetachWithIme: {
-            if (!board.open || !settled) return;
-            ui_close_ime(&board.open, &board.toggledAt);
+            if (!board.detach()) return;
             TypedFieldInput* editing = board.editing != nullptr ? board.editing : this;
             board.editing = nullptr;
             editing->close();

@@ -40,12 +40,21 @@ public:
         std::function<void(const std::string&)> updated;
     };
 
-    // The keyboard's state: whether it is open, when it last opened or
-    // closed, and the input it was opened for.
+    // The on-screen keyboard of one or more fields: whether it is open, when
+    // it last opened or closed, and the input it was opened for. A screen
+    // whose field types straight into the field (no input bridge) holds one
+    // of these alone and calls attach and detach from its field's events.
     struct Keyboard {
         bool open = false;
         int64_t toggledAt = 0;
         TypedFieldInput* editing = nullptr;
+
+        // Open the keyboard unless it is open or toggled within kToggleMs;
+        // whether it was let open (the GL view may still be missing).
+        bool attach();
+        // Close it unless it is closed or toggled within kToggleMs; whether
+        // it was let close.
+        bool detach();
     };
 
     // Sets the field up (empty, no placeholder, no password) and listens to

@@ -60,16 +60,19 @@ TEST_F(ItemControllerTest, AnIdIsNamedDrawnAndColouredByTheTableThatHoldsIt) {
         const char* icon;
         const char* name;
         int color;
+        ItemController::Table table;
     };
+    using T = ItemController::Table;
     const Case cases[] = {
-        {1, true, true, false, false, false, "item_icon_1", "item_1", 3},  // the item's look, the material's colour
-        {2, false, true, false, false, false, "mat_icon_2", "mat_2", 2},
-        {3, false, false, true, false, false, "gem_icon_3", "gem_3", 4},
-        {4, false, false, false, true, false, "eq_icon_4", "eq_4", -1},
-        {5, false, false, false, false, true, "", "", 5},
-        {6, true, false, true, false, false, "", "", 1},  // the item table wins even with empty fields
-        {7, false, false, false, false, false, "", "", -1},  // a city buff rule is no equipment item
-        {99, false, false, false, false, false, "", "", -1},
+        // The item's look, the material's colour.
+        {1, true, true, false, false, false, "item_icon_1", "item_1", 3, T::Item},
+        {2, false, true, false, false, false, "mat_icon_2", "mat_2", 2, T::Material},
+        {3, false, false, true, false, false, "gem_icon_3", "gem_3", 4, T::Gem},
+        {4, false, false, false, true, false, "eq_icon_4", "eq_4", -1, T::Equipment},
+        {5, false, false, false, false, true, "", "", 5, T::None},
+        {6, true, false, true, false, false, "", "", 1, T::Item},  // the item table wins even with empty fields
+        {7, false, false, false, false, false, "", "", -1, T::None},  // a city buff rule is no equipment item
+        {99, false, false, false, false, false, "", "", -1, T::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -81,6 +84,7 @@ TEST_F(ItemControllerTest, AnIdIsNamedDrawnAndColouredByTheTableThatHoldsIt) {
         EXPECT_EQ(items()->getItemIcon(c.id), c.icon);
         EXPECT_EQ(items()->getItemName(c.id), c.name);
         EXPECT_EQ(items()->getItemColor(c.id), c.color);
+        EXPECT_EQ(items()->tableOf(c.id), c.table);
     }
 }
 

@@ -101,6 +101,21 @@ TEST(ValueTest, CopiesAreDeepAndEqualityComparesContents) {
     EXPECT_NE(Value(1), Value(static_cast<long long>(1)));  // kinds differ
 }
 
+TEST(ValueTest, TheDescriptionIndentsNestedContainersOfEitherKeyKind) {
+    const IntKeyValueMap ids{{7, Value("seven")}, {8, Value(ValueVector{Value(1)})}};
+    const Value nested(ValueMap{{"ids", Value(ids)}});
+    EXPECT_EQ(nested.getDescription(),
+              "{\n"
+              "  ids: {\n"
+              "    7: \"seven\"\n"
+              "    8: [\n"
+              "      1\n"
+              "    ]\n"
+              "  }\n"
+              "}");
+    EXPECT_EQ(Value(IntKeyValueMap{}).getDescription(), "{\n}");
+}
+
 TEST(ValueTest, ContainerAccessOfAnotherKind) {
     const Value number(5);
     EXPECT_TRUE(number.asValueMap().empty());

@@ -39,10 +39,6 @@ protected:
     // war", "queue status invalid", then roleText unless it has the role.
     bool validateOwnMarch(bool (MarchQueue::*hasRole)() const, const char* roleText);
 
-    bool refuse(const std::string& text) {
-        fail(text);
-        return false;
-    }
 
 private:
     std::shared_ptr<AllianceWarData> war_;

@@ -1,7 +1,5 @@
 #include "Logic/Battle/Handler/SoldierRecoverHandler.h"
 
-#include "Constants/ValueMapUtils.h"
-#include "Data/GameUser.h"
 #include "Constants/ControllerConstants.h"
 #include "Logic/Battle/BattleConstants.h"
 #include "Logic/Battle/Handler/TroopAnswer.h"
@@ -19,14 +17,7 @@ SoldierRecoverHandler::~SoldierRecoverHandler() = default;
 void SoldierRecoverHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void SoldierRecoverHandler::onSuccess(const engine::ValueMap& params) {
-    if (!valuemap_contains_key(params, "queue")) return;
-    if (!wellFormed(params, "SoldierRecoverHandler", {"queue", "hospital"})) return;
-    GameUser* user = GameUser::getInstance();
-    user->addHospitalQueue(mapAt(params, "queue"));
-    if (!valuemap_contains_key(params, "hospital")) return;
-    user->addHospitalData(mapAt(params, "hospital"));
-    post(UI_RECOVER_QUEUES_UPDATED);
-    post(UI_HOSPITAL_DATA_UPDATED);
+    if (!storeHealing(params, "SoldierRecoverHandler")) return;
     queueEvents(UI_RECOVER_OK, params.at("queue"));
     // Fewer taken into healing than asked for: the error observer reads "soldier_total".
     checkGranted(params, "request_soldier_total", "soldier_total", UI_HEALING_INCONSISTENT, params);

@@ -2,6 +2,8 @@
 
 #include "Constants/RecordId.h"
 #include "Constants/ValueMapUtils.h"
+#include "Data/GameUser.h"
+#include "Logic/Battle/BattleConstants.h"
 #include "base/Log.h"
 
 namespace troop_answer {
@@ -50,6 +52,18 @@ void checkGranted(const engine::ValueMap& counts, const char* requestedKey, cons
     const int requested = try_get_int_value(counts, requestedKey, 0);
     const int granted = try_get_int_value(counts, grantedKey, 0);
     if (granted > 0 && granted < requested) post(notice, object);
+}
+
+bool storeHealing(const engine::ValueMap& answer, const char* handler) {
+    if (!valuemap_contains_key(answer, "queue")) return false;
+    if (!wellFormed(answer, handler, {"queue", "hospital"})) return false;
+    GameUser* user = GameUser::getInstance();
+    user->addHospitalQueue(mapAt(answer, "queue"));
+    if (!valuemap_contains_key(answer, "hospital")) return false;
+    user->addHospitalData(mapAt(answer, "hospital"));
+    post(UI_RECOVER_QUEUES_UPDATED);
+    post(UI_HOSPITAL_DATA_UPDATED);
+    return true;
 }
 
 }  // namespace troop_answer

@@ -2,7 +2,8 @@
 // What the troop answers' handlers share: posting on the engine's centre
 // (with a map as object, or none), queueing an info and sound event pair
 // {"name", "data"} for a later drain of the UI queue, and the shape check
-// that drops a malformed answer before anything is stored. GL thread.
+// that drops a malformed answer before anything is stored, and the store of
+// a healing answer. GL thread.
 
 #include <initializer_list>
 #include <string>
@@ -28,5 +29,10 @@ bool wellFormed(const engine::ValueMap& answer, const char* handler, std::initia
 // 0 < granted < requested.
 void checkGranted(const engine::ValueMap& counts, const char* requestedKey, const char* grantedKey,
                   const char* notice, const engine::ValueMap& object);
+// A healing answer (plain or instant): stores its "queue", then its
+// "hospital", and announces both. False, with nothing announced, when the
+// queue is missing or the answer is malformed (nothing stored), or when the
+// hospital is missing (the queue stays stored).
+bool storeHealing(const engine::ValueMap& answer, const char* handler);
 
 }  // namespace troop_answer

@@ -20,11 +20,6 @@ public:
     virtual void setScoutCost(double scoutCost);
 
 private:
-    bool refuse(const std::string& text) {
-        fail(text);
-        return false;
-    }
-
     int64_t tileDataId_ = 0;
     double scoutCost_ = 0.0;
 };

@@ -17,11 +17,6 @@ public:
     virtual void setNums(int nums);
 
 private:
-    bool refuse(const std::string& text) {
-        fail(text);
-        return false;
-    }
-
     int id_ = 0;
     int nums_ = 0;
 };

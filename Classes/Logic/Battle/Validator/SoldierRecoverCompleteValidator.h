@@ -17,10 +17,5 @@ public:
     virtual void setQueueId(int queueId);
 
 private:
-    bool refuse(const std::string& text) {
-        fail(text);
-        return false;
-    }
-
     int queueId_ = 0;
 };

@@ -25,11 +25,6 @@ public:
     virtual double getDiamond() const;
 
 private:
-    bool refuse(const std::string& text) {
-        fail(text);
-        return false;
-    }
-
     Soldiers soldiers_;
     double diamond_ = 0.0;
 };

@@ -21,10 +21,5 @@ public:
     virtual void setSoldiers(Soldiers soldiers);
 
 private:
-    bool refuse(const std::string& text) {
-        fail(text);
-        return false;
-    }
-
     Soldiers soldiers_;
 };

@@ -26,12 +26,6 @@ public:
     static int getMaxNumber(int soldierId, int queueId);
 
 private:
-    // Records the failing check's text; false.
-    bool refuse(const std::string& text) {
-        fail(text);
-        return false;
-    }
-
     int queueId_ = 0;
     int soldierId_ = 0;
     int soldierNums_ = 0;

@@ -24,12 +24,6 @@ public:
     static int getMaxNumber(int soldierId);
 
 private:
-    // Records the failing check's text; false.
-    bool refuse(const std::string& text) {
-        fail(text);
-        return false;
-    }
-
     int soldierId_ = 0;
     int soldierNums_ = 0;
 };

@@ -21,12 +21,6 @@ public:
     virtual void setSoldierNums(int soldierNums);
 
 private:
-    // Records the failing check's text; false.
-    bool refuse(const std::string& text) {
-        fail(text);
-        return false;
-    }
-
     int queueId_ = 0;
     int soldierId_ = 0;
     int soldierNums_ = 0;

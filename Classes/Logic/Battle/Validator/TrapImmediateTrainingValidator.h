@@ -21,12 +21,6 @@ public:
     virtual void setTrapNums(int trapNums);
 
 private:
-    // Records the failing check's text; false.
-    bool refuse(const std::string& text) {
-        fail(text);
-        return false;
-    }
-
     int queueId_ = 0;
     int trapId_ = 0;
     int trapNums_ = 0;

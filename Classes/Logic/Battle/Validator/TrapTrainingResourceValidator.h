@@ -25,12 +25,6 @@ public:
     static int getMaxNumber(int trapId);
 
 private:
-    // Records the failing check's text; false.
-    bool refuse(const std::string& text) {
-        fail(text);
-        return false;
-    }
-
     int trapId_ = 0;
     int trapNums_ = 0;
 };

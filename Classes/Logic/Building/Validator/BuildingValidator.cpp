@@ -11,11 +11,6 @@
 int BuildingValidator::getBuildingId() const { return buildingId_; }
 void BuildingValidator::setBuildingId(int buildingId) { buildingId_ = buildingId; }
 
-bool BuildingValidator::refuse(const std::string& text) {
-    fail(text);
-    return false;
-}
-
 std::shared_ptr<Building> BuildingValidator::findBuilding() {
     BuildingDataManager* store = BuildingDataManager::getInstance();
     std::shared_ptr<Building> building = store != nullptr ? store->getBuilding(buildingId_) : nullptr;

@@ -24,8 +24,6 @@ public:
 protected:
     BuildingValidator() = default;
 
-    // False when it failed (text set).
-    bool refuse(const std::string& text);
     // The stored building of the id; null after posting "building_not_exists".
     std::shared_ptr<Building> findBuilding();
     // The building's current level row; null after posting "building_config_not_exists".

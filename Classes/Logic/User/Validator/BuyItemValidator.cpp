@@ -6,11 +6,6 @@
 #include "Data/GameUser.h"
 #include "Data/Village.h"
 
-bool BuyItemValidator::refuse(const char* text) {
-    fail(text);
-    return false;
-}
-
 bool BuyItemValidator::validate() {
     const std::shared_ptr<ItemConfig> row = ItemConfig::getItemConfig(itemId_);
     if (!row || !(row->getPrice() > 0)) return refuse(kConfigInvalid);

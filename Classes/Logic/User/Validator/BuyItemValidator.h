@@ -17,7 +17,6 @@ public:
     virtual void setItemNums(int itemNums);
 
 private:
-    bool refuse(const char* text);
 
     int itemId_ = 0;
     int itemNums_ = 0;

@@ -13,11 +13,6 @@
 int ResearchRowValidator::getTechId() const { return techId_; }
 void ResearchRowValidator::setTechId(int techId) { techId_ = techId; }
 
-bool ResearchRowValidator::refuse(const char* text) {
-    fail(text);
-    return false;
-}
-
 ScienceConfig* ResearchRowValidator::findNextRow() {
     ConfigManager* tables = ConfigManager::getInstance();
     ScienceConfig* row = tables != nullptr ? tables->getScienceConfig(techId_) : nullptr;

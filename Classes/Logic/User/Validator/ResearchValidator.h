@@ -25,7 +25,6 @@ protected:
     // The row of the next level to research; null, with the failure
     // recorded, when there is none or the maximum is reached.
     ScienceConfig* findNextRow();
-    bool refuse(const char* text);
 
     int techId_ = 0;
 };

@@ -146,13 +146,13 @@ bool TroopQueueBar::onClick(engine::Touch* touch) {
         if (wait_.isWaiting()) return true;
         engine::Widget* cancelButton = game::ui::getWidget(running, "Button_4");
         troop_screen::confirm(setup_.cancelTitle, setup_.cancelMessage,
-                              [this, cancelButton, alive = std::weak_ptr<int>(alive_)] {
-                                  if (alive.expired() || !setup_.queue || !setup_.cancel) return;
+                              life_.guard([this, cancelButton] {
+                                  if (!setup_.queue || !setup_.cancel) return;
                                   std::shared_ptr<IQueue> queue = setup_.queue();
                                   if (queue == nullptr || wait_.isWaiting()) return;
                                   const int queueId = queue->getId();
                                   sendWaiting(cancelButton, [&] { setup_.cancel(queueId); });
-                              });
+                              }));
         return true;
     }
     if (ui_child_button_is_clicked(running, "Button_3", touch)) {

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "Constants/ui/widget_util.h"
+#include "View/LifeToken.h"
 #include "View/RequestWait.h"
 
 namespace engine {
@@ -138,5 +139,5 @@ private:
     bool sending_ = false;
     bool refused_ = false;
     // Gone with the bar: a confirmation answered later finds no bar.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    LifeToken life_;
 };

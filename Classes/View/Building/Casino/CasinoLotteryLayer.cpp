@@ -14,6 +14,7 @@
 #include "Config/Item/ItemConfig.h"
 #include "Config/Item/ItemDesc.h"
 #include "Config/Reward/RewardContent.h"
+#include "Constants/ObserverTable.h"
 #include "Constants/ResponseConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Constants/ui/image.h"
@@ -121,7 +122,6 @@ bool CasinoLotteryLayer::init() {
         spinnerHost->setContentSize(visibleSize);
         addChild(spinnerHost, kSpinnerHostOrder);
     }
-    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     const std::pair<const char*, void (CasinoLotteryLayer::*)(const engine::Notice&)> observers[] = {
         {kBackgroundResource, &CasinoLotteryLayer::onBackgroundResourceUpdate},
         {kAttackResource, &CasinoLotteryLayer::onAttackResourceUpdate},
@@ -134,11 +134,7 @@ bool CasinoLotteryLayer::init() {
         {kAttackStop, &CasinoLotteryLayer::onAttackAnimationStop},
         {kAdvanceChestStep, &CasinoLotteryLayer::onCasinoAdvanceChestAnimation},
     };
-    for (const auto& entry : observers) {
-        auto handler = entry.second;
-        center.addObserver(
-            this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, entry.first);
-    }
+    observe_table(this, observers);
     schedule([this](float) { updatePerSecond(); }, 1.0f, "casino_lottery_second");
     return true;
 }

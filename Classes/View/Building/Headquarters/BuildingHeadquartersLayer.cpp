@@ -7,6 +7,7 @@
 #include "Data/Building/BuildingDataManager.h"
 #include "View/Building/Headquarters/BuildingHeadquartersDetailLayer.h"
 #include "View/Building/Headquarters/BuildingHeadquartersOverviewLayer.h"
+#include "View/ScreenParts.h"
 #include "base/Log.h"
 #include "ui/Button.h"
 #include "ui/Widget.h"
@@ -34,18 +35,6 @@ void placePage(BuildingHeadquartersLayer* screen, Page* page, float width, float
     page->setTouchChainEnabled(true);
     screen->addChild(page);
     screen->addTouchChainNode(page);
-}
-
-template <typename Page>
-void showPage(Page* page, bool shown) {
-    if (page == nullptr) return;
-    page->setVisible(shown);
-    page->setTouchChainEnabled(shown);
-    if (shown) {
-        page->onShow();
-    } else {
-        page->onHide();
-    }
 }
 
 }  // namespace
@@ -106,8 +95,8 @@ void BuildingHeadquartersLayer::showOverviewLayer() {
 
 void BuildingHeadquartersLayer::showDetailLayer(std::shared_ptr<Building> building) {
     initDetailLayer();
-    showPage(detailPage, true);
-    showPage(overviewPage, false);
+    screen_parts::showList(detailPage, true);
+    screen_parts::showList(overviewPage, false);
     if (detailPage != nullptr) detailPage->updateDetail(building);
     if (detailTab != nullptr) detailTab->setBright(true);
     if (overviewTab != nullptr) overviewTab->setBright(false);
@@ -115,8 +104,8 @@ void BuildingHeadquartersLayer::showDetailLayer(std::shared_ptr<Building> buildi
 
 void BuildingHeadquartersLayer::showOverviewLayer(std::shared_ptr<Building> building) {
     initOverviewLayer();
-    showPage(overviewPage, true);
-    showPage(detailPage, false);
+    screen_parts::showList(overviewPage, true);
+    screen_parts::showList(detailPage, false);
     if (overviewPage != nullptr) overviewPage->updateOverview(building);
     if (overviewTab != nullptr) overviewTab->setBright(true);
     if (detailTab != nullptr) detailTab->setBright(false);

@@ -30,6 +30,7 @@
 #include "View/Building/Barrack/TroopQueueBar.h"
 #include "View/Building/BuildingChildLayer.h"
 #include "View/Building/Hospital/HealingPlan.h"
+#include "View/LifeToken.h"
 #include "View/ScrollLayer.h"
 #include "core/Notice.h"
 
@@ -241,5 +242,5 @@ private:
     // The running order's bar; it keeps the screen's one wait and spinner.
     TroopQueueBar bar_{barSetup()};
     // Gone with the layer: a confirmation answered later finds no layer.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    LifeToken life_;
 };

@@ -104,11 +104,11 @@ void NewBuildingHospitalLayer::doInstantHeal() {
     // Short of gems: the out-of-gems window shows, nothing else.
     if (!hasEnoughCoins(price)) return;
     troop_screen::confirmInstant(getInstantQueueContent(price, kHelpQueueType), price,
-                                 [this, alive = std::weak_ptr<int>(alive_)] {
-                                     if (alive.expired() || waiting_ != Waiting::None) return;
+                                 life_.guard([this] {
+                                     if (waiting_ != Waiting::None) return;
                                      // The plan as it stands when the player confirms.
                                      sendWaiting(Waiting::InstantHeal, instantHealButton, [this] {
                                          BattleManager::getInstance()->doSoldierRecoverImmediate(curingPlan);
                                      });
-                                 });
+                                 }));
 }

@@ -261,7 +261,7 @@ void BuildingIronSmithLayer::update(float /*delta*/) {
 bool BuildingIronSmithLayer::onClick(engine::Touch* touch) {
     if (!hasForgeQueue()) return false;
     if (cancelButton != nullptr && cancelButton->isBright() && ui_is_clicked(cancelButton, touch)) {
-        const std::weak_ptr<char> alive = life;
+        const std::weak_ptr<const void> alive = life.weak();
         WindowController::getInstance()->showConfirmWindow("A200070", "A200071", engine::Call::create([this, alive] {
                                                                if (!alive.expired()) confirmCancel();
                                                            }),

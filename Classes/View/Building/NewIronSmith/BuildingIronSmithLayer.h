@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "View/Building/BuildingChildLayer.h"
+#include "View/LifeToken.h"
 #include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
 #include "View/TouchChainMiddleLayer.h"
@@ -117,5 +118,5 @@ protected:
     // refusal (which ends it as the answer would) or its time-out.
     RequestWait cancelWait{RequestWait::Spinner::Halved};
     // Expires with the screen: a confirmation answered later does nothing.
-    std::shared_ptr<char> life = std::make_shared<char>(0);
+    LifeToken life;
 };

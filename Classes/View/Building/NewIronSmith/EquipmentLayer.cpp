@@ -183,7 +183,7 @@ void EquipmentLayer::onBreakItemWindowClicked(engine::Touch* touch) {
 
 void EquipmentLayer::onInlayClicked(int position) {
     if (infoLayer != nullptr) infoLayer->setScrollEnabled(false);
-    const std::weak_ptr<char> alive = life;
+    const std::weak_ptr<const void> alive = life.weak();
     IronSimithPopupLayer::showSelectGem(
         [this, alive, position](int gemId) {
             if (!alive.expired()) onGemChosen(position, gemId);
@@ -223,7 +223,7 @@ void EquipmentLayer::onRemoveClicked(int position, int gemId) {
 void EquipmentLayer::onGemClicked(int gemId) {
     if (infoLayer != nullptr) infoLayer->setScrollEnabled(false);
     NewEquipmentInfoLayer* panel = infoLayer;
-    const std::weak_ptr<char> alive = life;
+    const std::weak_ptr<const void> alive = life.weak();
     IronSimithPopupLayer::showGem(
         gemId,
         [panel, alive] {

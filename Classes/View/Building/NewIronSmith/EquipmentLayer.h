@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "Constants/ui/widget_util.h"
+#include "View/LifeToken.h"
 #include "View/ScreenCreate.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "core/Notice.h"
@@ -67,6 +68,6 @@ protected:
     bool inlayPending = false;
     // Later fills replace the title the first one pushed.
     bool titlePushed = false;
-    std::shared_ptr<char> life = std::make_shared<char>(0);
+    LifeToken life;
     WidgetPoolList widgetPool;
 };

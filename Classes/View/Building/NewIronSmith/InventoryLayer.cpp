@@ -97,15 +97,7 @@ void InventoryLayer::onEquipmentDecomposed(const engine::Notice& object) {
 }
 
 void InventoryLayer::addList(TouchChainNode* list, int z, float height) {
-    list->setAnchorPoint(engine::Vec2(0, 0));
-    list->setPosition(engine::Vec2(0, 0));
-    list->setContentSize(engine::Size(visibleSize.width, height));
-    list->setLocalZOrder(z);
-    list->setTouchChainPriority(z);
-    list->setVisible(true);
-    list->setTouchChainEnabled(true);
-    addChild(list);
-    addTouchChainNode(list);
+    screen_parts::addList(this, list, engine::Size(visibleSize.width, height), z);
 }
 
 void InventoryLayer::changeTab(InventoryTab tab, bool force) {

@@ -194,7 +194,7 @@ void NewEquipmentForgeLayer::onInstantForgeClicked(int id, const Materials& mate
     const std::vector<int> materialIds = commandWidget->getMaterialIds();
     const int price = static_cast<int>(commandWidget->instantPrice(materialIds));
     if (!hasEnoughCoins(price)) return;
-    const std::weak_ptr<char> alive = life;
+    const std::weak_ptr<const void> alive = life.weak();
     UIManager::getInstance()->showConfirm(
         getInstantQueueContent(price, kForgeQueueType), price,
         [this, alive, id, materials, materialIds] {
@@ -209,7 +209,7 @@ void NewEquipmentForgeLayer::onInstantForgeClicked(int id, const Materials& mate
 }
 
 void NewEquipmentForgeLayer::onCancelForgeClicked(int /*equipmentId*/) {
-    const std::weak_ptr<char> alive = life;
+    const std::weak_ptr<const void> alive = life.weak();
     WindowController::getInstance()->showConfirmWindow("A200070", "A200071", engine::Call::create([this, alive] {
                                                            if (alive.expired()) return;
                                                            const std::shared_ptr<EquipmentForgeQueue> queue =

@@ -17,6 +17,7 @@
 #include "View/Building/NewIronSmith/IngredientWidget.h"
 #include "View/Building/NewIronSmith/ItemContainerTableViewLayer.h"
 #include "View/Building/NewIronSmith/NewForgeCommandWidget.h"
+#include "View/LifeToken.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "core/Notice.h"
 
@@ -69,5 +70,5 @@ protected:
     engine::ColorLayer* maskLayer = nullptr;
     int equipmentId = 0;
     // Confirmations outlive nothing: their callbacks check it.
-    std::shared_ptr<char> life = std::make_shared<char>(0);
+    LifeToken life;
 };

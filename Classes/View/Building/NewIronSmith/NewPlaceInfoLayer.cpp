@@ -216,7 +216,7 @@ void NewPlaceInfoLayer::onViewGemsButtonClicked(int id) {
     info.gem1 = owned->getGem1();
     info.gem2 = owned->getGem2();
     info.gem3 = owned->getGem3();
-    const std::weak_ptr<char> alive = life;
+    const std::weak_ptr<const void> alive = life.weak();
     IronSimithPopupLayer::showEquipmentGem(info, [this, alive] {
         if (!alive.expired() && equipmentList != nullptr) equipmentList->setScrollEnabled(true);
     });

@@ -18,6 +18,7 @@
 #include "Data/Hero/General.h"
 #include "View/Building/NewIronSmith/EquipmentItemWidget.h"
 #include "View/Building/NewIronSmith/ItemContainerTableViewLayer.h"
+#include "View/LifeToken.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "core/Notice.h"
 
@@ -65,5 +66,5 @@ protected:
     engine::Widget* rootWidget = nullptr;
     EquipmentPos place = static_cast<EquipmentPos>(0);
     // Lets a popup's close callback outlive this screen safely.
-    std::shared_ptr<char> life = std::make_shared<char>(0);
+    LifeToken life;
 };

@@ -17,6 +17,7 @@
 #include "View/Item/ItemPurchaseLayer.h"
 #include "View/MainScene.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -165,16 +166,9 @@ void RecipeLayer::updateRecipe(const std::string& title, const std::vector<int>&
     if (table == nullptr) {
         table = RecipeTableViewLayer::create();
         if (table == nullptr) return;
-        table->setAnchorPoint(engine::Vec2(0, 0));
-        table->setPosition(engine::Vec2(0, 0));
-        table->setContentSize(
-            engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight() - 150 - 90));
-        table->setLocalZOrder(kTableZ);
-        table->setTouchChainPriority(kTableZ);
-        table->setVisible(true);
-        table->setTouchChainEnabled(true);
-        addChild(table);
-        addTouchChainNode(table);
+        screen_parts::addList(
+            this, table, engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight() - 150 - 90),
+            kTableZ);
     }
     table->updateRecipes(equipmentIds);
 }

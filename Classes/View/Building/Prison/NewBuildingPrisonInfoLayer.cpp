@@ -44,16 +44,6 @@ engine::Widget* child(engine::Widget* root, const char* name) {
     return widget;
 }
 
-void setLabel(engine::Widget* root, const char* name, const std::string& text) {
-    engine::Text* label = ui_get_child_text(root, name);
-    if (label == nullptr) {
-        ENGINE_ASSERT_LOG();
-        return;
-    }
-    label->setVisible(true);
-    if (label->getString() != text) label->setString(text);
-}
-
 void title(engine::Widget* button, const char* key) {
     if (auto* b = dynamic_cast<engine::Button*>(button)) {
         b->setVisible(true);
@@ -191,12 +181,12 @@ void NewBuildingPrisonInfoLayer::refreshView() {
     if (engine::Widget* font = child(namePanel, "Panel_font")) {
         font->setVisible(true);
         // Names as written: each fills its own placeholder.
-        setLabel(font, "Label_font1",
+        game::ui::setRawText(font, "Label_font1",
                  game::ui::getText("141207", std::vector<std::string>{captive->getHeroName(),
                                                                       toThousandSeparatorString(captive->getLevel())}));
         const std::string shortName = captive->getAllianceShortName();
         const std::string owner = withShortName(shortName, captive->getNickname());
-        setLabel(font, "Label_font3", game::ui::getText("141201", std::vector<std::string>{owner}));
+        game::ui::setRawText(font, "Label_font3", game::ui::getText("141201", std::vector<std::string>{owner}));
     }
     updatePerSecond();
 }
@@ -221,12 +211,12 @@ void NewBuildingPrisonInfoLayer::updatePerSecond() {
         close();
         return;
     }
-    setLabel(infoPanel, "Label_font2", LanguageConfig::getInstance()->getString(getTimeDiffDeviationString(remaining)));
+    game::ui::setRawText(infoPanel, "Label_font2", LanguageConfig::getInstance()->getString(getTimeDiffDeviationString(remaining)));
     if (auto* execute = dynamic_cast<engine::Button*>(buttons[4])) execute->setBright(captive->canExecute());
     if (captive->isShowExecuteTime()) {
-        setLabel(infoPanel, "Label_font1", game::ui::getText("141205"));
+        game::ui::setRawText(infoPanel, "Label_font1", game::ui::getText("141205"));
     } else if (captive->isShowReleaseTime()) {
-        setLabel(infoPanel, "Label_font1", game::ui::getText("141204"));
+        game::ui::setRawText(infoPanel, "Label_font1", game::ui::getText("141204"));
     } else {
         game::ui::setVisible(infoPanel, "Label_font1", false);
     }

@@ -213,7 +213,7 @@ bool BuildingAcademyLayer::onClick(engine::Touch* touch) {
                 scene->showBoostLayer();
             }
         } else if (ui_child_button_is_clicked(row, "Button_4", touch) && !cancelWait.isWaiting()) {
-            const std::weak_ptr<char> alive = life;
+            const std::weak_ptr<const void> alive = life.weak();
             engine::Call* confirm = engine::Call::create([this, alive, queueId] {
                 if (!alive.expired()) cancelResearch(queueId);
             });

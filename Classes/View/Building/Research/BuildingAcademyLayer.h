@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "View/Building/BuildingChildLayer.h"
+#include "View/LifeToken.h"
 #include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
 #include "core/Notice.h"
@@ -81,5 +82,5 @@ private:
     RequestWait helpWait;
     RequestWait cancelWait;
     // Expires with the layer: a confirmation answered later reaches nothing.
-    std::shared_ptr<char> life = std::make_shared<char>();
+    LifeToken life;
 };

@@ -37,16 +37,6 @@ engine::Widget* child(engine::Widget* root, const char* name) {
     return widget;
 }
 
-void setLabel(engine::Widget* root, const char* name, const std::string& text) {
-    engine::Text* label = ui_get_child_text(root, name);
-    if (label == nullptr) {
-        ENGINE_ASSERT_LOG();
-        return;
-    }
-    label->setVisible(true);
-    if (label->getString() != text) label->setString(text);
-}
-
 void setBar(engine::Widget* root, const char* name, float percent) {
     if (auto* bar = dynamic_cast<engine::LoadingBar*>(child(root, name))) {
         bar->setVisible(true);
@@ -132,7 +122,7 @@ engine::Widget* NewBuildingTowerInfoLayer::textRow(const std::string& line) {
     engine::Widget* row = getCopyWidget(textTemplate);
     place(row, itemHeight);
     if (row == nullptr) return nullptr;
-    setLabel(row, "Label_31", line);
+    game::ui::setRawText(row, "Label_31", line);
     if (engine::Widget* second = child(row, "Label_32")) second->setVisible(false);
     return row;
 }
@@ -162,7 +152,7 @@ void NewBuildingTowerInfoLayer::updateInfo(int level, std::shared_ptr<MarchQueue
         } else {
             line = text("143000", {march->getNickname()});
         }
-        setLabel(title, "Label_2", line);
+        game::ui::setRawText(title, "Label_2", line);
         title->setPositionY(cursor);
     }
     updateNickname();
@@ -207,8 +197,8 @@ void NewBuildingTowerInfoLayer::updateCoordinate() {
 void NewBuildingTowerInfoLayer::updateMarchType() {
     if (watchLevel < 2 || marchTypePanel == nullptr) return;
     place(marchTypePanel, itemHeight);
-    setLabel(marchTypePanel, "Label_41", text("143001"));
-    setLabel(marchTypePanel, "Label_42", text(WorldController::getMarchTypeDesc(march)));
+    game::ui::setRawText(marchTypePanel, "Label_41", text("143001"));
+    game::ui::setRawText(marchTypePanel, "Label_42", text(WorldController::getMarchTypeDesc(march)));
     game::ui::setImage(marchTypePanel, "Image_5", WorldController::getMarchTypeIcon(march));
 }
 
@@ -225,11 +215,11 @@ void NewBuildingTowerInfoLayer::updateHeroInfo() {
     place(heroPanel, itemHeight);
     const std::string hero = march->getHeroName();
     if (hero.empty()) {
-        setLabel(heroPanel, "Label_60", text("143015"));
+        game::ui::setRawText(heroPanel, "Label_60", text("143015"));
         return;
     }
-    setLabel(heroPanel, "Label_60", text(hero));
-    setLabel(heroPanel, "Label_61",
+    game::ui::setRawText(heroPanel, "Label_60", text(hero));
+    game::ui::setRawText(heroPanel, "Label_61",
              watchLevel == 8 ? text("143019") : text("143016", {std::to_string(march->getLevel())}));
 }
 
@@ -239,8 +229,8 @@ void NewBuildingTowerInfoLayer::updateTroopsInfo() {
     place(row, itemHeight);
     if (row == nullptr) return;
     const int64_t total = march->getTroopsCount();
-    setLabel(row, "Label_70", text(march->isAttacking() ? "143013" : "143018"));
-    setLabel(row, "Label_71",
+    game::ui::setRawText(row, "Label_70", text(march->isAttacking() ? "143013" : "143018"));
+    game::ui::setRawText(row, "Label_71",
              watchLevel <= 8
                  ? text("143014", {toThousandSeparatorString(static_cast<long>(approximate(total, march->getApproximateSeed())))})
                  : toThousandSeparatorString(static_cast<long>(total)));
@@ -268,17 +258,17 @@ void NewBuildingTowerInfoLayer::updateTroopsDetailInfo() {
         engine::Widget* row = getCopyWidget(troopTemplate);
         place(row, itemHeight);
         if (row == nullptr) continue;
-        setLabel(row, "Label_70", text(troop.name));
+        game::ui::setRawText(row, "Label_70", text(troop.name));
         engine::Widget* count = child(row, "Label_71");
         if (count == nullptr) continue;
         if (watchLevel == 7) {
             count->setVisible(false);
         } else if (watchLevel == 8) {
-            setLabel(row, "Label_71",
+            game::ui::setRawText(row, "Label_71",
                      text("143014", {toThousandSeparatorString(
                                         static_cast<long>(approximate(troop.count, march->getApproximateSeed())))}));
         } else {
-            setLabel(row, "Label_71", toThousandSeparatorString(static_cast<long>(troop.count)));
+            game::ui::setRawText(row, "Label_71", toThousandSeparatorString(static_cast<long>(troop.count)));
         }
     }
 }
@@ -300,7 +290,7 @@ void NewBuildingTowerInfoLayer::updateTechInfo() {
     if (watchLevel < 10 || techTitlePanel == nullptr || techRowPanel == nullptr) return;
     initSciencesInfo();
     place(techTitlePanel, itemHeight);
-    setLabel(techTitlePanel, "Label_9", text("143017"));
+    game::ui::setRawText(techTitlePanel, "Label_9", text("143017"));
     techRowPanel->setVisible(true);
     const std::size_t rows = (sciences.size() + 2) / 3;
     for (std::size_t row = 0; row < rows; ++row) {
@@ -320,10 +310,10 @@ void NewBuildingTowerInfoLayer::updateTechInfo() {
         const ScienceInfo& science = sciences[i];
         cell->setVisible(true);
         game::ui::setImage(cell, "Image_12", science.icon);
-        setLabel(cell, "Label_11", text(science.name));
+        game::ui::setRawText(cell, "Label_11", text(science.name));
         setBar(cell, "ProgressBar_11",
                science.maxLevel != 0 ? static_cast<float>(science.level) * 100.0f / static_cast<float>(science.maxLevel) : 0.0f);
-        setLabel(cell, "Label_12", text("900300", {std::to_string(science.level), std::to_string(science.maxLevel)}));
+        game::ui::setRawText(cell, "Label_12", text("900300", {std::to_string(science.level), std::to_string(science.maxLevel)}));
     }
 }
 
@@ -347,7 +337,7 @@ void NewBuildingTowerInfoLayer::updatePerSecond(float) {
 
 void NewBuildingTowerInfoLayer::updateCountdownText() {
     if (watchLevel < 4 || march == nullptr || countdownPanel == nullptr || !countdownPanel->isVisible()) return;
-    setLabel(countdownPanel, "Label_50", getTimestampDeviationString(march->getEndTime(), true));
+    game::ui::setRawText(countdownPanel, "Label_50", getTimestampDeviationString(march->getEndTime(), true));
 }
 
 void NewBuildingTowerInfoLayer::updateProgress() {

@@ -65,6 +65,18 @@ engine::SkeletonNode* addCentredAnimation(engine::Widget* root, const char* name
     return node;
 }
 
+// A left-hand entry: its layout sized onto the widget, the "203103" label
+// shown and the widget's icon animation playing the movement in its centre.
+template <typename W>
+void buildLabelledEntry(W* widget, engine::Widget*& root, engine::SkeletonNode*& icon, const char* movement) {
+    side::registerPackagedAnimation(W::kAnimation);
+    addWidget(widget, root, W::kLayout, engine::Vec2(0, 0));
+    widget->setAnchorPoint(engine::Vec2(0, 0));
+    if (root != nullptr) widget->setContentSize(root->getContentSize());
+    showLabel(root, "Label_12", "203103");
+    icon = addCentredAnimation(root, W::kAnimation, movement);
+}
+
 template <typename W>
 void startPerSecond(W* widget) {
     widget->schedule([widget](float dt) { widget->updatePerSecond(dt); }, 1.0f, kPerSecondKey);
@@ -171,12 +183,7 @@ MenuJoinAllianceWidget* MenuJoinAllianceWidget::create() {
 
 bool MenuJoinAllianceWidget::init() {
     if (!UIWidget::init()) return false;
-    side::registerPackagedAnimation(kAnimation);
-    addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
-    setAnchorPoint(engine::Vec2(0, 0));
-    if (rootWidget_ != nullptr) setContentSize(rootWidget_->getContentSize());
-    showLabel(rootWidget_, "Label_12", "203103");
-    iconArmature_ = addCentredAnimation(rootWidget_, kAnimation, "join_league");
+    buildLabelledEntry(this, rootWidget_, iconArmature_, "join_league");
     return true;
 }
 
@@ -193,12 +200,7 @@ MenuRateWidget* MenuRateWidget::create() { return engine::createAutoreleased<Men
 
 bool MenuRateWidget::init() {
     if (!UIWidget::init()) return false;
-    side::registerPackagedAnimation(kAnimation);
-    addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
-    setAnchorPoint(engine::Vec2(0, 0));
-    if (rootWidget_ != nullptr) setContentSize(rootWidget_->getContentSize());
-    showLabel(rootWidget_, "Label_12", "203103");
-    iconArmature_ = addCentredAnimation(rootWidget_, kAnimation, "evaluate");
+    buildLabelledEntry(this, rootWidget_, iconArmature_, "evaluate");
     return true;
 }
 

@@ -3,15 +3,13 @@
 #include <new>
 
 #include "Config/Alliance/AllianceGiftDesc.h"
-#include "Config/Equipment/GemConfig.h"
-#include "Config/Equipment/MaterialDesc.h"
-#include "Config/Item/ItemDesc.h"
 #include "Config/Reward/RewardContent.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
+#include "Controller/ItemController.h"
 #include "Controller/ResourceController.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceGiftData.h"
@@ -182,16 +180,21 @@ std::pair<NewAllianceGiftWidget::RewardInfo, bool> NewAllianceGiftWidget::getRew
     if (!items.empty()) {
         const int id = items.front().id;
         const std::string count = toThousandSeparatorString(items.front().nums);
-        if (const auto item = ItemDesc::getItemDesc(id)) {
-            return {reward(RewardInfo::Item, item->getIcon(), "", item->getName(), count), true};
-        }
-        if (const auto material = MaterialDesc::getMaterialDesc(id)) {
-            return {reward(RewardInfo::Material, material->getIcon(),
-                           ResourceController::getQualityBackground(material->getColor()), material->getName(), count),
-                    true};
-        }
-        if (const auto gem = GemConfig::getGemConfig(id)) {
-            return {reward(RewardInfo::Gem, gem->getIcon(), "", gem->getName(), count), true};
+        // Equipment is not shown here: it takes the default icon.
+        ItemController* table = ItemController::getInstance();
+        switch (table != nullptr ? table->tableOf(id) : ItemController::Table::None) {
+            case ItemController::Table::Item:
+                return {reward(RewardInfo::Item, table->getItemIcon(id), "", table->getItemName(id), count), true};
+            case ItemController::Table::Material:
+                return {reward(RewardInfo::Material, table->getItemIcon(id),
+                               ResourceController::getQualityBackground(table->getItemColor(id)),
+                               table->getItemName(id), count),
+                        true};
+            case ItemController::Table::Gem:
+                return {reward(RewardInfo::Gem, table->getItemIcon(id), "", table->getItemName(id), count), true};
+            case ItemController::Table::Equipment:
+            case ItemController::Table::None:
+                break;
         }
         RewardInfo other;
         other.icon = kDefaultIcon;

@@ -224,15 +224,14 @@ bool NewAllianceInvitationLayer::onClick(engine::Touch* touch) {
 }
 
 void NewAllianceInvitationLayer::onTextFieldEvent(engine::Widget* /*sender*/, int event) {
-    const int64_t now = client_timestamp();
     switch (event) {
         case 0:
             ENGINE_LOG("attach with ime");
-            if (!keyboardOpen && now - keyboardTime >= kImeIntervalMs) ui_open_ime(&keyboardOpen, &keyboardTime);
+            keyboard.attach();
             break;
         case 1:
             ENGINE_LOG("detach with ime");
-            if (keyboardOpen && now - keyboardTime >= kImeIntervalMs) ui_close_ime(&keyboardOpen, &keyboardTime);
+            keyboard.detach();
             break;
         case 2:
             ENGINE_LOG("insert text");

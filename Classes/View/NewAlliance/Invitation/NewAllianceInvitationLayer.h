@@ -15,6 +15,7 @@
 
 #include "Constants/ui/widget_util.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "View/Widget/TypedFieldInput.h"
 
 class NewAllianceInvitationTableViewLayer;
 
@@ -33,8 +34,6 @@ public:
     static constexpr float kTabBarHeight = 86;
     static constexpr float kSearchBarHeight = 120;
     static constexpr int kMaxKeywordLength = 20;
-    // The keyboard is opened or closed at most once in this time.
-    static constexpr int64_t kImeIntervalMs = 500;
 
     static NewAllianceInvitationLayer* create();
     // Empties the player search results.
@@ -63,7 +62,7 @@ public:
     NewAllianceInvitationTableViewLayer* getApplicantList() const { return applicantList; }
     NewAllianceInvitationTableViewLayer* getInvitedList() const { return invitedList; }
     int getCurrentTab() const { return currentTab; }
-    bool isKeyboardOpen() const { return keyboardOpen; }
+    bool isKeyboardOpen() const { return keyboard.open; }
 
 protected:
     NewAllianceInvitationLayer() = default;
@@ -81,7 +80,6 @@ private:
     NewAllianceInvitationTableViewLayer* applicantList = nullptr;
     NewAllianceInvitationTableViewLayer* invitedList = nullptr;
     int currentTab = kNoTab;
-    bool keyboardOpen = false;
-    int64_t keyboardTime = 0;
+    TypedFieldInput::Keyboard keyboard;
     WidgetPoolList pool;
 };

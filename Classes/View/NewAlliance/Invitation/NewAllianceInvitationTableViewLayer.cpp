@@ -4,6 +4,7 @@
 
 #include "2d/Sprite.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/ObserverTable.h"
 #include "Constants/ResponseConstants.h"
 #include "Constants/GameLookupUtils.h"
 #include "Constants/ValueMapUtils.h"
@@ -83,7 +84,6 @@ bool NewAllianceInvitationTableViewLayer::init() {
     cellHeight = kCellHeight;
     initTableView();
     addEmptyTipWidget(this, &pool, emptyTip, kEmptyTipKey);
-    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     const struct {
         const char* name;
         void (List::*handler)(const engine::Notice&);
@@ -99,11 +99,7 @@ bool NewAllianceInvitationTableViewLayer::init() {
         {kAfterCancelOk, &List::onCancelInvitationUpdated},
         {kAfterCancelError, &List::onCancelInvitationUpdated},
     };
-    for (const auto& entry : observed) {
-        const auto handler = entry.handler;
-        centre.addObserver(
-            this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, entry.name);
-    }
+    observe_table(this, observed);
     listWait_.endOn({}, {kApplicantsError, kInvitedError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     searchWait_.endOn({}, {kSearchError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     inviteWait_.endOn({}, {kInviteError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});

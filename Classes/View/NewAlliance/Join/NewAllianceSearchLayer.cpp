@@ -40,18 +40,6 @@ const char* const kObserved[] = {NewAllianceSearchLayer::kListOk, NewAllianceSea
 constexpr float kBandTop = 86;
 constexpr float kPagerY = 150;
 
-// Shows or hides a list with its touches and its show hook.
-void showListLayer(NewAllianceListBaseLayer* list, bool shown) {
-    if (list == nullptr) return;
-    list->setVisible(shown);
-    list->setTouchChainEnabled(shown);
-    if (shown) {
-        list->onShow();
-    } else {
-        list->onHide();
-    }
-}
-
 void setNoResultShown(engine::Widget* band, bool shown) {
     for (const char* name : {"Label_8", "Label_9", "Label_10"}) game::ui::setVisible(band, name, shown);
 }
@@ -172,8 +160,8 @@ void NewAllianceSearchLayer::initKeywordSearchListLayer() {
 }
 
 void NewAllianceSearchLayer::showList(bool keyword) {
-    showListLayer(keywordList, keyword);
-    showListLayer(allianceList, !keyword);
+    screen_parts::showList(keywordList, keyword);
+    screen_parts::showList(allianceList, !keyword);
 }
 
 void NewAllianceSearchLayer::update(float /*delta*/) {

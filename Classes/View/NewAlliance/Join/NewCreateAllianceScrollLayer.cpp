@@ -435,7 +435,7 @@ bool NewCreateAllianceScrollLayer::onClick(engine::Touch* touch) {
         if (editor != nullptr) {
             editor->updateFlag(bannerShape, bannerColour, bannerIcon);
             editor->setSetFlagCallFunc([this](int shape, int colour, int icon) { setFlag(shape, colour, icon); },
-                                       life);
+                                       life.weak());
             scene->showNewAllianceFlagLayer();
         }
         return true;
@@ -448,7 +448,7 @@ bool NewCreateAllianceScrollLayer::onClick(engine::Touch* touch) {
         if (picker != nullptr) {
             picker->setCurSelectLanguageCode(languageCode);
             picker->setLanguageFunc(
-                [this](const std::string& key, const std::string& code) { setLanguageCode(key, code); }, life);
+                [this](const std::string& key, const std::string& code) { setLanguageCode(key, code); }, life.weak());
             scene->showNewAllianceLanguageLayer();
         }
         return true;

@@ -20,6 +20,7 @@
 #include <unordered_map>
 
 #include "Constants/ui/widget_util.h"
+#include "View/LifeToken.h"
 #include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
 #include "core/Notice.h"
@@ -164,5 +165,5 @@ private:
     std::string shortNameAsked;
     WidgetPoolList pool;
     // Handed to the pickers: their results reach the form only while it lives.
-    std::shared_ptr<int> life = std::make_shared<int>(0);
+    LifeToken life;
 };

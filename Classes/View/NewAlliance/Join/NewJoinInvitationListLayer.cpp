@@ -8,6 +8,7 @@
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/ObserverTable.h"
 #include "Constants/ResponseConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -105,22 +106,16 @@ bool NewJoinInvitationListLayer::init() {
 }
 
 void NewJoinInvitationListLayer::observeKind() {
-    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    const auto on = [this, &centre](const char* name,
-                                    void (NewJoinInvitationListLayer::*handler)(const engine::Notice&)) {
-        centre.addObserver(
-            this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, name);
-    };
     if (showType == MY_APPLICATIONS) {
-        on(kApplicationsOk, &NewJoinInvitationListLayer::updateData);
-        on(kCancelOk, &NewJoinInvitationListLayer::cancelMyApplication);
+        observe_member(this, kApplicationsOk, &NewJoinInvitationListLayer::updateData);
+        observe_member(this, kCancelOk, &NewJoinInvitationListLayer::cancelMyApplication);
         pageWait_.endOn({}, {kApplicationsError});
         cancelWait_.endOn({}, {kCancelError});
         return;
     }
-    on(kInvitationsOk, &NewJoinInvitationListLayer::updateData);
-    on(kMainReopen, &NewJoinInvitationListLayer::joinAllianceUpdated);
-    on(kRefuseOk, &NewJoinInvitationListLayer::refuseInvitationUpdated);
+    observe_member(this, kInvitationsOk, &NewJoinInvitationListLayer::updateData);
+    observe_member(this, kMainReopen, &NewJoinInvitationListLayer::joinAllianceUpdated);
+    observe_member(this, kRefuseOk, &NewJoinInvitationListLayer::refuseInvitationUpdated);
     pageWait_.endOn({}, {kInvitationsError});
     // The join's answer or refusal ends its wait; the move home waits for
     // the joined message's button.
@@ -353,10 +348,7 @@ void NewJoinInvitationListLayer::confirm(const char* title, const char* message,
                                          std::function<void(NewJoinInvitationListLayer*)> action) {
     WindowController* windows = WindowController::getInstance();
     if (windows == nullptr) return;
-    std::weak_ptr<char> life = life_;
-    windows->showConfirmWindow(title, message, engine::Call::create([this, life, action] {
-                                   if (!life.expired()) action(this);
-                               }),
+    windows->showConfirmWindow(title, message, engine::Call::create(life.guard([this, action] { action(this); })),
                                nullptr, kConfirmButton, kOtherButton, nullptr);
 }
 

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "Constants/ui/widget_util.h"
+#include "View/LifeToken.h"
 #include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
 #include "core/Notice.h"
@@ -154,5 +155,5 @@ private:
     engine::Widget* emptyTip = nullptr;
     WidgetPoolList pool;
     // Confirmations hold it weakly.
-    std::shared_ptr<char> life_ = std::make_shared<char>(0);
+    LifeToken life;
 };

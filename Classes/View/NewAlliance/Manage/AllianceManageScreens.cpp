@@ -5,6 +5,7 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceMember.h"
 #include "View/MainScene.h"
+#include "View/ScreenParts.h"
 #include "View/ScrollLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "View/UIManager.h"
@@ -45,18 +46,9 @@ bool holds(int functionId) {
 
 void addList(TouchChainMiddleLayer* screen, ScrollLayer* list, const engine::Size& screenSize) {
     if (screen == nullptr || list == nullptr) return;
-    list->setAnchorPoint(engine::Vec2(0, 0));
-    list->setPosition(engine::Vec2(0, 0));
-    list->setContentSize(engine::Size(screenSize.width, screenSize.height - getUIResourceMenuHeight()));
-    list->setLocalZOrder(kListOrder);
-    list->setTouchChainPriority(kListOrder);
-    list->setVisible(true);
-    list->setTouchChainEnabled(true);
-    screen->addChild(list, kListOrder);
-    screen->addTouchChainNode(list);
-    list->setVisible(true);
-    list->setTouchChainEnabled(true);
-    list->onShow();
+    screen_parts::addList(screen, list, engine::Size(screenSize.width, screenSize.height - getUIResourceMenuHeight()),
+                          kListOrder);
+    screen_parts::showList(list, true);
 }
 
 void nextFrame(std::function<void()> step) {

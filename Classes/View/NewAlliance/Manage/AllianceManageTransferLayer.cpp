@@ -187,7 +187,7 @@ bool AllianceManageTransferMemberList::onClick(engine::Touch* touch) {
 
 void AllianceManageTransferMemberList::onMemberClicked(const std::string& memberId, int32_t head,
                                                        const std::string& nickname) {
-    const std::weak_ptr<bool> token = alive;
+    const std::weak_ptr<const void> token = life.weak();
     // The nickname as typed by its owner: the confirmation compares it raw.
     NewAlliancePopupLayer::showLeaderTransfer(nickname, head, engine::Call::create(std::function<void()>([this, token,
                                                                                                            memberId] {

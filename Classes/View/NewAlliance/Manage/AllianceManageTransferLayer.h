@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Constants/ui/widget_util.h"
+#include "View/LifeToken.h"
 #include "View/RequestWait.h"
 #include "View/TableViewLayer.h"
 #include "View/TouchChainMiddleLayer.h"
@@ -117,7 +118,7 @@ private:
     // The hand-over, under a still frame in the list's middle.
     RequestWait transferWait{RequestWait::Spinner::Centred};
     // The confirmation's action runs only while the list lives.
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    LifeToken life;
 };
 
 class AllianceManageTransferLayer : public TouchChainMiddleLayer {

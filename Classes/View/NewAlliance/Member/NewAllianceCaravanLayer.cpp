@@ -23,6 +23,7 @@
 #include "View/MainScene.h"
 #include "View/NewAlliance/Member/NewAllianceCaravanListLayer.h"
 #include "View/NewAlliance/NewAllianceScreenParts.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/EditBoxInputRows.h"
 #include "2d/ColorLayer.h"
@@ -87,8 +88,8 @@ bool NewAllianceCaravanLayer::init() {
     addUIMenu("135009");
 
     listLayer = NewAllianceCaravanListLayer::create();
-    alliance_screen::addList(this, listLayer,
-                             engine::Size(visibleSize.width, visibleSize.height - menu - kListBottomBand), kListZOrder);
+    screen_parts::addList(this, listLayer,
+                          engine::Size(visibleSize.width, visibleSize.height - menu - kListBottomBand), kListZOrder);
 
     addWidget(this, resourcePanel, kResourceLayout, engine::Vec2(0, visibleSize.height - menu - 70));
     updateResource();

@@ -10,6 +10,7 @@
 #include "Data/Alliance/AllianceData.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "View/NewAlliance/NewAllianceScreenParts.h"
+#include "View/ScreenParts.h"
 #include "View/NewAlliance/News/AllianceNewsAnnouncementScrollLayer.h"
 #include "View/NewAlliance/News/AllianceNewsTableViewLayer.h"
 #include "base/RefCounted.h"
@@ -50,7 +51,7 @@ bool AllianceNewsLayer::init() {
     listLayer = AllianceNewsTableViewLayer::create();
     if (listLayer != nullptr) {
         const float topHeight = topWidget != nullptr ? topWidget->getContentSize().height : 0;
-        alliance_screen::addList(this, listLayer, engine::Size(w, h - menu - topHeight), kListZOrder);
+        screen_parts::addList(this, listLayer, engine::Size(w, h - menu - topHeight), kListZOrder);
         listLayer->onShow();
         listLayer->updateNews();
     }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Config/LanguageConfig.h"
+#include "Constants/ObserverTable.h"
 #include "Constants/ui/feature_display.h"
 #include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
@@ -286,10 +287,7 @@ bool NewJoinAllianceWindow::init() {
         {kFilterConfirmed, &NewJoinAllianceWindow::onUpdateAllianceFilter},
         {kFilteredListShown, &NewJoinAllianceWindow::onRecommendAllianceUpdated},
     };
-    for (const auto& [name, handler] : observers) {
-        center.addObserver(
-            this, [this, handler = handler](const engine::Notice& object) { (this->*handler)(object); }, name);
-    }
+    observe_table(this, observers);
     return true;
 }
 

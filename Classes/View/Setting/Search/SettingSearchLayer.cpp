@@ -8,6 +8,7 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Mail/MailDataManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
+#include "View/ScreenParts.h"
 #include "View/Setting/Search/SettingSearchTableViewLayer.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
@@ -19,7 +20,6 @@ constexpr const char* kSheetImage = "plist/league-0.pvr.ccz";
 constexpr const char* kSheetList = "plist/league-0.plist";
 constexpr const char* kUsersFound = "ui_search_user_by_nickname_ok";
 constexpr const char* kAlliancesFound = "ui_get_alliance_search_list_ok";
-constexpr int64_t kKeyboardSettleMs = 500;
 }  // namespace
 
 SettingSearchLayer* SettingSearchLayer::create() { return engine::initAutoreleased(new SettingSearchLayer()); }
@@ -36,9 +36,7 @@ SettingSearchLayer::SettingSearchLayer()
       userTip(nullptr),
       allianceTip(nullptr),
       allianceList(nullptr),
-      userList(nullptr),
-      keyboardOpen(false),
-      keyboardChangedAt(0) {}
+      userList(nullptr) {}
 
 SettingSearchLayer::~SettingSearchLayer() {
     if (AllianceDataManager* alliances = AllianceDataManager::getInstance()) alliances->resetSearchPageData();
@@ -138,30 +136,13 @@ float SettingSearchLayer::getAllianceSearchWidgetHeight() const {
 
 namespace {
 
+// The list, made and placed below the height when there is none yet.
 template <typename List>
-List* placeList(TouchChainMiddleLayer* screen, List*& slot, float height, int order) {
-    if (slot != nullptr) return slot;
+void placeList(TouchChainMiddleLayer* screen, List*& slot, float height, int order) {
+    if (slot != nullptr) return;
     slot = List::create();
-    if (slot == nullptr) return nullptr;
-    slot->setAnchorPoint(engine::Vec2(0, 0));
-    slot->setPosition(engine::Vec2(0, 0));
-    slot->setContentSize(engine::Size(screen->getContentSize().width, screen->getContentSize().height - height));
-    slot->setLocalZOrder(order);
-    slot->setTouchChainPriority(order);
-    slot->setVisible(true);
-    slot->setTouchChainEnabled(true);
-    screen->addChild(slot);
-    screen->addTouchChainNode(slot);
-    return slot;
-}
-
-template <typename List>
-void showOrHide(List* list, bool shown) {
-    if (list == nullptr) return;
-    list->setVisible(shown);
-    list->setTouchChainEnabled(shown);
-    if (shown) list->onShow();
-    else list->onHide();
+    const engine::Size area = screen->getContentSize();
+    screen_parts::addList(screen, slot, engine::Size(area.width, area.height - height), order);
 }
 
 }  // namespace
@@ -175,8 +156,8 @@ void SettingSearchLayer::showUserList() {
     if (userTip != nullptr) userTip->setVisible(true);
     if (allianceTip != nullptr) allianceTip->setVisible(false);
     placeList(this, userList, getUserSearchWidgetHeight(), 100);
-    showOrHide(userList, true);
-    showOrHide(allianceList, false);
+    screen_parts::showList(userList, true);
+    screen_parts::showList(allianceList, false);
     if (userList != nullptr) userList->showUserList();
 }
 
@@ -189,8 +170,8 @@ void SettingSearchLayer::showAllianceList() {
     if (allianceTip != nullptr) allianceTip->setVisible(true);
     if (userTip != nullptr) userTip->setVisible(false);
     placeList(this, allianceList, getAllianceSearchWidgetHeight(), 101);
-    showOrHide(allianceList, true);
-    showOrHide(userList, false);
+    screen_parts::showList(allianceList, true);
+    screen_parts::showList(userList, false);
     if (allianceList != nullptr) allianceList->showAllianceList();
 }
 
@@ -237,15 +218,14 @@ void SettingSearchLayer::search(bool players) {
 }
 
 void SettingSearchLayer::onTextFieldEvent(engine::Widget* /*sender*/, engine::TextField::EventType type) {
-    const bool settled = client_timestamp() - keyboardChangedAt >= kKeyboardSettleMs;
     switch (type) {
         case engine::TextField::EventType::AttachWithIme:
             engine::Log::info("attach with ime");
-            if (!keyboardOpen && settled) ui_open_ime(&keyboardOpen, &keyboardChangedAt);
+            keyboard.attach();
             break;
         case engine::TextField::EventType::DetachWithIme:
             engine::Log::info("detach with ime");
-            if (keyboardOpen && settled) ui_close_ime(&keyboardOpen, &keyboardChangedAt);
+            keyboard.detach();
             break;
         case engine::TextField::EventType::InsertText: engine::Log::info("insert text"); break;
         case engine::TextField::EventType::DeleteBackward: engine::Log::info("delete backward"); break;

@@ -12,11 +12,11 @@
 // Made by create() (null when init fails); the main scene owns it once it is
 // added. GL thread only.
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "View/TouchChainMiddleLayer.h"
+#include "View/Widget/TypedFieldInput.h"
 #include "ui/TextField.h"
 
 namespace engine {
@@ -84,7 +84,6 @@ private:
     engine::Widget* allianceTip;
     SettingSearchAllianceTableViewLayer* allianceList;
     SettingSearchUserTableViewLayer* userList;
-    bool keyboardOpen;
-    int64_t keyboardChangedAt;
+    TypedFieldInput::Keyboard keyboard;
     std::shared_ptr<AsyncImageLoader> sheetLoader;
 };

@@ -8,6 +8,7 @@
 
 #include "2d/Label.h"
 #include "2d/Sprite.h"
+#include "Constants/ObserverTable.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
 #include "Data/Village.h"
@@ -89,23 +90,19 @@ WorldMapDataAreaLayer::~WorldMapDataAreaLayer() {
 
 bool WorldMapDataAreaLayer::init() {
     if (!engine::Layer::init()) return false;
-    auto& centre = engine::NotificationCenter::getInstance();
-    const auto observe = [&](const char* name, void (WorldMapDataAreaLayer::*handler)(const engine::Notice&)) {
-        centre.addObserver(this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, name);
-    };
-    observe("world_map_data_update", &WorldMapDataAreaLayer::onMapDataUpdated);
-    observe("world_map_tiles_update", &WorldMapDataAreaLayer::onMapTilesUpdated);
-    observe("world_map_tile_update", &WorldMapDataAreaLayer::onMapTileUpdated);
-    observe("ui_join_alliance_ok", &WorldMapDataAreaLayer::onJoinOrLeaveLeague);
-    observe("ui_quit_alliance_ok", &WorldMapDataAreaLayer::onLeaveLeague);
-    observe("ui_change_alliance_setting_ok", &WorldMapDataAreaLayer::onJoinOrLeaveLeague);
-    observe("ui_tile_resource_updated", &WorldMapDataAreaLayer::onTileResourceUpdated);
-    observe("ui_monster_will_play_attack", &WorldMapDataAreaLayer::onMonsterWillPlayAttack);
-    observe("ui_monster_will_play_dead", &WorldMapDataAreaLayer::onMonsterWillPlayDead);
-    observe("ui_monster_will_play_idle", &WorldMapDataAreaLayer::onMonsterWillPlayIdle);
-    observe("ui_monster_did_play_attack", &WorldMapDataAreaLayer::onMonsterDidPlayAttack);
-    observe("ui_monster_did_play_dead", &WorldMapDataAreaLayer::onMonsterDidPlayDead);
-    observe("ui_monster_resource_updated", &WorldMapDataAreaLayer::onMonsterResourceUpdated);
+    observe_member(this, "world_map_data_update", &WorldMapDataAreaLayer::onMapDataUpdated);
+    observe_member(this, "world_map_tiles_update", &WorldMapDataAreaLayer::onMapTilesUpdated);
+    observe_member(this, "world_map_tile_update", &WorldMapDataAreaLayer::onMapTileUpdated);
+    observe_member(this, "ui_join_alliance_ok", &WorldMapDataAreaLayer::onJoinOrLeaveLeague);
+    observe_member(this, "ui_quit_alliance_ok", &WorldMapDataAreaLayer::onLeaveLeague);
+    observe_member(this, "ui_change_alliance_setting_ok", &WorldMapDataAreaLayer::onJoinOrLeaveLeague);
+    observe_member(this, "ui_tile_resource_updated", &WorldMapDataAreaLayer::onTileResourceUpdated);
+    observe_member(this, "ui_monster_will_play_attack", &WorldMapDataAreaLayer::onMonsterWillPlayAttack);
+    observe_member(this, "ui_monster_will_play_dead", &WorldMapDataAreaLayer::onMonsterWillPlayDead);
+    observe_member(this, "ui_monster_will_play_idle", &WorldMapDataAreaLayer::onMonsterWillPlayIdle);
+    observe_member(this, "ui_monster_did_play_attack", &WorldMapDataAreaLayer::onMonsterDidPlayAttack);
+    observe_member(this, "ui_monster_did_play_dead", &WorldMapDataAreaLayer::onMonsterDidPlayDead);
+    observe_member(this, "ui_monster_resource_updated", &WorldMapDataAreaLayer::onMonsterResourceUpdated);
     schedule([this](float dt) { updatePerSecond(dt); }, 1.0f, "world_map_data_area_per_second");
     return true;
 }

@@ -38,7 +38,6 @@ constexpr const char* kAllianceBlocked = "UI_ADD_ALLIANCE_BLACK_LIST_BY_ALLIANCE
 constexpr const char* kAllianceBlockError = "UI_ADD_ALLIANCE_BLACK_LIST_BY_ALLIANCE_ERROR";
 constexpr const char* kObserved[] = {kUsersFound,  kUsersError,     kAlliancesFound,  kAlliancesError,
                                      kUserBlocked, kUserBlockError, kAllianceBlocked, kAllianceBlockError};
-constexpr int64_t kKeyboardGapMs = 499;
 constexpr std::size_t kShortestSearch = 3;
 
 std::vector<std::shared_ptr<UserSearchResult>> foundUsers() {
@@ -283,40 +282,29 @@ void AllianceBlacklistSearchTableViewLayer::block(int32_t listMode, AllianceBlac
 }
 
 void AllianceBlacklistSearchTableViewLayer::onBlockUserUpdate(const engine::Notice& object) {
-    if (mode != kUsers) return;
-    const auto* answer = object.map();
-    const bool blocked = tookEffect(answer);
-    if (blocked) {
-        blocking.answered();
-    } else {
-        blocking.refused();
-        return;
-    }
-    const auto name = answer->find("black_nickname");
-    if (name == answer->end()) return;
-    if (WindowController* windows = WindowController::getInstance()) {
-        windows->showRawAlertWindow("W400004",
-                                 game::ui::getText("W400005", std::vector<std::string>{name->second.asString()}),
-                                 nullptr, "B100033");
-    }
+    onBlockAnswered(object, kUsers, "black_nickname", "W400004", "W400005");
 }
 
 void AllianceBlacklistSearchTableViewLayer::onBlockAllianceUpdate(const engine::Notice& object) {
-    if (mode != kAlliances) return;
+    onBlockAnswered(object, kAlliances, "black_alliance_name", "W400006", "W400007");
+}
+
+void AllianceBlacklistSearchTableViewLayer::onBlockAnswered(const engine::Notice& object, int32_t ofMode,
+                                                           const char* nameKey, const char* titleKey,
+                                                           const char* textKey) {
+    if (mode != ofMode) return;
     const auto* answer = object.map();
-    const bool blocked = tookEffect(answer);
-    if (blocked) {
-        blocking.answered();
-    } else {
+    if (!tookEffect(answer)) {
         blocking.refused();
         return;
     }
-    const auto name = answer->find("black_alliance_name");
+    blocking.answered();
+    const auto name = answer->find(nameKey);
     if (name == answer->end()) return;
     if (WindowController* windows = WindowController::getInstance()) {
-        windows->showRawAlertWindow("W400006",
-                                 game::ui::getText("W400007", std::vector<std::string>{name->second.asString()}),
-                                 nullptr, "B100033");
+        windows->showRawAlertWindow(titleKey,
+                                    game::ui::getText(textKey, std::vector<std::string>{name->second.asString()}),
+                                    nullptr, "B100033");
     }
 }
 
@@ -444,8 +432,5 @@ bool AllianceBlacklistSearchLayer::onClick(engine::Touch* touch) {
 
 void AllianceBlacklistSearchLayer::onTextFieldEvent(engine::Widget* /*sender*/, engine::TextField::EventType event) {
     ENGINE_LOG("blacklist search field: %s", eventName(event));
-    if (event != engine::TextField::EventType::AttachWithIme) return;
-    if (!keyboardOpened && client_timestamp() - keyboardTime > kKeyboardGapMs) {
-        ui_open_ime(&keyboardOpened, &keyboardTime);
-    }
+    if (event == engine::TextField::EventType::AttachWithIme) keyboard.attach();
 }

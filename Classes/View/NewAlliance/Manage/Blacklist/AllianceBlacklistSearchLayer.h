@@ -21,6 +21,7 @@
 #include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistShared.h"
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
+#include "View/Widget/TypedFieldInput.h"
 #include "core/Notice.h"
 #include "ui/TextField.h"
 
@@ -81,6 +82,10 @@ protected:
     void start(int32_t listMode);
     void search(int32_t listMode, const std::string& text);
     void block(int32_t listMode, AllianceBlacklistItemWidget* row);
+    // A block's answer on the list of the mode: the wait ends, and a block that
+    // took effect is told with the title and the text holding the blocked name.
+    void onBlockAnswered(const engine::Notice& object, int32_t ofMode, const char* nameKey, const char* titleKey,
+                         const char* textKey);
 
     engine::Button* searchButton() const;
 
@@ -144,7 +149,7 @@ protected:
     AllianceBlacklistSearchTableViewLayer* userList = nullptr;
     AllianceBlacklistSearchTableViewLayer* allianceList = nullptr;
     int32_t currentTab = kNoTab;
-    bool keyboardOpened = false;
-    int64_t keyboardTime = 0;
+    // Opened once: nothing closes it again.
+    TypedFieldInput::Keyboard keyboard;
     WidgetPoolList pool;
 };

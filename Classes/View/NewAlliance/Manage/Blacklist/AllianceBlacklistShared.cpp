@@ -3,6 +3,7 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistItemWidget.h"
+#include "View/ScreenParts.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "base/Log.h"
 #include "core/Director.h"
@@ -56,28 +57,12 @@ void markTab(engine::Widget* tabBar, bool players) {
 }
 
 void showList(TouchChainNode* shown, TouchChainNode* hidden) {
-    if (shown != nullptr) {
-        shown->setVisible(true);
-        shown->setTouchChainEnabled(true);
-        shown->onShow();
-    }
-    if (hidden != nullptr) {
-        hidden->setVisible(false);
-        hidden->setTouchChainEnabled(false);
-        hidden->onHide();
-    }
+    screen_parts::showList(shown, true);
+    screen_parts::showList(hidden, false);
 }
 
 void placeList(TouchChainMiddleLayer* screen, TouchChainNode* list, float height, int order) {
-    if (screen == nullptr || list == nullptr) return;
-    list->setAnchorPoint(engine::Vec2(0, 0));
-    list->setPosition(engine::Vec2(0, 0));
-    list->setContentSize(engine::Size(visibleSizeNow().width, height));
-    list->setTouchChainPriority(order);
-    list->setVisible(true);
-    list->setTouchChainEnabled(true);
-    screen->addChild(list, order);
-    screen->addTouchChainNode(list);
+    screen_parts::addList(screen, list, engine::Size(visibleSizeNow().width, height), order);
 }
 
 }  // namespace alliance_blacklist

@@ -18,6 +18,10 @@
 #include "2d/SpriteFrameCache.h"
 #include "2d/Texture.h"
 #include "Config/Alliance/AllianceGiftDesc.h"
+#include "Config/Equipment/EquipmentConfig.h"
+#include "Config/Equipment/GemConfig.h"
+#include "Config/Equipment/MaterialDesc.h"
+#include "Config/Item/ItemDesc.h"
 #include "Constants/ui/ui.h"
 #include "Logic/Alliance/Handler/AllianceGiftRewardHandler.h"
 #include "Logic/Alliance/Handler/CleanUpAllianceGiftHandler.h"
@@ -73,6 +77,10 @@ protected:
     }
     void TearDown() override {
         AllianceGiftDesc::clearAllianceGiftDescs();
+        ItemDesc::clearItemDescs();
+        MaterialDesc::clearMaterialDescs();
+        GemConfig::clearGemConfigs();
+        EquipmentConfig::clearEquipmentConfigs();
         CommentStage::TearDown();
     }
     NewAllianceGiftLayer* open() {
@@ -265,18 +273,32 @@ TEST_F(NewAllianceGiftLayerTest, ARowShowsItsGiftAvailableOrSettled) {
     EXPECT_TRUE(textOf(expired->getItemPanel(), "Label_11").find("00:00:00") != std::string::npos);
     EXPECT_TRUE(ui_get_child_button(expired->getItemPanel(), "Button_3")->isVisible());
 
+    // 701: an item and a material; 702: a material; 703: a gem; 704: equipment only.
+    ItemDesc::addItemDesc({{"id", 701}, {"name", "item_701"}, {"icon", "item_icon_701"}});
+    MaterialDesc::addMaterialDesc({{"id", 701}, {"name", "mat_701"}, {"icon", "mat_icon_701"}, {"color", 1}});
+    MaterialDesc::addMaterialDesc({{"id", 702}, {"name", "mat_702"}, {"icon", "mat_icon_702"}, {"color", 2}});
+    GemConfig::addGemConfig({{"id", 703}, {"name", "gem_703"}, {"icon", "gem_icon_703"}, {"color", 4}});
+    EquipmentConfig::addEquipmentConfig({{"id", 704}, {"name", "eq_704"}, {"icon", "eq_icon_704"}});
+    const auto oneOf = [](int id) {
+        return engine::ValueMap{{"item_array", engine::ValueVector{engine::ValueMap{{"id", id}, {"nums", 1200}}}}};
+    };
     struct Case {
         const char* name;
         engine::ValueMap reward;
         bool found;
         int kind;
         const char* icon;
+        const char* frame;
         std::vector<std::string> args;
     };
     const Case cases[] = {
-        {"none", {}, false, 0, "", {}},
-        {"glory", glory, true, 4, "glory_icon", {"1,500", "Contribution", "0", "Alliance Points"}},
-        {"item in no table", unknownItem, true, 0, "icon_gift_20000", {}},
+        {"none", {}, false, 0, "", "", {}},
+        {"glory", glory, true, 4, "glory_icon", "", {"1,500", "Contribution", "0", "Alliance Points"}},
+        {"item in no table", unknownItem, true, 0, "icon_gift_20000", "", {}},
+        {"item before material", oneOf(701), true, 1, "item_icon_701", "", {"1,200", "item_701"}},
+        {"material", oneOf(702), true, 2, "mat_icon_702", "icon_bg3", {"1,200", "mat_702"}},
+        {"gem", oneOf(703), true, 3, "gem_icon_703", "", {"1,200", "gem_703"}},
+        {"equipment is not shown", oneOf(704), true, 0, "icon_gift_20000", "", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -285,6 +307,7 @@ TEST_F(NewAllianceGiftLayerTest, ARowShowsItsGiftAvailableOrSettled) {
         EXPECT_EQ(found, c.found);
         EXPECT_EQ(info.kind, c.kind);
         EXPECT_EQ(info.icon, c.icon);
+        EXPECT_EQ(info.frame, c.frame);
         EXPECT_EQ(info.text.args, c.args);
     }
 }
