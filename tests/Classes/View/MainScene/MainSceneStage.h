@@ -131,7 +131,6 @@ protected:
         TutorialUIManager::getInstance()->reset();
         GameUser::getInstance()->getVillage()->fromValueMap({{"x", engine::Value(120)}, {"y", engine::Value(340)}});
         GameUser::getInstance()->setWorldServerId(7);
-        beforeScene();
         scene = MainScene::create();
         ASSERT_NE(scene, nullptr);
         director().runWithScene(scene);
@@ -141,9 +140,6 @@ protected:
         GameUser::getInstance()->setWorldServerId(0);
         engine::Clock::useSystemClock();
     }
-
-    // What a suite sets up for the scene to see as it is made.
-    virtual void beforeScene() {}
 
     static engine::Director& director() { return engine::Director::getInstance(); }
     static void step(float dt = 1.0f / 60, int frames = 1) {
