@@ -25,16 +25,6 @@
 
 namespace {
 
-GameApplication::SceneFactory& loadingSceneFactory() {
-    static GameApplication::SceneFactory factory;
-    return factory;
-}
-
-engine::Scene* makeLoadingScene() {
-    const GameApplication::SceneFactory& factory = loadingSceneFactory();
-    return factory ? factory() : LoadingLayer::scene();
-}
-
 bool isTestMode() { return GlobalData::getInstance()->stringFromKey("production_mode") == "test"; }
 
 void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
@@ -46,8 +36,6 @@ GameApplication::GameApplication() = default;
 GameApplication::~GameApplication() {
     if (VUVIVO* sdk = VUVIVO::getInstance()) sdk->exitWhenAppEnds();
 }
-
-void GameApplication::setLoadingSceneFactory(SceneFactory factory) { loadingSceneFactory() = std::move(factory); }
 
 void GameApplication::initGLContextAttrs() {
     engine::GLContextAttrs attrs;
@@ -85,7 +73,7 @@ bool GameApplication::applicationDidFinishLaunching() {
         sdk->initWhenAppStarts();
         sdk->logLoadingEvent("logo");
     }
-    if (engine::Scene* loading = makeLoadingScene()) director.runWithScene(loading);
+    if (engine::Scene* loading = LoadingLayer::scene()) director.runWithScene(loading);
     return true;
 }
 
@@ -117,7 +105,7 @@ void GameApplication::applicationWillEnterForeground() {
         if (!settings->isUserMusicOn()) audio.pauseBackgroundMusic();
         if (!settings->isUserMusicEffectOn()) audio.pauseAllEffects();
         SFSClient::getInstance()->logoutAndDisconnect();
-        if (engine::Scene* loading = makeLoadingScene()) director.replaceScene(loading);
+        if (engine::Scene* loading = LoadingLayer::scene()) director.replaceScene(loading);
     }
     post(APP_DID_ENTER_FOREGROUND);
 }

@@ -10,20 +10,13 @@
 // GL thread only.
 
 #include <cstdint>
-#include <functional>
 
 #include "platform/Application.h"
-
-namespace engine {
-class Scene;
-}
 
 class GameApplication : public engine::Application {
 public:
     // A main scene finished this long ago or less counts as not set up.
     static constexpr int64_t kResumeAfterMillis = 1000;
-    // The loading scene to start with and to restart through.
-    using SceneFactory = std::function<engine::Scene*()>;
 
     GameApplication();
     ~GameApplication() override;
@@ -32,8 +25,4 @@ public:
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
     void initGLContextAttrs() override;
-
-    // The loading scene's builder in place of the loading screen's own
-    // (null: the loading screen's own).
-    static void setLoadingSceneFactory(SceneFactory factory);
 };

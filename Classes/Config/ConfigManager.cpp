@@ -263,7 +263,6 @@ void ConfigManager::runSteps() {
     for (std::size_t i = 0; i < steps_.size(); ++i) {
         const bool done = run_locked(CONFIG_MANAGER_OWNER, stepMutex_, [&] {
             try {
-                if (stepHook_) stepHook_(static_cast<int>(i) + 1);
                 if (steps_[i].run) steps_[i].run();
             } catch (const std::exception& error) {
                 if (firstError.empty()) {
@@ -366,11 +365,6 @@ void ConfigManager::resetMailAttachmentFavorites() {
     MailAttachmentFavorites::saveMailAttachmentFavorites(&mailAttachmentFavorites_);
 }
 
-void ConfigManager::setStepHook(StepHook hook) {
-    std::lock_guard<std::recursive_mutex> lock(stepMutex_);
-    stepHook_ = std::move(hook);
-}
-
 void ConfigManager::resetForTests() {
     if (!beginLoad(kResetBound)) {
         engine::Log::error("ConfigManager error table load still running after %lld ms",
@@ -379,7 +373,6 @@ void ConfigManager::resetForTests() {
     }
     {
         std::lock_guard<std::recursive_mutex> lock(stepMutex_);
-        stepHook_ = nullptr;
         freeRecords();
         clearClassTables();
         tmxConfig_ = std::make_unique<TMXConfig>();

@@ -53,9 +53,6 @@ public:
         std::string source;
         std::function<void()> run;
     };
-    // Test seam: called inside the step lock before each step with the step's
-    // number (1 for the first); throwing fails that step.
-    using StepHook = std::function<void(int step)>;
 
     // Highest attachment coordinates of a favourite (a tile of one kingdom).
     static constexpr int kMaxFavoriteX = 511;
@@ -130,9 +127,6 @@ public:
     bool isHaveMailAttachmentFavorites(int mailId, int x, int y) const;
     void resetMailAttachmentFavorites();
 
-    // Test seam (see StepHook); an empty hook clears it. Any thread.
-    void setStepHook(StepHook hook);
-
 private:
     ConfigManager() = default;
     static void initInstance();
@@ -172,7 +166,6 @@ private:
     std::condition_variable loadDone_;
     bool loading_ = false;
     std::vector<Step> steps_;
-    StepHook stepHook_;
     mutable std::mutex loadErrorMutex_;
     std::string loadError_;
 };

@@ -227,7 +227,6 @@ LoadingController::LoadingController() {
 LoadingController::~LoadingController() {
     engine::NotificationCenter::getInstance().removeAllObservers(this);
     scheduler().unscheduleAllForTarget(this);
-    LocalDataManager::setRetryTimesSource(nullptr);
     LocalDataManager::setServerMd5Source(nullptr);
     LoginRequestHandler::setRetryTimesResetter(nullptr);
 }
@@ -260,7 +259,6 @@ bool LoadingController::loginIn(std::initializer_list<int> states) {
 bool LoadingController::init() {
     buildUIResourceNames();
     registerObservers();
-    LocalDataManager::setRetryTimesSource([this] { return getLoginRetryTimes(); });
     LocalDataManager::setServerMd5Source([this] {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         return serverMd5Map_;
@@ -1239,25 +1237,25 @@ void LoadingController::beginAttempt(int state) {
 void LoadingController::doLoginByDefault() {
     if (!canGoToLoginByDefault()) return;
     beginAttempt(LoginByDefault);
-    AccountManager::getInstance()->doLogin();
+    AccountManager::getInstance()->doLogin(getLoginRetryTimes());
 }
 
 void LoadingController::doLoginByGuest() {
     if (!canGoToLoginByGuest()) return;
     beginAttempt(LoginByGuest);
-    AccountManager::getInstance()->doLogin();
+    AccountManager::getInstance()->doLogin(getLoginRetryTimes());
 }
 
 void LoadingController::doLoginByEmail() {
     if (!canGoToLoginByEmail()) return;
     beginAttempt(LoginByEmail);
-    AccountManager::getInstance()->doLoginByEmailPassword();
+    AccountManager::getInstance()->doLoginByEmailPassword(getLoginRetryTimes());
 }
 
 void LoadingController::doLoginByFacebook() {
     if (!canGoToLoginByFacebook()) return;
     beginAttempt(LoginByFacebook);
-    AccountManager::getInstance()->doLoginByFacebook();
+    AccountManager::getInstance()->doLoginByFacebook(getLoginRetryTimes());
 }
 
 void LoadingController::updateLogin(float dt) {

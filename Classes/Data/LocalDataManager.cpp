@@ -78,7 +78,6 @@ constexpr const char* kCipherMark = "aes1:";
 
 std::unique_ptr<LocalDataManager> g_instance;
 std::once_flag g_once;
-LocalDataManager::RetryTimesSource g_retryTimes;
 LocalDataManager::ServerMd5Source g_serverMd5;
 
 engine::UserStore& store() { return engine::UserStore::getInstance(); }
@@ -118,7 +117,6 @@ void LocalDataManager::initInstance() {
     g_instance->init();
     // A reset drops every observer and the session's memory.
     engine::Engine::addResetHook([] {
-        g_retryTimes = nullptr;
         g_serverMd5 = nullptr;
         if (!g_instance) return;
         g_instance->tempPincode_ = -1;
@@ -280,9 +278,6 @@ void LocalDataManager::setUserBalancePort(int port, int port1, int port2) {
     store().setIntegerForKey(kBalancePort2, port2);
     store().flush();
 }
-
-std::string LocalDataManager::getUserBalanceIp() const { return getUserBalanceIp(g_retryTimes ? g_retryTimes() : 0); }
-int LocalDataManager::getUserBalancePort() const { return getUserBalancePort(g_retryTimes ? g_retryTimes() : 0); }
 
 std::string LocalDataManager::getUserBalanceIp(int retryTimes) const {
     // A negative count is no attempt yet; its remainder would be negative.
@@ -497,5 +492,4 @@ void LocalDataManager::onUserLoginSuccess(const engine::Notice& /*sender*/) {
     setDeviceInt(key, 1);
 }
 
-void LocalDataManager::setRetryTimesSource(RetryTimesSource source) { g_retryTimes = std::move(source); }
 void LocalDataManager::setServerMd5Source(ServerMd5Source source) { g_serverMd5 = std::move(source); }

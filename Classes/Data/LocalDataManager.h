@@ -26,8 +26,6 @@ class AllianceFilterData;
 
 class LocalDataManager {
 public:
-    // The loading controller's count of login time-outs since its last reset.
-    using RetryTimesSource = std::function<int()>;
     // The file name -> MD5 map of the server's "md5.json".
     using ServerMd5Source = std::function<engine::ValueMap()>;
 
@@ -92,8 +90,6 @@ public:
     void setUserBalancePort(int port, int port1, int port2);
     // The address and port of the login attempt the retry count stands at, so
     // that nine attempts try every address with every port.
-    std::string getUserBalanceIp() const;
-    int getUserBalancePort() const;
     std::string getUserBalanceIp(int retryTimes) const;
     int getUserBalancePort(int retryTimes) const;
     void setUserBalanceZone(const std::string& zone);
@@ -169,9 +165,8 @@ public:
     // Remembers the player and reports each stronghold level once per player.
     void onUserLoginSuccess(const engine::Notice& sender);
 
-    // Where the retry count and the server's digests come from until the
-    // loading controller holds them; empty sources give 0 and an empty map.
-    static void setRetryTimesSource(RetryTimesSource source);
+    // Where the server's digests come from until the loading controller holds
+    // them; an empty source gives an empty map.
     static void setServerMd5Source(ServerMd5Source source);
 
 private:

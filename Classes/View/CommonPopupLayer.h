@@ -212,13 +212,6 @@ public:
     // windows. Their click rules and the two windows shown without the mask
     // are the host's (CommonPopupLayerWorld.cpp).
     // BEGIN hosted windows
-    // Where the rich gift pack looks its pack up and buys. By default a pack
-    // exists when the shop store holds it, and the recharge controller buys
-    // it. Empty functions restore the defaults.
-    using GiftBagExists = std::function<bool(int giftBagId)>;
-    using BuyProduct = std::function<void(int giftBagId)>;
-    static void setShopHooks(GiftBagExists giftBagExists, BuyProduct buyProduct);
-
     // Front operations of the hosted windows: each shows the layer and calls
     // its worker. Strings are copied; a null callback does nothing.
     static void showHeroBoosts();
@@ -230,6 +223,7 @@ public:
     static void showJoinAllianceBenefit();
     static void showGoldStreak(bool weekly);
     static void showRechargeBag(int giftBagId, std::function<void()> callback);
+    // Only for a pack the shop store holds; its buy goes to the recharge controller.
     static void showRechargeRichBag(int giftBagId);
     static void showAccountChoose(AccountChooseWindow::Mode mode);
     static void showLawsInfoConfirm();

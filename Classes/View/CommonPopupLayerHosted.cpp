@@ -60,16 +60,6 @@ void buyFromStore(int giftBagId) {
     if (RechargeController* recharge = RechargeController::getInstance()) recharge->buyProduct(giftBagId);
 }
 
-struct ShopHooks {
-    CommonPopupLayer::GiftBagExists giftBagExists = storedGiftBag;
-    CommonPopupLayer::BuyProduct buyProduct = buyFromStore;
-};
-
-ShopHooks& shopHooks() {
-    static ShopHooks hooks;
-    return hooks;
-}
-
 // Runs the worker on the shown layer; nothing without a scene.
 template <typename Work>
 void onLayer(Work&& work) {
@@ -83,11 +73,6 @@ void postOpenAllianceLayer() {
 }
 
 }  // namespace
-
-void CommonPopupLayer::setShopHooks(GiftBagExists giftBagExists, BuyProduct buyProduct) {
-    shopHooks().giftBagExists = giftBagExists ? std::move(giftBagExists) : GiftBagExists(storedGiftBag);
-    shopHooks().buyProduct = buyProduct ? std::move(buyProduct) : BuyProduct(buyFromStore);
-}
 
 // ---- Placement.
 
@@ -287,12 +272,12 @@ void CommonPopupLayer::showRechargeBagWindow(int giftBagId, std::function<void()
 }
 
 void CommonPopupLayer::showRechargeRichBagWindow(int giftBagId) {
-    if (!shopHooks().giftBagExists(giftBagId)) return;
+    if (!storedGiftBag(giftBagId)) return;
     windowKind = kRechargeRichBag;
     showWindow(&rechargeRichBagWindow);
     if (rechargeRichBagWindow == nullptr) return;
     rechargeRichBagWindow->updateBagWindowImmediately(giftBagId);
-    rechargeRichBagWindow->onBuyClicked = [](int id) { shopHooks().buyProduct(id); };
+    rechargeRichBagWindow->onBuyClicked = [](int id) { buyFromStore(id); };
     rechargeRichBagWindow->setPosition(engine::Vec2(0, 0));
     // The pack covers the screen: the menus and the city view go behind it
     // until the close lays the scene out again.

@@ -5,6 +5,7 @@
 
 #include "base/ReleasePool.h"
 #include "core/Clock.h"
+#include "core/Random.h"
 #include "core/Director.h"
 #include "core/GlView.h"
 #include "core/NotificationCenter.h"
@@ -46,6 +47,7 @@ void Engine::reset() {
     ReleasePool& pool = ReleasePool::getInstance();
     for (int round = 0; round < kDrainRounds && pool.size() > 0; ++round) pool.drain();
     Clock::useSystemClock();
+    Random::useSystemSource();
 }
 
 void Engine::addResetHook(std::function<void()> hook) {

@@ -12,7 +12,8 @@ public:
     // scheduler timers, updates and queued GL-thread functions, loop,
     // counters, settings, view, frame hooks), shader programs and program
     // states, notification observers, GL context attributes, then the reset
-    // hooks, then the release pool, and the clock goes back to the time of day.
+    // hooks, then the release pool; the clock goes back to the time of day and
+    // the chance to the system's source.
     static void reset();
 
     // Adds a step to every later reset(), for engine parts that keep their own

@@ -270,8 +270,19 @@ void FileUtils::noticeMissing(const std::string& filename) const {
     if (notices_.load()) Log::info("file not found: %s", filename.c_str());
 }
 
+void FileUtils::setReadWatch(ReadWatch watch) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    readWatch_ = watch ? std::make_shared<const ReadWatch>(std::move(watch)) : nullptr;
+}
+
 bool FileUtils::readWhole(const std::string& filename, std::string& out) const {
     out.clear();
+    std::shared_ptr<const ReadWatch> watch;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        watch = readWatch_;
+    }
+    if (watch) (*watch)(filename);
     std::string path = resolve(filename, Want::File);
     if (path.empty()) {
         noticeMissing(filename);
@@ -505,6 +516,7 @@ void FileUtils::removeDefaultWritableFolder() {
 void FileUtils::resetForTests() {
     removeDefaultWritableFolder();
     notices_.store(false);
+    setReadWatch(nullptr);
 }
 
 }  // namespace engine

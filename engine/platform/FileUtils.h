@@ -5,6 +5,8 @@
 // missing files give empty results and nothing here throws.
 
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_set>
@@ -74,14 +76,21 @@ public:
     // The first write into a folder in a run does this for the whole folder.
     static void removeUnfinishedWrites(const std::string& folder, const std::string& name, bool ownToo);
 
+    // Called on the reading thread with the name asked for before every
+    // whole-file read (the file is looked up after it returns): a test holds
+    // or follows the reads of the stand-in's files here. None by default, and
+    // none after the reset; an empty watch removes it.
+    using ReadWatch = std::function<void(const std::string& filename)>;
+    void setReadWatch(ReadWatch watch);
+
     // When on, a read of a missing file logs "file not found: <name>". Off by
     // default.
     void setFileNotFoundNoticesEnabled(bool enabled);
     bool isFileNotFoundNoticesEnabled() const;
 
-    // Search paths back to none, notices off, the writable folders made by
-    // default removed and a fresh one made on the next ask. Run by the engine's
-    // reset.
+    // Search paths back to none, notices off, no read watch, the writable
+    // folders made by default removed and a fresh one made on the next ask.
+    // Run by the engine's reset.
     void resetForTests();
 
 private:
@@ -105,6 +114,7 @@ private:
     // writes once (under mutex_).
     mutable std::unordered_set<std::string> cleanedFolders_;
     mutable std::atomic<unsigned long> tempCounter_{0};
+    std::shared_ptr<const ReadWatch> readWatch_;  // under mutex_
 };
 
 }  // namespace engine

@@ -638,7 +638,7 @@ private:
             std::printf("loading: step   %-22s %3d%%\n", step.c_str(),
                         static_cast<int>(std::floor(controller.getLoadingPercent())));
             if (step == "config_download" || step == "config_skip") reportDownloads(controller);
-            if (step == "maintain_finish") reportEndpoint();
+            if (step == "maintain_finish") reportEndpoint(controller);
         }
     }
 
@@ -683,10 +683,11 @@ private:
         }
     }
 
-    static void reportEndpoint() {
+    static void reportEndpoint(const LoadingController& controller) {
         LocalDataManager* local = LocalDataManager::getInstance();
-        std::printf("loading:   game server %s:%d zone \"%s\"\n", local->getUserBalanceIp().c_str(),
-                    local->getUserBalancePort(), local->getUserBalanceZone().c_str());
+        const int retries = controller.getLoginRetryTimes();
+        std::printf("loading:   game server %s:%d zone \"%s\"\n", local->getUserBalanceIp(retries).c_str(),
+                    local->getUserBalancePort(retries), local->getUserBalanceZone().c_str());
     }
 
     LoadingSceneRecord record_;

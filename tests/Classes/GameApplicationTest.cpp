@@ -17,6 +17,7 @@
 #include "Plugin/RecordingPlatformClient.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/ZUBFileUtil.h"
+#include "View/Loading/LoadingLayer.h"
 #include "View/MainScene.h"
 #include "View/UIManager.h"
 #include "2d/Scene.h"
@@ -44,11 +45,15 @@ protected:
         engine::GlView* view = engine::GlView::create("app", 640, 1136);
         view->setDesignResolutionSize(640, 1136, engine::ResolutionPolicy::FixedWidth);
         director().setGlView(view);
-        GameApplication::setLoadingSceneFactory([this] {
-            ++loadingScenes;
-            lastLoading = engine::Scene::create();
-            return lastLoading;
-        });
+        // The loading screen's own scene, its session start counted and its
+        // loading held still.
+        LoadingLayer::Hooks quiet;
+        quiet.startSession = [this] { ++loadingScenes; };
+        quiet.startLoading = [] {};
+        quiet.loadingPercent = [] { return 0.0f; };
+        quiet.forceLoadUIResources = [] {};
+        quiet.makeMainScene = [] { return static_cast<engine::Scene*>(nullptr); };
+        LoadingLayer::setHooks(quiet);
         for (const char* name : {APP_WILL_ENTER_BACKGROUND, APP_DID_ENTER_BACKGROUND, APP_WILL_ENTER_FOREGROUND,
                                  APP_DID_ENTER_FOREGROUND}) {
             engine::NotificationCenter::getInstance().addObserver(
@@ -62,7 +67,7 @@ protected:
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
-        GameApplication::setLoadingSceneFactory(nullptr);
+        LoadingLayer::setHooks({});
         SFSClient::getInstance()->setPlatformClient(nullptr);
         LocalDataManager::getInstance()->setUserMusicOn(true);
         LocalDataManager::getInstance()->setUserMusicEffectOn(true);
@@ -81,9 +86,19 @@ protected:
     RecordingPlatformClient transport;
     GameApplication app;
     Log posted;
+    // The loading screens made (their session starts).
     int loadingScenes = 0;
-    engine::Scene* lastLoading = nullptr;
 };
+
+// The running scene holds a loading screen.
+bool runsLoading() {
+    engine::Scene* running = engine::Director::getInstance().getRunningScene();
+    if (running == nullptr) return false;
+    for (engine::Node* child : running->getChildren()) {
+        if (dynamic_cast<LoadingLayer*>(child) != nullptr) return true;
+    }
+    return false;
+}
 
 TEST_F(GameApplicationTest, BackgroundSendsRbStopsTheLoopAndPausesTheSound) {
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
@@ -133,8 +148,12 @@ TEST_F(GameApplicationTest, ForegroundResumesOnlyAMainSceneOlderThanASecond) {
         if (!c.resumes) {
             // The new loading scene takes over in the next frame.
             director().step(1.0f / 60);
-            EXPECT_EQ(director().getRunningScene(), lastLoading);
+            EXPECT_TRUE(runsLoading());
             if (c.mainScene) { EXPECT_EQ(UIManager::getInstance()->getMainScene(), nullptr); }
+        } else {
+            director().step(1.0f / 60);
+            EXPECT_FALSE(runsLoading());
+            EXPECT_NE(UIManager::getInstance()->getMainScene(), nullptr);
         }
         TearDown();
     }
@@ -160,7 +179,7 @@ TEST_F(GameApplicationTest, LaunchMakesTheViewWhenTheHostHasNoneAndShowsTheLoadi
     EXPECT_EQ(director().getGlView()->getViewName(), "QWN");
     EXPECT_EQ(director().getProjection(), engine::Projection::TwoD);
     EXPECT_EQ(loadingScenes, 1);
-    EXPECT_EQ(director().getRunningScene(), lastLoading);
+    EXPECT_TRUE(runsLoading());
     const double interval = director().getAnimationInterval();
     EXPECT_TRUE(interval == 1.0 / 60 || interval == 1.0 / 30);
 }

@@ -117,24 +117,25 @@ bool AccountManager::isAccountLoaded() const { return accountLoaded_; }
 
 void AccountManager::setAccountLoaded(bool loaded) { accountLoaded_ = loaded; }
 
-void AccountManager::doLogin() {
+void AccountManager::doLogin(int retryTimes) {
     pendingLoginType = static_cast<LoginRequest::LoginType>(LocalDataManager::getInstance()->getUserLastLoginType());
-    doConnect();
+    doConnect(retryTimes);
 }
 
-void AccountManager::doLoginByEmailPassword() {
+void AccountManager::doLoginByEmailPassword(int retryTimes) {
     pendingLoginType = LoginRequest::LOGIN_TYPE_EMAIL;
-    doConnect();
+    doConnect(retryTimes);
 }
 
-void AccountManager::doLoginByFacebook() {
+void AccountManager::doLoginByFacebook(int retryTimes) {
     pendingLoginType = LoginRequest::LOGIN_TYPE_FACEBOOK;
-    doConnect();
+    doConnect(retryTimes);
 }
 
-void AccountManager::doConnect() {
+void AccountManager::doConnect(int retryTimes) {
     auto request = std::make_shared<LoginRequest>();
     request->setLoginType(pendingLoginType);
+    request->setRetryTimes(retryTimes);
     LocalDataManager::getInstance()->setUserLastLoginType(pendingLoginType);
     // The previous flow stops observing the connection before the new one starts.
     loginRequestHandler_.reset();

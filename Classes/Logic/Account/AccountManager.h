@@ -37,13 +37,14 @@ public:
     bool isAccountLoaded() const;
     void setAccountLoaded(bool loaded);
 
-    // With the stored last login type (guest when none is stored).
-    void doLogin();
-    void doLoginByEmailPassword();
-    void doLoginByFacebook();
+    // With the stored last login type (guest when none is stored). The count
+    // of failed attempts before this one picks the balance server's address.
+    void doLogin(int retryTimes = 0);
+    void doLoginByEmailPassword(int retryTimes = 0);
+    void doLoginByFacebook(int retryTimes = 0);
     // Starts a new login flow with the pending login type, releasing the
     // previous flow whatever its progress.
-    void doConnect();
+    void doConnect(int retryTimes = 0);
     // The flow of the latest attempt; empty before the first one.
     std::shared_ptr<LoginRequestHandler> getLoginRequestHandler() const;
 

@@ -19,7 +19,12 @@ public:
 
     virtual LoginType getLoginType() const;
     virtual void setLoginType(LoginType loginType);
+    // The failed attempts before this one; it picks the balance server's
+    // address and port.
+    int getRetryTimes() const { return retryTimes_; }
+    void setRetryTimes(int retryTimes) { retryTimes_ = retryTimes; }
 
 private:
     LoginType loginType_ = LOGIN_TYPE_GUEST;
+    int retryTimes_ = 0;
 };

@@ -125,8 +125,9 @@ void LoginRequestHandler::login(const engine::Notice&) {
 
 void LoginRequestHandler::doConnect() {
     LocalDataManager* local = LocalDataManager::getInstance();
-    std::string ip = local->getUserBalanceIp();
-    int port = local->getUserBalancePort();
+    const int retries = request_ ? request_->getRetryTimes() : 0;
+    std::string ip = local->getUserBalanceIp(retries);
+    int port = local->getUserBalancePort(retries);
     std::string zone = local->getUserBalanceZone();
     if (!usable(ip, port, zone)) {
         ip = local->getSFSLastLoginIp();

@@ -35,16 +35,7 @@ void alertNextFrame(std::string title, std::string text, std::function<void()> a
     });
 }
 
-std::function<void()>& openAccountCentre() {
-    static std::function<void()> open;
-    return open;
-}
-
 }  // namespace
-
-void ConfirmPasswordWindow::setAccountCentreOpener(std::function<void()> open) {
-    openAccountCentre() = std::move(open);
-}
 
 ConfirmPasswordWindow* ConfirmPasswordWindow::create() { return engine::createAutoreleased<ConfirmPasswordWindow>(); }
 
@@ -165,13 +156,7 @@ void ConfirmPasswordWindow::onDeviceLockConfirmOK(const engine::Notice& /*object
     if (GameUser* user = GameUser::getInstance()) {
         if (const auto& device = DeviceUtil::getInstance()) user->setDeviceLock(device->getOrNewDeviceUID());
     }
-    alertNextFrame("W300054", "W300055", [] {
-        if (openAccountCentre()) {
-            openAccountCentre()();
-        } else {
-            JUXAccountLayer::openFromScene();
-        }
-    });
+    alertNextFrame("W300054", "W300055", [] { JUXAccountLayer::openFromScene(); });
 }
 
 void ConfirmPasswordWindow::onDeviceLockConfirmError(const engine::Notice& object) {

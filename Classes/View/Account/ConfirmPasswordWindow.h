@@ -45,11 +45,6 @@ public:
     static constexpr const char* kButtonClose = "Button_6_0";  // closes
     static constexpr const char* kTextField = "TextField_10";  // place of the edit box
 
-    // What the device-lock alert's button runs. Empty: the running main
-    // scene refreshes its account centre and opens it
-    // (JUXAccountLayer::openFromScene).
-    static void setAccountCentreOpener(std::function<void()> open);
-
     static ConfirmPasswordWindow* create();
     ~ConfirmPasswordWindow() override;
     bool init() override;

@@ -35,40 +35,22 @@ constexpr const char* kEntriesDiffer = "202666";
 constexpr const char* kCurrentWrong = "202692";
 constexpr const char* kPlaceholder = "xxxxxxxxxxxxxx";
 
-JUXAccountPinCodeLayer::SceneHooks& hooksStore() {
-    static JUXAccountPinCodeLayer::SceneHooks hooks;
-    return hooks;
-}
-
 void nextFrame(std::function<void()> fn) { engine::Director::getInstance().getScheduler().runOnGlThread(std::move(fn)); }
 
 JUXAccountPinCodeLayer* sceneScreen() {
-    if (hooksStore().get) return hooksStore().get();
     MainScene* scene = mainScene();
     return scene != nullptr ? scene->getJUXAccountPinCodeLayer() : nullptr;
 }
 
 void showSceneScreen() {
-    if (hooksStore().show) {
-        hooksStore().show();
-    } else if (MainScene* scene = mainScene()) {
-        scene->showJUXAccountPinCodeLayer();
-    }
+    if (MainScene* scene = mainScene()) scene->showJUXAccountPinCodeLayer();
 }
 
 void closeSceneScreen() {
-    if (hooksStore().close) {
-        hooksStore().close();
-    } else if (MainScene* scene = mainScene()) {
-        scene->closeJUXAccountPinCodeLayer();
-    }
+    if (MainScene* scene = mainScene()) scene->closeJUXAccountPinCodeLayer();
 }
 
 }  // namespace
-
-void JUXAccountPinCodeLayer::setSceneHooks(SceneHooks hooks) { hooksStore() = std::move(hooks); }
-
-const JUXAccountPinCodeLayer::SceneHooks& JUXAccountPinCodeLayer::sceneHooks() { return hooksStore(); }
 
 void JUXAccountPinCodeLayer::openFromScene() {
     JUXAccountPinCodeLayer* layer = sceneScreen();
@@ -91,11 +73,7 @@ JUXAccountPinCodeLayer::~JUXAccountPinCodeLayer() {
 
 bool JUXAccountPinCodeLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
-    if (sceneHooks().pushTitle) {
-        sceneHooks().pushTitle(kTitleKey);
-    } else {
-        UIMenuTopLayer::addUIMenu(kTitleKey, true, false);
-    }
+    UIMenuTopLayer::addUIMenu(kTitleKey, true, false);
     const engine::ViewSize screen = engine::Director::getInstance().getVisibleSize();
 
     createWidget(backgroundWidget, kBackgroundLayout, engine::Vec2(0, 0));
@@ -141,11 +119,7 @@ bool JUXAccountPinCodeLayer::init() {
 }
 
 void JUXAccountPinCodeLayer::onExit() {
-    if (sceneHooks().unhighlightBottomTabs) {
-        sceneHooks().unhighlightBottomTabs();
-    } else {
-        MenuBottomLayer::unhighlightBottomTabs();
-    }
+    MenuBottomLayer::unhighlightBottomTabs();
     TouchChainMiddleLayer::onExit();
 }
 
@@ -273,13 +247,7 @@ void JUXAccountPinCodeLayer::sendPin(const char* repostName) {
 
 void JUXAccountPinCodeLayer::onSetPinCodeOKForCreate(const engine::Notice& /*object*/) {
     if (GameUser* user = GameUser::getInstance()) user->setPinCode(confirmPin);
-    nextFrame([] {
-        if (sceneHooks().showPinCodeFrequency) {
-            sceneHooks().showPinCodeFrequency();
-        } else {
-            CommonPopupLayer::showPinCodeFrequency();
-        }
-    });
+    nextFrame([] { CommonPopupLayer::showPinCodeFrequency(); });
 }
 
 void JUXAccountPinCodeLayer::onSetPinCodeOKForModify(const engine::Notice& /*object*/) {

@@ -47,19 +47,9 @@ public:
         kModify = 2,        // a pin is set: current pin, new pin, then again
     };
 
-    // What the screen asks of the main scene. An empty member takes the
-    // running main scene's screen, opener, close and top bar, and the popup
-    // layer's expiry window and the bottom bar's tabs.
-    struct SceneHooks {
-        std::function<JUXAccountPinCodeLayer*()> get;  // the main scene's screen, made on first use
-        std::function<void()> show;                    // open it as the current screen
-        std::function<void()> close;                   // close it (the scene does so a frame later)
-        std::function<void(const std::string& key)> pushTitle;  // the top bar's title entry
-        std::function<void()> unhighlightBottomTabs;
-        std::function<void()> showPinCodeFrequency;    // default: the popup layer's expiry window
-    };
-    static void setSceneHooks(SceneHooks hooks);
-    static const SceneHooks& sceneHooks();
+    // The screen lives on the running main scene: its title goes on the top
+    // bar, its leaving drops the bottom bar's tab highlight, and a created
+    // pin is followed by the popup layer's expiry window.
     // The main scene's screen refreshed at step 0 and opened; nothing without one.
     static void openFromScene();
     // Queues the closing of the screen for the next frame.

@@ -162,9 +162,7 @@ public:
     void updateEagleAnimation(float dt);
     void updateRandomMovingAnimation(float dt);
     void doUpdateRandomMovingAnimation(float dt);
-    // The ambient choices draw from this source (seeded from the time of day
-    // by default); a test seeds its own.
-    static void setRandomSource(std::function<double()> uniform01);
+    // The ambient choices draw from the engine's source of chance.
     // The device's performance level as the ambient life reads it; below 0
     // (the default) asks the device.
     static void setPerformanceLevelOverride(int level);

@@ -1,11 +1,9 @@
 // The city's ambient life: looping animations, walkers, the eagle, a random
 // walker and static pictures from the table "city_animation", moved from the
 // per-frame update without actions (the eagle's flight excepted).
-#include <chrono>
 #include <map>
 #include <cmath>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "2d/MoveTo.h"
@@ -14,6 +12,7 @@
 #include "2d/SkeletonNode.h"
 #include "2d/SkeletonStore.h"
 #include "2d/Sprite.h"
+#include "core/Random.h"
 #include "Config/Animation/CityAnimationConfig.h"
 #include "Config/Building/BuildingConfigManager.h"
 #include "Data/Building/Building.h"
@@ -27,19 +26,6 @@ namespace {
 
 enum AnimationType { kStatic = 1, kWalker = 2, kEagle = 3, kReturningWalker = 4, kPicture = 5, kRandomWalker = 6 };
 constexpr int kGroundZ = 10;
-
-// Seeded with the microseconds of the time of day at every draw.
-double timeSeededUniform() {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(now).count() % 1000000;
-    std::mt19937 engine(static_cast<std::mt19937::result_type>(micros));
-    return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
-}
-
-std::function<double()>& randomSource() {
-    static std::function<double()> source = timeSeededUniform;
-    return source;
-}
 
 std::shared_ptr<CityAnimationConfig> findRecord(int id) {
     BuildingConfigManager* tables = BuildingConfigManager::getInstance();
@@ -65,10 +51,6 @@ int& performanceOverride() {
 }  // namespace
 
 void VillageLayer::setPerformanceLevelOverride(int level) { performanceOverride() = level; }
-
-void VillageLayer::setRandomSource(std::function<double()> uniform01) {
-    randomSource() = uniform01 ? std::move(uniform01) : std::function<double()>(timeSeededUniform);
-}
 
 bool VillageLayer::isHighPerformance() const {
     if (performanceOverride() >= 0) return performanceOverride() > 1;
@@ -191,7 +173,8 @@ engine::SkeletonNode* VillageLayer::chooseAnimation(const std::vector<int>& ids,
     for (int id : ids) {
         if (const std::shared_ptr<CityAnimationConfig> record = findRecord(id)) total += record->getRate();
     }
-    const double r = randomSource()() * total;
+    // The engine's draw is seeded from the time of day each time.
+    const double r = engine::Random::uniform01() * total;
     double sum = 0;
     bool chosen = false;
     for (int id : ids) {

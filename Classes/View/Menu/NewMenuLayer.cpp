@@ -24,11 +24,6 @@ constexpr int32_t kFrameRestart = 30;
 // The world menu's child whose visibility tells the full-screen state.
 constexpr const char* kWorldMenuSwitch = "Button_26";
 
-NewMenuLayer::QueuePanelHooks& queuePanelHooks() {
-    static NewMenuLayer::QueuePanelHooks hooks = NewMenuLayer::defaultQueuePanelHooks();
-    return hooks;
-}
-
 void setShown(engine::Node* node, bool shown) {
     if (node != nullptr) node->setVisible(shown);
 }
@@ -36,25 +31,6 @@ void setShown(engine::Node* node, bool shown) {
 }  // namespace
 
 bool NewMenuLayer::isNewUser = false;
-
-// The queue panel's class joins here: create, setBaseHeight and onClick of
-// QueuePanelWidget.
-NewMenuLayer::QueuePanelHooks NewMenuLayer::defaultQueuePanelHooks() {
-    QueuePanelHooks hooks;
-    hooks.create = []() -> engine::Node* { return QueuePanelWidget::create(); };
-    hooks.setBaseHeight = [](engine::Node* panel, float height) {
-        if (auto* queues = dynamic_cast<QueuePanelWidget*>(panel)) queues->setBaseHeight(height);
-    };
-    hooks.onClick = [](engine::Node* panel, engine::Touch* touch) {
-        auto* queues = dynamic_cast<QueuePanelWidget*>(panel);
-        return queues != nullptr && queues->onClick(touch);
-    };
-    return hooks;
-}
-
-void NewMenuLayer::setQueuePanelHooks(QueuePanelHooks hooks) { queuePanelHooks() = std::move(hooks); }
-
-const NewMenuLayer::QueuePanelHooks& NewMenuLayer::getQueuePanelHooks() { return queuePanelHooks(); }
 
 NewMenuLayer* NewMenuLayer::create() { return engine::initAutoreleased(new (std::nothrow) NewMenuLayer()); }
 
@@ -339,9 +315,7 @@ void NewMenuLayer::onExitBuildingEditMode(const engine::Notice&) {
 
 void NewMenuLayer::initQueuePanel() {
     if (queuePanel != nullptr) return;
-    const QueuePanelHooks& hooks = queuePanelHooks();
-    if (!hooks.create) return;
-    queuePanel = hooks.create();
+    queuePanel = QueuePanelWidget::create();
     if (queuePanel == nullptr) return;
     queuePanel->setAnchorPoint(engine::Vec2(0, 0));
     queuePanel->setLocalZOrder(kQueuePanelZOrder);
@@ -351,14 +325,13 @@ void NewMenuLayer::initQueuePanel() {
 
 void NewMenuLayer::placeQueuePanel(float top) {
     if (queuePanel == nullptr) return;
-    const QueuePanelHooks& hooks = queuePanelHooks();
-    if (hooks.setBaseHeight) hooks.setBaseHeight(queuePanel, top);
+    if (auto* queues = dynamic_cast<QueuePanelWidget*>(queuePanel)) queues->setBaseHeight(top);
     queuePanel->setPosition(engine::Vec2(0, top - queuePanel->getContentSize().height));
 }
 
 bool NewMenuLayer::onQueuePanelClicked(engine::Touch* touch) {
-    const QueuePanelHooks& hooks = queuePanelHooks();
-    return queuePanel != nullptr && hooks.onClick && hooks.onClick(queuePanel, touch);
+    auto* queues = dynamic_cast<QueuePanelWidget*>(queuePanel);
+    return queues != nullptr && queues->onClick(touch);
 }
 
 // ---- Taps.

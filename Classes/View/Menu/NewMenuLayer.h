@@ -63,21 +63,6 @@ public:
     // The world menu's place below the top of the layer.
     static constexpr float kWorldMenuDrop = 107;
 
-    // The queue panel as the HUD drives it: by default the panel's own class
-    // once it is built; without hooks the HUD has no queue panel.
-    struct QueuePanelHooks {
-        // A new panel (autoreleased), or null.
-        std::function<engine::Node*()> create;
-        // The y below which the panel hangs.
-        std::function<void(engine::Node*, float)> setBaseHeight;
-        // True when the panel took the tap.
-        std::function<bool(engine::Node*, engine::Touch*)> onClick;
-    };
-    static QueuePanelHooks defaultQueuePanelHooks();
-    // For HUDs made after the call.
-    static void setQueuePanelHooks(QueuePanelHooks hooks);
-    static const QueuePanelHooks& getQueuePanelHooks();
-
     // Whether the new-user tutorial ran when the last HUD was made.
     static bool isNewUser;
 
@@ -98,13 +83,6 @@ public:
     // The tips (city buff button, event panel, online prize and
     // first-purchase chests, casino and blog shortcuts) wait for the
     // tutorial's unlock cartoon "jiesuo" and then fly in.
-    struct TipsHooks {
-        // The alliance recommendation once the tutorial has finished
-        // (`showAllianceRecommand` by default; tests may leave it out).
-        std::function<void(NewMenuLayer*)> showAllianceRecommand;
-    };
-    static TipsHooks defaultTipsHooks();
-    static void setTipsHooks(TipsHooks hooks);
 
     // The five animations of the HUD's widgets, cut from one shared sheet,
     // in the order they are registered.
@@ -239,20 +217,10 @@ public:
 
     // ---- The status buttons: city buff, march info, event panel, alarm and
     // alliance help (NewMenuLayerStatus.cpp).
-    struct StatusHooks {
-        // Opens the city buff screen; nothing without it.
-        std::function<void()> openCityBuff;
-        // The kingdom title ids held by the player on its world server.
-        std::function<std::vector<int>()> heldKingdomTitles;
-        // The alarm kind bit of an incoming march; 0 when none of the six
-        // march tests holds (it then counts as an attack).
-        std::function<uint8_t(const MarchQueue&)> alarmKindOf;
-        // Whether the tutorial step of the id is done.
-        std::function<bool(int)> isGuideStepDone;
-    };
-    static StatusHooks defaultStatusHooks();
-    // For HUDs made, and updates run, after the call.
-    static void setStatusHooks(StatusHooks hooks);
+    // The city buff button opens the city buff screen; the buff icons add
+    // those of the kingdom titles the player holds on its world server; an
+    // incoming march's alarm kind comes from the six march tests (none of
+    // them: an attack).
 
     static constexpr const char* kStatusLayout = "new/interface_new_09_1";
     static constexpr const char* kEventLayout = "new/interface_new_08_1";
@@ -280,8 +248,7 @@ public:
     // Run when the HUD shows its tips: 0.3 s later the unlock guide counts as
     // done and "guide_waiting_update" tells the tutorial ("command" "jiesuo").
     void completeUnlockGuide();
-    // Whether the tutorial counts the step as done: the status hook when set,
-    // else the tutorial manager.
+    // Whether the tutorial manager counts the step as done.
     static bool isGuideStepDone(int stepId);
 
     engine::Node* getCityBuffPanel() const { return cityBuffPanel; }
@@ -302,17 +269,6 @@ public:
         int64_t id = 0;
         std::string tips;
     };
-    struct TaskHooks {
-        // The recommended quests in order; none without the quest store.
-        std::function<std::vector<RecommendQuest>()> recommendQuests;
-        // The guide layer points the player towards the quest's task.
-        std::function<void(NewTutorialLayer*, const std::shared_ptr<QuestDesc>&)> showTaskGuide;
-        // A new help icon (autoreleased), or null; and its answer to a tap.
-        std::function<engine::Widget*()> createQuestWidget;
-        std::function<bool(engine::Widget*, engine::Touch*)> onQuestWidgetClicked;
-    };
-    static TaskHooks defaultTaskHooks();
-    static void setTaskHooks(TaskHooks hooks);
 
     static constexpr const char* kTaskLayout = "new/interface_new_03_1";
     static constexpr const char* kTaskArmature = "mission_guide";

@@ -74,11 +74,6 @@ uint8_t marchAlarmKind(const MarchQueue& march) {
     return 0;
 }
 
-NewMenuLayer::StatusHooks& statusHooks() {
-    static NewMenuLayer::StatusHooks hooks = NewMenuLayer::defaultStatusHooks();
-    return hooks;
-}
-
 struct AlarmKind {
     uint8_t bit;
     const char* icon;
@@ -180,38 +175,23 @@ void removeTagged(engine::Node* parent, int firstTag, std::size_t count) {
     for (std::size_t k = 0; k < count; ++k) parent->removeChildByTag(firstTag + static_cast<int>(k), true);
 }
 
+// The titles the player holds in the own kingdom, as its war data last said.
+std::vector<int> heldKingdomTitles() {
+    std::vector<int> held;
+    GameUser* user = GameUser::getInstance();
+    WorldDataManager* store = WorldDataManager::getInstance();
+    if (user == nullptr || store == nullptr || user->getId().empty()) return held;
+    const std::shared_ptr<KingdomWarData> war = store->getKingdomWarData(user->getWorldServerId());
+    if (war == nullptr) return held;
+    for (const auto& entry : war->getTitles()) {
+        if (entry.second != nullptr && entry.second->uid == user->getId()) held.push_back(entry.first);
+    }
+    return held;
+}
+
 }  // namespace
 
-NewMenuLayer::StatusHooks NewMenuLayer::defaultStatusHooks() {
-    StatusHooks hooks;
-    hooks.openCityBuff = [] {
-        if (ItemController* items = ItemController::getInstance()) items->openCityBuffLayer();
-    };
-    hooks.alarmKindOf = marchAlarmKind;
-    // The titles the player holds in the own kingdom, as its war data last said.
-    hooks.heldKingdomTitles = [] {
-        std::vector<int> held;
-        GameUser* user = GameUser::getInstance();
-        WorldDataManager* store = WorldDataManager::getInstance();
-        if (user == nullptr || store == nullptr || user->getId().empty()) return held;
-        const std::shared_ptr<KingdomWarData> war = store->getKingdomWarData(user->getWorldServerId());
-        if (war == nullptr) return held;
-        for (const auto& entry : war->getTitles()) {
-            if (entry.second != nullptr && entry.second->uid == user->getId()) held.push_back(entry.first);
-        }
-        return held;
-    };
-    hooks.isGuideStepDone = [](int stepId) { return TutorialUIManager::getInstance()->isGuideDone(stepId); };
-    return hooks;
-}
-
-bool NewMenuLayer::isGuideStepDone(int stepId) {
-    const StatusHooks& hooks = statusHooks();
-    return hooks.isGuideStepDone ? hooks.isGuideStepDone(stepId)
-                                 : TutorialUIManager::getInstance()->isGuideDone(stepId);
-}
-
-void NewMenuLayer::setStatusHooks(StatusHooks hooks) { statusHooks() = std::move(hooks); }
+bool NewMenuLayer::isGuideStepDone(int stepId) { return TutorialUIManager::getInstance()->isGuideDone(stepId); }
 
 engine::Node* NewMenuLayer::getGuideButton(const std::string& name) const {
     auto it = guideButtons.find(name);
@@ -297,8 +277,7 @@ bool NewMenuLayer::onAdsClicked(engine::Touch* touch) {
         return widget != nullptr && ui_is_clicked(widget, touch);
     };
     if (hit(cityBuffPanel)) {
-        const StatusHooks& hooks = statusHooks();
-        if (hooks.openCityBuff) hooks.openCityBuff();
+        if (ItemController* items = ItemController::getInstance()) items->openCityBuffLayer();
         return true;
     }
     if (hit(eventPanel)) {
@@ -368,17 +347,14 @@ void NewMenuLayer::updateCityBuff() {
             addByType(buff->getType(), buff->getId(), false);
         }
     }
-    const StatusHooks& hooks = statusHooks();
-    if (hooks.heldKingdomTitles) {
-        for (int title : hooks.heldKingdomTitles()) {
-            // Records without a title have 0 there.
-            if (title == 0) continue;
-            for (const auto& entry : records) {
-                if (entry.second == nullptr || entry.second->getTitle() != title) continue;
-                ids.push_back(title);
-                const std::string icon = entry.second->getIconMain();
-                icons[icon] = icon;
-            }
+    for (int title : heldKingdomTitles()) {
+        // Records without a title have 0 there.
+        if (title == 0) continue;
+        for (const auto& entry : records) {
+            if (entry.second == nullptr || entry.second->getTitle() != title) continue;
+            ids.push_back(title);
+            const std::string icon = entry.second->getIconMain();
+            icons[icon] = icon;
         }
     }
 
@@ -561,11 +537,10 @@ void NewMenuLayer::updateAlarm() {
     BattleDataManager* battles = BattleDataManager::getInstance();
     std::shared_ptr<SentryAlarmPageData> page = battles != nullptr ? battles->getSentryAlarmPageData() : nullptr;
     if (page == nullptr) return;
-    const StatusHooks& hooks = statusHooks();
     uint8_t kinds = 0;
     for (const std::shared_ptr<MarchQueue>& march : page->getMarchQueue()) {
         if (march == nullptr) continue;
-        const uint8_t kind = hooks.alarmKindOf ? hooks.alarmKindOf(*march) : marchAlarmKind(*march);
+        const uint8_t kind = marchAlarmKind(*march);
         kinds |= kind != 0 ? kind : kAlarmAttack;
     }
     engine::Node* parent = alarmIcon != nullptr ? alarmIcon->getParent() : nullptr;

@@ -36,14 +36,15 @@ namespace {
 
 constexpr float kTaskPulseSeconds = 2.0f;
 
-NewMenuLayer::TaskHooks& taskHooks() {
-    static NewMenuLayer::TaskHooks hooks = NewMenuLayer::defaultTaskHooks();
-    return hooks;
-}
-
+// The quest store's recommended quests, in its order.
 std::vector<NewMenuLayer::RecommendQuest> recommendQuests() {
-    const NewMenuLayer::TaskHooks& hooks = taskHooks();
-    return hooks.recommendQuests ? hooks.recommendQuests() : std::vector<NewMenuLayer::RecommendQuest>{};
+    std::vector<NewMenuLayer::RecommendQuest> quests;
+    QuestDataManager* store = QuestDataManager::getInstance();
+    if (store == nullptr) return quests;
+    for (const std::shared_ptr<QuestData>& quest : store->getRecommendQuests()) {
+        if (quest) quests.push_back({quest->getId(), quest->getTips()});
+    }
+    return quests;
 }
 
 bool taskGuideOn() {
@@ -52,30 +53,6 @@ bool taskGuideOn() {
 }
 
 }  // namespace
-
-NewMenuLayer::TaskHooks NewMenuLayer::defaultTaskHooks() {
-    TaskHooks hooks;
-    hooks.showTaskGuide = [](NewTutorialLayer* guide, const std::shared_ptr<QuestDesc>& quest) {
-        if (guide != nullptr) guide->showTaskGuide(quest);
-    };
-    hooks.recommendQuests = [] {
-        std::vector<RecommendQuest> quests;
-        QuestDataManager* store = QuestDataManager::getInstance();
-        if (store == nullptr) return quests;
-        for (const std::shared_ptr<QuestData>& quest : store->getRecommendQuests()) {
-            if (quest) quests.push_back({quest->getId(), quest->getTips()});
-        }
-        return quests;
-    };
-    hooks.createQuestWidget = []() -> engine::Widget* { return MenuQuestWidget::create(); };
-    hooks.onQuestWidgetClicked = [](engine::Widget* widget, engine::Touch* touch) {
-        auto* help = dynamic_cast<MenuQuestWidget*>(widget);
-        return help != nullptr && help->onClick(touch);
-    };
-    return hooks;
-}
-
-void NewMenuLayer::setTaskHooks(TaskHooks hooks) { taskHooks() = std::move(hooks); }
 
 void NewMenuLayer::initTaskPanel() {
     if (taskPanel != nullptr) return;
@@ -171,8 +148,8 @@ bool NewMenuLayer::onTaskPanelClicked(engine::Touch* touch) {
             const std::shared_ptr<QuestDesc> record = QuestDesc::getQuestDesc(static_cast<int>(quest.id));
             if (record == nullptr || record->getGuideX().empty()) continue;
             MainScene* scene = getMainScene();
-            const TaskHooks& hooks = taskHooks();
-            if (scene != nullptr && hooks.showTaskGuide) hooks.showTaskGuide(scene->getGuideLayer(), record);
+            NewTutorialLayer* guide = scene != nullptr ? scene->getGuideLayer() : nullptr;
+            if (guide != nullptr) guide->showTaskGuide(record);
             return true;
         }
     }
@@ -185,8 +162,7 @@ void NewMenuLayer::onTaskPanelShowOrHide(const engine::Notice&) {
 
 void NewMenuLayer::initQuestPanel() {
     if (questWidget != nullptr) return;
-    const TaskHooks& hooks = taskHooks();
-    engine::Widget* widget = hooks.createQuestWidget ? hooks.createQuestWidget() : nullptr;
+    engine::Widget* widget = MenuQuestWidget::create();
     if (widget == nullptr) return;
     widget->setAnchorPoint(engine::Vec2(0, 0));
     widget->setPosition(engine::Vec2(0, 600));
@@ -199,8 +175,6 @@ void NewMenuLayer::initQuestPanel() {
 }
 
 bool NewMenuLayer::onMenuQuestClicked(engine::Touch* touch) {
-    auto* widget = dynamic_cast<engine::Widget*>(questWidget);
-    if (widget == nullptr || !widget->isVisible()) return false;
-    const TaskHooks& hooks = taskHooks();
-    return hooks.onQuestWidgetClicked && hooks.onQuestWidgetClicked(widget, touch);
+    auto* help = dynamic_cast<MenuQuestWidget*>(questWidget);
+    return help != nullptr && help->isVisible() && help->onClick(touch);
 }

@@ -32,11 +32,6 @@
 
 namespace {
 
-NewMenuLayer::TipsHooks& tipsHooks() {
-    static NewMenuLayer::TipsHooks hooks = NewMenuLayer::defaultTipsHooks();
-    return hooks;
-}
-
 // The key of the current tutorial step's UI area: the second piece of its
 // area text; empty without a step that limits touches to the UI.
 std::string currentGuideKey() {
@@ -63,14 +58,6 @@ void flyIn(engine::Node* node, float startX) {
 }
 
 }  // namespace
-
-NewMenuLayer::TipsHooks NewMenuLayer::defaultTipsHooks() {
-    TipsHooks hooks;
-    hooks.showAllianceRecommand = [](NewMenuLayer* layer) { layer->showAllianceRecommand(); };
-    return hooks;
-}
-
-void NewMenuLayer::setTipsHooks(TipsHooks hooks) { tipsHooks() = std::move(hooks); }
 
 const std::vector<std::string>& NewMenuLayer::uiAnimationTable() {
     // The online prize chest, the task panel, the help icon, the
@@ -172,8 +159,7 @@ void NewMenuLayer::onGuideCartoonPlay(const engine::Notice& object) {
 void NewMenuLayer::onGuideHasFinished(const engine::Notice&) {
     if (cityBuffPanel != nullptr) cityBuffPanel->setVisible(true);
     updateEvent();
-    const TipsHooks& hooks = tipsHooks();
-    if (hooks.showAllianceRecommand) hooks.showAllianceRecommand(this);
+    showAllianceRecommand();
     if (LocalDataManager* local = LocalDataManager::getInstance()) local->setUserShouldShowQuestIcon(true);
     initQuestPanel();
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Config/ConfigController.h"
+#include "DatabaseReads.h"
 #include "Config/ConfigManager.h"
 #include "Config/Equipment/EquipmentConfig.h"
 #include "Config/Equipment/GemConfig.h"
@@ -60,14 +61,6 @@ const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
   <table name="data_config"><row id="march_speed" k1="1.5" k2="4" k1_tips="fast"/></table>
 </database>)";
 
-std::vector<int> allSteps(int runs = 1) {
-    std::vector<int> steps;
-    for (int r = 0; r < runs; ++r) {
-        for (int i = 1; i <= kSteps; ++i) steps.push_back(i);
-    }
-    return steps;
-}
-
 // GL-thread observer of the end of the load; notes the registry's count at
 // each delivery.
 class FinishWatcher {
@@ -108,39 +101,14 @@ int finishesPosted(const FinishWatcher& watcher) {
     return watcher.deliveries.load() + static_cast<int>(MTNotificationQueue::getInstance()->uiQueueSize());
 }
 
-// Step numbers seen by the step hook, from any thread.
-class StepLog {
-public:
-    void add(int step) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        steps_.push_back(step);
-    }
-    std::vector<int> steps() const {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return steps_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<int> steps_;
-};
-
 class ConfigManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         manager = ConfigManager::getInstance();
         ASSERT_NE(manager, nullptr);
     }
-    void hookSteps(std::function<void(int)> extra = nullptr) {
-        manager->setStepHook([this, extra](int step) {
-            log.add(step);
-            if (extra) extra(step);
-        });
-    }
-
     ConfigManager* manager = nullptr;
     TableDatabaseFile database;
-    StepLog log;
 };
 
 TEST_F(ConfigManagerTest, FullLoadFillsTheTablesAndPostsTheFinish) {
@@ -180,11 +148,11 @@ TEST_F(ConfigManagerTest, LoadAfterACompleteRunOnlyPostsTheFinish) {
     ASSERT_TRUE(database.write(kDatabase));
     manager->loadConfig();
     MailDesc* mail = manager->getMailDesc(1);
-    hookSteps();
+    DatabaseReads reads;
     FinishWatcher watcher;
 
     manager->loadConfig();
-    EXPECT_TRUE(log.steps().empty());
+    EXPECT_EQ(reads.count(), 0) << "no step runs again";
     EXPECT_EQ(manager->getCount(), kSteps);
     ASSERT_TRUE(watcher.drainUntil(2));
     EXPECT_EQ(manager->getMailDesc(1), mail);
@@ -257,10 +225,9 @@ TEST_F(ConfigManagerTest, ADamagedDatabaseFailsTheLoadAndAMendedOneLoadsWhole) {
 
         // Mended, the next load runs every step again and gets the tables.
         ASSERT_TRUE(file.write(kDatabase));
-        StepLog steps;
-        manager->setStepHook([&](int step) { steps.add(step); });
+        DatabaseReads reads;
         manager->loadConfig();
-        EXPECT_EQ(steps.steps(), allSteps());
+        EXPECT_EQ(reads.count(), 1);
         EXPECT_EQ(manager->getCount(), kSteps);
         EXPECT_EQ(manager->getLoadError(), "");
         EXPECT_NE(manager->getMailDesc(1), nullptr);
@@ -268,55 +235,40 @@ TEST_F(ConfigManagerTest, ADamagedDatabaseFailsTheLoadAndAMendedOneLoadsWhole) {
     }
 }
 
-TEST_F(ConfigManagerTest, ThrowingStepIsSkippedAndTheNextLoadStartsOver) {
-    struct Case {
-        std::function<void()> raise;
-        const char* line;
-    };
-    const Case cases[] = {
-        {[] { throw std::logic_error("boom"); }, "ConfigManager logic error boom"},
-        {[] { throw std::runtime_error("boom"); }, "ConfigManager error boom"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        engine::Engine::reset();
-        manager = ConfigManager::getInstance();
-        TableDatabaseFile file;
-        ASSERT_TRUE(file.write(kDatabase));
-        FinishWatcher watcher;
-        LogCapture logs;
-        StepLog steps;
-        bool failed = false;
-        manager->setStepHook([&](int step) {
-            steps.add(step);
-            if (step == 20 && !failed) {
-                failed = true;
-                c.raise();
-            }
-        });
-        manager->loadConfig();
+// The database read by the load's first step is gone when the step reads
+// it: that step fails with its error line, the others run, and the next load
+// starts over from a count of 0.
+TEST_F(ConfigManagerTest, AFailedStepIsSkippedAndTheNextLoadStartsOver) {
+    engine::Engine::reset();
+    manager = ConfigManager::getInstance();
+    TableDatabaseFile file;
+    ASSERT_TRUE(file.write(kDatabase));
+    FinishWatcher watcher;
+    LogCapture logs;
+    int countAtFirstStep = -1;
+    DatabaseReads reads([&](int read) {
+        if (read == 1) {
+            file.writeRaw("");
+        } else {
+            countAtFirstStep = manager->getCount();
+        }
+    });
+    manager->loadConfig();
 
-        EXPECT_TRUE(logs.contains(c.line));
-        EXPECT_EQ(manager->getCount(), kSteps - 1);
-        EXPECT_EQ(manager->getLoadError(), "step 20 (tutorialx): boom");
-        EXPECT_EQ(steps.steps(), allSteps());              // the run went on after the failure
-        EXPECT_NE(manager->getSoundDesc(7), nullptr);      // step 28
-        ASSERT_TRUE(watcher.drainUntil(1));
+    EXPECT_TRUE(logs.contains("ConfigManager error no table in the database"));
+    EXPECT_EQ(manager->getCount(), kSteps - 1);  // the run went on after the failure
+    EXPECT_EQ(manager->getLoadError(), "step 1 (config/Database.yy): no table in the database (missing or empty)");
+    ASSERT_TRUE(watcher.drainUntil(1));
 
-        int countAtFirstStep = -1;
-        StepLog again;
-        manager->setStepHook([&](int step) {
-            if (step == 1) countAtFirstStep = manager->getCount();
-            again.add(step);
-        });
-        manager->loadConfig();
-        EXPECT_EQ(again.steps(), allSteps());
-        EXPECT_EQ(countAtFirstStep, 0);
-        EXPECT_EQ(manager->getCount(), kSteps);
-        EXPECT_EQ(manager->getLoadError(), "");
-        ASSERT_TRUE(watcher.drainUntil(2));
-        EXPECT_EQ(watcher.counts, (std::vector<int>{kSteps - 1, kSteps}));
-    }
+    ASSERT_TRUE(file.write(kDatabase));
+    manager->loadConfig();
+    EXPECT_EQ(reads.count(), 2);
+    EXPECT_EQ(countAtFirstStep, 0);
+    EXPECT_EQ(manager->getCount(), kSteps);
+    EXPECT_EQ(manager->getLoadError(), "");
+    EXPECT_NE(manager->getSoundDesc(7), nullptr);  // step 28
+    ASSERT_TRUE(watcher.drainUntil(2));
+    EXPECT_EQ(watcher.counts, (std::vector<int>{kSteps - 1, kSteps}));
 }
 
 // Two loads started together: the second waits for the first, so the steps
@@ -331,26 +283,21 @@ TEST_F(ConfigManagerTest, TwoLoadsAtOnceNeverOverlap) {
         FinishWatcher watcher;
 
         std::atomic<bool> secondStarted{false};
-        std::atomic<int> inHook{0};
-        std::atomic<int> overlap{0};
-        std::atomic<int> stepFives{0};
-        std::atomic<int> stepOnes{0};
         std::atomic<int> postedBeforeSecondRun{-1};
-        StepLog steps;
-        manager->setStepHook([&](int step) {
-            if (++inHook > 1) ++overlap;
-            steps.add(step);
-            if (step == 1 && stepOnes++ == 1) postedBeforeSecondRun = finishesPosted(watcher);
-            const bool first = step == 5 && stepFives++ == 0;
-            --inHook;
-            if (first) {
-                // The second load is under way while the first still has steps to run.
+        // The first load's first step waits for the second load to be under
+        // way; a failing first load finds the database gone, the rerun finds
+        // it back.
+        DatabaseReads reads([&](int read) {
+            if (read == 1) {
                 waitFor([&] { return secondStarted.load(); });
-                if (firstFails) throw std::runtime_error("held");
+                if (firstFails) file.writeRaw("");
+            } else {
+                postedBeforeSecondRun = finishesPosted(watcher);
+                file.write(kDatabase);
             }
         });
         std::thread one([&] { manager->loadConfig(); });
-        ASSERT_TRUE(waitFor([&] { return stepFives.load() == 1; }));
+        ASSERT_TRUE(waitFor([&] { return reads.count() == 1; }));
         std::thread two([&] {
             secondStarted = true;
             manager->loadConfig();
@@ -360,8 +307,8 @@ TEST_F(ConfigManagerTest, TwoLoadsAtOnceNeverOverlap) {
         one.join();
         two.join();
 
-        EXPECT_EQ(overlap.load(), 0);
-        EXPECT_EQ(steps.steps(), allSteps(firstFails ? 2 : 1));
+        EXPECT_EQ(reads.mostAtOnce(), 1);
+        EXPECT_EQ(reads.count(), firstFails ? 2 : 1);
         EXPECT_EQ(manager->getCount(), kSteps);
         ASSERT_EQ(watcher.counts.size(), 2u);
         EXPECT_EQ(watcher.counts.back(), kSteps);
@@ -384,7 +331,7 @@ TEST_F(ConfigManagerTest, LoadingInitStartedRunsTheLoadThroughTheTaskManager) {
     AsyncTaskManager* tasks = AsyncTaskManager::getInstance();
     ASSERT_NE(tasks, nullptr);
     tasks->init();
-    hookSteps();
+    DatabaseReads reads;
     FinishWatcher watcher;
 
     MTNotificationQueue::getInstance()->postNotification(UI_LOADING_INIT_STARTED);
@@ -397,7 +344,7 @@ TEST_F(ConfigManagerTest, LoadingInitStartedRunsTheLoadThroughTheTaskManager) {
     MTNotificationQueue::getInstance()->postNotification(UI_LOADING_INIT_STARTED);
     ASSERT_TRUE(watcher.drainUntil(3));
     EXPECT_EQ(watcher.counts, (std::vector<int>{kSteps, kSteps, kSteps}));
-    EXPECT_EQ(log.steps(), allSteps());
+    EXPECT_EQ(reads.count(), 1);
     EXPECT_TRUE(tasks->shutdown());
 }
 
@@ -410,12 +357,12 @@ TEST(ConfigManagerExitTest, ExitDuringALoadIsClean) {
             TableDatabaseFile file;
             if (!file.write(kDatabase)) std::exit(4);
             VUVIVO::getInstance();  // made on the GL thread at launch
-            ConfigManager* manager = ConfigManager::getInstance();
+            ConfigManager::getInstance();
             AsyncTaskManager::getInstance();
             std::atomic<bool> loading{false};
-            manager->setStepHook([&](int step) {
+            DatabaseReads reads([&](int) {
                 loading = true;
-                if (step == 3) std::this_thread::sleep_for(20ms);  // a slow table, not a wait
+                std::this_thread::sleep_for(20ms);  // a slow file, not a wait
             });
             MTNotificationQueue::getInstance()->postNotification(UI_LOADING_INIT_STARTED);
             if (!waitFor([&] { return loading.load(); })) std::exit(3);

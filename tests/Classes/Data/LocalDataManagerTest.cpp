@@ -183,10 +183,6 @@ TEST(LocalDataManagerTest, BalanceServerRotatesAddressesThenPorts) {
         EXPECT_EQ(local()->getUserBalanceIp(c.retries), c.ip) << c.retries;
         EXPECT_EQ(local()->getUserBalancePort(c.retries), c.port) << c.retries;
     }
-    int retries = 4;
-    LocalDataManager::setRetryTimesSource([&retries] { return retries; });
-    EXPECT_EQ(local()->getUserBalanceIp(), "v4");
-    EXPECT_EQ(local()->getUserBalancePort(), 2);
 }
 
 TEST(LocalDataManagerTest, SettingsSurviveARestartOfTheStore) {

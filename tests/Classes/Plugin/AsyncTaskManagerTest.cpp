@@ -3,6 +3,7 @@
 #include "Waiting.h"
 
 #include <atomic>
+#include <memory>
 #include <cstdlib>
 #include <chrono>
 #include <condition_variable>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "LogCapture.h"
+#include "../Config/DatabaseReads.h"
+#include "../Config/TableDatabaseFile.h"
 #include "Config/ConfigManager.h"
 #include "Plugin/AsyncTaskManager.h"
 #include "Plugin/Kivo/VUVIVO.h"
@@ -48,6 +51,18 @@ public:
     std::thread::id lastThread;
 };
 
+// Holds the table store's first step, the database's read, until the gate
+// opens, counting the loads that reach it; the hold lasts as long as what
+// comes back. No database is there: the step then fails, so every load runs
+// its steps again.
+std::unique_ptr<DatabaseReads> holdTableLoads(Gate& gate, std::atomic<bool>& loading, std::atomic<int>& loads) {
+    return std::make_unique<DatabaseReads>([&](int) {
+        loading = true;
+        gate.wait();
+        ++loads;
+    });
+}
+
 class AsyncTaskManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -58,9 +73,10 @@ protected:
     }
     void TearDown() override {
         EXPECT_TRUE(manager->shutdown());
-        ConfigManager::getInstance()->setStepHook(nullptr);
+        reads.reset();
     }
     AsyncTaskManager* manager = nullptr;
+    std::unique_ptr<DatabaseReads> reads;
 };
 
 TEST_F(AsyncTaskManagerTest, WorkerPumpDeliversOnItsOwnThread) {
@@ -81,23 +97,11 @@ TEST_F(AsyncTaskManagerTest, InitOnARunningManagerChangesNothing) {
     EXPECT_EQ(notification->eventCount(), 1u);
 }
 
-// Holds the table store's first step until the gate opens, counting the loads
-// that reach it; the step then fails, so every load runs its steps again.
-void holdTableLoads(Gate& gate, std::atomic<bool>& loading, std::atomic<int>& loads) {
-    ConfigManager::getInstance()->setStepHook([&](int step) {
-        if (step != 1) return;
-        loading = true;
-        gate.wait();
-        ++loads;
-        throw std::runtime_error("held load");
-    });
-}
-
 TEST_F(AsyncTaskManagerTest, LoadingInitStartedRunsOneTableLoadBesideThePump) {
     std::atomic<int> loads{0};
     std::atomic<bool> loading{false};
     Gate gate;
-    holdTableLoads(gate, loading, loads);
+    reads = holdTableLoads(gate, loading, loads);
     PumpWatcher watcher("during_load");
 
     MTNotificationQueue::getInstance()->postNotification("ui_loading_init_started");
@@ -162,10 +166,13 @@ bool tableLoadFinished() {
 
 // The load is the table store's own: its steps run and its finish is posted.
 TEST_F(AsyncTaskManagerTest, TheLoadRunsTheTableStoresSteps) {
-    std::atomic<int> steps{0};
-    ConfigManager::getInstance()->setStepHook([&](int) { ++steps; });
+    TableDatabaseFile database;
+    ASSERT_TRUE(database.write("<database><table name=\"mail\"><row id=\"1\" tab=\"1\" type=\"1\"/></table></database>"));
+    DatabaseReads watched;
     manager->loadConfig();
-    EXPECT_EQ(steps.load(), ConfigManager::getInstance()->getTotal());
+    EXPECT_EQ(watched.count(), 1);
+    EXPECT_EQ(ConfigManager::getInstance()->getCount(), ConfigManager::getInstance()->getTotal());
+    EXPECT_EQ(ConfigManager::getInstance()->getLoadError(), "");
     EXPECT_TRUE(tableLoadFinished());
 }
 
@@ -173,7 +180,7 @@ TEST_F(AsyncTaskManagerTest, ShutdownStopsBothLoopsAndIsBounded) {
     std::atomic<bool> loading{false};
     std::atomic<int> loads{0};
     Gate gate;
-    holdTableLoads(gate, loading, loads);
+    reads = holdTableLoads(gate, loading, loads);
     auto update = manager->getUpdateQueue();
     auto notification = manager->getNotificationQueue();
     manager->onLoadingInitStarted(nullptr);
@@ -249,7 +256,7 @@ TEST(AsyncTaskManagerExitTest, ExitWaitsForAStuckLoadOnlyUpToTheBound) {
             Gate never;
             std::atomic<bool> loading{false};
             std::atomic<int> loads{0};
-            holdTableLoads(never, loading, loads);
+            const auto held = holdTableLoads(never, loading, loads);
             AsyncTaskManager::getInstance()->onLoadingInitStarted(nullptr);
             if (!waitFor([&] { return loading.load(); })) std::exit(3);
             std::exit(0);

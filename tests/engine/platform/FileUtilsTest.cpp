@@ -246,3 +246,27 @@ TEST(FileUtilsWrite, ConcurrentReadersNeverSeeAPartialFile) {
     EXPECT_EQ(bad.load(), 0);
     EXPECT_GE(reads.load(), 60);
 }
+
+TEST(FileUtilsReadWatch, EveryWholeFileReadIsSeenBeforeTheFileIsLookedUpUntilTheWatchGoes) {
+    const std::string folder = files().getWritablePath() + "watched/";
+    ASSERT_TRUE(files().createDirectory(folder));
+    ASSERT_TRUE(files().writeStringToFile("old", folder + "a.txt"));
+    files().setSearchPaths({folder});
+    std::vector<std::string> seen;
+    files().setReadWatch([&](const std::string& name) {
+        seen.push_back(name);
+        // The read that follows finds what the watch left.
+        if (name == "a.txt") files().writeStringToFile("new", folder + "a.txt");
+    });
+    EXPECT_EQ(files().getStringFromFile("a.txt"), "new");
+    EXPECT_TRUE(files().getDataFromFile("missing.bin").empty());
+    files().getValueMapFromFile("a.plist");
+    EXPECT_EQ(seen, (std::vector<std::string>{"a.txt", "missing.bin", "a.plist"}));
+
+    files().setReadWatch(nullptr);
+    files().getStringFromFile("a.txt");
+    files().setReadWatch([&](const std::string& name) { seen.push_back(name); });
+    engine::Engine::reset();
+    files().getStringFromFile(folder + "a.txt");
+    EXPECT_EQ(seen.size(), 3u) << "none without a watch, none after the reset";
+}

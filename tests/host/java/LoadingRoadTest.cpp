@@ -253,7 +253,7 @@ TEST_F(LoadingRoadTest, MainRoadDownloadsVerifiedFilesLogsInAndEntersTheGame) {
     EXPECT_EQ(ConfigManager::getInstance()->getCount(), ConfigManager::getInstance()->getTotal());
 
     // The status answer's endpoint took the login to the game server.
-    EXPECT_EQ(LocalDataManager::getInstance()->getUserBalancePort(), game_.port());
+    EXPECT_EQ(LocalDataManager::getInstance()->getUserBalancePort(controller_->getLoginRetryTimes()), game_.port());
     ASSERT_EQ(http_.requestCount("/status"), 1u);
     expectFilledPlayerState();
     expectNothingHalfWritten();

@@ -36,10 +36,6 @@ void openResourceHelp(const std::shared_ptr<AllianceMember>& member) {
     if (WorldController* world = WorldController::getInstance()) world->showResourceHelp(member);
 }
 
-BuildingTradeHallLayer::ResourceHelpOpener& resourceHelpOpener() {
-    static BuildingTradeHallLayer::ResourceHelpOpener opener = openResourceHelp;
-    return opener;
-}
 BuildingTradeHallLayer::JoinFlowStarter& joinFlowStarter() {
     static BuildingTradeHallLayer::JoinFlowStarter starter;
     return starter;
@@ -87,10 +83,6 @@ void BuildingTradeHallItemWidget::updateItem(engine::Widget* widget, const std::
 }
 
 // ---- Layer.
-
-void BuildingTradeHallLayer::setResourceHelpOpener(ResourceHelpOpener opener) {
-    resourceHelpOpener() = opener ? std::move(opener) : ResourceHelpOpener(openResourceHelp);
-}
 
 void BuildingTradeHallLayer::setJoinFlowStarter(JoinFlowStarter starter) { joinFlowStarter() = std::move(starter); }
 
@@ -215,7 +207,7 @@ bool BuildingTradeHallLayer::onClick(engine::Touch* touch) {
         }
         for (const std::shared_ptr<AllianceMember>& member : members) {
             if (member == nullptr || member->getId() != row->getTextDataId()) continue;
-            resourceHelpOpener()(member);
+            openResourceHelp(member);
             return true;
         }
     }

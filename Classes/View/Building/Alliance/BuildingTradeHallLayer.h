@@ -43,12 +43,9 @@ protected:
 
 class BuildingTradeHallLayer : public TableViewLayer, public BuildingChildLayer {
 public:
+    // A resource-help tap opens the caravan screen for the member through the
+    // world controller's checks.
 
-    // What a resource-help tap opens: by default the caravan screen for the
-    // member through the world controller's checks; an empty opener restores
-    // that default.
-    using ResourceHelpOpener = std::function<void(const std::shared_ptr<AllianceMember>&)>;
-    static void setResourceHelpOpener(ResourceHelpOpener opener);
     // How the new join flow starts under the layer (parent, two flags);
     // until it is set the start is logged.
     using JoinFlowStarter = AllianceHallFrame::JoinFlowStarter;

@@ -100,7 +100,6 @@ protected:
     void TearDown() override {
         flow.reset();
         LoginRequestHandler::setRetryTimesResetter(nullptr);
-        LocalDataManager::setRetryTimesSource(nullptr);
         SFSClient::getInstance()->setPlatformClient(nullptr);
         engine::Clock::useSystemClock();
     }
@@ -182,11 +181,11 @@ TEST_F(LoginRequestHandlerTest, BalanceServerAddressAndPortFollowTheRetryCount) 
     local()->setUserBalanceIp("host.example", "10.0.0.1", "::1");
     local()->setUserBalancePort(7000, 7001, 7002);
     local()->setUserBalanceZone("balance_zone");
-    int retries = 4;
-    LocalDataManager::setRetryTimesSource([&retries] { return retries; });
-    makeFlow().handle(request());
-    retries = 8;
-    makeFlow().handle(request());
+    for (int retries : {4, 8}) {
+        std::shared_ptr<LoginRequest> attempt = request();
+        attempt->setRetryTimes(retries);
+        makeFlow().handle(attempt);
+    }
     EXPECT_EQ(transport.connects(), (std::vector<std::string>{"10.0.0.1:7001", "::1:7002"}));
 }
 

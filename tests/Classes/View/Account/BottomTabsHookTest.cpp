@@ -16,7 +16,6 @@ protected:
     void TearDown() override {
         JUXAccountLayer::setHooks({});
         ModifyEmailLayer::setHooks({});
-        JUXAccountPinCodeLayer::setSceneHooks({});
         BottomStage::TearDown();
     }
     bool itemTabLit() { return child("Image_81")->isVisible(); }

@@ -15,18 +15,6 @@ namespace {
 
 class PinCodeLayerTest : public AccountStage {
 protected:
-    void SetUp() override {
-        AccountStage::SetUp();
-        JUXAccountPinCodeLayer::SceneHooks hooks;
-        hooks.showPinCodeFrequency = [this] { ++frequencyShown_; };
-        hooks.close = [this] { ++closed_; };
-        JUXAccountPinCodeLayer::setSceneHooks(hooks);
-    }
-    void TearDown() override {
-        JUXAccountPinCodeLayer::setSceneHooks({});
-        AccountStage::TearDown();
-    }
-
     JUXAccountPinCodeLayer* open() {
         JUXAccountPinCodeLayer* layer = add<JUXAccountPinCodeLayer>();
         EXPECT_NE(layer, nullptr);
@@ -49,9 +37,6 @@ protected:
         }
         return result;
     }
-
-    int frequencyShown_ = 0;
-    int closed_ = 0;
 };
 
 TEST_F(PinCodeLayerTest, EveryWidgetNameResolvesToItsKind) {
@@ -99,9 +84,10 @@ TEST_F(PinCodeLayerTest, CreateAsksTwiceSendsAndOpensTheExpiryNextFrame) {
 
     deliver("espc", {{"status", engine::Value(0)}});
     EXPECT_EQ(GameUser::getInstance()->getPinCode(), 42);
+    // The expiry choice that follows is shown by the main scene's popup
+    // layer (PinCodeSceneTest); none runs here.
     frames(2);
-    EXPECT_EQ(frequencyShown_, 1);
-    EXPECT_EQ(layer->getParent(), scene_);  // stays beneath the expiry window
+    EXPECT_EQ(layer->getParent(), scene_);
     expectNotLogged("0042");
 }
 
@@ -142,10 +128,10 @@ TEST_F(PinCodeLayerTest, ModifySendsTheTypedCurrentPin) {
     EXPECT_EQ(alerts_[0].message, "W300087");
     EXPECT_EQ(alerts_[0].buttonKey, "B100033");
     ASSERT_TRUE(alerts_[0].action);
+    // The button's closing of the screen on the main scene is
+    // PinCodeSceneTest's; without one it does nothing.
     alerts_[0].action();
-    EXPECT_EQ(closed_, 0);
     frames();
-    EXPECT_EQ(closed_, 1);
     expectNotLogged("9876");
 }
 
@@ -183,20 +169,17 @@ TEST_F(PinCodeLayerTest, ARefusedChangeLeavesTheScreenOnItsConfirmation) {
     EXPECT_EQ(layer->shownDots(), 4);
 }
 
-TEST_F(PinCodeLayerTest, OpeningFromTheSceneRefreshesToTheCurrentPinEntry) {
+TEST_F(PinCodeLayerTest, ARefreshAtStepZeroAsksForTheCurrentPinWhenOneIsSet) {
     JUXAccountPinCodeLayer* layer = add<JUXAccountPinCodeLayer>();
     ASSERT_NE(layer, nullptr);
-    int shown = 0;
-    JUXAccountPinCodeLayer::SceneHooks hooks;
-    hooks.get = [layer] { return layer; };
-    hooks.show = [&shown] { ++shown; };
-    JUXAccountPinCodeLayer::setSceneHooks(hooks);
     GameUser::getInstance()->setPinCode(77);
-    JUXAccountPinCodeLayer::openFromScene();
-    EXPECT_EQ(shown, 1);
+    layer->refreshPinCodeLayer(0);
     EXPECT_EQ(layer->getMode(), JUXAccountPinCodeLayer::kModify);
     EXPECT_EQ(layer->getStep(), 0);
     EXPECT_EQ(label(layer, "Label_pin"), "202673");
+    // Without a main scene there is no screen to open.
+    JUXAccountPinCodeLayer::openFromScene();
+    frames();
 }
 
 }  // namespace

@@ -90,10 +90,6 @@ TEST_F(NoticeWindowsTest, TheRecoveryNoticeHasTheTextsOfItsMode) {
 
 class ConfirmPasswordWindowTest : public AccountStage {
 protected:
-    void TearDown() override {
-        ConfirmPasswordWindow::setAccountCentreOpener(nullptr);
-        AccountStage::TearDown();
-    }
     ConfirmPasswordWindow* typed(int purpose, const std::string& password) {
         auto* window = add<ConfirmPasswordWindow>();
         EXPECT_NE(window, nullptr);
@@ -203,9 +199,9 @@ TEST_F(ConfirmPasswordWindowTest, RefusalsAlertOnlyForAPositiveStatus) {
     }
 }
 
+// The alert's button opening the account centre on the main scene is
+// AccountSceneDefaultsTest's; here no main scene runs.
 TEST_F(ConfirmPasswordWindowTest, TheLockIsThisDevicesBeforeItsAlertShows) {
-    int opened = 0;
-    ConfirmPasswordWindow::setAccountCentreOpener([&opened] { ++opened; });
     ConfirmPasswordWindow* window = typed(1, "pw");
     ASSERT_NE(window, nullptr);
     window->onClicked(confirm(window));
@@ -215,9 +211,10 @@ TEST_F(ConfirmPasswordWindowTest, TheLockIsThisDevicesBeforeItsAlertShows) {
     ASSERT_EQ(alerts_.size(), 1u);
     EXPECT_EQ(alerts_[0].titleKey, "W300054");
     ASSERT_TRUE(alerts_[0].action);
-    EXPECT_EQ(opened, 0);
+    // Without a main scene the button opens nothing and keeps the lock.
     alerts_[0].action();
-    EXPECT_EQ(opened, 1);
+    frames();
+    EXPECT_EQ(GameUser::getInstance()->getDeviceLock(), DeviceUtil::getInstance()->getOrNewDeviceUID());
 }
 
 TEST_F(ConfirmPasswordWindowTest, AnErrorWithoutObjectChangesNothing) {

@@ -15,10 +15,6 @@ namespace {
 
 class PinCodeWindowsTest : public AccountStage {
 protected:
-    void TearDown() override {
-        JUXAccountPinCodeLayer::setSceneHooks({});
-        AccountStage::TearDown();
-    }
     static bool marked(PinCodeFrequencyWindow* window, const char* panel) {
         return ui_get_child_widget(ui_get_child_widget(window->getRootWidget(), panel), "Image_r")->isVisible();
     }
@@ -68,11 +64,9 @@ TEST_F(PinCodeWindowsTest, TheExpiryStartsUnchosenAndTapsMoveTheMark) {
     EXPECT_EQ(window->getSelectedMode(), PinCodeFrequencyWindow::Mode::Third);
 }
 
+// The alert's button closing the pin screen on the main scene is
+// PinCodeSceneTest's.
 TEST_F(PinCodeWindowsTest, AnAcceptedChoiceIsConfirmedAndItsButtonClosesThePinScreen) {
-    int closed = 0;
-    JUXAccountPinCodeLayer::SceneHooks hooks;
-    hooks.close = [&closed] { ++closed; };
-    JUXAccountPinCodeLayer::setSceneHooks(hooks);
     auto* window = add<PinCodeFrequencyWindow>();
     ASSERT_NE(window, nullptr);
     window->onClicked(tapOn(window->getRootWidget(), "Panel_1"));
@@ -91,7 +85,6 @@ TEST_F(PinCodeWindowsTest, AnAcceptedChoiceIsConfirmedAndItsButtonClosesThePinSc
     ASSERT_TRUE(alerts_[0].action);
     alerts_[0].action();
     frames();
-    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(PinCodeWindowsTest, ARefusedChoiceKeepsTheWindowAndItsSelection) {
@@ -105,23 +98,14 @@ TEST_F(PinCodeWindowsTest, ARefusedChoiceKeepsTheWindowAndItsSelection) {
     EXPECT_EQ(window->getSelectedMode(), PinCodeFrequencyWindow::Mode::Third);
 }
 
-TEST_F(PinCodeWindowsTest, TheSettingMenuOpensThePinScreenAtTheCurrentPin) {
-    JUXAccountPinCodeLayer* screen = add<JUXAccountPinCodeLayer>();
-    ASSERT_NE(screen, nullptr);
-    int shown = 0;
-    JUXAccountPinCodeLayer::SceneHooks hooks;
-    hooks.get = [screen] { return screen; };
-    hooks.show = [&shown] { ++shown; };
-    JUXAccountPinCodeLayer::setSceneHooks(hooks);
-    GameUser::getInstance()->setPinCode(4321);
+// The opening of the pin screen on the main scene is PinCodeSceneTest's.
+TEST_F(PinCodeWindowsTest, TheSettingMenuAnswersItsFirstButtonAndItsClose) {
     auto* window = add<PinCodeSettingWindow>();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->onClicked(tapNowhere()));
     EXPECT_TRUE(window->canBeClosed(tapOn(window->getRootWidget(), "Button_close")));
     EXPECT_TRUE(window->onClicked(tapOn(window->getRootWidget(), "Button_1")));
-    EXPECT_EQ(shown, 1);
-    EXPECT_EQ(screen->getMode(), JUXAccountPinCodeLayer::kModify);
-    EXPECT_EQ(screen->getStep(), 0);
+    frames();
 }
 
 TEST_F(PinCodeWindowsTest, TheOtherMenuButtonsHideTheMenuAndAnswerFalse) {

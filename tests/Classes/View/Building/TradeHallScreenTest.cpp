@@ -20,6 +20,7 @@
 #include "View/Building/JoinAllianceWindowWidget.h"
 #include "Controller/WindowController.h"
 #include "Data/Village.h"
+#include "View/MainSceneRegistry.h"
 #include "View/NewAlliance/Member/NewAllianceCaravanLayer.h"
 #include "ui/TableCell.h"
 #include "ui/TableView.h"
@@ -37,12 +38,9 @@ protected:
         AllianceDataManager::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->setAllianceId("a1");
         GameUser::getInstance()->setId("me");
-        BuildingTradeHallLayer::setResourceHelpOpener(
-            [this](const std::shared_ptr<AllianceMember>& member) { helped.push_back(member->getId()); });
     }
     void TearDown() override {
         GlobalData::purge();
-        BuildingTradeHallLayer::setResourceHelpOpener(nullptr);
         AllianceDataManager::getInstance()->resetAllData();
         SimpleStage::TearDown();
     }
@@ -74,8 +72,11 @@ protected:
         }
         return nullptr;
     }
-
-    std::vector<std::string> helped;
+    // The lord the caravan screen was opened for, or "" while none is shown.
+    std::string caravanLord() {
+        auto* caravan = dynamic_cast<NewAllianceCaravanLayer*>(scene->getChildByTag(screen_tag::kNewAllianceCaravanLayer));
+        return caravan != nullptr && caravan->isVisible() ? caravan->getLordId() : std::string();
+    }
 };
 
 TEST_F(TradeHallScreenTest, OpeningAsksForTheMembersOnceAndListsTheOthersByNameWhenTheyArrive) {
@@ -177,23 +178,29 @@ TEST_F(TradeHallScreenTest, AnAllianceOfOneListsNobodyAndNamesSortCaseBlindShort
 }
 
 TEST_F(TradeHallScreenTest, TheResourceHelpButtonOfARowStartsHelpForItsMemberOnly) {
+    GameUser::getInstance()->setWorldServerId(1);
+    GameUser::getInstance()->getVillage()->fromValueMap({{"x", 100}, {"y", 100}});
     BuildingTradeHallLayer* hall = openHall();
     ASSERT_NE(hall, nullptr);
-    answerMembers({member("u2", "bob"), member("u4", "alice")});
+    ValueMap bob = member("u2", "bob");
+    bob.insert({{"x", 104}, {"y", 106}, {"world_server_id", 1}});
+    ValueMap alice = member("u4", "alice");
+    alice.insert({{"x", 98}, {"y", 97}, {"world_server_id", 1}});
+    answerMembers({bob, alice});
     auto* row = dynamic_cast<BuildingTradeHallItemWidget*>(rowOf(hall, "u2"));
     ASSERT_NE(row, nullptr);
     // On the row beside its button: nothing.
     tapOn(row->getRoot(), "Label_5");
-    EXPECT_TRUE(helped.empty());
+    step();
+    EXPECT_EQ(caravanLord(), "");
     tapOn(row->getRoot(), "Button_6");
-    EXPECT_EQ(helped, (std::vector<std::string>{"u2"}));
+    step();
+    EXPECT_EQ(caravanLord(), "u2");
 }
 
-// Without a test's opener the tap goes through the world controller's
-// checks: a member in the own kingdom gets the caravan screen, one in
+// The tap goes through the world controller's checks: a member in the own kingdom gets the caravan screen, one in
 // another kingdom the range alert.
 TEST_F(TradeHallScreenTest, TheResourceHelpButtonOpensTheCaravanScreenThroughTheWorldsChecks) {
-    BuildingTradeHallLayer::setResourceHelpOpener(nullptr);
     GameUser::getInstance()->setWorldServerId(1);
     GameUser::getInstance()->getVillage()->fromValueMap({{"x", 100}, {"y", 100}});
     std::vector<std::string> alerts;

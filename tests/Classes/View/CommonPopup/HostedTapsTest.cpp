@@ -26,7 +26,9 @@
 #include "Data/Recharge/RechargeDataManager.h"
 #include "View/CommonPopupLayer.h"
 #include "core/Touch.h"
+#include "Constants/DeviceConstants.h"
 #include "platform/FileUtils.h"
+#include "platform/UserStore.h"
 
 namespace {
 
@@ -36,7 +38,6 @@ protected:
         Stage::SetUp();
         engine::FileUtils::getInstance().setSearchPaths(
             {std::string(KC_TEST_FIXTURES) + "/common/", std::string(KC_TEST_FIXTURES) + "/hosted/"});
-        CommonPopupLayer::setShopHooks([](int) { return true; }, [](int) {});
         // The rich pack fills only for a pack the shop holds.
         RechargeDataManager::getInstance()->addGiftBagDatas(
             engine::ValueVector{engine::Value(engine::ValueMap{{"id", engine::Value(1)}})});
@@ -49,7 +50,6 @@ protected:
         }
     }
     void TearDown() override {
-        CommonPopupLayer::setShopHooks(nullptr, nullptr);
         RechargeDataManager::getInstance()->clearGiftBagDatas();
         for (engine::Touch* touch : touches) touch->release();
         Stage::TearDown();
@@ -180,6 +180,9 @@ TEST_P(HostedTapsTableTest, EachKindAnswersItsTapsByItsRule) {
     RecordingPlatformClient server;
     server.connected = true;
     SFSClient::getInstance()->setPlatformClient(&server);
+    // The rich pack's buy names this device, as a stored id from an earlier
+    // run gives it.
+    engine::UserStore::getInstance().setStringForKey(QWN_DEVICE_UID, "device-1");
     // The join benefit's new flow asks the device's language.
     const std::shared_ptr<ZUBPlatformSDK> previousDevice = VUVIVO::getInstance()->getPlatform();
     VUVIVO::getInstance()->setPlatform(std::make_shared<FakePlatformSDK>());

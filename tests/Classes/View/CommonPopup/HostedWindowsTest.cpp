@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "../../Controller/ControllerTestSupport.h"
+#include "../../Plugin/Kivo/FakePlatformSDK.h"
 #include "2d/ColorLayer.h"
 #include "CommonPopupStage.h"
 #include "Constants/ui/ui.h"
@@ -24,6 +26,7 @@
 #include "View/Recharge/GoldStreakWindowWidget.h"
 #include "View/Recharge/RechargeBagWindowWidget.h"
 #include "Data/Recharge/RechargeDataManager.h"
+#include "Plugin/Kivo/VUVIVO.h"
 #include "View/Main/VillageLayer.h"
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/Menu/NewMenuLayer.h"
@@ -49,9 +52,12 @@ protected:
             {std::string(KC_TEST_FIXTURES) + "/common/", std::string(KC_TEST_FIXTURES) + "/hosted/"});
         layer = CommonPopupLayer::findOrInstall(scene);
         ASSERT_NE(layer, nullptr);
+        // The shop's payments reach this recording platform.
+        previousDevice = VUVIVO::getInstance()->getPlatform();
+        VUVIVO::getInstance()->setPlatform(device);
     }
     void TearDown() override {
-        CommonPopupLayer::setShopHooks(nullptr, nullptr);
+        VUVIVO::getInstance()->setPlatform(previousDevice);
         RechargeDataManager::getInstance()->clearGiftBagDatas();
         for (engine::Touch* touch : touches) touch->release();
         Stage::TearDown();
@@ -94,8 +100,23 @@ protected:
         return found.empty() ? nullptr : found.front();
     }
 
+    // The payments the platform was asked to start, as "pack,product,push"
+    // (the device id left out).
+    std::vector<std::string> payments() const {
+        std::vector<std::string> found;
+        for (const std::string& call : device->calls()) {
+            if (call.rfind("startPayment(", 0) != 0) continue;
+            const std::string args = call.substr(13, call.size() - 14);
+            const std::size_t last = args.rfind(',');
+            found.push_back(last == std::string::npos ? args : args.substr(0, last));
+        }
+        return found;
+    }
+
     CommonPopupLayer* layer = nullptr;
     std::vector<engine::Touch*> touches;
+    std::shared_ptr<FakePlatformSDK> device = std::make_shared<FakePlatformSDK>();
+    std::shared_ptr<ZUBPlatformSDK> previousDevice;
 };
 
 struct FrontCase {
@@ -258,26 +279,21 @@ TEST_F(HostedWindowsTest, ARichPackWithoutDataShowsNothing) {
 }
 
 TEST_F(HostedWindowsTest, ARichPackCoversTheScreenWithoutTheMaskAndBuysThroughTheShop) {
-    std::vector<int> asked;
-    std::vector<int> bought;
-    CommonPopupLayer::setShopHooks(
-        [&asked](int id) {
-            asked.push_back(id);
-            return id == 8;
-        },
-        [&bought](int id) { bought.push_back(id); });
-    RechargeDataManager::getInstance()->addGiftBagDatas(
-        engine::ValueVector{engine::Value(engine::ValueMap{{"id", engine::Value(8)}})});
+    RechargeDataManager::getInstance()->addGiftBagDatas(engine::ValueVector{engine::Value(engine::ValueMap{
+        {"id", engine::Value(8)}, {"product_id", engine::Value("gems_8")}, {"gift_push_id", engine::Value(0)}})});
+    // Another pack's window does not open.
+    CommonPopupLayer::showRechargeRichBag(9);
+    EXPECT_TRUE(windowsOf<RechargeRichBagWidget>().empty());
     CommonPopupLayer::showRechargeRichBag(8);
-    EXPECT_EQ(asked, std::vector<int>{8});
     EXPECT_EQ(layer->getWindowKind(), 19);
     auto* rich = only<RechargeRichBagWidget>();
     ASSERT_NE(rich, nullptr);
     EXPECT_TRUE(rich->isWindowFilled());
     EXPECT_EQ(rich->getPosition(), engine::Vec2(0, 0));
     EXPECT_EQ(rich->getLocalZOrder(), CommonPopupLayer::kWindowZOrder);
+    device->clear();
     EXPECT_TRUE(rich->onClick(touchOn(rich->getLowerPart(), "Button_buy")));
-    EXPECT_EQ(bought, std::vector<int>{8});
+    EXPECT_EQ(payments(), std::vector<std::string>{"8,gems_8,0"});
     step();
     EXPECT_FALSE(layer->getMask()->isVisible());
     EXPECT_TRUE(layer->isWindowShowing());

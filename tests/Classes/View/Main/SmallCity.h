@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Random.h"
 #include "../../Config/TableDatabaseFile.h"
 #include "2d/Image.h"
 #include "2d/SpriteFrame.h"
@@ -145,7 +146,7 @@ protected:
     void TearDown() override {
         WindowController::getInstance()->setAlertDisplay(nullptr);
         VillageLayer::setPerformanceLevelOverride(-1);
-        VillageLayer::setRandomSource(nullptr);
+        engine::Random::useSystemSource();
         TutorialUIManager::getInstance()->reset();
         BuildingController::getInstance()->setMainMenuTopHeight(0);
         BuildingDataManager::getInstance()->resetAllData();

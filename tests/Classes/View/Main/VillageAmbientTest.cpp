@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "core/Random.h"
 #include "2d/SkeletonNode.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "SmallCity.h"
@@ -105,9 +106,9 @@ TEST_F(VillageAmbientTest, OnASlowDeviceOnlyEaglesPicturesAndRaisedAnimationsSho
 }
 
 TEST_F(VillageAmbientTest, EaglesAreDrawnByTheirRatesAndComeAgainAfterTheirInterval) {
-    std::mt19937 engine(20261228);
+    std::mt19937 generator(20261228);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    VillageLayer::setRandomSource([&] { return uniform(engine); });
+    engine::Random::useSource([&] { return uniform(generator); });
     usualCity();
     openScene();
     ASSERT_NE(eagle(), nullptr);
@@ -133,7 +134,7 @@ TEST_F(VillageAmbientTest, EaglesAreDrawnByTheirRatesAndComeAgainAfterTheirInter
 }
 
 TEST_F(VillageAmbientTest, ARandomWalkerWhoseFileIsMissingFallsThroughToTheNextAndWalksOnce) {
-    VillageLayer::setRandomSource([] { return 0.1; });
+    engine::Random::useSource([] { return 0.1; });
     usualCity();
     openScene();
     ASSERT_EQ(city->getActiveRandomIds(), std::vector<int>{16});

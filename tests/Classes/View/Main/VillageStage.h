@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Random.h"
 #include "../../Config/TableDatabaseFile.h"
 #include "../../Plugin/RecordingPlatformClient.h"
 #include "2d/SpriteFrameCache.h"
@@ -112,7 +113,7 @@ protected:
         if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
         TutorialUIManager::getInstance()->reset();
         BuildingController::getInstance()->setMainMenuTopHeight(0);
-        VillageLayer::setRandomSource(nullptr);
+        engine::Random::useSystemSource();
         GlobalData::purge();
         engine::Clock::useSystemClock();
     }

@@ -78,7 +78,6 @@ protected:
         scene_test::SceneStage::TearDown();
         GameUser::getInstance()->resetAllData();
         LanguageConfig::getInstance()->clearStringMap();
-        NewMenuLayer::setQueuePanelHooks(NewMenuLayer::defaultQueuePanelHooks());
     }
 
     NewMenuLayer* hud() { return scene->getMenuLayer(); }

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "../../Config/TableRows.h"
 #include "Config/Effect/CityBuffDesc.h"
+#include "Config/Tutorial/NewTutorialConfig.h"
 #include "Constants/ui/text.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Building/BattleDataManager.h"
@@ -17,6 +19,8 @@
 #include "Data/World/MarchQueue.h"
 #include "Data/World/WorldDataManager.h"
 #include "HudStage.h"
+#include "Tutorial/TutorialUIManager.h"
+#include "View/Item/Buff/CityBuffLayer.h"
 #include "View/Building/NewBuildingLayer.h"
 #include "LogCapture.h"
 #include "WidgetQueries.h"
@@ -62,7 +66,9 @@ protected:
         BattleDataManager::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->setAllianceId("");
         GameUser::getInstance()->setAllianceTest(nullptr);
-        NewMenuLayer::setStatusHooks(NewMenuLayer::defaultStatusHooks());
+        WorldDataManager::getInstance()->resetAllData();
+        TutorialUIManager::getInstance()->setNewTutorialConfig(nullptr);
+        NewTutorialConfig::clearNewTutorialConfigs();
         engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
         for (const char* icon : kIcons) frames.removeSpriteFrameByName(std::string(icon) + ".png");
     }
@@ -125,15 +131,38 @@ protected:
         BattleDataManager::getInstance()->getSentryAlarmPageData()->fromValueMap(
             {{"page", engine::Value(0)}, {"list", engine::Value(list)}});
     }
-    // Alarm kinds by march type: 1 scout, 2 rally attack, others none.
-    static void alarmKindsByType() {
-        NewMenuLayer::StatusHooks hooks;
-        hooks.alarmKindOf = [](const MarchQueue& march) -> uint8_t {
-            if (march.getMarchType() == 1) return NewMenuLayer::kAlarmScout;
-            if (march.getMarchType() == 2) return NewMenuLayer::kAlarmRallyAttack;
-            return 0;
-        };
-        NewMenuLayer::setStatusHooks(hooks);
+    // March types of the game's march tests: a scout, a rally attack and a
+    // camp (no kind of its own).
+    static constexpr int kScout = 6;
+    static constexpr int kRallyAttack = 18;
+    static constexpr int kCamp = 13;
+
+    // The player holds the titles in the own kingdom, as its war data says.
+    static void holdTitles(const std::vector<int>& ids) {
+        GameUser* user = GameUser::getInstance();
+        if (user->getId().empty()) user->setId("u1");
+        engine::ValueVector titles;
+        for (int id : ids) {
+            titles.push_back(engine::Value(
+                engine::ValueMap{{"uid", engine::Value(user->getId())}, {"kingdom_title", engine::Value(id)}}));
+        }
+        WorldDataManager::getInstance()->addKingdomWarData(
+            {{"server_id", engine::Value(user->getWorldServerId())}, {"kingdom_title_list", engine::Value(titles)}});
+    }
+    // The city buff screen is open on the scene.
+    bool cityBuffOpen() const {
+        for (engine::Node* child : scene->getChildren()) {
+            if (auto* layer = dynamic_cast<CityBuffLayer*>(child)) return layer->isVisible();
+        }
+        return false;
+    }
+    // The tutorial plays a step before its unlock cartoon's (1000), which is
+    // not done until the tutorial moves past it.
+    static void playUnlockStep() {
+        NewTutorialConfig::loadNewTutorialConfigFromTable(
+            tableOfRows({{{"id", "900"}, {"next", "1000"}, {"type", "0"}, {"plot_content", "x"}},
+                         {{"id", "1000"}, {"next", "0"}, {"type", "0"}, {"cartoon", "jiesuo"}}}));
+        TutorialUIManager::getInstance()->setNewTutorialConfig(NewTutorialConfig::getNewTutorialConfig(900));
     }
 };
 
@@ -245,9 +274,7 @@ TEST_F(NewMenuLayerStatusTest, TheTipsListReplacesTheEffectDataAndHeldTitlesAddT
     // A held kingdom title brings its record's icon.
     CityBuffDesc::addCityBuffDesc(
         {{"id", engine::Value(9)}, {"icon_main", engine::Value("buff_c")}, {"title", engine::Value(5)}});
-    NewMenuLayer::StatusHooks hooks;
-    hooks.heldKingdomTitles = [] { return std::vector<int>{5, 0}; };
-    NewMenuLayer::setStatusHooks(hooks);
+    holdTitles({5});
     refresh();
     EXPECT_EQ(imageOf(hud()->getCityBuffPanel(), "Image_icon"), "frame:buff_c.png");
     EffectDataManager::getInstance()->resetAllData();
@@ -318,7 +345,6 @@ TEST_F(NewMenuLayerStatusTest, TheEventPanelRotatesEverySevenSecondsWithItsCapti
 }
 
 TEST_F(NewMenuLayerStatusTest, TheAlarmCountsTheTowerAndRotatesTheKindsOfIncomingMarches) {
-    alarmKindsByType();
     struct Case {
         engine::ValueMap tower;
         bool shown;
@@ -342,12 +368,12 @@ TEST_F(NewMenuLayerStatusTest, TheAlarmCountsTheTowerAndRotatesTheKindsOfIncomin
     EXPECT_FALSE(root->isVisible());
 
     tips()["tower"] = engine::Value(engine::ValueMap{{"hostile", engine::Value(1)}});
-    setAlarms({1});
+    setAlarms({kScout});
     refresh();
     EXPECT_EQ(imageOf(root, "Image_p"), "frame:wt_scout_icon.png");
     EXPECT_TRUE(rotation(root, "Image_p", NewMenuLayer::kAlarmIconTag).empty());
 
-    setAlarms({2, 1});
+    setAlarms({kRallyAttack, kScout});
     refresh();
     std::vector<engine::Node*> sprites = rotation(root, "Image_p", NewMenuLayer::kAlarmIconTag);
     ASSERT_EQ(sprites.size(), 2u);
@@ -364,11 +390,11 @@ TEST_F(NewMenuLayerStatusTest, TheAlarmCountsTheTowerAndRotatesTheKindsOfIncomin
 
     // A further scout changes only the number; a march of no kind is an attack.
     tips()["tower"] = engine::Value(engine::ValueMap{{"hostile", engine::Value(3)}});
-    setAlarms({2, 1, 1});
+    setAlarms({kRallyAttack, kScout, kScout});
     refresh();
     EXPECT_EQ(rotation(root, "Image_p", NewMenuLayer::kAlarmIconTag), sprites);
     EXPECT_EQ(textOf(root, "Label_nub"), "3");
-    setAlarms({7});
+    setAlarms({kCamp});
     refresh();
     EXPECT_EQ(hud()->getAlarmKinds(), NewMenuLayer::kAlarmAttack);
     EXPECT_EQ(hud()->getAlarmIconNames(), std::vector<std::string>{"wt_attack_icon"});
@@ -456,12 +482,11 @@ TEST_F(NewMenuLayerStatusTest, TheMarchInfoShowsOnlyOnTheWorldMapWithItsMenusAnd
 }
 
 TEST_F(NewMenuLayerStatusTest, TapsOnTheButtonsOpenTheirScreensAndHiddenOnesFallThrough) {
-    int cityBuffOpened = 0;
-    NewMenuLayer::StatusHooks hooks;
-    hooks.openCityBuff = [&cityBuffOpened] { ++cityBuffOpened; };
-    NewMenuLayer::setStatusHooks(hooks);
     tapNode(hud()->getCityBuffPanel());
-    EXPECT_EQ(cityBuffOpened, 1);
+    step();
+    EXPECT_TRUE(cityBuffOpen());
+    scene->closeUILayers();
+    step();
 
     tips()["event_info_array"] = engine::Value(engine::ValueVector{});
     refresh();
@@ -528,9 +553,8 @@ TEST_F(NewMenuLayerStatusTest, AHelpCallThatSucceededShowsItsNoticeAndOneThatFai
 
 TEST_F(NewMenuLayerStatusTest, TheSceneDumpShowsTheRotatingIconsAndTheEventPanel) {
     setBuffs({11, 13});
-    alarmKindsByType();
     tips()["tower"] = engine::Value(engine::ValueMap{{"hostile", engine::Value(2)}});
-    setAlarms({1, 2});
+    setAlarms({kScout, kRallyAttack});
     tips()["event_info_array"] = engine::Value(engine::ValueVector{engine::Value(engine::ValueMap{
         {"status", engine::Value(3)}, {"endtime", engine::Value(kNowSeconds + 30)}})});
     tips()["updatetime"] = engine::Value(int64_t{5});
@@ -549,9 +573,7 @@ TEST_F(NewMenuLayerStatusTest, TheSceneDumpShowsTheRotatingIconsAndTheEventPanel
 
 TEST_F(NewMenuLayerStatusTest, ShowingTheTipsCompletesTheUnlockGuideAfterAThirdOfASecond) {
     // An unlock cartoon step that is not done yet holds the village tips back.
-    NewMenuLayer::StatusHooks hooks;
-    hooks.isGuideStepDone = [](int) { return false; };
-    NewMenuLayer::setStatusHooks(hooks);
+    playUnlockStep();
     NewMenuLayer* layer = NewMenuLayer::create();
     ASSERT_NE(layer, nullptr);
     scene->addChild(layer, 9100, 9100);
@@ -591,8 +613,7 @@ TEST_F(NewMenuLayerStatusTest, ButtonsMissingTheirChildrenLogThemAndStillShowWha
 
     setBuffs({11, 13});
     tips()["tower"] = engine::Value(engine::ValueMap{{"hostile", engine::Value(4)}});
-    alarmKindsByType();
-    setAlarms({1, 2});
+    setAlarms({kScout, kRallyAttack});
     tips()["event_info_array"] = engine::Value(engine::ValueVector{engine::Value(engine::ValueMap{
         {"status", engine::Value(2)}, {"starttime", engine::Value(kNowSeconds + 30)}})});
     tips()["updatetime"] = engine::Value(int64_t{3});
@@ -607,7 +628,6 @@ TEST_F(NewMenuLayerStatusTest, ButtonsMissingTheirChildrenLogThemAndStillShowWha
 }
 
 TEST_F(NewMenuLayerStatusTest, TheTitlesThePlayerHoldsInTheOwnKingdomsWarDataBringTheirIcons) {
-    NewMenuLayer::setStatusHooks(NewMenuLayer::defaultStatusHooks());
     GameUser* user = GameUser::getInstance();
     user->setId("u1");
     CityBuffDesc::addCityBuffDesc(

@@ -11,6 +11,12 @@
 #include "Constants/ui/text.h"
 #include "Config/Quest/QuestDesc.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
+#include "Data/Quest/QuestDataManager.h"
+#include "Plugin/HelpshiftSDK.h"
+#include "View/Guide/NewTutorialLayer.h"
+#include "View/Menu/Side/MenuQuestWidget.h"
+#include "2d/SkeletonNode.h"
+#include "../../Plugin/RecordingSupportPlatform.h"
 #include "Data/LocalDataManager.h"
 #include "HudStage.h"
 #include "Touches.h"
@@ -24,40 +30,51 @@ namespace {
 
 using hud_test::HudStage;
 using hud_test::textOf;
-using Quest = NewMenuLayer::RecommendQuest;
 
+// Quests with plain hints; 3 leads to the go-to guide step 5000.
 const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
 <database>
   <table name="quest_des">
     <row id="1" name="a"/>
     <row id="2" name="b" guidex=""/>
-    <row id="3" name="c" guidex="go"/>
+    <row id="3" name="c" guidex="5000" tips="quest three" type_view="9"/>
+    <row id="7" tips="quest seven" type_view="9"/>
+    <row id="8" tips="quest eight" type_view="9"/>
+    <row id="9" tips="quest nine" type_view="9"/>
   </table>
+  <table name="quest_detail">
+    <row id="3" quest_id="3"/>
+    <row id="7" quest_id="7"/>
+    <row id="8" quest_id="8"/>
+    <row id="9" quest_id="9"/>
+  </table>
+  <table name="tutorialx"><row id="5000" next="0" type="2"/></table>
 </database>)";
 
-std::vector<Quest> quests;
-std::vector<int> guided;
+// The quest store's recommended quests, as the player's quest answer brings them.
+void recommend(const std::vector<int>& ids) {
+    engine::ValueVector list;
+    for (int id : ids) list.push_back(engine::Value(engine::ValueMap{{"id", engine::Value(id)}}));
+    QuestDataManager::getInstance()->fromValueMap({{"recommend", engine::Value(list)}});
+}
 
 class NewMenuLayerTaskTest : public HudStage {
 protected:
     void SetUp() override {
-        quests.clear();
-        guided.clear();
+        ASSERT_TRUE(tables.write(kDatabase));
+        ConfigController::getInstance()->loadConfig();
+        NewTutorialConfig::loadNewTutorialConfig();
+        QuestDataManager::getInstance()->resetAllData();
         LocalDataManager::getInstance()->setTaskGuideOn(true);
         engine::SkeletonStore::getInstance().addFiles(
             NewMenuLayer::kTaskArmature, "mission_guide.png", "mission_guide.plist",
             std::string(KC_TEST_FIXTURES) + "/../../engine/fixtures/2d/skeleton/chest.json");
-        NewMenuLayer::TaskHooks hooks;
-        hooks.recommendQuests = [] { return quests; };
-        hooks.showTaskGuide = [](NewTutorialLayer*, const std::shared_ptr<QuestDesc>& record) {
-            guided.push_back(record->getId());
-        };
-        NewMenuLayer::setTaskHooks(hooks);
         HudStage::SetUp();
     }
     void TearDown() override {
         HudStage::TearDown();
-        NewMenuLayer::setTaskHooks(NewMenuLayer::defaultTaskHooks());
+        QuestDataManager::getInstance()->resetAllData();
+        NewTutorialConfig::clearNewTutorialConfigs();
         engine::SkeletonStore::getInstance().remove(NewMenuLayer::kTaskArmature);
         QuestDesc::clearQuestDescs();
         LocalDataManager::getInstance()->setTaskGuideOn(true);
@@ -71,6 +88,10 @@ protected:
         engine::Widget* background = ui_get_child_widget(panel(), "Image_bg");
         return background != nullptr && background->getActionByTag(NewMenuLayer::kTaskPulseTag) != nullptr;
     }
+    // The quest the guide layer points the player to; 0 for none.
+    int guidedQuest() { return scene->getGuideLayer()->getQuestId(); }
+
+    TableDatabaseFile tables;
 };
 
 TEST_F(NewMenuLayerTaskTest, ThePanelIsMadeOnceAtTheEntranceWithItsCaptionAndAnEmptyText) {
@@ -92,11 +113,11 @@ TEST_F(NewMenuLayerTaskTest, ThePanelIsMadeOnceAtTheEntranceWithItsCaptionAndAnE
 }
 
 TEST_F(NewMenuLayerTaskTest, TheTextFollowsTheFirstQuestAndIsRewrittenOnlyWhenItsIdChanges) {
-    quests = {{7, "quest seven"}, {8, "quest eight"}};
+    recommend({7, 8});
     refresh();
     EXPECT_EQ(textOf(panel(), "Label_4"), "quest seven");
     EXPECT_TRUE(stagefixture::WidgetQueries::shown(panel(), "Label_4"));
-    quests = {{9, "quest nine"}};
+    recommend({9});
     refresh();
     EXPECT_EQ(textOf(panel(), "Label_4"), "quest nine");
     // Unchanged: a text written meanwhile stays.
@@ -107,7 +128,7 @@ TEST_F(NewMenuLayerTaskTest, TheTextFollowsTheFirstQuestAndIsRewrittenOnlyWhenIt
     ASSERT_NE(hud()->getTaskArmature(), nullptr);
     EXPECT_TRUE(hud()->getTaskArmature()->isVisible());
 
-    quests.clear();
+    recommend({});
     refresh();
     EXPECT_FALSE(stagefixture::WidgetQueries::shown(panel(), "Label_4"));
     EXPECT_FALSE(pulsing());
@@ -116,7 +137,7 @@ TEST_F(NewMenuLayerTaskTest, TheTextFollowsTheFirstQuestAndIsRewrittenOnlyWhenIt
 
 TEST_F(NewMenuLayerTaskTest, TheAnimationIsMadeLateBesideThePanelAndStaysHiddenInEditMode) {
     EXPECT_EQ(hud()->getTaskArmature(), nullptr);
-    quests = {{7, "quest seven"}};
+    recommend({7});
     refresh();
     engine::Node* armature = hud()->getTaskArmature();
     ASSERT_NE(armature, nullptr);
@@ -134,7 +155,7 @@ TEST_F(NewMenuLayerTaskTest, TheAnimationIsMadeLateBesideThePanelAndStaysHiddenI
 }
 
 TEST_F(NewMenuLayerTaskTest, ARunningTutorialStepStopsThePulseAndTheAnimation) {
-    quests = {{7, "quest seven"}};
+    recommend({7});
     TutorialUIManager::getInstance()->setNewTutorialConfig(std::make_shared<NewTutorialConfig>());
     refresh();
     EXPECT_FALSE(pulsing());
@@ -147,7 +168,7 @@ TEST_F(NewMenuLayerTaskTest, ARunningTutorialStepStopsThePulseAndTheAnimation) {
 }
 
 TEST_F(NewMenuLayerTaskTest, TurningTheGuideSwitchOffHidesThePanelAndItTakesNoMoreTaps) {
-    quests = {{3, "quest three"}};
+    recommend({3});
     refresh();
     ASSERT_TRUE(pulsing());
     LocalDataManager::getInstance()->setTaskGuideOn(false);
@@ -162,59 +183,56 @@ TEST_F(NewMenuLayerTaskTest, TurningTheGuideSwitchOffHidesThePanelAndItTakesNoMo
 }
 
 TEST_F(NewMenuLayerTaskTest, ATapOnTheTargetShowsTheGuideOfTheFirstQuestThatHasOne) {
-    TableDatabaseFile file;
-    ASSERT_TRUE(file.write(kDatabase));
-    ConfigController::getInstance()->loadConfig();
     stagefixture::Touches touches(scene_test::kViewHeight);
     struct Case {
-        std::vector<Quest> list;
+        std::vector<int> list;
         const char* on;
         bool taken;
-        std::vector<int> guides;
+        int guided;
     };
     const Case cases[] = {
-        {{{1, "a"}, {2, "b"}, {3, "c"}}, "Panel_6", true, {3}},
-        {{{1, "a"}, {2, "b"}, {44, "no record"}}, "Panel_6", false, {}},
-        {{{1, "a"}}, "Image_2", true, {}},
+        {{1, 2, 3}, "Panel_6", true, 3},
+        {{1, 2, 44}, "Panel_6", false, 0},
+        {{1}, "Image_2", true, 0},
     };
+    NewTutorialLayer* guide = scene->getGuideLayer();
+    ASSERT_NE(guide, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.on);
-        quests = c.list;
-        guided.clear();
+        recommend(c.list);
+        guide->finishGoTo();
+        ASSERT_EQ(guidedQuest(), 0);
         EXPECT_EQ(hud()->onTaskPanelClicked(touches.on(panel(), c.on)), c.taken);
-        EXPECT_EQ(guided, c.guides);
+        EXPECT_EQ(guidedQuest(), c.guided);
     }
     // Through the view as a finger does.
-    quests = cases[0].list;
-    guided.clear();
+    recommend(cases[0].list);
+    guide->finishGoTo();
     tapOn(panel(), "Panel_6");
-    EXPECT_EQ(guided, std::vector<int>{3});
+    EXPECT_EQ(guidedQuest(), 3);
 }
 
 TEST_F(NewMenuLayerTaskTest, TheHelpIconIsMadeOnceAtItsPlaceAndAnswersTapsOnlyWhileShown) {
-    int made = 0;
-    int asked = 0;
-    NewMenuLayer::TaskHooks hooks;
-    hooks.createQuestWidget = [&made]() -> engine::Widget* {
-        ++made;
-        engine::Widget* widget = engine::Widget::create();
-        widget->setContentSize(engine::Size(80, 80));
-        return widget;
-    };
-    hooks.onQuestWidgetClicked = [&asked](engine::Widget*, engine::Touch*) { return ++asked > 0; };
-    NewMenuLayer::setTaskHooks(hooks);
     hud()->initQuestPanel();
+    auto* help = dynamic_cast<MenuQuestWidget*>(hud()->getQuestWidget());
+    ASSERT_NE(help, nullptr);
     hud()->initQuestPanel();
-    EXPECT_EQ(made, 1);
-    engine::Node* widget = hud()->getQuestWidget();
-    ASSERT_NE(widget, nullptr);
-    EXPECT_FLOAT_EQ(widget->getPositionY(), 600);
-    EXPECT_EQ(widget->getLocalZOrder(), NewMenuLayer::kQuestWidgetZOrder);
+    EXPECT_EQ(hud()->getQuestWidget(), help) << "a second call makes no other icon";
+    EXPECT_EQ(help->getParent(), hud());
+    EXPECT_FLOAT_EQ(help->getPositionY(), 600);
+    EXPECT_EQ(help->getLocalZOrder(), NewMenuLayer::kQuestWidgetZOrder);
+    // A tap on its animation opens the help desk's questions.
+    auto support = std::make_shared<RecordingSupportPlatform>();
+    const auto previous = HelpshiftSDK::getInstance()->getPlatform();
+    HelpshiftSDK::getInstance()->setPlatform(support);
     stagefixture::Touches touches(scene_test::kViewHeight);
-    EXPECT_TRUE(hud()->onMenuQuestClicked(touches.onNode(widget)));
-    widget->setVisible(false);
-    EXPECT_FALSE(hud()->onMenuQuestClicked(touches.onNode(widget)));
-    EXPECT_EQ(asked, 1);
+    ASSERT_NE(help->getQuestArmature(), nullptr);
+    EXPECT_TRUE(hud()->onMenuQuestClicked(touches.onNode(help->getQuestArmature())));
+    EXPECT_EQ(support->faqs.size(), 1u);
+    help->setVisible(false);
+    EXPECT_FALSE(hud()->onMenuQuestClicked(touches.onNode(help->getQuestArmature())));
+    EXPECT_EQ(support->faqs.size(), 1u);
+    HelpshiftSDK::getInstance()->setPlatform(previous);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "Constants/CommonUtils.h"
 #include "HudStage.h"
+#include "View/Menu/Queue/QueuePanelWidget.h"
 #include "Plugin/NotificationPlatformSDK.h"
 #include "Plugin/NotificationSDK.h"
 #include "Controller/BuildingController.h"
@@ -27,14 +28,6 @@ private:
     std::string link_;
 };
 
-// A queue panel of a fixed size that records what the HUD asks of it.
-struct FakePanel {
-    engine::Node* node = nullptr;
-    std::vector<float> baseHeights;
-    int clicks = 0;
-    bool takes = true;
-};
-
 class NewMenuLayerTest : public HudStage {
 protected:
     void TearDown() override {
@@ -45,24 +38,8 @@ protected:
     void link(const std::string& action) {
         NotificationSDK::getInstance()->setPlatform(std::make_shared<OneLink>("game://open?action=" + action));
     }
-    // A new HUD on the running scene with the fake panel's hooks.
-    NewMenuLayer* hudWithPanel(FakePanel& panel) {
-        NewMenuLayer::setQueuePanelHooks({
-            [&panel] {
-                panel.node = engine::Node::create();
-                panel.node->setContentSize(engine::Size(300, 120));
-                return panel.node;
-            },
-            [&panel](engine::Node*, float y) { panel.baseHeights.push_back(y); },
-            [&panel](engine::Node*, engine::Touch*) {
-                ++panel.clicks;
-                return panel.takes;
-            },
-        });
-        NewMenuLayer* layer = NewMenuLayer::create();
-        scene->addChild(layer, 9100, 9100);
-        return layer;
-    }
+    // The HUD's own queue panel.
+    QueuePanelWidget* queues() { return dynamic_cast<QueuePanelWidget*>(hud()->getQueuePanel()); }
 };
 
 TEST_F(NewMenuLayerTest, ItObservesItsNineteenNotificationsAndForgetsThemWhenItGoes) {
@@ -152,9 +129,9 @@ TEST_F(NewMenuLayerTest, ADeepLinkOpensItsScreenAtTheNextFifteenthFrame) {
 }
 
 TEST_F(NewMenuLayerTest, EachModeShowsTheProfileOnlyInTheCityAndTheQueuePanelOnTheCityAndWorld) {
-    FakePanel panel;
-    NewMenuLayer* layer = hudWithPanel(panel);
-    ASSERT_NE(layer->getQueuePanel(), nullptr);
+    NewMenuLayer* layer = hud();
+    QueuePanelWidget* panel = queues();
+    ASSERT_NE(panel, nullptr);
     struct Case {
         MainScene::SceneMode mode;
         bool profile;
@@ -177,46 +154,48 @@ TEST_F(NewMenuLayerTest, EachModeShowsTheProfileOnlyInTheCityAndTheQueuePanelOnT
     // On the world map it hangs below the world menu's place.
     scene->setSceneMode(MainScene::World);
     layer->switchSceneMode();
-    EXPECT_FLOAT_EQ(panel.baseHeights.back(), scene_test::kViewHeight - NewMenuLayer::kWorldMenuDrop);
+    EXPECT_FLOAT_EQ(panel->getBaseHeight(), scene_test::kViewHeight - NewMenuLayer::kWorldMenuDrop);
     // In the city the panel hangs from the profile block's lower edge.
     scene->setSceneMode(MainScene::City);
     layer->switchSceneMode();
     const float profileY = layer->getProfilePanel()->getPositionY();
-    EXPECT_FLOAT_EQ(panel.baseHeights.back(), profileY);
-    EXPECT_FLOAT_EQ(panel.node->getPositionY(), profileY - 120);
+    EXPECT_FLOAT_EQ(panel->getBaseHeight(), profileY);
+    EXPECT_FLOAT_EQ(panel->getPositionY(), profileY - panel->getContentSize().height);
 }
 
 TEST_F(NewMenuLayerTest, TheQueuePanelIsMadeOnceBelowTheProfileAndAskedForTapsAfterIt) {
-    FakePanel panel;
-    NewMenuLayer* layer = hudWithPanel(panel);
-    ASSERT_EQ(layer->getQueuePanel(), panel.node);
-    EXPECT_EQ(panel.node->getParent(), layer);
-    EXPECT_EQ(panel.node->getLocalZOrder(), NewMenuLayer::kQueuePanelZOrder);
+    NewMenuLayer* layer = hud();
+    QueuePanelWidget* panel = queues();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getParent(), layer);
+    EXPECT_EQ(panel->getLocalZOrder(), NewMenuLayer::kQueuePanelZOrder);
     layer->initQueuePanel();
-    EXPECT_EQ(layer->getQueuePanel(), panel.node) << "a second call makes no other panel";
-    ASSERT_EQ(panel.baseHeights.size(), 1u);
-    EXPECT_FLOAT_EQ(panel.baseHeights[0], layer->getProfilePanel()->getPositionY());
+    EXPECT_EQ(layer->getQueuePanel(), panel) << "a second call makes no other panel";
+    EXPECT_FLOAT_EQ(panel->getBaseHeight(), layer->getProfilePanel()->getPositionY());
+    ASSERT_NE(panel->getToggleBar(), nullptr);
 
     stagefixture::Touches touches(scene_test::kViewHeight);
-    // A tap on the profile block is the profile's: the panel is not asked.
+    // A tap on the profile block is the profile's.
+    const int folded = panel->getFoldState();
     EXPECT_TRUE(layer->onClick(touches.on(layer->getProfilePanel(), "Panel_top")));
-    EXPECT_EQ(panel.clicks, 0);
-    // Elsewhere the panel decides.
-    EXPECT_TRUE(layer->onClick(touches.at(engine::Vec2(320, 500))));
-    panel.takes = false;
-    EXPECT_FALSE(layer->onClick(touches.at(engine::Vec2(320, 500))));
-    EXPECT_EQ(panel.clicks, 2);
+    EXPECT_EQ(panel->getFoldState(), folded);
+    // Elsewhere the panel decides (its own taps are QueuePanelTapsTest's):
+    // without queues to show it takes none, and nothing else there does.
+    EXPECT_FALSE(layer->onClick(touches.onNode(panel->getToggleBar())));
+    EXPECT_EQ(panel->getFoldState(), folded);
 }
 
 TEST_F(NewMenuLayerTest, BuildingEditModeHidesTheQueuePanelUntilItsExit) {
-    FakePanel panel;
-    NewMenuLayer* layer = hudWithPanel(panel);
+    NewMenuLayer* layer = hud();
+    QueuePanelWidget* panel = queues();
+    ASSERT_NE(panel, nullptr);
+    panel->setVisible(true);  // as with queues to show
     post("ui_enter_building_edit_mode");
     EXPECT_TRUE(layer->isInBuildingEditMode());
-    EXPECT_FALSE(panel.node->isVisible());
+    EXPECT_FALSE(panel->isVisible());
     post("ui_did_exit_building_edit_mode");
     EXPECT_FALSE(layer->isInBuildingEditMode());
-    EXPECT_TRUE(panel.node->isVisible());
+    EXPECT_TRUE(panel->isVisible());
 }
 
 TEST_F(NewMenuLayerTest, ModePredicatesFollowTheSceneAndAreFalseWithoutOne) {

@@ -12,7 +12,9 @@
 
 #include "../../Config/TableDatabaseFile.h"
 #include "Config/Building/BuildingConfigManager.h"
+#include "Config/Quest/QuestDesc.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
+#include "Data/Quest/QuestDataManager.h"
 #include "Data/LocalDataManager.h"
 #include "Data/User/FirstPurchaseGiftData.h"
 #include "Data/User/UserDataManager.h"
@@ -32,9 +34,11 @@ using hud_test::HudStage;
 
 // The unlock cartoon is step 1000; the HUD decorations: one that shows, one
 // whose files are missing, one of the city, one without a movement and one
-// without a place.
+// without a place; a quest with a plain hint.
 const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
 <database>
+  <table name="quest_des"><row id="7" tips="Build a farm" type_view="9"/></table>
+  <table name="quest_detail"><row id="7" quest_id="7"/></table>
   <table name="tutorialx">
     <row id="900" next="1000" type="0" cartoon="opening"/>
     <row id="1000" next="1001" type="0" cartoon="jiesuo"/>
@@ -49,28 +53,34 @@ const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
   </table>
 </database>)";
 
-// Whether the tutorial counts the unlock step as done, as the tests set it.
-bool unlockStepDone = false;
-int recommendations = 0;
+// The tutorial moves past its unlock cartoon's step (1000): the HUD may
+// show its tips from then on.
+void passUnlockStep() {
+    TutorialUIManager::getInstance()->setNewTutorialConfig(NewTutorialConfig::getNewTutorialConfig(1001));
+}
 
 class NewMenuLayerTipsTest : public HudStage {
 protected:
     void SetUp() override {
-        unlockStepDone = false;
-        recommendations = 0;
         ASSERT_TRUE(tables.write(kDatabase));
         ConfigController::getInstance()->loadConfig();
         NewTutorialConfig::loadNewTutorialConfig();
         BuildingConfigManager::getInstance()->loadCityAnimationConfigs();
-        NewMenuLayer::StatusHooks status;
-        status.isGuideStepDone = [](int) { return unlockStepDone; };
-        NewMenuLayer::setStatusHooks(status);
-        NewMenuLayer::TipsHooks tips;
-        tips.showAllianceRecommand = [](NewMenuLayer*) { ++recommendations; };
-        NewMenuLayer::setTipsHooks(tips);
         LocalDataManager::getInstance()->setUserShouldShowQuestIcon(false);
         LocalDataManager::getInstance()->setTaskGuideOn(true);
         HudStage::SetUp();
+        // The HUD under test is made while the tutorial plays a step before
+        // its unlock cartoon's; the scene's own, made before that, is kept out
+        // of sight and out of hearing.
+        NewMenuLayer* sceneHud = scene->getMenuLayer();
+        ASSERT_NE(sceneHud, nullptr);
+        engine::NotificationCenter::getInstance().removeAllObservers(sceneHud);
+        sceneHud->setVisible(false);
+        TutorialUIManager::getInstance()->setNewTutorialConfig(NewTutorialConfig::getNewTutorialConfig(900));
+        made = NewMenuLayer::create();
+        ASSERT_NE(made, nullptr);
+        scene->addChild(made, 9100, 9100);
+        made->showAnimation();
         // The first-purchase chest is only made with a running offer.
         UserDataManager::getInstance()->addFirstPurchaseGiftData(
             {{"first_purchase_status", engine::Value(static_cast<int>(FirstPurchaseGiftData::CLAIMABLE))}});
@@ -79,9 +89,9 @@ protected:
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         HudStage::TearDown();
-        NewMenuLayer::setStatusHooks(NewMenuLayer::defaultStatusHooks());
-        NewMenuLayer::setTipsHooks(NewMenuLayer::defaultTipsHooks());
-        NewMenuLayer::setTaskHooks(NewMenuLayer::defaultTaskHooks());
+        TutorialUIManager::getInstance()->setNewTutorialConfig(nullptr);
+        QuestDataManager::getInstance()->resetAllData();
+        QuestDesc::clearQuestDescs();
         NewTutorialConfig::clearNewTutorialConfigs();
         UserDataManager::getInstance()->resetAllData();
         LocalDataManager::getInstance()->setUserShouldShowQuestIcon(false);
@@ -117,8 +127,21 @@ protected:
         return step;
     }
 
+    NewMenuLayer* hud() const { return made; }
+    // A mode switch of the scene, told to the HUD under test as the scene
+    // tells its own.
+    void switchToWorld() {
+        scene->switchToWorldMode();
+        made->switchSceneMode();
+    }
+    void switchToCity() {
+        scene->switchToCityMode();
+        made->switchSceneMode();
+    }
+
     TableDatabaseFile tables;
     std::vector<std::string> guideUpdates;
+    NewMenuLayer* made = nullptr;
 };
 
 TEST_F(NewMenuLayerTipsTest, TheEntranceRegistersTheFiveAnimationsOnceFromTheSharedSheet) {
@@ -147,9 +170,10 @@ TEST_F(NewMenuLayerTipsTest, TheEntranceRegistersTheFiveAnimationsOnceFromTheSha
 }
 
 TEST_F(NewMenuLayerTipsTest, TheTaskPanelsAnimationPlaysFromTheRegisteredFile) {
-    NewMenuLayer::TaskHooks hooks = NewMenuLayer::defaultTaskHooks();
-    hooks.recommendQuests = [] { return std::vector<NewMenuLayer::RecommendQuest>{{7, "Build a farm"}}; };
-    NewMenuLayer::setTaskHooks(hooks);
+    // No tutorial step holds the animation back.
+    TutorialUIManager::getInstance()->setNewTutorialConfig(nullptr);
+    // A recommended quest with its hint, as the player's answer brings it.
+    QuestDataManager::getInstance()->addRecommendQuest({{"id", engine::Value(7)}});
     step(1.0f / 60, 11);
     auto* armature = dynamic_cast<engine::SkeletonNode*>(hud()->getTaskArmature());
     ASSERT_NE(armature, nullptr);
@@ -173,10 +197,10 @@ TEST_F(NewMenuLayerTipsTest, HudDecorationsStandWhereTheirRecordsSayAndFollowThe
     EXPECT_EQ(glow->getAnimator()->getCurrentMovementId(), "loop");
     EXPECT_FALSE(engine::SkeletonStore::getInstance().hasData("hud_missing"));
 
-    scene->switchToWorldMode();
+    switchToWorld();
     step();
     EXPECT_FALSE(glow->isVisible());
-    scene->switchToCityMode();
+    switchToCity();
     step();
     EXPECT_TRUE(glow->isVisible());
 
@@ -213,6 +237,7 @@ TEST_F(NewMenuLayerTipsTest, ANewPlayerBeforeTheCartoonSeesNoTipsInAnyModeOrAfte
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.run(scene);
+        made->switchSceneMode();
         step(1.0f / 60, 11);
         EXPECT_FALSE(hud()->getEventPanel()->isVisible());
         for (const auto& [name, node] : sideTips()) EXPECT_FALSE(node->isVisible()) << name;
@@ -274,12 +299,12 @@ TEST_F(NewMenuLayerTipsTest, TheUnlockCartoonFliesTheTipsInAndCompletesTheGuideA
     EXPECT_EQ(guideUpdates, (std::vector<std::string>{"jiesuo", "jiesuo"})) << "the second cartoon's";
 
     // The tutorial moves on: the tips may show, and stay through the modes.
-    unlockStepDone = true;
+    passUnlockStep();
     EXPECT_TRUE(hud()->canShowAllTips());
-    scene->switchToWorldMode();
+    switchToWorld();
     step();
     EXPECT_FALSE(hud()->getBlogWidget()->isVisible());
-    scene->switchToCityMode();
+    switchToCity();
     step();
     for (const auto& [name, node] : sideTips()) EXPECT_TRUE(node->isVisible()) << name;
 
@@ -314,8 +339,8 @@ TEST_F(NewMenuLayerTipsTest, OtherCartoonsAndObjectsWithoutTheCartoonDoNothing) 
 }
 
 TEST_F(NewMenuLayerTipsTest, TheTutorialsOwnAnswerHoldsTheTipsUntilItMovesPastTheUnlockStep) {
-    NewMenuLayer::setStatusHooks(NewMenuLayer::defaultStatusHooks());
     TutorialUIManager* tutorial = TutorialUIManager::getInstance();
+    tutorial->setNewTutorialConfig(nullptr);
     EXPECT_TRUE(tutorial->isGuideDone(1000)) << "no step plays";
     tutorial->setNewTutorialConfig(NewTutorialConfig::getNewTutorialConfig(1000));
     EXPECT_TRUE(tutorial->isGuideDone(900));
@@ -339,13 +364,13 @@ TEST_F(NewMenuLayerTipsTest, TheTutorialsOwnAnswerHoldsTheTipsUntilItMovesPastTh
     EXPECT_EQ(tutorial->getNewTutorialConfig()->getId(), 1001);
     EXPECT_TRUE(layer->canShowAllTips());
     EXPECT_TRUE(layer->canShowVillageTips());
-    scene->switchToWorldMode();
+    switchToWorld();
     EXPECT_FALSE(layer->canShowVillageTips());
 }
 
 TEST_F(NewMenuLayerTipsTest, TheTutorialsEndSetsUpTheHelpIconTheEventPanelAndTheRecommendation) {
     // The unlock guide is done and the tutorial has moved on; an event runs.
-    unlockStepDone = true;
+    passUnlockStep();
     hud()->completeUnlockGuide();
     step(1.0f / 60, 30);
     ASSERT_TRUE(hud()->isUnlockGuideDone());
@@ -357,7 +382,9 @@ TEST_F(NewMenuLayerTipsTest, TheTutorialsEndSetsUpTheHelpIconTheEventPanelAndThe
     post("guide_has_finished");
     EXPECT_TRUE(hud()->getCityBuffPanel()->isVisible());
     EXPECT_TRUE(hud()->getEventPanel()->isVisible()) << "the event panel's refresh ran";
-    EXPECT_EQ(recommendations, 1);
+    // The recommended alliance is asked for after its delay.
+    EXPECT_NE(hud()->getActionByTag(NewMenuLayer::kRecommendActionTag), nullptr);
+    hud()->stopActionByTag(NewMenuLayer::kRecommendActionTag);
     EXPECT_TRUE(LocalDataManager::getInstance()->userShouldShowQuestIcon());
     engine::Node* help = hud()->getQuestWidget();
     ASSERT_NE(help, nullptr);
@@ -369,7 +396,7 @@ TEST_F(NewMenuLayerTipsTest, TheTutorialsEndSetsUpTheHelpIconTheEventPanelAndThe
     // A second end keeps the one help icon.
     post("guide_has_finished");
     EXPECT_EQ(hud()->getQuestWidget(), help);
-    EXPECT_EQ(recommendations, 2);
+    EXPECT_NE(hud()->getActionByTag(NewMenuLayer::kRecommendActionTag), nullptr) << "asked again";
 }
 
 TEST_F(NewMenuLayerTipsTest, TheTutorialFindsTheQueueFreeButtonOnlyThroughTheHudsOwnKeys) {

@@ -60,11 +60,17 @@ protected:
         ItemConfig::clearItemConfigs();
         ASSERT_TRUE(tables_.write(database()));
         ConfigManager::getInstance()->loadConfig();
-        // The panel under test is the only one: the scene's HUD makes none.
-        NewMenuLayer::setQueuePanelHooks({});
         scene_ = MainScene::create();
         ASSERT_NE(scene_, nullptr);
         engine::Director::getInstance().runWithScene(scene_);
+        // The panel under test is the only one that acts: the scene's HUD
+        // keeps its own still and out of sight.
+        if (NewMenuLayer* hud = scene_->getMenuLayer()) {
+            if (engine::Node* own = hud->getQueuePanel()) {
+                own->pause();
+                own->setVisible(false);
+            }
+        }
         engine::Texture* texture = engine::Texture::createWithSize("spinner", 32, 32);
         engine::SpriteFrameCache::getInstance().addSpriteFrame(
             engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), "33567.png");
@@ -88,7 +94,6 @@ protected:
         WindowController::getInstance()->setAlertDisplay(nullptr);
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         QueuePanelServices::reset();
-        NewMenuLayer::setQueuePanelHooks(NewMenuLayer::defaultQueuePanelHooks());
         FunctionDesc::clearFunctionDescs();
         touches_.release();
         engine::Clock::useSystemClock();
