@@ -16,6 +16,10 @@
 namespace {
 
 constexpr int32_t kCellKeyBase = 100;
+// Keys of the grid's cells: row * kCellKeyBase + col.
+constexpr int32_t kCellKeys = WorldCrossServerController::kGridSize * kCellKeyBase;
+// Server ids the table by id holds (the grid's go up to 19601).
+constexpr int32_t kDenseServerIds = 1 << 15;
 // Far more than the 50 passes that fill the grid.
 constexpr int kMaxSpiralPasses = 1000;
 
@@ -110,8 +114,29 @@ void WorldCrossServerController::initCrossServerViewInfos() {
 
 void WorldCrossServerController::initCrossServerViewInfo(int32_t serverId, int32_t row, int32_t col) {
     const auto info = std::make_shared<CrossServerViewInfo>(serverId, row, col);
-    _infosByServerId.emplace(serverId, info);
-    _infosByCell.emplace(getInfoId(row, col), info);
+    const CrossServerViewInfo* byServer = _infosByServerId.emplace(serverId, info).first->second.get();
+    const int32_t key = getInfoId(row, col);
+    const CrossServerViewInfo* byCell = _infosByCell.emplace(key, info).first->second.get();
+    // The tables hold what the maps hold (the first cell stored under a key).
+    if (serverId >= 0 && serverId < kDenseServerIds) {
+        if (_cellsByServerId.size() <= static_cast<std::size_t>(serverId)) {
+            _cellsByServerId.resize(static_cast<std::size_t>(serverId) + 1, nullptr);
+        }
+        _cellsByServerId[static_cast<std::size_t>(serverId)] = byServer;
+    }
+    if (key >= 0 && key < kCellKeys) {
+        if (_cellsByKey.empty()) _cellsByKey.assign(kCellKeys, nullptr);
+        _cellsByKey[static_cast<std::size_t>(key)] = byCell;
+    }
+}
+
+const CrossServerViewInfo* WorldCrossServerController::cellOfServer(int32_t serverId) const {
+    if (serverId >= 0 && static_cast<std::size_t>(serverId) < _cellsByServerId.size()) {
+        return _cellsByServerId[static_cast<std::size_t>(serverId)];
+    }
+    // Ids past the table are looked up in the map.
+    const auto found = _infosByServerId.find(serverId);
+    return found != _infosByServerId.end() ? found->second.get() : nullptr;
 }
 
 int32_t WorldCrossServerController::getInfoId(int32_t row, int32_t col) { return row * kCellKeyBase + col; }
@@ -123,9 +148,9 @@ engine::Vec2 WorldCrossServerController::getInfoRowAndCol(int32_t infoId) {
 engine::Vec2 WorldCrossServerController::getAllServerTile(const WorldPoint& tile) const {
     int32_t serverId = 0;
     if (!floorTileCoordinate(tile.z, serverId)) return engine::Vec2(0, 0);
-    const auto found = _infosByServerId.find(serverId);
-    if (found == _infosByServerId.end()) return engine::Vec2(0, 0);
-    const CrossServerViewInfo& info = *found->second;
+    const CrossServerViewInfo* cell = cellOfServer(serverId);
+    if (cell == nullptr) return engine::Vec2(0, 0);
+    const CrossServerViewInfo& info = *cell;
     return engine::Vec2(static_cast<float>(info.col * kServerWidth) + tile.x,
                         static_cast<float>(info.row * kServerHeight) + tile.y);
 }
@@ -140,12 +165,14 @@ WorldPoint WorldCrossServerController::getTile(const engine::Vec2& allServerTile
     const int32_t row = y / kServerHeight;
     // Beyond the grid the cell key would name another cell.
     if (col < 0 || col >= kGridSize || row < 0 || row >= kGridSize) return WorldPoint{};
-    const auto found = _infosByCell.find(getInfoId(row, col));
-    if (found == _infosByCell.end()) return WorldPoint{};
+    const int32_t key = getInfoId(row, col);
+    const CrossServerViewInfo* cell =
+        static_cast<std::size_t>(key) < _cellsByKey.size() ? _cellsByKey[static_cast<std::size_t>(key)] : nullptr;
+    if (cell == nullptr) return WorldPoint{};
     // The remainders keep the sign of x and y.
     return WorldPoint{(allServerTile.x - static_cast<float>(x)) + static_cast<float>(x % kServerWidth),
                       (allServerTile.y - static_cast<float>(y)) + static_cast<float>(y % kServerHeight),
-                      static_cast<float>(found->second->serverId)};
+                      static_cast<float>(cell->serverId)};
 }
 
 bool WorldCrossServerController::isTileValid(const WorldPoint& tile) const {
@@ -155,7 +182,7 @@ bool WorldCrossServerController::isTileValid(const WorldPoint& tile) const {
     if (!floorTileCoordinate(tile.x, x) || !floorTileCoordinate(tile.y, y) || !floorTileCoordinate(tile.z, serverId)) {
         return false;
     }
-    if (_infosByServerId.count(serverId) == 0) return false;
+    if (cellOfServer(serverId) == nullptr) return false;
     if (!TileData::TileDataXIsValid(x) || !TileData::TileDataYIsValid(y)) return false;
     return (x % 2) == (y % 2);
 }

@@ -22,6 +22,7 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include "Data/World/WorldPoint.h"
 #include "base/Geometry.h"
@@ -151,7 +152,14 @@ private:
     void addObservers();
     void scheduleRefreshes();
 
+    // The cell of the server id; null when none is stored.
+    const CrossServerViewInfo* cellOfServer(int32_t serverId) const;
+
     // Filled by init, read-only afterwards.
     std::map<int32_t, std::shared_ptr<CrossServerViewInfo>> _infosByServerId;
     std::map<int32_t, std::shared_ptr<CrossServerViewInfo>> _infosByCell;
+    // The same cells by server id and by cell key, for the conversions the
+    // map runs for every drawn tile and march each frame.
+    std::vector<const CrossServerViewInfo*> _cellsByServerId;
+    std::vector<const CrossServerViewInfo*> _cellsByKey;
 };

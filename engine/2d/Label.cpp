@@ -151,7 +151,9 @@ void Label::draw(Renderer* renderer, const AffineTransform& transform, uint32_t 
     if (vAlignment_ == TextVAlignment::Bottom) top = textHeight;
     const Color4B color(textColor_.r, textColor_.g, textColor_.b,
                         static_cast<uint8_t>(textColor_.a * getDisplayedOpacity() / 255));
-    std::vector<Quad> quads;
+    // The renderer copies the quads: one scratch list serves every label.
+    thread_local std::vector<Quad> quads;
+    quads.clear();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const float width = static_cast<float>(TextMetrics::codePointCount(lines[i])) * getAdvance();
         if (width <= 0) continue;

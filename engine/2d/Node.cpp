@@ -242,10 +242,7 @@ void Node::setProgramState(ProgramState* state) {
 
 ProgramState* Node::getQuadProgramState() const {
     if (programState_) return programState_;
-    // Asked for every sprite drawn: the name is made once, not per draw.
-    static const std::string kProgram = ShaderCache::kPositionTextureColorNoMvp;
-    ShaderCache& shaders = ShaderCache::getInstance();
-    return shaders.getOrCreateProgramState(shaders.getProgram(kProgram));
+    return ShaderCache::getInstance().getQuadProgramState();
 }
 
 // ---- tree

@@ -23,6 +23,7 @@ const char* drawPassName(DrawPass pass) {
 
 void Renderer::beginFrame() {
     queue_.clear();
+    releaseCopies();
     draws_.clear();
     commands_.clear();
     scissors_.clear();
@@ -32,17 +33,47 @@ void Renderer::beginFrame() {
     pass_ = DrawPass::Single;
 }
 
+void Renderer::releaseCopies() {
+    quadCopiesUsed_ = 0;
+    otherCopies_.clear();
+}
+
+QuadCommand* Renderer::keptQuadCopy(const QuadCommand& command) {
+    if (quadCopiesUsed_ == quadCopies_.size()) {
+        quadCopies_.push_back(std::make_unique<QuadCommand>(command));
+        return quadCopies_[quadCopiesUsed_++].get();
+    }
+    std::unique_ptr<QuadCommand>& kept = quadCopies_[quadCopiesUsed_++];
+    // A copy that once held a large batch does not keep its room for a small one.
+    const std::size_t needed = command.getQuads().size();
+    if (kept->getQuads().capacity() > 4 * needed + 16) {
+        kept = std::make_unique<QuadCommand>(command);
+    } else {
+        *kept = command;
+    }
+    return kept.get();
+}
+
 void Renderer::addCommand(const RenderCommand* command) {
     if (!command) return;
-    queue_.push_back(Queued{command->copy(), pass_});
+    if (command->getType() == RenderCommand::Type::Quad) {
+        queue_.push_back(Queued{keptQuadCopy(static_cast<const QuadCommand&>(*command)), pass_});
+        return;
+    }
+    otherCopies_.push_back(command->copy());
+    queue_.push_back(Queued{otherCopies_.back().get(), pass_});
 }
 
 void Renderer::render() {
     std::vector<Queued> running;
     running.swap(queue_);
-    std::stable_sort(running.begin(), running.end(), [](const Queued& l, const Queued& r) {
+    const auto byOrder = [](const Queued& l, const Queued& r) {
         return l.command->getGlobalOrder() < r.command->getGlobalOrder();
-    });
+    };
+    // Most frames queue in order already; the sort would only copy them.
+    if (!std::is_sorted(running.begin(), running.end(), byOrder)) {
+        std::stable_sort(running.begin(), running.end(), byOrder);
+    }
     const QuadCommand* previousQuads = nullptr;
     for (const Queued& item : running) {
         const RenderCommand& command = *item.command;
@@ -62,7 +93,10 @@ void Renderer::render() {
     }
     // The queue keeps its room for the next frame (unless a command queued more meanwhile).
     running.clear();
-    if (queue_.empty()) queue_.swap(running);
+    if (queue_.empty()) {
+        queue_.swap(running);
+        releaseCopies();
+    }
 }
 
 bool Renderer::checkVisibility(const AffineTransform& transform, const Size& size) const {

@@ -16,6 +16,7 @@
 
 #include "base/Geometry.h"
 #include "core/AffineTransform.h"
+#include "core/QuadCommand.h"
 #include "core/RenderCommand.h"
 
 namespace engine {
@@ -91,10 +92,19 @@ public:
 
 private:
     struct Queued {
-        std::unique_ptr<RenderCommand> command;
+        RenderCommand* command;  // one of the copies below
         DrawPass pass;
     };
+    // The copy of a quad command: a kept one refilled in place, so a frame
+    // allocates nothing once the frames before it queued as many.
+    QuadCommand* keptQuadCopy(const QuadCommand& command);
+    // The copies are dropped once nothing queued points at them.
+    void releaseCopies();
+
     std::vector<Queued> queue_;
+    std::vector<std::unique_ptr<QuadCommand>> quadCopies_;
+    std::size_t quadCopiesUsed_ = 0;
+    std::vector<std::unique_ptr<RenderCommand>> otherCopies_;
     std::vector<DrawRecord> draws_;
     std::vector<CommandRecord> commands_;
     std::vector<Rect> scissors_;

@@ -27,12 +27,13 @@ void Scheduler::update(float dt) {
     const double step = sanitizeSeconds(dt);
     ticking_ = true;
 
+    // No entry leaves the list (or the list moves) before the tick ends, and
+    // an entry's callback is never replaced: each runs in place, uncopied.
     const std::size_t updateCount = updates_.size();
     for (std::size_t i = 0; i < updateCount; ++i) {
-        std::shared_ptr<Update> entry = updates_[i];
-        if (entry->removed || pausedTargets_.count(entry->target)) continue;
-        SchedulerCallback callback = entry->callback;  // the entry may be dropped inside
-        callback(static_cast<float>(step));
+        const Update& entry = *updates_[i];
+        if (entry.removed || (!pausedTargets_.empty() && pausedTargets_.count(entry.target))) continue;
+        entry.callback(static_cast<float>(step));
     }
 
     const std::size_t timerCount = timers_.size();

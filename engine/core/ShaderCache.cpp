@@ -40,7 +40,13 @@ ProgramState* ShaderCache::getOrCreateProgramState(ShaderProgram* program) {
     return state;
 }
 
+ProgramState* ShaderCache::getQuadProgramState() {
+    if (!quadState_) quadState_ = getOrCreateProgramState(getProgram(kPositionTextureColorNoMvp));
+    return quadState_;
+}
+
 void ShaderCache::reset() {
+    quadState_ = nullptr;
     std::map<const ShaderProgram*, ProgramState*> states;
     states.swap(states_);
     for (auto& entry : states) entry.second->release();

@@ -30,6 +30,10 @@ public:
     void addProgram(ShaderProgram* program, const std::string& name);
 
     ProgramState* getOrCreateProgramState(ShaderProgram* program);
+    // The state of the standard program without a matrix, which quads draw
+    // with unless a node has its own: asked for by every sprite drawn, so it
+    // is looked up once until the reset.
+    ProgramState* getQuadProgramState();
 
     void reset();
 
@@ -39,6 +43,7 @@ private:
 
     std::map<std::string, ShaderProgram*> programs_;
     std::map<const ShaderProgram*, ProgramState*> states_;
+    ProgramState* quadState_ = nullptr;
 };
 
 }  // namespace engine

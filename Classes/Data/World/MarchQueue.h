@@ -365,4 +365,28 @@ private:
     int targetMapType_ = 0;
     // Speed factors by number of speed-ups; emptied by every read.
     mutable std::unordered_map<int32_t, float> velocityCache_;
+
+    // The timed stretches of the way through the war zone, speed-ups cut in,
+    // with what they were worked out from: the map asks for the position of
+    // every drawn march each frame (of its sprite and of its label a little
+    // above: two ways), and the stretches change only with these.
+    struct Way {
+        engine::Vec2 from;
+        engine::Vec2 to;
+        double factor = 0;
+        int64_t moveStart = 0;
+        int64_t moving = 0;
+        int64_t originalEnd = 0;
+        std::vector<std::pair<int64_t, int64_t>> boosts;
+        bool made = false;
+        std::vector<WarZoneDecelerationInfo> segments;
+    };
+    // Under the record's lock: the stretches between the all-server tiles,
+    // worked out again only when what they are made of changed.
+    const std::vector<WarZoneDecelerationInfo>& waySegmentsLocked(const engine::Vec2& from, const engine::Vec2& to,
+                                                                  double factor, int64_t moveStart,
+                                                                  int64_t moving) const;
+    mutable Way ways_[2];
+    // The way a new one replaces.
+    mutable std::size_t nextWay_ = 0;
 };

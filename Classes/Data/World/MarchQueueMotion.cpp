@@ -150,6 +150,67 @@ int64_t MarchQueue::getAnimationDuration() const {
     return static_cast<int64_t>(seconds * 1000);
 }
 
+const std::vector<WarZoneDecelerationInfo>& MarchQueue::waySegmentsLocked(const engine::Vec2& from,
+                                                                           const engine::Vec2& toAll, double factor,
+                                                                           int64_t moveStart, int64_t moving) const {
+    for (const Way& way : ways_) {
+        if (way.made && way.from == from && way.to == toAll && way.factor == factor && way.moveStart == moveStart &&
+            way.moving == moving && way.originalEnd == boostInfo_.getEndTime() &&
+            way.boosts == boostInfo_.getContent()) {
+            return way.segments;
+        }
+    }
+    Way& made = ways_[nextWay_];
+    nextWay_ = (nextWay_ + 1) % 2;
+    made = Way{from, toAll, factor, moveStart, moving, boostInfo_.getEndTime(), boostInfo_.getContent(), true, {}};
+    std::vector<WarZoneDecelerationInfo> segments =
+        getWarZoneDecelerationInfos(from, toAll, factor, moveStart, moving);
+    const std::vector<BoostInfo::Entry>& boosts = made.boosts;
+    const std::size_t n = boosts.size();
+    if (!segments.empty()) {
+        if (n > 0) {
+            const int64_t originalEnd = made.originalEnd;
+            int64_t removed = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                const int64_t at = boosts[i].first;
+                removed += boosts[i].second;
+                std::vector<WarZoneDecelerationInfo> cut;
+                for (const WarZoneDecelerationInfo& segment : segments) {
+                    if (static_cast<double>(at) >= static_cast<double>(segment.startTime) + segment.duration) {
+                        cut.push_back(segment);
+                        continue;
+                    }
+                    // The stretch under way at the speed-up ends there; the rest of
+                    // the way is re-timed to the time left.
+                    const double walked = segment.duration > 0 ? static_cast<double>(at - segment.startTime) / segment.duration : 0;
+                    const float share = segment.duration > 0
+                                            ? static_cast<float>(at - segment.startTime) / static_cast<float>(segment.duration)
+                                            : 0.0f;
+                    const engine::Vec2 reached(segment.fromPoint.x + (segment.toPoint.x - segment.fromPoint.x) * share,
+                                               segment.fromPoint.y + (segment.toPoint.y - segment.fromPoint.y) * share);
+                    WarZoneDecelerationInfo done = segment;
+                    done.duration = static_cast<double>(at - segment.startTime);
+                    done.distance = segment.distance * walked;
+                    done.toPoint = reached;
+                    cut.push_back(done);
+                    const int64_t rest = originalEnd - at - removed;
+                    const std::vector<WarZoneDecelerationInfo> retimed =
+                        getWarZoneDecelerationInfos(reached, toAll, factor, at, rest);
+                    if (!retimed.empty()) {
+                        cut.insert(cut.end(), retimed.begin(), retimed.end());
+                    } else {
+                        cut.push_back({at, static_cast<double>(rest), worldDistance(reached, toAll), reached, toAll});
+                    }
+                    break;
+                }
+                segments = std::move(cut);
+            }
+        }
+    }
+    made.segments = std::move(segments);
+    return made.segments;
+}
+
 float MarchQueue::getPositionPercent(const WorldPoint& from, const WorldPoint& to) const {
     // Everything read from other owners comes before the record's lock.
     const int64_t now = GameUser::correctedNow();
@@ -167,13 +228,14 @@ float MarchQueue::getPositionPercent(const WorldPoint& from, const WorldPoint& t
     if (moving < kShortestMove) return 0.0f;
     if (now >= IQueue::getActualEndTime()) return 1.0f;
     const int64_t moveStart = startTime_ + animation;
-    std::vector<WarZoneDecelerationInfo> segments;
-    // A march that goes nowhere has no stretches to share its way over.
-    if (slowed && straight > 0) {
-        segments = getWarZoneDecelerationInfos(fromAll, toAll, factor, moveStart, originalTotal - animation);
-    }
     const std::vector<BoostInfo::Entry>& boosts = boostInfo_.getContent();
     const std::size_t n = boosts.size();
+    static const std::vector<WarZoneDecelerationInfo> kStraight;
+    // A march that goes nowhere has no stretches to share its way over.
+    const std::vector<WarZoneDecelerationInfo>& segments =
+        slowed && straight > 0
+            ? waySegmentsLocked(fromAll, toAll, factor, moveStart, originalTotal - animation)
+            : kStraight;
 
     if (segments.empty()) {
         double way = 0;
@@ -187,44 +249,6 @@ float MarchQueue::getPositionPercent(const WorldPoint& from, const WorldPoint& t
         way += static_cast<double>(static_cast<float>(now - (n == 0 ? moveStart : boosts[n - 1].first)) * last);
         const float percent = static_cast<float>(way / moving);
         return std::isfinite(percent) ? clampToEnd(percent) : 1.0f;
-    }
-    if (n > 0) {
-        const int64_t originalEnd = boostInfo_.getEndTime();
-        int64_t removed = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            const int64_t at = boosts[i].first;
-            removed += boosts[i].second;
-            std::vector<WarZoneDecelerationInfo> cut;
-            for (const WarZoneDecelerationInfo& segment : segments) {
-                if (static_cast<double>(at) >= static_cast<double>(segment.startTime) + segment.duration) {
-                    cut.push_back(segment);
-                    continue;
-                }
-                // The stretch under way at the speed-up ends there; the rest of
-                // the way is re-timed to the time left.
-                const double walked = segment.duration > 0 ? static_cast<double>(at - segment.startTime) / segment.duration : 0;
-                const float share = segment.duration > 0
-                                        ? static_cast<float>(at - segment.startTime) / static_cast<float>(segment.duration)
-                                        : 0.0f;
-                const engine::Vec2 reached(segment.fromPoint.x + (segment.toPoint.x - segment.fromPoint.x) * share,
-                                           segment.fromPoint.y + (segment.toPoint.y - segment.fromPoint.y) * share);
-                WarZoneDecelerationInfo done = segment;
-                done.duration = static_cast<double>(at - segment.startTime);
-                done.distance = segment.distance * walked;
-                done.toPoint = reached;
-                cut.push_back(done);
-                const int64_t rest = originalEnd - at - removed;
-                const std::vector<WarZoneDecelerationInfo> retimed =
-                    getWarZoneDecelerationInfos(reached, toAll, factor, at, rest);
-                if (!retimed.empty()) {
-                    cut.insert(cut.end(), retimed.begin(), retimed.end());
-                } else {
-                    cut.push_back({at, static_cast<double>(rest), worldDistance(reached, toAll), reached, toAll});
-                }
-                break;
-            }
-            segments = std::move(cut);
-        }
     }
     const float percent = static_cast<float>(integrate(segments, now) / straight);
     return std::isfinite(percent) ? clampToEnd(percent) : 1.0f;

@@ -28,14 +28,16 @@ std::shared_ptr<MarchQueue> WorldDataManager::getMapMarchData(const std::string&
 }
 
 std::shared_ptr<MarchQueue> WorldDataManager::findBySpriteId(const MarchSpriteIds& index, const std::string& spriteId) {
-    std::string globalId;
+    // Both look-ups under one lock: the map asks for each drawn march each frame.
+    std::shared_ptr<MarchQueue> march;
     run_locked(kOwner, marchMutex_, [&] {
         rebuildMarchSpriteIds();
         const auto found = index.find(spriteId);
-        if (found != index.end()) globalId = found->second;
+        if (found == index.end() || found->second.empty()) return;
+        const auto held = mapMarchDatas_.find(found->second);
+        if (held != mapMarchDatas_.end()) march = held->second;
     });
-    if (globalId.empty()) return nullptr;
-    return getMapMarchData(globalId);
+    return march;
 }
 
 std::shared_ptr<MarchQueue> WorldDataManager::getMapMarchDataBySpriteId(const std::string& spriteId) {

@@ -121,6 +121,12 @@ TEST(WorldCrossServerControllerTest, AStoredCellIsNeverReplaced) {
     EXPECT_EQ(layout().getInfosByServerId().at(1)->row, 49);
     EXPECT_EQ(layout().getInfosByCell().at(0)->serverId, 19601);
     EXPECT_EQ(layout().getInfosByCell().at(4949)->serverId, 1);
+    // The conversions still go by the cells stored first.
+    const engine::Vec2 centre = layout().getAllServerTile({0, 0, 1});
+    EXPECT_FLOAT_EQ(centre.x, 49 * kW);
+    EXPECT_FLOAT_EQ(centre.y, 49 * kH);
+    expectTile(layout().getTile({0, 0}), 0, 0, 19601);
+    expectTile(layout().getTile({49 * kW, 49 * kH}), 0, 0, 1);
 }
 
 TEST(WorldCrossServerControllerTest, PerServerToAllServerTile) {

@@ -8,7 +8,9 @@
 #include "2d/Label.h"
 #include "2d/Node.h"
 #include "2d/TextNodeKinds.h"
+#include "2d/Texture.h"
 #include "core/CustomCommand.h"
+#include "core/QuadCommand.h"
 #include "core/Renderer.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -234,4 +236,79 @@ TEST_F(RendererTest, VisibilityIsTheRectangleMeetingTheVisibleArea) {
         SCOPED_TRACE(c.trace);
         EXPECT_EQ(renderer().checkVisibility(c.transform, c.size), c.visible);
     }
+}
+
+namespace {
+
+// A quad command of `quads` quads at the global order, drawn with the texture.
+QuadCommand quadCommand(float globalOrder, Texture* texture, std::size_t quads) {
+    const std::vector<Quad> corners(quads);
+    QuadCommand command;
+    command.init(globalOrder, texture, nullptr, BlendFunc(), corners.data(), corners.size(), AffineTransform(), 0);
+    return command;
+}
+
+std::vector<float> runOrders(const Renderer& renderer) {
+    std::vector<float> orders;
+    for (const CommandRecord& r : renderer.getCommandRecords()) orders.push_back(r.globalOrder);
+    return orders;
+}
+
+}  // namespace
+
+// The renderer keeps its copies of quad commands from frame to frame: each
+// frame must still count what was queued in it, as it was when queued.
+TEST_F(RendererTest, EachFrameRunsTheQuadsQueuedInItAsTheyWereWhenQueued) {
+    Texture* atlas = Texture::createWithSize("atlas", 4, 4);
+    Texture* other = Texture::createWithSize("other", 4, 4);
+    Renderer r;
+    struct Frame {
+        const char* trace;
+        std::vector<std::pair<float, std::size_t>> queued;  // (global order, quads), atlas then other alternating
+        std::size_t batches;
+        std::vector<float> orders;
+    } frames[] = {
+        {"a large batch first", {{0, 500}, {0, 1}, {0, 1}}, 3, {0, 0, 0}},
+        {"fewer and smaller commands", {{0, 2}}, 1, {0}},
+        {"more commands than before, out of order", {{3, 1}, {-1, 4}, {3, 1}, {0, 0}, {-1, 2}}, 2, {-1, -1, 0, 3, 3}},
+        {"nothing", {}, 0, {}},
+        {"the large batch again", {{0, 500}}, 1, {0}},
+    };
+    for (const Frame& frame : frames) {
+        SCOPED_TRACE(frame.trace);
+        r.beginFrame();
+        std::size_t quads = 0;
+        for (std::size_t i = 0; i < frame.queued.size(); ++i) {
+            QuadCommand command = quadCommand(frame.queued[i].first, i % 2 == 0 ? atlas : other, frame.queued[i].second);
+            r.addCommand(&command);
+            quads += frame.queued[i].second;
+            // The node's command may change once queued: the queued copy stays.
+            command.init(99, nullptr, nullptr, BlendFunc(), nullptr, 0, AffineTransform(), 0);
+        }
+        r.render();
+        EXPECT_EQ(r.getDrawnVertices(), quads * Renderer::kVerticesPerQuad);
+        EXPECT_EQ(r.getDrawnBatches(), frame.batches);
+        EXPECT_EQ(runOrders(r), frame.orders);
+    }
+}
+
+// A command queued while the frame runs waits for the next run.
+TEST_F(RendererTest, AQuadQueuedDuringTheRunRunsNext) {
+    Texture* atlas = Texture::createWithSize("atlas", 4, 4);
+    Renderer r;
+    CustomCommand late;
+    late.func = [&r, atlas] {
+        const QuadCommand command = quadCommand(5, atlas, 3);
+        r.addCommand(&command);
+    };
+    r.beginFrame();
+    const QuadCommand first = quadCommand(0, atlas, 1);
+    r.addCommand(&first);
+    r.addCommand(&late);
+    r.render();
+    EXPECT_EQ(r.getDrawnVertices(), 1 * Renderer::kVerticesPerQuad);
+    // The counters and records run on until the next frame begins.
+    r.render();
+    EXPECT_EQ(r.getDrawnVertices(), 4 * Renderer::kVerticesPerQuad);
+    EXPECT_EQ(runOrders(r), (std::vector<float>{0, 0, 5}));
 }

@@ -73,6 +73,22 @@ TEST_F(ShaderProgramTest, StandardProgramsAreSharedUntilTheEngineResets) {
     EXPECT_EQ(RefCounted::liveObjectCount(), before);
 }
 
+TEST_F(ShaderProgramTest, QuadsDrawWithTheStateOfTheProgramWithoutAMatrixUntilTheReset) {
+    ShaderCache& cache = ShaderCache::getInstance();
+    ProgramState* quads = cache.getQuadProgramState();
+    ASSERT_NE(quads, nullptr);
+    EXPECT_EQ(quads, cache.getOrCreateProgramState(cache.getProgram(ShaderCache::kPositionTextureColorNoMvp)));
+    EXPECT_EQ(cache.getQuadProgramState(), quads);
+    Node* plain = Node::create();
+    EXPECT_EQ(plain->getQuadProgramState(), quads);
+    cache.reset();
+    // The program and its state went with the reset; the next ask makes them again.
+    ProgramState* again = cache.getQuadProgramState();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again, cache.getOrCreateProgramState(cache.getProgram(ShaderCache::kPositionTextureColorNoMvp)));
+    EXPECT_EQ(plain->getQuadProgramState(), again);
+}
+
 TEST_F(ShaderProgramTest, ARecreatedRendererLetsAnOwnerRebuildItsProgramInPlace) {
     ShaderProgram* program = ShaderProgram::createWithSources(ShaderProgram::kPositionTextureColorNoMvpVertex, kFragment);
     ProgramState* state = ProgramState::getOrCreateWithProgram(program);

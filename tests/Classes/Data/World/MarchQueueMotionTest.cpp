@@ -233,6 +233,30 @@ TEST_F(WarZoneMotionTest, ASpeedUpRemovingAllTheTimeLeftInTheWarZoneEndsTheMarch
     EXPECT_EQ(march.getPositionPercent(kWest, kEast), 1.0f);
 }
 
+// The stretches of a way are kept between frames: each position must still
+// follow the way asked for and the record as it is now.
+TEST_F(WarZoneMotionTest, ThePositionFollowsTheWayAskedForAndTheRecordReadLast) {
+    constexpr WorldPoint kCity{256, 512, 1};
+    MarchQueue march;
+    read(march, MarchQueue::AttackCity, 60000);
+    at(30000);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_NEAR(march.getPositionPercent(kWest, kEast), 0.5f, 1e-6);
+        // 40 tiles outside in 20 s, 40 inside in 40 s: 50 of 80 tiles at 30 s.
+        EXPECT_NEAR(march.getPositionPercent(kWest, kCity), 0.625f, 1e-6);
+        // A third way, far from the circle.
+        EXPECT_NEAR(march.getPositionPercent({10, 10, 1}, {100, 40, 1}), 0.5f, 1e-6);
+    }
+    at(40000);
+    EXPECT_NEAR(march.getPositionPercent(kWest, kEast), 0.625f, 1e-6);
+    read(march, MarchQueue::AttackCity, 60000, {{30000, 15000}});
+    EXPECT_NEAR(march.getPositionPercent(kWest, kEast), 0.75f, 1e-6);
+    // Twice the time and no speed-up: 60 of 160 tiles at 40 s.
+    read(march, MarchQueue::AttackCity, 120000);
+    EXPECT_NEAR(march.getPositionPercent(kWest, kEast), 0.375f, 1e-6);
+}
+
 TEST(MarchQueueWarZoneCircleTest, TheCircleHoldsItsEdge) {
     EXPECT_TRUE(inWarZoneCircle({256, 552}));
     EXPECT_FALSE(inWarZoneCircle({257, 552}));
