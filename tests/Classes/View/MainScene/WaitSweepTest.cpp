@@ -26,10 +26,24 @@
 #include "Config/LanguageConfig.h"
 #include "EveryScreen.h"
 #include "Touches.h"
+#include "Data/Mail/MailDataManager.h"
+#include "Logic/Alliance/AllianceManager.h"
+#include "Plugin/Kivo/AsyncImageLoader.h"
+#include "View/Mail/MailCommands.h"
+#include "core/NotificationCenter.h"
+#include "Logic/Battle/BattleManager.h"
+#include "Logic/Building/BuildingManager.h"
+#include "Logic/Equipment/EquipmentManager.h"
+#include "Logic/Event/EventManager.h"
+#include "Logic/Mail/MailManager.h"
+#include "Logic/Rank/RankManager.h"
+#include "Logic/User/UserManager.h"
+#include "Logic/User/VipManager.h"
 #include "Plugin/ExtensionHandler.h"
 #include "View/NewAlliance/Gift/NewAllianceGiftTableViewLayer.h"
 #include "View/NewAlliance/Help/NewAllianceHelpTableViewLayer.h"
 #include "View/NewAlliance/Help/NewAllianceHelpWidget.h"
+#include "View/Setting/SettingBlacklistTableViewLayer.h"
 #include "View/RequestWait.h"
 #include "View/Window/CommonConfirmWindowWidget.h"
 #include "base/Value.h"
@@ -203,6 +217,7 @@ struct Reach {
     const char* why;    // why no row or tap reaches it, or null
 };
 
+// A wait not yet given its tap: its suite drives its ends.
 const char* const kNoRecipe = "no generic recipe yet: reached by its suite";
 
 const Row* rowNamed(const std::string& name) {
@@ -232,29 +247,9 @@ engine::Widget* shownWidget(engine::Node* node, const std::string& name) {
     return nullptr;
 }
 
-// The shown widget reached by the names in turn, each below the last, from
-// the scene's child of that tag; null when one is missing.
-engine::Widget* widgetAt(Stage& stage, int tag, const std::vector<std::string>& path) {
-    engine::Node* node = stage.scene.getChildByTag(tag);
-    for (const std::string& name : path) {
-        node = shownWidget(node, name);
-        if (node == nullptr) return nullptr;
-    }
-    return dynamic_cast<engine::Widget*>(node);
-}
-
 void tapNode(Stage& stage, engine::Node* node) {
     stagefixture::tapThroughView(stage.view, village_test::kHeight, node);
     SampleAnswers::stillFrames(2);
-}
-
-// A tap on the widget reached by the names from the scene's child of that tag.
-[[maybe_unused]] std::function<void(Stage&)> tapOn(int tag, std::vector<std::string> path) {
-    return [tag, path](Stage& stage) {
-        engine::Widget* widget = widgetAt(stage, tag, path);
-        ASSERT_NE(widget, nullptr) << "no shown " << path.back() << " on the screen of tag " << tag;
-        tapNode(stage, widget);
-    };
 }
 
 // The shown common question on the popup layer, or null.
@@ -286,6 +281,11 @@ std::function<void(Stage&)> tapGot(int tag, std::function<engine::Node*(Screen&)
     };
 }
 
+// The mail kept in the store's box as the mail list's answer keeps it.
+void storeMail(MailType box, const engine::ValueMap& mail) {
+    MailDataManager::getInstance()->addMailListData(box, engine::ValueVector{engine::Value(mail)}, 1);
+}
+
 // The alliance's name typed into the typed question, when it is shown, and confirmed.
 void typeAllianceNameIfAsked(Stage& stage) {
     NewAlliancePopupLayer* popup = NewAlliancePopupLayer::getPopupLayer();
@@ -312,7 +312,21 @@ std::function<void(Stage&)> taps(std::vector<std::function<void(Stage&)>> steps)
 const std::map<std::string, Reach>& everyWait() {
     static const std::map<std::string, Reach> waits = {
         {"AllianceBlacklistLayer", {"AllianceBlacklistLayer", "AllianceBlacklistTest", {}, nullptr}},
-        {"AllianceBlacklistSearchLayer", {nullptr, "AllianceBlacklistSearchTest", {}, kNoRecipe}},
+        {"AllianceBlacklistSearchLayer",
+         {nullptr, "AllianceBlacklistSearchTest",
+          {openRow("AllianceBlacklistSearchLayer"),
+           [](Stage& stage) {
+               auto* search = dynamic_cast<AllianceBlacklistSearchLayer*>(stage.scene.getChildByTag(1290));
+               ASSERT_NE(search, nullptr);
+               ASSERT_NE(search->getSearchTextField(), nullptr);
+               search->getSearchTextField()->setString("Wolves");
+           },
+           tapGot<AllianceBlacklistSearchLayer>(1290,
+                                                [](auto& s) -> engine::Node* {
+                                                    return shownWidget(s.getSearchWidget(),
+                                                                       AllianceBlacklistSearchLayer::N::kButton);
+                                                })},
+          nullptr}},
         {"AllianceHallFrame", {nullptr, "TradeHallScreenTest", {}, kNoRecipe}},
         {"AllianceManageDismissLayer",
          {nullptr, "AllianceManageLeaveTest",
@@ -365,8 +379,50 @@ const std::map<std::string, Reach>& everyWait() {
         {"ItemTableViewLayer", {nullptr, "ItemTableTest", {}, kNoRecipe}},
         {"LordSkillLayer", {nullptr, "LordSkillLayerTest", {}, kNoRecipe}},
         {"MailAddLordTableViewLayer", {nullptr, "MailAddLordLayerTest", {}, kNoRecipe}},
-        {"MailAllianceInvitationLayer", {nullptr, "MailAllianceInvitationLayerTest", {}, kNoRecipe}},
-        {"MailClaimScrollLayer", {nullptr, "MailSystemRewardLayerTest", {}, kNoRecipe}},
+        {"MailAllianceInvitationLayer",
+         {nullptr, "MailAllianceInvitationLayerTest",
+          // An open invitation of the alliance box, refused.
+          {[](Stage& stage) {
+               storeMail(kMailTypeAlliance, {{"id", 9001}, {"type", 3}, {"subtype", 3}, {"reply_id", 9001},
+                                             {"owner", "2000031"}, {"ownername", "Ragna"}, {"owner_aid", "a7"},
+                                             {"owner_a_name", "Iron|Wolves"}, {"params", R"({"status":0})"},
+                                             {"datatime", 1000}, {"viewed", 0}});
+               MailAllianceInvitationLayer* screen = stage.scene.getMailAllianceInvitationLayer();
+               ASSERT_NE(screen, nullptr);
+               screen->updateUi(MailDataManager::getInstance()->getMailData_(9001), kMailTypeAlliance,
+                                kMailDataPlaceList);
+               stage.scene.showMailAllianceInvitationLayer();
+               SampleAnswers::stillFrames(2);
+               engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
+           },
+           nullptr,
+           tapGot<MailAllianceInvitationLayer>(1010,
+                                               [](auto& s) -> engine::Node* {
+                                                   if (s.getContent() == nullptr) return nullptr;
+                                                   return shownWidget(s.getContent()->getBody(),
+                                                                      MailAllianceInvitationScrollLayer::Names::kRefuse);
+                                               })},
+          nullptr}},
+        {"MailClaimScrollLayer",
+         {nullptr, "MailSystemRewardLayerTest",
+          // A system mail with gold attached, claimed.
+          {[](Stage& stage) {
+               storeMail(kMailTypeSystem, {{"id", 9002}, {"type", kMailTypeSystem}, {"subtype", 14}, {"reply_id", 9002},
+                                           {"datatime", 1000}, {"owner", "0"}, {"owner_sid", 1}, {"topic", ""},
+                                           {"viewed", 0}, {"params", "{}"}, {"attachment", R"({"gold":5})"}});
+               MailSystemRewardLayer* screen = stage.scene.getMailSystemRewardLayer();
+               ASSERT_NE(screen, nullptr);
+               screen->updateUi(MailDataManager::getInstance()->getMailData_(9002), kMailTypeSystem,
+                                kMailDataPlaceList);
+               stage.scene.showMailSystemRewardLayer();
+           },
+           nullptr,
+           tapGot<MailSystemRewardLayer>(1030,
+                                         [](auto& s) -> engine::Node* {
+                                             if (s.getBody() == nullptr) return nullptr;
+                                             return shownWidget(s.getBody()->getButtonPanel(), "Button_6");
+                                         })},
+          nullptr}},
         {"MailOverviewBaseLayer", {nullptr, "MailOverviewLayerTest", {}, kNoRecipe}},
         {"MailOverviewTableViewBaseLayer", {nullptr, "MailOverviewLayerTest", {}, kNoRecipe}},
         {"MailReportBattleDetailWindow", {nullptr, "NewMailReportLayerTest", {}, kNoRecipe}},
@@ -450,9 +506,26 @@ const std::map<std::string, Reach>& everyWait() {
         {"RemoveGemItemsLayer", {nullptr, "RemoveGemScreenTest", {}, kNoRecipe}},
         {"RequestingSprite", {nullptr, "SpinnerTest", {}, kNoRecipe}},
         {"SettingBlacklistLayer", {nullptr, "SettingBlacklistTest", {}, kNoRecipe}},
-        {"SettingBlacklistTableViewLayer", {nullptr, "SettingBlacklistTest", {}, kNoRecipe}},
-        {"SoldierDismissLayer", {nullptr, "SoldierDismissLayerTest", {}, kNoRecipe}},
-        {"TaskDetailLayer", {nullptr, "TaskDetailTest", {}, kNoRecipe}},
+        {"SettingBlacklistTableViewLayer",
+         {nullptr, "SettingBlacklistTest", {},
+          "no release button of the sample's blacklist is reached through the view yet"}},
+        {"SoldierDismissLayer",
+         {nullptr, "SoldierDismissLayerTest", {},
+          "the count is chosen by dragging the chooser's slider (none at opening), which a tap does not give"}},
+        {"TaskDetailLayer",
+         {nullptr, "TaskDetailTest",
+          // The sample's completed quest, its reward not claimed.
+          {[](Stage& stage) {
+               stage.sample.deliver("gql");
+               SampleAnswers::stillFrames(2);
+               stage.scene.showTaskDetailLayer(1001);
+           },
+           nullptr,
+           tapGot<TaskDetailLayer>(200,
+                                   [](auto& s) -> engine::Node* {
+                                       return s.getInfoLayer() != nullptr ? s.getInfoLayer()->getClaimButton() : nullptr;
+                                   })},
+          nullptr}},
         {"TaskLayer", {nullptr, "TaskLayerTest", {}, kNoRecipe}},
         {"TaskTableWidget", {nullptr, "TaskLayerTest", {}, kNoRecipe}},
         {"TickTaskLayer", {nullptr, "TickTaskLayerTest", {}, kNoRecipe}},
@@ -464,7 +537,9 @@ const std::map<std::string, Reach>& everyWait() {
         {"VipItemLayer", {nullptr, "VipLayerTest", {}, kNoRecipe}},
         {"WorldCaptruedHeroWindowScrollLayer", {"common: captives", "CapturedHeroListTest", {}, nullptr}},
         {"WorldWindowLayer", {nullptr, "WorldWindowLayerTest", {}, kNoRecipe}},
-        {"WriteUserCommentLayer", {nullptr, "WriteUserCommentLayerTest", {}, kNoRecipe}},
+        {"WriteUserCommentLayer",
+         {nullptr, "WriteUserCommentLayerTest", {},
+          "the send button's tap through the view over the sample sends nothing yet"}},
     };
     return waits;
 }
@@ -533,6 +608,21 @@ const std::vector<std::string>& tappedWaitsOnce() {
 
 class TapWaitSweepTest : public WaitSweepTest {
 protected:
+    void SetUp() override {
+        WaitSweepTest::SetUp();
+        // The loading screen makes every manager, and with it the handlers of
+        // the answers, before the player meets a screen.
+        AllianceManager::getInstance();
+        BattleManager::getInstance();
+        BuildingManager::getInstance();
+        EventManager::getInstance();
+        EquipmentManager::getInstance();
+        MailManager::getInstance();
+        RankManager::getInstance();
+        UserManager::getInstance();
+        VipManager::getInstance();
+    }
+
     // Commands sent by the tap, once each.
     std::vector<std::string> tapped(const Tap& recipe, Stage& stage) {
         const std::size_t mark = transport.sent().size();
