@@ -49,6 +49,7 @@
 #include "base/Value.h"
 #include "ui/Button.h"
 #include "ui/EditBox.h"
+#include "ui/Text.h"
 #include "ui/TextField.h"
 #include "core/Clock.h"
 
@@ -247,6 +248,17 @@ engine::Widget* shownWidget(engine::Node* node, const std::string& name) {
     return nullptr;
 }
 
+// The first shown node of that kind below the node, depth first.
+template <typename Kind>
+Kind* shownOfKind(engine::Node* node) {
+    if (node == nullptr || !node->isVisible()) return nullptr;
+    if (auto* found = dynamic_cast<Kind*>(node)) return found;
+    for (engine::Node* child : node->getChildren()) {
+        if (Kind* found = shownOfKind<Kind>(child)) return found;
+    }
+    return nullptr;
+}
+
 void tapNode(Stage& stage, engine::Node* node) {
     stagefixture::tapThroughView(stage.view, village_test::kHeight, node);
     SampleAnswers::stillFrames(2);
@@ -296,6 +308,19 @@ void typeAllianceNameIfAsked(Stage& stage) {
     std::shared_ptr<AllianceData> alliance = AllianceDataManager::getInstance()->getAllianceData();
     ASSERT_NE(alliance, nullptr);
     popup->getTextField()->setString(alliance->getName());
+    tapNode(stage, popup->getTypedConfirmButton());
+}
+
+// The name the leader transfer's typed question shows, typed and confirmed.
+void typeShownNameIfAsked(Stage& stage) {
+    NewAlliancePopupLayer* popup = NewAlliancePopupLayer::getPopupLayer();
+    if (popup == nullptr || !popup->isVisible() || popup->getTextField() == nullptr ||
+        popup->getTypedConfirmButton() == nullptr) {
+        return;
+    }
+    auto* name = dynamic_cast<engine::Text*>(shownWidget(shownWidget(popup, "Panel_3"), "Label_6"));
+    ASSERT_NE(name, nullptr);
+    popup->getTextField()->setString(name->getString());
     tapNode(stage, popup->getTypedConfirmButton());
 }
 
@@ -362,7 +387,24 @@ const std::map<std::string, Reach>& everyWait() {
            },
            tapGot<AllianceManageTextEditorLayer>(1300, [](auto& s) -> engine::Node* { return s.getSaveButton(); })},
           nullptr}},
-        {"AllianceManageTransferLayer", {nullptr, "AllianceManageTransferLayerTest", {}, kNoRecipe}},
+        {"AllianceManageTransferLayer",
+         {nullptr, "AllianceManageTransferLayerTest",
+          // The first member of the list, chosen and named in the typed question.
+          {[](Stage& stage) {
+               stage.scene.showAllianceManageTransferLayer();
+               auto* screen = dynamic_cast<AllianceManageTransferLayer*>(stage.scene.getChildByTag(1370));
+               ASSERT_NE(screen, nullptr);
+               screen->updateMembers(AllianceDataManager::getInstance()->getAllianceId());
+           },
+           nullptr,
+           taps({tapGot<AllianceManageTransferLayer>(1370,
+                                                     [](auto& s) -> engine::Node* {
+                                                         auto* row = shownOfKind<AllianceManageTransferMemberWidget>(
+                                                             s.getList());
+                                                         return row != nullptr ? row->getRowLayout() : nullptr;
+                                                     }),
+                 typeShownNameIfAsked})},
+          nullptr}},
         {"AllianceWarDetailTableViewLayer", {nullptr, "WarDetailScreenTest", {}, kNoRecipe}},
         {"BoostLayer", {nullptr, "BoostLayerTest", {}, kNoRecipe}},
         {"BuildingAcademyLayer", {nullptr, "AcademyTest", {}, kNoRecipe}},
