@@ -26,6 +26,7 @@
 #include "Config/LanguageConfig.h"
 #include "EveryScreen.h"
 #include "Touches.h"
+#include "Constants/DeviceConstants.h"
 #include "Data/Mail/MailDataManager.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
@@ -324,6 +325,17 @@ void typeShownNameIfAsked(Stage& stage) {
     tapNode(stage, popup->getTypedConfirmButton());
 }
 
+// The text typed on the device's keyboard and its done key pressed, as the
+// device's input reports them.
+std::function<void(Stage&)> typedAndDone(std::string text) {
+    return [text](Stage&) {
+        engine::ValueMap payload{{INPUT_TEXT_KEY, engine::Value(text)}};
+        engine::NotificationCenter::getInstance().postNotification(UI_INPUT_TEXT_UPDATED, &payload);
+        engine::NotificationCenter::getInstance().postNotification(UI_INPUT_TEXT_DONE, &payload);
+        SampleAnswers::stillFrames(2);
+    };
+}
+
 // Taps in turn.
 std::function<void(Stage&)> taps(std::vector<std::function<void(Stage&)>> steps) {
     return [steps](Stage& stage) {
@@ -411,7 +423,12 @@ const std::map<std::string, Reach>& everyWait() {
         {"BuildingHeadquartersDetailLayer", {nullptr, "HeadquartersScreensTest", {}, kNoRecipe}},
         {"BuildingIronSmithLayer", {nullptr, "BuildingIronSmithLayerTest", {}, kNoRecipe}},
         {"ChangeNameLayer", {nullptr, "ChangeNameLayerTest", {}, kNoRecipe}},
-        {"ChatLayer", {nullptr, "ChatLayerTest", {}, kNoRecipe}},
+        {"ChatLayer",
+         {nullptr, "ChatLayerTest",
+          // A message typed and sent on the open channel.
+          // The input is the device's own text box over the hidden panel: its done key sends.
+          {openRow("ChatLayer"), nullptr, typedAndDone("Well met.")},
+          nullptr}},
         {"CityBuffItemListLayer", {nullptr, "CityBuffScreensTest", {}, kNoRecipe}},
         {"HeroScreenLayer", {nullptr, "HeroScreensTest", {}, kNoRecipe}},
         {"ItemLayer", {"ItemLayer", "ItemLayerTest", {}, nullptr}},
@@ -592,8 +609,9 @@ const std::map<std::string, Reach>& everyWait() {
         {"WorldCaptruedHeroWindowScrollLayer", {"common: captives", "CapturedHeroListTest", {}, nullptr}},
         {"WorldWindowLayer", {nullptr, "WorldWindowLayerTest", {}, kNoRecipe}},
         {"WriteUserCommentLayer",
-         {nullptr, "WriteUserCommentLayerTest", {},
-          "the send button's tap through the view over the sample sends nothing yet"}},
+         {nullptr, "WriteUserCommentLayerTest",
+          {openRow("WriteUserCommentLayer"), nullptr, typedAndDone("Fair trade.")},
+          nullptr}},
     };
     return waits;
 }
