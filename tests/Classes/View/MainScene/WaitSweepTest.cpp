@@ -556,7 +556,27 @@ const std::map<std::string, Reach>& everyWait() {
         {"NewCreateAllianceScrollLayer", {nullptr, "CreateAllianceForm", {}, kNoRecipe}},
         {"NewEventHistoryLayer", {nullptr, "NewEventHistoryLayerTest", {}, kNoRecipe}},
         {"NewJoinInvitationListLayer", {nullptr, "ApplicationsTab", {}, kNoRecipe}},
-        {"NewLordInfoLayer", {nullptr, "NewLordInfoLayerTest", {}, kNoRecipe}},
+        {"NewLordInfoLayer",
+         {nullptr, "NewLordInfoLayerTest",
+          // The own headline edited on its box, the keyboard's return pressed.
+          {[](Stage& stage) {
+               NewLordInfoLayer* profile = stage.scene.getNewLordInfoLayer();
+               ASSERT_NE(profile, nullptr);
+               profile->updateLordInfo(GameUser::getInstance()->getId());
+               stage.scene.showNewLordInfoLayer();
+           },
+           nullptr,
+           taps({tapGot<NewLordInfoLayer>(1260,
+                                          [](auto& s) -> engine::Node* {
+                                              return shownWidget(s.getProfileWidget(), "Panel_36");
+                                          }),
+                 [](Stage& stage) {
+                     // Typed on the keyboard the tap opened, when it did.
+                     if (!stage.view->typeText(" the ford")) return;
+                     stage.view->pressReturn();
+                     SampleAnswers::stillFrames(2);
+                 }})},
+          nullptr}},
         {"NewTutorialLayer", {nullptr, "NewTutorialLayerTest", {}, kNoRecipe}},
         {"OnlinePrizeGiftWidget", {nullptr, "OnlinePrizeGiftWidgetTest", {}, kNoRecipe}},
         {"PageScrollLayer", {nullptr, "PageScrollLayerTest", {}, kNoRecipe}},
