@@ -422,7 +422,23 @@ const std::map<std::string, Reach>& everyWait() {
         {"BuildingAcademyLayer", {nullptr, "AcademyTest", {}, kNoRecipe}},
         {"BuildingHeadquartersDetailLayer", {nullptr, "HeadquartersScreensTest", {}, kNoRecipe}},
         {"BuildingIronSmithLayer", {nullptr, "BuildingIronSmithLayerTest", {}, kNoRecipe}},
-        {"ChangeNameLayer", {nullptr, "ChangeNameLayerTest", {}, kNoRecipe}},
+        {"ChangeNameLayer",
+         {nullptr, "ChangeNameLayerTest",
+          // The name box taken by a tap, then a letter typed on its keyboard: the
+          // typed name is checked.
+          {openRow("ChangeNameLayer"),
+           taps({tapGot<ChangeNameLayer>(1530, [](auto& s) -> engine::Node* { return s.getEditBox(); }),
+                 [](Stage& stage) {
+                     auto* rename = dynamic_cast<ChangeNameLayer*>(stage.scene.getChildByTag(1530));
+                     ASSERT_NE(rename, nullptr);
+                     // A name long enough for the rules, one letter short of the one checked.
+                     rename->getEditBox()->setText("Ragnar");
+                 }}),
+           [](Stage& stage) {
+               ASSERT_TRUE(stage.view->typeText("a")) << "no entry holds the keyboard";
+               SampleAnswers::stillFrames(2);
+           }},
+          nullptr}},
         {"ChatLayer",
          {nullptr, "ChatLayerTest",
           // A message typed and sent on the open channel.
