@@ -44,6 +44,7 @@
 #include "View/NewAlliance/Gift/NewAllianceGiftTableViewLayer.h"
 #include "View/NewAlliance/Help/NewAllianceHelpTableViewLayer.h"
 #include "View/NewAlliance/Help/NewAllianceHelpWidget.h"
+#include "View/NewAlliance/Manage/AllianceManageInfoScrollLayer.h"
 #include "View/Setting/SettingBlacklistTableViewLayer.h"
 #include "View/RequestWait.h"
 #include "View/Window/CommonConfirmWindowWidget.h"
@@ -376,7 +377,25 @@ const std::map<std::string, Reach>& everyWait() {
            taps({tapGot<AllianceManageDismissLayer>(1360, [](auto& s) -> engine::Node* { return s.getConfirmButton(); }),
                  acceptIfAsked, acceptIfAsked, typeAllianceNameIfAsked})},
           nullptr}},
-        {"AllianceManageInfoScrollLayer", {nullptr, "AllianceManageInfoLayerTest", {}, kNoRecipe}},
+        {"AllianceManageInfoScrollLayer",
+         {nullptr, "AllianceManageInfoLayerTest",
+          // The new name's box taken by a tap, then a letter typed: the name is checked.
+          {openRow("AllianceManageInfoLayer"),
+           [](Stage& stage) {
+               auto* info = dynamic_cast<AllianceManageInfoLayer*>(stage.scene.getChildByTag(1340));
+               ASSERT_NE(info, nullptr);
+               ASSERT_NE(info->getListLayer(), nullptr);
+               engine::EditBox* box = info->getListLayer()->getNameField().box;
+               ASSERT_NE(box, nullptr);
+               tapNode(stage, box);
+               // A new name within the rules, one letter short of the one checked.
+               box->setText("Ironfang");
+           },
+           [](Stage& stage) {
+               ASSERT_TRUE(stage.view->typeText("s")) << "no entry holds the keyboard";
+               SampleAnswers::stillFrames(2);
+           }},
+          nullptr}},
         {"AllianceManageLanguageLayer",
          {nullptr, "AllianceManageSettingsTest",
           {openRow("AllianceManageLanguageLayer"), nullptr,
