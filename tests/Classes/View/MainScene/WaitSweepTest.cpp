@@ -4,8 +4,10 @@
 // frame on the refusal of its own request and sends nothing more, stands on
 // the refusal of another request, and ends at its time-out on the client's
 // clock when no answer comes. One case per row of the table (EveryScreen.h).
-// Every class of the system that holds a wait is in a table of its own here:
-// reached by a row of the sweep, or by the suite that drives its screen's taps.
+// The waits a tap starts go the same three ways from the tap that starts
+// them, each row carrying how its screen opens and the tap. Every class of
+// the system that holds a wait is in a table of its own here: reached by a
+// row of the sweep or by its tap, and by the suite that drives its screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -202,7 +204,8 @@ struct Stage {
 // A wait a tap starts, as a player meets it: how its screen opens over the
 // sample (what it asks on opening is answered), what the tap needs besides
 // (store state through the stores, answers through the handlers; may be
-// empty), and the tap itself, by synthetic touches through the view.
+// empty), and the tap itself, by synthetic touches through the view (or the
+// device keyboard's keys, where the screen's input is the device's own box).
 struct Tap {
     std::function<void(Stage&)> open;
     std::function<void(Stage&)> prepare;
