@@ -45,6 +45,7 @@
 #include "Plugin/ExtensionHandler.h"
 #include "View/NewAlliance/Gift/NewAllianceGiftTableViewLayer.h"
 #include "View/NewAlliance/Help/NewAllianceHelpTableViewLayer.h"
+#include "View/Building/Research/BuildingAcademyLayer.h"
 #include "View/NewAlliance/Help/NewAllianceHelpWidget.h"
 #include "View/NewAlliance/Manage/AllianceManageInfoScrollLayer.h"
 #include "View/Setting/SettingBlacklistTableViewLayer.h"
@@ -222,6 +223,9 @@ struct Reach {
     Tap tap;            // empty for none
     const char* why;    // why no row or tap reaches it, or null
 };
+
+// The academy's building type.
+constexpr int kAcademy = 100100;
 
 // A wait not yet given its tap: its suite drives its ends.
 const char* const kNoRecipe = "no generic recipe yet: reached by its suite";
@@ -441,7 +445,27 @@ const std::map<std::string, Reach>& everyWait() {
           nullptr}},
         {"AllianceWarDetailTableViewLayer", {nullptr, "WarDetailScreenTest", {}, kNoRecipe}},
         {"BoostLayer", {nullptr, "BoostLayerTest", {}, kNoRecipe}},
-        {"BuildingAcademyLayer", {nullptr, "AcademyTest", {}, kNoRecipe}},
+        {"BuildingAcademyLayer",
+         {nullptr, "AcademyTest",
+          // The alliance's help asked for the sample's running research, from the academy.
+          {[](Stage& stage) {
+               std::shared_ptr<Building> academy;
+               for (const std::shared_ptr<Building>& building : city_screens::oneOfEachType()) {
+                   if (building->getItemId() == kAcademy) academy = building;
+               }
+               ASSERT_NE(academy, nullptr) << "no academy in the sample city";
+               stage.scene.showNewBuildingLayer(academy);
+               SampleAnswers::stillFrames(2);
+               engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
+           },
+           nullptr,
+           tapGot<NewBuildingLayer>(51,
+                                    [](auto& s) -> engine::Node* {
+                                        auto* academy = dynamic_cast<BuildingAcademyLayer*>(s.getChildLayer());
+                                        if (academy == nullptr || academy->getQueueWidgets().empty()) return nullptr;
+                                        return shownWidget(academy->getQueueWidgets().front(), "Button_5");
+                                    })},
+          nullptr}},
         {"BuildingHeadquartersDetailLayer", {nullptr, "HeadquartersScreensTest", {}, kNoRecipe}},
         {"BuildingIronSmithLayer", {nullptr, "BuildingIronSmithLayerTest", {}, kNoRecipe}},
         {"ChangeNameLayer",
