@@ -227,6 +227,20 @@ struct Reach {
 // The academy's building type.
 constexpr int kAcademy = 100100;
 
+// Opens the detail of the sample city's building of that type, as a tap on it does.
+std::function<void(Stage&)> openBuilding(int type) {
+    return [type](Stage& stage) {
+        std::shared_ptr<Building> found;
+        for (const std::shared_ptr<Building>& building : city_screens::oneOfEachType()) {
+            if (building->getItemId() == type) found = building;
+        }
+        ASSERT_NE(found, nullptr) << "no building of type " << type << " in the sample city";
+        stage.scene.showNewBuildingLayer(found);
+        SampleAnswers::stillFrames(2);
+        engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
+    };
+}
+
 // A wait not yet given its tap: its suite drives its ends.
 const char* const kNoRecipe = "no generic recipe yet: reached by its suite";
 
@@ -448,16 +462,7 @@ const std::map<std::string, Reach>& everyWait() {
         {"BuildingAcademyLayer",
          {nullptr, "AcademyTest",
           // The alliance's help asked for the sample's running research, from the academy.
-          {[](Stage& stage) {
-               std::shared_ptr<Building> academy;
-               for (const std::shared_ptr<Building>& building : city_screens::oneOfEachType()) {
-                   if (building->getItemId() == kAcademy) academy = building;
-               }
-               ASSERT_NE(academy, nullptr) << "no academy in the sample city";
-               stage.scene.showNewBuildingLayer(academy);
-               SampleAnswers::stillFrames(2);
-               engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
-           },
+          {openBuilding(kAcademy),
            nullptr,
            tapGot<NewBuildingLayer>(51,
                                     [](auto& s) -> engine::Node* {
@@ -467,7 +472,9 @@ const std::map<std::string, Reach>& everyWait() {
                                     })},
           nullptr}},
         {"BuildingHeadquartersDetailLayer", {nullptr, "HeadquartersScreensTest", {}, kNoRecipe}},
-        {"BuildingIronSmithLayer", {nullptr, "BuildingIronSmithLayerTest", {}, kNoRecipe}},
+        {"BuildingIronSmithLayer",
+         {nullptr, "BuildingIronSmithLayerTest", {},
+          "the smithy opened over the sample shows no cancel of its forge through the view yet"}},
         {"ChangeNameLayer",
          {nullptr, "ChangeNameLayerTest",
           // The name box taken by a tap, then a letter typed on its keyboard: the
