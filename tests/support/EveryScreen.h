@@ -572,7 +572,14 @@ inline std::vector<Row> registryRows() {
         screen<SettingTranslationLayer>("SettingTranslationLayer", 810, &S::showSettingTranslationLayer),
         screen<SettingHelpLayer>("SettingHelpLayer", 840, &S::showSettingHelpLayer),
         screen<SettingSoundLayer>("SettingSoundLayer", 850, &S::showSettingSoundLayer),
-        screen<SettingBlacklistLayer>("SettingBlacklistLayer", 860, &S::showSettingBlacklistLayer),
+        // The blacklist asked for as the settings list asks for it.
+        screen<SettingBlacklistLayer>("SettingBlacklistLayer", 860,
+                                      [](S& s, A&) {
+                                          s.showSettingBlacklistLayer();
+                                          if (SettingBlacklistLayer* blacklist = s.getSettingBlacklistLayer()) {
+                                              blacklist->updateBlackList();
+                                          }
+                                      }),
         screen<SettingSocialLayer>("SettingSocialLayer", 870, &S::showSettingSocialLayer),
         // The sample alliance's first war.
         screen<NewAllianceWarDetailLayer>("NewAllianceWarDetailLayer", 880,

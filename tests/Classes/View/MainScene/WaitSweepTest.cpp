@@ -4,13 +4,16 @@
 // frame on the refusal of its own request and sends nothing more, stands on
 // the refusal of another request, and ends at its time-out on the client's
 // clock when no answer comes. One case per row of the table (EveryScreen.h).
-// Every class of the system that holds a wait is in a table of its own here:
-// reached by a row of the sweep, or by the suite that drives its screen's taps.
+// The waits a tap starts go the same three ways from the tap that starts
+// them, each row carrying how its screen opens and the tap. Every class of
+// the system that holds a wait is in a table of its own here: reached by a
+// row of the sweep or by its tap, and by the suite that drives its screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -24,9 +27,35 @@
 #include "2d/SpriteFrameCache.h"
 #include "Config/LanguageConfig.h"
 #include "EveryScreen.h"
+#include "Touches.h"
+#include "Constants/DeviceConstants.h"
+#include "Data/Mail/MailDataManager.h"
+#include "Logic/Alliance/AllianceManager.h"
+#include "Plugin/Kivo/AsyncImageLoader.h"
+#include "View/Mail/MailCommands.h"
+#include "core/NotificationCenter.h"
+#include "Logic/Battle/BattleManager.h"
+#include "Logic/Building/BuildingManager.h"
+#include "Logic/Equipment/EquipmentManager.h"
+#include "Logic/Event/EventManager.h"
+#include "Logic/Mail/MailManager.h"
+#include "Logic/Rank/RankManager.h"
+#include "Logic/User/UserManager.h"
+#include "Logic/User/VipManager.h"
 #include "Plugin/ExtensionHandler.h"
+#include "View/NewAlliance/Gift/NewAllianceGiftTableViewLayer.h"
+#include "View/NewAlliance/Help/NewAllianceHelpTableViewLayer.h"
+#include "View/Building/Research/BuildingAcademyLayer.h"
+#include "View/NewAlliance/Help/NewAllianceHelpWidget.h"
+#include "View/NewAlliance/Manage/AllianceManageInfoScrollLayer.h"
+#include "View/Setting/SettingBlacklistTableViewLayer.h"
 #include "View/RequestWait.h"
+#include "View/Window/CommonConfirmWindowWidget.h"
 #include "base/Value.h"
+#include "ui/Button.h"
+#include "ui/EditBox.h"
+#include "ui/Text.h"
+#include "ui/TextField.h"
 #include "core/Clock.h"
 
 namespace {
@@ -166,103 +195,516 @@ INSTANTIATE_TEST_SUITE_P(EveryRow, WaitSweepTest, ::testing::Range<std::size_t>(
 
 // ---- Every wait of the system is in the table.
 
+// What a tap recipe works with: the running scene over the sample.
+struct Stage {
+    MainScene& scene;
+    SampleAnswers& sample;
+    engine::GlView* view;
+};
+
+// A wait a tap starts, as a player meets it: how its screen opens over the
+// sample (what it asks on opening is answered), what the tap needs besides
+// (store state through the stores, answers through the handlers; may be
+// empty), and the tap itself, by synthetic touches through the view (or the
+// device keyboard's keys, where the screen's input is the device's own box).
+struct Tap {
+    std::function<void(Stage&)> open;
+    std::function<void(Stage&)> prepare;
+    std::function<void(Stage&)> tap;
+};
+
 // How the sweep reaches a class's wait: the row of the table that opens it
-// (its wait runs on opening and the sweep above drives it), or, for a wait a
-// tap starts, the suite that drives its ends through the screen's taps.
+// (its wait runs on opening and the sweep above drives it), or the tap that
+// starts it (the sweep below drives it); the suite that drives its ends
+// through the screen's own taps; and, for a wait neither reaches, why.
 struct Reach {
     const char* row;    // a row of the shared table, or null
     const char* suite;  // a test suite of this program, or null
+    Tap tap;            // empty for none
+    const char* why;    // why no row or tap reaches it, or null
 };
+
+// The academy's building type.
+constexpr int kAcademy = 100100;
+
+// Opens the detail of the sample city's building of that type, as a tap on it does.
+std::function<void(Stage&)> openBuilding(int type) {
+    return [type](Stage& stage) {
+        std::shared_ptr<Building> found;
+        for (const std::shared_ptr<Building>& building : city_screens::oneOfEachType()) {
+            if (building->getItemId() == type) found = building;
+        }
+        ASSERT_NE(found, nullptr) << "no building of type " << type << " in the sample city";
+        stage.scene.showNewBuildingLayer(found);
+        SampleAnswers::stillFrames(2);
+        engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
+    };
+}
+
+// A wait not yet given its tap: its suite drives its ends.
+const char* const kNoRecipe = "no generic recipe yet: reached by its suite";
+
+const Row* rowNamed(const std::string& name) {
+    for (const Row& row : rows()) {
+        if (row.name == name) return &row;
+    }
+    return nullptr;
+}
+
+// Opens the shared table's row of that name.
+std::function<void(Stage&)> openRow(const std::string& name) {
+    return [name](Stage& stage) {
+        const Row* row = rowNamed(name);
+        ASSERT_NE(row, nullptr) << name << " is no row of the shared table";
+        row->open(stage.scene, stage.sample);
+    };
+}
+
+// The first shown widget of that name below the node, depth first.
+engine::Widget* shownWidget(engine::Node* node, const std::string& name) {
+    if (node == nullptr || !node->isVisible()) return nullptr;
+    auto* widget = dynamic_cast<engine::Widget*>(node);
+    if (widget != nullptr && widget->getName() == name) return widget;
+    for (engine::Node* child : node->getChildren()) {
+        if (engine::Widget* found = shownWidget(child, name)) return found;
+    }
+    return nullptr;
+}
+
+// The first shown node of that kind below the node, depth first.
+template <typename Kind>
+Kind* shownOfKind(engine::Node* node) {
+    if (node == nullptr || !node->isVisible()) return nullptr;
+    if (auto* found = dynamic_cast<Kind*>(node)) return found;
+    for (engine::Node* child : node->getChildren()) {
+        if (Kind* found = shownOfKind<Kind>(child)) return found;
+    }
+    return nullptr;
+}
+
+void tapNode(Stage& stage, engine::Node* node) {
+    stagefixture::tapThroughView(stage.view, village_test::kHeight, node);
+    SampleAnswers::stillFrames(2);
+}
+
+// The shown common question on the popup layer, or null.
+CommonConfirmWindowWidget* shownQuestion(Stage& stage) {
+    CommonConfirmWindowWidget* found = nullptr;
+    if (PopupLayer* popups = stage.scene.getPopupLayer()) {
+        for (engine::Node* child : popups->getChildren()) {
+            auto* window = dynamic_cast<CommonConfirmWindowWidget*>(child);
+            if (window != nullptr && window->isVisible()) found = window;
+        }
+    }
+    return found;
+}
+
+// Its accepting answer, when a question is shown (none while the wait stands).
+void acceptIfAsked(Stage& stage) {
+    if (CommonConfirmWindowWidget* question = shownQuestion(stage)) tapNode(stage, question->getRightButton());
+}
+
+// A tap on the control the screen of that tag and kind gives.
+template <typename Screen>
+std::function<void(Stage&)> tapGot(int tag, std::function<engine::Node*(Screen&)> control) {
+    return [tag, control](Stage& stage) {
+        auto* screen = dynamic_cast<Screen*>(stage.scene.getChildByTag(tag));
+        ASSERT_NE(screen, nullptr) << "no screen of tag " << tag;
+        engine::Node* node = control(*screen);
+        ASSERT_NE(node, nullptr) << "no control on the screen of tag " << tag;
+        tapNode(stage, node);
+    };
+}
+
+// The mail kept in the store's box as the mail list's answer keeps it.
+void storeMail(MailType box, const engine::ValueMap& mail) {
+    MailDataManager::getInstance()->addMailListData(box, engine::ValueVector{engine::Value(mail)}, 1);
+}
+
+// The alliance's name typed into the typed question, when it is shown, and confirmed.
+void typeAllianceNameIfAsked(Stage& stage) {
+    NewAlliancePopupLayer* popup = NewAlliancePopupLayer::getPopupLayer();
+    if (popup == nullptr || !popup->isVisible() || popup->getTextField() == nullptr ||
+        popup->getTypedConfirmButton() == nullptr) {
+        return;
+    }
+    std::shared_ptr<AllianceData> alliance = AllianceDataManager::getInstance()->getAllianceData();
+    ASSERT_NE(alliance, nullptr);
+    popup->getTextField()->setString(alliance->getName());
+    tapNode(stage, popup->getTypedConfirmButton());
+}
+
+// The name the leader transfer's typed question shows, typed and confirmed.
+void typeShownNameIfAsked(Stage& stage) {
+    NewAlliancePopupLayer* popup = NewAlliancePopupLayer::getPopupLayer();
+    if (popup == nullptr || !popup->isVisible() || popup->getTextField() == nullptr ||
+        popup->getTypedConfirmButton() == nullptr) {
+        return;
+    }
+    auto* name = dynamic_cast<engine::Text*>(shownWidget(shownWidget(popup, "Panel_3"), "Label_6"));
+    ASSERT_NE(name, nullptr);
+    popup->getTextField()->setString(name->getString());
+    tapNode(stage, popup->getTypedConfirmButton());
+}
+
+// The text typed on the device's keyboard and its done key pressed, as the
+// device's input reports them.
+std::function<void(Stage&)> typedAndDone(std::string text) {
+    return [text](Stage&) {
+        engine::ValueMap payload{{INPUT_TEXT_KEY, engine::Value(text)}};
+        engine::NotificationCenter::getInstance().postNotification(UI_INPUT_TEXT_UPDATED, &payload);
+        engine::NotificationCenter::getInstance().postNotification(UI_INPUT_TEXT_DONE, &payload);
+        SampleAnswers::stillFrames(2);
+    };
+}
+
+// Taps in turn.
+std::function<void(Stage&)> taps(std::vector<std::function<void(Stage&)>> steps) {
+    return [steps](Stage& stage) {
+        for (const auto& step : steps) {
+            step(stage);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    };
+}
 
 const std::map<std::string, Reach>& everyWait() {
     static const std::map<std::string, Reach> waits = {
-        {"AllianceBlacklistLayer", {"AllianceBlacklistLayer", "AllianceBlacklistTest"}},
-        {"AllianceBlacklistSearchLayer", {nullptr, "AllianceBlacklistSearchTest"}},
-        {"AllianceHallFrame", {nullptr, "TradeHallScreenTest"}},
-        {"AllianceManageDismissLayer", {nullptr, "AllianceManageLeaveTest"}},
-        {"AllianceManageInfoScrollLayer", {nullptr, "AllianceManageInfoLayerTest"}},
-        {"AllianceManageLanguageLayer", {nullptr, "AllianceManageSettingsTest"}},
-        {"AllianceManageMemberLayer", {nullptr, "AllianceManageMemberLayerTest"}},
-        {"AllianceManageProfileLayer", {nullptr, "AllianceProfileTest"}},
-        {"AllianceManageRecruitLayer", {nullptr, "AllianceManageSettingsTest"}},
-        {"AllianceManageTextEditorLayer", {nullptr, "AllianceManageTextEditorTest"}},
-        {"AllianceManageTransferLayer", {nullptr, "AllianceManageTransferLayerTest"}},
-        {"AllianceWarDetailTableViewLayer", {nullptr, "WarDetailScreenTest"}},
-        {"BoostLayer", {nullptr, "BoostLayerTest"}},
-        {"BuildingAcademyLayer", {nullptr, "AcademyTest"}},
-        {"BuildingHeadquartersDetailLayer", {nullptr, "HeadquartersScreensTest"}},
-        {"BuildingIronSmithLayer", {nullptr, "BuildingIronSmithLayerTest"}},
-        {"ChangeNameLayer", {nullptr, "ChangeNameLayerTest"}},
-        {"ChatLayer", {nullptr, "ChatLayerTest"}},
-        {"CityBuffItemListLayer", {nullptr, "CityBuffScreensTest"}},
-        {"HeroScreenLayer", {nullptr, "HeroScreensTest"}},
-        {"ItemLayer", {"ItemLayer", "ItemLayerTest"}},
-        {"ItemListWaitLayer", {nullptr, "ItemResourceLayerTest"}},
-        {"ItemPurchaseLayer", {nullptr, "ItemPurchaseLayerTest"}},
-        {"ItemResourceLayer", {nullptr, "ItemResourceLayerTest"}},
-        {"ItemTableViewLayer", {nullptr, "ItemTableTest"}},
-        {"LordSkillLayer", {nullptr, "LordSkillLayerTest"}},
-        {"MailAddLordTableViewLayer", {nullptr, "MailAddLordLayerTest"}},
-        {"MailAllianceInvitationLayer", {nullptr, "MailAllianceInvitationLayerTest"}},
-        {"MailClaimScrollLayer", {nullptr, "MailSystemRewardLayerTest"}},
-        {"MailOverviewBaseLayer", {nullptr, "MailOverviewLayerTest"}},
-        {"MailOverviewTableViewBaseLayer", {nullptr, "MailOverviewLayerTest"}},
-        {"MailReportBattleDetailWindow", {nullptr, "NewMailReportLayerTest"}},
-        {"MailReportResourceGatherLayer", {nullptr, "MailReportResourceGatherLayerTest"}},
-        {"MailWriteLayer", {nullptr, "MailWriteLayerTest"}},
-        {"NewAllianceCaravanLayer", {"NewAllianceCaravanLayer", "CaravanScreenTest"}},
-        {"NewAllianceCommentLayer", {"NewAllianceCommentLayer", "NewAllianceCommentLayerTest"}},
-        {"NewAllianceCommentWriteLayer", {nullptr, "NewAllianceCommentWriteLayerTest"}},
-        {"NewAllianceGiftLayer", {"NewAllianceGiftLayer", "NewAllianceGiftLayerTest"}},
-        {"NewAllianceGiftTableViewLayer", {nullptr, "NewAllianceGiftLayerTest"}},
-        {"NewAllianceHelpLayer", {"NewAllianceHelpLayer", "NewAllianceHelpLayerTest"}},
-        {"NewAllianceHelpTableViewLayer", {nullptr, "NewAllianceHelpTableViewLayerTest"}},
-        {"NewAllianceInvitationTableViewLayer", {"NewAllianceInvitationLayer", "InvitationListTest"}},
-        {"NewAllianceLayer", {"NewAllianceLayer", "NewAllianceLayerTest"}},
-        {"NewAllianceListBaseLayer", {nullptr, "AllianceListRows"}},
-        {"NewAllianceMemberLayer", {nullptr, "NewAllianceMemberLayerTest"}},
-        {"NewAllianceRackLayer", {"NewAllianceRackLayer", "RackLayerTest"}},
-        {"NewAllianceSearchLayer", {"NewAllianceSearchLayer", "AllianceListRows"}},
-        {"NewAllianceShopHistoryTableViewLayer", {nullptr, "NewAllianceShopHistoryLayerTest"}},
-        {"NewAllianceSummaryLayer", {"NewAllianceSummaryLayer", "NewAllianceSummaryLayerTest"}},
-        {"NewAllianceWarDetailLayer", {"NewAllianceWarDetailLayer", "WarHallScreenTest"}},
-        {"NewAllianceWarLayer", {"NewAllianceWarLayer", "NewAllianceWarLayerTest"}},
-        {"NewBuildingEmbassyLayer", {nullptr, "EmbassyScreenTest"}},
-        {"NewBuildingGraveLayer", {nullptr, "GraveScreensTest"}},
-        {"NewBuildingLayer", {"NewBuildingLayer", "NewBuildingLayerTest"}},
-        {"NewBuildingPrisonInfoLayer", {nullptr, "PrisonInfoTest"}},
-        {"NewBuildingPrisonLayer", {nullptr, "PrisonTest"}},
-        {"NewBuildingTowerLayer", {nullptr, "TowerTest"}},
-        {"NewBuildingUpgradeLayer", {nullptr, "NewBuildingLayerTest"}},
-        {"NewCreateAllianceScrollLayer", {nullptr, "CreateAllianceForm"}},
-        {"NewEventHistoryLayer", {nullptr, "NewEventHistoryLayerTest"}},
-        {"NewJoinInvitationListLayer", {nullptr, "ApplicationsTab"}},
-        {"NewLordInfoLayer", {nullptr, "NewLordInfoLayerTest"}},
-        {"NewTutorialLayer", {nullptr, "NewTutorialLayerTest"}},
-        {"OnlinePrizeGiftWidget", {nullptr, "OnlinePrizeGiftWidgetTest"}},
-        {"PageScrollLayer", {nullptr, "PageScrollLayerTest"}},
-        {"QueuePanelWidget", {nullptr, "QueuePanelTapsTest"}},
-        {"RankCategoryLayer", {nullptr, "RankScreensTest"}},
-        {"RankLayer", {nullptr, "RankScreensTest"}},
-        {"RechargeLayer", {"RechargeLayer", nullptr}},
-        {"RemoveGemItemsLayer", {nullptr, "RemoveGemScreenTest"}},
-        {"RequestingSprite", {nullptr, "SpinnerTest"}},
-        {"SettingBlacklistLayer", {nullptr, "SettingBlacklistTest"}},
-        {"SettingBlacklistTableViewLayer", {nullptr, "SettingBlacklistTest"}},
-        {"SoldierDismissLayer", {nullptr, "SoldierDismissLayerTest"}},
-        {"TaskDetailLayer", {nullptr, "TaskDetailTest"}},
-        {"TaskLayer", {nullptr, "TaskLayerTest"}},
-        {"TaskTableWidget", {nullptr, "TaskLayerTest"}},
-        {"TickTaskLayer", {nullptr, "TickTaskLayerTest"}},
-        {"TrainingSelectLayer", {nullptr, "TrainingSelectLayerTest"}},
-        {"TroopQueueBar", {nullptr, "TroopQueueBarTest"}},
-        {"UIManager", {nullptr, "UIManagerTest"}},
-        {"UpgradeBuildingShopItemsLayer", {"UpgradeBuildingShopLayer", "ItemPurchaseLayerTest"}},
-        {"UserCommentLayer", {nullptr, "UserCommentLayerTest"}},
-        {"VipItemLayer", {nullptr, "VipLayerTest"}},
-        {"WorldCaptruedHeroWindowScrollLayer", {"common: captives", "CapturedHeroListTest"}},
-        {"WorldWindowLayer", {nullptr, "WorldWindowLayerTest"}},
-        {"WriteUserCommentLayer", {nullptr, "WriteUserCommentLayerTest"}},
+        {"AllianceBlacklistLayer", {"AllianceBlacklistLayer", "AllianceBlacklistTest", {}, nullptr}},
+        {"AllianceBlacklistSearchLayer",
+         {nullptr, "AllianceBlacklistSearchTest",
+          {openRow("AllianceBlacklistSearchLayer"),
+           [](Stage& stage) {
+               auto* search = dynamic_cast<AllianceBlacklistSearchLayer*>(stage.scene.getChildByTag(1290));
+               ASSERT_NE(search, nullptr);
+               ASSERT_NE(search->getSearchTextField(), nullptr);
+               search->getSearchTextField()->setString("Wolves");
+           },
+           tapGot<AllianceBlacklistSearchLayer>(1290,
+                                                [](auto& s) -> engine::Node* {
+                                                    return shownWidget(s.getSearchWidget(),
+                                                                       AllianceBlacklistSearchLayer::N::kButton);
+                                                })},
+          nullptr}},
+        {"AllianceHallFrame", {nullptr, "TradeHallScreenTest", {}, kNoRecipe}},
+        {"AllianceManageDismissLayer",
+         {nullptr, "AllianceManageLeaveTest",
+          {[](Stage& stage) {
+               stage.scene.showNewAllianceLayer();
+               stage.scene.showNewAllianceManageLayer();
+               stage.scene.showAllianceManageDismissLayer();
+           },
+           nullptr,
+           taps({tapGot<AllianceManageDismissLayer>(1360, [](auto& s) -> engine::Node* { return s.getConfirmButton(); }),
+                 acceptIfAsked, acceptIfAsked, typeAllianceNameIfAsked})},
+          nullptr}},
+        {"AllianceManageInfoScrollLayer",
+         {nullptr, "AllianceManageInfoLayerTest",
+          // The new name's box taken by a tap, then a letter typed: the name is checked.
+          {openRow("AllianceManageInfoLayer"),
+           [](Stage& stage) {
+               auto* info = dynamic_cast<AllianceManageInfoLayer*>(stage.scene.getChildByTag(1340));
+               ASSERT_NE(info, nullptr);
+               ASSERT_NE(info->getListLayer(), nullptr);
+               engine::EditBox* box = info->getListLayer()->getNameField().box;
+               ASSERT_NE(box, nullptr);
+               tapNode(stage, box);
+               // A new name within the rules, one letter short of the one checked.
+               box->setText("Ironfang");
+           },
+           [](Stage& stage) {
+               ASSERT_TRUE(stage.view->typeText("s")) << "no entry holds the keyboard";
+               SampleAnswers::stillFrames(2);
+           }},
+          nullptr}},
+        {"AllianceManageLanguageLayer",
+         {nullptr, "AllianceManageSettingsTest",
+          {openRow("AllianceManageLanguageLayer"), nullptr,
+           tapGot<AllianceManageLanguageLayer>(1320, [](auto& s) -> engine::Node* { return s.getConfirmButton(); })},
+          nullptr}},
+        {"AllianceManageMemberLayer", {nullptr, "AllianceManageMemberLayerTest", {}, kNoRecipe}},
+        {"AllianceManageProfileLayer", {nullptr, "AllianceProfileTest", {}, kNoRecipe}},
+        {"AllianceManageRecruitLayer",
+         {nullptr, "AllianceManageSettingsTest",
+          {openRow("AllianceManageRecruitLayer"), nullptr,
+           tapGot<AllianceManageRecruitLayer>(1350, [](auto& s) -> engine::Node* { return s.getCheckBox(); })},
+          nullptr}},
+        {"AllianceManageTextEditorLayer",
+         {nullptr, "AllianceManageTextEditorTest",
+          {openRow("AllianceManageDescLayer"),
+           [](Stage& stage) {
+               auto* editor = dynamic_cast<AllianceManageTextEditorLayer*>(stage.scene.getChildByTag(1300));
+               ASSERT_NE(editor, nullptr);
+               editor->getEditBox()->setText("We hold the river.");
+           },
+           tapGot<AllianceManageTextEditorLayer>(1300, [](auto& s) -> engine::Node* { return s.getSaveButton(); })},
+          nullptr}},
+        {"AllianceManageTransferLayer",
+         {nullptr, "AllianceManageTransferLayerTest",
+          // The first member of the list, chosen and named in the typed question.
+          {[](Stage& stage) {
+               stage.scene.showAllianceManageTransferLayer();
+               auto* screen = dynamic_cast<AllianceManageTransferLayer*>(stage.scene.getChildByTag(1370));
+               ASSERT_NE(screen, nullptr);
+               screen->updateMembers(AllianceDataManager::getInstance()->getAllianceId());
+           },
+           nullptr,
+           taps({tapGot<AllianceManageTransferLayer>(1370,
+                                                     [](auto& s) -> engine::Node* {
+                                                         auto* row = shownOfKind<AllianceManageTransferMemberWidget>(
+                                                             s.getList());
+                                                         return row != nullptr ? row->getRowLayout() : nullptr;
+                                                     }),
+                 typeShownNameIfAsked})},
+          nullptr}},
+        {"AllianceWarDetailTableViewLayer", {nullptr, "WarDetailScreenTest", {}, kNoRecipe}},
+        {"BoostLayer", {nullptr, "BoostLayerTest", {}, kNoRecipe}},
+        {"BuildingAcademyLayer",
+         {nullptr, "AcademyTest",
+          // The alliance's help asked for the sample's running research, from the academy.
+          {openBuilding(kAcademy),
+           nullptr,
+           tapGot<NewBuildingLayer>(51,
+                                    [](auto& s) -> engine::Node* {
+                                        auto* academy = dynamic_cast<BuildingAcademyLayer*>(s.getChildLayer());
+                                        if (academy == nullptr || academy->getQueueWidgets().empty()) return nullptr;
+                                        return shownWidget(academy->getQueueWidgets().front(), "Button_5");
+                                    })},
+          nullptr}},
+        {"BuildingHeadquartersDetailLayer", {nullptr, "HeadquartersScreensTest", {}, kNoRecipe}},
+        {"BuildingIronSmithLayer",
+         {nullptr, "BuildingIronSmithLayerTest", {},
+          "the smithy opened over the sample shows no cancel of its forge through the view yet"}},
+        {"ChangeNameLayer",
+         {nullptr, "ChangeNameLayerTest",
+          // The name box taken by a tap, then a letter typed on its keyboard: the
+          // typed name is checked.
+          {openRow("ChangeNameLayer"),
+           taps({tapGot<ChangeNameLayer>(1530, [](auto& s) -> engine::Node* { return s.getEditBox(); }),
+                 [](Stage& stage) {
+                     auto* rename = dynamic_cast<ChangeNameLayer*>(stage.scene.getChildByTag(1530));
+                     ASSERT_NE(rename, nullptr);
+                     // A name long enough for the rules, one letter short of the one checked.
+                     rename->getEditBox()->setText("Ragnar");
+                 }}),
+           [](Stage& stage) {
+               ASSERT_TRUE(stage.view->typeText("a")) << "no entry holds the keyboard";
+               SampleAnswers::stillFrames(2);
+           }},
+          nullptr}},
+        {"ChatLayer",
+         {nullptr, "ChatLayerTest",
+          // A message typed and sent on the open channel.
+          // The input is the device's own text box over the hidden panel: its done key sends.
+          {openRow("ChatLayer"), nullptr, typedAndDone("Well met.")},
+          nullptr}},
+        {"CityBuffItemListLayer", {nullptr, "CityBuffScreensTest", {}, kNoRecipe}},
+        {"HeroScreenLayer", {nullptr, "HeroScreensTest", {}, kNoRecipe}},
+        {"ItemLayer", {"ItemLayer", "ItemLayerTest", {}, nullptr}},
+        {"ItemListWaitLayer", {nullptr, "ItemResourceLayerTest", {}, kNoRecipe}},
+        {"ItemPurchaseLayer", {nullptr, "ItemPurchaseLayerTest", {}, kNoRecipe}},
+        {"ItemResourceLayer", {nullptr, "ItemResourceLayerTest", {}, kNoRecipe}},
+        {"ItemTableViewLayer",
+         {nullptr, "ItemTableTest", {},
+          "no row button of the bag opened over the sample is found through the view yet"}},
+        {"LordSkillLayer", {nullptr, "LordSkillLayerTest", {}, kNoRecipe}},
+        {"MailAddLordTableViewLayer", {nullptr, "MailAddLordLayerTest", {}, kNoRecipe}},
+        {"MailAllianceInvitationLayer",
+         {nullptr, "MailAllianceInvitationLayerTest",
+          // An open invitation of the alliance box, refused.
+          {[](Stage& stage) {
+               storeMail(kMailTypeAlliance, {{"id", 9001}, {"type", 3}, {"subtype", 3}, {"reply_id", 9001},
+                                             {"owner", "2000031"}, {"ownername", "Ragna"}, {"owner_aid", "a7"},
+                                             {"owner_a_name", "Iron|Wolves"}, {"params", R"({"status":0})"},
+                                             {"datatime", 1000}, {"viewed", 0}});
+               MailAllianceInvitationLayer* screen = stage.scene.getMailAllianceInvitationLayer();
+               ASSERT_NE(screen, nullptr);
+               screen->updateUi(MailDataManager::getInstance()->getMailData_(9001), kMailTypeAlliance,
+                                kMailDataPlaceList);
+               stage.scene.showMailAllianceInvitationLayer();
+               SampleAnswers::stillFrames(2);
+               engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
+           },
+           nullptr,
+           tapGot<MailAllianceInvitationLayer>(1010,
+                                               [](auto& s) -> engine::Node* {
+                                                   if (s.getContent() == nullptr) return nullptr;
+                                                   return shownWidget(s.getContent()->getBody(),
+                                                                      MailAllianceInvitationScrollLayer::Names::kRefuse);
+                                               })},
+          nullptr}},
+        {"MailClaimScrollLayer",
+         {nullptr, "MailSystemRewardLayerTest",
+          // A system mail with gold attached, claimed.
+          {[](Stage& stage) {
+               storeMail(kMailTypeSystem, {{"id", 9002}, {"type", kMailTypeSystem}, {"subtype", 14}, {"reply_id", 9002},
+                                           {"datatime", 1000}, {"owner", "0"}, {"owner_sid", 1}, {"topic", ""},
+                                           {"viewed", 0}, {"params", "{}"}, {"attachment", R"({"gold":5})"}});
+               MailSystemRewardLayer* screen = stage.scene.getMailSystemRewardLayer();
+               ASSERT_NE(screen, nullptr);
+               screen->updateUi(MailDataManager::getInstance()->getMailData_(9002), kMailTypeSystem,
+                                kMailDataPlaceList);
+               stage.scene.showMailSystemRewardLayer();
+           },
+           nullptr,
+           tapGot<MailSystemRewardLayer>(1030,
+                                         [](auto& s) -> engine::Node* {
+                                             if (s.getBody() == nullptr) return nullptr;
+                                             return shownWidget(s.getBody()->getButtonPanel(), "Button_6");
+                                         })},
+          nullptr}},
+        {"MailOverviewBaseLayer", {nullptr, "MailOverviewLayerTest", {}, kNoRecipe}},
+        {"MailOverviewTableViewBaseLayer", {nullptr, "MailOverviewLayerTest", {}, kNoRecipe}},
+        {"MailReportBattleDetailWindow", {nullptr, "NewMailReportLayerTest", {}, kNoRecipe}},
+        {"MailReportResourceGatherLayer", {nullptr, "MailReportResourceGatherLayerTest", {}, kNoRecipe}},
+        {"MailWriteLayer",
+         {nullptr, "MailWriteLayerTest",
+          {[](Stage& stage) {
+               MailWriteLayer* write = stage.scene.getMailWriteLayer();
+               ASSERT_NE(write, nullptr);
+               write->setOriginalMail(MailWriteLayer::NEW_MAIL, 0);
+               stage.scene.showMailWriteLayer();
+           },
+           [](Stage& stage) {
+               auto* write = dynamic_cast<MailWriteLayer*>(stage.scene.getChildByTag(1050));
+               ASSERT_NE(write, nullptr);
+               write->getRecipientBox()->setText("Ysolde");
+               write->getSubjectBox()->setText("Wood");
+               write->getBodyBox()->setText("On its way.");
+           },
+           tapGot<MailWriteLayer>(1050,
+                                  [](auto& s) -> engine::Node* { return shownWidget(s.getHeader(), MailWriteLayer::Names::kSend); })},
+          nullptr}},
+        {"NewAllianceCaravanLayer", {"NewAllianceCaravanLayer", "CaravanScreenTest", {}, nullptr}},
+        {"NewAllianceCommentLayer", {"NewAllianceCommentLayer", "NewAllianceCommentLayerTest", {}, nullptr}},
+        {"NewAllianceCommentWriteLayer",
+         {nullptr, "NewAllianceCommentWriteLayerTest",
+          {openRow("NewAllianceCommentWriteLayer"),
+           [](Stage& stage) {
+               auto* write = dynamic_cast<NewAllianceCommentWriteLayer*>(stage.scene.getChildByTag(1133));
+               ASSERT_NE(write, nullptr);
+               write->getEditBox()->setText("Well met.");
+           },
+           tapGot<NewAllianceCommentWriteLayer>(1133, [](auto& s) -> engine::Node* { return s.getSendButton(); })},
+          nullptr}},
+        {"NewAllianceGiftLayer", {"NewAllianceGiftLayer", "NewAllianceGiftLayerTest", {}, nullptr}},
+        {"NewAllianceGiftTableViewLayer",
+         {nullptr, "NewAllianceGiftLayerTest",
+          {openRow("NewAllianceGiftLayer"), nullptr,
+           // The claim of the first gift that may be claimed.
+           tapGot<NewAllianceGiftLayer>(1134,
+                                        [](auto& s) -> engine::Node* { return shownWidget(s.getGiftList(), "Button_3"); })},
+          nullptr}},
+        {"NewAllianceHelpLayer", {"NewAllianceHelpLayer", "NewAllianceHelpLayerTest", {}, nullptr}},
+        {"NewAllianceHelpTableViewLayer",
+         {nullptr, "NewAllianceHelpTableViewLayerTest",
+          {openRow("NewAllianceHelpLayer"), nullptr,
+           // The help of the first request of another member.
+           tapGot<NewAllianceHelpLayer>(1135,
+                                        [](auto& s) -> engine::Node* {
+                                            return shownWidget(s.getListLayer(), NewAllianceHelpWidget::Names::kHelp);
+                                        })},
+          nullptr}},
+        {"NewAllianceInvitationTableViewLayer", {"NewAllianceInvitationLayer", "InvitationListTest", {}, nullptr}},
+        {"NewAllianceLayer", {"NewAllianceLayer", "NewAllianceLayerTest", {}, nullptr}},
+        {"NewAllianceListBaseLayer", {nullptr, "AllianceListRows", {}, kNoRecipe}},
+        {"NewAllianceMemberLayer", {nullptr, "NewAllianceMemberLayerTest", {}, kNoRecipe}},
+        {"NewAllianceRackLayer", {"NewAllianceRackLayer", "RackLayerTest", {}, nullptr}},
+        {"NewAllianceSearchLayer", {"NewAllianceSearchLayer", "AllianceListRows", {}, nullptr}},
+        {"NewAllianceShopHistoryTableViewLayer", {nullptr, "NewAllianceShopHistoryLayerTest", {}, kNoRecipe}},
+        {"NewAllianceSummaryLayer", {"NewAllianceSummaryLayer", "NewAllianceSummaryLayerTest", {}, nullptr}},
+        {"NewAllianceWarDetailLayer", {"NewAllianceWarDetailLayer", "WarHallScreenTest", {}, nullptr}},
+        {"NewAllianceWarLayer", {"NewAllianceWarLayer", "NewAllianceWarLayerTest", {}, nullptr}},
+        {"NewBuildingEmbassyLayer", {nullptr, "EmbassyScreenTest", {}, kNoRecipe}},
+        {"NewBuildingGraveLayer", {nullptr, "GraveScreensTest", {}, kNoRecipe}},
+        {"NewBuildingLayer", {"NewBuildingLayer", "NewBuildingLayerTest", {}, nullptr}},
+        {"NewBuildingPrisonInfoLayer", {nullptr, "PrisonInfoTest", {}, kNoRecipe}},
+        {"NewBuildingPrisonLayer", {nullptr, "PrisonTest", {}, kNoRecipe}},
+        {"NewBuildingTowerLayer", {nullptr, "TowerTest", {}, kNoRecipe}},
+        {"NewBuildingUpgradeLayer", {nullptr, "NewBuildingLayerTest", {}, kNoRecipe}},
+        {"NewCreateAllianceScrollLayer", {nullptr, "CreateAllianceForm", {}, kNoRecipe}},
+        {"NewEventHistoryLayer", {nullptr, "NewEventHistoryLayerTest", {}, kNoRecipe}},
+        {"NewJoinInvitationListLayer", {nullptr, "ApplicationsTab", {}, kNoRecipe}},
+        {"NewLordInfoLayer",
+         {nullptr, "NewLordInfoLayerTest",
+          // The own headline edited on its box, the keyboard's return pressed.
+          {[](Stage& stage) {
+               NewLordInfoLayer* profile = stage.scene.getNewLordInfoLayer();
+               ASSERT_NE(profile, nullptr);
+               profile->updateLordInfo(GameUser::getInstance()->getId());
+               stage.scene.showNewLordInfoLayer();
+           },
+           nullptr,
+           taps({tapGot<NewLordInfoLayer>(1260,
+                                          [](auto& s) -> engine::Node* {
+                                              return shownWidget(s.getProfileWidget(), "Panel_36");
+                                          }),
+                 [](Stage& stage) {
+                     // Typed on the keyboard the tap opened, when it did.
+                     if (!stage.view->typeText(" the ford")) return;
+                     stage.view->pressReturn();
+                     SampleAnswers::stillFrames(2);
+                 }})},
+          nullptr}},
+        {"NewTutorialLayer", {nullptr, "NewTutorialLayerTest", {}, kNoRecipe}},
+        {"OnlinePrizeGiftWidget", {nullptr, "OnlinePrizeGiftWidgetTest", {}, kNoRecipe}},
+        {"PageScrollLayer", {nullptr, "PageScrollLayerTest", {}, kNoRecipe}},
+        {"QueuePanelWidget", {nullptr, "QueuePanelTapsTest", {}, kNoRecipe}},
+        {"RankCategoryLayer",
+         {nullptr, "RankScreensTest",
+          // The tab not shown, which asks for its list.
+          {openRow("RankCategoryLayer"), nullptr,
+           tapGot<RankCategoryLayer>(1670,
+                                     [](auto& s) -> engine::Node* {
+                                         return s.getCurrentTab() == 0 ? s.getAllianceTab() : s.getPlayerTab();
+                                     })},
+          nullptr}},
+        {"RankLayer", {nullptr, "RankScreensTest", {}, kNoRecipe}},
+        {"RechargeLayer", {"RechargeLayer", nullptr, {}, nullptr}},
+        {"RemoveGemItemsLayer", {nullptr, "RemoveGemScreenTest", {}, kNoRecipe}},
+        {"RequestingSprite", {nullptr, "SpinnerTest", {}, kNoRecipe}},
+        {"SettingBlacklistLayer", {"SettingBlacklistLayer", "SettingBlacklistTest", {}, nullptr}},
+        {"SettingBlacklistTableViewLayer",
+         {nullptr, "SettingBlacklistTest",
+          // The release of the first lord of the list.
+          {openRow("SettingBlacklistLayer"), nullptr,
+           tapGot<SettingBlacklistLayer>(860,
+                                         [](auto& s) -> engine::Node* { return shownWidget(s.getTableView(), "Button_c"); })},
+          nullptr}},
+        {"SoldierDismissLayer",
+         {nullptr, "SoldierDismissLayerTest", {},
+          "the count is chosen by dragging the chooser's slider (none at opening), which a tap does not give"}},
+        {"TaskDetailLayer",
+         {nullptr, "TaskDetailTest",
+          // The sample's completed quest, its reward not claimed.
+          {[](Stage& stage) {
+               stage.sample.deliver("gql");
+               SampleAnswers::stillFrames(2);
+               stage.scene.showTaskDetailLayer(1001);
+           },
+           nullptr,
+           tapGot<TaskDetailLayer>(200,
+                                   [](auto& s) -> engine::Node* {
+                                       return s.getInfoLayer() != nullptr ? s.getInfoLayer()->getClaimButton() : nullptr;
+                                   })},
+          nullptr}},
+        {"TaskLayer", {nullptr, "TaskLayerTest", {}, kNoRecipe}},
+        {"TaskTableWidget",
+         {nullptr, "TaskLayerTest", {},
+          "no claim button of the quest list opened over the sample is found through the view yet"}},
+        {"TickTaskLayer", {nullptr, "TickTaskLayerTest", {}, kNoRecipe}},
+        {"TrainingSelectLayer", {nullptr, "TrainingSelectLayerTest", {}, kNoRecipe}},
+        {"TroopQueueBar", {nullptr, "TroopQueueBarTest", {}, kNoRecipe}},
+        {"UIManager", {nullptr, "UIManagerTest", {}, kNoRecipe}},
+        {"UpgradeBuildingShopItemsLayer", {"UpgradeBuildingShopLayer", "ItemPurchaseLayerTest", {}, nullptr}},
+        {"UserCommentLayer", {nullptr, "UserCommentLayerTest", {}, kNoRecipe}},
+        {"VipItemLayer", {nullptr, "VipLayerTest", {}, kNoRecipe}},
+        {"WorldCaptruedHeroWindowScrollLayer", {"common: captives", "CapturedHeroListTest", {}, nullptr}},
+        {"WorldWindowLayer", {nullptr, "WorldWindowLayerTest", {}, kNoRecipe}},
+        {"WriteUserCommentLayer",
+         {nullptr, "WriteUserCommentLayerTest",
+          {openRow("WriteUserCommentLayer"), nullptr, typedAndDone("Fair trade.")},
+          nullptr}},
     };
     return waits;
 }
@@ -306,9 +748,112 @@ TEST(WaitTableTest, EveryWaitOfTheSystemIsReachedByTheSweepOrItsScreensSuite) {
         }
         if (reach->second.suite != nullptr) { EXPECT_TRUE(hasSuite(reach->second.suite)) << reach->second.suite; }
         EXPECT_TRUE(reach->second.row != nullptr || reach->second.suite != nullptr);
+        // Reached by the sweep, or with the reason it cannot be.
+        EXPECT_TRUE(reach->second.row != nullptr || reach->second.tap.tap || reach->second.why != nullptr);
+        if (reach->second.tap.tap) { EXPECT_TRUE(reach->second.tap.open); }
     }
     // The table names no class that no longer waits.
     for (const auto& entry : everyWait()) EXPECT_EQ(waiting.count(entry.first), 1u) << entry.first;
 }
+
+// ---- The waits a tap starts.
+
+std::vector<std::string> tappedWaits() {
+    std::vector<std::string> names;
+    for (const auto& entry : everyWait()) {
+        if (entry.second.tap.tap) names.push_back(entry.first);
+    }
+    return names;
+}
+
+const std::vector<std::string>& tappedWaitsOnce() {
+    static const std::vector<std::string> names = tappedWaits();
+    return names;
+}
+
+class TapWaitSweepTest : public WaitSweepTest {
+protected:
+    void SetUp() override {
+        WaitSweepTest::SetUp();
+        // The loading screen makes every manager, and with it the handlers of
+        // the answers, before the player meets a screen.
+        AllianceManager::getInstance();
+        BattleManager::getInstance();
+        BuildingManager::getInstance();
+        EventManager::getInstance();
+        EquipmentManager::getInstance();
+        MailManager::getInstance();
+        RankManager::getInstance();
+        UserManager::getInstance();
+        VipManager::getInstance();
+    }
+
+    // Commands sent by the tap, once each.
+    std::vector<std::string> tapped(const Tap& recipe, Stage& stage) {
+        const std::size_t mark = transport.sent().size();
+        recipe.tap(stage);
+        SampleAnswers::stillFrames(1);
+        return commandsFrom(transport, mark);
+    }
+};
+
+std::string tappedCaseName(const ::testing::TestParamInfo<std::size_t>& info) {
+    return every_screen::caseNameOf(tappedWaitsOnce()[info.param]);
+}
+
+TEST_P(TapWaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
+    const std::string& name = tappedWaitsOnce()[GetParam()];
+    const Tap& recipe = everyWait().at(name).tap;
+    Stage stage{*scene, sample, view};
+    SampleAnswers::stillFrames(every_screen::kSettleFrames);
+    const std::set<int> tags = every_screen::sceneTags(*scene);
+    std::size_t mark = transport.sent().size();
+    ASSERT_NO_FATAL_FAILURE(recipe.open(stage));
+    SampleAnswers::stillFrames(2);
+    // What the screen asks on opening is answered as the sample answers it.
+    sample.answerFrom(transport, mark);
+    if (recipe.prepare) { ASSERT_NO_FATAL_FAILURE(recipe.prepare(stage)); }
+    SampleAnswers::stillFrames(2);
+    const std::size_t idle = every_screen::waitsRunning(*scene);
+
+    const std::vector<std::string> sent = tapped(recipe, stage);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(sent, std::vector<std::string>{}) << name << ": the tap sent nothing";
+    const std::size_t waiting = every_screen::waitsRunning(*scene);
+    std::cout << "waits: " << name << " sends " << joined(sent) << (waiting > idle ? ", waits" : ", shows no wait")
+              << "\n";
+    // While it waits a tap sends nothing.
+    EXPECT_EQ(tapped(recipe, stage), std::vector<std::string>{}) << name << ": a tap while it waits";
+
+    // Another request's refusal: the wait stands, and the tap still sends nothing.
+    for (const char* other : kOtherRequests) {
+        if (std::find(sent.begin(), sent.end(), other) != sent.end()) continue;
+        refuse(other);
+        SampleAnswers::stillFrames(1);
+        break;
+    }
+    EXPECT_EQ(every_screen::waitsRunning(*scene), waiting) << name << ": another request's refusal";
+    EXPECT_EQ(tapped(recipe, stage), std::vector<std::string>{}) << name << ": a tap after another's refusal";
+
+    // Its own refusal: ended within a frame, nothing more sent, the tap taken again.
+    mark = transport.sent().size();
+    for (const std::string& command : sent) refuse(command);
+    SampleAnswers::stillFrames(1);
+    EXPECT_LE(every_screen::waitsRunning(*scene), idle) << name << ": its own refusal";
+    EXPECT_EQ(commandsFrom(transport, mark), std::vector<std::string>{}) << name << ": sent after the refusal";
+    EXPECT_EQ(tapped(recipe, stage), sent) << name << ": a tap after its refusal";
+
+    // Silence: the time-out on the client's clock, with no frame time between.
+    engine::Clock::advance(RequestWait::kTimeoutMs);
+    SampleAnswers::stillFrames(1);
+    EXPECT_LE(every_screen::waitsRunning(*scene), idle) << name << ": its time-out";
+    EXPECT_EQ(tapped(recipe, stage), sent) << name << ": a tap after its time-out";
+    engine::Clock::advance(RequestWait::kTimeoutMs);
+    SampleAnswers::stillFrames(1);
+    every_screen::closeAll(*scene, tags);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTap, TapWaitSweepTest, ::testing::Range<std::size_t>(0, tappedWaitsOnce().size()),
+                         tappedCaseName);
 
 }  // namespace
