@@ -160,8 +160,11 @@ C* holdCopy(const C& container) {
     }
 }
 
+// A container in an arena's blocks ends with its whole tree, whose releases
+// of that arena are given back at once.
 template <typename C>
 void drop(C* held) noexcept {
+    const ValueArena::Gathering gathering((static_cast<HolderHead*>(static_cast<void*>(held)) - 1)->arena);
     held->~C();
     freeHolderMemory(held);
 }
