@@ -356,6 +356,9 @@ public:
     [[gnu::always_inline]] bool text(const char* s, std::size_t length) {
         return member(Value::ofText(s, length, arena_));
     }
+    // How many names and values the stacks hold.
+    std::size_t names() const { return scratch_.keys.size(); }
+    std::size_t values() const { return scratch_.values.size(); }
     bool StartObject() { return open(); }
     bool EndObject(rapidjson::SizeType count) {
         auto& values = scratch_.values;
@@ -449,9 +452,9 @@ public:
         // written back and read again around each of them.
         const char* p = skipSpace(text_);
         if (*p != '{' && *p != '[') return false;
-        // What each open container is and how many members it has.
+        // What each open container is; the kind of the innermost is kept
+        // at hand as well.
         bool isObject[kMaxDepth];
-        rapidjson::SizeType counts[kMaxDepth];
         int depth = 0;
         bool inObject;
 
@@ -460,7 +463,8 @@ public:
         inObject = *p == '{';
         if (!(inObject ? builder_.StartObject() : builder_.StartArray())) return false;
         isObject[depth] = inObject;
-        counts[depth] = 0;
+        // Its members are counted on the builder's stacks, from where they start.
+        firsts_[depth] = inObject ? builder_.names() : builder_.values();
         ++depth;
         p = skipSpace(p + 1);
         if (*p == (inObject ? '}' : ']')) goto close;
@@ -477,11 +481,11 @@ public:
         p = skipSpace(p + 1);
 
     element:
-        ++counts[depth - 1];
-        if (*p == '"') {
-            if (!(p = readString(p, false))) return false;
-        } else if ((*p >= '0' && *p <= '9') || *p == '-') {
+        // Numbers first: the most of an answer's values.
+        if ((*p >= '0' && *p <= '9') || *p == '-') {
             if (!(p = readNumber(p))) return false;
+        } else if (*p == '"') {
+            if (!(p = readString(p, false))) return false;
         } else if (*p == '{' || *p == '[') {
             goto open;
         } else if (*p == 't') {
@@ -496,7 +500,6 @@ public:
 
     next:
         p = skipSpace(p);
-        inObject = isObject[depth - 1];
         if (*p == ',') {
             p = skipSpace(p + 1);
             if (inObject) goto member;
@@ -507,8 +510,15 @@ public:
     close:
         ++p;
         --depth;
-        if (!(isObject[depth] ? builder_.EndObject(counts[depth]) : builder_.EndArray(counts[depth]))) return false;
-        if (depth > 0) goto next;
+        {
+            const auto count = static_cast<rapidjson::SizeType>((inObject ? builder_.names() : builder_.values()) -
+                                                                firsts_[depth]);
+            if (!(inObject ? builder_.EndObject(count) : builder_.EndArray(count))) return false;
+        }
+        if (depth > 0) {
+            inObject = isObject[depth - 1];
+            goto next;
+        }
         // The text ends at its first NUL, whatever follows it.
         return *skipSpace(p) == '\0';
     }
@@ -724,6 +734,8 @@ private:
 
     const char* const text_;
     const char* const readable_;
+    // Where each open container's members start on the builder's stacks.
+    std::size_t firsts_[kMaxDepth];
     RawBuffer<char>& unescaped_;
     std::size_t used_ = 0;
     ValueBuilder& builder_;
