@@ -694,7 +694,7 @@ private:
         // No digit after a leading zero: the caller finds the next one out of place.
         if (n != 0) {
             // Times in milliseconds have thirteen digits: eight of them at once.
-            while (readable_ - p >= 8 && eightDigits(p)) {
+            if (*p >= '0' && *p <= '9' && readable_ - p >= 8 && eightDigits(p)) {
                 n = n * 100000000 + eightDigitsValue(p);
                 p += 8;
             }
