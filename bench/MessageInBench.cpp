@@ -6,10 +6,11 @@
 // The side-by-side benchmarks time the contenders in turns inside one loop and
 // print medians and ratios as counters (times in microseconds or nanoseconds):
 //   BM_AnswerSideBySide: ours_us, rapidjson_us, simdjson_us, ours_per_rapidjson
-//     (goal: large at most 1, small at most 1.3), ours_allocs (goal: large at
-//     most 10), rapidjson_allocs, ours_alloc_per_text (bytes allocated per
-//     byte of text), ours_arena_per_text (bytes of the answer's arena per byte
-//     of text: its first block has 6, and 2 KB at the least; more means the
+//     (goal: large at most 0.7, small at most 1, in the release preset and
+//     a plain -O3 build alike), ours_allocs (goal: large 1),
+//     rapidjson_allocs, ours_alloc_per_text (bytes allocated per byte of
+//     text), ours_arena_per_text (bytes of the answer's arena per byte of
+//     text: its first block has 6, and 2 KB at the least; more means the
 //     answer outgrew it),
 //     to_gl_us and to_gl_allocs (the parse, the dispatch and the base
 //     handler's hand-over to the GL thread, run there).

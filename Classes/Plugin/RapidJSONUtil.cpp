@@ -135,7 +135,7 @@ public:
     }
 
 private:
-    void grow(std::size_t room) {
+    [[gnu::noinline]] void grow(std::size_t room) {
         RawBuffer<Value> larger;
         Value* const moved = larger.reserve(room);
         // Moved from, the old values own nothing.
@@ -147,28 +147,58 @@ private:
     std::size_t size_ = 0;
 };
 
+// The names of the objects still open, in one huge block.
+class NameStack {
+public:
+    std::size_t size() const { return size_; }
+    std::size_t capacity() const { return block_.room(); }
+    const Name* data() const { return block_.data(); }
+    // Inline, once per member; the growth is rare and kept apart.
+    void push(const char* text, std::size_t length) {
+        if (size_ == capacity()) grow(std::max<std::size_t>(capacity() * 2, 64));
+        block_.data()[size_++] = Name{text, length};
+    }
+    void reserve(std::size_t count) {
+        if (count > capacity()) grow(count);
+    }
+    // Leaves out the names from first on.
+    void forget(std::size_t first) noexcept { size_ = std::min(size_, first); }
+    void release() noexcept {
+        size_ = 0;
+        block_.release();
+    }
+
+private:
+    [[gnu::noinline]] void grow(std::size_t room) {
+        RawBuffer<Name> larger;
+        Name* const moved = larger.reserve(room);
+        if (size_ > 0) std::memcpy(static_cast<void*>(moved), block_.data(), size_ * sizeof(Name));
+        block_.swap(larger);
+    }
+
+    RawBuffer<Name> block_;
+    std::size_t size_ = 0;
+};
+
 // Values and names of the containers still open, reused by every parse of a
 // thread so that a message costs no growth of these.
 struct Scratch {
     // Kept between parses: what a usual message needs, not what the largest one took.
     static constexpr std::size_t kKeep = 1 << 14;
 
-    template <typename T>
-    using Buffer = std::vector<T, engine::HugeBlockAllocator<T>>;
-
     // Not in the arena: the scratch outlives every parse and its arena.
     // Large ones sit in huge pages: a text of megabytes otherwise faults them
     // in 4 KB at a time at every growth.
     ValueStack values;
-    Buffer<Name> keys;
+    NameStack keys;
     // The text read in place, copied in whole.
     RawBuffer<char> text;
 
     void release() {
         values.drop(0);
-        keys.clear();
+        keys.forget(0);
         if (values.capacity() > kKeep) values.release();
-        if (keys.capacity() > kKeep) Buffer<Name>().swap(keys);
+        if (keys.capacity() > kKeep) keys.release();
         if (text.room() > 16 * kKeep) text.release();
     }
 };
@@ -310,12 +340,25 @@ public:
     bool String(const char* s, rapidjson::SizeType length, bool) { return add(Value::ofText(s, length, arena_)); }
     bool Key(const char* s, rapidjson::SizeType length, bool) { return name(s, length, mayHoldNul_); }
     // A name that may hold a NUL only when it had an escape of one.
-    bool name(const char* s, std::size_t length, bool mayHoldNul) {
+    // Inline in the reader: once per member.
+    [[gnu::always_inline]] bool name(const char* s, std::size_t length, bool mayHoldNul) {
         const bool refused = mayHoldNul && holdsNul(s, length);
         if (refused) ++refusedNames_;
-        scratch_.keys.push_back(Name{refused ? nullptr : s, length});
+        scratch_.keys.push(refused ? nullptr : s, length);
         return true;
     }
+    // A scalar of the own reader, which reads them only inside a container.
+    template <typename... Args>
+    [[gnu::always_inline]] bool member(Args&&... args) {
+        scratch_.values.emplace_back(std::forward<Args>(args)...);
+        return true;
+    }
+    [[gnu::always_inline]] bool text(const char* s, std::size_t length) {
+        return member(Value::ofText(s, length, arena_));
+    }
+    // How many names and values the stacks hold.
+    std::size_t names() const { return scratch_.keys.size(); }
+    std::size_t values() const { return scratch_.values.size(); }
     bool StartObject() { return open(); }
     bool EndObject(rapidjson::SizeType count) {
         auto& values = scratch_.values;
@@ -340,7 +383,7 @@ public:
         } else {
             values.drop(firstValue);
         }
-        keys.resize(firstKey);
+        keys.forget(firstKey);
         return close(std::move(object));
     }
     bool StartArray() { return open(); }
@@ -409,9 +452,9 @@ public:
         // written back and read again around each of them.
         const char* p = skipSpace(text_);
         if (*p != '{' && *p != '[') return false;
-        // What each open container is and how many members it has.
+        // What each open container is; the kind of the innermost is kept
+        // at hand as well.
         bool isObject[kMaxDepth];
-        rapidjson::SizeType counts[kMaxDepth];
         int depth = 0;
         bool inObject;
 
@@ -420,7 +463,8 @@ public:
         inObject = *p == '{';
         if (!(inObject ? builder_.StartObject() : builder_.StartArray())) return false;
         isObject[depth] = inObject;
-        counts[depth] = 0;
+        // Its members are counted on the builder's stacks, from where they start.
+        firsts_[depth] = inObject ? builder_.names() : builder_.values();
         ++depth;
         p = skipSpace(p + 1);
         if (*p == (inObject ? '}' : ']')) goto close;
@@ -437,26 +481,25 @@ public:
         p = skipSpace(p + 1);
 
     element:
-        ++counts[depth - 1];
-        if (*p == '"') {
-            if (!(p = readString(p, false))) return false;
-        } else if ((*p >= '0' && *p <= '9') || *p == '-') {
+        // Numbers first: the most of an answer's values.
+        if ((*p >= '0' && *p <= '9') || *p == '-') {
             if (!(p = readNumber(p))) return false;
+        } else if (*p == '"') {
+            if (!(p = readString(p, false))) return false;
         } else if (*p == '{' || *p == '[') {
             goto open;
         } else if (*p == 't') {
-            if (!literal(p, "true", 4) || !builder_.Bool(true)) return false;
+            if (!literal(p, "true", 4) || !builder_.member(true)) return false;
         } else if (*p == 'f') {
-            if (!literal(p, "false", 5) || !builder_.Bool(false)) return false;
+            if (!literal(p, "false", 5) || !builder_.member(false)) return false;
         } else if (*p == 'n') {
-            if (!literal(p, "null", 4) || !builder_.Null()) return false;
+            if (!literal(p, "null", 4) || !builder_.member()) return false;
         } else {
             return false;
         }
 
     next:
         p = skipSpace(p);
-        inObject = isObject[depth - 1];
         if (*p == ',') {
             p = skipSpace(p + 1);
             if (inObject) goto member;
@@ -467,8 +510,15 @@ public:
     close:
         ++p;
         --depth;
-        if (!(isObject[depth] ? builder_.EndObject(counts[depth]) : builder_.EndArray(counts[depth]))) return false;
-        if (depth > 0) goto next;
+        {
+            const auto count = static_cast<rapidjson::SizeType>((inObject ? builder_.names() : builder_.values()) -
+                                                                firsts_[depth]);
+            if (!(inObject ? builder_.EndObject(count) : builder_.EndArray(count))) return false;
+        }
+        if (depth > 0) {
+            inObject = isObject[depth - 1];
+            goto next;
+        }
         // The text ends at its first NUL, whatever follows it.
         return *skipSpace(p) == '\0';
     }
@@ -514,13 +564,14 @@ private:
     }
 
     // A name or a text, from its opening quote; what follows it, or null.
-    const char* readString(const char* p, bool isName) {
+    // Inline in the reader's loop, where most of the text is names and texts.
+    [[gnu::always_inline]] const char* readString(const char* p, bool isName) {
         const char* const begin = p + 1;
         const char* const end = stop(begin);
         if (*end == '"') {
             const auto length = static_cast<std::size_t>(end - begin);
             const bool made = isName ? builder_.name(begin, length, false)
-                                     : builder_.String(begin, static_cast<rapidjson::SizeType>(length), false);
+                                     : builder_.text(begin, length);
             return made ? end + 1 : nullptr;
         }
         if (*end != '\\') return nullptr;
@@ -528,7 +579,7 @@ private:
     }
 
     // The rest of a string from its first backslash, written out unescaped.
-    const char* readEscaped(const char* begin, const char* at, bool isName) {
+    [[gnu::noinline]] const char* readEscaped(const char* begin, const char* at, bool isName) {
         // Escaped text is never longer than the text: room for all of it at
         // once, so a name written there stays where it is until its object ends.
         char* const out = unescaped_.reserve(static_cast<std::size_t>(readable_ - text_)) + used_;
@@ -573,7 +624,7 @@ private:
         const auto length = static_cast<std::size_t>(o - out);
         used_ += length;
         const bool made = isName ? builder_.name(out, length, heldNul)
-                                 : builder_.String(out, static_cast<rapidjson::SizeType>(length), false);
+                                 : builder_.text(out, length);
         return made ? at + 1 : nullptr;
     }
 
@@ -643,14 +694,36 @@ private:
         // No digit after a leading zero: the caller finds the next one out of place.
         if (n != 0) {
             // Times in milliseconds have thirteen digits: eight of them at once.
-            while (readable_ - p >= 8 && eightDigits(p)) {
+            if (*p >= '0' && *p <= '9' && readable_ - p >= 8 && eightDigits(p)) {
                 n = n * 100000000 + eightDigitsValue(p);
                 p += 8;
             }
             while (*p >= '0' && *p <= '9') n = n * 10 + static_cast<uint64_t>(*p++ - '0');
         }
+        if (*p == '.' && p - digits <= kExactDigits) return readFraction(start, p, n, p - digits);
         if (p - digits > 18 || *p == '.' || *p == 'e' || *p == 'E') return readOtherNumber(start);
-        return builder_.Int64(minus ? -static_cast<int64_t>(n) : static_cast<int64_t>(n)) ? p : nullptr;
+        return builder_.member(static_cast<long long>(minus ? -static_cast<int64_t>(n) : static_cast<int64_t>(n))) ? p : nullptr;
+    }
+
+    // A number of at most this many digits is exact in a double's significand.
+    static constexpr std::ptrdiff_t kExactDigits = 15;
+
+    // The fraction of a number whose digits are all exact in a double and
+    // that has no exponent: its digits over a power of ten, the one division
+    // the library's reader makes of it too, so the value is the same to the
+    // bit. Any other goes to the library's reader.
+    const char* readFraction(const char* start, const char* point, uint64_t n, std::ptrdiff_t digits) {
+        static constexpr double kPow10[kExactDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const char* p = point + 1;
+        const char* const first = p;
+        while (*p >= '0' && *p <= '9' && digits < kExactDigits) {
+            n = n * 10 + static_cast<uint64_t>(*p++ - '0');
+            ++digits;
+        }
+        if (p == first || (*p >= '0' && *p <= '9') || *p == 'e' || *p == 'E') return readOtherNumber(start);
+        const double d = static_cast<double>(n) / kPow10[p - first];
+        return builder_.member(*start == '-' ? -d : d) ? p : nullptr;
     }
 
     const char* readOtherNumber(const char* start) {
@@ -661,6 +734,8 @@ private:
 
     const char* const text_;
     const char* const readable_;
+    // Where each open container's members start on the builder's stacks.
+    std::size_t firsts_[kMaxDepth];
     RawBuffer<char>& unescaped_;
     std::size_t used_ = 0;
     ValueBuilder& builder_;

@@ -156,8 +156,12 @@ C* holdCopy(const C& container) {
     }
 }
 
+// A container in an arena's blocks ends with its whole tree, whose releases
+// of that arena are given back at once. The head's own reference, let go
+// last and inside the gathering, keeps the arena until then.
 template <typename C>
 void drop(C* held) noexcept {
+    const ValueArena::Gathering gathering((static_cast<HolderHead*>(static_cast<void*>(held)) - 1)->arena);
     held->~C();
     freeHolderMemory(held);
 }

@@ -40,8 +40,37 @@ public:
             --openRefs_;
             return;
         }
-        if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) destroy();
+        if (gathering.arena == this) {
+            ++gathering.count;
+            return;
+        }
+        releaseShared(1);
     }
+
+    // While one lives, the releases of its arena on its thread are only
+    // counted, and given back at once when it ends: a whole answer's tree
+    // ends with one atomic operation instead of one for each container and
+    // text. Deferring a release only keeps the arena longer, so it holds
+    // whoever else lets go meanwhile, on any thread. The first one on a
+    // thread gathers; one made while another gathers does nothing.
+    class Gathering {
+    public:
+        explicit Gathering(ValueArena* arena) noexcept
+            : arena_(arena != nullptr && gathering.arena == nullptr ? arena : nullptr) {
+            if (arena_ != nullptr) gathering = {arena_, 0};
+        }
+        Gathering(const Gathering&) = delete;
+        Gathering& operator=(const Gathering&) = delete;
+        ~Gathering() {
+            if (arena_ == nullptr) return;
+            const std::size_t count = gathering.count;
+            gathering = {nullptr, 0};
+            if (count > 0) arena_->releaseMany(count);
+        }
+
+    private:
+        ValueArena* const arena_;
+    };
 
     // Memory of the arena while it is open, else of the heap.
     void* allocate(std::size_t bytes, std::size_t alignment) {
@@ -94,6 +123,25 @@ private:
     }
     void deallocateSlow(void* p) noexcept;
     void* allocateSlow(std::size_t bytes, std::size_t alignment);
+    void releaseShared(std::size_t count) noexcept {
+        if (refs_.fetch_sub(count, std::memory_order_acq_rel) == count) destroy();
+    }
+    void releaseMany(std::size_t count) noexcept {
+        if (!sealed_) {
+            const std::size_t open = count < openRefs_ ? count : openRefs_;
+            openRefs_ -= open;
+            count -= open;
+            if (count == 0) return;
+        }
+        releaseShared(count);
+    }
+
+    // The arena whose releases this thread counts, and how many it counted.
+    struct Gathered {
+        ValueArena* arena;
+        std::size_t count;
+    };
+    static inline thread_local Gathered gathering{nullptr, 0};
 
     std::atomic<std::size_t> refs_{1};
     std::size_t openRefs_ = 0;
@@ -141,13 +189,19 @@ public:
         if (arena_) arena_->release();
     }
 
-    T* allocate(std::size_t n) {
-        if (arena_ == nullptr) return static_cast<T*>(::operator new(n * sizeof(T)));
-        return static_cast<T*>(arena_->allocate(n * sizeof(T), alignof(T)));
+    T* allocate(std::size_t n) { return allocateOf<T>(n); }
+    void deallocate(T* p, std::size_t) noexcept { deallocateOf(p); }
+    // The same for things of another type, without a copy of the allocator
+    // (which would count a reference in and out).
+    template <typename U>
+    U* allocateOf(std::size_t n) const {
+        if (arena_ == nullptr) return static_cast<U*>(::operator new(n * sizeof(U)));
+        return static_cast<U*>(arena_->allocate(n * sizeof(U), alignof(U)));
     }
-    void deallocate(T* p, std::size_t) noexcept {
+    template <typename U>
+    void deallocateOf(U* p) const noexcept {
         if (arena_ == nullptr) {
-            ::operator delete(p);
+            ::operator delete(static_cast<void*>(p));
         } else {
             arena_->deallocate(p);
         }

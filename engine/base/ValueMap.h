@@ -360,7 +360,6 @@ private:
         std::size_t hash;
         value_type kv;
     };
-    using BucketAllocator = ValueAllocator<Node*>;
     static constexpr std::size_t kMinBuckets = 8;
     // From this many members at once an open arena's map is filled part by part.
     static constexpr std::size_t kWide = 16384;
@@ -607,8 +606,7 @@ private:
     }
 
     void relink(std::size_t count) {
-        BucketAllocator buckets(nodes_);
-        Node** fresh = buckets.allocate(count);
+        Node** fresh = nodes_.template allocateOf<Node*>(count);
         for (std::size_t b = 0; b < count; ++b) fresh[b] = nullptr;
         for (std::size_t b = 0; b < bucketCount_; ++b) {
             Node* node = buckets_[b];
@@ -620,7 +618,7 @@ private:
                 node = next;
             }
         }
-        if (buckets_ != nullptr) buckets.deallocate(buckets_, bucketCount_);
+        if (buckets_ != nullptr) nodes_.deallocateOf(buckets_);
         buckets_ = fresh;
         bucketCount_ = count;
     }
@@ -664,8 +662,7 @@ private:
         }
         size_ = 0;
         if (buckets_ != nullptr) {
-            BucketAllocator buckets(nodes_);
-            buckets.deallocate(buckets_, bucketCount_);
+            nodes_.deallocateOf(buckets_);
             buckets_ = nullptr;
             bucketCount_ = 0;
         }

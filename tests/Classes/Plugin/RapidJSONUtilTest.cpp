@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -587,5 +588,34 @@ TEST(RapidJSONUtil, DamagedAnswersReadAsTheLibraryReadsThem) {
         }
         expectReadAsTheLibraryDoes(answer.substr(0, at) + answer.substr(at + 1));
         expectReadAsTheLibraryDoes(answer.substr(0, at + 1) + answer.substr(at));
+    }
+}
+
+// A number with a fraction is the library's double to the bit, sign of a
+// zero included: with every count of digits before and after the point, up
+// to and past the 15 a double holds exactly, with and without an exponent.
+TEST(RapidJSONUtil, FractionsAreTheLibrarysDoublesToTheBit) {
+    const std::string digits = "9876543210123456789";
+    std::vector<std::string> numbers = {"0.0", "-0.0", "0.1", "0.75", "-0.5", "10.5", "1.25", "3.14159", "0.000001",
+                                        "1.7976931348623157", "999999999999999.9", "0.30000000000000004"};
+    for (std::size_t whole = 1; whole <= 17; ++whole) {
+        for (std::size_t fraction = 1; fraction + whole <= 19; ++fraction) {
+            const std::string number = digits.substr(0, whole) + "." + digits.substr(whole, fraction);
+            numbers.push_back(number);
+            numbers.push_back("-" + number);
+            numbers.push_back("0." + digits.substr(0, fraction));
+            if (fraction == 2) numbers.push_back(number + "e-3");
+        }
+    }
+    for (const std::string& number : numbers) {
+        SCOPED_TRACE(number);
+        rapidjson::Document document;
+        document.Parse(("[" + number + "]").c_str());
+        ASSERT_FALSE(document.HasParseError());
+        const double expected = document[0].GetDouble();
+        const Value read = readElement(number);
+        ASSERT_EQ(read.getType(), Value::Type::DOUBLE);
+        const double got = read.asDouble();
+        EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << got << " against " << expected;
     }
 }

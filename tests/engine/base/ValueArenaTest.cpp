@@ -2,6 +2,7 @@
 // it, moves and swaps take it along, and a sealed arena never grows.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -143,6 +144,86 @@ TEST_F(ValueArenaTest, ReferencesCountAlikeOnEveryThreadAndAcrossTheSeal) {
         });
     }
     for (std::thread& t : threads) t.join();
+}
+
+// A tree ends with its arena's releases counted on its thread and given back
+// at once. Whoever else holds the arena meanwhile still holds it: parts of
+// the answer ending on other threads at the same moment, a part of another
+// answer inside the tree, the maker while the arena is still open (the
+// address, leak and thread checkers see a reference too many or too few).
+TEST(ValueArenaGatheringTest, ATreeEndsWhileOthersHoldItsArena) {
+    static const std::string kLong = "a text longer than the short form";
+    const auto longText = [](ValueArena* arena) { return Value::ofText(kLong.data(), kLong.size(), arena); };
+    // Maps, vectors and long texts, each holding the arena.
+    const auto answerIn = [&](ValueArena* arena, int members) {
+        Value answer(ValueMap(0, ValueMap::hasher(), ValueMap::key_equal(), ValueMap::allocator_type(arena)));
+        for (int i = 0; i < members; ++i) {
+            ValueMap member(4, ValueMap::hasher(), ValueMap::key_equal(), ValueMap::allocator_type(arena));
+            member.emplace("text", longText(arena));
+            ValueVector list{ValueVector::allocator_type(arena)};
+            for (int j = 0; j < 3; ++j) list.push_back(longText(arena));
+            member.emplace("list", Value(std::move(list)));
+            answer.asValueMap().emplace("member " + std::to_string(i), Value(std::move(member)));
+        }
+        return answer;
+    };
+    const auto readsWhole = [](const Value& member) {
+        return member.asValueMap().at("text").asString() == kLong &&
+               member.asValueMap().at("list").asValueVector().at(2).asString() == kLong;
+    };
+
+    // Parts taken out and ended on other threads while the rest ends here.
+    for (int round = 0; round < 20; ++round) {
+        ValueArena* arena = ValueArena::create(256);
+        Value answer = answerIn(arena, 12);
+        arena->seal();
+        arena->release();
+        std::atomic<int> ready{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 4; ++t) {
+            Value part = std::move(answer.asValueMap().at("member " + std::to_string(t)));
+            threads.emplace_back([&ready, &readsWhole, part = std::move(part)]() mutable {
+                ++ready;
+                while (ready.load() < 5) std::this_thread::yield();
+                EXPECT_TRUE(readsWhole(part));
+                part.clear();
+            });
+        }
+        ++ready;
+        while (ready.load() < 5) std::this_thread::yield();
+        answer.clear();
+        for (std::thread& t : threads) t.join();
+    }
+
+    // A part of another answer inside the tree: its own arena is not gathered
+    // with this one, and each ends with its last holder.
+    {
+        ValueArena* first = ValueArena::create(256);
+        ValueArena* second = ValueArena::create(256);
+        Value answer = answerIn(first, 3);
+        Value other = answerIn(second, 3);
+        first->seal();
+        first->release();
+        second->seal();
+        second->release();
+        answer.asValueMap().emplace("other", std::move(other.asValueMap().at("member 1")));
+        EXPECT_TRUE(readsWhole(answer.asValueMap().at("other")));
+        answer.clear();
+        EXPECT_TRUE(readsWhole(other.asValueMap().at("member 2")));
+        other.clear();
+    }
+
+    // A tree ended while its arena is open: its counts of then are given back
+    // to the open count, and the arena ends with its maker.
+    {
+        ValueArena* open = ValueArena::create(256);
+        Value kept = answerIn(open, 2);
+        answerIn(open, 5).clear();
+        EXPECT_TRUE(readsWhole(kept.asValueMap().at("member 1")));
+        open->seal();
+        kept.clear();
+        open->release();
+    }
 }
 
 // A container object placed in the arena's blocks lasts whatever it hands
