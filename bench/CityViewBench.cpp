@@ -7,9 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "DeviceStandIn.h"
 #include "2d/Image.h"
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
@@ -33,6 +35,12 @@
 #include "platform/FileUtils.h"
 
 namespace {
+
+// The city runs as on a capable device while it is open.
+std::unique_ptr<DeviceStandIn>& capableDevice() {
+    static std::unique_ptr<DeviceStandIn> device;
+    return device;
+}
 
 using engine::Value;
 using engine::ValueMap;
@@ -119,7 +127,7 @@ VillageLayer* openCity() {
     addPicture("city_2", 1200, 1600);
     GlobalData::purge();
     BuildingController::getInstance()->setMainMenuTopHeight(120);
-    VillageLayer::setPerformanceLevelOverride(3);
+    capableDevice() = std::make_unique<DeviceStandIn>(3);
     engine::GlView* view = engine::GlView::create("bench", 640, 1136);
     view->setDesignResolutionSize(640, 1136, engine::ResolutionPolicy::FixedWidth);
     engine::Director::getInstance().setGlView(view);
@@ -131,7 +139,7 @@ VillageLayer* openCity() {
 }
 
 void closeCity() {
-    VillageLayer::setPerformanceLevelOverride(-1);
+    capableDevice().reset();
     engine::Engine::reset();
     engine::Log::setSink(nullptr);
 }

@@ -38,7 +38,16 @@ void DeviceUtil::initInstance() {
 
 DeviceUtil::DeviceUtil(DevicePlatformUtil* platform) : platform(platform) {}
 
-void DeviceUtil::init() { platform = DeviceAndroidUtil::getInstance(); }
+void DeviceUtil::init() { setPlatform(DeviceAndroidUtil::getInstance()); }
+
+void DeviceUtil::setPlatform(DevicePlatformUtil* value) {
+    std::lock_guard<std::recursive_mutex> lock(mutex);
+    platform = value;
+    deviceInfo.clear();
+    performanceLevel = 0;
+    version.clear();
+    deviceModel.clear();
+}
 
 std::string DeviceUtil::getDeviceUID() {
     std::string found;

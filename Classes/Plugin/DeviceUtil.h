@@ -39,6 +39,10 @@ public:
 
     // Sets the platform to the Android one.
     void init();
+    // Answers from the platform (not owned) from now on: what the last one
+    // told of the device (model, information, performance level, version) is
+    // asked again; the UID stays.
+    void setPlatform(DevicePlatformUtil* platform);
 
     // The cached UID, else the stored one, else the platform's (each found one
     // is cached; nothing is stored or handed back). May be empty.

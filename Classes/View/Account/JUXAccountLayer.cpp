@@ -40,11 +40,6 @@ using N = JUXAccountLayer::Names;
 constexpr const char* kTitleKey = "202411";
 constexpr int32_t kFrameCounterLimit = 10000;
 
-JUXAccountLayer::Hooks& hooks() {
-    static JUXAccountLayer::Hooks instance;
-    return instance;
-}
-
 void alert(const std::string& title, const std::string& text, std::function<void()> action = nullptr) {
     WindowController* windows = WindowController::getInstance();
     if (windows == nullptr) return;
@@ -61,28 +56,12 @@ void confirm(const std::string& title, const std::string& text, std::function<vo
 
 void later(std::function<void()> fn) { engine::Director::getInstance().getScheduler().runOnGlThread(std::move(fn)); }
 
-void pushTitle(const std::string& key) {
-    if (hooks().pushTitle) {
-        hooks().pushTitle(key);
-    } else {
-        UIMenuTopLayer::addUIMenu(key, true, false);
-    }
-}
+void pushTitle(const std::string& key) { UIMenuTopLayer::addUIMenu(key, true, false); }
 
-void setTitle(const std::string& key) {
-    if (hooks().setTitle) {
-        hooks().setTitle(key);
-    } else {
-        UIMenuTopLayer::setUIMenu(key);
-    }
-}
+void setTitle(const std::string& key) { UIMenuTopLayer::setUIMenu(key); }
 
 // False when there was nothing to open.
 bool showModifyEmail() {
-    if (hooks().showModifyEmail) {
-        hooks().showModifyEmail();
-        return true;
-    }
     MainScene* scene = mainScene();
     if (scene == nullptr || scene->getModifyEmailLayer() == nullptr) return false;
     scene->showModifyEmailLayer();
@@ -90,24 +69,13 @@ bool showModifyEmail() {
 }
 
 bool showPinCodeLayer() {
-    if (hooks().showPinCodeLayer) {
-        hooks().showPinCodeLayer();
-        return true;
-    }
     MainScene* scene = mainScene();
     if (scene == nullptr || scene->getJUXAccountPinCodeLayer() == nullptr) return false;
     JUXAccountPinCodeLayer::openFromScene();
     return true;
 }
 
-std::function<void()> makeLoadingScene() {
-    if (hooks().makeLoadingScene) return hooks().makeLoadingScene();
-    return LoadingLayer::sceneReplacer();
-}
-
 }  // namespace
-
-void JUXAccountLayer::setHooks(Hooks value) { hooks() = std::move(value); }
 
 bool JUXAccountLayer::openFromScene() {
     MainScene* scene = mainScene();
@@ -190,11 +158,7 @@ void JUXAccountLayer::update(float /*dt*/) {
 }
 
 void JUXAccountLayer::onExit() {
-    if (hooks().unhighlightBottomTabs) {
-        hooks().unhighlightBottomTabs();
-    } else {
-        MenuBottomLayer::unhighlightBottomTabs();
-    }
+    MenuBottomLayer::unhighlightBottomTabs();
     ScrollLayer::onExit();
 }
 
@@ -378,9 +342,7 @@ void JUXAccountLayer::onUnbindAccountOK(const engine::Notice& /*object*/) {
 void JUXAccountLayer::onDeviceLockTurnOffOK(const engine::Notice& /*object*/) {
     later(whileAlive([](JUXAccountLayer* self) {
         alert("W300056", "W300057", self->whileAlive([](JUXAccountLayer* screen) {
-            if (hooks().reopen) {
-                hooks().reopen();
-            } else if (!openFromScene()) {
+            if (!openFromScene()) {
                 screen->updateUI();
             }
         }));
@@ -392,7 +354,7 @@ void JUXAccountLayer::onDeviceLockTurnOffOK(const engine::Notice& /*object*/) {
 void JUXAccountLayer::onDeviceLogoutOK(const engine::Notice& /*object*/) {
     if (GameUser* user = GameUser::getInstance()) user->resetAllData();
     if (LocalDataManager* local = LocalDataManager::getInstance()) local->clearUserAllBindInfo();
-    std::function<void()> replaceScene = makeLoadingScene();
+    std::function<void()> replaceScene = LoadingLayer::sceneReplacer();
     if (SFSClient* client = SFSClient::getInstance()) client->logoutAndDisconnect();
     if (LoadingController* loading = LoadingController::getInstance()) {
         loading->changeAccount(LoginRequest::LOGIN_TYPE_GUEST);

@@ -65,23 +65,6 @@ public:
         kBoth = 3,          // both
     };
 
-    // What the screen asks of the main scene and the loading scene. An empty
-    // member takes the default: the running main scene's top bar, e-mail
-    // change screen, pin code screen and account centre, and a new loading
-    // scene (LoadingLayer::sceneReplacer), the bottom bar's tabs
-    // (MenuBottomLayer::unhighlightBottomTabs). Without a main scene a reopen
-    // refreshes this screen where it stands.
-    struct Hooks {
-        std::function<void(const std::string& titleKey)> pushTitle;  // a new top bar title
-        std::function<void(const std::string& titleKey)> setTitle;   // the current title again
-        std::function<void()> unhighlightBottomTabs;
-        std::function<void()> showModifyEmail;   // the e-mail change screen
-        std::function<void()> showPinCodeLayer;  // the pin code screen at its first step
-        std::function<void()> reopen;            // the account centre refreshed and shown
-        // A new loading scene; the function it returns replaces the running scene with it.
-        std::function<std::function<void()>()> makeLoadingScene;
-    };
-    static void setHooks(Hooks hooks);
     // The running main scene's account centre refreshed and opened, as every
     // opener does; false without a main scene or screen.
     static bool openFromScene();

@@ -31,11 +31,6 @@ namespace {
 constexpr int kNoSuchAccount = 1;
 constexpr int kAccountUnusable = 3;
 
-MiniLoginWindow::Hooks& hooksStore() {
-    static MiniLoginWindow::Hooks hooks;
-    return hooks;
-}
-
 engine::EditBox* boxInPlaceOf(engine::Widget* root, const char* panelName, const char* fieldName,
                               engine::EditBoxDelegate* delegate, int tag, bool email) {
     engine::Widget* panel = ui_get_child_widget(root, panelName);
@@ -44,8 +39,6 @@ engine::EditBox* boxInPlaceOf(engine::Widget* root, const char* panelName, const
 }
 
 }  // namespace
-
-void MiniLoginWindow::setHooks(Hooks hooks) { hooksStore() = std::move(hooks); }
 
 MiniLoginWindow* MiniLoginWindow::create() { return engine::createAutoreleased<MiniLoginWindow>(); }
 
@@ -94,11 +87,7 @@ bool MiniLoginWindow::onClicked(engine::Touch* touch) {
     }
     if (ui_get_child_widget(rootWidget_, kLabelForgot) != nullptr &&
         ui_child_is_clicked(rootWidget_, kLabelForgot, touch)) {
-        if (hooksStore().showForgetPassword) {
-            hooksStore().showForgetPassword();
-        } else {
-            CommonPopupLayer::showForgetPassword();
-        }
+        CommonPopupLayer::showForgetPassword();
         hideSelf();
         return true;
     }
@@ -128,32 +117,22 @@ void MiniLoginWindow::onCheckAccountOK(const engine::Notice& /*object*/) {
     const std::string email = email_;
     const std::string digest = md5_hex(password_);
     std::function<void()> confirm = [email, digest] { switchAccount(email, digest); };
-    if (hooksStore().showConfirm) {
-        hooksStore().showConfirm("A200140", "A200141", confirm);
-    } else if (WindowController* windows = WindowController::getInstance()) {
+    if (WindowController* windows = WindowController::getInstance()) {
         windows->showConfirmWindow("A200140", "A200141", engine::Call::create(confirm), nullptr, "B100033",
                                    "B100034", nullptr);
     }
 }
 
 void MiniLoginWindow::switchAccount(const std::string& email, const std::string& digest) {
-    const Hooks& hooks = hooksStore();
     if (GameUser* user = GameUser::getInstance()) user->resetAllData();
     if (LocalDataManager* local = LocalDataManager::getInstance()) {
         local->clearUserAllBindInfo();
         local->setUserBindedEmail(email);
         local->setUserBindedEmailPassword(digest);
     }
-    std::function<void()> replaceScene =
-        hooks.makeLoadingScene ? hooks.makeLoadingScene() : LoadingLayer::sceneReplacer();
-    if (hooks.logoutAndDisconnect) {
-        hooks.logoutAndDisconnect();
-    } else if (SFSClient* client = SFSClient::getInstance()) {
-        client->logoutAndDisconnect();
-    }
-    if (hooks.changeAccount) {
-        hooks.changeAccount(LoginRequest::LOGIN_TYPE_EMAIL);
-    } else if (LoadingController* loading = LoadingController::getInstance()) {
+    std::function<void()> replaceScene = LoadingLayer::sceneReplacer();
+    if (SFSClient* client = SFSClient::getInstance()) client->logoutAndDisconnect();
+    if (LoadingController* loading = LoadingController::getInstance()) {
         loading->changeAccount(LoginRequest::LOGIN_TYPE_EMAIL);
     }
     if (replaceScene) replaceScene();

@@ -39,21 +39,6 @@ public:
     static constexpr const char* kButtonMail = "Button_mail";       // the log-in button
     static constexpr const char* kButtonClose = "Button_close";     // closes the window
 
-    // What the switch asks of the process; an empty member takes the default
-    // (the window controller's confirmation, a new loading scene from
-    // LoadingLayer::sceneReplacer, the game-server client, the loading
-    // controller).
-    struct Hooks {
-        std::function<void(const std::string& titleKey, const std::string& textKey, std::function<void()> confirm)>
-            showConfirm;
-        // A new loading scene; the function it returns replaces the running scene with it.
-        std::function<std::function<void()>()> makeLoadingScene;
-        std::function<void()> logoutAndDisconnect;
-        std::function<void(int loginType)> changeAccount;
-        std::function<void()> showForgetPassword;  // default: the popup layer's window
-    };
-    static void setHooks(Hooks hooks);
-
     static MiniLoginWindow* create();
     ~MiniLoginWindow() override;
     bool init() override;

@@ -26,14 +26,7 @@ using N = ModifyEmailLayer::Names;
 
 constexpr const char* kTitleKey = "202657";
 
-ModifyEmailLayer::Hooks& hooks() {
-    static ModifyEmailLayer::Hooks instance;
-    return instance;
-}
-
 }  // namespace
-
-void ModifyEmailLayer::setHooks(Hooks value) { hooks() = std::move(value); }
 
 ModifyEmailLayer* ModifyEmailLayer::create() { return engine::createAutoreleased<ModifyEmailLayer>(); }
 
@@ -41,11 +34,7 @@ ModifyEmailLayer::~ModifyEmailLayer() { engine::NotificationCenter::getInstance(
 
 bool ModifyEmailLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
-    if (hooks().pushTitle) {
-        hooks().pushTitle(kTitleKey);
-    } else {
-        UIMenuTopLayer::addUIMenu(kTitleKey, true, false);
-    }
+    UIMenuTopLayer::addUIMenu(kTitleKey, true, false);
     addWidget(this, background_, kBackgroundLayout, engine::Vec2(0, 0));
     if (background_ != nullptr) {
         background_->setContentSize(engine::Size(visibleSize.width, visibleSize.height));
@@ -83,11 +72,7 @@ void ModifyEmailLayer::onExit() {
         editBox_->setEnabled(false);
         editBox_->setTouchEnabled(false);
     }
-    if (hooks().unhighlightBottomTabs) {
-        hooks().unhighlightBottomTabs();
-    } else {
-        MenuBottomLayer::unhighlightBottomTabs();
-    }
+    MenuBottomLayer::unhighlightBottomTabs();
     TouchChainMiddleLayer::onExit();
 }
 

@@ -9,7 +9,6 @@
 // account centre. GL thread only. The screen is the delegate of its edit box,
 // which is its descendant and goes with it.
 
-#include <functional>
 #include <string>
 
 #include "Constants/ui/widget_util.h"
@@ -39,14 +38,6 @@ public:
     // The screen's own relays of the server's check.
     static constexpr const char* kCheckOkNotice = "ModifyEmailLayerCheckBindAccountOK";
     static constexpr const char* kCheckErrorNotice = "ModifyEmailLayerCheckBindAccountError";
-
-    // What the screen asks of the main scene. An empty title takes the running
-    // main scene's top bar, an empty tab hook the bottom bar's tabs.
-    struct Hooks {
-        std::function<void(const std::string& titleKey)> pushTitle;  // a new top bar title
-        std::function<void()> unhighlightBottomTabs;
-    };
-    static void setHooks(Hooks hooks);
 
     static ModifyEmailLayer* create();
     ModifyEmailLayer() = default;

@@ -163,9 +163,6 @@ public:
     void updateRandomMovingAnimation(float dt);
     void doUpdateRandomMovingAnimation(float dt);
     // The ambient choices draw from the engine's source of chance.
-    // The device's performance level as the ambient life reads it; below 0
-    // (the default) asks the device.
-    static void setPerformanceLevelOverride(int level);
 
     // ---- Read-only views for the HUD, the tutorial and tests.
     engine::Node* getCityNode() const { return cityNode; }

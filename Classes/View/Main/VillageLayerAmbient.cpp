@@ -43,17 +43,9 @@ float distance(const engine::Vec2& a, const engine::Vec2& b) {
     return static_cast<float>(std::sqrt(dx * dx + dy * dy));
 }
 
-int& performanceOverride() {
-    static int level = -1;
-    return level;
-}
-
 }  // namespace
 
-void VillageLayer::setPerformanceLevelOverride(int level) { performanceOverride() = level; }
-
 bool VillageLayer::isHighPerformance() const {
-    if (performanceOverride() >= 0) return performanceOverride() > 1;
     const auto& device = DeviceUtil::getInstance();
     return device && device->getPerformanceLevel() > 1;
 }

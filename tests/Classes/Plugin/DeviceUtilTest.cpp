@@ -178,6 +178,34 @@ TEST_F(DeviceUtilTest, PerformanceLevelIsAskedUntilItIsKnown) {
     EXPECT_EQ(platform_.levelQueries, 2);
 }
 
+TEST_F(DeviceUtilTest, AnotherPlatformIsAskedTheDeviceFactsAgainButTheUidStays) {
+    platform_.uid = "uid-1";
+    platform_.level = 1;
+    platform_.model = "Phone 1";
+    platform_.info = {{"app_build", engine::Value("1.2.3")}};
+    EXPECT_EQ(device_.getDeviceUID(), "uid-1");
+    EXPECT_EQ(device_.getPerformanceLevel(), 1);
+    EXPECT_EQ(device_.getDeviceModel(), "Phone 1");
+    EXPECT_EQ(device_.getAppBuild(), 123);
+
+    FakeDevicePlatform other;
+    other.uid = "uid-2";
+    other.level = 3;
+    other.model = "Tablet 2";
+    other.info = {{"app_build", engine::Value("2.0.1")}};
+    device_.setPlatform(&other);
+    EXPECT_EQ(device_.getPerformanceLevel(), 3);
+    EXPECT_EQ(device_.getDeviceModel(), "Tablet 2");
+    EXPECT_EQ(device_.getAppBuild(), 201);
+    engine::ValueMap info;
+    device_.getDeviceInfo(&info);
+    EXPECT_EQ(info.at("app_build").asString(), "2.0.1");
+    EXPECT_EQ(device_.getDeviceUID(), "uid-1") << "the UID is the installation's, not the platform's";
+    EXPECT_EQ(other.uidQueries, 0);
+    device_.setPlatform(nullptr);
+    EXPECT_EQ(device_.getPerformanceLevel(), 0);
+}
+
 TEST_F(DeviceUtilTest, VersionAndBuildNumberComeFromAppBuild) {
     struct Case {
         engine::ValueMap info;

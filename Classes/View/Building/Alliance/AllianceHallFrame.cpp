@@ -30,13 +30,9 @@ void AllianceHallFrame::addMask(const engine::Size& size) {
     });
 }
 
-void AllianceHallFrame::showJoin(const JoinFlowStarter& starter) {
+void AllianceHallFrame::showJoin() {
     if (isNewJoinAlliance()) {
-        if (starter) {
-            starter(host, true, false);
-        } else {
-            NewJoinAllianceWindowHelper::start(host, true, false);
-        }
+        NewJoinAllianceWindowHelper::start(host, true, false);
         return;
     }
     if (joinWindow != nullptr) return;

@@ -29,9 +29,6 @@ class JoinAllianceWindowWidget;
 
 class AllianceHallFrame {
 public:
-    // How the new join flow starts under a layer (parent, two flags).
-    using JoinFlowStarter = std::function<void(engine::Node*, bool, bool)>;
-
     // host: the layer, not owned, outliving this (it holds this as a member).
     explicit AllianceHallFrame(engine::Node* host);
     ~AllianceHallFrame();
@@ -42,13 +39,12 @@ public:
     // origin, z 9998, and the observers of the error answers.
     void addMask(const engine::Size& size);
 
-    // Outside an alliance: with the new join flow on, the starter (the
-    // recommended-alliance window when none is given) with the host and the
-    // flags true and false;
+    // Outside an alliance: with the new join flow on, that flow under the
+    // host (a join leads to the alliance home, no filter button);
     // otherwise the join-alliance window at the host's centre, made once,
     // whose button posts "ui_open_alliance_layer" with
     // {"show_join_alliance_window": false}.
-    void showJoin(const JoinFlowStarter& starter);
+    void showJoin();
     // The join window's button, while the new join flow is off and the
     // window shows; true when it took the tap.
     bool joinWindowTakes(engine::Touch* touch);

@@ -36,11 +36,6 @@ void openResourceHelp(const std::shared_ptr<AllianceMember>& member) {
     if (WorldController* world = WorldController::getInstance()) world->showResourceHelp(member);
 }
 
-BuildingTradeHallLayer::JoinFlowStarter& joinFlowStarter() {
-    static BuildingTradeHallLayer::JoinFlowStarter starter;
-    return starter;
-}
-
 }  // namespace
 
 // ---- Row.
@@ -84,8 +79,6 @@ void BuildingTradeHallItemWidget::updateItem(engine::Widget* widget, const std::
 
 // ---- Layer.
 
-void BuildingTradeHallLayer::setJoinFlowStarter(JoinFlowStarter starter) { joinFlowStarter() = std::move(starter); }
-
 BuildingTradeHallLayer* BuildingTradeHallLayer::create() { return buildingChildLayerCreate<BuildingTradeHallLayer>(); }
 
 BuildingTradeHallLayer::~BuildingTradeHallLayer() {
@@ -120,7 +113,7 @@ bool BuildingTradeHallLayer::init() {
 void BuildingTradeHallLayer::updateBuilding(std::shared_ptr<Building> /*building*/) {
     AllianceDataManager* alliance = AllianceDataManager::getInstance();
     if (!alliance->hasAlliance()) {
-        frame.showJoin(joinFlowStarter());
+        frame.showJoin();
         return;
     }
     // One request at a time: a refresh while the list is awaited sends nothing.

@@ -46,11 +46,6 @@ public:
     // A resource-help tap opens the caravan screen for the member through the
     // world controller's checks.
 
-    // How the new join flow starts under the layer (parent, two flags);
-    // until it is set the start is logged.
-    using JoinFlowStarter = AllianceHallFrame::JoinFlowStarter;
-    static void setJoinFlowStarter(JoinFlowStarter starter);
-
     static BuildingTradeHallLayer* create();
     static BuildingChildLayer* createChildLayer() { return create(); }
 

@@ -24,14 +24,7 @@ const char* const kListNotifications[] = {
     AllianceManager::kWarDataUpdated,
 };
 
-BuildingWarHallLayer::JoinFlowStarter& joinFlowStarter() {
-    static BuildingWarHallLayer::JoinFlowStarter starter;
-    return starter;
-}
-
 }  // namespace
-
-void BuildingWarHallLayer::setJoinFlowStarter(JoinFlowStarter starter) { joinFlowStarter() = std::move(starter); }
 
 BuildingWarHallLayer* BuildingWarHallLayer::create() { return buildingChildLayerCreate<BuildingWarHallLayer>(); }
 
@@ -75,7 +68,7 @@ void BuildingWarHallLayer::updateBuilding(std::shared_ptr<Building> /*building*/
         refreshedOnce = true;
         return;
     }
-    frame.showJoin(joinFlowStarter());
+    frame.showJoin();
 }
 
 void BuildingWarHallLayer::updateWars(WarTag tag) {

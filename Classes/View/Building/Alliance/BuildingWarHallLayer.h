@@ -38,11 +38,6 @@ public:
         WarList,  // "gawl" is out: spinner and mask shown
     };
 
-    // How the new join flow starts under the layer (parent, two flags);
-    // until it is set the start is logged.
-    using JoinFlowStarter = AllianceHallFrame::JoinFlowStarter;
-    static void setJoinFlowStarter(JoinFlowStarter starter);
-
     static BuildingWarHallLayer* create();
     static BuildingChildLayer* createChildLayer() { return create(); }
 

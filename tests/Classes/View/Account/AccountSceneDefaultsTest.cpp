@@ -36,9 +36,6 @@ protected:
             {std::string(KC_TEST_FIXTURES) + "/acc2/", std::string(KC_TEST_FIXTURES) + "/acc3/",
              std::string(KC_TEST_FIXTURES) + "/popup/", std::string(KC_TEST_FIXTURES) + "/alerts/",
              std::string(KC_TEST_FIXTURES) + "/hosted/"});
-        JUXAccountLayer::setHooks({});
-        ModifyEmailLayer::setHooks({});
-        MiniLoginWindow::setHooks({});
     }
     void TearDown() override {
         LoadingLayer::setHooks({});

@@ -1,5 +1,5 @@
 // The account screens that the bottom bar's tabs lead to drop the bar's tab
-// highlight when they leave the stage, unless a test hook stands in.
+// highlight when they leave the stage.
 
 #include <functional>
 
@@ -13,11 +13,6 @@ namespace {
 
 class BottomTabsHookTest : public BottomStage {
 protected:
-    void TearDown() override {
-        JUXAccountLayer::setHooks({});
-        ModifyEmailLayer::setHooks({});
-        BottomStage::TearDown();
-    }
     bool itemTabLit() { return child("Image_81")->isVisible(); }
 };
 
@@ -44,22 +39,6 @@ TEST_F(BottomTabsHookTest, EachAccountScreenLeavingTheStageDropsTheTabHighlightB
         screen->removeFromParent();
         EXPECT_FALSE(itemTabLit());
     }
-}
-
-TEST_F(BottomTabsHookTest, AHookStandsInForTheBar) {
-    int calls = 0;
-    JUXAccountLayer::Hooks hooks;
-    hooks.unhighlightBottomTabs = [&calls] { ++calls; };
-    JUXAccountLayer::setHooks(hooks);
-    tapOn(child("Panel_5", "Button_11"));
-    step();
-    JUXAccountLayer* screen = JUXAccountLayer::create();
-    ASSERT_NE(screen, nullptr);
-    scene->addChild(screen);
-    step();
-    screen->removeFromParent();
-    EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(itemTabLit());
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 #include "AccountStage.h"
 #include "Constants/AccountConstants.h"
 #include "View/Account/JUXAccountLayer.h"
+#include "View/Loading/LoadingLayer.h"
+#include "View/Menu/UIMenuTopLayer.h"
+#include "View/TouchChainNode.h"
+#include "2d/Scene.h"
 #include "View/Widget/RequestingSprite.h"
 #include "core/Touch.h"
 #include "ui/ScrollView.h"
@@ -18,34 +22,55 @@ using engine::Value;
 using engine::ValueMap;
 using N = JUXAccountLayer::Names;
 
+constexpr int kAccountCentreTag = 1640;
+constexpr int kModifyEmailTag = 1650;
+constexpr int kPinCodeTag = 1660;
+
 class JUXAccountLayerTest : public account_test::Stage {
 protected:
     void SetUp() override {
         Stage::SetUp();
-        JUXAccountLayer::Hooks hooks;
-        hooks.pushTitle = [this](const std::string& key) { titles.push_back("push " + key); };
-        hooks.setTitle = [this](const std::string& key) { titles.push_back("set " + key); };
-        hooks.showModifyEmail = [this] { opened.push_back("modify email"); };
-        hooks.showPinCodeLayer = [this] { opened.push_back("pin code"); };
-        hooks.reopen = [this] { opened.push_back("reopen"); };
-        hooks.makeLoadingScene = [this] {
-            opened.push_back("loading scene");
-            return std::function<void()>([this] { opened.push_back("replace"); });
-        };
-        JUXAccountLayer::setHooks(hooks);
     }
     void TearDown() override {
-        JUXAccountLayer::setHooks(JUXAccountLayer::Hooks{});
         for (engine::Touch* t : touches) t->release();
         Stage::TearDown();
     }
+    // The main scene's own account centre, opened as every opener does.
     JUXAccountLayer* open() {
-        layer = JUXAccountLayer::create();
-        if (layer == nullptr) return nullptr;
-        scene->addChild(layer, 1640, 1640);
-        layer->updateUI();
+        if (!JUXAccountLayer::openFromScene()) return nullptr;
+        layer = dynamic_cast<JUXAccountLayer*>(scene->getChildByTag(kAccountCentreTag));
         step();
         return layer;
+    }
+    // The scene closes and drops its account centre.
+    void closeCentre() {
+        scene->closeJUXAccountLayer();
+        step(4);
+        EXPECT_EQ(scene->getChildByTag(kAccountCentreTag), nullptr);
+        layer = nullptr;
+    }
+    // The tag of the one screen in view (the openers hide the others), or 0.
+    int topTag() const {
+        int tag = 0;
+        for (TouchChainNode* node : scene->getAddedNodes()) {
+            if (node != nullptr && isUILayerPriority(node->getTouchChainPriority()) && node->isVisible()) {
+                tag = node->getTag();
+            }
+        }
+        return tag;
+    }
+    std::string topTitleKey() const {
+        const std::vector<MenuInfo>& stack = scene->getUIMenuTopLayer()->getMenuStack();
+        return stack.empty() ? std::string() : stack.back().titleKey;
+    }
+    // The running scene holds a loading screen.
+    static bool loadingRuns() {
+        engine::Scene* running = director().getRunningScene();
+        if (running == nullptr) return false;
+        for (engine::Node* child : running->getChildren()) {
+            if (dynamic_cast<LoadingLayer*>(child) != nullptr) return true;
+        }
+        return false;
     }
     // The screen's tap on the middle of the panel's widget.
     bool click(const char* name) {
@@ -75,8 +100,6 @@ protected:
     }
 
     JUXAccountLayer* layer = nullptr;
-    std::vector<std::string> titles;
-    std::vector<std::string> opened;
     std::vector<engine::Touch*> touches;
 };
 
@@ -116,7 +139,7 @@ TEST_F(JUXAccountLayerTest, EachBindingStateDrawsItsPanel) {
         EXPECT_EQ(titleOf(p, "Button_3") + titleOf(p, "Button_5") + titleOf(p, "Button_quit"), "B100235B100238B100239");
         EXPECT_EQ(layer->getUnbindButton(),
                   c.unbindButton != nullptr ? ui_get_child_widget(p, c.unbindButton) : nullptr);
-        layer->removeFromParent();
+        closeCentre();
     }
 }
 
@@ -134,12 +157,17 @@ TEST_F(JUXAccountLayerTest, TheLockButtonSaysOnOnlyWithALockValueAndABoundAddres
 }
 
 TEST_F(JUXAccountLayerTest, ItsGeometryTitleAndPanelPlaceFollowTheView) {
-    ASSERT_NE(open(), nullptr);
-    EXPECT_EQ(titles, std::vector<std::string>{"push 202411"});
-    step();
-    EXPECT_EQ(titles, (std::vector<std::string>{"push 202411", "set 202411"}));
+    ASSERT_TRUE(JUXAccountLayer::openFromScene());
+    layer = dynamic_cast<JUXAccountLayer*>(scene->getChildByTag(kAccountCentreTag));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(topTitleKey(), "202411");
+    // The second frame sets the title again, once.
+    UIMenuTopLayer::setUIMenu("other");
+    step(2);
+    EXPECT_EQ(topTitleKey(), "202411");
+    UIMenuTopLayer::setUIMenu("other");
     step(3);
-    EXPECT_EQ(titles.size(), 2u);
+    EXPECT_EQ(topTitleKey(), "other");
     const float view = account_test::kViewHeight - layer->getTopBorder() - 150;
     EXPECT_EQ(layer->getBottomBorder(), 150);
     EXPECT_EQ(layer->getScrollView()->getPosition(), engine::Vec2(0, 150));
@@ -182,8 +210,7 @@ TEST_F(JUXAccountLayerTest, AnAlertActionAfterTheScreenIsGoneDoesNothing) {
     click("Button_1");
     answer(ANSWER_UNBIND_ACCOUNT, {{"status", Value(0)}, {"binding_type", Value(4)}});
     ASSERT_EQ(alerts.size(), 1u);
-    layer->removeFromParent();
-    step();
+    closeCentre();
     alerts[0].action();  // must not reach the destroyed screen
 }
 
@@ -195,7 +222,9 @@ TEST_F(JUXAccountLayerTest, PinCodeGoesToTheSettingWindowTheScreenOrTheNoAddress
     bind("lord@castle.cd", "");
     layer->updateUI();
     EXPECT_TRUE(click("Button_3"));
-    EXPECT_EQ(opened, std::vector<std::string>{"pin code"});
+    step();
+    EXPECT_EQ(topTag(), kPinCodeTag);
+    ASSERT_NE(open(), nullptr);  // back to the centre
     GameUser::getInstance()->setPinCode(42);
     EXPECT_TRUE(click("Button_3"));
     EXPECT_EQ(hostKind(), CommonPopupLayer::kPinCodeSetting);
@@ -221,8 +250,13 @@ TEST_F(JUXAccountLayerTest, TurningTheLockOffAsksSendsAndClearsTheLockBeforeItsA
     step(2);
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].titleKey + "/" + alerts[0].message, "W300056/W300057");
+    // Another screen in view: the alert's button brings the centre back.
+    scene->showModifyEmailLayer();
+    step();
+    ASSERT_EQ(topTag(), kModifyEmailTag);
     alerts[0].action();
-    EXPECT_EQ(opened, std::vector<std::string>{"reopen"});
+    step();
+    EXPECT_EQ(topTag(), kAccountCentreTag);
 }
 
 TEST_F(JUXAccountLayerTest, TurningTheLockOnAsksThenOpensThePasswordConfirmationNextPass) {
@@ -251,7 +285,8 @@ TEST_F(JUXAccountLayerTest, DeviceLogoutEmptiesTheAccountAndStartsAFreshLoadAsAG
     EXPECT_EQ(local->getUserBindedEmail(), "");
     EXPECT_EQ(local->getUserBindedFacebook(), "");
     EXPECT_EQ(local->getUserLastLoginType(), 1);
-    EXPECT_EQ(opened, (std::vector<std::string>{"loading scene", "replace"}));
+    step();
+    EXPECT_TRUE(loadingRuns());
 }
 
 TEST_F(JUXAccountLayerTest, OtherButtonsOpenTheirScreensAndWindows) {
@@ -259,7 +294,9 @@ TEST_F(JUXAccountLayerTest, OtherButtonsOpenTheirScreensAndWindows) {
     ASSERT_NE(open(), nullptr);
     EXPECT_FALSE(click("Button_1"));  // greyed in this state
     EXPECT_TRUE(click("Button_2"));
-    EXPECT_EQ(opened, std::vector<std::string>{"modify email"});
+    step();
+    EXPECT_EQ(topTag(), kModifyEmailTag);
+    ASSERT_NE(open(), nullptr);  // back to the centre
     EXPECT_TRUE(click("Button_5"));
     EXPECT_EQ(hostKind(), CommonPopupLayer::kOperateInstructions);
     bind("", "fb-7");

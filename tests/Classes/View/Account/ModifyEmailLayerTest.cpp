@@ -8,6 +8,7 @@
 #include "AccountStage.h"
 #include "Constants/AccountConstants.h"
 #include "View/Account/ModifyEmailLayer.h"
+#include "View/Menu/UIMenuTopLayer.h"
 #include "View/Widget/RequestingSprite.h"
 #include "core/Touch.h"
 
@@ -20,17 +21,12 @@ class ModifyEmailLayerTest : public account_test::Stage {
 protected:
     void SetUp() override {
         Stage::SetUp();
-        ModifyEmailLayer::Hooks hooks;
-        hooks.pushTitle = [this](const std::string& key) { calls.push_back("title " + key); };
-        hooks.unhighlightBottomTabs = [this] { calls.push_back("tabs"); };
-        ModifyEmailLayer::setHooks(hooks);
         screen = ModifyEmailLayer::create();
         ASSERT_NE(screen, nullptr);
         scene->addChild(screen, 1650, 1650);
         step();
     }
     void TearDown() override {
-        ModifyEmailLayer::setHooks(ModifyEmailLayer::Hooks{});
         for (engine::Touch* t : touches) t->release();
         Stage::TearDown();
     }
@@ -45,12 +41,16 @@ protected:
     }
 
     ModifyEmailLayer* screen = nullptr;
-    std::vector<std::string> calls;
+    // The running scene's top bar title, or empty.
+    std::string topTitleKey() const {
+        const std::vector<MenuInfo>& stack = scene->getUIMenuTopLayer()->getMenuStack();
+        return stack.empty() ? std::string() : stack.back().titleKey;
+    }
     std::vector<engine::Touch*> touches;
 };
 
 TEST_F(ModifyEmailLayerTest, TheSubmitButtonFollowsTheTypedAddress) {
-    EXPECT_EQ(calls, std::vector<std::string>{"title 202657"});
+    EXPECT_EQ(topTitleKey(), "202657");
     EXPECT_EQ(textOf(screen->getPanel(), "Label_text"), "202658");
     EXPECT_EQ(titleOf(screen->getPanel(), "Button_tijiao"), "B100226");
     engine::EditBox* box = screen->getEditBox();
@@ -99,13 +99,14 @@ TEST_F(ModifyEmailLayerTest, RefusalsShowTheirAlertAndKeepTheAddress) {
     EXPECT_NE(hostKind(), CommonPopupLayer::kConfirmPassword);
 }
 
-TEST_F(ModifyEmailLayerTest, LeavingTheSceneDisablesTheBoxAndClearsTheTabs) {
+// The bottom bar's highlight it drops on leaving is seen on the bar's own stage
+// (BottomTabsHookTest).
+TEST_F(ModifyEmailLayerTest, LeavingTheSceneDisablesTheBox) {
     const float top = getUIResourceMenuHeight();
     EXPECT_EQ(screen->getPanel()->getPosition().y, account_test::kViewHeight - top - 320);
     screen->retain();
     screen->removeFromParent();
     EXPECT_FALSE(screen->getEditBox()->isEnabled());
-    EXPECT_EQ(calls.back(), "tabs");
     screen->release();
 }
 

@@ -82,31 +82,10 @@ TEST_F(LoginPinCodeWindowTest, TheForgottenPinButtonAsksForTheWindowWithTheAddre
     EXPECT_EQ(object.at("email").asString(), "lord@castle.cd");
 }
 
+// The window's own widgets and button; its flows on the running main scene
+// are in MiniLoginWindowSceneTest.
 class MiniLoginWindowTest : public AccountStage {
 protected:
-    void SetUp() override {
-        AccountStage::SetUp();
-        MiniLoginWindow::Hooks hooks;
-        hooks.showConfirm = [this](const std::string& title, const std::string& text, std::function<void()> confirm) {
-            confirms_.push_back(title + "/" + text);
-            confirm_ = std::move(confirm);
-        };
-        hooks.makeLoadingScene = [this]() -> std::function<void()> {
-            steps_.push_back("make scene");
-            return [this] { steps_.push_back("replace scene"); };
-        };
-        hooks.logoutAndDisconnect = [this] { steps_.push_back("logout"); };
-        hooks.changeAccount = [this](int type) { steps_.push_back("change account " + std::to_string(type)); };
-        hooks.showForgetPassword = [this] { steps_.push_back("forgot password"); };
-        MiniLoginWindow::setHooks(hooks);
-        LocalDataManager* local = LocalDataManager::getInstance();
-        local->clearUserAllBindInfo();
-        local->setUserBindedFacebook("fb-old");
-    }
-    void TearDown() override {
-        MiniLoginWindow::setHooks({});
-        AccountStage::TearDown();
-    }
     MiniLoginWindow* typed(const std::string& email, const std::string& password) {
         auto* window = add<MiniLoginWindow>();
         EXPECT_NE(window, nullptr);
@@ -118,10 +97,6 @@ protected:
     bool mailBright(MiniLoginWindow* window) {
         return ui_get_child_widget(window->getRootWidget(), "Button_mail")->isBright();
     }
-
-    std::vector<std::string> confirms_;
-    std::function<void()> confirm_;
-    std::vector<std::string> steps_;
 };
 
 TEST_F(MiniLoginWindowTest, EveryWidgetNameResolvesToItsKind) {
@@ -149,76 +124,6 @@ TEST_F(MiniLoginWindowTest, TheButtonWaitsForBothTexts) {
     EXPECT_TRUE(sent().empty());
     type(window->getPasswordBox(), "p");
     EXPECT_TRUE(mailBright(window));
-}
-
-TEST_F(MiniLoginWindowTest, ConfirmingStoresTheAddressAndDigestAndRestartsTheGame) {
-    const std::string password = "s3cr\xc3\xa9t";
-    MiniLoginWindow* window = typed("other@castle.cd", password);
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->onClicked(tapOn(window->getRootWidget(), "Button_mail")));
-    ASSERT_EQ(sent().size(), 1u);
-    EXPECT_EQ(sent()[0].getCommand(), "checka");
-    EXPECT_EQ(sent()[0].getParams(), (engine::ValueMap{{"binding_type", engine::Value(2)},
-                                                      {"binding_account", engine::Value("other@castle.cd")}}));
-    EXPECT_FALSE(mailBright(window));  // the spinner holds it
-
-    deliver("echecka", {{"status", engine::Value(0)}});
-    ASSERT_EQ(confirms_, (std::vector<std::string>{"A200140/A200141"}));
-    EXPECT_TRUE(steps_.empty());
-    ASSERT_TRUE(confirm_);
-    confirm_();
-    LocalDataManager* local = LocalDataManager::getInstance();
-    EXPECT_EQ(local->getUserBindedEmail(), "other@castle.cd");
-    EXPECT_EQ(local->getUserBindedEmailPassword(), md5_hex(password));
-    EXPECT_EQ(local->getUserBindedFacebook(), "");
-    EXPECT_EQ(steps_, (std::vector<std::string>{"make scene", "logout", "change account 2", "replace scene"}));
-    expectNotLogged(password);
-    expectNotLogged(md5_hex(password));
-}
-
-TEST_F(MiniLoginWindowTest, CancellingStoresNothing) {
-    MiniLoginWindow* window = typed("other@castle.cd", "pw");
-    ASSERT_NE(window, nullptr);
-    window->onClicked(tapOn(window->getRootWidget(), "Button_mail"));
-    deliver("echecka", {{"status", engine::Value(0)}});
-    ASSERT_EQ(confirms_.size(), 1u);
-    // The cancel button has no action: nothing is run, nothing stored.
-    EXPECT_EQ(LocalDataManager::getInstance()->getUserBindedEmail(), "");
-    EXPECT_EQ(LocalDataManager::getInstance()->getUserBindedFacebook(), "fb-old");
-    EXPECT_TRUE(steps_.empty());
-}
-
-TEST_F(MiniLoginWindowTest, RefusedChecksAlertOnlyForTheirStatuses) {
-    const struct {
-        int status;
-        bool alert;
-    } cases[] = {{1, true}, {3, true}, {2, false}, {7, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.status);
-        alerts_.clear();
-        MiniLoginWindow* window = typed("other@castle.cd", "pw");
-        ASSERT_NE(window, nullptr);
-        window->onClicked(tapOn(window->getRootWidget(), "Button_mail"));
-        deliver("echecka", {{"status", engine::Value(c.status)}});
-        ASSERT_EQ(alerts_.size(), c.alert ? 1u : 0u);
-        if (c.alert) {
-            EXPECT_EQ(alerts_[0].titleKey, "W300044");
-            EXPECT_EQ(alerts_[0].message, "W300045");
-        }
-        EXPECT_TRUE(confirms_.empty());
-        EXPECT_TRUE(mailBright(window));
-        window->removeFromParent();
-    }
-}
-
-TEST_F(MiniLoginWindowTest, TheLinkHidesTheWindowForTheForgottenPassword) {
-    auto* window = add<MiniLoginWindow>();
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->canBeClosed(tapOn(window->getRootWidget(), "Button_close")));
-    EXPECT_FALSE(window->onClicked(tapNowhere()));
-    EXPECT_TRUE(window->onClicked(tapOn(window->getRootWidget(), "Label_down")));
-    EXPECT_EQ(steps_, (std::vector<std::string>{"forgot password"}));
-    EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace

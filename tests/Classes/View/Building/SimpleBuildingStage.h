@@ -17,6 +17,8 @@
 #include "2d/ScenePicture.h"
 #include "Config/Effect/CityBuffDesc.h"
 #include "Data/Effect/EffectDataManager.h"
+#include "View/NewAlliance/Recommend/NewJoinAllianceWindowHelper.h"
+#include "View/Widget/RequestingSprite.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
 
@@ -63,6 +65,14 @@ protected:
     template <typename Layer>
     Layer* childOf(NewBuildingLayer* screen) const {
         return screen != nullptr ? dynamic_cast<Layer*>(screen->getChildLayer()) : nullptr;
+    }
+    // The new join flow's starters waiting right under the node.
+    static std::size_t joinFlowStartersUnder(engine::Node* node) {
+        std::size_t count = 0;
+        for (engine::Node* child : node->getChildren()) {
+            if (dynamic_cast<NewJoinAllianceWindowHelper*>(child) != nullptr) ++count;
+        }
+        return count;
     }
     static std::string imageOf(engine::Widget* root, const std::string& name) {
         engine::ImageView* image = ui_get_child_imageview(root, name);

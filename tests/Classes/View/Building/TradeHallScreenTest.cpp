@@ -232,17 +232,12 @@ TEST_F(TradeHallScreenTest, TheResourceHelpButtonOpensTheCaravanScreenThroughThe
 
 TEST_F(TradeHallScreenTest, OutsideAnAllianceWithTheNewJoinFlowTheRecommendedAlliancesAreAskedFor) {
     AllianceDataManager::getInstance()->setAllianceId("");
-    std::vector<std::pair<bool, bool>> started;
-    engine::Node* parent = nullptr;
-    BuildingTradeHallLayer::setJoinFlowStarter([&](engine::Node* under, bool first, bool second) {
-        parent = under;
-        started.emplace_back(first, second);
-    });
     BuildingTradeHallLayer* hall = openHall();
-    BuildingTradeHallLayer::setJoinFlowStarter(nullptr);
     ASSERT_NE(hall, nullptr);
-    EXPECT_EQ(started, (std::vector<std::pair<bool, bool>>{{true, false}}));
-    EXPECT_EQ(parent, hall);
+    // The flow's starter waits under the hall itself.
+    EXPECT_EQ(sentOf("gral").size(), 1u);
+    EXPECT_EQ(joinFlowStartersUnder(hall), 1u);
+    EXPECT_TRUE(RequestingSprite::hasRequestingSprite(hall));
     EXPECT_EQ(hall->getJoinWindow(), nullptr);
     EXPECT_TRUE(sentOf("gaml").empty());
 }

@@ -51,7 +51,6 @@ protected:
     }
     void TearDown() override {
         GlobalData::purge();
-        BuildingWarHallLayer::setJoinFlowStarter(nullptr);
         AllianceDataManager::getInstance()->resetAllData();
         SimpleStage::TearDown();
     }
@@ -354,16 +353,12 @@ TEST_F(WarHallScreenTest, OutsideAnAllianceTheJoinWindowLeadsToTheAllianceScreen
 
 TEST_F(WarHallScreenTest, OutsideAnAllianceWithTheNewJoinFlowTheRecommendedAlliancesAreAskedFor) {
     AllianceDataManager::getInstance()->setAllianceId("");
-    std::vector<std::pair<bool, bool>> started;
-    engine::Node* parent = nullptr;
-    BuildingWarHallLayer::setJoinFlowStarter([&](engine::Node* under, bool first, bool second) {
-        parent = under;
-        started.emplace_back(first, second);
-    });
     BuildingWarHallLayer* hall = openHall();
     ASSERT_NE(hall, nullptr);
-    EXPECT_EQ(started, (std::vector<std::pair<bool, bool>>{{true, false}}));
-    EXPECT_EQ(parent, hall);
+    // The flow's starter waits under the hall itself.
+    EXPECT_EQ(sentOf("gral").size(), 1u);
+    EXPECT_EQ(joinFlowStartersUnder(hall), 1u);
+    EXPECT_TRUE(RequestingSprite::hasRequestingSprite(hall));
     EXPECT_EQ(hall->getJoinWindow(), nullptr);
     EXPECT_FALSE(hall->getTabWidget()->isVisible());
     EXPECT_TRUE(sentOf("gawl").empty());

@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Random.h"
+#include "DeviceStandIn.h"
 #include "../../Config/TableDatabaseFile.h"
 #include "2d/Image.h"
 #include "2d/SpriteFrame.h"
@@ -113,6 +115,11 @@ inline void addPicture(const std::string& name, int width, int height) {
 
 class SmallCityStage : public ::testing::Test {
 protected:
+    // The device the city runs on, of that performance level (1 or 3).
+    void useDevice(int level) {
+        device_.reset();
+        device_ = std::make_unique<DeviceStandIn>(level);
+    }
     void SetUp() override {
         engine::Clock::useManualClock(1000000);
         engine::FileUtils& files = engine::FileUtils::getInstance();
@@ -135,7 +142,7 @@ protected:
         village_test::writeSettings({{"city_moutain", "false"}, {"new_idle_guide", "true"}});
         BuildingController::getInstance()->setMainMenuTopHeight(100);
         TutorialUIManager::getInstance()->reset();
-        VillageLayer::setPerformanceLevelOverride(3);
+        useDevice(3);
         WindowController::getInstance()->setAlertDisplay([this](const WindowController::Alert& alert) {
             alerts.push_back(alert.titleKey + "/" + alert.message + "/" + alert.buttonKey);
         });
@@ -145,7 +152,7 @@ protected:
     }
     void TearDown() override {
         WindowController::getInstance()->setAlertDisplay(nullptr);
-        VillageLayer::setPerformanceLevelOverride(-1);
+        device_.reset();
         engine::Random::useSystemSource();
         TutorialUIManager::getInstance()->reset();
         BuildingController::getInstance()->setMainMenuTopHeight(0);
@@ -194,6 +201,7 @@ protected:
     engine::GlView* view = nullptr;
     MainScene* scene = nullptr;
     VillageLayer* city = nullptr;
+    std::unique_ptr<DeviceStandIn> device_;
 };
 
 }  // namespace small_city

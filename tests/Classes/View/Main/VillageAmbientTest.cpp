@@ -95,7 +95,7 @@ TEST_F(VillageAmbientTest, StaticAnimationsAndPicturesStandInTheirLayersOnce) {
 }
 
 TEST_F(VillageAmbientTest, OnASlowDeviceOnlyEaglesPicturesAndRaisedAnimationsShow) {
-    VillageLayer::setPerformanceLevelOverride(1);
+    useDevice(1);
     usualCity();
     openScene();
     EXPECT_TRUE(city->getMovingAnimations().empty());
