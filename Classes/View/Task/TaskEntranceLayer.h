@@ -114,8 +114,6 @@ public:
     void initImageWidget();
     void initTaskList();
 
-    // Times updateTask was asked (the opening and each refresh).
-    int getUpdateCount() const { return updateCount_; }
     bool isRequesting() const { return requesting; }
     bool isLoading() const { return loading; }
     TaskEntranceListLayer* getListLayer() const { return listLayer; }
@@ -137,5 +135,4 @@ private:
     bool requesting = false;
     bool loading = false;
     std::shared_ptr<AsyncImageLoader> sheetLoader;
-    int updateCount_ = 0;
 };
