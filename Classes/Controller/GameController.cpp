@@ -86,7 +86,6 @@ void GameController::doSwitchABTest() {
 }
 
 bool GameController::openBlogLayer() {
-    if (blogOpener_) return blogOpener_();
     // The screen goes on top of the main scene's screens: none without it.
     UIManager* ui = UIManager::getInstance();
     SettingBlogLayer* blog = ui != nullptr && ui->getMainScene() != nullptr ? SettingBlogLayer::create() : nullptr;
@@ -124,8 +123,6 @@ void GameController::fadeRunningMainScene(float seconds, const Action& then) {
 }
 
 void GameController::setLoadingSceneStarter(LoadingSceneStarter starter) { loadingSceneStarter_ = std::move(starter); }
-
-void GameController::setBlogOpener(BlogOpener opener) { blogOpener_ = std::move(opener); }
 
 void GameController::setGameServerClient(SFSClient* client) { client_ = client; }
 

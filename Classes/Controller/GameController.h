@@ -39,10 +39,6 @@ public:
     using MainSceneFade = std::function<void(float seconds, const Action& then)>;
     // Replaces the running scene with a new loading scene.
     using LoadingSceneStarter = std::function<void()>;
-    // Creates the blog screen and opens it as the current screen; false when
-    // the screen could not be created.
-    using BlogOpener = std::function<bool()>;
-
     // The process instance (ControllerInstance.h): allocate, construct, init.
     static GameController* getInstance();
 
@@ -61,17 +57,16 @@ public:
     void doRestartGame();
     // Restarts the load with the other A/B test code.
     void doSwitchABTest();
-    // Whether the blog screen was created and opened.
+    // Creates the blog screen and opens it in front on the main scene; false
+    // without a main scene or when the screen could not be created.
     bool openBlogLayer();
 
     // Seams; an empty function restores the default (the window controller's
-    // windows, the running main scene's fade, the loading controller's reload,
-    // a new blog screen opened on top).
+    // windows, the running main scene's fade, the loading controller's reload).
     void setAlertWindow(AlertWindow window);
     void setConfirmWindow(ConfirmWindow window);
     void setMainSceneFade(MainSceneFade fade);
     void setLoadingSceneStarter(LoadingSceneStarter starter);
-    void setBlogOpener(BlogOpener opener);
     // Test seam, not owned; null restores the process instance.
     void setGameServerClient(SFSClient* client);
 
@@ -85,7 +80,6 @@ private:
     ConfirmWindow confirmWindow_;
     MainSceneFade mainSceneFade_ = fadeRunningMainScene;
     LoadingSceneStarter loadingSceneStarter_;
-    BlogOpener blogOpener_;
     SFSClient* client_ = nullptr;
 
 };

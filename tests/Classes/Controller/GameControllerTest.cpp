@@ -186,13 +186,10 @@ TEST_F(GameControllerTest, ByDefaultTheRestartAndTheSwitchReloadAsTheLoadingCont
     SFSClient::getInstance()->setPlatformClient(previous);
 }
 
-TEST_F(GameControllerTest, TheBlogOpensOnlyWhenItsScreenCanBeMade) {
+// Its opening on a main scene is in MainSceneOpenersTest.
+TEST_F(GameControllerTest, TheBlogDoesNotOpenWithoutAMainScene) {
     EXPECT_FALSE(controller->openBlogLayer());
-    int opened = 0;
-    controller->setBlogOpener([&] { return ++opened == 1; });
-    EXPECT_TRUE(controller->openBlogLayer());
     EXPECT_FALSE(controller->openBlogLayer());
-    EXPECT_EQ(opened, 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Controller/BuildingController.h"
+#include "Controller/GameController.h"
 #include "Controller/WindowController.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Building/Building.h"
@@ -39,6 +40,7 @@
 #include "View/NewAlliance/War/NewAllianceWarLayer.h"
 #include "View/Recharge/RechargeLayer.h"
 #include "View/Setting/Search/SettingSearchLayer.h"
+#include "View/Setting/SettingBlogLayer.h"
 #include "View/Setting/SettingLayer.h"
 #include "View/Task/TaskLayer.h"
 #include "View/Vip/VipLayer.h"
@@ -312,6 +314,29 @@ TEST_F(MainSceneOpenersTest, TheAllianceShortcutOpensTheJoinScreenForAPlayerWith
     scene->showAllianceLayerFromBottom(true);
     EXPECT_EQ(scene->getChildByTag(1161), nullptr);
     EXPECT_TRUE(shown(at(1130)));
+}
+
+// The screen last added to the chain, if it is a blog screen.
+SettingBlogLayer* lastBlog(MainScene& scene) {
+    const std::vector<TouchChainNode*> added = scene.getAddedNodes();
+    return added.empty() ? nullptr : dynamic_cast<SettingBlogLayer*>(added.back());
+}
+
+TEST_F(MainSceneOpenersTest, TheBlogOpensAsANewScreenInFront) {
+    scene->showTaskLayer();
+    TouchChainNode* before = at(190);
+    ASSERT_NE(before, nullptr);
+    ASSERT_TRUE(GameController::getInstance()->openBlogLayer());
+    SettingBlogLayer* blog = lastBlog(*scene);
+    ASSERT_NE(blog, nullptr);
+    EXPECT_TRUE(shown(blog));
+    EXPECT_GT(blog->getTouchChainPriority(), before->getTouchChainPriority());
+
+    // A second opening is a second screen.
+    ASSERT_TRUE(GameController::getInstance()->openBlogLayer());
+    SettingBlogLayer* again = lastBlog(*scene);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, blog);
 }
 
 }  // namespace
