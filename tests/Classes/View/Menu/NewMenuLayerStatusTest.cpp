@@ -61,7 +61,6 @@ protected:
         CityBuffDesc::clearCityBuffDescs();
         BattleDataManager::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->setAllianceId("");
-        GameUser::getInstance()->setAllianceTest(nullptr);
         NewMenuLayer::setStatusHooks(NewMenuLayer::defaultStatusHooks());
         engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
         for (const char* icon : kIcons) frames.removeSpriteFrameByName(std::string(icon) + ".png");
@@ -114,7 +113,6 @@ protected:
     }
     void inAlliance() {
         AllianceDataManager::getInstance()->setAllianceId("77");
-        GameUser::getInstance()->setAllianceTest([] { return true; });
     }
     static void setAlarms(const std::vector<int>& marchTypes) {
         engine::ValueVector list;
