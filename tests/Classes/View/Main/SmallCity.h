@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "../../Config/TableDatabaseFile.h"
 #include "2d/Image.h"
 #include "2d/SpriteFrame.h"
@@ -135,15 +136,13 @@ protected:
         BuildingController::getInstance()->setMainMenuTopHeight(100);
         TutorialUIManager::getInstance()->reset();
         VillageLayer::setPerformanceLevelOverride(3);
-        WindowController::getInstance()->setAlertDisplay([this](const WindowController::Alert& alert) {
-            alerts.push_back(alert.titleKey + "/" + alert.message + "/" + alert.buttonKey);
-        });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
         view = engine::GlView::create("small", 640, 1136);
         view->setDesignResolutionSize(640, 1136, engine::ResolutionPolicy::FixedWidth);
         engine::Director::getInstance().setGlView(view);
     }
     void TearDown() override {
-        WindowController::getInstance()->setAlertDisplay(nullptr);
+        alerts.detach();
         VillageLayer::setPerformanceLevelOverride(-1);
         VillageLayer::setRandomSource(nullptr);
         TutorialUIManager::getInstance()->reset();
@@ -189,7 +188,7 @@ protected:
     }
 
     TableDatabaseFile tables;
-    std::vector<std::string> alerts;
+    AlertTexts alerts{AlertWindows::Form::TitleMessageButton};
     engine::GlView* view = nullptr;
     MainScene* scene = nullptr;
     VillageLayer* city = nullptr;

@@ -45,6 +45,7 @@
 #include "View/Task/TaskLayer.h"
 #include "View/Vip/VipLayer.h"
 #include "View/World/KingdomCity/WorldKingdomCityLayer.h"
+#include "AlertWindows.h"
 
 namespace scene_test {
 namespace {
@@ -53,7 +54,6 @@ class MainSceneOpenersTest : public SceneStage {
 protected:
     void TearDown() override {
         AllianceDataManager::getInstance()->setAllianceId("");
-        WindowController::getInstance()->setAlertDisplay(nullptr);
         SceneStage::TearDown();
     }
     TouchChainNode* at(int tag) { return dynamic_cast<TouchChainNode*>(scene->getChildByTag(tag)); }
@@ -243,9 +243,8 @@ TEST_F(MainSceneOpenersTest, TheCasinoIsSetUpOnceItIsInView) {
 }
 
 TEST_F(MainSceneOpenersTest, TheBuildingScreenOpensOnlyForABuildingThatMayOpen) {
-    std::vector<WindowController::Alert> alerts;
-    WindowController::getInstance()->setAlertDisplay(
-        [&alerts](const WindowController::Alert& alert) { alerts.push_back(alert); });
+    AlertList alerts;
+    alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
     Recorder recorder;
     scene->showNewBuildingLayer(nullptr);
     EXPECT_EQ(recorder.count(UI_OPEN_LAYER), 0u);

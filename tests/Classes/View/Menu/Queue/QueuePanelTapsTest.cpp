@@ -305,18 +305,19 @@ TEST_F(QueuePanelTapsTest, IdleSlotsLeadToTheirBuildingAndLockedSlotsToTheUnlock
     EXPECT_EQ(alerts_[0].titleKey, "W10007");
     EXPECT_EQ(alerts_[0].message, "W60017");
     EXPECT_EQ(alerts_[0].buttonKey, "B100197");
-    alerts_[0].action();
+    ASSERT_TRUE(alerts_[0].action());
     EXPECT_EQ(LogController::getInstance()->getRechargeSource(), 11);
+    EXPECT_TRUE(alerts_.empty()) << "the answered alert closes";
     EXPECT_TRUE(panel_->onClick(tapOnNode(idleWidget(102))));
-    ASSERT_EQ(alerts_.size(), 2u);
-    EXPECT_EQ(alerts_[1].titleKey, "W10008");
-    EXPECT_EQ(alerts_[1].message, "W60018");
+    ASSERT_EQ(alerts_.size(), 1u);
+    EXPECT_EQ(alerts_[0].titleKey, "W10008");
+    EXPECT_EQ(alerts_[0].message, "W60018");
 
     holds = true;
     EXPECT_TRUE(panel_->onClick(tapOnNode(idleWidget(101))));
     EXPECT_EQ(purchaseKinds, (std::vector<int>{9}));
     EXPECT_TRUE(scene_->getItemPurchaseLayer()->isVisible());
-    EXPECT_EQ(alerts_.size(), 2u);
+    EXPECT_EQ(alerts_.size(), 1u);
 
     // An idle research queue opens the academy.
     addResearchQueue(21, 0, 0, 0, 0);
