@@ -307,8 +307,8 @@ TEST_F(WorldZonesWindowTest, KingdomCityWindowOrTheWarAlertByZoneAndWarState) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.tile.x) + "," + std::to_string(c.tile.y) + "," + std::to_string(c.tile.z));
-        const size_t before = stack().size();
         alerts.clear();
+        const size_t before = stack().size();
         world()->showKingdomCityWindow(c.tile);
         ASSERT_EQ(alerts.size(), c.alert ? 1u : 0u);
         ASSERT_EQ(stack().size(), before + (c.window || c.alert ? 1 : 0));
