@@ -130,7 +130,7 @@ bool BattleController::isTrainingBuildingOK(int unitId, int& requiredLevel) cons
     return highest != nullptr && highest->getLevel() >= level;
 }
 
-bool BattleController::isTrainingResearchOK(int unitId, int& techId, const ResearchLevel& levelOf) const {
+bool BattleController::isTrainingResearchOK(int unitId, int& techId) const {
     int tech = 0;
     int level = 0;
     switch (readNeed(unitId, &ArmConfig::getNeedScience, "need_science", tech, level)) {
@@ -139,7 +139,7 @@ bool BattleController::isTrainingResearchOK(int unitId, int& techId, const Resea
         case Need::Named: break;
     }
     techId = tech;
-    const int researched = levelOf ? levelOf(tech) : playerResearchLevel(tech);
+    const int researched = playerResearchLevel(tech);
     return researched >= 0 && researched >= level;
 }
 

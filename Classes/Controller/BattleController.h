@@ -12,7 +12,6 @@
 // GL thread. Use: BattleController::getInstance()->getAllLoad()
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 class BarrackData;
@@ -20,9 +19,6 @@ class TrapData;
 
 class BattleController {
 public:
-    // The player's level of a technology; -1 when never researched.
-    using ResearchLevel = std::function<int(int techId)>;
-
     // The process-wide instance, made once; null only when it could not be allocated.
     static BattleController* getInstance();
     BattleController(const BattleController&) = delete;
@@ -61,10 +57,9 @@ public:
     bool isSoldierTrainingResearchOK(const BarrackData& record, int& techId) const;
     bool isTrapTrainingResearchOK(const TrapData& record, int& techId) const;
 
-    // The same checks by soldier or trap id; the research levels may come
-    // from elsewhere (empty: the player's own).
+    // The same checks by soldier or trap id, against the player's research.
     bool isTrainingBuildingOK(int unitId, int& requiredLevel) const;
-    bool isTrainingResearchOK(int unitId, int& techId, const ResearchLevel& levelOf = nullptr) const;
+    bool isTrainingResearchOK(int unitId, int& techId) const;
 
 private:
     BattleController() = default;

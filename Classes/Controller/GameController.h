@@ -3,17 +3,15 @@
 // as a new player, switching the stored A/B test group, and opening the news
 // blog screen.
 //
-// GL thread only; no members of its own besides the seams to the screens
-// that this build does not have (windows, main scene, loading scene, blog).
+// GL thread only; no members of its own: it works through the window
+// controller, the running main scene, the loading screen and the game
+// server's process client.
 //
 // Use: GameController::getInstance()->doRestartGame()
 
 #include <functional>
-#include <string>
 
 #include "base/RefCounted.h"
-
-class SFSClient;
 
 class GameController : public engine::RefCounted {
 public:
@@ -24,25 +22,6 @@ public:
     static constexpr float kRestartFadeSeconds = 1.0f;
 
     using Action = std::function<void()>;
-    // The window host's alert: title key, text key, completion action (may be
-    // empty), button key.
-    using AlertWindow = std::function<void(const std::string& titleKey, const std::string& textKey,
-                                           const Action& done, const std::string& buttonKey)>;
-    // The window host's confirmation: title, text, confirm action, cancel
-    // action, first and second button keys, close action (actions may be
-    // empty).
-    using ConfirmWindow = std::function<void(const std::string& title, const std::string& text, const Action& confirm,
-                                             const Action& cancel, const std::string& button1,
-                                             const std::string& button2, const Action& close)>;
-    // Runs on the main scene a fade-out of the given length, then the action
-    // (by default on the running main scene; nothing without one).
-    using MainSceneFade = std::function<void(float seconds, const Action& then)>;
-    // Replaces the running scene with a new loading scene.
-    using LoadingSceneStarter = std::function<void()>;
-    // Creates the blog screen and opens it as the current screen; false when
-    // the screen could not be created.
-    using BlogOpener = std::function<bool()>;
-
     // The process instance (ControllerInstance.h): allocate, construct, init.
     static GameController* getInstance();
 
@@ -61,31 +40,12 @@ public:
     void doRestartGame();
     // Restarts the load with the other A/B test code.
     void doSwitchABTest();
-    // Whether the blog screen was created and opened.
+    // Creates the blog screen and opens it in front on the main scene; false
+    // without a main scene or when the screen could not be created.
     bool openBlogLayer();
 
-    // Seams; an empty function restores the default (the window controller's
-    // windows, the running main scene's fade, the loading controller's reload,
-    // a new blog screen opened on top).
-    void setAlertWindow(AlertWindow window);
-    void setConfirmWindow(ConfirmWindow window);
-    void setMainSceneFade(MainSceneFade fade);
-    void setLoadingSceneStarter(LoadingSceneStarter starter);
-    void setBlogOpener(BlogOpener opener);
-    // Test seam, not owned; null restores the process instance.
-    void setGameServerClient(SFSClient* client);
-
 private:
+    // Fades the running main scene out for the given seconds, then runs the
+    // action; nothing without a main scene.
     static void fadeRunningMainScene(float seconds, const Action& then);
-
-    SFSClient* gameServerClient() const;
-    void startLoadingScene();
-
-    AlertWindow alertWindow_;
-    ConfirmWindow confirmWindow_;
-    MainSceneFade mainSceneFade_ = fadeRunningMainScene;
-    LoadingSceneStarter loadingSceneStarter_;
-    BlogOpener blogOpener_;
-    SFSClient* client_ = nullptr;
-
 };

@@ -16,17 +16,6 @@
 #include "View/Window/CommonConfirmWindowWidget.h"
 #include "core/Director.h"
 
-namespace {
-// What a test's display runs for the callback: the action is held as long
-// as the function is.
-std::function<void()> actionOf(engine::Call* callback) {
-    if (callback == nullptr) return nullptr;
-    callback->retain();
-    std::shared_ptr<engine::Call> held(callback, [](engine::Call* c) { c->release(); });
-    return [held] { held->execute(); };
-}
-}  // namespace
-
 WindowController* WindowController::getInstance() {
     return controller_instance::once<WindowController>([] { return new (std::nothrow) WindowController(); });
 }
@@ -70,10 +59,6 @@ bool WindowController::isGoldEnoughToBuyItemsOrShowRecharge(int itemId, int coun
 
 void WindowController::showAlertWindow(std::string titleKey, std::string message, engine::Call* callback,
                                        std::string buttonKey) {
-    if (display_) {
-        display_(Alert{titleKey, message, buttonKey, actionOf(callback)});
-        return;
-    }
     if (popupLayer_ == nullptr) return;
     showWindow(CommonAlertWindowWidget::create(std::move(titleKey), std::move(message), callback,
                                                std::move(buttonKey)));
@@ -81,15 +66,11 @@ void WindowController::showAlertWindow(std::string titleKey, std::string message
 
 void WindowController::showRawAlertWindow(std::string titleKey, std::string text, engine::Call* callback,
                                           std::string buttonKey) {
-    if (display_) {
-        display_(Alert{titleKey, text, buttonKey, actionOf(callback), true});
-        return;
-    }
     if (popupLayer_ == nullptr) return;
     CommonAlertWindowWidget* alert =
         CommonAlertWindowWidget::create(std::move(titleKey), text, callback, std::move(buttonKey));
     if (alert == nullptr) return;
-    alert->doUpdateContent(text, true);
+    alert->setRawContent(text);
     showWindow(alert);
 }
 

@@ -12,7 +12,6 @@
 //
 // Use: WindowController::getInstance()->showAlertWindow("A200036", "100082", nullptr, "B100033")
 
-#include <functional>
 #include <string>
 
 namespace engine {
@@ -24,19 +23,6 @@ class PopupLayer;
 
 class WindowController {
 public:
-    // An alert as asked for, for a test's display: title key, message (a key
-    // or a text already built), the button's key, and what its button runs
-    // (empty without a callback).
-    struct Alert {
-        std::string titleKey;
-        std::string message;
-        std::string buttonKey;
-        std::function<void()> action;
-        // The message is shown as it is, never looked up.
-        bool raw = false;
-    };
-    using AlertDisplay = std::function<void(const Alert&)>;
-
     // The process-wide instance, made once on first call; null only when it
     // could not be allocated.
     static WindowController* getInstance();
@@ -77,13 +63,8 @@ public:
                            const std::string& cancelEvent, const std::string& confirmButtonKey,
                            const std::string& cancelButtonKey, const std::string& closeEvent);
 
-    // Test seam: alerts go to the display instead of a window; an empty one
-    // restores the windows. Reset with the engine.
-    void setAlertDisplay(AlertDisplay display) { display_ = std::move(display); }
-
 private:
     WindowController() = default;
 
-    AlertDisplay display_;
     PopupLayer* popupLayer_ = nullptr;
 };

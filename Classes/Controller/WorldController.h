@@ -7,8 +7,7 @@
 // The march actions and the map navigation are in
 // WorldControllerMarchActions.cpp: goToMap shows a moving march on its
 // current point along its path, and the recall item is offered through the
-// alliance popups' use-item confirmation (setUseItemConfirm replaces that,
-// for tests).
+// alliance popups' use-item confirmation.
 //
 // It is also the process-wide controller behind the world map's buttons: its
 // creation, the events it observes, the popup host it opens windows in, the
@@ -80,9 +79,6 @@ public:
     // Posted with {"war_id"} to open a rally's alliance war.
     static constexpr const char* kAllianceWarDetailShow = "ui_alliance_war_detail_show";
 
-    // Asks to use the item; runs the action when the player agrees.
-    using UseItemConfirm = std::function<void(int itemId, std::function<void()> action)>;
-
     // The process-wide controller, made once (construction, then init); null
     // only when it could not be allocated.
     static WorldController* getInstance();
@@ -124,8 +120,6 @@ public:
     // gem mine (map type 8), else the small icon of its resource kind; empty
     // for any other march.
     static std::string getSmallIcon(const MarchQueue& march);
-
-    void setUseItemConfirm(UseItemConfirm confirm);
 
     // ---- March paths across the war zone and kingdom borders ----
     // The path between two per-server tiles: cut at the borders of every
@@ -328,7 +322,6 @@ private:
     // The recall by id after the use-item answer, decided on the state then.
     static void recallWithItem(int queueId);
 
-    UseItemConfirm useItemConfirm_;
 
     // Set-up state, in this order.
     WorldWindowLayer* windowLayer_ = nullptr;

@@ -54,8 +54,6 @@ void confirmRecall(std::function<void()> recall) {
 
 }  // namespace
 
-void WorldController::setUseItemConfirm(UseItemConfirm confirm) { useItemConfirm_ = std::move(confirm); }
-
 void WorldController::showBoost(std::shared_ptr<MarchQueue> march) {
     MainScene* scene = mainScene();
     if (scene == nullptr || !march) return;
@@ -101,12 +99,8 @@ void WorldController::troopGoHomeDirectly(const WorldPoint& tile) { recallByTile
 
 void WorldController::showTroopFallback(const MarchQueue& march) {
     const int queueId = march.getId();
-    std::function<void()> action = [queueId] { recallWithItem(queueId); };
-    if (useItemConfirm_) {
-        useItemConfirm_(kRecallItemId, std::move(action));
-        return;
-    }
-    NewAlliancePopupLayer::showUseItemConfirm(kRecallItemId, action);
+    const std::function<void()> recall = [queueId] { recallWithItem(queueId); };
+    NewAlliancePopupLayer::showUseItemConfirm(kRecallItemId, recall);
 }
 
 void WorldController::recallWithItem(int queueId) {

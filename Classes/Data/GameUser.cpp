@@ -263,7 +263,6 @@ void GameUser::resetForEngine() {
         facebookUserId_.clear();
         deviceLock_.clear();
     }
-    hasAlliance_ = nullptr;
 }
 
 // ---- Plain fields --------------------------------------------------------
@@ -539,8 +538,6 @@ void GameUser::resetJoinAllianceReward() {
 }
 
 bool GameUser::inAlliance() const {
-    // A test's own membership answer wins; otherwise the alliance data says.
-    if (hasAlliance_) return hasAlliance_();
     const AllianceDataManager* alliance = AllianceDataManager::getInstance();
     return alliance != nullptr && alliance->hasAlliance();
 }
@@ -570,7 +567,6 @@ int GameUser::getAllianceInviteCount() const {
 bool GameUser::hasInjuredSoldiers() const { return tips_ && try_get_bool_value(*tips_, "has_wounded_soldier", false); }
 bool GameUser::hasCapturedGenerals() const { return tips_ && try_get_bool_value(*tips_, "has_capture", false); }
 
-void GameUser::setAllianceTest(AllianceTest hasAlliance) { hasAlliance_ = std::move(hasAlliance); }
 bool GameUser::isInAlliance() const { return inAlliance(); }
 
 // ---- Items, troops, traps, technologies, hospital ------------------------

@@ -59,9 +59,6 @@ public:
     using UserCommentListMap = std::map<std::string, std::shared_ptr<UserCommentList>>;
     using ABTestMap = std::unordered_map<int, int>;
 
-    // Whether the player is in an alliance.
-    using AllianceTest = std::function<bool()>;
-
     // The process-wide instance, made once on first call from any thread;
     // null only when it could not be allocated.
     static GameUser* getInstance();
@@ -190,9 +187,7 @@ public:
     int getAllianceInviteCount() const;
     bool hasInjuredSoldiers() const;
     bool hasCapturedGenerals() const;
-    // A membership answer of the caller's own (tests); without one, and after a
-    // reset, the alliance data's membership (AllianceDataManager::hasAlliance).
-    void setAllianceTest(AllianceTest hasAlliance);
+    // The alliance data's membership (AllianceDataManager::hasAlliance).
     bool isInAlliance() const;
 
     // Record collections. The whole-map getters hand out the live maps (no
@@ -332,7 +327,6 @@ private:
     std::atomic<bool> blockWord_{false};
     ABTestMap abTest_;
 
-    AllianceTest hasAlliance_;
 
     mutable std::recursive_mutex mutex_;
 };

@@ -3,7 +3,6 @@
 #include <array>
 #include <map>
 #include <string>
-#include <utility>
 
 #include "Config/Building/BuildingConfig.h"
 #include "Constants/CommonUtils.h"
@@ -12,7 +11,6 @@
 #include "Data/Building/Building.h"
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/GameUser.h"
-#include "core/Engine.h"
 #include "core/NotificationCenter.h"
 
 namespace {
@@ -35,13 +33,6 @@ constexpr int32_t kFoodBuildingType = 101800;
 constexpr int32_t kGoldBuildingType = 100900;
 constexpr int32_t kStoneBuildingType = 102500;
 
-Village::UpkeepSource g_upkeep;
-
-// Sources belong to one test's city.
-const bool resetHookAdded = [] {
-    engine::Engine::addResetHook([] { g_upkeep = nullptr; });
-    return true;
-}();
 
 void clearPercents(ResourceProductivity& record) {
     record.detailPercentBuilding = 0;
@@ -267,7 +258,7 @@ double Village::getStone() const {
 }
 
 double Village::getFood() const {
-    foodConsumption_.baseValue = static_cast<double>(g_upkeep ? g_upkeep() : BarrackData::getAllUpkeep());
+    foodConsumption_.baseValue = static_cast<double>(BarrackData::getAllUpkeep());
     clearPercents(foodConsumption_);
     if (std::shared_ptr<EffectData> reduction = effectData(kEffectUpkeepReduction)) {
         addPercents(foodConsumption_, *reduction);
@@ -350,6 +341,5 @@ bool Village::isFoodDecreasing() const { return foodConsumption_.totalValue > fo
 void Village::onResourceBuildingUpdated(const engine::Notice& /*sender*/) { updateResource(); }
 void Village::onEffectListUpdated(const engine::Notice& /*sender*/) { updateResource(); }
 
-void Village::setUpkeepSource(UpkeepSource source) { g_upkeep = std::move(source); }
 int32_t Village::getTotalPara1(int32_t buildingType) { return Building::getTotalPara1(buildingType); }
 int32_t Village::getTotalPara2(int32_t buildingType) { return Building::getTotalPara2(buildingType); }

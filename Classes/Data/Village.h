@@ -8,7 +8,6 @@
 // Use: GameUser::getInstance()->getVillage()->getWood()
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "Constants/ResourceType.h"
@@ -39,9 +38,6 @@ using ResourceConsumption = ResourceProductivity;
 
 class Village : public engine::RefCounted {
 public:
-    // The food per hour of all the player's troops.
-    using UpkeepSource = std::function<int32_t()>;
-
     // Subscribes to "building_updated" and "ui_effect_list_updated".
     Village();
     ~Village() override;
@@ -139,8 +135,6 @@ public:
     void onResourceBuildingUpdated(const engine::Notice& sender);
     void onEffectListUpdated(const engine::Notice& sender);
 
-    // A stand-in for the troops' upkeep (an empty source reads BarrackData::getAllUpkeep).
-    static void setUpkeepSource(UpkeepSource source);
     // Sum over the city's buildings of the type of their level's para1 / para2
     // (the city data store's buildings).
     static int32_t getTotalPara1(int32_t buildingType);

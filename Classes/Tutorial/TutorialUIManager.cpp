@@ -10,7 +10,6 @@
 #include "View/Guide/NewTutorialLayer.h"
 #include "View/MainScene.h"
 #include "View/UIManager.h"
-#include "core/Engine.h"
 
 namespace {
 
@@ -19,22 +18,17 @@ enum Precondition { kOwnsBuilding = 1, kHasCompletedQuest = 2 };
 }  // namespace
 
 TutorialUIManager* TutorialUIManager::getInstance() {
-    static TutorialUIManager* instance = [] {
-        static TutorialUIManager made;
-        // Between tests: no detached overlay, counts at 0.
-        engine::Engine::addResetHook([] { made.dropDetached(); });
-        return &made;
-    }();
-    return instance;
+    static TutorialUIManager made;
+    return &made;
 }
 
-NewTutorialLayer* TutorialUIManager::overlay() const {
+NewTutorialLayer* TutorialUIManager::overlay() {
     // The scene makes its overlay first thing; a question asked while the
     // scene is being built or taken down makes none.
     if (MainScene* scene = mainScene()) {
         if (auto* layer = dynamic_cast<NewTutorialLayer*>(scene->getChildByTag(NewTutorialLayer::kTag))) return layer;
     }
-    return _detached;
+    return nullptr;
 }
 
 void TutorialUIManager::showGuideLayer() {
@@ -47,15 +41,7 @@ std::shared_ptr<NewTutorialConfig> TutorialUIManager::getNewTutorialConfig() con
 }
 
 void TutorialUIManager::setNewTutorialConfig(std::shared_ptr<NewTutorialConfig> config) {
-    NewTutorialLayer* layer = overlay();
-    if (layer == nullptr) {
-        if (config == nullptr) return;
-        _detached = NewTutorialLayer::create();
-        if (_detached == nullptr) return;
-        _detached->retain();
-        layer = _detached;
-    }
-    layer->setTutorialConfig(std::move(config));
+    if (NewTutorialLayer* layer = overlay()) layer->setTutorialConfig(std::move(config));
 }
 
 int TutorialUIManager::getGoToQuestId() const {
@@ -82,7 +68,6 @@ void TutorialUIManager::finishTutorialGoTo() {
     NewTutorialLayer* layer = overlay();
     const std::shared_ptr<NewTutorialConfig> step = layer != nullptr ? layer->getTutorialConfig() : nullptr;
     if (!step || !step->isGoTo()) return;
-    ++_finishGoToCount;
     layer->finishGoTo();
     showGuideLayer();
 }
@@ -91,7 +76,6 @@ void TutorialUIManager::forceUpdateTutorial() {
     NewTutorialLayer* layer = overlay();
     const std::shared_ptr<NewTutorialConfig> step = layer != nullptr ? layer->getTutorialConfig() : nullptr;
     if (!step) return;
-    ++_forceUpdateCount;
     layer->forceFinishGuideStep(step->getId());
     showGuideLayer();
 }
@@ -136,19 +120,5 @@ bool TutorialUIManager::syncNewUserTutorial() {
 }
 
 void TutorialUIManager::reset() {
-    if (MainScene* scene = mainScene()) {
-        if (auto* layer = dynamic_cast<NewTutorialLayer*>(scene->getChildByTag(NewTutorialLayer::kTag))) {
-            layer->setTutorialConfig(nullptr);
-        }
-    }
-    dropDetached();
-}
-
-void TutorialUIManager::dropDetached() {
-    if (_detached != nullptr) {
-        _detached->release();
-        _detached = nullptr;
-    }
-    _finishGoToCount = 0;
-    _forceUpdateCount = 0;
+    if (NewTutorialLayer* layer = overlay()) layer->setTutorialConfig(nullptr);
 }

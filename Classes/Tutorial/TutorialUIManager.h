@@ -6,10 +6,6 @@
 // step of its own: every operation reaches the tutorial overlay through the
 // main scene and does nothing without one.
 //
-// A screen tested without the scene's overlay is given a step with
-// setNewTutorialConfig, which then lands on a detached overlay that the
-// manager holds until the engine's reset.
-//
 // GL thread only.
 
 #include <memory>
@@ -24,7 +20,7 @@ public:
 
     // The overlay's current step; empty without one.
     std::shared_ptr<NewTutorialConfig> getNewTutorialConfig() const;
-    // Makes a step current on the overlay as it stands.
+    // Makes a step current on the overlay as it stands; nothing without one.
     void setNewTutorialConfig(std::shared_ptr<NewTutorialConfig> config);
     // The quest whose go-to guide runs or waits; 0 without one.
     int getGoToQuestId() const;
@@ -48,23 +44,14 @@ public:
     // Takes the current step's precondition jump; true when it jumped.
     bool syncNewUserTutorial();
 
-    // How often a step was finished by a tap and a go-to ended, for tests.
-    int getFinishGoToCount() const { return _finishGoToCount; }
-    int getForceUpdateCount() const { return _forceUpdateCount; }
-    // No step on the overlay, counts at 0, the detached overlay dropped.
+    // No step on the overlay.
     void reset();
 
 private:
     TutorialUIManager() = default;
 
-    // The main scene's overlay; else the detached one, if any.
-    NewTutorialLayer* overlay() const;
-    // The detached overlay dropped, counts at 0.
-    void dropDetached();
+    // The main scene's overlay, if any.
+    static NewTutorialLayer* overlay();
     // Shows the guide layer again, when there is a main scene.
     static void showGuideLayer();
-
-    NewTutorialLayer* _detached = nullptr;
-    int _finishGoToCount = 0;
-    int _forceUpdateCount = 0;
 };

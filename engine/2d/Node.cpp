@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "2d/Action.h"
+#include "2d/DumpText.h"
 #include "core/ActionManager.h"
 #include "2d/Scene.h"
 #include "2d/TextNodeKinds.h"
@@ -46,20 +47,7 @@ void forEachChild(const std::vector<Node*>& children, const Fn& fn) {
     for (Node* child : snapshot) child->release();
 }
 
-void appendQuoted(std::string& out, const std::string& text) {
-    out += '"';
-    for (char ch : text) {
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (ch == '\n') {
-            out += "\\n";
-        } else {
-            out += ch;
-        }
-    }
-    out += '"';
-}
+void appendQuoted(std::string& out, const std::string& text) { out += quoteDumpText(text); }
 
 // An image as the dump names it: a file under a search path by its name there
 // (under the longest such path), so a dump does not change with the place of
@@ -618,6 +606,22 @@ void Node::dumpInto(std::string& out, int depth, const std::vector<std::string>&
     appendList(out, "actions", running, false);
     out += '\n';
     for (const Node* child : children_) child->dumpInto(out, depth + 1, searchPaths);
+}
+
+std::string quoteDumpText(const std::string& text) {
+    std::string out = "\"";
+    for (char ch : text) {
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (ch == '\n') {
+            out += "\\n";
+        } else {
+            out += ch;
+        }
+    }
+    out += '"';
+    return out;
 }
 
 const std::string& typeName(const Node* node) {

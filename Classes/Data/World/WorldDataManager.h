@@ -47,10 +47,6 @@ public:
     // read off the lock and swapped into its stored record, or stored as a
     // new one (the first of one id in the answer). Network thread.
     void addTileDatas(const engine::ValueMap& answer);
-    // The tile lock's steps, for tests that make one fail.
-    enum class TileStep { Find, Reset, Drop, Reread, Merge, Clear };
-    using TileStepHook = std::function<void(TileStep)>;
-    void setTileStepHook(TileStepHook hook);
     // Empties the tiles, the kingdom tables and the bookmarks, each under its
     // own lock; a failure in one does not stop the next.
     void resetAllData();
@@ -86,10 +82,9 @@ private:
     void resetTileDatas();
     // Runs a step of the tiles under their lock, guarded.
     template <typename Step>
-    bool runTileStep(TileStep step, Step&& body) const;
+    bool runTileStep(Step&& body) const;
     mutable std::recursive_mutex tileMutex_;
     TileDataMap tileDatas_ = TileDataMap(10);
-    TileStepHook tileStepHook_;
 
     // Empties the kingdom tables, each under its own lock: part of resetAllData.
     void resetKingdomData();

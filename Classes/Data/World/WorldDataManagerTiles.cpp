@@ -16,21 +16,13 @@ constexpr std::size_t kTileBuckets = 10;
 }  // namespace
 
 template <typename Step>
-bool WorldDataManager::runTileStep(TileStep step, Step&& body) const {
-    return run_locked(kOwner, tileMutex_, [&] {
-        if (tileStepHook_) tileStepHook_(step);
-        body();
-    });
-}
-
-void WorldDataManager::setTileStepHook(TileStepHook hook) {
-    std::lock_guard<std::recursive_mutex> lock(tileMutex_);
-    tileStepHook_ = std::move(hook);
+bool WorldDataManager::runTileStep(Step&& body) const {
+    return run_locked(kOwner, tileMutex_, std::forward<Step>(body));
 }
 
 std::shared_ptr<TileData> WorldDataManager::getTileData(int64_t tileId) const {
     std::shared_ptr<TileData> found;
-    runTileStep(TileStep::Find, [&] {
+    runTileStep([&] {
         const auto it = tileDatas_.find(tileId);
         if (it != tileDatas_.end() && it->second && it->second->getType() != TileData::None) found = it->second;
     });
@@ -42,7 +34,7 @@ std::shared_ptr<TileData> WorldDataManager::getTileData(const WorldPoint& tile) 
 }
 
 void WorldDataManager::resetTileData(int64_t tileId) {
-    runTileStep(TileStep::Reset, [&] {
+    runTileStep([&] {
         const auto it = tileDatas_.find(tileId);
         if (it != tileDatas_.end() && it->second) it->second->setType(TileData::None);
     });
@@ -57,7 +49,7 @@ void WorldDataManager::addTileDatas(const engine::ValueMap& answer) {
     if (hasTiles && isValueVector(answer, "cross_map_points")) {
         for (const engine::Value& point : try_get_value_vector(answer, "cross_map_points", kNone)) {
             const int64_t tileId = point.asInt64();
-            runTileStep(TileStep::Drop, [&] { tileDatas_.erase(tileId); });
+            runTileStep([&] { tileDatas_.erase(tileId); });
         }
     }
     if (!hasTiles) return;
@@ -78,7 +70,7 @@ void WorldDataManager::addTileDatas(const engine::ValueMap& answer) {
         const int64_t tileId = TileData::generateId(position);
         TileData::Fill fill = TileData::readFill(tile);
         bool reread = false;
-        const bool failed = !runTileStep(TileStep::Reread, [&] {
+        const bool failed = !runTileStep([&] {
             const auto it = tileDatas_.find(tileId);
             if (it == tileDatas_.end() || !it->second) return;
             it->second->applyFill(std::move(fill));
@@ -91,7 +83,7 @@ void WorldDataManager::addTileDatas(const engine::ValueMap& answer) {
         if (batch.emplace(tileId, std::move(record)).second && failed) replaced.insert(tileId);
     }
     for (auto& entry : batch) {
-        runTileStep(TileStep::Merge, [&] {
+        runTileStep([&] {
             // A present id already holds the same record, unless its re-read failed.
             if (replaced.count(entry.first) != 0) {
                 tileDatas_[entry.first] = entry.second;
@@ -103,7 +95,7 @@ void WorldDataManager::addTileDatas(const engine::ValueMap& answer) {
 }
 
 void WorldDataManager::resetTileDatas() {
-    runTileStep(TileStep::Clear, [this] {
+    runTileStep([this] {
         if (!tileDatas_.empty()) TileDataMap(kTileBuckets).swap(tileDatas_);
     });
 }

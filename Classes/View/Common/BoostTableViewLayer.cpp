@@ -22,15 +22,6 @@ constexpr int kBuildingQueue = 1;
 constexpr float kTopGap = 50;
 constexpr float kBottomBorder = 150;
 
-BoostTableViewLayer::ShownItems& shownItems() {
-    static BoostTableViewLayer::ShownItems source;
-    return source;
-}
-
-std::vector<int> itemsFor(int queueType) {
-    if (shownItems()) return shownItems()(queueType);
-    return boost_layer_get_shown_items(queueType);
-}
 }  // namespace
 
 BoostTableViewLayer* BoostTableViewLayer::create() { return engine::createAutoreleased<BoostTableViewLayer>(); }
@@ -40,8 +31,6 @@ BoostTableViewLayer::~BoostTableViewLayer() {
         engine::NotificationCenter::getInstance().removeObserver(this, BoostTableViewWidget::kBoostStarted);
     }
 }
-
-void BoostTableViewLayer::setShownItems(ShownItems source) { shownItems() = std::move(source); }
 
 bool BoostTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
@@ -60,7 +49,7 @@ bool BoostTableViewLayer::init() {
 void BoostTableViewLayer::updateTableView(std::shared_ptr<IQueue> shown, int type) {
     queue = std::move(shown);
     queueType = type;
-    itemIds = itemsFor(type);
+    itemIds = boost_layer_get_shown_items(type);
     boostStarted = false;
     startedItemId = -1;
     refreshTableView();

@@ -7,7 +7,6 @@
 // Made by create(); the chooser owns it as a child and a node of its touch
 // chain. GL thread only.
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,9 +17,6 @@ class IQueue;
 
 class BoostTableViewLayer : public TableViewLayer {
 public:
-    // The item ids offered for a queue kind, in display order.
-    using ShownItems = std::function<std::vector<int>(int queueType)>;
-
     static BoostTableViewLayer* create();
     BoostTableViewLayer() = default;
     ~BoostTableViewLayer() override;
@@ -37,9 +33,6 @@ public:
     // Reloads the rows and keeps the ones in view in place.
     void refreshTableView();
     void onBoostStarted(const engine::ValueMap* started);
-
-    // The source of the item ids; an empty function restores the default.
-    static void setShownItems(ShownItems source);
 
     const std::vector<int>& getItemIds() const { return itemIds; }
     bool isBoostStarted() const { return boostStarted; }

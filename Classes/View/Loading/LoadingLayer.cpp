@@ -158,10 +158,9 @@ void LoadingLayer::installSceneStarters() {
     if (LoadingController* loading = LoadingController::getInstance()) {
         loading->setSceneReloader([] { replaceRunningScene(sceneAndLayer().first); });
     }
-    if (GameController* game = GameController::getInstance()) {
-        game->setLoadingSceneStarter([] { replaceRunningScene(scene()); });
-    }
 }
+
+void LoadingLayer::startNewScene() { replaceRunningScene(scene()); }
 
 LoadingLayer::~LoadingLayer() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();

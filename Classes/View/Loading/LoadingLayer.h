@@ -84,9 +84,10 @@ public:
     // function returned puts it in place of the running scene. Empty when no
     // scene could be made; the scene is let go with the last copy.
     static std::function<void()> sceneReplacer();
-    // The loading controller's reload and the game controller's restart lead
-    // to a new loading scene from here on (the process default is set by the
-    // first layer's init).
+    // A new scene() in place of the running scene (or as the first one).
+    static void startNewScene();
+    // The loading controller's reload leads to a new loading scene from here
+    // on (the process default is set by the first layer's init).
     static void installSceneStarters();
 
     ~LoadingLayer() override;

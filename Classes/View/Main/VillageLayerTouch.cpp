@@ -1,4 +1,5 @@
 // The city view's taps and its building move modes.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,7 +31,6 @@
 #include "View/Main/BuildingPositionSprite.h"
 #include "View/Main/BuildingShapeSprite.h"
 #include "View/Main/BuildingSprite.h"
-#include "View/Main/CitySeams.h"
 #include "View/Main/VillageLayer.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
@@ -42,8 +42,6 @@
 namespace {
 
 constexpr const char* kDidExitEditMode = "ui_did_exit_building_edit_mode";
-// Shown while the item-use confirmation of the alliance screens is missing.
-constexpr const char* kUseMoveItemText = "W20003";
 const engine::Color3B kWhite(255, 255, 255);
 const engine::Color3B kGreen(0, 255, 0);
 const engine::Color3B kRed(255, 0, 0);
@@ -201,7 +199,7 @@ void VillageLayer::showBuildingSprite(BuildingSprite* sprite) {
     const std::shared_ptr<Building> building = findBuilding(sprite->getDataIndex());
     if (building == nullptr) return;
     if (AudioController* audio = AudioController::getInstance()) {
-        city_seam::BuildingSound<AudioController>::play(*audio, building->getItemId());
+        audio->triggerBuilidngAuidoEffect(building->getItemId());
     }
     flash(sprite, [this](engine::Node* light) {
         const std::shared_ptr<Building> again = findBuilding(light->getDataIndex());
@@ -232,7 +230,7 @@ void VillageLayer::showBuildingShapeSprite(BuildingShapeSprite* piece) {
     const std::shared_ptr<BuildingShapeDesc> row = tables->getBuildingShapeDesc(static_cast<int>(piece->getDataIndex()));
     if (row == nullptr) return;
     if (AudioController* audio = AudioController::getInstance()) {
-        city_seam::BuildingSound<AudioController>::play(*audio, row->getBuildingItemId());
+        audio->triggerBuilidngAuidoEffect(row->getBuildingItemId());
     }
     const BuildingShapeDescMap rows = tables->getBuildingShapeDescs();
     for (const auto& entry : rows) {
@@ -369,8 +367,7 @@ void VillageLayer::swapBuilding(int targetLotId) {
                                               },
                                               nullptr);
     };
-    if (city_seam::UseItemConfirm<NewAlliancePopupLayer>::show(kMoveItemId, confirm)) return;
-    UIManager::getInstance()->showConfirm(kUseMoveItemText, 0, confirm, nullptr);
+    NewAlliancePopupLayer::showUseItemConfirm(kMoveItemId, confirm);
 }
 
 void VillageLayer::onHide() {

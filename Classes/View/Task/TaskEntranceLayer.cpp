@@ -292,7 +292,6 @@ void TaskEntranceLayer::tryLoadingPlist() {
 }
 
 void TaskEntranceLayer::updateTask() {
-    ++updateCount_;
     if (RequestingSprite::hasRequestingSprite(this)) return;
     requesting = true;
     // The refusal and the time-out end the wait too, so the screen is built from what the store holds.

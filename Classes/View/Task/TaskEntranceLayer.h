@@ -116,8 +116,6 @@ public:
     void initImageWidget();
     void initTaskList();
 
-    // Times updateTask was asked (the opening and each refresh).
-    int getUpdateCount() const { return updateCount_; }
     bool isLoading() const { return loading; }
     TaskEntranceListLayer* getListLayer() const { return listLayer; }
     engine::Widget* getHeader() const { return header; }
@@ -138,5 +136,4 @@ private:
     bool requesting = false;
     bool loading = false;
     std::shared_ptr<AsyncImageLoader> sheetLoader;
-    int updateCount_ = 0;
 };

@@ -1,8 +1,10 @@
 #include "View/Window/CommonAlertWindowWidget.h"
 
 #include <new>
+#include <utility>
 
 #include "2d/Call.h"
+#include "2d/DumpText.h"
 #include "Constants/ui/ui.h"
 #include "ui/Button.h"
 
@@ -25,8 +27,26 @@ bool CommonAlertWindowWidget::init(std::string titleKey, std::string contentKey,
         callback->retain();
         okCallback = callback;
     }
-    okButton = buildButton(getButtonsPanel(), ButtonInfo(std::move(buttonKey)));
+    okButton = buildButton(getButtonsPanel(), ButtonInfo(buttonKey));
+    titleKey_ = std::move(titleKey);
+    message_ = std::move(contentKey);
+    buttonKey_ = std::move(buttonKey);
     return true;
+}
+
+void CommonAlertWindowWidget::setRawContent(const std::string& text) {
+    doUpdateContent(text, true);
+    message_ = text;
+    raw_ = true;
+}
+
+void CommonAlertWindowWidget::describe(engine::NodeDescription& out) const {
+    BaseAdaptiveWindowWidget::describe(out);
+    out.fields.emplace_back("title", engine::quoteDumpText(titleKey_));
+    out.fields.emplace_back("message", engine::quoteDumpText(message_));
+    out.fields.emplace_back("button", engine::quoteDumpText(buttonKey_));
+    if (raw_) out.fields.emplace_back("raw", "true");
+    out.fields.emplace_back("action", okCallback != nullptr ? "true" : "false");
 }
 
 bool CommonAlertWindowWidget::onClickAndClose(engine::Touch* touch) {

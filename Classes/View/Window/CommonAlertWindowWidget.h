@@ -6,7 +6,9 @@
 // as itself, so ready-made texts pass through.
 //
 // The callback is retained from init and released once run or when the
-// window is destroyed. GL thread only; shown through the window host.
+// window is destroyed. GL thread only; shown through the window host. Its
+// dump line names its keys (title, message, button), whether the message is
+// shown raw and whether its button has an action.
 
 #include <string>
 
@@ -29,6 +31,11 @@ public:
     bool onClickAndClose(engine::Touch* touch) override;
     bool onClickAndStay(engine::Touch* touch) override;
     int getButtonsLayout() override { return 1; }
+    void describe(engine::NodeDescription& out) const override;
+
+    // Shows the text as it is, never looked up: a player's own name or
+    // address.
+    void setRawContent(const std::string& text);
 
     engine::Button* getOkButton() const { return okButton; }
 
@@ -38,4 +45,8 @@ private:
 
     engine::Call* okCallback = nullptr;
     engine::Button* okButton = nullptr;
+    std::string titleKey_;
+    std::string message_;
+    std::string buttonKey_;
+    bool raw_ = false;
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "Controller/BuildingController.h"
 #include "Controller/WindowController.h"
 #include "Data/Battle/HospitalData.h"
@@ -42,17 +43,16 @@ protected:
         engine::Clock::useManualClock(kNow);
         GameUser::getInstance()->resetAllData();
         GameUser::getInstance()->setTimeDiff(0);
-        WindowController::getInstance()->setAlertDisplay(
-            [this](const WindowController::Alert& alert) { alerts.push_back(alert.titleKey + "/" + alert.message); });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
     }
     void TearDown() override {
-        WindowController::getInstance()->setAlertDisplay(nullptr);
+        alerts.detach();
         GameUser::getInstance()->resetAllData();
     }
     static BuildingDataManager* city() { return BuildingDataManager::getInstance(); }
     static BuildingController* checks() { return BuildingController::getInstance(); }
 
-    std::vector<std::string> alerts;
+    AlertTexts alerts{AlertWindows::Form::TitleMessage};
 };
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "View/Event/NewEventRewardInfoWindow.h"
 #include "View/Recharge/RechargeRewardWindowWidget.h"
 #include "View/Recharge/RechargeSuccessWindowWidget.h"
+#include "AlertWindows.h"
 
 namespace {
 
@@ -50,10 +51,6 @@ protected:
             if (auto* w = dynamic_cast<W*>(window)) found.push_back(w);
         }
         return found;
-    }
-    void alerts(std::vector<WindowController::Alert>* into) {
-        WindowController::getInstance()->setAlertDisplay(
-            [into](const WindowController::Alert& alert) { into->push_back(alert); });
     }
 };
 
@@ -114,8 +111,7 @@ TEST_F(FeatureWindowsTest, VipLevelsRunFromOneToTheTableAndTheTopLevelRefusesPoi
     EXPECT_EQ(VipController::getMinLevel(), 1);
     EXPECT_EQ(VipController::getMaxLevel(), 10);
     EXPECT_EQ(VipController::getMaxViewLevel(), 12);
-    std::vector<WindowController::Alert> shownAlerts;
-    alerts(&shownAlerts);
+    AlertList shownAlerts;
     VipController* vip = VipController::getInstance();
     struct Case {
         int level;
@@ -136,8 +132,7 @@ TEST_F(FeatureWindowsTest, VipLevelsRunFromOneToTheTableAndTheTopLevelRefusesPoi
 }
 
 TEST_F(FeatureWindowsTest, WithoutThePromotionItemTheAlertLeadsToTheShop) {
-    std::vector<WindowController::Alert> shownAlerts;
-    alerts(&shownAlerts);
+    AlertList shownAlerts;
     VipController::getInstance()->showPromotionWindow(880001);
     ASSERT_EQ(shownAlerts.size(), 1u);
     EXPECT_EQ(shownAlerts[0].titleKey, "W10000");

@@ -1,4 +1,8 @@
-// Starting over as a new player, the A/B switch and the blog screen.
+// Starting over as a new player, the A/B switch and the blog screen, on a
+// running main scene with its popup host: the windows are the common alert
+// and confirmation, the restart fades the real scene, the game server is the
+// process client on a recording transport and the load begins again as a
+// new loading scene.
 #include "Controller/GameController.h"
 
 #include <gtest/gtest.h>
@@ -8,64 +12,82 @@
 #include <vector>
 
 #include "../Plugin/RecordingPlatformClient.h"
-#include "Controller/LoadingController.h"
+#include "../View/Window/HostedWindowStage.h"
 #include "Data/GameUser.h"
 #include "Data/GlobalData.h"
 #include "Data/LocalDataManager.h"
 #include "Plugin/SFSClient.h"
+#include "View/Loading/LoadingLayer.h"
+#include "View/Window/CommonAlertWindowWidget.h"
+#include "View/Window/CommonConfirmWindowWidget.h"
 #include "core/Director.h"
 #include "net/HttpClient.h"
 #include "net/ScriptedHttpTransport.h"
 #include "platform/FileUtils.h"
+#include "ui/Button.h"
+#include "ui/Text.h"
 
 namespace {
 
-struct Confirm {
-    std::string title;
-    std::string text;
-    GameController::Action confirm;
-    bool hasCancel;
-    std::string button1;
-    std::string button2;
-    bool hasClose;
-};
-
-class GameControllerTest : public ::testing::Test {
+class GameControllerTest : public HostedWindowStage {
 protected:
     void SetUp() override {
+        HostedWindowStage::SetUp();
         engine::HttpClient::getInstance()->setTransport(std::make_shared<engine::ScriptedHttpTransport>());
         transport.connected = true;
         transport.user = true;
-        client.setPlatformClient(&transport);
+        previousTransport = SFSClient::getInstance()->getPlatformClient();
+        SFSClient::getInstance()->setPlatformClient(&transport);
+        // The loading scene's start is recorded in place of the session's.
+        LoadingLayer::Hooks hooks;
+        hooks.startSession = [this] {
+            LocalDataManager* local = LocalDataManager::getInstance();
+            loadStarts.push_back(Snapshot{transport.callNames(), local->isNewUser(), local->getUserLastLoginType(),
+                                          local->getUserBindedEmail(), local->getABTestCode(),
+                                          GameUser::getInstance()->getItems().size()});
+        };
+        hooks.startLoading = [] {};
+        LoadingLayer::setHooks(hooks);
         controller = new GameController();
         controller->init();
-        controller->setGameServerClient(&client);
-        controller->setAlertWindow([this](const std::string& title, const std::string& text,
-                                          const GameController::Action& done, const std::string& button) {
-            alerts.push_back(title + "|" + text + "|" + button + (done ? "|action" : ""));
-        });
-        controller->setConfirmWindow([this](const std::string& title, const std::string& text,
-                                            const GameController::Action& confirm, const GameController::Action& cancel,
-                                            const std::string& button1, const std::string& button2,
-                                            const GameController::Action& close) {
-            confirms.push_back({title, text, confirm, static_cast<bool>(cancel), button1, button2,
-                                static_cast<bool>(close)});
-        });
-        controller->setLoadingSceneStarter([this] {
-            LocalDataManager* local = LocalDataManager::getInstance();
-            sceneStarts.push_back(Snapshot{transport.callNames(), local->isNewUser(), local->getUserLastLoginType(),
-                                           local->getUserBindedEmail(), local->getABTestCode(),
-                                           GameUser::getInstance()->getItems().size()});
-        });
+        useMode("prod");
     }
     void TearDown() override {
         controller->release();
-        client.setPlatformClient(nullptr);
+        LoadingLayer::setHooks(LoadingLayer::Hooks());
+        SFSClient::getInstance()->setPlatformClient(previousTransport);
+        GlobalData::purge();
+        HostedWindowStage::TearDown();
     }
 
+    // The global settings of the mode, behind the window and loading layouts.
     static void useMode(const std::string& mode) {
-        engine::FileUtils::getInstance().setSearchPaths({std::string(KC_TEST_FIXTURES) + "/sdk/" + mode + "/"});
+        engine::FileUtils::getInstance().setSearchPaths({alertFixtures(), fixtures(),
+                                                         std::string(KC_TEST_FIXTURES) + "/acc1",
+                                                         std::string(KC_TEST_FIXTURES) + "/sdk/" + mode + "/"});
         GlobalData::purge();
+    }
+    static std::string text(const std::string& key) { return LanguageConfig::getInstance()->getString(key); }
+    static std::string textOf(BaseAdaptiveWindowWidget* window, const char* name) {
+        engine::Text* shown = ui_get_child_text(window->getRootWidget(), name);
+        return shown != nullptr ? shown->getString() : "(none)";
+    }
+    // The text of the slot the button sits in.
+    static std::string buttonText(engine::Button* button) {
+        auto* slot = button != nullptr ? dynamic_cast<engine::Widget*>(button->getParent()) : nullptr;
+        engine::Text* shown = slot != nullptr ? ui_get_child_text(slot, "Label") : nullptr;
+        return shown != nullptr ? shown->getString() : "(none)";
+    }
+    template <typename W>
+    W* top() {
+        return stack().empty() ? nullptr : dynamic_cast<W*>(stack().back());
+    }
+    // A new loading scene runs in place of the main scene.
+    bool loadingSceneRuns() {
+        step();
+        engine::Scene* running = director().getRunningScene();
+        if (running == nullptr || running == scene || running->getChildren().size() != 1) return false;
+        return dynamic_cast<LoadingLayer*>(running->getChildren().front()) != nullptr;
     }
 
     // What the device and the connection looked like when the load began again.
@@ -79,52 +101,61 @@ protected:
     };
 
     RecordingPlatformClient transport;
-    SFSClient client;
+    SFSPlatformClient* previousTransport = nullptr;
     GameController* controller = nullptr;
-    std::vector<std::string> alerts;
-    std::vector<Confirm> confirms;
-    std::vector<Snapshot> sceneStarts;
+    std::vector<Snapshot> loadStarts;
 };
 
 TEST_F(GameControllerTest, OutsideTestModeARestartOnlyShowsTheAlert) {
-    useMode("prod");
-    controller->setMainSceneFade([](float, const GameController::Action& then) { then(); });
     controller->restartGame();
-    EXPECT_EQ(alerts, std::vector<std::string>{"A200036|W102000|B100033"});
-    EXPECT_TRUE(confirms.empty());
-    EXPECT_TRUE(sceneStarts.empty());
+    ASSERT_EQ(stack().size(), 1u);
+    auto* alert = top<CommonAlertWindowWidget>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(textOf(alert, "Label_Title"), text("A200036"));
+    EXPECT_EQ(textOf(alert, "Label_text"), text("W102000"));
+    EXPECT_EQ(buttonText(alert->getOkButton()), text("B100033"));
+    tapOn(alert->getOkButton());
+    EXPECT_TRUE(stack().empty());
+    step(1.0f, 2);
+    EXPECT_TRUE(loadStarts.empty());
+    EXPECT_EQ(director().getRunningScene(), scene);
     EXPECT_TRUE(transport.callNames().empty());
 }
 
 TEST_F(GameControllerTest, InTestModeARestartAsksAndFadesTheMainSceneFirst) {
     useMode("test");
     controller->restartGame();
-    ASSERT_EQ(confirms.size(), 1u);
-    const Confirm& c = confirms[0];
-    EXPECT_EQ(c.title, "Notice");
-    EXPECT_EQ(c.text, "Restart Game?");
-    EXPECT_EQ(c.button1, "B100033");
-    EXPECT_EQ(c.button2, "B100034");
-    EXPECT_FALSE(c.hasCancel);
-    EXPECT_FALSE(c.hasClose);
-    ASSERT_TRUE(c.confirm);
-    EXPECT_TRUE(sceneStarts.empty()) << "nothing happens before the player confirms";
+    ASSERT_EQ(stack().size(), 1u);
+    auto* confirm = top<CommonConfirmWindowWidget>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(textOf(confirm, "Label_Title"), "Notice");
+    EXPECT_EQ(textOf(confirm, "Label_text"), "Restart Game?");
+    EXPECT_EQ(buttonText(confirm->getRightButton()), text("B100033"));
+    EXPECT_EQ(buttonText(confirm->getLeftButton()), text("B100034"));
+    step(1.0f, 2);
+    EXPECT_TRUE(loadStarts.empty()) << "nothing happens before the player confirms";
 
-    // Confirmed while there is no main scene: nothing.
-    c.confirm();
-    EXPECT_TRUE(sceneStarts.empty());
+    tapOn(confirm->getRightButton());
+    EXPECT_TRUE(stack().empty());
+    EXPECT_EQ(scene->getNumberOfRunningActions(), 1u);
+    step(0.5f);
+    EXPECT_LT(scene->getOpacity(), 255);
+    EXPECT_TRUE(loadStarts.empty()) << "the restart waits for the fade";
+    step(0.6f);
+    EXPECT_EQ(loadStarts.size(), 1u);
+    EXPECT_TRUE(loadingSceneRuns());
+}
 
-    std::vector<float> fades;
-    GameController::Action afterFade;
-    controller->setMainSceneFade([&](float seconds, const GameController::Action& then) {
-        fades.push_back(seconds);
-        afterFade = then;
-    });
-    c.confirm();
-    ASSERT_EQ(fades, std::vector<float>{1.0f});
-    EXPECT_TRUE(sceneStarts.empty()) << "the restart waits for the fade";
-    afterFade();
-    EXPECT_EQ(sceneStarts.size(), 1u);
+TEST_F(GameControllerTest, CancellingTheRestartOnlyCloses) {
+    useMode("test");
+    controller->restartGame();
+    auto* confirm = top<CommonConfirmWindowWidget>();
+    ASSERT_NE(confirm, nullptr);
+    tapOn(confirm->getLeftButton());
+    EXPECT_TRUE(stack().empty());
+    step(1.0f, 2);
+    EXPECT_EQ(scene->getOpacity(), 255);
+    EXPECT_TRUE(loadStarts.empty());
 }
 
 TEST_F(GameControllerTest, ARestartForgetsTheUserBeforeTheLoadBeginsAgain) {
@@ -138,61 +169,42 @@ TEST_F(GameControllerTest, ARestartForgetsTheUserBeforeTheLoadBeginsAgain) {
 
     controller->doRestartGame();
 
-    ASSERT_EQ(sceneStarts.size(), 1u);
-    const Snapshot& s = sceneStarts[0];
+    ASSERT_EQ(loadStarts.size(), 1u);
+    const Snapshot& s = loadStarts[0];
     EXPECT_EQ(s.calls, (std::vector<std::string>{"logout", "disconnect"}));
     EXPECT_TRUE(s.newUser);
     EXPECT_EQ(s.loginType, 1);
     EXPECT_EQ(s.email, "");
     EXPECT_EQ(s.items, 0u) << "the player state is emptied before the load";
     EXPECT_EQ(local->getUserBindedFacebook(), "");
+    EXPECT_TRUE(loadingSceneRuns());
 }
 
 TEST_F(GameControllerTest, TheABSwitchAlternatesTheStoredCode) {
     LocalDataManager* local = LocalDataManager::getInstance();
     local->setABTestCode(0);
     controller->doSwitchABTest();
-    ASSERT_EQ(sceneStarts.size(), 1u);
-    EXPECT_EQ(sceneStarts[0].calls, std::vector<std::string>{"disconnect"}) << "no logout";
-    EXPECT_EQ(sceneStarts[0].abTestCode, 0) << "the code changes on the next frame";
-    engine::Director::getInstance().step(0.016f);
+    ASSERT_EQ(loadStarts.size(), 1u);
+    EXPECT_EQ(loadStarts[0].calls, std::vector<std::string>{"disconnect"}) << "no logout";
+    EXPECT_EQ(loadStarts[0].abTestCode, 0) << "the code changes on the next frame";
+    EXPECT_TRUE(loadingSceneRuns());
     EXPECT_EQ(local->getABTestCode(), 31300);
 
     controller->doSwitchABTest();
-    engine::Director::getInstance().step(0.016f);
+    step();
     EXPECT_EQ(local->getABTestCode(), 0);
 
     local->setABTestCode(7);
     controller->doSwitchABTest();
-    engine::Director::getInstance().step(0.016f);
+    step();
     EXPECT_EQ(local->getABTestCode(), 31300);
 }
 
-TEST_F(GameControllerTest, ByDefaultTheRestartAndTheSwitchReloadAsTheLoadingControllerDoes) {
-    RecordingPlatformClient processTransport;
-    SFSPlatformClient* previous = SFSClient::getInstance()->getPlatformClient();
-    SFSClient::getInstance()->setPlatformClient(&processTransport);
-    int reloads = 0;
-    LoadingController::getInstance()->setSceneReloader([&] { ++reloads; });
-    controller->setLoadingSceneStarter(nullptr);
-
-    controller->doRestartGame();
-    EXPECT_EQ(reloads, 1);
-    controller->doSwitchABTest();
-    EXPECT_EQ(reloads, 2);
-    EXPECT_EQ(processTransport.callNames(), (std::vector<std::string>{"reset", "reset"}));
-
-    LoadingController::getInstance()->setSceneReloader(nullptr);
-    SFSClient::getInstance()->setPlatformClient(previous);
-}
-
-TEST_F(GameControllerTest, TheBlogOpensOnlyWhenItsScreenCanBeMade) {
-    EXPECT_FALSE(controller->openBlogLayer());
-    int opened = 0;
-    controller->setBlogOpener([&] { return ++opened == 1; });
-    EXPECT_TRUE(controller->openBlogLayer());
-    EXPECT_FALSE(controller->openBlogLayer());
-    EXPECT_EQ(opened, 2);
+// Its opening on a main scene is in MainSceneOpenersTest.
+TEST(GameControllerAlone, TheBlogDoesNotOpenWithoutAMainScene) {
+    GameController controller;
+    EXPECT_FALSE(controller.openBlogLayer());
+    EXPECT_FALSE(controller.openBlogLayer());
 }
 
 }  // namespace

@@ -101,8 +101,11 @@ TEST_F(ItemControllerTest, TheCityBuffScreensOpenOnTop) {
     items()->openCityBuffLayer();
     CityBuffLayer* found = opened<CityBuffLayer>();
     ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->getUpdateCount(), 1);
     EXPECT_NE(found->getRootWidget(), nullptr);  // its frame is read
+    // Opened with its update: once the item sheet is in, the list is built.
+    EXPECT_EQ(found->getListLayer(), nullptr);
+    step(1.0f / 60, 3);
+    EXPECT_NE(found->getListLayer(), nullptr);
     EXPECT_TRUE(found->isVisible());
     EXPECT_EQ(opened<CityBuffItemListLayer>(), nullptr);
 

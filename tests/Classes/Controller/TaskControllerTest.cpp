@@ -2,21 +2,42 @@
 
 #include "Controller/TaskController.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "../Plugin/Kivo/FakePlatformSDK.h"
+#include "../Plugin/RecordingPlatformClient.h"
 #include "../View/MainScene/MainSceneStage.h"
 #include "Controller/LogController.h"
 #include "Plugin/Kivo/VUVIVO.h"
+#include "Plugin/ExtensionHandler.h"
+#include "Plugin/SFSClient.h"
 #include "View/Task/TaskEntranceLayer.h"
+#include "View/Widget/RequestingSprite.h"
 
 namespace scene_test {
 namespace {
 
 class TaskControllerTest : public SceneStage {
 protected:
+    void SetUp() override {
+        transport.connected = true;
+        transport.user = true;
+        SFSClient::getInstance()->setPlatformClient(&transport);
+        SceneStage::SetUp();
+    }
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         SceneStage::TearDown();
+        SFSClient::getInstance()->setPlatformClient(nullptr);
     }
+    // The quest list requests sent since the mark.
+    long questListRequests(std::size_t mark) const {
+        const std::vector<SFSExtensionRequest> sent = transport.sent();
+        return std::count_if(sent.begin() + static_cast<long>(std::min(mark, sent.size())), sent.end(),
+                             [](const SFSExtensionRequest& request) { return request.getCommand() == "gql"; });
+    }
+    RecordingPlatformClient transport;
     std::vector<TaskEntranceLayer*> entrances() const {
         std::vector<TaskEntranceLayer*> found;
         for (engine::Node* child : scene->getChildren()) {
@@ -35,22 +56,29 @@ TEST_F(TaskControllerTest, OpeningClosesTheOtherScreensAndAnOpenEntranceIsRefres
     step();
     ASSERT_TRUE(scene->hasUILayers());
     EXPECT_FALSE(tasks->isTaskEntranceOpened());
+    std::size_t mark = transport.sent().size();
     tasks->openTaskEntranceLayer();
     step();
     ASSERT_EQ(entrances().size(), 1u);
     TaskEntranceLayer* entrance = entrances().front();
     EXPECT_TRUE(tasks->isTaskEntranceOpened());
-    EXPECT_EQ(entrance->getUpdateCount(), 1) << "the list is asked for at the opening";
+    EXPECT_EQ(questListRequests(mark), 1) << "the list is asked for at the opening";
     EXPECT_EQ(refreshes, 0);
+    // The answer ends the wait, so a later ask would go out again.
+    ExtensionHandler::getInstance()->handle({{"cmd", engine::Value("gql")}, {"params", engine::Value(engine::ValueMap{})}});
+    for (int i = 0; i < 2; ++i) step();
+    EXPECT_FALSE(RequestingSprite::hasRequestingSprite(entrance));
 
     scene->showTaskLayer();
     step();
     ASSERT_NE(scene->getChildByTag(190), nullptr);
+    mark = transport.sent().size();
     tasks->openTaskEntranceLayer();
     for (int i = 0; i < 3; ++i) step();
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(entrances().size(), 1u) << "no second entrance";
-    EXPECT_EQ(entrance->getUpdateCount(), 1) << "the open entrance asks nothing again";
+    EXPECT_EQ(entrances().front(), entrance);
+    EXPECT_EQ(questListRequests(mark), 0) << "the open entrance asks nothing again";
     EXPECT_EQ(scene->getChildByTag(190), nullptr) << "the screens above the entrance are closed";
 
     scene->closeUILayers();

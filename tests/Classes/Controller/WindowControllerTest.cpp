@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../View/Window/HostedWindowStage.h"
+#include "AlertWindows.h"
 #include "2d/Call.h"
 #include "2d/ColorLayer.h"
 #include "Config/Item/ItemConfig.h"
@@ -218,19 +219,35 @@ TEST_F(WindowControllerTest, AnItemPriceThatIsNoNumberBuysNothing) {
     EXPECT_FALSE(outOfCoinsShown());
 }
 
-TEST_F(WindowControllerTest, ATestDisplayTakesAlertsInsteadOfWindows) {
-    std::vector<WindowController::Alert> alerts;
-    windows()->setAlertDisplay([&alerts](const WindowController::Alert& alert) { alerts.push_back(alert); });
+TEST_F(WindowControllerTest, AnAlertsDumpNamesItsKeysItsRawMarkAndWhetherItsButtonActs) {
     windows()->showAlertWindow("T_TITLE", "T_SHORT", recorder("ok"), "B100033");
-    windows()->setAlertDisplay(nullptr);
-    EXPECT_TRUE(stack().empty());
-    ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0].titleKey, "T_TITLE");
-    EXPECT_FALSE(alerts[0].raw);
-    ASSERT_TRUE(alerts[0].action);
-    step();  // the action outlives the release pool
-    alerts[0].action();
+    windows()->showRawAlertWindow("T_TITLE", "Lord \"Bob\"\nof the hills", nullptr, "B100034");
+    ASSERT_EQ(stack().size(), 2u);
+    const std::string looked = stack()[0]->dump();
+    const std::string line = looked.substr(0, looked.find('\n'));
+    EXPECT_NE(line.find(" title=\"T_TITLE\" message=\"T_SHORT\" button=\"B100033\" action=true"), std::string::npos)
+        << line;
+    const std::string raw = stack()[1]->dump();
+    EXPECT_NE(raw.find(" message=\"Lord \\\"Bob\\\"\\nof the hills\" button=\"B100034\" raw=true action=false"),
+              std::string::npos)
+        << raw.substr(0, raw.find('\n'));
+
+    AlertWindows alerts;
+    const std::vector<AlertWindows::Shown> shown = alerts.all();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].message, "Lord \"Bob\"\nof the hills");
+    EXPECT_TRUE(shown[1].raw);
+    EXPECT_FALSE(shown[1].action);
+    EXPECT_EQ(alerts.texts(), (std::vector<std::string>{"T_TITLE/T_SHORT/B100033",
+                                                        "T_TITLE/Lord \"Bob\"\nof the hills/B100034"}));
+    ASSERT_TRUE(alerts.pressTop());
+    EXPECT_TRUE(ran.empty());
+    EXPECT_TRUE(alerts.top().action);
+    EXPECT_FALSE(alerts.top().raw);
+    ASSERT_TRUE(alerts.pressTop());
     EXPECT_EQ(ran, std::vector<std::string>{"ok"});
+    EXPECT_TRUE(stack().empty());
+    EXPECT_FALSE(alerts.pressTop());
 }
 
 TEST_F(WindowControllerTest, AWindowOpenedByAnAnswerStaysWhenTheAnsweredOneCloses) {

@@ -76,8 +76,6 @@ TEST_F(WindowSeamsTest, ServerErrorsStackTheirAlertsWithTheErrorControllersTexts
 
 TEST_F(WindowSeamsTest, TheGameControllersAlertAndRestartConfirmationStack) {
     GameController game;
-    std::vector<float> fades;
-    game.setMainSceneFade([&fades](float seconds, const GameController::Action&) { fades.push_back(seconds); });
 
     engine::FileUtils::getInstance().setSearchPaths(
         {alertFixtures(), fixtures(), std::string(KC_TEST_FIXTURES) + "/sdk/prod/"});
@@ -96,7 +94,7 @@ TEST_F(WindowSeamsTest, TheGameControllersAlertAndRestartConfirmationStack) {
     EXPECT_EQ(textOf(confirm, "Label_Title"), "Notice");
     EXPECT_EQ(textOf(confirm, "Label_text"), "Restart Game?");
     tapOn(confirm->getRightButton());
-    EXPECT_EQ(fades, std::vector<float>{GameController::kRestartFadeSeconds});
+    EXPECT_EQ(scene->getNumberOfRunningActions(), 1u) << "the main scene fades out";
     EXPECT_TRUE(stack().empty());
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "../Config/TableDatabaseFile.h"
 #include "Config/Building/BuildingConfig.h"
 #include "Config/ConfigManager.h"
@@ -45,7 +46,7 @@ class MarchTimesTest : public StageTest {
 protected:
     void SetUp() override { arrange(); }
     void TearDown() override {
-        WindowController::getInstance()->setAlertDisplay(nullptr);
+        alerts.detach();
         GameUser::getInstance()->resetAllData();
         EffectDataManager::getInstance()->resetAllData();
         BuildingConfig::clearBuildingConfigs();
@@ -64,8 +65,7 @@ protected:
         user->getVillage()->setX(100);
         user->getVillage()->setY(100);
         EffectDataManager::getInstance()->resetAllData();
-        WindowController::getInstance()->setAlertDisplay(
-            [this](const WindowController::Alert& alert) { alerts.push_back(alert.titleKey + "/" + alert.message); });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
     }
     // A fresh engine and player (the table store keeps the rows it has read
     // until the engine's reset), then the tables. Effects come after.
@@ -104,7 +104,7 @@ protected:
         return shown;
     }
 
-    std::vector<std::string> alerts;
+    AlertTexts alerts{AlertWindows::Form::TitleMessage};
 };
 
 using Alerts = std::vector<std::string>;

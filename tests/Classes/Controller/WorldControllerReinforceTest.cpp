@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "../Config/TableDatabaseFile.h"
 #include "../Plugin/RecordingPlatformClient.h"
 #include "../View/Window/HostedWindowStage.h"
@@ -62,8 +63,7 @@ protected:
         engine::FileUtils::getInstance().setSearchPaths({alertFixtures(), fixtures()});
         AllianceDataManager::getInstance()->setAllianceId(kAlliance);
         CityBuffDesc::addCityBuffDesc({{"id", Value(1300)}, {"status", Value("100")}});
-        WindowController::getInstance()->setAlertDisplay(
-            [this](const WindowController::Alert& alert) { alerts.push_back(alert.titleKey + "/" + alert.message); });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
         transport.connected = true;
         transport.user = true;
         SFSClient::getInstance()->setPlatformClient(&transport);
@@ -80,7 +80,7 @@ protected:
     }
     void TearDown() override {
         SFSClient::getInstance()->setPlatformClient(nullptr);
-        WindowController::getInstance()->setAlertDisplay(nullptr);
+        alerts.detach();
         CityBuffDesc::clearCityBuffDescs();
         EffectDataManager::getInstance()->resetAllData();
         WorldDataManager::getInstance()->resetAllData();
@@ -224,7 +224,7 @@ protected:
 
     WorldController controller;
     RecordingPlatformClient transport;
-    Alerts alerts;
+    AlertTexts alerts{AlertWindows::Form::TitleMessage};
     std::vector<std::string> errors;
     int opens = 0;
 };

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "../Config/TableDatabaseFile.h"
 #include "../Config/TableRows.h"
 #include "../Config/World/MapTables.h"
@@ -102,15 +103,14 @@ protected:
         }
         // The protection shield stands for buff type 100.
         CityBuffDesc::addCityBuffDesc({{"id", Value(1300)}, {"status", Value("100")}});
-        WindowController::getInstance()->setAlertDisplay(
-            [this](const WindowController::Alert& alert) { alerts.push_back(alert.titleKey + "/" + alert.message); });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
         useFreshWindows();
     }
     void TearDown() override {
         step(1.0f / 60, 2);
         controller.setWindowLayer(nullptr);
         windows->release();
-        WindowController::getInstance()->setAlertDisplay(nullptr);
+        alerts.detach();
         SFSClient::getInstance()->setPlatformClient(nullptr);
         ItemConfig::clearItemConfigs();
         ItemDesc::clearItemDescs();
@@ -225,7 +225,7 @@ protected:
     WorldController controller;
     WorldWindowLayer* windows = nullptr;
     RecordingPlatformClient client;
-    Strings alerts;
+    AlertTexts alerts{AlertWindows::Form::TitleMessage};
     std::size_t seen = 0;
 };
 
@@ -572,10 +572,10 @@ TEST_F(RelocationTest, TheBagItemIsUsedAfterItsConfirmationAndEveryOtherEndTells
                 answer(c.answer == 1);
             }
         }
+        EXPECT_EQ(takeAlerts(), c.alerts);
         EXPECT_EQ(confirmation(), "");
         EXPECT_EQ(sent(), c.sent);
         EXPECT_EQ(posted, c.posted);
-        EXPECT_EQ(takeAlerts(), c.alerts);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "../Plugin/RecordingPlatformClient.h"
 #include "Config/World/TileDesc.h"
 #include "Controller/WindowController.h"
@@ -160,8 +161,7 @@ protected:
         GameUser::getInstance()->setWorldServerId(3);
         GameUser::getInstance()->getVillage()->setX(10);
         GameUser::getInstance()->getVillage()->setY(20);
-        WindowController::getInstance()->setAlertDisplay(
-            [this](const WindowController::Alert& alert) { alerts.push_back(alert.titleKey + "/" + alert.message + "/" + alert.buttonKey); });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
         for (const char* name : {"ui_world_before_cross_server_move_city", "ui_world_after_cross_server_move_city"}) {
             const std::string event = name;
             center().addObserver(
@@ -170,13 +170,13 @@ protected:
         controller.init();
     }
     void TearDown() override {
-        WindowController::getInstance()->setAlertDisplay(nullptr);
+        alerts.detach();
         center().removeAllObservers(this);
         GameUser::getInstance()->resetAllData();
     }
 
     WorldController controller;
-    std::vector<std::string> alerts;
+    AlertTexts alerts{AlertWindows::Form::TitleMessageButton};
     std::vector<std::string> posted;
 };
 

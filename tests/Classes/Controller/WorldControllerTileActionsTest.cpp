@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../Plugin/RecordingPlatformClient.h"
+#include "AlertWindows.h"
 #include "Waiting.h"
 #include "../View/CommonPopup/CommonPopupStage.h"
 #include "../View/Window/HostedWindowStage.h"
@@ -80,10 +81,7 @@ protected:
         transport.connected = true;
         transport.user = true;
         SFSClient::getInstance()->setPlatformClient(&transport);
-        WindowController::getInstance()->setAlertDisplay([this](const WindowController::Alert& alert) {
-            alerts.push_back(alert.titleKey + "/" + alert.message + "/" + alert.buttonKey +
-                             (alert.action ? "+action" : ""));
-        });
+        alerts.attach();
         windows = RecordingWindowLayer::create();
         ASSERT_NE(windows, nullptr);
         windows->retain();
@@ -97,7 +95,7 @@ protected:
     void TearDown() override {
         controller.setWindowLayer(nullptr);
         windows->release();
-        WindowController::getInstance()->setAlertDisplay(nullptr);
+        alerts.detach();
         SFSClient::getInstance()->setPlatformClient(nullptr);
         CityBuffDesc::clearCityBuffDescs();
         EffectDataManager::getInstance()->resetAllData();
@@ -129,8 +127,8 @@ protected:
     // Alerts and error posts shown up to now (alerts come on the next pass).
     std::vector<std::string> shownAlerts() {
         step();
-        std::vector<std::string> shown;
-        shown.swap(alerts);
+        std::vector<std::string> shown = alerts;
+        alerts.clear();
         return shown;
     }
     std::vector<std::string> sentCodes() const {
@@ -169,7 +167,7 @@ protected:
     WorldController controller;
     RecordingWindowLayer* windows = nullptr;
     RecordingPlatformClient transport;
-    std::vector<std::string> alerts;
+    AlertTexts alerts{AlertWindows::Form::TitleMessageButtonAction};
     std::vector<ValueMap> errors;
     int screensOpened = 0;
 };

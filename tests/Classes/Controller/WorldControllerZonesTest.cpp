@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "../Config/TableRows.h"
 #include "../Config/World/MapTables.h"
 #include "Config/ConfigManager.h"
@@ -259,11 +260,10 @@ protected:
         WorldDataManager::getInstance()->resetAllData();
         GameUser::getInstance()->setId("me");
         GameUser::getInstance()->setWorldServerId(1);
-        WindowController::getInstance()->setAlertDisplay(
-            [this](const WindowController::Alert& alert) { alerts.push_back(alert); });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
     }
     void TearDown() override {
-        WindowController::getInstance()->setAlertDisplay(nullptr);
+        alerts.detach();
         WorldDataManager::getInstance()->resetAllData();
         popup_test::PopupStage::TearDown();
     }
@@ -283,7 +283,7 @@ protected:
             engine::ValueMap{{"server_id", serverId}, {"status", status}, {"kingdom_uid", "k"}});
     }
 
-    std::vector<WindowController::Alert> alerts;
+    AlertList alerts;
 };
 
 }  // namespace
@@ -307,11 +307,11 @@ TEST_F(WorldZonesWindowTest, KingdomCityWindowOrTheWarAlertByZoneAndWarState) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.tile.x) + "," + std::to_string(c.tile.y) + "," + std::to_string(c.tile.z));
-        const size_t before = stack().size();
         alerts.clear();
+        const size_t before = stack().size();
         world()->showKingdomCityWindow(c.tile);
-        ASSERT_EQ(stack().size(), before + (c.window ? 1 : 0));
         ASSERT_EQ(alerts.size(), c.alert ? 1u : 0u);
+        ASSERT_EQ(stack().size(), before + (c.window || c.alert ? 1 : 0));
         if (c.window) {
             auto* window = top<WorldKingdomCityWindow>();
             ASSERT_NE(window, nullptr);

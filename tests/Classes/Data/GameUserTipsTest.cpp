@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "Data/Alliance/AllianceDataManager.h"
 #include "Data/GameUser.h"
 
 namespace {
@@ -12,17 +13,21 @@ class GameUserTipsTest : public GameUserFixture {
 protected:
     void SetUp() override {
         GameUserFixture::SetUp();
-        user->setAllianceTest([this] { return inAlliance; });
+        join(false);
     }
-
-    bool inAlliance = false;
+    void TearDown() override {
+        join(false);
+        GameUserFixture::TearDown();
+    }
+    // The player's membership as the alliance store holds it.
+    static void join(bool inAlliance) { AllianceDataManager::getInstance()->setAllianceId(inAlliance ? "al1" : ""); }
 };
 }  // namespace
 
 TEST_F(GameUserTipsTest, MergesReplaceTheKeysTheyCarryAndKeepTheOthers) {
     user->addTips({{"alliance_gift_nums", 3}});
     user->addTips({{"alliance_news_nums", 1}});
-    inAlliance = true;
+    join(true);
     EXPECT_EQ(user->getAllianceGiftCount(), 3);
     EXPECT_EQ(user->getAllianceNewsCount(), 1);
     user->addTips({{"alliance_gift_nums", 0}});
@@ -53,24 +58,24 @@ TEST_F(GameUserTipsTest, AllianceBadgesShowInsideAnAllianceAndInvitationsOutside
     };
     for (const Counter& counter : counters) {
         SCOPED_TRACE(counter.name);
-        inAlliance = true;
+        join(true);
         EXPECT_EQ(counter.read(), counter.inside);
-        inAlliance = false;
+        join(false);
         EXPECT_EQ(counter.read(), counter.outside);
     }
 }
 
 TEST_F(GameUserTipsTest, NegativeBadgeCountsReadAsZero) {
     user->addTips({{"alliance_war_attack_nums", -2}, {"alliance_war_defense_nums", 5}, {"alliance_invite_nums", -8}});
-    inAlliance = true;
+    join(true);
     EXPECT_EQ(user->getAllianceWarAttackCount(), 0);
     EXPECT_EQ(user->getAllianceWarCount(), 5);
-    inAlliance = false;
+    join(false);
     EXPECT_EQ(user->getAllianceInviteCount(), 0);
 }
 
 TEST_F(GameUserTipsTest, WithoutMembershipDataThePlayerHasNoAlliance) {
-    user->setAllianceTest(nullptr);
+    AllianceDataManager::getInstance()->resetAllData();
     user->addTips({{"alliance_gift_nums", 3}, {"alliance_invite_nums", 2}});
     EXPECT_EQ(user->getAllianceGiftCount(), 0);
     EXPECT_EQ(user->getAllianceInviteCount(), 2);

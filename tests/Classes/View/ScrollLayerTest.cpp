@@ -138,8 +138,8 @@ TEST_F(ScrollLayerTest, TheTutorialFiltersTapsOnTheList) {
         list->touchesBegan(touchAt(300, 500), nullptr);
         EXPECT_EQ(list->touchesEnded(touchAt(305, 505), nullptr), c.result) << where;
         EXPECT_EQ(list->clicks, c.clicks) << where;
-        EXPECT_EQ(TutorialUIManager::getInstance()->getForceUpdateCount(), c.forceUpdates) << where;
-        EXPECT_EQ(TutorialUIManager::getInstance()->getFinishGoToCount(), c.goToEnds) << where;
+        EXPECT_EQ(stepFinished(7), c.forceUpdates == 1) << where;
+        EXPECT_EQ(goToEnded(), c.goToEnds == 1) << where;
     }
 }
 

@@ -195,8 +195,8 @@ TEST_F(TableViewLayerTest, TheTutorialFiltersTapsOnTheTable) {
             std::vector<bool>{c.answers.inGuide, c.answers.guide, c.answers.onButton, c.answers.handles});
         EXPECT_EQ(table->touchesEnded(touchAt(300, 600), nullptr), c.result) << where;
         EXPECT_EQ(table->clicks, c.clicks) << where;
-        EXPECT_EQ(TutorialUIManager::getInstance()->getForceUpdateCount(), c.forceUpdates) << where;
-        EXPECT_EQ(TutorialUIManager::getInstance()->getFinishGoToCount(), c.goToEnds) << where;
+        EXPECT_EQ(stepFinished(7), c.forceUpdates == 1) << where;
+        EXPECT_EQ(goToEnded(), c.goToEnds == 1) << where;
     }
 }
 

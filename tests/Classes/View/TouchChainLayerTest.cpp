@@ -289,10 +289,8 @@ TEST_F(ScreenLayerTutorialTest, TapOnTheStepsButtonAdvancesTheTutorial) {
     EXPECT_TRUE(menu->isInGuide());
     tap(220, 210);
     EXPECT_EQ(menu->clicks, 1);
-    EXPECT_EQ(TutorialUIManager::getInstance()->getForceUpdateCount(), 1);
-    EXPECT_EQ(TutorialUIManager::getInstance()->getFinishGoToCount(), 0);
-    // The step had no next one: the tutorial ended.
-    EXPECT_EQ(TutorialUIManager::getInstance()->getNewTutorialConfig(), nullptr);
+    // The step is finished: its next one plays.
+    EXPECT_TRUE(stepFinished(7));
 }
 
 TEST_F(ScreenLayerTutorialTest, ButtonClippedByItsPanelIsTappedOnlyWhereItShows) {
@@ -307,13 +305,12 @@ TEST_F(ScreenLayerTutorialTest, ButtonClippedByItsPanelIsTappedOnlyWhereItShows)
     playStep(7, "1|button_mianqueue_free", false, 2);
     tap(280, 210);  // on the button, past the panel's edge
     EXPECT_EQ(menu->clicks, 0);
-    EXPECT_EQ(TutorialUIManager::getInstance()->getFinishGoToCount(), 1);
     // The miss ended the go-to; the step played again, the visible part counts.
-    EXPECT_EQ(TutorialUIManager::getInstance()->getNewTutorialConfig(), nullptr);
+    EXPECT_TRUE(goToEnded());
     playStep(7, "1|button_mianqueue_free", false, 2);
     tap(240, 210);
     EXPECT_EQ(menu->clicks, 1);
-    EXPECT_EQ(TutorialUIManager::getInstance()->getForceUpdateCount(), 1);
+    EXPECT_TRUE(stepFinished(7));
 }
 
 TEST_F(ScreenLayerTutorialTest, UnhandledTapOnTheButtonLeavesTheStep) {
@@ -322,8 +319,7 @@ TEST_F(ScreenLayerTutorialTest, UnhandledTapOnTheButtonLeavesTheStep) {
     playStep(7, "1|button_mianqueue_free", false, 2);
     tap(220, 210);
     EXPECT_EQ(menu->clicks, 1);
-    EXPECT_EQ(TutorialUIManager::getInstance()->getForceUpdateCount(), 0);
-    EXPECT_NE(TutorialUIManager::getInstance()->getNewTutorialConfig(), nullptr);
+    EXPECT_EQ(playingStep(), 7);
     // The layer kept the release all the same.
     EXPECT_EQ(log, (Log{"below:began"}));
 }
@@ -333,7 +329,7 @@ TEST_F(ScreenLayerTutorialTest, TapElsewhereEndsTheGoToAndIsNotPassedOn) {
     playStep(7, "1|button_mianqueue_free", false, 2);
     tap(500, 800);
     EXPECT_EQ(menu->clicks, 0);
-    EXPECT_EQ(TutorialUIManager::getInstance()->getFinishGoToCount(), 1);
+    EXPECT_TRUE(goToEnded());
     // The layer answered false: the release went on down the chain.
     EXPECT_EQ(log, (Log{"below:began", "below:ended"}));
 }
@@ -350,7 +346,7 @@ TEST_F(ScreenLayerTutorialTest, StepOfAnotherScreenClassIsNotThisLayers) {
     EXPECT_EQ(layer->getUIButton(&align), nullptr);
     tap(500, 800);
     EXPECT_EQ(layer->clicks, 1);
-    EXPECT_EQ(TutorialUIManager::getInstance()->getFinishGoToCount(), 0);
+    EXPECT_EQ(playingStep(), 7);
 }
 
 TEST_F(ScreenLayerTutorialTest, GuideIdsDecideWhetherTheStepConcernsTheNode) {
@@ -517,18 +513,17 @@ TEST_F(ScreenLayerTutorialTest, FullScreenStepTapsOnlyItsButton) {
 
     tap(500, 800);
     EXPECT_EQ(screen->clicks, 0);
-    EXPECT_EQ(TutorialUIManager::getInstance()->getFinishGoToCount(), 1);
     EXPECT_EQ(log, (Log{"sub:began"}));
 
     // The miss ended the go-to; the step played again.
-    EXPECT_EQ(TutorialUIManager::getInstance()->getNewTutorialConfig(), nullptr);
+    EXPECT_TRUE(goToEnded());
     playStep(5, "2|button_building_upgrade1", false, 2);
     drag(220, 210, 220, 300);
     EXPECT_EQ(screen->clicks, 0);
 
     tap(220, 210);
     EXPECT_EQ(screen->clicks, 1);
-    EXPECT_EQ(TutorialUIManager::getInstance()->getForceUpdateCount(), 1);
+    EXPECT_TRUE(stepFinished(5));
 }
 
 TEST_F(ScreenLayerTutorialTest, ScreenPassesReleasesToASubLayerInTheStep) {

@@ -1,7 +1,7 @@
 #pragma once
 // A running main scene on a 640 x 1136 view (one frame pixel per design
-// point), a manual clock, no tutorial step, and nodes that record what the
-// chain hands them. Points are given in design points (y up) and turned into
+// point), a manual clock, the guide overlay with no tutorial step, and nodes
+// that record what the chain hands them. Points are given in design points (y up) and turned into
 // the view's frame pixels (y down) for its touch helpers.
 
 #include <gtest/gtest.h>
@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "../Config/TableRows.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Tutorial/TutorialUIManager.h"
+#include "View/Guide/NewTutorialLayer.h"
 #include "View/MainScene.h"
 #include "View/TouchChainNode.h"
 #include "core/Clock.h"
@@ -74,16 +76,26 @@ private:
     Log* log_ = nullptr;
 };
 
-// A main scene without its fixed layers: the chain holds the test's nodes
-// only, and the UI facade's registration stays as the test sets it.
+// A main scene without its fixed layers but the guide overlay, which stays
+// out of the chain: the chain holds the test's nodes only, and the UI
+// facade's registration stays as the test sets it.
 class ChainScene : public MainScene {
 public:
     static ChainScene* create() { return engine::initAutoreleased(new (std::nothrow) ChainScene()); }
     void update(float) override {}
 
 protected:
-    void initLayers() override {}
+    void initLayers() override {
+        NewTutorialLayer* overlay = NewTutorialLayer::create();
+        if (overlay == nullptr) return;
+        overlay->setTag(NewTutorialLayer::kTag);
+        addChild(overlay, NewTutorialLayer::kTag);
+    }
 };
+
+// The step that follows every step playStep makes, so that a finished step
+// shows as this one and an ended go-to as no step at all.
+inline constexpr int kNextStepOffset = 1000;
 
 class Stage : public ::testing::Test {
 protected:
@@ -134,16 +146,26 @@ protected:
         return node;
     }
 
-    // Makes a step of the tutorial current.
+    // Makes a step of the tutorial current: the step table holds it and its
+    // next step (kNextStepOffset further, of the same kind) only.
     static std::shared_ptr<NewTutorialConfig> playStep(int id, const std::string& area, bool forced, int type = 1) {
-        auto step = std::make_shared<NewTutorialConfig>();
-        step->setId(id);
-        step->setArea(area);
-        step->setTypeArea(0);
-        step->setForce(forced ? 1 : 0);
-        step->setType(type);
+        NewTutorialConfig::clearNewTutorialConfigs();
+        NewTutorialConfig::loadNewTutorialConfigFromTable(tableOfRows({
+            {{"id", id}, {"next", id + kNextStepOffset}, {"type", type}, {"area", area}, {"type_area", 0},
+             {"force", forced ? 1 : 0}},
+            {{"id", id + kNextStepOffset}, {"type", type}},
+        }));
+        std::shared_ptr<NewTutorialConfig> step = NewTutorialConfig::getNewTutorialConfig(id);
         TutorialUIManager::getInstance()->setNewTutorialConfig(step);
         return step;
+    }
+    // What became of the step playStep made: finished (its next one plays),
+    // its go-to ended (no step), or still playing.
+    static bool stepFinished(int id) { return playingStep() == id + kNextStepOffset; }
+    static bool goToEnded() { return playingStep() == 0; }
+    static int playingStep() {
+        const std::shared_ptr<NewTutorialConfig> step = TutorialUIManager::getInstance()->getNewTutorialConfig();
+        return step != nullptr ? step->getId() : 0;
     }
 
     engine::GlView* view = nullptr;

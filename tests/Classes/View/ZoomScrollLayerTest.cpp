@@ -146,8 +146,8 @@ TEST_F(ZoomScrollLayerTest, TheTutorialFiltersTapsOnTheMap) {
             std::vector<bool>{c.answers.inGuide, c.answers.guide, c.answers.onButton, c.answers.handles});
         EXPECT_EQ(map->touchesEnded(touchAt(300, 500), nullptr), c.result) << where;
         EXPECT_EQ(map->clicks, c.clicks) << where;
-        EXPECT_EQ(TutorialUIManager::getInstance()->getForceUpdateCount(), c.forceUpdates) << where;
-        EXPECT_EQ(TutorialUIManager::getInstance()->getFinishGoToCount(), c.goToEnds) << where;
+        EXPECT_EQ(stepFinished(7), c.forceUpdates == 1) << where;
+        EXPECT_EQ(goToEnded(), c.goToEnds == 1) << where;
     }
 }
 

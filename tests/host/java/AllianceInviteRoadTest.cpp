@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "Constants/CommonUtils.h"
 #include "Controller/WindowController.h"
 #include "Data/Alliance/AllianceDataManager.h"
@@ -92,13 +93,11 @@ protected:
         useShippedLayouts();
         // The shipped global settings: the proposed players are on.
         GlobalData::purge();
-        WindowController::getInstance()->setAlertDisplay([this](const WindowController::Alert& alert) {
-            alerts.push_back(alert.titleKey + "/" + alert.message);
-        });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/../../../Classes/fixtures/alerts");
         ASSERT_NO_FATAL_FAILURE(openMainScene());
     }
     void TearDown() override {
-        WindowController::getInstance()->setAlertDisplay({});
+        alerts.detach();
         if (scene != nullptr) scene->removeAllChildren();
         engine::Director::getInstance().step(0.02f);
         MailDataManager::getInstance()->resetUserSearchResults();
@@ -151,7 +150,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(endOfWait(answer, ended, [] { engine::Clock::advance(31000); }));
     }
 
-    std::vector<std::string> alerts;
+    AlertTexts alerts{AlertWindows::Form::TitleMessage};
 };
 
 TEST_P(AllianceInviteRoadTest, TheLeadershipDecidesWithdrawsSearchesAndInvitesOverTheServer) {

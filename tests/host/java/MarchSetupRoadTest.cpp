@@ -63,7 +63,6 @@ protected:
         WorldDataManager::getInstance()->resetAllData();
     }
     void TearDown() override {
-        WindowController::getInstance()->setAlertDisplay(nullptr);
         WorldDataManager::getInstance()->resetAllData();
         RoadTest::TearDown();
         GameUser::getInstance()->resetAllData();

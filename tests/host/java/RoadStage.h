@@ -330,7 +330,6 @@ protected:
         }));
         joinAllianceAtServerNow();
         if (userAsksAlliance) {
-            GameUser::getInstance()->setAllianceTest([] { return AllianceDataManager::getInstance()->hasAlliance(); });
         }
         ASSERT_NO_FATAL_FAILURE(openMainScene());
     }

@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/ui.h"
 #include "Controller/WindowController.h"
@@ -102,8 +103,7 @@ protected:
         UserDataManager::getInstance()->resetAllData();
         MailDataManager::getInstance()->resetAllData();
         WorldDataManager::getInstance()->resetAllData();
-        WindowController::getInstance()->setAlertDisplay(
-            [this](const WindowController::Alert& alert) { alerts.push_back(alert.titleKey); });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/../../../Classes/fixtures/alerts");
         // The case's own request is answered as the test chooses; the others are taken.
         const auto& [own, answer] = GetParam();
         std::string scenario = road::fixture("shop_settings/session.json");
@@ -119,7 +119,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openMainScene());
     }
     void TearDown() override {
-        WindowController::getInstance()->setAlertDisplay(nullptr);
+        alerts.detach();
         engine::Clock::useSystemClock();
         UserDataManager::getInstance()->resetAllData();
         MailDataManager::getInstance()->resetAllData();
@@ -159,7 +159,7 @@ protected:
         return search;
     }
 
-    std::vector<std::string> alerts;
+    AlertTexts alerts{AlertWindows::Form::Title};
 };
 
 TEST_P(ShopSettingsRoadTest, TheRequestTravelsOnceAndItsWaitEnds) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "Config/Effect/CityBuffDesc.h"
 #include "Controller/WindowController.h"
 #include "Controller/WorldController.h"
@@ -65,7 +66,7 @@ protected:
         CityBuffDesc::addCityBuffDesc({{"id", engine::Value(1300)}, {"status", engine::Value("100")}});
     }
     void TearDown() override {
-        WindowController::getInstance()->setAlertDisplay(nullptr);
+        alerts.detach();
         CityBuffDesc::clearCityBuffDescs();
         WorldDataManager::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->resetAllData();
@@ -81,8 +82,7 @@ protected:
         scenario = road::replaced(scenario, "\"@INVITE@\"", answers.invite);
         ASSERT_NO_FATAL_FAILURE(logInOn(scenario, {}, [] { return GameUser::getInstance()->getIdleMarchQueue() != nullptr; }));
         ASSERT_NO_FATAL_FAILURE(openMainScene());
-        WindowController::getInstance()->setAlertDisplay(
-            [this](const WindowController::Alert& alert) { alerts.push_back(alert.titleKey + "/" + alert.message); });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/../../../Classes/fixtures/alerts");
     }
     // A city of another player on the map near the player's (10, 20).
     static int64_t storeCity(const std::string& alliance, bool open, int guard = 0) {
@@ -102,7 +102,7 @@ protected:
 
     void joinApplyAndInvite(bool accepted);
 
-    std::vector<std::string> alerts;
+    AlertTexts alerts{AlertWindows::Form::TitleMessage};
 };
 
 TEST_F(TileActionsRoadTest, AScoutReachesTheServerAndItsSuccessSetsTheMarchOut) {

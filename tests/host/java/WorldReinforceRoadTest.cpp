@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "Config/Effect/CityBuffDesc.h"
 #include "Controller/WindowController.h"
 #include "Controller/WorldController.h"
@@ -50,7 +51,7 @@ protected:
         ASSERT_NE(AllianceManager::getInstance(), nullptr);
     }
     void TearDown() override {
-        WindowController::getInstance()->setAlertDisplay(nullptr);
+        alerts.detach();
         CityBuffDesc::clearCityBuffDescs();
         WorldDataManager::getInstance()->resetAllData();
         RoadTest::TearDown();
@@ -67,8 +68,7 @@ protected:
         joinAllianceAtServerNow();
         // The protection shield's record, for the shield check before a march setup.
         CityBuffDesc::addCityBuffDesc({{"id", Value(1300)}, {"status", Value("100")}});
-        WindowController::getInstance()->setAlertDisplay(
-            [this](const WindowController::Alert& alert) { alerts.push_back(alert.titleKey + "/" + alert.message); });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/../../../Classes/fixtures/alerts");
         WorldManager::getInstance()->doGetMapData(kAllyCity);
         ASSERT_TRUE(pumpUntil([] {
             return WorldDataManager::getInstance()->getTileData(TileData::generateId(kMonster)) != nullptr;
@@ -81,7 +81,7 @@ protected:
                std::to_string(static_cast<int>(t.serverId));
     }
 
-    std::vector<std::string> alerts;
+    AlertTexts alerts{AlertWindows::Form::TitleMessage};
 };
 
 }  // namespace

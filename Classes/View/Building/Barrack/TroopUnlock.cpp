@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "Config/Arm/ArmConfig.h"
 #include "Config/ConfigManager.h"
@@ -13,17 +12,6 @@
 #include "Data/Village.h"
 
 namespace troop_unlock {
-namespace {
-
-// Empty: the player's own levels.
-ResearchLevel& researchLevel() {
-    static ResearchLevel source;
-    return source;
-}
-
-}  // namespace
-
-void setResearchLevelSource(ResearchLevel source) { researchLevel() = std::move(source); }
 
 bool isTrainingBuildingOK(int unitId, int* requiredLevel) {
     int level = 0;
@@ -36,7 +24,7 @@ bool isTrainingBuildingOK(int unitId, int* requiredLevel) {
 bool isTrainingResearchOK(int unitId, int* researchId) {
     int tech = 0;
     BattleController* battle = BattleController::getInstance();
-    const bool met = battle != nullptr && battle->isTrainingResearchOK(unitId, tech, researchLevel());
+    const bool met = battle != nullptr && battle->isTrainingResearchOK(unitId, tech);
     if (researchId != nullptr) *researchId = tech;
     return met;
 }

@@ -2,22 +2,14 @@
 // Whether a soldier or trap kind may be trained, as the battle controller
 // answers it: the record's unlock flag is above 0 and the unit's building and
 // research requirements ("id;level") are met; a unit without a rule or with a
-// requirement of another form is not. The research levels are the player's
-// unless a source is set (-1 for one never researched).
+// requirement of another form is not. The research levels are the player's.
 // GL thread.
-
-#include <functional>
 
 class ArmConfig;
 class BarrackData;
 class TrapData;
 
 namespace troop_unlock {
-
-// The player's level of a research (-1: never researched), for the research
-// requirement; an empty source puts the player's own back.
-using ResearchLevel = std::function<int(int researchId)>;
-void setResearchLevelSource(ResearchLevel source);
 
 // Met when the unit needs no building or the city has one of the type at the
 // level; requiredLevel gets the level named (0 when none).

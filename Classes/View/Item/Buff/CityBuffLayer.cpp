@@ -238,7 +238,6 @@ MainScene* CityBuffLayer::getMainScene() const {
 }
 
 void CityBuffLayer::updateCityBuff() {
-    ++updates;
     if (sheetLoader) return;
     sheetLoader =
         std::make_shared<AsyncImageLoader>(kSheetImage, kSheetList, [this](engine::Texture*) { loadingResourceFinished(); });

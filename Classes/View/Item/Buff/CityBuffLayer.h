@@ -86,7 +86,6 @@ public:
     void initListLayer();
     MainScene* getMainScene() const;
 
-    int getUpdateCount() const { return updates; }
     engine::Widget* getRootWidget() const { return rootWidget; }
     engine::Widget* getImageWidget() const { return imageWidget; }
     engine::Widget* getTipWidget() const { return tipWidget; }
@@ -100,5 +99,4 @@ protected:
     engine::Widget* tipWidget = nullptr;
     CityBuffTableViewLayer* listLayer = nullptr;
     std::shared_ptr<AsyncImageLoader> sheetLoader;
-    int updates = 0;
 };

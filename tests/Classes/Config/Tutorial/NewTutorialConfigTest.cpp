@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../../View/TouchChainStage.h"
 #include "../TableRows.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Data/GameUser.h"
@@ -135,14 +136,28 @@ TEST_F(NewTutorialConfigTest, TriggerLookupTakesTheLowestIdWhateverItsType) {
     EXPECT_EQ(NewTutorialConfig::getNewTutorialConfig(31), nullptr);
 }
 
-TEST_F(NewTutorialConfigTest, EnforcedWhileAForcedStepPlaysAfterTheNewUserTutorial) {
+// The step plays on the running scene's guide overlay.
+class EnforcedTutorialTest : public chain_test::Stage {
+protected:
+    void TearDown() override {
+        chain_test::Stage::TearDown();
+        GameUser::getInstance()->setGeneral(nullptr);
+    }
+    static void setGeneralLevel(int level) {
+        auto general = std::make_shared<General>();
+        general->setLevel(level);
+        GameUser::getInstance()->setGeneral(general);
+    }
+};
+
+TEST_F(EnforcedTutorialTest, EnforcedWhileAForcedStepPlaysAfterTheNewUserTutorial) {
     setGeneralLevel(5);
     EXPECT_FALSE(NewTutorialConfig::isInEnforcedTutorial());
     TutorialUIManager::getInstance()->setNewTutorialConfig(step({{"type", "1"}, {"force", "1"}}));
     EXPECT_TRUE(NewTutorialConfig::isInEnforcedTutorial());
     TutorialUIManager::getInstance()->setNewTutorialConfig(step({{"type", "2"}, {"force", "0"}}));
     EXPECT_FALSE(NewTutorialConfig::isInEnforcedTutorial());
-    load({{{"id", "1"}}});
+    NewTutorialConfig::loadNewTutorialConfigFromTable(tableOfRows({{{"id", "1"}}}));
     setGeneralLevel(2);
     EXPECT_TRUE(NewTutorialConfig::isInEnforcedTutorial());
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "Config/Effect/EffectDesc.h"
 #include "Config/Equipment/EquipmentConfig.h"
 #include "Config/Equipment/MaterialDesc.h"
@@ -245,10 +246,9 @@ class AllianceGateTest : public UiStage {
 protected:
     void SetUp() override {
         UiStage::SetUp();
-        WindowController::getInstance()->setAlertDisplay(
-            [this](const WindowController::Alert& alert) { alerts_.push_back(alert); });
+        alerts_.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
     }
-    std::vector<WindowController::Alert> alerts_;
+    AlertList alerts_;
 };
 
 }  // namespace

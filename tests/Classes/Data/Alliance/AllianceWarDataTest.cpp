@@ -212,7 +212,7 @@ TEST_F(AllianceWarDataTest, AnUpdateNeverCreatesAWarAndRemovingAnUnknownOneChang
 
 namespace {
 
-TEST(GameUserAllianceTest, MembershipFollowsTheAllianceDataUnlessATestAnswers) {
+TEST(GameUserAllianceTest, MembershipFollowsTheAllianceData) {
     GameUser* user = GameUser::getInstance();
     AllianceDataManager* alliance = AllianceDataManager::getInstance();
     user->resetAllData();
@@ -222,12 +222,15 @@ TEST(GameUserAllianceTest, MembershipFollowsTheAllianceDataUnlessATestAnswers) {
     EXPECT_TRUE(user->isInAlliance());
     user->addTips({{"alliance_war_attack_nums", 3}});
     EXPECT_EQ(user->getAllianceWarAttackCount(), 3);
-    // A test's own answer wins over the data.
-    user->setAllianceTest([] { return false; });
+    // Leaving: the badges go with the membership.
+    alliance->setAllianceId("");
     EXPECT_FALSE(user->isInAlliance());
     EXPECT_EQ(user->getAllianceWarAttackCount(), 0);
-    user->setAllianceTest(nullptr);
-    alliance->setAllianceId("");
+    // The server's membership record brings it back.
+    alliance->addMemberInfo({{"alliance_id", "a2"}});
+    EXPECT_TRUE(user->isInAlliance());
+    EXPECT_EQ(user->getAllianceWarAttackCount(), 3);
+    alliance->resetAllData();
     EXPECT_FALSE(user->isInAlliance());
     user->resetAllData();
 }

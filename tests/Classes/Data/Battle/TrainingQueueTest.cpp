@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Battle/HospitalQueue.h"
 #include "Data/Battle/TrainingQueue.h"
 #include "Data/Battle/TrapQueue.h"
@@ -79,9 +80,9 @@ TEST(TrainingQueueTest, TroopQueuesSpeedUpWhileBusyAndWriteTheirClientForm) {
                           {"help_id", 0}});
     EXPECT_TRUE(healing.canSpeedup());
     EXPECT_FALSE(healing.canHelp());  // no alliance
-    GameUser::getInstance()->setAllianceTest([] { return true; });
+    AllianceDataManager::getInstance()->setAllianceId("al1");
     EXPECT_TRUE(healing.canHelp());
-    GameUser::getInstance()->setAllianceTest(nullptr);
+    AllianceDataManager::getInstance()->setAllianceId("");
     EXPECT_EQ(healing.toValueMap().at("id"), engine::Value(51));
     EXPECT_EQ(healing.toValueMap().at("help_id"), engine::Value(0));
 }

@@ -1,3 +1,4 @@
+#include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Queue/BuildingQueue.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ protected:
         user()->setFreeTime(300);
     }
     void TearDown() override {
-        user()->setAllianceTest(nullptr);
+        AllianceDataManager::getInstance()->setAllianceId("");
         user()->setTimeDiff(0);
         user()->setFreeTime(0);
         engine::Clock::useSystemClock();
@@ -149,7 +150,7 @@ TEST_F(BuildingQueueTest, AnExtraBuilderNeedsEffectFourAndHelpNeedsAnAlliance) {
 
     BuildingQueue running = queueEnding(1, kServerNow + 3600000);
     EXPECT_FALSE(running.canHelp());  // no alliance
-    user()->setAllianceTest([] { return true; });
+    AllianceDataManager::getInstance()->setAllianceId("al1");
     EXPECT_TRUE(running.canHelp());
     running.setHelped(-1);
     EXPECT_FALSE(running.canHelp());

@@ -1,3 +1,4 @@
+#include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Queue/ResearchQueue.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ protected:
         GameUser::getInstance()->setTimeDiff(0);
     }
     void TearDown() override {
-        GameUser::getInstance()->setAllianceTest(nullptr);
+        AllianceDataManager::getInstance()->setAllianceId("");
         engine::Clock::useSystemClock();
     }
 };
@@ -46,7 +47,7 @@ TEST_F(ResearchQueueTest, BusyUntilTheServerSaysOtherwise) {
     EXPECT_TRUE(queue.isBusy());
     EXPECT_TRUE(queue.canSpeedup());
     EXPECT_FALSE(queue.canHelp());
-    GameUser::getInstance()->setAllianceTest([] { return true; });
+    AllianceDataManager::getInstance()->setAllianceId("al1");
     EXPECT_TRUE(queue.canHelp());
     queue.setStatus(0);
     queue.setEndTime(kNow + 1);

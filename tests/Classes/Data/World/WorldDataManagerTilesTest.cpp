@@ -2,14 +2,11 @@
 
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "../../../support/LogCapture.h"
 #include "Config/World/MonsterDesc.h"
 #include "Data/Effect/CityBuffData.h"
 #include "Data/GameUser.h"
@@ -22,7 +19,6 @@ namespace {
 using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;
-using Step = WorldDataManager::TileStep;
 
 class WorldDataManagerTilesTest : public ::testing::Test {
 protected:
@@ -31,7 +27,6 @@ protected:
         store()->resetAllData();
     }
     void TearDown() override {
-        store()->setTileStepHook(nullptr);
         store()->resetAllData();
         GameUser::getInstance()->setWorldServerId(0);
     }
@@ -196,81 +191,6 @@ TEST_F(WorldDataManagerTilesTest, ResetAllDataEmptiesTheTilesAndAHolderKeepsItsR
     store()->addTileDatas(answer({tile(10, 20, 3, TileData::City, 5)}));
     EXPECT_NE(store()->getTileData(id(10, 20, 3)), held);
     EXPECT_EQ(held->getLevel(), 4);
-}
-
-// A step that throws under the tile lock is logged and the operation goes on
-// as far as it can.
-TEST_F(WorldDataManagerTilesTest, AFailingLockedStepIsLoggedAndTheRestGoesOn) {
-    const int64_t a = id(10, 20, 3);
-    const int64_t b = id(12, 20, 3);
-    struct Case {
-        const char* name;
-        Step failing;
-        std::function<void()> act;
-        std::function<void()> check;
-    };
-    std::shared_ptr<TileData> held;
-    const std::vector<Case> cases = {
-        {"a look-up answers null", Step::Find, [] {},
-         [&] {
-             EXPECT_EQ(store()->getTileData(a), nullptr);
-         }},
-        {"a reset does nothing", Step::Reset, [&] { store()->resetTileData(a); },
-         [&] { EXPECT_NE(store()->getTileData(a), nullptr); }},
-        {"a failed drop goes on with the next id", Step::Drop,
-         [&] { store()->addTileDatas(answer({}, {a, b})); },
-         [&] {
-             EXPECT_NE(store()->getTileData(a), nullptr);
-             EXPECT_EQ(store()->getTileData(b), nullptr);
-         }},
-        {"a failed re-read stores a new record", Step::Reread,
-         [&] { store()->addTileDatas(answer({tile(10, 20, 3, TileData::Camp, 8)})); },
-         [&] {
-             const std::shared_ptr<TileData> now = store()->getTileData(a);
-             ASSERT_NE(now, nullptr);
-             EXPECT_NE(now, held);
-             EXPECT_EQ(now->getLevel(), 8);
-             EXPECT_EQ(held->getLevel(), 4);
-         }},
-        {"a failed merge goes on with the next tile", Step::Merge,
-         [&] { store()->addTileDatas(answer({tile(20, 20, 3, TileData::City), tile(22, 20, 3, TileData::City)})); },
-         [&] {
-             const bool first = store()->getTileData(id(20, 20, 3)) != nullptr;
-             const bool second = store()->getTileData(id(22, 20, 3)) != nullptr;
-             EXPECT_NE(first, second);
-         }},
-        {"a failed clear still clears the other tables", Step::Clear, [] { store()->resetAllData(); },
-         [&] {
-             EXPECT_NE(store()->getTileData(a), nullptr);
-             EXPECT_EQ(store()->getKingdomWarData(5), nullptr);
-         }},
-    };
-    for (const bool logic : {true, false}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (logic ? " (logic error)" : " (error)"));
-            store()->setTileStepHook(nullptr);
-            store()->resetAllData();
-            store()->addTileDatas(answer({tile(10, 20, 3, TileData::City, 4), tile(12, 20, 3, TileData::City)}));
-            store()->addKingdomWarData({{"server_id", 5}});
-            held = store()->getTileData(a);
-            ASSERT_NE(held, nullptr);
-
-            LogCapture logs;
-            bool failed = false;
-            store()->setTileStepHook([&](Step step) {
-                if (step != c.failing || failed) return;
-                failed = true;
-                if (logic) throw std::out_of_range("no such tile");
-                throw std::runtime_error("tile lost");
-            });
-            c.act();
-            if (c.failing == Step::Find) c.check();
-            EXPECT_TRUE(failed);
-            EXPECT_TRUE(logs.contains(logic ? "WorldDataManager logic error no such tile"
-                                            : "WorldDataManager error tile lost"));
-            if (c.failing != Step::Find) c.check();
-        }
-    }
 }
 
 // A thread re-reads the stored tiles while this one reads them: each read

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "../../Plugin/RecordingPlatformClient.h"
 #include "Constants/ui/ui.h"
 #include "Controller/WindowController.h"
@@ -55,12 +56,11 @@ protected:
         SFSClient::getInstance()->setPlatformClient(&transport_);
         GameUser::getInstance()->resetAllData();
         LocalDataManager::getInstance()->setUserTempPincode(-1);
-        WindowController::getInstance()->setAlertDisplay(
-            [this](const WindowController::Alert& alert) { alerts_.push_back(alert); });
+        alerts_.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
     }
     void TearDown() override {
         SFSClient::getInstance()->setPlatformClient(nullptr);
-        WindowController::getInstance()->setAlertDisplay(nullptr);
+        alerts_.detach();
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         engine::Log::setSink(previousSink_);
         touches_.release();
@@ -115,7 +115,7 @@ protected:
     engine::Scene* scene_ = nullptr;
     stagefixture::Touches touches_{960};
     RecordingPlatformClient transport_;
-    std::vector<WindowController::Alert> alerts_;
+    AlertList alerts_;
     std::mutex logMutex_;
     std::vector<std::string> logLines_;
     engine::LogSink previousSink_;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "../../Plugin/RecordingPlatformClient.h"
 #include "Config/LanguageConfig.h"
 #include "Constants/ui/ui.h"
@@ -68,8 +69,7 @@ protected:
         CommonPopupLayer::setLookup(nullptr);
         // Every text shows its key.
         LanguageConfig::getInstance()->clearStringMap();
-        WindowController::getInstance()->setAlertDisplay(
-            [this](const WindowController::Alert& alert) { alerts.push_back(alert); });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
         AccountManager::getInstance();
         transport.connected = true;
         transport.user = true;
@@ -84,7 +84,7 @@ protected:
     }
     void TearDown() override {
         SFSClient::getInstance()->setPlatformClient(nullptr);
-        WindowController::getInstance()->setAlertDisplay(nullptr);
+        alerts.detach();
         AccountController::getInstance()->setHooks(AccountController::Hooks{});
         CommonPopupLayer::setLookup(nullptr);
         LocalDataManager::getInstance()->clearUserAllBindInfo();
@@ -168,7 +168,7 @@ protected:
     MainScene* scene = nullptr;
     PopupLayer* popup = nullptr;
     RecordingPlatformClient transport;
-    std::vector<WindowController::Alert> alerts;
+    AlertList alerts;
 };
 
 }  // namespace account_test

@@ -143,7 +143,6 @@ protected:
         setGems(100);
         AllianceDataManager::getInstance()->setAllianceId("a1");
         // The queues ask the player state whether the player is in an alliance.
-        user->setAllianceTest([] { return AllianceDataManager::getInstance()->hasAlliance(); });
         transport.clear();
     }
     static void setGems(double gems) {

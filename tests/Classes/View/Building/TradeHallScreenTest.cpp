@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "SimpleBuildingStage.h"
 #include "Constants/ui/text.h"
 #include "2d/ColorLayer.h"
@@ -203,9 +204,8 @@ TEST_F(TradeHallScreenTest, TheResourceHelpButtonOfARowStartsHelpForItsMemberOnl
 TEST_F(TradeHallScreenTest, TheResourceHelpButtonOpensTheCaravanScreenThroughTheWorldsChecks) {
     GameUser::getInstance()->setWorldServerId(1);
     GameUser::getInstance()->getVillage()->fromValueMap({{"x", 100}, {"y", 100}});
-    std::vector<std::string> alerts;
-    WindowController::getInstance()->setAlertDisplay(
-        [&alerts](const WindowController::Alert& alert) { alerts.push_back(alert.titleKey + "/" + alert.message); });
+    AlertTexts alerts{AlertWindows::Form::TitleMessage};
+    alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
     BuildingTradeHallLayer* hall = openHall();
     ASSERT_NE(hall, nullptr);
     ValueMap near = member("u2", "bob");
@@ -221,13 +221,14 @@ TEST_F(TradeHallScreenTest, TheResourceHelpButtonOpensTheCaravanScreenThroughThe
     tapOn(alice->getRoot(), "Button_6");
     step();
     EXPECT_EQ(alerts, (std::vector<std::string>{"W500018/W500019"}));
+    // Answered, so that the next tap reaches the row.
+    ASSERT_TRUE(alerts.pressTop());
     tapOn(bob->getRoot(), "Button_6");
     step();
-    EXPECT_EQ(alerts.size(), 1u);
+    EXPECT_TRUE(alerts.empty());
     NewAllianceCaravanLayer* caravan = scene->getNewAllianceCaravanLayer();
     ASSERT_NE(caravan, nullptr);
     EXPECT_EQ(caravan->getLordId(), "u2");
-    WindowController::getInstance()->setAlertDisplay(nullptr);
 }
 
 TEST_F(TradeHallScreenTest, OutsideAnAllianceWithTheNewJoinFlowTheRecommendedAlliancesAreAskedFor) {

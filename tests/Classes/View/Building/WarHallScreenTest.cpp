@@ -47,7 +47,6 @@ protected:
         AllianceDataManager::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->setAllianceId("a1");
         GameUser::getInstance()->setId("me");
-        GameUser::getInstance()->setAllianceTest(nullptr);
     }
     void TearDown() override {
         GlobalData::purge();

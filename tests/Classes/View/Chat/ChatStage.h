@@ -75,7 +75,6 @@ protected:
         TutorialUIManager::getInstance()->reset();
         GameUser::getInstance()->resetAllData();
         GameUser::getInstance()->setId(kPlayer);
-        GameUser::getInstance()->setAllianceTest([] { return AllianceDataManager::getInstance()->hasAlliance(); });
         GameUser::getInstance()->getVillage()->fromValueMap({{"x", Value(120)}, {"y", Value(340)}});
         ChatDataManager::getInstance()->resetAllData();
         transport.connected = true;
@@ -95,7 +94,6 @@ protected:
         ChatUIManager::setBatchMeasure({});
         SFSClient::getInstance()->setPlatformClient(nullptr);
         AllianceDataManager::getInstance()->setAllianceId("");
-        GameUser::getInstance()->setAllianceTest(nullptr);
         GameUser::getInstance()->updateBlacklistDatas({{"blacklist", ValueVector{}}});
         GameUser::getInstance()->setId("");
         ChatDataManager::getInstance()->resetAllData();

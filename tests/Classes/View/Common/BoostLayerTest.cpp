@@ -123,9 +123,13 @@ TEST_F(BoostLayerTest, AnOwnedItemIsUsedAtOnceAndEveryRowWaitsUntilTheSpinnerTim
 }
 
 TEST_F(BoostLayerTest, AnItemNotOwnedIsBoughtAndUsedOnlyAfterTheConfirmation) {
-    BoostTableViewLayer::setShownItems([](int) { return std::vector<int>{200003, 200099}; });
-    openListed(builderQueue(), BoostLayer::RESEARCH);
-    BoostTableViewWidget* item = row(0);
+    // The list: the owned 200001 and 200002, 200003 on sale, one 200099 owned.
+    const engine::ValueMap items = itemList({{200099, 1}}, {200003});
+    openListed(builderQueue(), BoostLayer::RESEARCH, items);
+    BoostLayer* shown = chooser();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getListLayer()->getItemIds(), (std::vector<int>{200001, 200002, 200003, 200099}));
+    BoostTableViewWidget* item = row(2);
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(WidgetQueries::shown(item->getRowWidget(), "Panel_11"));
     EXPECT_FALSE(WidgetQueries::shown(item->getRowWidget(), "Panel_10"));
@@ -136,33 +140,39 @@ TEST_F(BoostLayerTest, AnItemNotOwnedIsBoughtAndUsedOnlyAfterTheConfirmation) {
     gemConfirm(false);
     EXPECT_TRUE(sentOf("bi").empty());
 
-    tapButton(row(0), "Panel_11");
+    tapButton(row(2), "Panel_11");
     gemConfirm(true);
     const auto bought = sentOf("bi");
     ASSERT_EQ(bought.size(), 1u);
     EXPECT_EQ(bought[0].getParams().at("item_id").asInt(), 200003);
     EXPECT_TRUE(bought[0].getParams().at("use").asBool());
-    EXPECT_TRUE(waits(button(row(0), "Panel_11")));
+    EXPECT_TRUE(waits(button(row(2), "Panel_11")));
 
-    // A refill ends the wait; an item without a price takes the tap and does nothing.
-    answer("egil", itemList());
-    EXPECT_FALSE(waits(button(row(0), "Panel_11")));
-    tapButton(row(1), "Panel_11");
+    // A refill ends the wait.
+    answer("egil", items);
+    EXPECT_FALSE(waits(button(row(2), "Panel_11")));
+    // The last 200099 goes elsewhere while its row still offers it: the item
+    // has no price, so the tap takes nothing and sends nothing.
+    GameUser::getInstance()->addItem({{"id", 200099}, {"uid", "u"}, {"item_id", 200099}, {"item_nums", 0}});
+    const std::size_t before = transport.sent().size();
+    tapButton(row(3), "Panel_10");
     EXPECT_EQ(gemConfirm(), nullptr);
-    EXPECT_EQ(sentOf("bi").size(), 1u);
+    EXPECT_EQ(transport.sent().size(), before);
+    EXPECT_FALSE(waits(button(row(3), "Panel_10")));
 }
 
 TEST_F(BoostLayerTest, WithoutTheGemsThePurchaseAsksNothingAndSendsNothing) {
     setGems(10);
-    BoostTableViewLayer::setShownItems([](int) { return std::vector<int>{200003}; });
-    openListed(builderQueue(), BoostLayer::RESEARCH);
-    tapButton(row(0), "Panel_11");
+    openListed(builderQueue(), BoostLayer::RESEARCH, itemList({}, {200003}));
+    ASSERT_NE(row(2), nullptr);
+    EXPECT_EQ(row(2)->getItemId(), 200003);
+    tapButton(row(2), "Panel_11");
     // The shared out-of-gems window, not the purchase's confirmation.
     ASSERT_NE(gemConfirm(), nullptr);
     EXPECT_NE(WidgetQueries::textOf(gemConfirm(), PopupLayer::kBodyText), "");
     gemConfirm(false);
     EXPECT_TRUE(sentOf("bi").empty());
-    EXPECT_FALSE(waits(button(row(0), "Panel_11")));
+    EXPECT_FALSE(waits(button(row(2), "Panel_11")));
 }
 
 TEST_F(BoostLayerTest, TheFreeFinishRowCountsDownToTheFreeWindowThenFinishesForFree) {

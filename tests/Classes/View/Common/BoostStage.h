@@ -3,8 +3,8 @@
 // (1 minute, 1 gem, 15 owned), 200002 (5 minutes, 4 gems, 2 owned), 200003
 // (1 hour, 40 gems, none owned), and 200099, the 8-hour item's texts with no
 // price (none owned). Their texts are the game's English ones. The chooser's
-// list offers what a test sets, else the owned speed-up items. Builder 12
-// works 600 s more on the farm 6; the free time is 300 s.
+// list offers the owned speed-up items and those the item list's answer puts
+// on sale. Builder 12 works 600 s more on the farm 6; the free time is 300 s.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "Config/Item/ItemDesc.h"
 #include "Data/Queue/BuildingQueue.h"
 #include "Data/Queue/IQueue.h"
+#include "Data/User/UserDataManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Common/BoostLayer.h"
 #include "View/Common/BoostTableViewLayer.h"
@@ -41,10 +42,9 @@ protected:
                                    {"icon", "icon_item_speedup"}, {"view_type", 1}});
         }
         own({{200001, 15}, {200002, 2}});
-        BoostTableViewLayer::setShownItems(nullptr);
     }
     void TearDown() override {
-        BoostTableViewLayer::setShownItems(nullptr);
+        UserDataManager::getInstance()->addOnSaleItemIds({{"on_sale_ids", engine::ValueVector{}}});
         ItemDesc::clearItemDescs();
         building_test::Stage::TearDown();
     }
@@ -64,6 +64,19 @@ protected:
                      engine::Value(engine::ValueMap{{"id", 1}, {"uid", "u"}, {"item_id", 200001}, {"item_nums", 15}}),
                      engine::Value(engine::ValueMap{{"id", 2}, {"uid", "u"}, {"item_id", 200002}, {"item_nums", 2}})}}};
     }
+    // The same with more stacks (item id, count) and the ids on sale.
+    static engine::ValueMap itemList(std::initializer_list<std::pair<int, int>> more, std::vector<int> onSale) {
+        engine::ValueMap answer = itemList();
+        engine::ValueVector& stacks = answer["item_list"].asValueVector();
+        for (const auto& [itemId, count] : more) {
+            stacks.push_back(engine::Value(
+                engine::ValueMap{{"id", itemId}, {"uid", "u"}, {"item_id", itemId}, {"item_nums", count}}));
+        }
+        engine::ValueVector ids;
+        for (int id : onSale) ids.emplace_back(id);
+        answer["on_sale_ids"] = ids;
+        return answer;
+    }
     std::shared_ptr<IQueue> builderQueue() const { return store()->getBuildingQueue(12); }
 
     // Opens the chooser as the openers do.
@@ -78,9 +91,13 @@ protected:
     }
     // The sheet loaded and the item list answered.
     BoostLayer* openListed(std::shared_ptr<IQueue> queue, int kind, bool keepOpen = false) {
+        return openListed(std::move(queue), kind, itemList(), keepOpen);
+    }
+    BoostLayer* openListed(std::shared_ptr<IQueue> queue, int kind, const engine::ValueMap& items,
+                           bool keepOpen = false) {
         BoostLayer* chooser = openChooser(std::move(queue), kind, keepOpen);
         engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT);
-        answer("egil", itemList());
+        answer("egil", items);
         return chooser;
     }
     BoostLayer* chooser() const { return dynamic_cast<BoostLayer*>(scene->getChildByTag(1540)); }

@@ -224,7 +224,9 @@ TEST_F(NewTutorialLayerTest, ANewPlayersChainIsWalkedByTapsAndSavedOnTheServer) 
 TEST_F(NewTutorialLayerTest, TheServiceAnswersForTheOverlay) {
     EXPECT_TRUE(tutorial()->isGuideDone(5)) << "no step";
     tutorial()->forceUpdateTutorial();
-    EXPECT_EQ(tutorial()->getForceUpdateCount(), 0) << "nothing without a step";
+    EXPECT_EQ(current(), 0) << "nothing without a step";
+    EXPECT_TRUE(savedSteps().empty()) << "nothing without a step";
+    EXPECT_EQ(overlay()->getGuideMode(), NewTutorialLayer::GuideMode::None);
     play(102);
     EXPECT_FALSE(tutorial()->isGuideDone(102));
     EXPECT_TRUE(tutorial()->isGuideDone(101));

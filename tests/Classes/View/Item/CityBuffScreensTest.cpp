@@ -73,9 +73,17 @@ TEST_F(CityBuffScreensTest, BuffsAreListedByTheirShowRuleInTheirOrder) {
     post("ui_city_buff_list_updated");
     EXPECT_EQ(rows(list), (std::vector<std::string>{"3p", "4p", "1p"}));
 
-    // A second update starts no second load.
+    // A second update starts no second load: the finished load's rebuild of
+    // the list does not run again, so a change not yet posted stays unseen.
+    const size_t children = screen->getChildren().size();
+    hold(31, 0);
     screen->updateCityBuff();
-    EXPECT_EQ(screen->getUpdateCount(), 2);
+    step(1.0f / 60, 3);
+    EXPECT_EQ(rows(list), (std::vector<std::string>{"3p", "4p", "1p"}));
+    EXPECT_EQ(screen->getListLayer(), list);
+    EXPECT_EQ(screen->getChildren().size(), children);
+    post("ui_city_buff_list_updated");
+    EXPECT_EQ(rows(list), (std::vector<std::string>{"4p", "1p"}));
 }
 
 TEST_F(CityBuffScreensTest, TheBuffsItemsAreUsedAndTheAnswerClosesTheList) {

@@ -1,7 +1,7 @@
 #pragma once
 // A running main scene (640 x 1136, manual clock) with the shipped layouts
 // and English texts, a logged-in game-server transport that records the
-// requests, the mail handlers in place, alerts recorded instead of shown,
+// requests, the mail handlers in place, the alerts read from their windows,
 // and the helpers the mail screens' tests share: a tap through the view on a
 // named widget, answers through the extension handler, and the requests sent.
 
@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "../../Plugin/RecordingPlatformClient.h"
 #include "../../Logic/Mail/MailWire.h"
 #include "Config/LanguageConfig.h"
@@ -77,12 +78,10 @@ protected:
         transport.connected = true;
         transport.user = true;
         SFSClient::getInstance()->setPlatformClient(&transport);
-        WindowController::getInstance()->setAlertDisplay([this](const WindowController::Alert& alert) {
-            alerts.push_back(alert.titleKey + "/" + alert.message + "/" + alert.buttonKey);
-        });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
     }
     void TearDown() override {
-        WindowController::getInstance()->setAlertDisplay({});
+        alerts.detach();
         SFSClient::getInstance()->setPlatformClient(nullptr);
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         MailDataManager::getInstance()->resetAllData();
@@ -159,5 +158,5 @@ protected:
     engine::GlView* view = nullptr;
     MainScene* scene = nullptr;
     RecordingPlatformClient transport;
-    std::vector<std::string> alerts;
+    AlertTexts alerts{AlertWindows::Form::TitleMessageButton};
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "../../Config/TableRows.h"
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
@@ -42,8 +43,7 @@ protected:
             engine::SpriteFrameCache::getInstance().addSpriteFrame(
                 engine::SpriteFrame::create(texture, engine::Rect(0, 0, 50, 50)), name);
         }
-        WindowController::getInstance()->setAlertDisplay(
-            [this](const WindowController::Alert& alert) { alerts.push_back(alert); });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
     }
     void TearDown() override {
         GameUser::getInstance()->setGeneral(nullptr);
@@ -66,7 +66,7 @@ protected:
     bool flipping() const { return message()->isVisible() && message()->getNumberOfRunningActions() > 0; }
     engine::Widget* confirm() const { return popup->getConfirmWindow(); }
 
-    std::vector<WindowController::Alert> alerts;
+    AlertList alerts;
 };
 
 TEST_F(PopupLayerMessageTest, TheMessageWindowIsBuiltWithTheLayerAndWaitsHidden) {

@@ -13,6 +13,7 @@
 
 #include "core/Random.h"
 #include "DeviceStandIn.h"
+#include "AlertWindows.h"
 #include "../../Config/TableDatabaseFile.h"
 #include "2d/Image.h"
 #include "2d/SpriteFrame.h"
@@ -143,15 +144,13 @@ protected:
         BuildingController::getInstance()->setMainMenuTopHeight(100);
         TutorialUIManager::getInstance()->reset();
         useDevice(3);
-        WindowController::getInstance()->setAlertDisplay([this](const WindowController::Alert& alert) {
-            alerts.push_back(alert.titleKey + "/" + alert.message + "/" + alert.buttonKey);
-        });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
         view = engine::GlView::create("small", 640, 1136);
         view->setDesignResolutionSize(640, 1136, engine::ResolutionPolicy::FixedWidth);
         engine::Director::getInstance().setGlView(view);
     }
     void TearDown() override {
-        WindowController::getInstance()->setAlertDisplay(nullptr);
+        alerts.detach();
         device_.reset();
         engine::Random::useSystemSource();
         TutorialUIManager::getInstance()->reset();
@@ -197,7 +196,7 @@ protected:
     }
 
     TableDatabaseFile tables;
-    std::vector<std::string> alerts;
+    AlertTexts alerts{AlertWindows::Form::TitleMessageButton};
     engine::GlView* view = nullptr;
     MainScene* scene = nullptr;
     VillageLayer* city = nullptr;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -251,13 +252,17 @@ TEST_F(VillageAmbientTest, ATutorialStepAcceptsTapsOnlyOnItsTargetAndADragEndsIt
     step(1.0f / 60, 2);
     EXPECT_NEAR(city->getRealCenterPos().x, 800, 0.5);
     // A program's camera move leaves the go-to step; the player's drag ends it.
-    const int finished = tutorial->getFinishGoToCount();
+    const auto playing = [tutorial] {
+        const std::shared_ptr<NewTutorialConfig> now = tutorial->getNewTutorialConfig();
+        return now != nullptr ? now->getId() : 0;
+    };
+    ASSERT_EQ(playing(), 501);
     city->centerMoveToInDuration(engine::Vec2(600, 600), 0.2f);
     step(0.1f, 4);
-    EXPECT_EQ(tutorial->getFinishGoToCount(), finished);
+    EXPECT_EQ(playing(), 501);
     step(1.0f / 60, 2);
     view->drag(engine::ViewPoint{300, 600}, engine::ViewPoint{200, 500}, 10, 1.0f / 60);
-    EXPECT_GT(tutorial->getFinishGoToCount(), finished);
+    EXPECT_EQ(playing(), 0) << "the go-to ended";
     tutorial->reset();
 }
 

@@ -337,6 +337,7 @@ TEST_F(VillageLayerTouchTest, TheMoveModesPickSwapAndExchangeThroughTheScriptedS
     alerts.clear();
     tapAt(bodyOf(worked));
     EXPECT_EQ(alerts, std::vector<std::string>{"W10000/W20001/B100033"});
+    ASSERT_TRUE(alerts.pressTop());
 
     // Pick the academy: the swap mode colours the targets.
     tapAt(bodyOf(academy));
@@ -353,6 +354,7 @@ TEST_F(VillageLayerTouchTest, TheMoveModesPickSwapAndExchangeThroughTheScriptedS
     alerts.clear();
     tapAt(middleOf(outer));
     EXPECT_EQ(alerts, std::vector<std::string>{"W10000/W20002/B100033"});
+    ASSERT_TRUE(alerts.pressTop());
 
     // A rebuild in the middle of the swap: the pick is found again by id.
     const int academyId = academy->getBuildingID();

@@ -2,8 +2,8 @@
 // A running main scene over the sample account's city: the sample tables, the
 // sample login's buildings and queues, the city's sprite sheets, pictures and
 // animations from the game's assets, a 640 x 1136 view with a manual clock,
-// requests recorded by a logged-in transport, and alerts recorded instead of
-// shown.
+// requests recorded by a logged-in transport, and alerts read from their
+// windows.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Random.h"
+#include "AlertWindows.h"
 #include "../../Config/TableDatabaseFile.h"
 #include "../../Plugin/RecordingPlatformClient.h"
 #include "2d/SpriteFrameCache.h"
@@ -95,8 +96,7 @@ protected:
         transport.connected = true;
         transport.user = true;
         SFSClient::getInstance()->setPlatformClient(&transport);
-        WindowController::getInstance()->setAlertDisplay(
-            [this](const WindowController::Alert& alert) { alerts.push_back(alert.titleKey + "/" + alert.message + "/" + alert.buttonKey); });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
         view = engine::GlView::create("city", kWidth, kHeight);
         view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::FixedWidth);
         director().setGlView(view);
@@ -109,7 +109,7 @@ protected:
     }
     void TearDown() override {
         SFSClient::getInstance()->setPlatformClient(nullptr);
-        WindowController::getInstance()->setAlertDisplay(nullptr);
+        alerts.detach();
         if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
         TutorialUIManager::getInstance()->reset();
         BuildingController::getInstance()->setMainMenuTopHeight(0);
@@ -151,7 +151,7 @@ protected:
 
     TableDatabaseFile tables;
     RecordingPlatformClient transport;
-    std::vector<std::string> alerts;
+    AlertTexts alerts{AlertWindows::Form::TitleMessageButton};
     engine::GlView* view = nullptr;
     MainScene* scene = nullptr;
     VillageLayer* city = nullptr;

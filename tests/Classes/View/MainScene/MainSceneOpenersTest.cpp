@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Controller/BuildingController.h"
+#include "Controller/GameController.h"
 #include "Controller/WindowController.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Building/Building.h"
@@ -39,10 +40,12 @@
 #include "View/NewAlliance/War/NewAllianceWarLayer.h"
 #include "View/Recharge/RechargeLayer.h"
 #include "View/Setting/Search/SettingSearchLayer.h"
+#include "View/Setting/SettingBlogLayer.h"
 #include "View/Setting/SettingLayer.h"
 #include "View/Task/TaskLayer.h"
 #include "View/Vip/VipLayer.h"
 #include "View/World/KingdomCity/WorldKingdomCityLayer.h"
+#include "AlertWindows.h"
 
 namespace scene_test {
 namespace {
@@ -51,7 +54,6 @@ class MainSceneOpenersTest : public SceneStage {
 protected:
     void TearDown() override {
         AllianceDataManager::getInstance()->setAllianceId("");
-        WindowController::getInstance()->setAlertDisplay(nullptr);
         SceneStage::TearDown();
     }
     TouchChainNode* at(int tag) { return dynamic_cast<TouchChainNode*>(scene->getChildByTag(tag)); }
@@ -241,9 +243,8 @@ TEST_F(MainSceneOpenersTest, TheCasinoIsSetUpOnceItIsInView) {
 }
 
 TEST_F(MainSceneOpenersTest, TheBuildingScreenOpensOnlyForABuildingThatMayOpen) {
-    std::vector<WindowController::Alert> alerts;
-    WindowController::getInstance()->setAlertDisplay(
-        [&alerts](const WindowController::Alert& alert) { alerts.push_back(alert); });
+    AlertList alerts;
+    alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
     Recorder recorder;
     scene->showNewBuildingLayer(nullptr);
     EXPECT_EQ(recorder.count(UI_OPEN_LAYER), 0u);
@@ -312,6 +313,29 @@ TEST_F(MainSceneOpenersTest, TheAllianceShortcutOpensTheJoinScreenForAPlayerWith
     scene->showAllianceLayerFromBottom(true);
     EXPECT_EQ(scene->getChildByTag(1161), nullptr);
     EXPECT_TRUE(shown(at(1130)));
+}
+
+// The screen last added to the chain, if it is a blog screen.
+SettingBlogLayer* lastBlog(MainScene& scene) {
+    const std::vector<TouchChainNode*> added = scene.getAddedNodes();
+    return added.empty() ? nullptr : dynamic_cast<SettingBlogLayer*>(added.back());
+}
+
+TEST_F(MainSceneOpenersTest, TheBlogOpensAsANewScreenInFront) {
+    scene->showTaskLayer();
+    TouchChainNode* before = at(190);
+    ASSERT_NE(before, nullptr);
+    ASSERT_TRUE(GameController::getInstance()->openBlogLayer());
+    SettingBlogLayer* blog = lastBlog(*scene);
+    ASSERT_NE(blog, nullptr);
+    EXPECT_TRUE(shown(blog));
+    EXPECT_GT(blog->getTouchChainPriority(), before->getTouchChainPriority());
+
+    // A second opening is a second screen.
+    ASSERT_TRUE(GameController::getInstance()->openBlogLayer());
+    SettingBlogLayer* again = lastBlog(*scene);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, blog);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "View/Guide/NewTutorialLayer.h"
 #include "View/KingdomMap/KingdomMapLayer.h"
 #include "2d/TextureCache.h"
+#include "View/Loading/LoadingLayer.h"
 #include "View/Main/PopupLayer.h"
 #include "View/Main/VillageLayer.h"
 #include "View/Main/VillageParticleLayer.h"
@@ -24,10 +25,12 @@
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/Menu/NewMenuLayer.h"
 #include "View/Menu/UIMenuTopLayer.h"
+#include "View/Window/CommonConfirmWindowWidget.h"
 #include "View/ServerMap/ServerMapLayer.h"
 #include "View/World/Window/WorldWindowLayer.h"
 #include "View/World/WorldMapLayer.h"
 #include "audio/AudioEngine.h"
+#include "ui/Button.h"
 
 namespace scene_test {
 namespace {
@@ -305,24 +308,30 @@ TEST_F(MainSceneTest, TheMainControllersCityRequestSwitchesTheRunningSceneAndPos
     engine::NotificationCenter::getInstance().removeAllObservers(this);
 }
 
-// The game controller's confirmed restart, with its default fade: the running
-// scene fades out for a second, then the load starts again.
+// The game controller's confirmed restart on the real main scene: the
+// confirmation stacks on the scene's own popup layer, and once confirmed the
+// running scene fades out for a second before the load starts again.
 TEST_F(MainSceneTest, AConfirmedRestartFadesTheRunningSceneOutBeforeTheLoadStartsAgain) {
-    SFSClient client;
+    int starts = 0;
+    LoadingLayer::Hooks hooks;
+    hooks.startSession = [&starts] { ++starts; };
+    hooks.startLoading = [] {};
+    LoadingLayer::setHooks(hooks);
     GameController* controller = new GameController();
     controller->init();
-    controller->setGameServerClient(&client);
-    GameController::Action confirm;
-    controller->setConfirmWindow([&confirm](const std::string&, const std::string&, const GameController::Action& yes,
-                                            const GameController::Action&, const std::string&, const std::string&,
-                                            const GameController::Action&) { confirm = yes; });
-    int starts = 0;
-    controller->setLoadingSceneStarter([&starts] { ++starts; });
     engine::FileUtils::getInstance().addSearchPath(std::string(KC_TEST_FIXTURES) + "/sdk/test/", true);
+    engine::FileUtils::getInstance().addSearchPath(std::string(KC_TEST_FIXTURES) + "/alerts", true);
     GlobalData::purge();
     controller->restartGame();
-    ASSERT_TRUE(confirm);
-    confirm();
+    const auto& windows = scene->getPopupLayer()->getWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    auto* confirm = dynamic_cast<CommonConfirmWindowWidget*>(windows.back());
+    ASSERT_NE(confirm, nullptr);
+    const engine::Size size = confirm->getRightButton()->getContentSize();
+    const engine::Vec2 at =
+        confirm->getRightButton()->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    tap(at.x, at.y);
+    EXPECT_TRUE(windows.empty());
     EXPECT_EQ(scene->getNumberOfRunningActions(), 1u);
     step(0.5f);
     EXPECT_EQ(starts, 0) << "the restart waits for the fade";
@@ -330,6 +339,7 @@ TEST_F(MainSceneTest, AConfirmedRestartFadesTheRunningSceneOutBeforeTheLoadStart
     step(0.6f);
     EXPECT_EQ(starts, 1);
     controller->release();
+    LoadingLayer::setHooks(LoadingLayer::Hooks());
     GlobalData::purge();
 }
 

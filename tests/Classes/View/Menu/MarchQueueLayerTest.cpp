@@ -14,6 +14,7 @@
 
 #include "../../Plugin/RecordingPlatformClient.h"
 #include "Config/Item/ItemConfig.h"
+#include "Config/Item/ItemDesc.h"
 #include "Controller/WorldController.h"
 #include "Logic/World/WorldManager.h"
 #include "MarchStage.h"
@@ -25,6 +26,8 @@
 #include "View/Common/BoostLayer.h"
 #include "View/Menu/MarchQueueItemWidget.h"
 #include "View/Menu/UIMenuTopLayer.h"
+#include "View/MainSceneRegistry.h"
+#include "View/NewAlliance/NewAlliancePopupLayer.h"
 #include "View/Widget/RequestingSprite.h"
 #include "View/Window/CommonConfirmWindowWidget.h"
 #include "View/World/WorldMapLayer.h"
@@ -43,7 +46,6 @@ using march_test::marchRecord;
 class MarchQueueLayerTest : public march_test::RecordedStage {
 protected:
     void TearDown() override {
-        WorldController::getInstance()->setUseItemConfirm(nullptr);
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         touches.release();
         march_test::RecordedStage::TearDown();
@@ -304,33 +306,59 @@ TEST_F(MarchQueueLayerTest, SpeedingUpOpensTheChooserForTheMarch) {
 }
 
 TEST_F(MarchQueueLayerTest, RecallingUsesTheRecallItemAndNothingGoesOutWithoutItsRecord) {
-    std::vector<int> asked;
-    std::function<void()> agreed;
-    WorldController::getInstance()->setUseItemConfirm([&](int itemId, std::function<void()> action) {
-        asked.push_back(itemId);
-        agreed = std::move(action);
-    });
     openWith({marchRecord(8, 2)});
+    // The alliance popups' layer as it is now: it closes a frame after an answer.
+    const auto items = [this] { return dynamic_cast<NewAlliancePopupLayer*>(scene->getChildByTag(screen_tag::kNewAlliancePopupLayer)); };
+    const auto offered = [items] {
+        NewAlliancePopupLayer* shown = items();
+        return shown != nullptr && shown->isVisible() && shown->getUseItemWindow() != nullptr &&
+               shown->getUseItemWindow()->isVisible();
+    };
+    const auto offeredName = [items] {
+        return stagefixture::WidgetQueries::textOf(ui_get_child_widget(items()->getUseItemWindow(), "Panel_3"),
+                                                   "Label_29");
+    };
+    const auto agree = [this, items] {
+        ASSERT_NE(items(), nullptr);
+        ASSERT_NE(items()->getUseItemButton(), nullptr);
+        EXPECT_TRUE(items()->onClick(touches.onNode(items()->getUseItemButton())));
+        step();
+    };
+    // Without the item's records there is nothing to offer, and nothing goes out.
     EXPECT_TRUE(tapRow(8, "Button_1"));
-    EXPECT_EQ(asked, std::vector<int>{WorldController::kRecallItemId});
-    ASSERT_TRUE(agreed);
-    // Without the item's table record the answer does nothing.
-    agreed();
+    EXPECT_FALSE(offered());
     EXPECT_EQ(commands(), std::vector<std::string>{"gmq"});
+
+    // The item's use is offered; its record gone before the answer, the answer does nothing.
+    ItemDesc::addItemDesc({{"id", WorldController::kRecallItemId}, {"name", "Recall"}});
+    ItemConfig::addItemConfig({{"id", WorldController::kRecallItemId}, {"price", 100}});
+    EXPECT_TRUE(tapRow(8, "Button_1"));
+    ASSERT_TRUE(offered());
+    EXPECT_EQ(offeredName(), "Recall");
+    ItemConfig::clearItemConfigs();
+    agree();
+    EXPECT_FALSE(offered());
+    EXPECT_EQ(commands(), std::vector<std::string>{"gmq"});
+    EXPECT_FALSE(popup->getConfirmWindow() != nullptr && popup->getConfirmWindow()->isVisible());
 
     // Without the item and without the gems for it: the out-of-gems window only.
     ItemConfig::addItemConfig({{"id", WorldController::kRecallItemId}, {"price", 100}});
     setGems(20);
-    agreed();
+    EXPECT_TRUE(tapRow(8, "Button_1"));
+    ASSERT_TRUE(offered());
+    agree();
     EXPECT_EQ(commands(), std::vector<std::string>{"gmq"});
     EXPECT_TRUE(popup->getConfirmWindow() != nullptr && popup->getConfirmWindow()->isVisible());
 
     GameUser::getInstance()->addItem(
         {{"id", 1}, {"uid", "u1"}, {"item_id", WorldController::kRecallItemId}, {"item_nums", 2}});
-    agreed();
+    EXPECT_TRUE(tapRow(8, "Button_1"));
+    ASSERT_TRUE(offered());
+    agree();
     EXPECT_EQ(lastSent().getCommand(), "rt");
     EXPECT_EQ(lastSent().getParams().at("queueid").asInt(), 8);
     ItemConfig::clearItemConfigs();
+    ItemDesc::clearItemDescs();
 }
 
 TEST_F(MarchQueueLayerTest, AnActionOnAMarchThatLeftThePlayerStateDoesNothing) {

@@ -61,7 +61,6 @@ protected:
         TutorialUIManager::getInstance()->reset();
         GameUser::getInstance()->resetAllData();
         // The membership test the alliance data gives the player state.
-        GameUser::getInstance()->setAllianceTest([] { return AllianceDataManager::getInstance()->hasAlliance(); });
         GameUser::getInstance()->getVillage()->fromValueMap({{"x", engine::Value(120)}, {"y", engine::Value(340)}});
         transport.connected = true;
         transport.user = true;
@@ -83,7 +82,6 @@ protected:
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         SFSClient::getInstance()->setPlatformClient(nullptr);
         AllianceDataManager::getInstance()->setAllianceId("");
-        GameUser::getInstance()->setAllianceTest(nullptr);
         GameUser::getInstance()->setId("");
         GameUser::getInstance()->getTips().clear();
         GameUser::getInstance()->updateBlacklistDatas({{"blacklist", engine::ValueVector{}}});

@@ -65,7 +65,6 @@ protected:
         CityBuffDesc::clearCityBuffDescs();
         BattleDataManager::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->setAllianceId("");
-        GameUser::getInstance()->setAllianceTest(nullptr);
         WorldDataManager::getInstance()->resetAllData();
         TutorialUIManager::getInstance()->setNewTutorialConfig(nullptr);
         NewTutorialConfig::clearNewTutorialConfigs();
@@ -120,7 +119,6 @@ protected:
     }
     void inAlliance() {
         AllianceDataManager::getInstance()->setAllianceId("77");
-        GameUser::getInstance()->setAllianceTest([] { return true; });
     }
     static void setAlarms(const std::vector<int>& marchTypes) {
         engine::ValueVector list;

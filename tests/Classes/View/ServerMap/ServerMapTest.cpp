@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "../Recharge/ShopStage.h"
 #include "2d/Sprite.h"
 #include "2d/SpriteFrameCache.h"
@@ -45,8 +46,7 @@ protected:
         ShopStage::SetUp();
         WorldDataManager::getInstance()->resetAllData();
         GameUser::getInstance()->setWorldServerId(3);
-        WindowController::getInstance()->setAlertDisplay(
-            [this](const WindowController::Alert& alert) { alerts.push_back(alert.titleKey + "/" + alert.message); });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
         for (const char* name : {ServerMapLayer::kEnterShow, ServerMapLayer::kEnterHide, ServerMapLayer::kGoTo}) {
             engine::NotificationCenter::getInstance().addObserver(
                 this,
@@ -59,7 +59,7 @@ protected:
         }
     }
     void TearDown() override {
-        WindowController::getInstance()->setAlertDisplay(nullptr);
+        alerts.detach();
         WorldDataManager::getInstance()->resetAllData();
         ShopStage::TearDown();
     }
@@ -96,7 +96,7 @@ protected:
         engine::ValueMap refusal{{"response_status", 400}, {error_answer::kAnswerCodeKey, code}};
         engine::NotificationCenter::getInstance().postNotification("logic_error_message", &refusal);
     }
-    std::vector<std::string> alerts;
+    AlertTexts alerts{AlertWindows::Form::TitleMessage};
     std::vector<std::string> posts;
 };
 

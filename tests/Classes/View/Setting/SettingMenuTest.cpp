@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "../Recharge/ShopStage.h"
 #include "Controller/WindowController.h"
 #include "Constants/ui/widget_util.h"
@@ -25,11 +26,10 @@ class SettingMenuTest : public recharge_test::ShopStage {
 protected:
     void SetUp() override {
         ShopStage::SetUp();
-        WindowController::getInstance()->setAlertDisplay(
-            [this](const WindowController::Alert& alert) { alerts.push_back(alert.titleKey + "/" + alert.message + "/" + alert.buttonKey); });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
     }
     void TearDown() override {
-        WindowController::getInstance()->setAlertDisplay(nullptr);
+        alerts.detach();
         GlobalData::purge();
         ShopStage::TearDown();
     }
@@ -52,7 +52,7 @@ protected:
         return screen->getListLayer();
     }
     engine::Widget* panel(SettingListLayer* list, Button type) { return list->getButtons().at(type).panel; }
-    std::vector<std::string> alerts;
+    AlertTexts alerts{AlertWindows::Form::TitleMessageButton};
 };
 
 TEST_F(SettingMenuTest, OutsideTestBuildsTheDeveloperEntriesAreHiddenAndTakeNoTap) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "../Recharge/ShopStage.h"
 #include "2d/WebView.h"
 #include "Config/BlogConfig.h"
@@ -37,11 +38,10 @@ class SettingScreensTest : public recharge_test::ShopStage {
 protected:
     void SetUp() override {
         ShopStage::SetUp();
-        WindowController::getInstance()->setAlertDisplay(
-            [this](const WindowController::Alert& alert) { alerts.push_back(alert.titleKey + "/" + alert.message); });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
     }
     void TearDown() override {
-        WindowController::getInstance()->setAlertDisplay(nullptr);
+        alerts.detach();
         engine::UserStore::getInstance().setStringForKey(SettingLanguageListLayer::kLanguageKey, "");
         ShopStage::TearDown();
     }
@@ -53,7 +53,7 @@ protected:
         return screen;
     }
     static bool bright(engine::Widget* root, const char* name) { return ui_get_child_widget(root, name)->isBright(); }
-    std::vector<std::string> alerts;
+    AlertTexts alerts{AlertWindows::Form::TitleMessage};
 };
 
 TEST_F(SettingScreensTest, SoundSwitchesStoreAndShowTheirState) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "../Task/TaskStage.h"
 #include "Config/Item/ItemConfig.h"
 #include "Config/Item/ItemDesc.h"
@@ -36,11 +37,10 @@ protected:
     void SetUp() override {
         TaskStage::SetUp();
         ASSERT_NE(VipManager::getInstance(), nullptr);
-        WindowController::getInstance()->setAlertDisplay(
-            [this](const WindowController::Alert& alert) { alerts.push_back(alert.titleKey + "/" + alert.message); });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
     }
     void TearDown() override {
-        WindowController::getInstance()->setAlertDisplay({});
+        alerts.detach();
         TaskStage::TearDown();
     }
     // The VIP push: level, points, active, end time in seconds.
@@ -65,7 +65,7 @@ protected:
         engine::Text* text = ui_get_child_text(root, name);
         return text != nullptr ? text->getString() : "<none>";
     }
-    std::vector<std::string> alerts;
+    AlertTexts alerts{AlertWindows::Form::TitleMessage};
 };
 
 TEST_F(VipLayerTest, OpeningAsksOnceAndThePushBuildsTheScreen) {
@@ -172,6 +172,7 @@ TEST_F(VipLayerTest, TheGridLocksTheLevelsAboveTheTopAndItsTilesOpenPagesOrTheAl
     EXPECT_FALSE(grid->getTile(8)->isVisible());
     tapNode(grid->getTile(7));
     EXPECT_EQ(alerts, std::vector<std::string>{"W300082/W300083"});
+    ASSERT_TRUE(alerts.pressTop());
     tapNode(grid->getTile(4));
     auto* pages = dynamic_cast<VipInfoPageLayer*>(screenAt(VipInfoPageLayer::kTag));
     ASSERT_NE(pages, nullptr);
@@ -203,6 +204,7 @@ TEST_F(VipLayerTest, ThePointsButtonOpensThePointItemsOrTheAlertAtTheTop) {
     pushVip(5, 20000);
     tap(panel, N::kPointsButton);
     EXPECT_EQ(alerts, std::vector<std::string>{"W300082/W300083"});
+    ASSERT_TRUE(alerts.pressTop());
     tap(panel, N::kActivateButton);
     items = dynamic_cast<VipItemLayer*>(screenAt(VipItemLayer::kTag));
     ASSERT_NE(items, nullptr);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "../../Config/TableRows.h"
 #include "../../Config/World/MapTables.h"
 #include "WorldMapStage.h"
@@ -32,8 +33,7 @@ protected:
         GameUser::getInstance()->setId("me");
         ASSERT_NE(scene->getWorldMapLayer(), nullptr);
         loadAllSheets();
-        WindowController::getInstance()->setAlertDisplay(
-            [this](const WindowController::Alert& alert) { alerts.push_back(alert.titleKey + "/" + alert.message); });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
         WorldDataManager::getInstance()->resetAllData();
     }
     void writeSheets() override {
@@ -45,7 +45,7 @@ protected:
                                      })));
     }
     void TearDown() override {
-        WindowController::getInstance()->setAlertDisplay(nullptr);
+        alerts.detach();
         WorldDataManager::getInstance()->resetAllData();
         GameUser::getInstance()->resetAllData();
         LanguageConfig::getInstance()->clearStringMap();
@@ -54,7 +54,7 @@ protected:
 
     static WorldPoint at(float x, float y, float serverId = kOwnKingdom) { return WorldPoint{x, y, serverId}; }
 
-    std::vector<std::string> alerts;
+    AlertTexts alerts{AlertWindows::Form::TitleMessage};
     stagefixture::Touches touches{scene_test::kViewHeight};
 };
 

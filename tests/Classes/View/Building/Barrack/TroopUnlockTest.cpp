@@ -25,7 +25,6 @@ protected:
         GameUser::getInstance()->getTechDatas().clear();
     }
     void TearDown() override {
-        troop_unlock::setResearchLevelSource(nullptr);
         GameUser::getInstance()->getTechDatas().clear();
     }
 };
@@ -58,10 +57,16 @@ TEST_F(TroopUnlockTest, TheResearchRequirementReadsThePlayersResearchedLevel) {
     }
 }
 
-TEST_F(TroopUnlockTest, AnEmptySourcePutsThePlayersResearchBack) {
-    troop_unlock::setResearchLevelSource([](int) { return 9; });
+// Each check reads the research as it is now: a later answer raises it, the
+// reset takes it away.
+TEST_F(TroopUnlockTest, TheRequirementFollowsTheResearchAsItChanges) {
+    GameUser* user = GameUser::getInstance();
+    EXPECT_FALSE(troop_unlock::isTrainingResearchOK(1002, nullptr));
+    user->addTechDatas(engine::ValueMap{{"5100", engine::Value(1)}});
+    EXPECT_FALSE(troop_unlock::isTrainingResearchOK(1002, nullptr));
+    user->addTechDatas(engine::ValueMap{{"5100", engine::Value(9)}});
     EXPECT_TRUE(troop_unlock::isTrainingResearchOK(1002, nullptr));
-    troop_unlock::setResearchLevelSource(nullptr);
+    user->getTechDatas().clear();
     EXPECT_FALSE(troop_unlock::isTrainingResearchOK(1002, nullptr));
 }
 

@@ -52,7 +52,6 @@ protected:
         EffectDataManager::getInstance()->addEffectData(
             {{"id", 2}, {"uid", kPlayer}, {"effect_id", 2061}, {"effect_value", 50}, {"effect_percent", 100.0}});
         AllianceDataManager::getInstance()->setAllianceId("a1");
-        user()->setAllianceTest([] { return AllianceDataManager::getInstance()->hasAlliance(); });
         // The answers of the hospital, the troops and the help call, whatever
         // earlier tests did to the registry.
         BuildingManager::getInstance()->init();

@@ -142,6 +142,7 @@ TEST_F(MailAllianceInvitationLayerTest, JoiningWhileInAnAllianceOnlyTellsSo) {
     EXPECT_EQ(alerts, std::vector<std::string>{"A200036/W103008/B100033"});
     EXPECT_TRUE(takeSent().empty());
     EXPECT_TRUE(bright(screen->getContent()->getBody(), N::kJoin));
+    ASSERT_TRUE(alerts.pressTop());
 
     tap(screen->getContent()->getBody(), N::kReply);
     auto* compose = dynamic_cast<MailWriteLayer*>(screenAt(screen_tag::kMailWriteLayer));

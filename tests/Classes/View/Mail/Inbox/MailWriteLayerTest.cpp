@@ -248,6 +248,9 @@ TEST_F(MailWriteLayerTest, TheWaitBlocksASecondSendAndEndsOnRefusalOrTimeOutWith
         EXPECT_FALSE(layer->isSending());
         EXPECT_EQ(layer->getSpinner(), nullptr);
         EXPECT_EQ(alerts, c.alerts);
+        // Answered, so that the next tap reaches the screen.
+        while (alerts.pressTop()) {
+        }
         frames();
         ASSERT_EQ(compose(), layer) << "the screen stays open";
         EXPECT_EQ(layer->getBodyBox()->getText(), "Body");

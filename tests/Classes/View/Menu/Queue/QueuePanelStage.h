@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "../../../Data/Building/CityTables.h"
 #include "../../../Plugin/RecordingPlatformClient.h"
 #include "2d/Layer.h"
@@ -83,15 +84,14 @@ protected:
         transport_.connected = true;
         transport_.user = true;
         SFSClient::getInstance()->setPlatformClient(&transport_);
-        WindowController::getInstance()->setAlertDisplay(
-            [this](const WindowController::Alert& alert) { alerts_.push_back(alert); });
+        alerts_.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
         layer_ = engine::Layer::create();
         scene_->addChild(layer_, 10);
         count("ui_error_message", &errors_);
     }
     void TearDown() override {
         SFSClient::getInstance()->setPlatformClient(nullptr);
-        WindowController::getInstance()->setAlertDisplay(nullptr);
+        alerts_.detach();
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         QueuePanelServices::reset();
         FunctionDesc::clearFunctionDescs();
@@ -235,7 +235,7 @@ protected:
     QueuePanelWidget* panel_ = nullptr;
     TableDatabaseFile tables_;
     RecordingPlatformClient transport_;
-    std::vector<WindowController::Alert> alerts_;
+    AlertList alerts_;
     stagefixture::Touches touches_{960};
     int errors_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Controller/LogController.h"
+#include "Data/Alliance/AllianceDataManager.h"
 #include "QueuePanelStage.h"
 #include "View/Common/BoostLayer.h"
 #include "View/Item/ItemPurchaseLayer.h"
@@ -134,7 +135,7 @@ TEST_F(QueuePanelTapsTest, AFreeFinishItsCheckRefusesShowsOneMessageAndKeepsTheB
 }
 
 TEST_F(QueuePanelTapsTest, AllianceHelpIsAskedWithTheQueueTypeAndARefusalGivesTheButtonBack) {
-    user()->setAllianceTest([] { return true; });
+    AllianceDataManager::getInstance()->setAllianceId("al1");
     builderWithTimeLeft(10 * kMinute);
     addResearchQueue(21, 20000, 1, now() - 2 * kMinute, now() + kMinute);
     city()->getResearchQueue(21)->setHelped(0);
@@ -171,7 +172,7 @@ TEST_F(QueuePanelTapsTest, AllianceHelpIsAskedWithTheQueueTypeAndARefusalGivesTh
     frames();
     EXPECT_FALSE(marked(1, 11, QueuePanelWidget::kMarkHelp));
     EXPECT_TRUE(button(1, 11)->isBright());
-    user()->setAllianceTest(nullptr);
+    AllianceDataManager::getInstance()->setAllianceId("");
 }
 
 TEST_F(QueuePanelTapsTest, TheSpeedUpChooserOpensWithTheQueueItsTypeAndTitle) {
@@ -304,18 +305,19 @@ TEST_F(QueuePanelTapsTest, IdleSlotsLeadToTheirBuildingAndLockedSlotsToTheUnlock
     EXPECT_EQ(alerts_[0].titleKey, "W10007");
     EXPECT_EQ(alerts_[0].message, "W60017");
     EXPECT_EQ(alerts_[0].buttonKey, "B100197");
-    alerts_[0].action();
+    ASSERT_TRUE(alerts_[0].action());
     EXPECT_EQ(LogController::getInstance()->getRechargeSource(), 11);
+    EXPECT_TRUE(alerts_.empty()) << "the answered alert closes";
     EXPECT_TRUE(panel_->onClick(tapOnNode(idleWidget(102))));
-    ASSERT_EQ(alerts_.size(), 2u);
-    EXPECT_EQ(alerts_[1].titleKey, "W10008");
-    EXPECT_EQ(alerts_[1].message, "W60018");
+    ASSERT_EQ(alerts_.size(), 1u);
+    EXPECT_EQ(alerts_[0].titleKey, "W10008");
+    EXPECT_EQ(alerts_[0].message, "W60018");
 
     holds = true;
     EXPECT_TRUE(panel_->onClick(tapOnNode(idleWidget(101))));
     EXPECT_EQ(purchaseKinds, (std::vector<int>{9}));
     EXPECT_TRUE(scene_->getItemPurchaseLayer()->isVisible());
-    EXPECT_EQ(alerts_.size(), 2u);
+    EXPECT_EQ(alerts_.size(), 1u);
 
     // An idle research queue opens the academy.
     addResearchQueue(21, 0, 0, 0, 0);
@@ -329,7 +331,7 @@ TEST_F(QueuePanelTapsTest, IdleSlotsLeadToTheirBuildingAndLockedSlotsToTheUnlock
 namespace {
 
 TEST_F(QueuePanelTapsTest, AnotherRowsRefusalLeavesAWaitingRequestAlone) {
-    user()->setAllianceTest([] { return true; });
+    AllianceDataManager::getInstance()->setAllianceId("al1");
     builderWithTimeLeft(10 * kMinute);
     // A second builder whose completion its check refuses (no job in hand).
     addBuilding(5, 101800, 1, 0, 4);
@@ -341,7 +343,7 @@ TEST_F(QueuePanelTapsTest, AnotherRowsRefusalLeavesAWaitingRequestAlone) {
     frames(90);  // builder 13 ends; its refusal shows once
     EXPECT_EQ(errors_, 1);
     EXPECT_TRUE(marked(1, 11, QueuePanelWidget::kMarkHelp));
-    user()->setAllianceTest(nullptr);
+    AllianceDataManager::getInstance()->setAllianceId("");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "2d/Sprite.h"
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
@@ -30,13 +31,10 @@ protected:
         engine::Texture* texture = engine::Texture::createWithSize("spinner", 32, 32);
         engine::SpriteFrameCache::getInstance().addSpriteFrame(
             engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), "33567.png");
-        WindowController::getInstance()->setAlertDisplay(
-            [this](const WindowController::Alert& alert) {
-                alerts.push_back(alert.titleKey + "/" + alert.message + "/" + alert.buttonKey);
-            });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
     }
     void TearDown() override {
-        WindowController::getInstance()->setAlertDisplay({});
+        alerts.detach();
         NewAllianceCommentWriteLayer::setDraft("");
         CommentStage::TearDown();
     }
@@ -70,7 +68,7 @@ protected:
         engine::ValueMap answer{{"response_status", 400}, {"response_c", code}};
         engine::NotificationCenter::getInstance().postNotification("ui_write_alliance_comment_error", &answer);
     }
-    std::vector<std::string> alerts;
+    AlertTexts alerts{AlertWindows::Form::TitleMessageButton};
 };
 
 TEST_F(NewAllianceCommentWriteLayerTest, TheCounterCountsBytes) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "../AllianceSceneStage.h"
 #include "../../../Plugin/RecordingPlatformClient.h"
 #include "Touches.h"
@@ -66,12 +67,10 @@ protected:
     HelpStage() : SceneStage("help") {}
     void SetUp() override {
         SceneStage::SetUp();
-        WindowController::getInstance()->setAlertDisplay([this](const WindowController::Alert& alert) {
-            alerts.push_back(alert.titleKey + "/" + alert.message + "/" + alert.buttonKey);
-        });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
     }
     void TearDown() override {
-        WindowController::getInstance()->setAlertDisplay({});
+        alerts.detach();
         SceneStage::TearDown();
     }
 
@@ -146,7 +145,7 @@ protected:
         return onClick(touches_.onNode(node));
     }
 
-    std::vector<std::string> alerts;
+    AlertTexts alerts{AlertWindows::Form::TitleMessageButton};
 };
 
 }  // namespace help_test

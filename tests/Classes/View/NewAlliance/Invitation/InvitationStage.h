@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "../Join/AllianceJoinStage.h"
 #include "Controller/WindowController.h"
 #include "Data/GlobalData.h"
@@ -44,12 +45,10 @@ protected:
         GlobalData::purge();
         joinAlliance(5, 1, 1, 1);
         MailDataManager::getInstance()->resetUserSearchResults();
-        WindowController::getInstance()->setAlertDisplay([this](const WindowController::Alert& alert) {
-            alerts.push_back(alert.titleKey + "/" + alert.message + "/" + alert.buttonKey);
-        });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
     }
     void TearDown() override {
-        WindowController::getInstance()->setAlertDisplay({});
+        alerts.detach();
         scene->removeAllChildren();
         frames();
         MailDataManager::getInstance()->resetUserSearchResults();
@@ -168,6 +167,6 @@ protected:
     }
 
     std::vector<std::string> searchPaths;
-    std::vector<std::string> alerts;
+    AlertTexts alerts{AlertWindows::Form::TitleMessageButton};
     NewAllianceInvitationLayer* screen = nullptr;
 };

@@ -123,6 +123,7 @@ TEST_F(AllianceManageLeaveTest, TheTypedNameIsTheAllianceNameAsItStands) {
     ASSERT_NO_FATAL_FAILURE(confirmDismiss(text("B100033")));
     EXPECT_TRUE(sentOf("ad").empty());
     EXPECT_EQ(alerts, (std::vector<std::string>{"W600014/W600015/B100033"}));
+    ASSERT_TRUE(alerts.pressTop());
     NewAlliancePopupLayer* popup = NewAlliancePopupLayer::getPopupLayer();
     ASSERT_NE(popup, nullptr);
     popup->getTextField()->setString("B100033");

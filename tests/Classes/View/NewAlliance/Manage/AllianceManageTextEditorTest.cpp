@@ -105,6 +105,8 @@ TEST_F(AllianceManageTextEditorTest, ASaveIsSentOnceAndStoredWhenAccepted) {
 TEST_F(AllianceManageTextEditorTest, AnAcceptedSaveStoresWhatWasSentEvenWhenTheBoxChangedSince) {
     for (const Editor& editor : kEditors) {
         SCOPED_TRACE(editor.trace);
+        // The last save's alert goes, so that the taps reach the screen.
+        alerts.clear();
         AllianceManageTextEditorLayer* layer = open(editor, "Old");
         ASSERT_NE(layer, nullptr);
         layer->getEditBox()->setText("Sent words");

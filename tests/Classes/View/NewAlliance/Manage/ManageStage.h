@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "../Home/AllianceHomeStage.h"
 #include "Constants/ui/widget_util.h"
 #include "Controller/WindowController.h"
@@ -47,13 +48,11 @@ protected:
         AllianceRankConfig::clearAllianceRankConfigs();
         alliance_ranks::load({{1601, 4}, {1612, 4}, {1605, 5}, {1607, 4}, {1608, 4}, {1610, 5}, {1611, 3},
                               {1614, 5}, {1616, 3}});
-        WindowController::getInstance()->setAlertDisplay([this](const WindowController::Alert& alert) {
-            alerts.push_back(alert.titleKey + "/" + alert.message + "/" + alert.buttonKey);
-        });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
         GameUser::getInstance()->setId("lord-1");
     }
     void TearDown() override {
-        WindowController::getInstance()->setAlertDisplay({});
+        alerts.detach();
         AllianceHomeStage::TearDown();
     }
 
@@ -106,5 +105,5 @@ protected:
         return found;
     }
 
-    std::vector<std::string> alerts;
+    AlertTexts alerts{AlertWindows::Form::TitleMessageButton};
 };

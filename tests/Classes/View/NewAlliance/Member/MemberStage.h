@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "../Join/AllianceJoinStage.h"
 #include "Controller/WindowController.h"
 #include "Logic/Alliance/Handler/AllianceKickMemberHandler.h"
@@ -61,12 +62,10 @@ protected:
             engine::SpriteFrameCache::getInstance().addSpriteFrame(
                 engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), name);
         }
-        WindowController::getInstance()->setAlertDisplay([this](const WindowController::Alert& alert) {
-            alerts.push_back(alert.titleKey + "/" + alert.message + "/" + alert.buttonKey);
-        });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
     }
     void TearDown() override {
-        WindowController::getInstance()->setAlertDisplay({});
+        alerts.detach();
         AllianceJoinStage::TearDown();
     }
 
@@ -147,7 +146,7 @@ protected:
         return widget != nullptr && widget->isVisible();
     }
 
-    std::vector<std::string> alerts;
+    AlertTexts alerts{AlertWindows::Form::TitleMessageButton};
 };
 
 }  // namespace member_test

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "../../../Config/TableDatabaseFile.h"
 #include "../../../Plugin/RecordingPlatformClient.h"
 #include "Config/Building/BuildingConfig.h"
@@ -113,12 +114,11 @@ protected:
         u->addMarchQueue({{"id", kIdleQueue}, {"uid", "me"}, {"status", 0}});
         hero(0);
         WorldDataManager::getInstance()->resetAllData();
-        WindowController::getInstance()->setAlertDisplay(
-            [this](const WindowController::Alert& alert) { alerts.push_back(alert.titleKey + "/" + alert.message); });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
     }
     void TearDown() override {
         touches_.release();
-        WindowController::getInstance()->setAlertDisplay(nullptr);
+        alerts.detach();
         SFSClient::getInstance()->setPlatformClient(nullptr);
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         WorldDataManager::getInstance()->resetAllData();
@@ -225,7 +225,7 @@ protected:
     engine::Scene* scene_ = nullptr;
     stagefixture::Touches touches_{960};
     RecordingPlatformClient transport_;
-    std::vector<std::string> alerts;
+    AlertTexts alerts{AlertWindows::Form::TitleMessage};
 };
 
 }  // namespace march_setup

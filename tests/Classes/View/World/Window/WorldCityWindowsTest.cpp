@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "../WorldMapStage.h"
 #include "AllianceRanks.h"
 #include "Config/LanguageConfig.h"
@@ -66,8 +67,7 @@ protected:
         windows = scene->getWorldWindowLayer();
         ASSERT_NE(windows, nullptr);
         ensurePopupLayer();
-        WindowController::getInstance()->setAlertDisplay(
-            [this](const WindowController::Alert& alert) { alerts.push_back(alert); });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
         LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) + "/../../../assets/language/en.properties");
         WorldDataManager::getInstance()->resetAllData();
         kingdom_list::list({{kOtherKingdom, 1}});
@@ -75,7 +75,7 @@ protected:
         alliance_ranks::load({{WorldController::kRecruitPrivilege, 4}});
     }
     void TearDown() override {
-        WindowController::getInstance()->setAlertDisplay(nullptr);
+        alerts.detach();
         LanguageConfig::getInstance()->clearStringMap();
         AllianceDataManager::getInstance()->setAllianceId("");
         AllianceRankConfig::clearAllianceRankConfigs();
@@ -156,7 +156,7 @@ protected:
     }
 
     WorldWindowLayer* windows = nullptr;
-    std::vector<WindowController::Alert> alerts;
+    AlertList alerts;
     stagefixture::Touches touches{scene_test::kViewHeight};
 };
 

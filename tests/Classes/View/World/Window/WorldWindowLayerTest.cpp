@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "../../../Config/TableRows.h"
 #include "../../../Config/World/MapTables.h"
 #include "../WorldMapStage.h"
@@ -124,15 +125,14 @@ protected:
         windows = scene->getWorldWindowLayer();
         ASSERT_NE(windows, nullptr);
         ensurePopupLayer();
-        WindowController::getInstance()->setAlertDisplay(
-            [this](const WindowController::Alert& alert) { alerts.push_back(alert); });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
         TileDesc::addTileDesc({{"id", 900}, {"type", 2}});
         TileDesc::addTileDesc({{"id", 901}, {"type", 1}});
         resetWorld();
     }
     void TearDown() override {
         engine::SpriteFrameCache::getInstance().removeSpriteFrameByName(RequestWait::kFrame);
-        WindowController::getInstance()->setAlertDisplay(nullptr);
+        alerts.detach();
         TileDesc::clearTileDescs();
         AllianceDataManager::getInstance()->setAllianceId("");
         WorldDataManager::getInstance()->resetAllData();
@@ -219,7 +219,7 @@ protected:
 
     WorldMapLayer* map = nullptr;
     WorldWindowLayer* windows = nullptr;
-    std::vector<WindowController::Alert> alerts;
+    AlertList alerts;
     stagefixture::Touches touches{scene_test::kViewHeight};
 };
 

@@ -140,6 +140,7 @@ TEST_F(AllianceBlacklistTest, ARowsButtonRemovesItsEntryOnceAndTheAnswerAlertsAn
         EXPECT_EQ(list->getRemovalSpinner(), nullptr);
         EXPECT_TRUE(lastAlertIs(c.title, game::ui::getText(c.message, std::vector<std::string>{"B100154"}), true));
         EXPECT_EQ(namesOf(list), std::vector<std::string>{c.users ? "Bjorn" : "Bears"});
+        ASSERT_TRUE(alerts.pressTop());
         scene->closeAllianceBlacklistLayer();
         frames();
     }
@@ -162,6 +163,7 @@ TEST_F(AllianceBlacklistTest, ARemovalAnswerOfTheOtherKindEndsBothWaitsButRedraw
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].titleKey, "W400008");
     EXPECT_EQ(namesOf(users), std::vector<std::string>{"Bjorn"});
+    ASSERT_TRUE(alerts.pressTop());
     // Without a name the removal ends silently, without a redraw.
     tap(screen()->getTabBar(), "Panel_10");
     tap(rowsOf(users)[0]->getRowLayout(), "Button_4");
@@ -169,7 +171,7 @@ TEST_F(AllianceBlacklistTest, ARemovalAnswerOfTheOtherKindEndsBothWaitsButRedraw
     answer(*RemoveAllianceBlackListByUserHandler::getInstance(), page({}));
     EXPECT_FALSE(users->isRemoving());
     EXPECT_EQ(namesOf(users), std::vector<std::string>{"Bjorn"});
-    EXPECT_EQ(alerts.size(), 1u);
+    EXPECT_TRUE(alerts.empty());
 }
 
 TEST_F(AllianceBlacklistTest, EveryWaitEndsOnARefusalOrThirtySecondsAndItsControlWorksAgain) {

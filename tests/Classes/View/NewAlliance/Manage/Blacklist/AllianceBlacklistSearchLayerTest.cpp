@@ -187,6 +187,7 @@ TEST_F(AllianceBlacklistSearchTest, AFoundRowsBrightButtonBlocksItAndTheAnswerAl
         EXPECT_EQ(spinnerOn(row->getButton()), nullptr);
         EXPECT_TRUE(lastAlertIs(c.title, game::ui::getText(c.message, std::vector<std::string>{"B100173"}), true));
         EXPECT_FALSE(row->getButton()->isBright());  // blocked: it stays dim
+        ASSERT_TRUE(alerts.pressTop());
         scene->closeAllianceBlacklistSearchLayer();
         frames();
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "../../Join/AllianceJoinStage.h"
 #include "BlacklistRows.h"
 #include "Logic/Alliance/Handler/AddAllianceBlackListByAllianceHandler.h"
@@ -46,11 +47,10 @@ protected:
                 engine::SpriteFrame::create(texture, engine::Rect(0, 0, 64, 64)), name + ".png");
         }
         MailDataManager::getInstance()->resetAllData();
-        WindowController::getInstance()->setAlertDisplay(
-            [this](const WindowController::Alert& alert) { alerts.push_back(alert); });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
     }
     void TearDown() override {
-        WindowController::getInstance()->setAlertDisplay(nullptr);
+        alerts.detach();
         MailDataManager::getInstance()->resetAllData();
         AllianceJoinStage::TearDown();
     }
@@ -103,7 +103,7 @@ protected:
                alerts.back().raw == raw && alerts.back().buttonKey == "B100033";
     }
 
-    std::vector<WindowController::Alert> alerts;
+    AlertList alerts;
     // Any visible text of the node's tree that shows exactly this string.
     static bool shows(engine::Node* node, const std::string& string) {
         if (node == nullptr || !node->isVisible()) return false;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertWindows.h"
 #include "../../../../Config/TableDatabaseFile.h"
 #include "../../../../Plugin/RecordingPlatformClient.h"
 #include "Config/Building/BuildingConfig.h"
@@ -130,13 +131,12 @@ protected:
         AllianceDataManager::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->setAllianceId("a1");
         u->addMarchQueue({{"id", kIdleQueue}, {"uid", "me"}, {"status", 0}});
-        WindowController::getInstance()->setAlertDisplay(
-            [this](const WindowController::Alert& alert) { alerts.push_back(alert.titleKey + "/" + alert.message); });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
         observe(AllianceManagerErrorName());
     }
     void TearDown() override {
         touches_.release();
-        WindowController::getInstance()->setAlertDisplay(nullptr);
+        alerts.detach();
         SFSClient::getInstance()->setPlatformClient(nullptr);
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         AllianceDataManager::getInstance()->resetAllData();
@@ -269,7 +269,7 @@ protected:
     MainScene* scene_ = nullptr;
     stagefixture::Touches touches_{kHeight};
     RecordingPlatformClient transport_;
-    std::vector<std::string> alerts;
+    AlertTexts alerts{AlertWindows::Form::TitleMessage};
     std::vector<std::string> posts;
 };
 
