@@ -5,7 +5,8 @@
 // the refusal of another request, and ends at its time-out on the client's
 // clock when no answer comes. One case per row of the table (EveryScreen.h).
 // The waits a tap starts go the same three ways from the tap that starts
-// them, each row carrying how its screen opens and the tap. Every class of
+// them, each row carrying how its screen opens and the tap; a wait its
+// screen starts on opening takes the opening again as its tap. Every class of
 // the system that holds a wait is in a table of its own here: reached by a
 // row of the sweep or by its tap, and by the suite that drives its screen.
 #include <gtest/gtest.h>
@@ -29,6 +30,8 @@
 #include "EveryScreen.h"
 #include "Touches.h"
 #include "Constants/DeviceConstants.h"
+#include "Constants/ResourceType.h"
+#include "Controller/WorldController.h"
 #include "Data/Mail/MailDataManager.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
@@ -48,6 +51,9 @@
 #include "View/Building/Research/BuildingAcademyLayer.h"
 #include "View/NewAlliance/Help/NewAllianceHelpWidget.h"
 #include "View/NewAlliance/Manage/AllianceManageInfoScrollLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
+#include "View/Item/ItemPurchaseLayer.h"
+#include "View/Item/ItemResourceLayer.h"
 #include "View/Setting/SettingBlacklistTableViewLayer.h"
 #include "View/RequestWait.h"
 #include "View/Window/CommonConfirmWindowWidget.h"
@@ -211,6 +217,8 @@ struct Tap {
     std::function<void(Stage&)> open;
     std::function<void(Stage&)> prepare;
     std::function<void(Stage&)> tap;
+    // The tap while it waits, where that is not the tap itself (may be empty).
+    std::function<void(Stage&)> again = nullptr;
 };
 
 // How the sweep reaches a class's wait: the row of the table that opens it
@@ -226,6 +234,10 @@ struct Reach {
 
 // The academy's building type.
 constexpr int kAcademy = 100100;
+// The building types of the detail screens that ask on opening.
+constexpr int kTower = 100300;
+constexpr int kEmbassy = 101100;
+constexpr int kPrison = 101500;
 
 // Opens the detail of the sample city's building of that type, as a tap on it does.
 std::function<void(Stage&)> openBuilding(int type) {
@@ -259,6 +271,32 @@ std::function<void(Stage&)> openRow(const std::string& name) {
         row->open(stage.scene, stage.sample);
     };
 }
+
+// A wait its screen starts on opening, the opening being the tap: the screen
+// of that tag closed, when shown, and opened again. Nothing is opened before.
+// A closed screen goes with its wait, so the tap while it waits is the
+// opening over the shown screen, as a second tap on what opens it gives.
+Tap reopening(int tag, std::function<void(Stage&)> open) {
+    const auto opened = [open](Stage& stage) {
+        open(stage);
+        SampleAnswers::stillFrames(2);
+    };
+    return {[](Stage&) {}, nullptr,
+            [tag, opened](Stage& stage) {
+                if (stage.scene.getChildByTag(tag) != nullptr) {
+                    stage.scene.doCloseLayer(tag);
+                    SampleAnswers::stillFrames(1);
+                }
+                opened(stage);
+            },
+            opened};
+}
+
+// The shared table's row of that name and tag, opened again.
+Tap reopeningRow(const std::string& name, int tag) { return reopening(tag, openRow(name)); }
+
+// The detail screen of the sample city's building of that type, opened again.
+Tap reopeningBuilding(int type) { return reopening(51, openBuilding(type)); }
 
 // The first shown widget of that name below the node, depth first.
 engine::Widget* shownWidget(engine::Node* node, const std::string& name) {
@@ -422,8 +460,17 @@ const std::map<std::string, Reach>& everyWait() {
           {openRow("AllianceManageLanguageLayer"), nullptr,
            tapGot<AllianceManageLanguageLayer>(1320, [](auto& s) -> engine::Node* { return s.getConfirmButton(); })},
           nullptr}},
-        {"AllianceManageMemberLayer", {nullptr, "AllianceManageMemberLayerTest", {}, kNoRecipe}},
-        {"AllianceManageProfileLayer", {nullptr, "AllianceProfileTest", {}, kNoRecipe}},
+        {"AllianceManageMemberLayer", {nullptr, "AllianceManageMemberLayerTest", {}, "its wait is a rank change or removal chosen in a member's window, not its opening"}},
+        {"AllianceManageProfileLayer", {nullptr, "AllianceProfileTest", 
+          // The own alliance's profile, opened as a row of an alliance list opens it.
+          reopening(1250,
+                    [](Stage& stage) {
+                        AllianceManageProfileLayer* profile = stage.scene.getAllianceManageProfileLayer();
+                        ASSERT_NE(profile, nullptr);
+                        profile->updateAllianceProfile(AllianceDataManager::getInstance()->getAllianceId());
+                        stage.scene.showAllianceManageProfileLayer();
+                    }),
+          nullptr}},
         {"AllianceManageRecruitLayer",
          {nullptr, "AllianceManageSettingsTest",
           {openRow("AllianceManageRecruitLayer"), nullptr,
@@ -502,8 +549,26 @@ const std::map<std::string, Reach>& everyWait() {
         {"HeroScreenLayer", {nullptr, "HeroScreensTest", {}, kNoRecipe}},
         {"ItemLayer", {"ItemLayer", "ItemLayerTest", {}, nullptr}},
         {"ItemListWaitLayer", {nullptr, "ItemResourceLayerTest", {}, kNoRecipe}},
-        {"ItemPurchaseLayer", {nullptr, "ItemPurchaseLayerTest", {}, kNoRecipe}},
-        {"ItemResourceLayer", {nullptr, "ItemResourceLayerTest", {}, kNoRecipe}},
+        {"ItemPurchaseLayer", {nullptr, "ItemPurchaseLayerTest", 
+          // The hero's energy items, opened as the world's tile actions open them.
+          reopening(700,
+                    [](Stage& stage) {
+                        ItemPurchaseLayer* purchase = stage.scene.getItemPurchaseLayer();
+                        ASSERT_NE(purchase, nullptr);
+                        stage.scene.showItemPurchaseLayer();
+                        purchase->updatePurchaseItems(WorldController::kHeroEnergyPurchase);
+                    }),
+          nullptr}},
+        {"ItemResourceLayer", {nullptr, "ItemResourceLayerTest", 
+          // The food's items, opened as a tap on the resource menu's counter opens them.
+          reopening(1420,
+                    [](Stage& stage) {
+                        ItemResourceLayer* screen = stage.scene.getItemResourceLayer();
+                        ASSERT_NE(screen, nullptr);
+                        screen->updateResource(FOOD);
+                        stage.scene.showItemResourceLayer();
+                    }),
+          nullptr}},
         {"ItemTableViewLayer",
          {nullptr, "ItemTableTest", {},
           "no row button of the bag opened over the sample is found through the view yet"}},
@@ -607,20 +672,20 @@ const std::map<std::string, Reach>& everyWait() {
           nullptr}},
         {"NewAllianceInvitationTableViewLayer", {"NewAllianceInvitationLayer", "InvitationListTest", {}, nullptr}},
         {"NewAllianceLayer", {"NewAllianceLayer", "NewAllianceLayerTest", {}, nullptr}},
-        {"NewAllianceListBaseLayer", {nullptr, "AllianceListRows", {}, kNoRecipe}},
-        {"NewAllianceMemberLayer", {nullptr, "NewAllianceMemberLayerTest", {}, kNoRecipe}},
+        {"NewAllianceListBaseLayer", {nullptr, "AllianceListRows", reopeningRow("NewJoinAllianceLayer", 1161), nullptr}},
+        {"NewAllianceMemberLayer", {nullptr, "NewAllianceMemberLayerTest", {}, "its wait is a rank change or removal chosen in a member's window, not its opening"}},
         {"NewAllianceRackLayer", {"NewAllianceRackLayer", "RackLayerTest", {}, nullptr}},
         {"NewAllianceSearchLayer", {"NewAllianceSearchLayer", "AllianceListRows", {}, nullptr}},
-        {"NewAllianceShopHistoryTableViewLayer", {nullptr, "NewAllianceShopHistoryLayerTest", {}, kNoRecipe}},
+        {"NewAllianceShopHistoryTableViewLayer", {nullptr, "NewAllianceShopHistoryLayerTest", reopeningRow("NewAllianceShopHistoryLayer", 1230), nullptr}},
         {"NewAllianceSummaryLayer", {"NewAllianceSummaryLayer", "NewAllianceSummaryLayerTest", {}, nullptr}},
         {"NewAllianceWarDetailLayer", {"NewAllianceWarDetailLayer", "WarHallScreenTest", {}, nullptr}},
         {"NewAllianceWarLayer", {"NewAllianceWarLayer", "NewAllianceWarLayerTest", {}, nullptr}},
-        {"NewBuildingEmbassyLayer", {nullptr, "EmbassyScreenTest", {}, kNoRecipe}},
-        {"NewBuildingGraveLayer", {nullptr, "GraveScreensTest", {}, kNoRecipe}},
+        {"NewBuildingEmbassyLayer", {nullptr, "EmbassyScreenTest", reopeningBuilding(kEmbassy), nullptr}},
+        {"NewBuildingGraveLayer", {nullptr, "GraveScreensTest", {}, "the sample city has no grave"}},
         {"NewBuildingLayer", {"NewBuildingLayer", "NewBuildingLayerTest", {}, nullptr}},
         {"NewBuildingPrisonInfoLayer", {nullptr, "PrisonInfoTest", {}, kNoRecipe}},
-        {"NewBuildingPrisonLayer", {nullptr, "PrisonTest", {}, kNoRecipe}},
-        {"NewBuildingTowerLayer", {nullptr, "TowerTest", {}, kNoRecipe}},
+        {"NewBuildingPrisonLayer", {nullptr, "PrisonTest", reopeningBuilding(kPrison), nullptr}},
+        {"NewBuildingTowerLayer", {nullptr, "TowerTest", reopeningBuilding(kTower), nullptr}},
         {"NewBuildingUpgradeLayer", {nullptr, "NewBuildingLayerTest", {}, kNoRecipe}},
         {"NewCreateAllianceScrollLayer", {nullptr, "CreateAllianceForm", {}, kNoRecipe}},
         {"NewEventHistoryLayer", {nullptr, "NewEventHistoryLayerTest", {}, kNoRecipe}},
@@ -692,7 +757,7 @@ const std::map<std::string, Reach>& everyWait() {
         {"TaskTableWidget",
          {nullptr, "TaskLayerTest", {},
           "no claim button of the quest list opened over the sample is found through the view yet"}},
-        {"TickTaskLayer", {nullptr, "TickTaskLayerTest", {}, kNoRecipe}},
+        {"TickTaskLayer", {nullptr, "TickTaskLayerTest", {}, "opened again over the shown screen it asks again"}},
         {"TrainingSelectLayer", {nullptr, "TrainingSelectLayerTest", {}, kNoRecipe}},
         {"TroopQueueBar", {nullptr, "TroopQueueBarTest", {}, kNoRecipe}},
         {"UIManager", {nullptr, "UIManagerTest", {}, kNoRecipe}},
@@ -789,9 +854,16 @@ protected:
     }
 
     // Commands sent by the tap, once each.
-    std::vector<std::string> tapped(const Tap& recipe, Stage& stage) {
+    std::vector<std::string> tapped(const Tap& recipe, Stage& stage) { return tapped(recipe.tap, stage); }
+
+    // Commands sent by the tap while it waits, once each.
+    std::vector<std::string> tappedAgain(const Tap& recipe, Stage& stage) {
+        return tapped(recipe.again ? recipe.again : recipe.tap, stage);
+    }
+
+    std::vector<std::string> tapped(const std::function<void(Stage&)>& tap, Stage& stage) {
         const std::size_t mark = transport.sent().size();
-        recipe.tap(stage);
+        tap(stage);
         SampleAnswers::stillFrames(1);
         return commandsFrom(transport, mark);
     }
@@ -823,7 +895,7 @@ TEST_P(TapWaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
     std::cout << "waits: " << name << " sends " << joined(sent) << (waiting > idle ? ", waits" : ", shows no wait")
               << "\n";
     // While it waits a tap sends nothing.
-    EXPECT_EQ(tapped(recipe, stage), std::vector<std::string>{}) << name << ": a tap while it waits";
+    EXPECT_EQ(tappedAgain(recipe, stage), std::vector<std::string>{}) << name << ": a tap while it waits";
 
     // Another request's refusal: the wait stands, and the tap still sends nothing.
     for (const char* other : kOtherRequests) {
@@ -833,7 +905,7 @@ TEST_P(TapWaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
         break;
     }
     EXPECT_EQ(every_screen::waitsRunning(*scene), waiting) << name << ": another request's refusal";
-    EXPECT_EQ(tapped(recipe, stage), std::vector<std::string>{}) << name << ": a tap after another's refusal";
+    EXPECT_EQ(tappedAgain(recipe, stage), std::vector<std::string>{}) << name << ": a tap after another's refusal";
 
     // Its own refusal: ended within a frame, nothing more sent, the tap taken again.
     mark = transport.sent().size();
