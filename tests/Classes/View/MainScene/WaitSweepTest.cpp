@@ -54,6 +54,8 @@
 #include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
 #include "View/Item/ItemPurchaseLayer.h"
 #include "View/Item/ItemResourceLayer.h"
+#include "View/Rank/RankLayer.h"
+#include "View/Vip/VipItemLayer.h"
 #include "View/Setting/SettingBlacklistTableViewLayer.h"
 #include "View/RequestWait.h"
 #include "View/Window/CommonConfirmWindowWidget.h"
@@ -724,7 +726,17 @@ const std::map<std::string, Reach>& everyWait() {
                                          return s.getCurrentTab() == 0 ? s.getAllianceTab() : s.getPlayerTab();
                                      })},
           nullptr}},
-        {"RankLayer", {nullptr, "RankScreensTest", {}, kNoRecipe}},
+        {"RankLayer",
+         {nullptr, "RankScreensTest",
+          // The lords' first ranking, opened as a row of the categories opens it.
+          reopening(660,
+                    [](Stage& stage) {
+                        RankLayer* ranking = stage.scene.getRankLayer();
+                        ASSERT_NE(ranking, nullptr);
+                        ranking->updateRank(0, 1, "");
+                        stage.scene.showRankLayer();
+                    }),
+          nullptr}},
         {"RechargeLayer", {"RechargeLayer", nullptr, {}, nullptr}},
         {"RemoveGemItemsLayer", {nullptr, "RemoveGemScreenTest", {}, kNoRecipe}},
         {"RequestingSprite", {nullptr, "SpinnerTest", {}, kNoRecipe}},
@@ -757,13 +769,23 @@ const std::map<std::string, Reach>& everyWait() {
         {"TaskTableWidget",
          {nullptr, "TaskLayerTest", {},
           "no claim button of the quest list opened over the sample is found through the view yet"}},
-        {"TickTaskLayer", {nullptr, "TickTaskLayerTest", {}, "opened again over the shown screen it asks again"}},
+        {"TickTaskLayer", {nullptr, "TickTaskLayerTest", {}, "its list asks again every few frames while it is due, with no guard of a request in flight"}},
         {"TrainingSelectLayer", {nullptr, "TrainingSelectLayerTest", {}, kNoRecipe}},
         {"TroopQueueBar", {nullptr, "TroopQueueBarTest", {}, kNoRecipe}},
         {"UIManager", {nullptr, "UIManagerTest", {}, kNoRecipe}},
         {"UpgradeBuildingShopItemsLayer", {"UpgradeBuildingShopLayer", "ItemPurchaseLayerTest", {}, nullptr}},
         {"UserCommentLayer", {nullptr, "UserCommentLayerTest", {}, kNoRecipe}},
-        {"VipItemLayer", {nullptr, "VipLayerTest", {}, kNoRecipe}},
+        {"VipItemLayer",
+         {nullptr, "VipLayerTest",
+          // The VIP point items, opened as the VIP screen opens them.
+          reopening(1400,
+                    [](Stage& stage) {
+                        VipItemLayer* items = stage.scene.getVipItemLayer();
+                        ASSERT_NE(items, nullptr);
+                        items->changeViewFor(VipItemLayer::POINTS);
+                        stage.scene.showVipItemLayer();
+                    }),
+          nullptr}},
         {"WorldCaptruedHeroWindowScrollLayer", {"common: captives", "CapturedHeroListTest", {}, nullptr}},
         {"WorldWindowLayer", {nullptr, "WorldWindowLayerTest", {}, kNoRecipe}},
         {"WriteUserCommentLayer",
