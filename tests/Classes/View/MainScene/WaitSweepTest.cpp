@@ -54,6 +54,8 @@
 #include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
 #include "View/Item/ItemPurchaseLayer.h"
 #include "View/Item/ItemResourceLayer.h"
+#include "View/Mail/MailOverviewLayer.h"
+#include "View/Mail/Report/MailReportResourceGatherLayer.h"
 #include "View/Rank/RankLayer.h"
 #include "View/Vip/VipItemLayer.h"
 #include "View/Setting/SettingBlacklistTableViewLayer.h"
@@ -620,10 +622,31 @@ const std::map<std::string, Reach>& everyWait() {
                                              return shownWidget(s.getBody()->getButtonPanel(), "Button_6");
                                          })},
           nullptr}},
-        {"MailOverviewBaseLayer", {nullptr, "MailOverviewLayerTest", {}, kNoRecipe}},
+        {"MailOverviewBaseLayer",
+         {nullptr, "MailOverviewLayerTest",
+          // The system box, opened as the mail list's row opens it.
+          reopening(1000,
+                    [](Stage& stage) {
+                        MailOverviewLayer* overview = stage.scene.getMailOverviewLayer();
+                        ASSERT_NE(overview, nullptr);
+                        overview->setMailType(kMailTypeSystem);
+                        overview->updateMails();
+                        stage.scene.showMailOverviewLayer();
+                    }),
+          nullptr}},
         {"MailOverviewTableViewBaseLayer", {nullptr, "MailOverviewLayerTest", {}, kNoRecipe}},
         {"MailReportBattleDetailWindow", {nullptr, "NewMailReportLayerTest", {}, kNoRecipe}},
-        {"MailReportResourceGatherLayer", {nullptr, "MailReportResourceGatherLayerTest", {}, kNoRecipe}},
+        {"MailReportResourceGatherLayer",
+         {nullptr, "MailReportResourceGatherLayerTest",
+          // The gathering reports, opened as the mail list's row opens them.
+          reopening(1060,
+                    [](Stage& stage) {
+                        MailReportResourceGatherLayer* gather = stage.scene.getMailReportResourceGatherLayer();
+                        ASSERT_NE(gather, nullptr);
+                        gather->updateMail();
+                        stage.scene.showMailReportResourceGatherLayer();
+                    }),
+          nullptr}},
         {"MailWriteLayer",
          {nullptr, "MailWriteLayerTest",
           {[](Stage& stage) {
