@@ -54,6 +54,8 @@
 #include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
 #include "View/Item/ItemPurchaseLayer.h"
 #include "View/Item/ItemResourceLayer.h"
+#include "View/Mail/Inbox/MailAddLordLayer.h"
+#include "View/Mail/Inbox/MailAddLordTableViewLayer.h"
 #include "View/Mail/MailOverviewLayer.h"
 #include "View/Mail/Report/MailReportResourceGatherLayer.h"
 #include "View/Rank/RankLayer.h"
@@ -239,6 +241,7 @@ struct Reach {
 // The academy's building type.
 constexpr int kAcademy = 100100;
 // The building types of the detail screens that ask on opening.
+constexpr int kHeadquarters = 100000;
 constexpr int kTower = 100300;
 constexpr int kEmbassy = 101100;
 constexpr int kPrison = 101500;
@@ -522,7 +525,7 @@ const std::map<std::string, Reach>& everyWait() {
                                         return shownWidget(academy->getQueueWidgets().front(), "Button_5");
                                     })},
           nullptr}},
-        {"BuildingHeadquartersDetailLayer", {nullptr, "HeadquartersScreensTest", {}, kNoRecipe}},
+        {"BuildingHeadquartersDetailLayer", {nullptr, "HeadquartersScreensTest", reopeningBuilding(kHeadquarters), nullptr}},
         {"BuildingIronSmithLayer",
          {nullptr, "BuildingIronSmithLayerTest", {},
           "the smithy opened over the sample shows no cancel of its forge through the view yet"}},
@@ -577,7 +580,17 @@ const std::map<std::string, Reach>& everyWait() {
          {nullptr, "ItemTableTest", {},
           "no row button of the bag opened over the sample is found through the view yet"}},
         {"LordSkillLayer", {nullptr, "LordSkillLayerTest", {}, kNoRecipe}},
-        {"MailAddLordTableViewLayer", {nullptr, "MailAddLordLayerTest", {}, kNoRecipe}},
+        {"MailAddLordTableViewLayer",
+         {nullptr, "MailAddLordLayerTest",
+          // The recipient picker's contacts, opened as its tab opens them.
+          reopening(1080,
+                    [](Stage& stage) {
+                        MailAddLordLayer* picker = stage.scene.getMailAddLordLayer();
+                        ASSERT_NE(picker, nullptr);
+                        picker->updateLords(MailAddLordTableViewLayer::SHOW_CONTACTS);
+                        stage.scene.showMailAddLordLayer();
+                    }),
+          nullptr}},
         {"MailAllianceInvitationLayer",
          {nullptr, "MailAllianceInvitationLayerTest",
           // An open invitation of the alliance box, refused.
