@@ -555,7 +555,7 @@ const std::map<std::string, Reach>& everyWait() {
         {"CityBuffItemListLayer", {nullptr, "CityBuffScreensTest", {}, kNoRecipe}},
         {"HeroScreenLayer", {nullptr, "HeroScreensTest", {}, kNoRecipe}},
         {"ItemLayer", {"ItemLayer", "ItemLayerTest", {}, nullptr}},
-        {"ItemListWaitLayer", {nullptr, "ItemResourceLayerTest", {}, kNoRecipe}},
+        {"ItemListWaitLayer", {nullptr, "ItemResourceLayerTest", reopeningRow("UpgradeBuildingShopLayer", 710), nullptr}},
         {"ItemPurchaseLayer", {nullptr, "ItemPurchaseLayerTest", 
           // The hero's energy items, opened as the world's tile actions open them.
           reopening(700,
