@@ -54,6 +54,7 @@
 #include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
 #include "View/Item/ItemPurchaseLayer.h"
 #include "View/Item/ItemResourceLayer.h"
+#include "View/NewAlliance/Join/NewJoinAllianceLayer.h"
 #include "View/Mail/Inbox/MailAddLordLayer.h"
 #include "View/Mail/Inbox/MailAddLordTableViewLayer.h"
 #include "View/Mail/MailOverviewLayer.h"
@@ -727,7 +728,17 @@ const std::map<std::string, Reach>& everyWait() {
         {"NewBuildingUpgradeLayer", {nullptr, "NewBuildingLayerTest", {}, kNoRecipe}},
         {"NewCreateAllianceScrollLayer", {nullptr, "CreateAllianceForm", {}, kNoRecipe}},
         {"NewEventHistoryLayer", {nullptr, "NewEventHistoryLayerTest", {}, kNoRecipe}},
-        {"NewJoinInvitationListLayer", {nullptr, "ApplicationsTab", {}, kNoRecipe}},
+        {"NewJoinInvitationListLayer",
+         {nullptr, "ApplicationsTab",
+          // The join screen's invitations tab, opened with it.
+          reopening(1161,
+                    [](Stage& stage) {
+                        openRow("NewJoinAllianceLayer")(stage);
+                        auto* join = dynamic_cast<NewJoinAllianceLayer*>(stage.scene.getChildByTag(1161));
+                        ASSERT_NE(join, nullptr);
+                        join->showInvitationLayer();
+                    }),
+          nullptr}},
         {"NewLordInfoLayer",
          {nullptr, "NewLordInfoLayerTest",
           // The own headline edited on its box, the keyboard's return pressed.
