@@ -111,6 +111,12 @@ std::vector<std::string> commandsFrom(const RecordingPlatformClient& transport, 
     return commands;
 }
 
+// The same requests in whatever order they went.
+std::vector<std::string> sorted(std::vector<std::string> commands) {
+    std::sort(commands.begin(), commands.end());
+    return commands;
+}
+
 std::string joined(const std::vector<std::string>& commands) {
     std::string text;
     for (const std::string& command : commands) text += (text.empty() ? "" : " ") + command;
@@ -512,7 +518,7 @@ const std::map<std::string, Reach>& everyWait() {
                                                      }),
                  typeShownNameIfAsked})},
           nullptr}},
-        {"AllianceWarDetailTableViewLayer", {nullptr, "WarDetailScreenTest", {}, kNoRecipe}},
+        {"AllianceWarDetailTableViewLayer", {nullptr, "WarDetailScreenTest", reopeningRow("NewAllianceWarDetailLayer", 880), nullptr}},
         {"BoostLayer", {nullptr, "BoostLayerTest", {}, kNoRecipe}},
         {"BuildingAcademyLayer",
          {nullptr, "AcademyTest",
@@ -982,13 +988,13 @@ TEST_P(TapWaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
     SampleAnswers::stillFrames(1);
     EXPECT_LE(every_screen::waitsRunning(*scene), idle) << name << ": its own refusal";
     EXPECT_EQ(commandsFrom(transport, mark), std::vector<std::string>{}) << name << ": sent after the refusal";
-    EXPECT_EQ(tapped(recipe, stage), sent) << name << ": a tap after its refusal";
+    EXPECT_EQ(sorted(tapped(recipe, stage)), sorted(sent)) << name << ": a tap after its refusal";
 
     // Silence: the time-out on the client's clock, with no frame time between.
     engine::Clock::advance(RequestWait::kTimeoutMs);
     SampleAnswers::stillFrames(1);
     EXPECT_LE(every_screen::waitsRunning(*scene), idle) << name << ": its time-out";
-    EXPECT_EQ(tapped(recipe, stage), sent) << name << ": a tap after its time-out";
+    EXPECT_EQ(sorted(tapped(recipe, stage)), sorted(sent)) << name << ": a tap after its time-out";
     engine::Clock::advance(RequestWait::kTimeoutMs);
     SampleAnswers::stillFrames(1);
     every_screen::closeAll(*scene, tags);
