@@ -60,6 +60,8 @@
 #include "View/Mail/MailOverviewLayer.h"
 #include "View/Mail/Report/MailReportResourceGatherLayer.h"
 #include "View/Rank/RankLayer.h"
+#include "View/Event/NewEventLayer.h"
+#include "View/Task/TaskLayer.h"
 #include "View/Vip/VipItemLayer.h"
 #include "View/Setting/SettingBlacklistTableViewLayer.h"
 #include "View/RequestWait.h"
@@ -654,7 +656,9 @@ const std::map<std::string, Reach>& everyWait() {
                         stage.scene.showMailOverviewLayer();
                     }),
           nullptr}},
-        {"MailOverviewTableViewBaseLayer", {nullptr, "MailOverviewLayerTest", {}, kNoRecipe}},
+        {"MailOverviewTableViewBaseLayer",
+         {nullptr, "MailOverviewLayerTest", {},
+          "its wait is the next page, asked by the list's more button once a full page is shown"}},
         {"MailReportBattleDetailWindow", {nullptr, "NewMailReportLayerTest", {}, kNoRecipe}},
         {"MailReportResourceGatherLayer",
          {nullptr, "MailReportResourceGatherLayerTest",
@@ -728,12 +732,28 @@ const std::map<std::string, Reach>& everyWait() {
         {"NewBuildingEmbassyLayer", {nullptr, "EmbassyScreenTest", reopeningBuilding(kEmbassy), nullptr}},
         {"NewBuildingGraveLayer", {nullptr, "GraveScreensTest", {}, "the sample city has no grave"}},
         {"NewBuildingLayer", {"NewBuildingLayer", "NewBuildingLayerTest", {}, nullptr}},
-        {"NewBuildingPrisonInfoLayer", {nullptr, "PrisonInfoTest", {}, kNoRecipe}},
+        {"NewBuildingPrisonInfoLayer",
+         {nullptr, "PrisonInfoTest", {},
+          "its wait is a captive's release or execution, started from the captive's buttons, not its opening"}},
         {"NewBuildingPrisonLayer", {nullptr, "PrisonTest", reopeningBuilding(kPrison), nullptr}},
         {"NewBuildingTowerLayer", {nullptr, "TowerTest", reopeningBuilding(kTower), nullptr}},
-        {"NewBuildingUpgradeLayer", {nullptr, "NewBuildingLayerTest", {}, kNoRecipe}},
+        {"NewBuildingUpgradeLayer",
+         {nullptr, "NewBuildingLayerTest", {},
+          "its wait is the instant research, confirmed in a window after a tap"}},
         {"NewCreateAllianceScrollLayer", {nullptr, "CreateAllianceForm", {}, kNoRecipe}},
-        {"NewEventHistoryLayer", {nullptr, "NewEventHistoryLayerTest", {}, kNoRecipe}},
+        {"NewEventHistoryLayer",
+         {nullptr, "NewEventHistoryLayerTest",
+          // The events screen opened on an event's history, as a system mail's link opens it.
+          reopening(1520,
+                    [](Stage& stage) {
+                        NewEventLayer* events = stage.scene.getNewEventLayer();
+                        ASSERT_NE(events, nullptr);
+                        events->updateHistoryView4Type(1);
+                        stage.scene.showNewEventLayer();
+                        SampleAnswers::stillFrames(2);
+                        engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
+                    }),
+          nullptr}},
         {"NewJoinInvitationListLayer",
          {nullptr, "ApplicationsTab",
           // The join screen's invitations tab, opened with it.
@@ -818,7 +838,19 @@ const std::map<std::string, Reach>& everyWait() {
                                        return s.getInfoLayer() != nullptr ? s.getInfoLayer()->getClaimButton() : nullptr;
                                    })},
           nullptr}},
-        {"TaskLayer", {nullptr, "TaskLayerTest", {}, kNoRecipe}},
+        {"TaskLayer",
+         {nullptr, "TaskLayerTest",
+          // The quest list, opened as the menu's shortcut opens it, its sheet loaded.
+          reopening(190,
+                    [](Stage& stage) {
+                        TaskLayer* quests = stage.scene.getTaskLayer();
+                        ASSERT_NE(quests, nullptr);
+                        quests->updateTask();
+                        stage.scene.showTaskLayer();
+                        SampleAnswers::stillFrames(2);
+                        engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
+                    }),
+          nullptr}},
         {"TaskTableWidget",
          {nullptr, "TaskLayerTest", {},
           "no claim button of the quest list opened over the sample is found through the view yet"}},
