@@ -5,7 +5,8 @@
 // the refusal of another request, and ends at its time-out on the client's
 // clock when no answer comes. One case per row of the table (EveryScreen.h).
 // The waits a tap starts go the same three ways from the tap that starts
-// them, each row carrying how its screen opens and the tap. Every class of
+// them, each row carrying how its screen opens and the tap; a wait its
+// screen starts on opening takes the opening again as its tap. Every class of
 // the system that holds a wait is in a table of its own here: reached by a
 // row of the sweep or by its tap, and by the suite that drives its screen.
 #include <gtest/gtest.h>
@@ -29,6 +30,8 @@
 #include "EveryScreen.h"
 #include "Touches.h"
 #include "Constants/DeviceConstants.h"
+#include "Constants/ResourceType.h"
+#include "Controller/WorldController.h"
 #include "Data/Mail/MailDataManager.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
@@ -48,6 +51,18 @@
 #include "View/Building/Research/BuildingAcademyLayer.h"
 #include "View/NewAlliance/Help/NewAllianceHelpWidget.h"
 #include "View/NewAlliance/Manage/AllianceManageInfoScrollLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
+#include "View/Item/ItemPurchaseLayer.h"
+#include "View/Item/ItemResourceLayer.h"
+#include "View/NewAlliance/Join/NewJoinAllianceLayer.h"
+#include "View/Mail/Inbox/MailAddLordLayer.h"
+#include "View/Mail/Inbox/MailAddLordTableViewLayer.h"
+#include "View/Mail/MailOverviewLayer.h"
+#include "View/Mail/Report/MailReportResourceGatherLayer.h"
+#include "View/Rank/RankLayer.h"
+#include "View/Event/NewEventLayer.h"
+#include "View/Task/TaskLayer.h"
+#include "View/Vip/VipItemLayer.h"
 #include "View/Setting/SettingBlacklistTableViewLayer.h"
 #include "View/RequestWait.h"
 #include "View/Window/CommonConfirmWindowWidget.h"
@@ -95,6 +110,12 @@ std::vector<std::string> commandsFrom(const RecordingPlatformClient& transport, 
             commands.push_back(sent[i].getCommand());
         }
     }
+    return commands;
+}
+
+// The same requests in whatever order they went.
+std::vector<std::string> sorted(std::vector<std::string> commands) {
+    std::sort(commands.begin(), commands.end());
     return commands;
 }
 
@@ -211,6 +232,8 @@ struct Tap {
     std::function<void(Stage&)> open;
     std::function<void(Stage&)> prepare;
     std::function<void(Stage&)> tap;
+    // The tap while it waits, where that is not the tap itself (may be empty).
+    std::function<void(Stage&)> again = nullptr;
 };
 
 // How the sweep reaches a class's wait: the row of the table that opens it
@@ -226,6 +249,11 @@ struct Reach {
 
 // The academy's building type.
 constexpr int kAcademy = 100100;
+// The building types of the detail screens that ask on opening.
+constexpr int kHeadquarters = 100000;
+constexpr int kTower = 100300;
+constexpr int kEmbassy = 101100;
+constexpr int kPrison = 101500;
 
 // Opens the detail of the sample city's building of that type, as a tap on it does.
 std::function<void(Stage&)> openBuilding(int type) {
@@ -259,6 +287,32 @@ std::function<void(Stage&)> openRow(const std::string& name) {
         row->open(stage.scene, stage.sample);
     };
 }
+
+// A wait its screen starts on opening, the opening being the tap: the screen
+// of that tag closed, when shown, and opened again. Nothing is opened before.
+// A closed screen goes with its wait, so the tap while it waits is the
+// opening over the shown screen, as a second tap on what opens it gives.
+Tap reopening(int tag, std::function<void(Stage&)> open) {
+    const auto opened = [open](Stage& stage) {
+        open(stage);
+        SampleAnswers::stillFrames(2);
+    };
+    return {[](Stage&) {}, nullptr,
+            [tag, opened](Stage& stage) {
+                if (stage.scene.getChildByTag(tag) != nullptr) {
+                    stage.scene.doCloseLayer(tag);
+                    SampleAnswers::stillFrames(1);
+                }
+                opened(stage);
+            },
+            opened};
+}
+
+// The shared table's row of that name and tag, opened again.
+Tap reopeningRow(const std::string& name, int tag) { return reopening(tag, openRow(name)); }
+
+// The detail screen of the sample city's building of that type, opened again.
+Tap reopeningBuilding(int type) { return reopening(51, openBuilding(type)); }
 
 // The first shown widget of that name below the node, depth first.
 engine::Widget* shownWidget(engine::Node* node, const std::string& name) {
@@ -422,8 +476,17 @@ const std::map<std::string, Reach>& everyWait() {
           {openRow("AllianceManageLanguageLayer"), nullptr,
            tapGot<AllianceManageLanguageLayer>(1320, [](auto& s) -> engine::Node* { return s.getConfirmButton(); })},
           nullptr}},
-        {"AllianceManageMemberLayer", {nullptr, "AllianceManageMemberLayerTest", {}, kNoRecipe}},
-        {"AllianceManageProfileLayer", {nullptr, "AllianceProfileTest", {}, kNoRecipe}},
+        {"AllianceManageMemberLayer", {nullptr, "AllianceManageMemberLayerTest", {}, "its wait is a rank change or removal chosen in a member's window, not its opening"}},
+        {"AllianceManageProfileLayer", {nullptr, "AllianceProfileTest", 
+          // The own alliance's profile, opened as a row of an alliance list opens it.
+          reopening(1250,
+                    [](Stage& stage) {
+                        AllianceManageProfileLayer* profile = stage.scene.getAllianceManageProfileLayer();
+                        ASSERT_NE(profile, nullptr);
+                        profile->updateAllianceProfile(AllianceDataManager::getInstance()->getAllianceId());
+                        stage.scene.showAllianceManageProfileLayer();
+                    }),
+          nullptr}},
         {"AllianceManageRecruitLayer",
          {nullptr, "AllianceManageSettingsTest",
           {openRow("AllianceManageRecruitLayer"), nullptr,
@@ -457,7 +520,7 @@ const std::map<std::string, Reach>& everyWait() {
                                                      }),
                  typeShownNameIfAsked})},
           nullptr}},
-        {"AllianceWarDetailTableViewLayer", {nullptr, "WarDetailScreenTest", {}, kNoRecipe}},
+        {"AllianceWarDetailTableViewLayer", {nullptr, "WarDetailScreenTest", reopeningRow("NewAllianceWarDetailLayer", 880), nullptr}},
         {"BoostLayer", {nullptr, "BoostLayerTest", {}, kNoRecipe}},
         {"BuildingAcademyLayer",
          {nullptr, "AcademyTest",
@@ -471,7 +534,7 @@ const std::map<std::string, Reach>& everyWait() {
                                         return shownWidget(academy->getQueueWidgets().front(), "Button_5");
                                     })},
           nullptr}},
-        {"BuildingHeadquartersDetailLayer", {nullptr, "HeadquartersScreensTest", {}, kNoRecipe}},
+        {"BuildingHeadquartersDetailLayer", {nullptr, "HeadquartersScreensTest", reopeningBuilding(kHeadquarters), nullptr}},
         {"BuildingIronSmithLayer",
          {nullptr, "BuildingIronSmithLayerTest", {},
           "the smithy opened over the sample shows no cancel of its forge through the view yet"}},
@@ -501,14 +564,42 @@ const std::map<std::string, Reach>& everyWait() {
         {"CityBuffItemListLayer", {nullptr, "CityBuffScreensTest", {}, kNoRecipe}},
         {"HeroScreenLayer", {nullptr, "HeroScreensTest", {}, kNoRecipe}},
         {"ItemLayer", {"ItemLayer", "ItemLayerTest", {}, nullptr}},
-        {"ItemListWaitLayer", {nullptr, "ItemResourceLayerTest", {}, kNoRecipe}},
-        {"ItemPurchaseLayer", {nullptr, "ItemPurchaseLayerTest", {}, kNoRecipe}},
-        {"ItemResourceLayer", {nullptr, "ItemResourceLayerTest", {}, kNoRecipe}},
+        {"ItemListWaitLayer", {nullptr, "ItemResourceLayerTest", reopeningRow("UpgradeBuildingShopLayer", 710), nullptr}},
+        {"ItemPurchaseLayer", {nullptr, "ItemPurchaseLayerTest", 
+          // The hero's energy items, opened as the world's tile actions open them.
+          reopening(700,
+                    [](Stage& stage) {
+                        ItemPurchaseLayer* purchase = stage.scene.getItemPurchaseLayer();
+                        ASSERT_NE(purchase, nullptr);
+                        stage.scene.showItemPurchaseLayer();
+                        purchase->updatePurchaseItems(WorldController::kHeroEnergyPurchase);
+                    }),
+          nullptr}},
+        {"ItemResourceLayer", {nullptr, "ItemResourceLayerTest", 
+          // The food's items, opened as a tap on the resource menu's counter opens them.
+          reopening(1420,
+                    [](Stage& stage) {
+                        ItemResourceLayer* screen = stage.scene.getItemResourceLayer();
+                        ASSERT_NE(screen, nullptr);
+                        screen->updateResource(FOOD);
+                        stage.scene.showItemResourceLayer();
+                    }),
+          nullptr}},
         {"ItemTableViewLayer",
          {nullptr, "ItemTableTest", {},
           "no row button of the bag opened over the sample is found through the view yet"}},
         {"LordSkillLayer", {nullptr, "LordSkillLayerTest", {}, kNoRecipe}},
-        {"MailAddLordTableViewLayer", {nullptr, "MailAddLordLayerTest", {}, kNoRecipe}},
+        {"MailAddLordTableViewLayer",
+         {nullptr, "MailAddLordLayerTest",
+          // The recipient picker's contacts, opened as its tab opens them.
+          reopening(1080,
+                    [](Stage& stage) {
+                        MailAddLordLayer* picker = stage.scene.getMailAddLordLayer();
+                        ASSERT_NE(picker, nullptr);
+                        picker->updateLords(MailAddLordTableViewLayer::SHOW_CONTACTS);
+                        stage.scene.showMailAddLordLayer();
+                    }),
+          nullptr}},
         {"MailAllianceInvitationLayer",
          {nullptr, "MailAllianceInvitationLayerTest",
           // An open invitation of the alliance box, refused.
@@ -553,10 +644,33 @@ const std::map<std::string, Reach>& everyWait() {
                                              return shownWidget(s.getBody()->getButtonPanel(), "Button_6");
                                          })},
           nullptr}},
-        {"MailOverviewBaseLayer", {nullptr, "MailOverviewLayerTest", {}, kNoRecipe}},
-        {"MailOverviewTableViewBaseLayer", {nullptr, "MailOverviewLayerTest", {}, kNoRecipe}},
+        {"MailOverviewBaseLayer",
+         {nullptr, "MailOverviewLayerTest",
+          // The system box, opened as the mail list's row opens it.
+          reopening(1000,
+                    [](Stage& stage) {
+                        MailOverviewLayer* overview = stage.scene.getMailOverviewLayer();
+                        ASSERT_NE(overview, nullptr);
+                        overview->setMailType(kMailTypeSystem);
+                        overview->updateMails();
+                        stage.scene.showMailOverviewLayer();
+                    }),
+          nullptr}},
+        {"MailOverviewTableViewBaseLayer",
+         {nullptr, "MailOverviewLayerTest", {},
+          "its wait is the next page, asked by the list's more button once a full page is shown"}},
         {"MailReportBattleDetailWindow", {nullptr, "NewMailReportLayerTest", {}, kNoRecipe}},
-        {"MailReportResourceGatherLayer", {nullptr, "MailReportResourceGatherLayerTest", {}, kNoRecipe}},
+        {"MailReportResourceGatherLayer",
+         {nullptr, "MailReportResourceGatherLayerTest",
+          // The gathering reports, opened as the mail list's row opens them.
+          reopening(1060,
+                    [](Stage& stage) {
+                        MailReportResourceGatherLayer* gather = stage.scene.getMailReportResourceGatherLayer();
+                        ASSERT_NE(gather, nullptr);
+                        gather->updateMail();
+                        stage.scene.showMailReportResourceGatherLayer();
+                    }),
+          nullptr}},
         {"MailWriteLayer",
          {nullptr, "MailWriteLayerTest",
           {[](Stage& stage) {
@@ -607,24 +721,50 @@ const std::map<std::string, Reach>& everyWait() {
           nullptr}},
         {"NewAllianceInvitationTableViewLayer", {"NewAllianceInvitationLayer", "InvitationListTest", {}, nullptr}},
         {"NewAllianceLayer", {"NewAllianceLayer", "NewAllianceLayerTest", {}, nullptr}},
-        {"NewAllianceListBaseLayer", {nullptr, "AllianceListRows", {}, kNoRecipe}},
-        {"NewAllianceMemberLayer", {nullptr, "NewAllianceMemberLayerTest", {}, kNoRecipe}},
+        {"NewAllianceListBaseLayer", {nullptr, "AllianceListRows", reopeningRow("NewJoinAllianceLayer", 1161), nullptr}},
+        {"NewAllianceMemberLayer", {nullptr, "NewAllianceMemberLayerTest", {}, "its wait is a rank change or removal chosen in a member's window, not its opening"}},
         {"NewAllianceRackLayer", {"NewAllianceRackLayer", "RackLayerTest", {}, nullptr}},
         {"NewAllianceSearchLayer", {"NewAllianceSearchLayer", "AllianceListRows", {}, nullptr}},
-        {"NewAllianceShopHistoryTableViewLayer", {nullptr, "NewAllianceShopHistoryLayerTest", {}, kNoRecipe}},
+        {"NewAllianceShopHistoryTableViewLayer", {nullptr, "NewAllianceShopHistoryLayerTest", reopeningRow("NewAllianceShopHistoryLayer", 1230), nullptr}},
         {"NewAllianceSummaryLayer", {"NewAllianceSummaryLayer", "NewAllianceSummaryLayerTest", {}, nullptr}},
         {"NewAllianceWarDetailLayer", {"NewAllianceWarDetailLayer", "WarHallScreenTest", {}, nullptr}},
         {"NewAllianceWarLayer", {"NewAllianceWarLayer", "NewAllianceWarLayerTest", {}, nullptr}},
-        {"NewBuildingEmbassyLayer", {nullptr, "EmbassyScreenTest", {}, kNoRecipe}},
-        {"NewBuildingGraveLayer", {nullptr, "GraveScreensTest", {}, kNoRecipe}},
+        {"NewBuildingEmbassyLayer", {nullptr, "EmbassyScreenTest", reopeningBuilding(kEmbassy), nullptr}},
+        {"NewBuildingGraveLayer", {nullptr, "GraveScreensTest", {}, "the sample city has no grave"}},
         {"NewBuildingLayer", {"NewBuildingLayer", "NewBuildingLayerTest", {}, nullptr}},
-        {"NewBuildingPrisonInfoLayer", {nullptr, "PrisonInfoTest", {}, kNoRecipe}},
-        {"NewBuildingPrisonLayer", {nullptr, "PrisonTest", {}, kNoRecipe}},
-        {"NewBuildingTowerLayer", {nullptr, "TowerTest", {}, kNoRecipe}},
-        {"NewBuildingUpgradeLayer", {nullptr, "NewBuildingLayerTest", {}, kNoRecipe}},
+        {"NewBuildingPrisonInfoLayer",
+         {nullptr, "PrisonInfoTest", {},
+          "its wait is a captive's release or execution, started from the captive's buttons, not its opening"}},
+        {"NewBuildingPrisonLayer", {nullptr, "PrisonTest", reopeningBuilding(kPrison), nullptr}},
+        {"NewBuildingTowerLayer", {nullptr, "TowerTest", reopeningBuilding(kTower), nullptr}},
+        {"NewBuildingUpgradeLayer",
+         {nullptr, "NewBuildingLayerTest", {},
+          "its wait is the instant research, confirmed in a window after a tap"}},
         {"NewCreateAllianceScrollLayer", {nullptr, "CreateAllianceForm", {}, kNoRecipe}},
-        {"NewEventHistoryLayer", {nullptr, "NewEventHistoryLayerTest", {}, kNoRecipe}},
-        {"NewJoinInvitationListLayer", {nullptr, "ApplicationsTab", {}, kNoRecipe}},
+        {"NewEventHistoryLayer",
+         {nullptr, "NewEventHistoryLayerTest",
+          // The events screen opened on an event's history, as a system mail's link opens it.
+          reopening(1520,
+                    [](Stage& stage) {
+                        NewEventLayer* events = stage.scene.getNewEventLayer();
+                        ASSERT_NE(events, nullptr);
+                        events->updateHistoryView4Type(1);
+                        stage.scene.showNewEventLayer();
+                        SampleAnswers::stillFrames(2);
+                        engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
+                    }),
+          nullptr}},
+        {"NewJoinInvitationListLayer",
+         {nullptr, "ApplicationsTab",
+          // The join screen's invitations tab, opened with it.
+          reopening(1161,
+                    [](Stage& stage) {
+                        openRow("NewJoinAllianceLayer")(stage);
+                        auto* join = dynamic_cast<NewJoinAllianceLayer*>(stage.scene.getChildByTag(1161));
+                        ASSERT_NE(join, nullptr);
+                        join->showInvitationLayer();
+                    }),
+          nullptr}},
         {"NewLordInfoLayer",
          {nullptr, "NewLordInfoLayerTest",
           // The own headline edited on its box, the keyboard's return pressed.
@@ -659,7 +799,17 @@ const std::map<std::string, Reach>& everyWait() {
                                          return s.getCurrentTab() == 0 ? s.getAllianceTab() : s.getPlayerTab();
                                      })},
           nullptr}},
-        {"RankLayer", {nullptr, "RankScreensTest", {}, kNoRecipe}},
+        {"RankLayer",
+         {nullptr, "RankScreensTest",
+          // The lords' first ranking, opened as a row of the categories opens it.
+          reopening(660,
+                    [](Stage& stage) {
+                        RankLayer* ranking = stage.scene.getRankLayer();
+                        ASSERT_NE(ranking, nullptr);
+                        ranking->updateRank(0, 1, "");
+                        stage.scene.showRankLayer();
+                    }),
+          nullptr}},
         {"RechargeLayer", {"RechargeLayer", nullptr, {}, nullptr}},
         {"RemoveGemItemsLayer", {nullptr, "RemoveGemScreenTest", {}, kNoRecipe}},
         {"RequestingSprite", {nullptr, "SpinnerTest", {}, kNoRecipe}},
@@ -688,17 +838,39 @@ const std::map<std::string, Reach>& everyWait() {
                                        return s.getInfoLayer() != nullptr ? s.getInfoLayer()->getClaimButton() : nullptr;
                                    })},
           nullptr}},
-        {"TaskLayer", {nullptr, "TaskLayerTest", {}, kNoRecipe}},
+        {"TaskLayer",
+         {nullptr, "TaskLayerTest",
+          // The quest list, opened as the menu's shortcut opens it, its sheet loaded.
+          reopening(190,
+                    [](Stage& stage) {
+                        TaskLayer* quests = stage.scene.getTaskLayer();
+                        ASSERT_NE(quests, nullptr);
+                        quests->updateTask();
+                        stage.scene.showTaskLayer();
+                        SampleAnswers::stillFrames(2);
+                        engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
+                    }),
+          nullptr}},
         {"TaskTableWidget",
          {nullptr, "TaskLayerTest", {},
           "no claim button of the quest list opened over the sample is found through the view yet"}},
-        {"TickTaskLayer", {nullptr, "TickTaskLayerTest", {}, kNoRecipe}},
+        {"TickTaskLayer", {nullptr, "TickTaskLayerTest", {}, "its list asks again every few frames while it is due, with no guard of a request in flight"}},
         {"TrainingSelectLayer", {nullptr, "TrainingSelectLayerTest", {}, kNoRecipe}},
         {"TroopQueueBar", {nullptr, "TroopQueueBarTest", {}, kNoRecipe}},
         {"UIManager", {nullptr, "UIManagerTest", {}, kNoRecipe}},
         {"UpgradeBuildingShopItemsLayer", {"UpgradeBuildingShopLayer", "ItemPurchaseLayerTest", {}, nullptr}},
         {"UserCommentLayer", {nullptr, "UserCommentLayerTest", {}, kNoRecipe}},
-        {"VipItemLayer", {nullptr, "VipLayerTest", {}, kNoRecipe}},
+        {"VipItemLayer",
+         {nullptr, "VipLayerTest",
+          // The VIP point items, opened as the VIP screen opens them.
+          reopening(1400,
+                    [](Stage& stage) {
+                        VipItemLayer* items = stage.scene.getVipItemLayer();
+                        ASSERT_NE(items, nullptr);
+                        items->changeViewFor(VipItemLayer::POINTS);
+                        stage.scene.showVipItemLayer();
+                    }),
+          nullptr}},
         {"WorldCaptruedHeroWindowScrollLayer", {"common: captives", "CapturedHeroListTest", {}, nullptr}},
         {"WorldWindowLayer", {nullptr, "WorldWindowLayerTest", {}, kNoRecipe}},
         {"WriteUserCommentLayer",
@@ -789,9 +961,16 @@ protected:
     }
 
     // Commands sent by the tap, once each.
-    std::vector<std::string> tapped(const Tap& recipe, Stage& stage) {
+    std::vector<std::string> tapped(const Tap& recipe, Stage& stage) { return tapped(recipe.tap, stage); }
+
+    // Commands sent by the tap while it waits, once each.
+    std::vector<std::string> tappedAgain(const Tap& recipe, Stage& stage) {
+        return tapped(recipe.again ? recipe.again : recipe.tap, stage);
+    }
+
+    std::vector<std::string> tapped(const std::function<void(Stage&)>& tap, Stage& stage) {
         const std::size_t mark = transport.sent().size();
-        recipe.tap(stage);
+        tap(stage);
         SampleAnswers::stillFrames(1);
         return commandsFrom(transport, mark);
     }
@@ -823,7 +1002,7 @@ TEST_P(TapWaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
     std::cout << "waits: " << name << " sends " << joined(sent) << (waiting > idle ? ", waits" : ", shows no wait")
               << "\n";
     // While it waits a tap sends nothing.
-    EXPECT_EQ(tapped(recipe, stage), std::vector<std::string>{}) << name << ": a tap while it waits";
+    EXPECT_EQ(tappedAgain(recipe, stage), std::vector<std::string>{}) << name << ": a tap while it waits";
 
     // Another request's refusal: the wait stands, and the tap still sends nothing.
     for (const char* other : kOtherRequests) {
@@ -833,7 +1012,7 @@ TEST_P(TapWaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
         break;
     }
     EXPECT_EQ(every_screen::waitsRunning(*scene), waiting) << name << ": another request's refusal";
-    EXPECT_EQ(tapped(recipe, stage), std::vector<std::string>{}) << name << ": a tap after another's refusal";
+    EXPECT_EQ(tappedAgain(recipe, stage), std::vector<std::string>{}) << name << ": a tap after another's refusal";
 
     // Its own refusal: ended within a frame, nothing more sent, the tap taken again.
     mark = transport.sent().size();
@@ -841,13 +1020,13 @@ TEST_P(TapWaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
     SampleAnswers::stillFrames(1);
     EXPECT_LE(every_screen::waitsRunning(*scene), idle) << name << ": its own refusal";
     EXPECT_EQ(commandsFrom(transport, mark), std::vector<std::string>{}) << name << ": sent after the refusal";
-    EXPECT_EQ(tapped(recipe, stage), sent) << name << ": a tap after its refusal";
+    EXPECT_EQ(sorted(tapped(recipe, stage)), sorted(sent)) << name << ": a tap after its refusal";
 
     // Silence: the time-out on the client's clock, with no frame time between.
     engine::Clock::advance(RequestWait::kTimeoutMs);
     SampleAnswers::stillFrames(1);
     EXPECT_LE(every_screen::waitsRunning(*scene), idle) << name << ": its time-out";
-    EXPECT_EQ(tapped(recipe, stage), sent) << name << ": a tap after its time-out";
+    EXPECT_EQ(sorted(tapped(recipe, stage)), sorted(sent)) << name << ": a tap after its time-out";
     engine::Clock::advance(RequestWait::kTimeoutMs);
     SampleAnswers::stillFrames(1);
     every_screen::closeAll(*scene, tags);
