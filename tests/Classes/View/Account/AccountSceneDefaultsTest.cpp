@@ -42,20 +42,6 @@ protected:
         Stage::TearDown();
     }
 
-    // The tag of the one screen in view (the openers hide the others), or 0.
-    int topTag() const {
-        int tag = 0;
-        for (TouchChainNode* node : scene->getAddedNodes()) {
-            if (node != nullptr && isUILayerPriority(node->getTouchChainPriority()) && node->isVisible()) {
-                tag = node->getTag();
-            }
-        }
-        return tag;
-    }
-    std::string topTitleKey() const {
-        const std::vector<MenuInfo>& stack = scene->getUIMenuTopLayer()->getMenuStack();
-        return stack.empty() ? std::string() : stack.back().titleKey;
-    }
     // Runs the button of the last alert, as a tap on it would.
     void pressLastAlert() {
         step();

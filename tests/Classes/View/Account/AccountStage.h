@@ -24,7 +24,11 @@
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/SFSClient.h"
 #include "View/CommonPopupLayer.h"
+#include "View/Loading/LoadingLayer.h"
 #include "View/Main/PopupLayer.h"
+#include "View/Menu/UIMenuTopLayer.h"
+#include "View/TouchChainNode.h"
+#include "2d/Scene.h"
 #include "View/MainScene.h"
 #include "View/Window/CommonConfirmWindowWidget.h"
 #include "2d/SpriteFrame.h"
@@ -97,6 +101,30 @@ protected:
         for (int i = 0; i < frames; ++i) director().step(dt);
     }
 
+    // The tag of the one screen in view (the openers hide the others), or 0.
+    int topTag() const {
+        int tag = 0;
+        for (TouchChainNode* node : scene->getAddedNodes()) {
+            if (node != nullptr && isUILayerPriority(node->getTouchChainPriority()) && node->isVisible()) {
+                tag = node->getTag();
+            }
+        }
+        return tag;
+    }
+    // The running scene's top bar title, or empty.
+    std::string topTitleKey() const {
+        const std::vector<MenuInfo>& stack = scene->getUIMenuTopLayer()->getMenuStack();
+        return stack.empty() ? std::string() : stack.back().titleKey;
+    }
+    // The running scene holds a loading screen.
+    static bool loadingRuns() {
+        engine::Scene* running = director().getRunningScene();
+        if (running == nullptr) return false;
+        for (engine::Node* child : running->getChildren()) {
+            if (dynamic_cast<LoadingLayer*>(child) != nullptr) return true;
+        }
+        return false;
+    }
     CommonPopupLayer* host() const {
         return dynamic_cast<CommonPopupLayer*>(scene->getChildByTag(CommonPopupLayer::kTag));
     }

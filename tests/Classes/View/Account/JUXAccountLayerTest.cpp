@@ -49,29 +49,6 @@ protected:
         EXPECT_EQ(scene->getChildByTag(kAccountCentreTag), nullptr);
         layer = nullptr;
     }
-    // The tag of the one screen in view (the openers hide the others), or 0.
-    int topTag() const {
-        int tag = 0;
-        for (TouchChainNode* node : scene->getAddedNodes()) {
-            if (node != nullptr && isUILayerPriority(node->getTouchChainPriority()) && node->isVisible()) {
-                tag = node->getTag();
-            }
-        }
-        return tag;
-    }
-    std::string topTitleKey() const {
-        const std::vector<MenuInfo>& stack = scene->getUIMenuTopLayer()->getMenuStack();
-        return stack.empty() ? std::string() : stack.back().titleKey;
-    }
-    // The running scene holds a loading screen.
-    static bool loadingRuns() {
-        engine::Scene* running = director().getRunningScene();
-        if (running == nullptr) return false;
-        for (engine::Node* child : running->getChildren()) {
-            if (dynamic_cast<LoadingLayer*>(child) != nullptr) return true;
-        }
-        return false;
-    }
     // The screen's tap on the middle of the panel's widget.
     bool click(const char* name) {
         engine::Widget* widget = ui_get_child_widget(layer->getPanel(), name);

@@ -71,14 +71,6 @@ protected:
         tapOn(yes ? static_cast<engine::Node*>(asked->getRightButton()) : asked->getLeftButton());
         step();
     }
-    static bool loadingRuns() {
-        engine::Scene* running = director().getRunningScene();
-        if (running == nullptr) return false;
-        for (engine::Node* child : running->getChildren()) {
-            if (dynamic_cast<LoadingLayer*>(child) != nullptr) return true;
-        }
-        return false;
-    }
     void expectNotLogged(const std::string& secret) {
         ASSERT_FALSE(secret.empty());
         std::lock_guard<std::mutex> lock(logMutex_);

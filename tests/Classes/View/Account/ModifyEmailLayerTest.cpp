@@ -41,11 +41,6 @@ protected:
     }
 
     ModifyEmailLayer* screen = nullptr;
-    // The running scene's top bar title, or empty.
-    std::string topTitleKey() const {
-        const std::vector<MenuInfo>& stack = scene->getUIMenuTopLayer()->getMenuStack();
-        return stack.empty() ? std::string() : stack.back().titleKey;
-    }
     std::vector<engine::Touch*> touches;
 };
 
