@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TroopUpkeep.h"
 #include "../Config/TableDatabaseFile.h"
 #include "../Config/TableRows.h"
 #include "Config/ConfigController.h"
@@ -70,16 +71,6 @@ protected:
         GameUser::getInstance()->addBarrackDatas(engine::ValueVector{});
         BuildingConfig::clearBuildingConfigs();
         EffectDataManager::getInstance()->resetAllData();
-    }
-    // The player's troops eat `perHour` food an hour: as many soldiers of a
-    // kind that eats one each.
-    static void troopsEat(int perHour) {
-        TableDatabaseFile file;
-        ASSERT_TRUE(file.write(R"(<?xml version="1.0" encoding="utf-8"?>
-<database><table name="arms"><row id="1001" type="1" upkeep="1"/></table></database>)"));
-        ConfigController::getInstance()->loadConfig();
-        GameUser::getInstance()->addBarrackDatas(engine::ValueVector{engine::Value(engine::ValueMap{
-            {"soldier_id", 1001}, {"soldier_nums", perHour}, {"military_nums", 0}, {"unlock", 1}})});
     }
 
     std::shared_ptr<Village> city() { return GameUser::getInstance()->getVillage(); }
@@ -215,7 +206,7 @@ TEST_F(VillageTest, AmountsStopAtTheLimitAndOverflowStays) {
 TEST_F(VillageTest, FoodFallsWhileTheTroopsEatMore) {
     buildings_ = {};
     build();
-    troopsEat(360);
+    upkeep_test::troopsEat(360);
     Village village;
     village.fromValueMap({{"food", 1}});
     village.updateResource();
@@ -234,7 +225,7 @@ TEST_F(VillageTest, FoodAboveItsLimitFallsOnlyWhileConsumptionExceedsProduction)
     EXPECT_EQ(village.getFood(), 6000);
     EXPECT_FALSE(village.isFoodDecreasing());
 
-    troopsEat(7200);
+    upkeep_test::troopsEat(7200);
     engine::Clock::advance(3600 * 1000);
     EXPECT_DOUBLE_EQ(village.getFood(), 6000 - 3600);
     // Under the limit again, it goes on falling.
@@ -243,7 +234,7 @@ TEST_F(VillageTest, FoodAboveItsLimitFallsOnlyWhileConsumptionExceedsProduction)
 }
 
 TEST_F(VillageTest, TheUpkeepReductionLowersOnlyTheConsumption) {
-    troopsEat(500 * 2);
+    upkeep_test::troopsEat(500 * 2);
     giveEffect(3060, {{"detail_percent_tech", 20}});
     Village village;
     village.updateResource();

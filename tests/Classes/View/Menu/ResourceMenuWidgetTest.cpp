@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../../Data/TroopUpkeep.h"
 #include "../../Config/TableDatabaseFile.h"
 #include "Config/ConfigController.h"
 #include "Constants/CommonUtils.h"
@@ -38,16 +39,6 @@ protected:
         GameUser::getInstance()->addBarrackDatas(engine::ValueVector{});
         HudStage::TearDown();
     }
-    // The player's troops eat `perHour` food an hour: as many soldiers of a
-    // kind that eats one each.
-    static void troopsEat(int perHour) {
-        TableDatabaseFile file;
-        ASSERT_TRUE(file.write(R"(<?xml version="1.0" encoding="utf-8"?>
-<database><table name="arms"><row id="1001" type="1" upkeep="1"/></table></database>)"));
-        ConfigController::getInstance()->loadConfig();
-        GameUser::getInstance()->addBarrackDatas(engine::ValueVector{engine::Value(engine::ValueMap{
-            {"soldier_id", 1001}, {"soldier_nums", perHour}, {"military_nums", 0}, {"unlock", 1}})});
-    }
     engine::Text* text(ResourceType type) { return counters[type == WOOD ? 0 : 1].text; }
 
     engine::Widget* owner = nullptr;
@@ -79,7 +70,7 @@ TEST_F(ResourceMenuWidgetTest, TheCountersFollowTheNotificationAtOnceAndTheFrame
 }
 
 TEST_F(ResourceMenuWidgetTest, DecreasingFoodBlinksWithOneSequenceUntilItStops) {
-    troopsEat(1000);
+    upkeep_test::troopsEat(1000);
     for (int i = 0; i < 3; ++i) widget->updateResource();
     ASSERT_TRUE(GameUser::getInstance()->getVillage()->isFoodDecreasing());
     EXPECT_EQ(text(FOOD)->getNumberOfRunningActions(), 1u);
@@ -87,7 +78,7 @@ TEST_F(ResourceMenuWidgetTest, DecreasingFoodBlinksWithOneSequenceUntilItStops) 
     EXPECT_EQ(text(FOOD)->getColor(), engine::Color3B(255, 0, 0));
     step(1.0f);
     EXPECT_EQ(text(FOOD)->getColor(), engine::Color3B(255, 255, 255));
-    troopsEat(0);
+    upkeep_test::troopsEat(0);
     widget->updateResource();
     EXPECT_EQ(text(FOOD)->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(text(FOOD)->getColor(), engine::Color3B(255, 255, 255));
