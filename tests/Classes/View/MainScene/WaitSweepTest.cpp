@@ -78,7 +78,6 @@
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/Queue/BuildingQueue.h"
-#include "Logic/Battle/BattleConstants.h"
 #include "View/Building/Barrack/NewBuildingBarrackLayer.h"
 #include "View/Building/Barrack/TrainingSelectLayer.h"
 #include "View/Building/NewBuildingLayer.h"
@@ -953,7 +952,6 @@ const std::map<std::string, Reach>& everyWait() {
                queue->setStatus(0);
                queue->setStartTime(0);
                queue->setEndTime(0);
-               engine::NotificationCenter::getInstance().postNotification(UI_TRAINING_QUEUES_UPDATED, nullptr);
                SampleAnswers::stillFrames(2);
                tapFound([](Stage& s) -> engine::Node* {
                    NewBuildingBarrackLayer* barracks = shownBarracks(s);
