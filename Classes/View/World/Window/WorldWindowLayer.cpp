@@ -379,6 +379,8 @@ template void WorldWindowLayer::showTileWindow<WorldReinforceWindow>(int64_t til
 void WorldWindowLayer::showScoutWindow(int64_t tileId) { showTileWindow<WorldScoutWindow>(tileId); }
 
 void WorldWindowLayer::showReinforceWindow(int64_t tileId) {
+    // The tile already awaited is not asked for twice.
+    const bool asked = tileWait_.isWaiting() && pendingWindowKind_ == kPendingReinforce && pendingTileId_ == tileId;
     pendingWindowKind_ = kPendingReinforce;
     pendingTileId_ = tileId;
     // The ask comes from a popup's action, after the host hid itself: the
@@ -394,7 +396,7 @@ void WorldWindowLayer::showReinforceWindow(int64_t tileId) {
     };
     // One spinner for the latest ask: a new tile is asked for within the wait.
     if (tileWait_.isWaiting()) {
-        tileWait_.sendAlso(ask);
+        if (!asked) tileWait_.sendAlso(ask);
         return;
     }
     tileWait_.start(this, ask);

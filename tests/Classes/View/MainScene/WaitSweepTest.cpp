@@ -72,6 +72,22 @@
 #include "ui/Text.h"
 #include "ui/TextField.h"
 #include "core/Clock.h"
+// The rows from the paged lists to the world's windows.
+#include "Config/Equipment/GemConfig.h"
+#include "Data/Battle/TrainingQueue.h"
+#include "Data/Building/BuildingDataManager.h"
+#include "Data/GameUser.h"
+#include "Data/Queue/BuildingQueue.h"
+#include "View/Building/Barrack/NewBuildingBarrackLayer.h"
+#include "View/Building/Barrack/TrainingSelectLayer.h"
+#include "View/Building/NewBuildingLayer.h"
+#include "View/Item/GemAndUpgrade/RemoveGemItemsLayer.h"
+#include "View/Item/GemAndUpgrade/RemoveGemLayer.h"
+#include "View/Lord/NewLordInfoLayer.h"
+#include "View/Lord/UserComment/UserCommentLayer.h"
+#include "View/Menu/NewMenuLayer.h"
+#include "View/Menu/Queue/QueueInfo.h"
+#include "View/Menu/Queue/QueuePanelWidget.h"
 
 namespace {
 
@@ -369,6 +385,35 @@ std::function<void(Stage&)> tapGot(int tag, std::function<engine::Node*(Screen&)
         tapNode(stage, node);
     };
 }
+
+// ---- Helpers of the rows from the paged lists to the world's windows.
+
+// A tap on the node the finder gives (none found fails the tap).
+std::function<void(Stage&)> tapFound(std::function<engine::Node*(Stage&)> find) {
+    return [find](Stage& stage) {
+        engine::Node* node = find(stage);
+        ASSERT_NE(node, nullptr) << "no control to tap";
+        tapNode(stage, node);
+    };
+}
+
+// The barracks' own part of the shown building screen, or null.
+NewBuildingBarrackLayer* shownBarracks(Stage& stage) {
+    auto* screen = dynamic_cast<NewBuildingLayer*>(stage.scene.getChildByTag(51));
+    return screen != nullptr ? dynamic_cast<NewBuildingBarrackLayer*>(screen->getChildLayer()) : nullptr;
+}
+
+// The builder's row of the head-up display's queue panel, by its queue, or null.
+engine::Widget* builderRow(Stage& stage, int queueId) {
+    NewMenuLayer* menu = stage.scene.getMenuLayer();
+    auto* panel = menu != nullptr ? dynamic_cast<QueuePanelWidget*>(menu->getQueuePanel()) : nullptr;
+    if (panel == nullptr) return nullptr;
+    const auto row = panel->getQueueWidgets().find(QueueInfo::rowKey(QueueInfo::BuildingRow, queueId));
+    return row != panel->getQueueWidgets().end() ? row->second : nullptr;
+}
+
+// The sample's builder at work.
+constexpr int kSampleBuilderQueue = 11;
 
 // The mail kept in the store's box as the mail list's answer keeps it.
 void storeMail(MailType box, const engine::ValueMap& mail) {
@@ -788,8 +833,27 @@ const std::map<std::string, Reach>& everyWait() {
           nullptr}},
         {"NewTutorialLayer", {nullptr, "NewTutorialLayerTest", {}, kNoRecipe}},
         {"OnlinePrizeGiftWidget", {nullptr, "OnlinePrizeGiftWidgetTest", {}, kNoRecipe}},
-        {"PageScrollLayer", {nullptr, "PageScrollLayerTest", {}, kNoRecipe}},
-        {"QueuePanelWidget", {nullptr, "QueuePanelTapsTest", {}, kNoRecipe}},
+        {"PageScrollLayer",
+         {nullptr, "PageScrollLayerTest", {},
+          "a base of the paged lists with no screen of its own: no screen of the system derives from it"}},
+        {"QueuePanelWidget",
+         {nullptr, "QueuePanelTapsTest",
+          // The sample's builder, within the free finish's time, finished free from the head-up display.
+          {[](Stage&) {},
+           [](Stage&) {
+               const std::shared_ptr<BuildingQueue> queue =
+                   BuildingDataManager::getInstance()->getBuildingQueue(kSampleBuilderQueue);
+               ASSERT_NE(queue, nullptr);
+               const int64_t allowance = int64_t{GameUser::getInstance()->getFreeTime()} * 1000;
+               // Still at work after both time-outs the sweep lets pass.
+               ASSERT_GT(allowance, 3 * RequestWait::kTimeoutMs);
+               queue->setEndTime(GameUser::correctedNow() + allowance - RequestWait::kTimeoutMs / 2);
+               SampleAnswers::stillFrames(2);
+           },
+           tapFound([](Stage& stage) -> engine::Node* {
+               return shownWidget(builderRow(stage, kSampleBuilderQueue), "Button_bt1");
+           })},
+          nullptr}},
         {"RankCategoryLayer",
          {nullptr, "RankScreensTest",
           // The tab not shown, which asks for its list.
@@ -811,8 +875,31 @@ const std::map<std::string, Reach>& everyWait() {
                     }),
           nullptr}},
         {"RechargeLayer", {"RechargeLayer", nullptr, {}, nullptr}},
-        {"RemoveGemItemsLayer", {nullptr, "RemoveGemScreenTest", {}, kNoRecipe}},
-        {"RequestingSprite", {nullptr, "SpinnerTest", {}, kNoRecipe}},
+        {"RemoveGemItemsLayer",
+         {nullptr, "RemoveGemScreenTest",
+          // A gem of the sample's tables taken out of an equipment's socket directly,
+          // the removal screen opened as the smithy's gem opens it.
+          {[](Stage& stage) {
+               int gem = 0;
+               for (const auto& entry : GemConfig::getGemConfigs()) {
+                   if (!RemoveGemItemsLayer::getShownItems(entry.first).empty()) gem = entry.first;
+               }
+               ASSERT_NE(gem, 0) << "no gem of the sample's tables can be removed";
+               RemoveGemLayer* removal = stage.scene.getRemoveGemLayer();
+               ASSERT_NE(removal, nullptr);
+               removal->updateItems(9101, 1, gem);
+               stage.scene.showRemoveGemLayer();
+           },
+           nullptr,
+           tapGot<RemoveGemLayer>(900,
+                                  [](auto& s) -> engine::Node* {
+                                      if (s.getItemsLayer() == nullptr) return nullptr;
+                                      return shownWidget(shownWidget(s.getItemsLayer()->getHeader(), "Panel_10"),
+                                                         "Button_9");
+                                  })},
+          nullptr}},
+        // The shared spinner, as the alliance's news list turns it on opening.
+        {"RequestingSprite", {nullptr, "SpinnerTest", reopeningRow("AllianceNewsLayer", 1750), nullptr}},
         {"SettingBlacklistLayer", {"SettingBlacklistLayer", "SettingBlacklistTest", {}, nullptr}},
         {"SettingBlacklistTableViewLayer",
          {nullptr, "SettingBlacklistTest",
@@ -855,11 +942,64 @@ const std::map<std::string, Reach>& everyWait() {
          {nullptr, "TaskLayerTest", {},
           "no claim button of the quest list opened over the sample is found through the view yet"}},
         {"TickTaskLayer", {nullptr, "TickTaskLayerTest", {}, "its list asks again every few frames while it is due, with no guard of a request in flight"}},
-        {"TrainingSelectLayer", {nullptr, "TrainingSelectLayerTest", {}, kNoRecipe}},
-        {"TroopQueueBar", {nullptr, "TroopQueueBarTest", {}, kNoRecipe}},
-        {"UIManager", {nullptr, "UIManagerTest", {}, kNoRecipe}},
+        {"TrainingSelectLayer",
+         {nullptr, "TrainingSelectLayerTest",
+          // The first kind of the barracks trained on its queue, made idle.
+          {openBuilding(NewBuildingBarrackLayer::kTypeId),
+           [](Stage& stage) {
+               const std::shared_ptr<TrainingQueue> queue = GameUser::getInstance()->getDefaultTrainingQueue();
+               ASSERT_NE(queue, nullptr);
+               queue->setStatus(0);
+               queue->setStartTime(0);
+               queue->setEndTime(0);
+               SampleAnswers::stillFrames(2);
+               tapFound([](Stage& s) -> engine::Node* {
+                   NewBuildingBarrackLayer* barracks = shownBarracks(s);
+                   if (barracks == nullptr || barracks->getSoldierItems().empty()) return nullptr;
+                   return barracks->getSoldierItems().front();
+               })(stage);
+           },
+           tapFound([](Stage& stage) -> engine::Node* {
+               NewBuildingBarrackLayer* barracks = shownBarracks(stage);
+               TrainingSelectLayer* chooser = barracks != nullptr ? barracks->getTrainingSelectLayer() : nullptr;
+               if (chooser == nullptr || !chooser->isVisible()) return nullptr;
+               return shownWidget(chooser->getRootWidget(), "Button_41");
+           })},
+          nullptr}},
+        {"TroopQueueBar",
+         {nullptr, "TroopQueueBarTest",
+          // The sample's running training order cancelled from the barracks' bar.
+          {openBuilding(NewBuildingBarrackLayer::kTypeId), nullptr,
+           taps({tapFound([](Stage& stage) -> engine::Node* {
+                     NewBuildingBarrackLayer* barracks = shownBarracks(stage);
+                     if (barracks == nullptr) return nullptr;
+                     return shownWidget(shownWidget(barracks->getQueueBarWidget(), "Panel_1"), "Button_4");
+                 }),
+                 acceptIfAsked})},
+          nullptr}},
+        {"UIManager",
+         {nullptr, "UIManagerTest", {},
+          "not a screen: no control of the system asks for the resource shop's item list through it"}},
         {"UpgradeBuildingShopItemsLayer", {"UpgradeBuildingShopLayer", "ItemPurchaseLayerTest", {}, nullptr}},
-        {"UserCommentLayer", {nullptr, "UserCommentLayerTest", {}, kNoRecipe}},
+        {"UserCommentLayer",
+         {nullptr, "UserCommentLayerTest",
+          // The own wall, opened from the own profile as its comments button opens it.
+          [] {
+              Tap wall = reopening(1620, [](Stage& stage) {
+                  UserCommentLayer* comments = stage.scene.getUserCommentLayer();
+                  ASSERT_NE(comments, nullptr);
+                  comments->updateComments(GameUser::getInstance()->getId());
+                  stage.scene.showUserCommentLayer();
+              });
+              wall.open = [](Stage& stage) {
+                  NewLordInfoLayer* profile = stage.scene.getNewLordInfoLayer();
+                  ASSERT_NE(profile, nullptr);
+                  profile->updateLordInfo(GameUser::getInstance()->getId());
+                  stage.scene.showNewLordInfoLayer();
+              };
+              return wall;
+          }(),
+          nullptr}},
         {"VipItemLayer",
          {nullptr, "VipLayerTest",
           // The VIP point items, opened as the VIP screen opens them.
@@ -872,7 +1012,10 @@ const std::map<std::string, Reach>& everyWait() {
                     }),
           nullptr}},
         {"WorldCaptruedHeroWindowScrollLayer", {"common: captives", "CapturedHeroListTest", {}, nullptr}},
-        {"WorldWindowLayer", {nullptr, "WorldWindowLayerTest", {}, kNoRecipe}},
+        {"WorldWindowLayer",
+         {nullptr, "WorldWindowLayerTest", {},
+          "its wait runs over the world map, whose own streaming asks (\"sma\", \"nlbp\") go out with the "
+          "same taps and time-outs: nothing-else-sent cannot hold"}},
         {"WriteUserCommentLayer",
          {nullptr, "WriteUserCommentLayerTest",
           {openRow("WriteUserCommentLayer"), nullptr, typedAndDone("Fair trade.")},

@@ -577,6 +577,31 @@ TEST_F(WorldWindowLayerTest, TheRefusalOfTheTileRequestEndsTheReinforceWaitWitho
     EXPECT_EQ(windows->getWindow(), nullptr);
 }
 
+// The reinforce asked again for the tile awaited sends nothing more; another
+// tile asked within the wait is asked for, and its answer opens the popup.
+TEST_F(WorldWindowLayerTest, TheTileAwaitedIsNotAskedForTwice) {
+    const WorldPoint first = at(120, 100);
+    const WorldPoint second = at(124, 100);
+    putTile(first, ValueMap{{"type", 2}, {"occupied", "u2"}});
+    putTile(second, ValueMap{{"type", 2}, {"occupied", "u3"}});
+    windows->hideAllWindows();
+    const std::size_t before = transport.sent().size();
+    windows->showReinforceWindow(TileData::generateId(first));
+    const std::size_t asked = transport.sent().size();
+    ASSERT_GT(asked, before);
+    windows->showReinforceWindow(TileData::generateId(first));
+    EXPECT_EQ(transport.sent().size(), asked) << "the tile awaited asked again";
+    windows->showReinforceWindow(TileData::generateId(second));
+    EXPECT_GT(transport.sent().size(), asked) << "another tile is asked for within the wait";
+    EXPECT_EQ(windows->getPendingTileId(), TileData::generateId(second));
+    ValueMap answer{{"map_data", ValueVector{Value(ValueMap{{"x", 124}, {"y", 100}, {"server_id", kOwnKingdom},
+                                                            {"type", 2}, {"occupied", "u3"}})}}};
+    store()->addTileDatas(answer);
+    engine::NotificationCenter::getInstance().postNotification(WorldManager::kMapTilesUpdate, &answer);
+    EXPECT_FALSE(windows->isWaitingForTiles());
+    EXPECT_NE(dynamic_cast<WorldReinforceWindow*>(windows->getWindow()), nullptr);
+}
+
 TEST_F(WorldWindowLayerTest, TheReinforceWaitEndsAfterThirtySecondsWithoutAPopup) {
     const WorldPoint tile = at(120, 100);
     putTile(tile, ValueMap{{"type", 2}, {"occupied", "u2"}});
