@@ -357,7 +357,12 @@ VillageParticleLayer* MainScene::getVillageParticleLayer() {
 WorldMapLayer* MainScene::getWorldMapLayer() {
     const bool existed = dynamic_cast<WorldMapLayer*>(getChildByTag(WorldMapLayer::kTag)) != nullptr;
     WorldMapLayer* map = findOrCreateMapLayer(worldMapLayer_, WorldMapLayer::kTag, "getWorldMapLayer");
-    if (map == nullptr || existed || worldWindowLayer_ != nullptr) return map;
+    if (map == nullptr || existed) return map;
+    if (worldWindowLayer_ != nullptr) {
+        // A map made again finds the windows the first one had.
+        map->setWindowLayer(worldWindowLayer_);
+        return map;
+    }
     WorldWindowLayer* windows = WorldWindowLayer::create();
     if (windows == nullptr) {
         engine::Log::error("MainScene::getWorldMapLayer: the world window layer could not be created");

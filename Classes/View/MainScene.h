@@ -716,6 +716,8 @@ private:
     void showGuideAndPopupAgain();
     // The steps that bring a screen back to the front after a close.
     void bringBack(TouchChainNode* screen);
+    // Drops the member that names a fixed layer being closed.
+    void forgetLayer(const engine::Node* closing);
 
     bool inited_ = false;
     bool touchForwarding_ = true;

@@ -19,6 +19,7 @@
 #include "View/TouchChainShowing.h"
 #include "View/UIManager.h"
 #include "View/ViewConstants.h"
+#include "View/World/Window/WorldWindowLayer.h"
 #include "View/World/WorldMapLayer.h"
 #include "Controller/LoadingController.h"
 #include "core/Director.h"
@@ -138,7 +139,9 @@ void MainScene::closeUILayersExcept(TouchChainNode* keep) {
 }
 
 void MainScene::doCloseLayer(int tag) {
-    if (tag <= 0 || getChildByTag(tag) == nullptr) return;
+    engine::Node* closing = tag > 0 ? getChildByTag(tag) : nullptr;
+    if (closing == nullptr) return;
+    forgetLayer(closing);
     removeTouchChainNode(tag);
     removeChildByTag(tag, true);
     if (!hasUILayers()) post(UI_BACK_TO_MAIN_LAYER);
@@ -167,6 +170,28 @@ void MainScene::doCloseLayer(int tag) {
     // The screen that comes back keeps the guide in view: hideAll took it
     // away with every other node.
     showChainNode(guideLayer_);
+}
+
+void MainScene::forgetLayer(const engine::Node* closing) {
+    // A map or menu closed by its tag is made again on its next use, not read
+    // after it is gone.
+    auto forget = [closing](auto*& member) {
+        if (member == closing) member = nullptr;
+    };
+    forget(menuLayer_);
+    forget(menuBottomLayer_);
+    forget(menuTopLayer_);
+    forget(villageLayer_);
+    forget(villageParticleLayer_);
+    forget(guideLayer_);
+    forget(worldMapLayer_);
+    forget(kingdomMapLayer_);
+    forget(serverMapLayer_);
+    forget(worldWindowLayer_);
+    if (closing == popupLayer_) {
+        popupLayer_ = nullptr;
+        ownPopupLayer_ = nullptr;
+    }
 }
 
 void MainScene::doCloseLayerLater(int tag) {

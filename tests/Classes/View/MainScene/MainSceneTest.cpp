@@ -173,6 +173,21 @@ TEST_F(MainSceneTest, TheFirstWorldMapBringsAHiddenWindowLayerIntoTheChain) {
     EXPECT_EQ(scene->getAddedNodes().size(), 9u);
 }
 
+TEST_F(MainSceneTest, AMapClosedByItsTagIsMadeAgainWithItsWindowsNotReadAfterItIsGone) {
+    scene->switchToWorldMode();
+    WorldWindowLayer* windows = scene->getWorldWindowLayer();
+    ASSERT_NE(windows, nullptr);
+    scene->doCloseLayer(WorldMapLayer::kTag);
+    EXPECT_EQ(scene->getChildByTag(WorldMapLayer::kTag), nullptr);
+    // Closing a screen over the world shows the map layer again: a new one.
+    WorldMapLayer* again = scene->getWorldMapLayer();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(scene->getChildByTag(WorldMapLayer::kTag), again);
+    EXPECT_EQ(again->getWindowLayer(), windows);
+    scene->showMenuLayer();
+    EXPECT_FALSE(hidden(again));
+}
+
 TEST_F(MainSceneTest, TouchForwardingFollowsPauseResumeAndTheChainFlag) {
     Log log;
     Screen* node = placeScreen("node", 100, &log);
