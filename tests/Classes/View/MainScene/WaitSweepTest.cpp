@@ -51,7 +51,10 @@
 #include "View/Building/Research/BuildingAcademyLayer.h"
 #include "Controller/HeroController.h"
 #include "Data/GameUser.h"
+#include "Config/Effect/CityBuffDesc.h"
+#include "Controller/ItemController.h"
 #include "View/Common/BoostLayer.h"
+#include "View/Item/Buff/CityBuffItemListLayer.h"
 #include "View/Lord/Hero/HeroScreenLayer.h"
 #include "View/Lord/Hero/LordSkillLayer.h"
 #include "View/Lord/NewLordInfoLayer.h"
@@ -523,6 +526,20 @@ void openFirstLearnableSkill(Stage& stage) {
     ASSERT_TRUE(tree->isWindowShowing()) << "no skill of the tree may be learned";
 }
 
+// The training buff of the sample's tables.
+constexpr int kTrainingBuff = 2;
+
+// The use or buy-and-use button of the first item of the shown buff's list.
+engine::Node* firstBuffItemButton(CityBuffItemListLayer& list) {
+    ItemTableViewLayer* table = list.getItemTable();
+    if (table == nullptr || table->getItemInfos().empty()) return nullptr;
+    const std::shared_ptr<ItemWidget::ItemInfo>& first = table->getItemInfos().front();
+    ItemWidget* row = table->rowOf(first->itemId);
+    if (row == nullptr) return nullptr;
+    const char* panel = first->mode == ItemWidget::ButtonMode::Use ? "Panel_10" : "Panel_11";
+    return shownWidget(shownWidget(row, panel), "Button_9");
+}
+
 // A battle report of the sample's lord against another, kept in the report box.
 constexpr int kBattleReport = 9003;
 
@@ -740,7 +757,17 @@ const std::map<std::string, Reach>& everyWait() {
           // The input is the device's own text box over the hidden panel: its done key sends.
           {openRow("ChatLayer"), nullptr, typedAndDone("Well met.")},
           nullptr}},
-        {"CityBuffItemListLayer", {nullptr, "CityBuffScreensTest", {}, kNoRecipe}},
+        {"CityBuffItemListLayer",
+         {nullptr, "CityBuffScreensTest",
+          // The training buff's item bought and used, from the buff's items as the
+          // city buff screen's row opens them.
+          {[](Stage&) {
+               ItemController::getInstance()->openCityBuffItemListLayer(CityBuffDesc::getCityBuffDesc(kTrainingBuff));
+               SampleAnswers::stillFrames(2);
+               engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
+           },
+           nullptr, taps({tapShown<CityBuffItemListLayer>(firstBuffItemButton), acceptIfAsked})},
+          nullptr}},
         {"HeroScreenLayer",
          {nullptr, "HeroScreensTest",
           // The own hero, from the own profile's hero button.
@@ -1011,8 +1038,14 @@ const std::map<std::string, Reach>& everyWait() {
                      SampleAnswers::stillFrames(2);
                  }})},
           nullptr}},
-        {"NewTutorialLayer", {nullptr, "NewTutorialLayerTest", {}, kNoRecipe}},
-        {"OnlinePrizeGiftWidget", {nullptr, "OnlinePrizeGiftWidgetTest", {}, kNoRecipe}},
+        {"NewTutorialLayer",
+         {nullptr, "IdleGuideTest", {},
+          "its idle guide's request goes when the player stays idle on the city or the map, not on a tap or an "
+          "opening"}},
+        {"OnlinePrizeGiftWidget",
+         {nullptr, "OnlinePrizeGiftWidgetTest", {},
+          "its completion goes when the prize's countdown runs out, once for each end time, not on a tap: after its "
+          "refusal nothing sends it again"}},
         {"PageScrollLayer", {nullptr, "PageScrollLayerTest", {}, kNoRecipe}},
         {"QueuePanelWidget", {nullptr, "QueuePanelTapsTest", {}, kNoRecipe}},
         {"RankCategoryLayer",
