@@ -49,19 +49,6 @@
 #include "View/NewAlliance/Gift/NewAllianceGiftTableViewLayer.h"
 #include "View/NewAlliance/Help/NewAllianceHelpTableViewLayer.h"
 #include "View/Building/Research/BuildingAcademyLayer.h"
-#include "Controller/HeroController.h"
-#include "Data/GameUser.h"
-#include "Config/Effect/CityBuffDesc.h"
-#include "Controller/ItemController.h"
-#include "View/Common/BoostLayer.h"
-#include "View/Item/Buff/CityBuffItemListLayer.h"
-#include "View/Lord/Hero/HeroScreenLayer.h"
-#include "View/Lord/Hero/LordSkillLayer.h"
-#include "View/Lord/NewLordInfoLayer.h"
-#include "View/Mail/Report/NewMailReportLayer.h"
-#include "View/NewAlliance/Join/NewAllianceLanguageLayer.h"
-#include "View/NewAlliance/Join/NewCreateAllianceScrollLayer.h"
-#include "View/Widget/Mail/MailReportBattleDetailWindow.h"
 #include "View/NewAlliance/Help/NewAllianceHelpWidget.h"
 #include "View/NewAlliance/Manage/AllianceManageInfoScrollLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
@@ -85,6 +72,22 @@
 #include "ui/Text.h"
 #include "ui/TextField.h"
 #include "core/Clock.h"
+
+// The screens the taps of the speed-up chooser, the city buff's items, the
+// hero and skill screens, the battle details and the creation form reach.
+#include "Config/Effect/CityBuffDesc.h"
+#include "Controller/HeroController.h"
+#include "Controller/ItemController.h"
+#include "Data/GameUser.h"
+#include "View/Common/BoostLayer.h"
+#include "View/Item/Buff/CityBuffItemListLayer.h"
+#include "View/Lord/Hero/HeroScreenLayer.h"
+#include "View/Lord/Hero/LordSkillLayer.h"
+#include "View/Lord/NewLordInfoLayer.h"
+#include "View/Mail/Report/NewMailReportLayer.h"
+#include "View/NewAlliance/Join/NewAllianceLanguageLayer.h"
+#include "View/NewAlliance/Join/NewCreateAllianceScrollLayer.h"
+#include "View/Widget/Mail/MailReportBattleDetailWindow.h"
 
 namespace {
 
@@ -435,8 +438,9 @@ std::function<void(Stage&)> taps(std::vector<std::function<void(Stage&)>> steps)
     };
 }
 
-// ---- What the taps of the speed-up chooser, the hero and skill screens, the
-// battle details, the creation form and the trade hall stand on.
+// ---- What the taps of the trade hall, the speed-up chooser, the city buff's
+// items, the hero and skill screens, the battle details and the creation form
+// stand on.
 
 // The trade hall's building type.
 constexpr int kTradeHall = 101200;
@@ -503,6 +507,7 @@ void openOwnLord(Stage& stage) {
     stage.scene.showNewLordInfoLayer();
 }
 
+// The profile's hero button.
 engine::Node* lordHeroButton(NewLordInfoLayer& profile) {
     const auto found = profile.getButtons().find(NewLordInfoLayer::ButtonType::Hero);
     return found != profile.getButtons().end() ? found->second : nullptr;
