@@ -89,6 +89,22 @@
 #include "View/Menu/Queue/QueueInfo.h"
 #include "View/Menu/Queue/QueuePanelWidget.h"
 
+// The screens the taps of the speed-up chooser, the city buff's items, the
+// hero and skill screens, the battle details and the creation form reach.
+#include "Config/Effect/CityBuffDesc.h"
+#include "Controller/HeroController.h"
+#include "Controller/ItemController.h"
+#include "Data/GameUser.h"
+#include "View/Common/BoostLayer.h"
+#include "View/Item/Buff/CityBuffItemListLayer.h"
+#include "View/Lord/Hero/HeroScreenLayer.h"
+#include "View/Lord/Hero/LordSkillLayer.h"
+#include "View/Lord/NewLordInfoLayer.h"
+#include "View/Mail/Report/NewMailReportLayer.h"
+#include "View/NewAlliance/Join/NewAllianceLanguageLayer.h"
+#include "View/NewAlliance/Join/NewCreateAllianceScrollLayer.h"
+#include "View/Widget/Mail/MailReportBattleDetailWindow.h"
+
 namespace {
 
 using every_screen::Row;
@@ -285,9 +301,6 @@ std::function<void(Stage&)> openBuilding(int type) {
     };
 }
 
-// A wait not yet given its tap: its suite drives its ends.
-const char* const kNoRecipe = "no generic recipe yet: reached by its suite";
-
 const Row* rowNamed(const std::string& name) {
     for (const Row& row : rows()) {
         if (row.name == name) return &row;
@@ -467,6 +480,184 @@ std::function<void(Stage&)> taps(std::vector<std::function<void(Stage&)>> steps)
     };
 }
 
+// ---- What the taps of the trade hall, the speed-up chooser, the city buff's
+// items, the hero and skill screens, the battle details and the creation form
+// stand on.
+
+// The trade hall's building type.
+constexpr int kTradeHall = 101200;
+
+// The shown screen of that kind among the scene's children, or null.
+template <typename Screen>
+Screen* shownScreen(Stage& stage) {
+    Screen* found = nullptr;
+    for (engine::Node* child : stage.scene.getChildren()) {
+        auto* screen = dynamic_cast<Screen*>(child);
+        if (screen != nullptr && screen->isVisible()) found = screen;
+    }
+    return found;
+}
+
+// The shown screen of that kind closed, when there is one, as its back button closes it.
+template <typename Screen>
+std::function<void(Stage&)> closedIfShown() {
+    return [](Stage& stage) {
+        if (Screen* screen = shownScreen<Screen>(stage)) {
+            stage.scene.doCloseLayer(screen->getTag());
+            SampleAnswers::stillFrames(2);
+        }
+    };
+}
+
+// A tap on the control of the shown screen of that kind.
+template <typename Screen>
+std::function<void(Stage&)> tapShown(std::function<engine::Node*(Screen&)> control) {
+    return [control](Stage& stage) {
+        Screen* screen = shownScreen<Screen>(stage);
+        ASSERT_NE(screen, nullptr) << "no shown screen of that kind";
+        engine::Node* node = control(*screen);
+        ASSERT_NE(node, nullptr) << "no control on the shown screen";
+        tapNode(stage, node);
+    };
+}
+
+// The speed-up button of the academy's first research queue.
+engine::Node* academySpeedUp(NewBuildingLayer& detail) {
+    auto* academy = dynamic_cast<BuildingAcademyLayer*>(detail.getChildLayer());
+    if (academy == nullptr || academy->getQueueWidgets().empty()) return nullptr;
+    return shownWidget(academy->getQueueWidgets().front(), "Button_3");
+}
+
+// The alliance's help asked for the academy's first research, and answered:
+// its speed-up shows in place of the help.
+void academyHelped(Stage& stage) {
+    auto* detail = dynamic_cast<NewBuildingLayer*>(stage.scene.getChildByTag(51));
+    ASSERT_NE(detail, nullptr);
+    auto* academy = dynamic_cast<BuildingAcademyLayer*>(detail->getChildLayer());
+    ASSERT_TRUE(academy != nullptr && !academy->getQueueWidgets().empty()) << "the academy shows no research";
+    engine::Widget* row = academy->getQueueWidgets().front();
+    tapNode(stage, shownWidget(row, "Button_5"));
+    stage.sample.deliver("cah", {{"queue_type", 2}, {"queue_id", row->getTag()}});
+    SampleAnswers::stillFrames(2);
+}
+
+// The own lord's profile, opened as the menu's head opens it.
+void openOwnLord(Stage& stage) {
+    NewLordInfoLayer* profile = stage.scene.getNewLordInfoLayer();
+    ASSERT_NE(profile, nullptr);
+    profile->updateLordInfo(GameUser::getInstance()->getId());
+    stage.scene.showNewLordInfoLayer();
+}
+
+// The profile's hero button.
+engine::Node* lordHeroButton(NewLordInfoLayer& profile) {
+    const auto found = profile.getButtons().find(NewLordInfoLayer::ButtonType::Hero);
+    return found != profile.getButtons().end() ? found->second : nullptr;
+}
+
+// The learn window of the first skill of the shown skill tree that may be
+// learned, opened by a tap on it.
+void openFirstLearnableSkill(Stage& stage) {
+    auto* skills = shownScreen<LordSkillLayer>(stage);
+    ASSERT_NE(skills, nullptr);
+    LordSkillTreeLayer* tree = skills->getCurrentTreeLayer();
+    ASSERT_NE(tree, nullptr);
+    std::vector<int> ids;
+    for (const auto& entry : tree->getTreeItems()) ids.push_back(entry.first);
+    std::sort(ids.begin(), ids.end());
+    for (int id : ids) {
+        if (tree->getTreeItemStatus(id) != TreeItemStatus::Unlocked) continue;
+        tapNode(stage, tree->getTreeItem(id));
+        break;
+    }
+    ASSERT_TRUE(tree->isWindowShowing()) << "no skill of the tree may be learned";
+}
+
+// The training buff of the sample's tables.
+constexpr int kTrainingBuff = 2;
+
+// The use or buy-and-use button of the first item of the shown buff's list.
+engine::Node* firstBuffItemButton(CityBuffItemListLayer& list) {
+    ItemTableViewLayer* table = list.getItemTable();
+    if (table == nullptr || table->getItemInfos().empty()) return nullptr;
+    const std::shared_ptr<ItemWidget::ItemInfo>& first = table->getItemInfos().front();
+    ItemWidget* row = table->rowOf(first->itemId);
+    if (row == nullptr) return nullptr;
+    const char* panel = first->mode == ItemWidget::ButtonMode::Use ? "Panel_10" : "Panel_11";
+    return shownWidget(shownWidget(row, panel), "Button_9");
+}
+
+// A battle report of the sample's lord against another, kept in the report box.
+constexpr int kBattleReport = 9003;
+
+void openBattleReport(Stage& stage) {
+    storeMail(kMailTypeBattleReport,
+              {{"id", kBattleReport}, {"type", kMailTypeBattleReport}, {"subtype", 12}, {"reply_id", kBattleReport},
+               {"datatime", 1000}, {"owner", "0"}, {"owner_sid", 1}, {"topic", ""}, {"viewed", 0}, {"x", 260},
+               {"y", 502},
+               {"params", R"({"battle_status":1,"battle_type":1,"battle_flag":1,"contents":{)"
+                          R"("att":{"name":"Rook","x":250,"y":498,"reduce_power":1200,)"
+                          R"("soldiers":{"1001":{"kills":120,"losses":10,"wounded":5,"survive":85}}},)"
+                          R"("def":{"name":"Kim","x":260,"y":502,"reduce_power":900,)"
+                          R"("soldiers":{"1001":{"kills":35,"losses":10,"wounded":5,"survive":85}}}}})"}});
+    NewMailReportLayer* report = stage.scene.getNewMailReportLayer();
+    ASSERT_NE(report, nullptr);
+    report->updateMail(MailDataManager::getInstance()->getMailData_(kBattleReport), kMailTypeBattleReport,
+                       kMailDataPlaceList);
+    stage.scene.showNewMailReportLayer();
+    SampleAnswers::stillFrames(2);
+    engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
+    SampleAnswers::stillFrames(2);
+}
+
+// The report's detail button, scrolled into the view.
+void tapBattleDetails(Stage& stage) {
+    NewMailReportLayer* report = stage.scene.getNewMailReportLayer();
+    ASSERT_NE(report, nullptr);
+    NewMailReportInfoLayer* body = report->getInfoLayer();
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(body->getDetailButtonWidget(), nullptr) << "the battle report shows no detail button";
+    tapNode(stage, shownWidget(body->getDetailButtonWidget(), "Button_6"));
+}
+
+// The shown battle details closed by their close button, when shown.
+void closeBattleDetails(Stage& stage) {
+    PopupLayer* popups = stage.scene.getPopupLayer();
+    if (popups == nullptr || popups->getWindows().empty()) return;
+    auto* window = dynamic_cast<MailReportBattleDetailWindow*>(popups->getWindows().back());
+    if (window == nullptr || !window->isVisible()) return;
+    tapNode(stage, shownWidget(window->getRoot(), "Button_5"));
+}
+
+// The join screen on its create tab, as the alliance button opens it for a
+// player outside an alliance (without the join window).
+void openCreationForm(Stage& stage) {
+    stage.scene.showNewJoinAllianceLayer(false);
+    SampleAnswers::stillFrames(2);
+    engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
+    SampleAnswers::stillFrames(2);
+    auto* join = dynamic_cast<NewJoinAllianceLayer*>(stage.scene.getChildByTag(1161));
+    ASSERT_NE(join, nullptr);
+    tapNode(stage, shownWidget(join->getTabBar(), "Button_3"));
+    ASSERT_NE(join->getCreateLayer(), nullptr);
+}
+
+// The box taken by a tap, the text typed on its keyboard, and the server's
+// check of it answered as the sample answers it.
+void typedInto(Stage& stage, engine::EditBox* box, const std::string& text, const std::string& check) {
+    ASSERT_NE(box, nullptr);
+    tapNode(stage, box);
+    ASSERT_TRUE(stage.view->typeText(text)) << "no entry holds the keyboard";
+    SampleAnswers::stillFrames(2);
+    ASSERT_TRUE(stage.sample.deliver(check));
+    SampleAnswers::stillFrames(2);
+}
+
+NewCreateAllianceScrollLayer* creationForm(Stage& stage) {
+    auto* join = dynamic_cast<NewJoinAllianceLayer*>(stage.scene.getChildByTag(1161));
+    return join != nullptr ? join->getCreateLayer() : nullptr;
+}
+
 const std::map<std::string, Reach>& everyWait() {
     static const std::map<std::string, Reach> waits = {
         {"AllianceBlacklistLayer", {"AllianceBlacklistLayer", "AllianceBlacklistTest", {}, nullptr}},
@@ -485,7 +676,7 @@ const std::map<std::string, Reach>& everyWait() {
                                                                        AllianceBlacklistSearchLayer::N::kButton);
                                                 })},
           nullptr}},
-        {"AllianceHallFrame", {nullptr, "TradeHallScreenTest", {}, kNoRecipe}},
+        {"AllianceHallFrame", {nullptr, "TradeHallScreenTest", reopeningBuilding(kTradeHall), nullptr}},
         {"AllianceManageDismissLayer",
          {nullptr, "AllianceManageLeaveTest",
           {[](Stage& stage) {
@@ -566,7 +757,14 @@ const std::map<std::string, Reach>& everyWait() {
                  typeShownNameIfAsked})},
           nullptr}},
         {"AllianceWarDetailTableViewLayer", {nullptr, "WarDetailScreenTest", reopeningRow("NewAllianceWarDetailLayer", 880), nullptr}},
-        {"BoostLayer", {nullptr, "BoostLayerTest", {}, kNoRecipe}},
+        {"BoostLayer",
+         {nullptr, "BoostLayerTest",
+          // The chooser of the sample's running research, from the academy's speed-up
+          // (shown once the alliance's help was asked).
+          {openBuilding(kAcademy), academyHelped,
+           taps({closedIfShown<BoostLayer>(), tapGot<NewBuildingLayer>(51, academySpeedUp)}),
+           tapGot<NewBuildingLayer>(51, academySpeedUp)},
+          nullptr}},
         {"BuildingAcademyLayer",
          {nullptr, "AcademyTest",
           // The alliance's help asked for the sample's running research, from the academy.
@@ -606,8 +804,23 @@ const std::map<std::string, Reach>& everyWait() {
           // The input is the device's own text box over the hidden panel: its done key sends.
           {openRow("ChatLayer"), nullptr, typedAndDone("Well met.")},
           nullptr}},
-        {"CityBuffItemListLayer", {nullptr, "CityBuffScreensTest", {}, kNoRecipe}},
-        {"HeroScreenLayer", {nullptr, "HeroScreensTest", {}, kNoRecipe}},
+        {"CityBuffItemListLayer",
+         {nullptr, "CityBuffScreensTest",
+          // The training buff's item bought and used, from the buff's items as the
+          // city buff screen's row opens them.
+          {[](Stage&) {
+               ItemController::getInstance()->openCityBuffItemListLayer(CityBuffDesc::getCityBuffDesc(kTrainingBuff));
+               SampleAnswers::stillFrames(2);
+               engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
+           },
+           nullptr, taps({tapShown<CityBuffItemListLayer>(firstBuffItemButton), acceptIfAsked})},
+          nullptr}},
+        {"HeroScreenLayer",
+         {nullptr, "HeroScreensTest",
+          // The own hero, from the own profile's hero button.
+          {openOwnLord, nullptr, taps({closedIfShown<HeroScreenLayer>(), tapGot<NewLordInfoLayer>(1260, lordHeroButton)}),
+           tapGot<NewLordInfoLayer>(1260, lordHeroButton)},
+          nullptr}},
         {"ItemLayer", {"ItemLayer", "ItemLayerTest", {}, nullptr}},
         {"ItemListWaitLayer", {nullptr, "ItemResourceLayerTest", reopeningRow("UpgradeBuildingShopLayer", 710), nullptr}},
         {"ItemPurchaseLayer", {nullptr, "ItemPurchaseLayerTest", 
@@ -633,7 +846,19 @@ const std::map<std::string, Reach>& everyWait() {
         {"ItemTableViewLayer",
          {nullptr, "ItemTableTest", {},
           "no row button of the bag opened over the sample is found through the view yet"}},
-        {"LordSkillLayer", {nullptr, "LordSkillLayerTest", {}, kNoRecipe}},
+        {"LordSkillLayer",
+         {nullptr, "LordSkillLayerTest",
+          // The sample hero's one skill point spent on the first skill it may learn.
+          {[](Stage& stage) {
+               HeroController::getInstance()->openLordSkillLayer(GameUser::getInstance()->getId());
+               SampleAnswers::stillFrames(2);
+               engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
+           },
+           openFirstLearnableSkill,
+           tapShown<LordSkillLayer>([](auto& s) -> engine::Node* {
+               return s.getCurrentTreeLayer() != nullptr ? s.getCurrentTreeLayer()->getLearnButton() : nullptr;
+           })},
+          nullptr}},
         {"MailAddLordTableViewLayer",
          {nullptr, "MailAddLordLayerTest",
           // The recipient picker's contacts, opened as its tab opens them.
@@ -704,7 +929,11 @@ const std::map<std::string, Reach>& everyWait() {
         {"MailOverviewTableViewBaseLayer",
          {nullptr, "MailOverviewLayerTest", {},
           "its wait is the next page, asked by the list's more button once a full page is shown"}},
-        {"MailReportBattleDetailWindow", {nullptr, "NewMailReportLayerTest", {}, kNoRecipe}},
+        {"MailReportBattleDetailWindow",
+         {nullptr, "NewMailReportLayerTest",
+          // A battle report's details: shut and asked again by the report's detail button.
+          {openBattleReport, nullptr, taps({closeBattleDetails, tapBattleDetails}), tapBattleDetails},
+          nullptr}},
         {"MailReportResourceGatherLayer",
          {nullptr, "MailReportResourceGatherLayerTest",
           // The gathering reports, opened as the mail list's row opens them.
@@ -785,7 +1014,32 @@ const std::map<std::string, Reach>& everyWait() {
         {"NewBuildingUpgradeLayer",
          {nullptr, "NewBuildingLayerTest", {},
           "its wait is the instant research, confirmed in a window after a tap"}},
-        {"NewCreateAllianceScrollLayer", {nullptr, "CreateAllianceForm", {}, kNoRecipe}},
+        {"NewCreateAllianceScrollLayer",
+         {nullptr, "CreateAllianceForm",
+          // Two names typed on the create tab and found free by the server, a
+          // language picked, created.
+          {openCreationForm,
+           [](Stage& stage) {
+               NewCreateAllianceScrollLayer* form = creationForm(stage);
+               ASSERT_NE(form, nullptr);
+               typedInto(stage, form->getNameBox(), "Iron Wolves", "can");
+               typedInto(stage, form->getShortNameBox(), "WLF", "casn");
+               form->jumpToBottom();
+               SampleAnswers::stillFrames(2);
+               // The alliance's language picked from its picker.
+               tapNode(stage, form->getLanguageButton());
+               auto* picker = dynamic_cast<NewAllianceLanguageLayer*>(stage.scene.getChildByTag(1170));
+               ASSERT_NE(picker, nullptr);
+               tapNode(stage, picker->getLanguageList()->getRow("115003"));
+               tapNode(stage, picker->getConfirmButton());
+               ASSERT_FALSE(form->getLanguageKey().empty()) << "no language picked";
+           },
+           [](Stage& stage) {
+               NewCreateAllianceScrollLayer* form = creationForm(stage);
+               ASSERT_NE(form, nullptr);
+               tapNode(stage, form->getCreateButton());
+           }},
+          nullptr}},
         {"NewEventHistoryLayer",
          {nullptr, "NewEventHistoryLayerTest",
           // The events screen opened on an event's history, as a system mail's link opens it.
@@ -831,8 +1085,14 @@ const std::map<std::string, Reach>& everyWait() {
                      SampleAnswers::stillFrames(2);
                  }})},
           nullptr}},
-        {"NewTutorialLayer", {nullptr, "NewTutorialLayerTest", {}, kNoRecipe}},
-        {"OnlinePrizeGiftWidget", {nullptr, "OnlinePrizeGiftWidgetTest", {}, kNoRecipe}},
+        {"NewTutorialLayer",
+         {nullptr, "IdleGuideTest", {},
+          "its idle guide's request goes when the player stays idle on the city or the map, not on a tap or an "
+          "opening"}},
+        {"OnlinePrizeGiftWidget",
+         {nullptr, "OnlinePrizeGiftWidgetTest", {},
+          "its completion goes when the prize's countdown runs out, once for each end time, not on a tap: after its "
+          "refusal nothing sends it again"}},
         {"PageScrollLayer",
          {nullptr, "PageScrollLayerTest", {},
           "a base of the paged lists with no screen of its own: no screen of the system derives from it"}},
