@@ -111,7 +111,7 @@ TEST_F(TrainingSelectLayerTest, TheCountFollowsTheSliderAndTypedTextReadWholeWit
     EXPECT_TRUE(tap("Button_41"));  // a greyed button is the panel's empty area
     EXPECT_TRUE(tap("Button_40"));
     EXPECT_TRUE(commands().empty());
-    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(opened().empty());
 }
 
 TEST_F(TrainingSelectLayerTest, TrainGoesOutOnceOnTheIdleQueueAndTheAnswerIsStored) {
@@ -166,7 +166,7 @@ TEST_F(TrainingSelectLayerTest, ARefusalAnErrorOrTheTimeOutGivesTheButtonsBack) 
         panel->updateSelectedNum(5);
         c.before();
         EXPECT_TRUE(tap(c.button));
-        if (pending) accept();
+        if (!questions().empty()) accept();
         EXPECT_EQ(commands().size(), c.sent);
         c.after();
         stagefixture::step(0.016f);
@@ -198,20 +198,21 @@ TEST_F(TrainingSelectLayerTest, EveryQueueBusyAsksToSpeedUpOnTheNextFrame) {
     user()->addTrainingQueue(queue(21, 1, 600));
     open(1001);
     EXPECT_TRUE(tap("Button_41"));
-    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(opened().empty());
     stagefixture::step(0.016f);
-    ASSERT_EQ(asked, std::vector<std::string>{"speedup A200002 | A200003"});
+    ASSERT_EQ(opened(), std::vector<std::string>{"speedup A200002 | A200003"});
     accept();
-    EXPECT_EQ(asked.back(), "boost 21 3 201803");
-    EXPECT_TRUE(commands().empty());
+    EXPECT_EQ(opened(), std::vector<std::string>{"boost 21 3 201803"});
+    // Only the chooser's own item list goes out.
+    EXPECT_EQ(commands(), std::vector<std::string>{"gil"});
 }
 
 TEST_F(TrainingSelectLayerTest, TrainAtOnceConfirmsItsPriceAndSendsOnQueueZero) {
     open(1001);
     panel->updateSelectedNum(10);
     EXPECT_TRUE(tap("Button_40"));
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].rfind("instant ", 0), 0u);
+    ASSERT_EQ(opened().size(), 1u);
+    EXPECT_EQ(opened()[0].rfind("instant ", 0), 0u) << opened()[0];
     EXPECT_TRUE(commands().empty());
     panel->updateSelectedNum(12);  // the count when the player confirms
     accept();
@@ -234,8 +235,11 @@ TEST_F(TrainingSelectLayerTest, TrainAtOnceConfirmsItsPriceAndSendsOnQueueZero) 
 TEST_F(TrainingSelectLayerTest, ResourceIconsAndTheDismissButtonLeadOn) {
     open(1001);
     EXPECT_TRUE(tap("Image_18"));
+    EXPECT_EQ(opened(), std::vector<std::string>{"resource 5"});
+    // The item list's answer ends the screen's wait for the next shortcut.
+    engine::NotificationCenter::getInstance().postNotification("ui_item_list_updated");
     EXPECT_TRUE(tap("Image_22"));
-    EXPECT_EQ(asked, (std::vector<std::string>{"resource 5", "resource 3"}));
+    EXPECT_EQ(opened(), std::vector<std::string>{"resource 3"});
     EXPECT_EQ(textOf(root(), "Button_6"), "<none>");  // a button, not a text
     EXPECT_TRUE(tap("Button_6"));
     EXPECT_FALSE(panel->onClick(touches.at(engine::Vec2(639, 1135))));
