@@ -14,6 +14,7 @@
 #include "Constants/ui/text.h"
 #include "Data/Battle/BarrackData.h"
 #include "Data/Battle/TrainingQueue.h"
+#include "View/Building/Research/BuildingResearchLayer.h"
 #include "2d/Sprite.h"
 #include "ui/Slider.h"
 #include "ui/TextField.h"
@@ -254,4 +255,19 @@ TEST_F(TrainingSelectLayerTest, ALockedKindShowsWhatIsMissing) {
     EXPECT_EQ(textOf(root(), "Label_37"), "140705");
     EXPECT_FALSE(visible(root(), "Button_38"));
     ConfigManager::getInstance()->getArmConfig(1001)->setNeedBuilding("");
+}
+
+TEST_F(TrainingSelectLayerTest, AKindLockedByResearchOffersTheResearchScreenOnItsTab) {
+    ConfigManager::getInstance()->getArmConfig(1001)->setNeedScience("5100;2");
+    open(1001);
+    EXPECT_TRUE(visible(root(), "Panel_35"));
+    EXPECT_TRUE(visible(root(), "Button_38"));
+    EXPECT_EQ(main->getChildByTag(screen_tag::kBuildingResearchLayer), nullptr);
+    EXPECT_TRUE(tap("Button_38"));
+    auto* research = dynamic_cast<BuildingResearchLayer*>(main->getChildByTag(screen_tag::kBuildingResearchLayer));
+    ASSERT_NE(research, nullptr);
+    EXPECT_TRUE(research->isVisible());
+    EXPECT_EQ(research->getTechType(), 2);
+    EXPECT_TRUE(commands().empty());
+    ConfigManager::getInstance()->getArmConfig(1001)->setNeedScience("");
 }
