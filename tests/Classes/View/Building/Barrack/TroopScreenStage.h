@@ -128,7 +128,8 @@ protected:
         }
         return out;
     }
-    // Taps the accepting button of the top question, then runs a frame.
+    // Taps the accepting button of the top question, then runs two frames:
+    // the popup host runs its action on the next one.
     void accept() {
         if (confirm_windows::top() != nullptr) {
             ASSERT_TRUE(confirm_windows::accept());
