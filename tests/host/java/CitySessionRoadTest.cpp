@@ -51,7 +51,6 @@
 #include "View/Building/Barrack/NewBuildingBarrackLayer.h"
 #include "View/Building/Barrack/TrainingSelectLayer.h"
 #include "View/Building/Barrack/TrapSelectLayer.h"
-#include "View/Building/Barrack/TroopScreenHooks.h"
 #include "View/Building/Hospital/NewBuildingHospitalLayer.h"
 #include "View/Building/NewBuildingLayer.h"
 #include "View/Building/NewBuildingUpgradeLayer.h"

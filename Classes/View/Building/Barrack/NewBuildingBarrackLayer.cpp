@@ -20,7 +20,7 @@
 #include "Logic/Building/BuildingConstants.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Building/Barrack/TrainingSelectLayer.h"
-#include "View/Building/Barrack/TroopScreenHooks.h"
+#include "View/Building/Barrack/TroopScreenWindows.h"
 #include "View/Building/Barrack/TroopUnlock.h"
 #include "base/Log.h"
 #include "core/NotificationCenter.h"

@@ -1,5 +1,6 @@
 #include "View/Building/Barrack/SoldierDismissLayer.h"
 #include "View/Building/Barrack/ArmInfoScrollLayer.h"
+#include "View/Building/Barrack/TroopScreenWindows.h"
 
 #include <algorithm>
 #include <utility>
@@ -17,7 +18,6 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
-#include "Controller/WindowController.h"
 #include "Logic/Battle/BattleConstants.h"
 #include "Logic/Battle/BattleManager.h"
 #include "Logic/Building/BuildingConstants.h"
@@ -29,7 +29,6 @@
 #include "base/Log.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
-#include "2d/Call.h"
 #include "ui/Button.h"
 
 namespace {
@@ -42,11 +41,6 @@ std::map<uint64_t, SoldierDismissLayer*>& liveScreens() {
     return screens;
 }
 uint64_t g_nextSerial = 0;
-
-SoldierDismissLayer::Hooks& hooks() {
-    static SoldierDismissLayer::Hooks instance;
-    return instance;
-}
 
 // The language text of a key that is itself a key of the language table.
 std::string twice(const std::string& key) {
@@ -82,8 +76,6 @@ void showRaw(engine::Widget* root, const char* name, const std::string& text) {
 }
 
 }  // namespace
-
-void SoldierDismissLayer::setHooks(Hooks value) { hooks() = std::move(value); }
 
 SoldierDismissLayer* SoldierDismissLayer::create() {
     return screen_create::zeroFilled<SoldierDismissLayer>(
@@ -217,16 +209,11 @@ void SoldierDismissLayer::refreshView() {
     initArmEffectMap();
     const auto found = armEffectMap.find(dismissInfo.unitId);
     const std::map<int, int> groups = found != armEffectMap.end() ? found->second : std::map<int, int>{};
-    // The unit's effect list, or the hook that stands in for it.
-    if (hooks().showArmInfo) {
-        hooks().showArmInfo(groups, dismissInfo.unitId);
-    } else {
-        if (armInfoLayer == nullptr) {
-            armInfoLayer = ArmInfoScrollLayer::create();
-            if (armInfoLayer != nullptr) addChild(armInfoLayer, 600);
-        }
-        if (armInfoLayer != nullptr) armInfoLayer->updateView(groups, dismissInfo.unitId);
+    if (armInfoLayer == nullptr) {
+        armInfoLayer = ArmInfoScrollLayer::create();
+        if (armInfoLayer != nullptr) addChild(armInfoLayer, 600);
     }
+    if (armInfoLayer != nullptr) armInfoLayer->updateView(groups, dismissInfo.unitId);
     refreshDismissView();
 }
 
@@ -277,12 +264,7 @@ bool SoldierDismissLayer::onClick(engine::Touch* touch) {
     std::function<void()> action = [count, serial] {
         if (SoldierDismissLayer* screen = liveScreen(serial)) screen->sendDismiss(count);
     };
-    if (hooks().confirm) {
-        hooks().confirm("A200000", message, std::move(action));
-    } else if (WindowController* windows = WindowController::getInstance()) {
-        windows->showConfirmWindow("A200000", message, engine::Call::create(std::move(action)), nullptr, "B100033",
-                                   "B100034", nullptr);
-    }
+    troop_screen::confirm("A200000", message, std::move(action));
     return true;
 }
 

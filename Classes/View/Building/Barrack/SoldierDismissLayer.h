@@ -12,7 +12,6 @@
 // the selection panels open it with showDismissLayer. GL thread only.
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 
@@ -63,16 +62,6 @@ public:
         static constexpr const char* kCard = "Panel_5";        // the unit card
     };
 
-    // What the screen asks of others, replaceable by a test. Empty members use
-    // the common confirmation window and no effect list.
-    struct Hooks {
-        // Title key, message, the confirm action; buttons "B100033" and "B100034".
-        std::function<void(const std::string&, const std::string&, std::function<void()>)> confirm;
-        // The effect groups of the unit, in place of its effect list.
-        std::function<void(const std::map<int, int>&, int)> showArmInfo;
-    };
-    static void setHooks(Hooks hooks);
-
     static SoldierDismissLayer* create();
     ~SoldierDismissLayer() override;
 
@@ -114,7 +103,7 @@ private:
     const char* answerNotice() const;
 
     engine::ColorLayer* dimLayer = nullptr;
-    // The unit's effect list, made on the first showing without a hook.
+    // The unit's effect list, made on the first showing.
     ArmInfoScrollLayer* armInfoLayer = nullptr;
     engine::Widget* rootWidget = nullptr;
     engine::Button* confirmButton = nullptr;

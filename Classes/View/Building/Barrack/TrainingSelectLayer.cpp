@@ -28,7 +28,7 @@
 #include "Logic/Battle/Validator/SoldierTrainingResourceValidator.h"
 #include "Logic/Building/BuildingConstants.h"
 #include "View/Building/Barrack/SoldierDismissLayer.h"
-#include "View/Building/Barrack/TroopScreenHooks.h"
+#include "View/Building/Barrack/TroopScreenWindows.h"
 #include "View/Building/Barrack/TroopUnitPanel.h"
 #include "View/Building/Barrack/TroopUnlock.h"
 #include "View/ScreenCreate.h"

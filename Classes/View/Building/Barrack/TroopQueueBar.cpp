@@ -11,7 +11,7 @@
 #include "Data/Queue/IQueue.h"
 #include "Logic/Battle/BattleConstants.h"
 #include "Logic/Building/BuildingConstants.h"
-#include "View/Building/Barrack/TroopScreenHooks.h"
+#include "View/Building/Barrack/TroopScreenWindows.h"
 #include "base/Log.h"
 #include "core/NotificationCenter.h"
 #include "ui/LoadingBar.h"

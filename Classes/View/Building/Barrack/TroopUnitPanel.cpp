@@ -14,7 +14,7 @@
 #include "Constants/ui/widget_util.h"
 #include "Controller/AudioController.h"
 #include "Data/Village.h"
-#include "View/Building/Barrack/TroopScreenHooks.h"
+#include "View/Building/Barrack/TroopScreenWindows.h"
 #include "View/Building/Barrack/TroopUnlock.h"
 #include "ui/Button.h"
 #include "ui/Widget.h"

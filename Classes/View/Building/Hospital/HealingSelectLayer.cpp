@@ -16,7 +16,7 @@
 #include "Data/GameUser.h"
 #include "Data/Village.h"
 #include "View/Building/Barrack/SoldierDismissLayer.h"
-#include "View/Building/Barrack/TroopScreenHooks.h"
+#include "View/Building/Barrack/TroopScreenWindows.h"
 #include "View/ScreenCreate.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"

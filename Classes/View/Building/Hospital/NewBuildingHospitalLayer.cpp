@@ -23,7 +23,7 @@
 #include "Logic/Battle/BattleManager.h"
 #include "Logic/Building/BuildingManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
-#include "View/Building/Barrack/TroopScreenHooks.h"
+#include "View/Building/Barrack/TroopScreenWindows.h"
 #include "View/Building/Hospital/HealingChooser.h"
 #include "View/ScreenParts.h"
 #include "base/Log.h"

@@ -17,7 +17,7 @@
 #include "Data/GameUser.h"
 #include "Data/Village.h"
 #include "Logic/Battle/BattleManager.h"
-#include "View/Building/Barrack/TroopScreenHooks.h"
+#include "View/Building/Barrack/TroopScreenWindows.h"
 #include "View/UIManager.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"

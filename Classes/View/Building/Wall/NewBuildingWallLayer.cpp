@@ -23,7 +23,7 @@
 #include "Logic/Building/BuildingConstants.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Building/Barrack/TrapSelectLayer.h"
-#include "View/Building/Barrack/TroopScreenHooks.h"
+#include "View/Building/Barrack/TroopScreenWindows.h"
 #include "View/Building/Barrack/TroopUnlock.h"
 #include "View/ScreenCreate.h"
 #include "base/Log.h"

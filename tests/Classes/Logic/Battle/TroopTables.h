@@ -5,7 +5,8 @@
 // healing wood 5, 30 s) and 1002 (wood 100, 120 s; healing wood 50, 60 s);
 // traps 5001 (wood 20, stone 10, 60 s) and 5002. Soldier 1001 has upkeep 4,
 // power 4,000 and load 12; 1001 and 5001 have descriptions. Traps 5011 and 5012,
-// which no fixture player owns, have rows and descriptions too. The engine reset
+// which no fixture player owns, have rows and descriptions too. Research 5100
+// is described on the research screen's tab 2. The engine reset
 // of every test drops them again.
 
 #include "../../Config/TableDatabaseFile.h"
@@ -41,6 +42,9 @@ inline const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
     <row id="5001" name="n5001" attack_up="1" defense_up="1" health_up="1" speed_up="0"/>
     <row id="5011" name="n5011"/>
     <row id="5012" name="n5012"/>
+  </table>
+  <table name="science_des">
+    <row id="5100" tab="2" name="s5100" description="d5100" icon="i5100" position="1,1" value_type="0"/>
   </table>
 </database>
 )";

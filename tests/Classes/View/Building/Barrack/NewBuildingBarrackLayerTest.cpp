@@ -184,7 +184,7 @@ TEST_F(NewBuildingBarrackLayerTest, CancelAsksFirstThenSpinsOnItsButtonUntilTheA
     runTraining(600);
     show();
     EXPECT_TRUE(layer->onClick(touches.on(bar(), "Button_4")));
-    ASSERT_EQ(asked, std::vector<std::string>{"confirm A200080 | A200081"});
+    ASSERT_EQ(opened(), std::vector<std::string>{"confirm A200080 | A200081"});
     EXPECT_TRUE(commands().empty());
     accept();
     EXPECT_EQ(commands(), std::vector<std::string>{"cst"});
@@ -193,7 +193,7 @@ TEST_F(NewBuildingBarrackLayerTest, CancelAsksFirstThenSpinsOnItsButtonUntilTheA
     EXPECT_EQ(layer->getWaitingSprite()->getParent(), ui_get_child_widget(bar(), "Button_4"));
     // A second tap while it spins is used and does nothing.
     EXPECT_TRUE(layer->onClick(touches.on(bar(), "Button_4")));
-    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(opened().empty()) << "no second question while it waits";
 
     answer("ecst", {{"response_status", 400}, {"error_code", 1}});
     EXPECT_FALSE(layer->isWaitingResponse());
@@ -217,8 +217,9 @@ TEST_F(NewBuildingBarrackLayerTest, SpeedUpOpensTheTrainingChooserOfTheRunningQu
     runTraining(600);
     show();
     EXPECT_TRUE(layer->onClick(touches.on(bar(), "Button_3")));
-    EXPECT_EQ(asked, std::vector<std::string>{"boost 21 3 201803"});
-    EXPECT_TRUE(commands().empty());
+    EXPECT_EQ(opened(), std::vector<std::string>{"boost 21 3 201803"});
+    // Only the chooser's own item list goes out.
+    EXPECT_EQ(commands(), std::vector<std::string>{"gil"});
 }
 
 TEST_F(NewBuildingBarrackLayerTest, ACellOpensTheChooserAndATapOutsideItsPanelClosesIt) {

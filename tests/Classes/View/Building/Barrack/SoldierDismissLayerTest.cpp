@@ -1,7 +1,7 @@
 // The dismiss screen opened on a unit, its count chosen by slider and typed
-// text, confirmed and answered over the recorded game server: only the answer
-// of its own request lowers the owned count; a refusal, an error and the
-// time-out end the wait.
+// text, confirmed in the common confirmation window on the popup host and
+// answered over the recorded game server: only the answer of its own request
+// lowers the owned count; a refusal, an error and the time-out end the wait.
 
 #include "View/Building/Barrack/SoldierDismissLayer.h"
 
@@ -13,11 +13,14 @@
 
 #include "../../../Logic/Battle/TroopFixture.h"
 #include "../../../Plugin/RecordingPlatformClient.h"
+#include "ConfirmWindows.h"
 #include "Config/LanguageConfig.h"
 #include "Constants/ui/ui.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/SFSClient.h"
 #include "StageFixture.h"
+#include "View/Building/Barrack/ArmInfoScrollLayer.h"
+#include "View/Main/PopupLayer.h"
 #include "Touches.h"
 #include "2d/Scene.h"
 #include "2d/Sprite.h"
@@ -41,7 +44,9 @@ protected:
     void SetUp() override {
         TroopFixture::SetUp();
         const std::string fixtures = std::string(KC_TEST_FIXTURES) + "/troops/";
-        engine::FileUtils::getInstance().setSearchPaths({fixtures});
+        // The shipped layouts after the screen's own: the confirmation window, the effect list.
+        engine::FileUtils::getInstance().setSearchPaths(
+            {fixtures, std::string(KC_TEST_FIXTURES) + "/../../../assets/"});
         stagefixture::Setup setup;
         setup.clockStart = kNow;
         stagefixture::open(setup, view, scene);
@@ -52,22 +57,16 @@ protected:
         transport.connected = true;
         transport.user = true;
         SFSClient::getInstance()->setPlatformClient(&transport);
-        SoldierDismissLayer::Hooks hooks;
-        hooks.confirm = [this](const std::string& title, const std::string& message, std::function<void()> action) {
-            confirms.push_back(title + " | " + message);
-            confirmAction = std::move(action);
-        };
-        hooks.showArmInfo = [this](const std::map<int, int>& groups, int unitId) {
-            armInfo.push_back(std::to_string(unitId) + ":" + std::to_string(groups.size()));
-        };
-        SoldierDismissLayer::setHooks(hooks);
+        // The window host the confirmation opens on.
+        host = PopupLayer::create();
+        ASSERT_NE(host, nullptr);
+        scene->addChild(host, PopupLayer::kLayerTag, PopupLayer::kLayerTag);
         screen = SoldierDismissLayer::create();
         ASSERT_NE(screen, nullptr);
         scene->addChild(screen, 9050, 9050);
         manager();
     }
     void TearDown() override {
-        SoldierDismissLayer::setHooks({});
         SFSClient::getInstance()->setPlatformClient(nullptr);
         TroopFixture::TearDown();
     }
@@ -90,9 +89,17 @@ protected:
     void dismiss(int count) {
         screen->updateSelectedNum(count);
         ASSERT_TRUE(tapConfirm());
-        ASSERT_TRUE(confirmAction);
-        confirmAction();
-        confirmAction = nullptr;
+        ASSERT_TRUE(confirm_windows::accept());
+        stagefixture::step(0.0f);
+    }
+    // The questions stacked on the host, "title | message".
+    static std::vector<std::string> confirms() { return confirm_windows::texts(); }
+    // The screen's effect list, or null.
+    ArmInfoScrollLayer* armInfo() const {
+        for (engine::Node* child : screen->getChildren()) {
+            if (auto* list = dynamic_cast<ArmInfoScrollLayer*>(child)) return list;
+        }
+        return nullptr;
     }
     void answer(const std::string& code, const ValueMap& params) {
         ExtensionHandler::getInstance()->handle({{"cmd", code}, {"params", params}});
@@ -104,9 +111,7 @@ protected:
     SoldierDismissLayer* screen = nullptr;
     RecordingPlatformClient transport;
     stagefixture::Touches touches{1136};
-    std::vector<std::string> confirms;
-    std::vector<std::string> armInfo;
-    std::function<void()> confirmAction;
+    PopupLayer* host = nullptr;
 };
 
 }  // namespace
@@ -136,8 +141,12 @@ TEST_F(SoldierDismissLayerTest, ItOpensOnTheUnitsCardAtCountZeroWithTheConfirmGr
     EXPECT_EQ(field()->getString(), "0");
     EXPECT_FALSE(confirmButton()->isBright());
     EXPECT_FALSE(tapConfirm());  // a greyed confirm does nothing
-    EXPECT_TRUE(confirms.empty());
-    EXPECT_EQ(armInfo, std::vector<std::string>{"1001:0"});
+    EXPECT_TRUE(confirms().empty());
+    // The unit's effect list, empty: no effect applies to 1001.
+    ASSERT_NE(armInfo(), nullptr);
+    EXPECT_TRUE(armInfo()->isVisible());
+    EXPECT_FALSE(armInfo()->getHasEffects());
+    EXPECT_TRUE(screen->getArmEffectMap().find(1001) == screen->getArmEffectMap().end());
     EXPECT_TRUE(screen->isWindowShowing());
 
     open(5001, 40, SoldierDismissLayer::kTraps);
@@ -194,9 +203,10 @@ TEST_F(SoldierDismissLayerTest, AConfirmedDismissalWaitsForItsOwnAnswerAndLowers
     open(1001, 50, SoldierDismissLayer::kSoldiers);
     screen->updateSelectedNum(25);
     ASSERT_TRUE(tapConfirm());
-    ASSERT_EQ(confirms.size(), 1u);
-    EXPECT_EQ(confirms[0], "A200000 | 25 of Archer for 100.0K power");
-    confirmAction();
+    EXPECT_EQ(confirms(), std::vector<std::string>{"A200000 | 25 of Archer for 100.0K power"});
+    EXPECT_TRUE(transport.sent().empty());
+    ASSERT_TRUE(confirm_windows::accept());
+    EXPECT_TRUE(confirms().empty());
     const auto sent = transport.sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].getCommand(), "sd");
@@ -299,11 +309,10 @@ TEST_F(SoldierDismissLayerTest, AConfirmationAnsweredAfterTheScreenWentSendsNoth
     screen->updateSelectedNum(250);  // bounded to 50
     EXPECT_EQ(screen->getSelectedCount(), 50);
     ASSERT_TRUE(tapConfirm());
-    std::function<void()> late = confirmAction;
     screen->removeFromParent();
     screen = nullptr;
     stagefixture::step(0.0f);
-    late();
+    ASSERT_TRUE(confirm_windows::accept());
     EXPECT_TRUE(transport.sent().empty());
 }
 

@@ -14,6 +14,7 @@
 #include "Constants/ui/text.h"
 #include "Data/Battle/BarrackData.h"
 #include "Data/Battle/TrainingQueue.h"
+#include "View/Building/Research/BuildingResearchLayer.h"
 #include "2d/Sprite.h"
 #include "ui/Slider.h"
 #include "ui/TextField.h"
@@ -111,7 +112,7 @@ TEST_F(TrainingSelectLayerTest, TheCountFollowsTheSliderAndTypedTextReadWholeWit
     EXPECT_TRUE(tap("Button_41"));  // a greyed button is the panel's empty area
     EXPECT_TRUE(tap("Button_40"));
     EXPECT_TRUE(commands().empty());
-    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(opened().empty());
 }
 
 TEST_F(TrainingSelectLayerTest, TrainGoesOutOnceOnTheIdleQueueAndTheAnswerIsStored) {
@@ -166,7 +167,7 @@ TEST_F(TrainingSelectLayerTest, ARefusalAnErrorOrTheTimeOutGivesTheButtonsBack) 
         panel->updateSelectedNum(5);
         c.before();
         EXPECT_TRUE(tap(c.button));
-        if (pending) accept();
+        if (!questions().empty()) accept();
         EXPECT_EQ(commands().size(), c.sent);
         c.after();
         stagefixture::step(0.016f);
@@ -198,20 +199,21 @@ TEST_F(TrainingSelectLayerTest, EveryQueueBusyAsksToSpeedUpOnTheNextFrame) {
     user()->addTrainingQueue(queue(21, 1, 600));
     open(1001);
     EXPECT_TRUE(tap("Button_41"));
-    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(opened().empty());
     stagefixture::step(0.016f);
-    ASSERT_EQ(asked, std::vector<std::string>{"speedup A200002 | A200003"});
+    ASSERT_EQ(opened(), std::vector<std::string>{"speedup A200002 | A200003"});
     accept();
-    EXPECT_EQ(asked.back(), "boost 21 3 201803");
-    EXPECT_TRUE(commands().empty());
+    EXPECT_EQ(opened(), std::vector<std::string>{"boost 21 3 201803"});
+    // Only the chooser's own item list goes out.
+    EXPECT_EQ(commands(), std::vector<std::string>{"gil"});
 }
 
 TEST_F(TrainingSelectLayerTest, TrainAtOnceConfirmsItsPriceAndSendsOnQueueZero) {
     open(1001);
     panel->updateSelectedNum(10);
     EXPECT_TRUE(tap("Button_40"));
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].rfind("instant ", 0), 0u);
+    ASSERT_EQ(opened().size(), 1u);
+    EXPECT_EQ(opened()[0].rfind("instant ", 0), 0u) << opened()[0];
     EXPECT_TRUE(commands().empty());
     panel->updateSelectedNum(12);  // the count when the player confirms
     accept();
@@ -234,8 +236,11 @@ TEST_F(TrainingSelectLayerTest, TrainAtOnceConfirmsItsPriceAndSendsOnQueueZero) 
 TEST_F(TrainingSelectLayerTest, ResourceIconsAndTheDismissButtonLeadOn) {
     open(1001);
     EXPECT_TRUE(tap("Image_18"));
+    EXPECT_EQ(opened(), std::vector<std::string>{"resource 5"});
+    // The item list's answer ends the screen's wait for the next shortcut.
+    engine::NotificationCenter::getInstance().postNotification("ui_item_list_updated");
     EXPECT_TRUE(tap("Image_22"));
-    EXPECT_EQ(asked, (std::vector<std::string>{"resource 5", "resource 3"}));
+    EXPECT_EQ(opened(), std::vector<std::string>{"resource 3"});
     EXPECT_EQ(textOf(root(), "Button_6"), "<none>");  // a button, not a text
     EXPECT_TRUE(tap("Button_6"));
     EXPECT_FALSE(panel->onClick(touches.at(engine::Vec2(639, 1135))));
@@ -250,4 +255,19 @@ TEST_F(TrainingSelectLayerTest, ALockedKindShowsWhatIsMissing) {
     EXPECT_EQ(textOf(root(), "Label_37"), "140705");
     EXPECT_FALSE(visible(root(), "Button_38"));
     ConfigManager::getInstance()->getArmConfig(1001)->setNeedBuilding("");
+}
+
+TEST_F(TrainingSelectLayerTest, AKindLockedByResearchOffersTheResearchScreenOnItsTab) {
+    ConfigManager::getInstance()->getArmConfig(1001)->setNeedScience("5100;2");
+    open(1001);
+    EXPECT_TRUE(visible(root(), "Panel_35"));
+    EXPECT_TRUE(visible(root(), "Button_38"));
+    EXPECT_EQ(main->getChildByTag(screen_tag::kBuildingResearchLayer), nullptr);
+    EXPECT_TRUE(tap("Button_38"));
+    auto* research = dynamic_cast<BuildingResearchLayer*>(main->getChildByTag(screen_tag::kBuildingResearchLayer));
+    ASSERT_NE(research, nullptr);
+    EXPECT_TRUE(research->isVisible());
+    EXPECT_EQ(research->getTechType(), 2);
+    EXPECT_TRUE(commands().empty());
+    ConfigManager::getInstance()->getArmConfig(1001)->setNeedScience("");
 }

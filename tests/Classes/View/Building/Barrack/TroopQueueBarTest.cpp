@@ -69,7 +69,7 @@ TEST_F(TroopQueueBarTest, HelpStandsInForSpeedUpWhileTheRuleAllowsIt) {
     EXPECT_TRUE(visible(panel(), "ProgressBar_1"));
     EXPECT_FALSE(visible(panel(), "Button_5"));
     EXPECT_TRUE(bar->onClick(touches.on(panel(), "Button_3")));
-    EXPECT_EQ(asked, (std::vector<std::string>{"boost 41 4 201804"}));
+    EXPECT_EQ(opened(), (std::vector<std::string>{"boost 41 4 201804"}));
     // A tap beside the buttons is the owner's.
     EXPECT_FALSE(bar->onClick(touches.at(engine::Vec2(5, 5))));
 }
@@ -85,7 +85,7 @@ TEST_F(TroopQueueBarTest, AnOrderWhoseTimeIsUpIsCollectedOnceUntilTheAnswer) {
     EXPECT_EQ(bar->spinner()->getParent(), owner);
     // The cancel button takes no tap while the wait lasts.
     EXPECT_TRUE(bar->onClick(touches.on(panel(), "Button_4")));
-    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(opened().empty());
 
     bar->answered();
     EXPECT_FALSE(bar->isWaiting());

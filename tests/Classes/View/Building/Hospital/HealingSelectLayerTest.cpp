@@ -170,8 +170,11 @@ TEST_F(HealingSelectLayerTest, AConfirmedCountGoesIntoThePlanWithTheNoticeAndThe
     EXPECT_FALSE(panel->onClick(touches.at(engine::Vec2(639, 1135))));
     // The shortcuts lead on; the dismiss button waits for the next turn.
     EXPECT_TRUE(tap("Image_19"));
+    EXPECT_EQ(opened(), std::vector<std::string>{"resource 1"});
+    // The item list's answer ends the screen's wait for the next shortcut.
+    engine::NotificationCenter::getInstance().postNotification("ui_item_list_updated");
     EXPECT_TRUE(tap("Image_20"));
-    EXPECT_EQ(asked, (std::vector<std::string>{"resource 1", "resource 4"}));
+    EXPECT_EQ(opened(), std::vector<std::string>{"resource 4"});
     EXPECT_TRUE(tap("Button_6"));
     EXPECT_EQ(panel->getOnClickEffect(), 0);
 

@@ -112,7 +112,7 @@ protected:
         answer("eop", {{"queue", queue}, {"hospital", hospitalRecord}});
         transport.clear();
         posts.clear();
-        asked.clear();
+        closeOpened();
         stagefixture::step(0.016f);
     }
 

@@ -252,7 +252,7 @@ TEST_F(NewBuildingHospitalLayerTest, TheRunningOrderShowsItsBarOverAMaskedListEv
     EXPECT_TRUE(visible(bar(), "Image_16"));
     EXPECT_FALSE(visible(bar(), "Button_5"));
     EXPECT_TRUE(tap(bar(), "Button_3"));
-    EXPECT_EQ(asked, std::vector<std::string>{"boost 41 4 201804"});
+    EXPECT_EQ(opened(), std::vector<std::string>{"boost 41 4 201804"});
 }
 
 TEST_F(NewBuildingHospitalLayerTest, TheAutomaticPlanIsPricedShownAndSentByTheHealButton) {
@@ -378,7 +378,7 @@ TEST_F(NewBuildingHospitalLayerTest, EveryRequestGivesItsControlBackOnARefusalOr
             // Not again while it waits, and nothing to confirm.
             r.again();
             EXPECT_EQ(sentCount(r.command), 1);
-            EXPECT_FALSE(pending);
+            EXPECT_TRUE(questions().empty());
 
             o.end(r.command);
             EXPECT_EQ(layer->getWaiting(), NewBuildingHospitalLayer::Waiting::None);
@@ -394,7 +394,7 @@ TEST_F(NewBuildingHospitalLayerTest, EveryRequestGivesItsControlBackOnARefusalOr
 TEST_F(NewBuildingHospitalLayerTest, TheCancelAsksFirstAndItsAnswerEndsTheOrder) {
     open(runningQueue(600), hospitalRecord({{"1001", 5}}));
     EXPECT_TRUE(tap(bar(), "Button_4"));
-    EXPECT_EQ(asked, std::vector<std::string>{"confirm A200084 | A200085"});
+    EXPECT_EQ(opened(), std::vector<std::string>{"confirm A200084 | A200085"});
     EXPECT_TRUE(commands().empty());
     accept();
     EXPECT_EQ(lastParams("csr"), (ValueMap{{"queueid", 41}}));
@@ -485,12 +485,12 @@ TEST_F(NewBuildingHospitalLayerTest, TheInstantHealChecksTheGemsAndSendsThePlanA
     // Five started minutes of healing, no gems: the out-of-gems window, nothing else.
     ASSERT_EQ(layer->getPlanPrice(), 5);
     EXPECT_TRUE(tap(actions(), "Button_2"));
-    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(opened(), std::vector<std::string>{"out of gems 5"});
     EXPECT_TRUE(commands().empty());
 
     setResources(10000, 10000, 10000, 10000, 10000, 100);
     EXPECT_TRUE(tap(actions(), "Button_2"));
-    EXPECT_EQ(asked, std::vector<std::string>{"instant 5"});
+    EXPECT_EQ(opened(), std::vector<std::string>{"instant 5"});
     // The plan as it stands when the player confirms.
     layer->getCuringPlan().erase(1011);
     accept();

@@ -142,14 +142,16 @@ TEST_F(NewBuildingWallLayerTest, CancelAsksFirstSpinsOnItsButtonAndSpeedUpOpensT
     runBatch(600);
     makeLayer();
     EXPECT_TRUE(layer->onClick(touches.on(bar(), "Button_3")));
-    EXPECT_EQ(asked, std::vector<std::string>{"boost 31 9 201805"});
+    EXPECT_EQ(opened(), std::vector<std::string>{"boost 31 9 201805"});
+    EXPECT_EQ(commands(), std::vector<std::string>{"gil"});  // the chooser's item list
+    transport.clear();
     EXPECT_TRUE(layer->onClick(touches.on(bar(), "Button_4")));
-    EXPECT_EQ(asked.back(), "confirm A200082 | A200083");
+    EXPECT_EQ(opened().back(), "confirm A200082 | A200083");
     accept();
     EXPECT_EQ(commands(), std::vector<std::string>{"ctt"});
     EXPECT_EQ(layer->getRequestingSprite()->getParent(), ui_get_child_widget(bar(), "Button_4"));
     EXPECT_TRUE(layer->onClick(touches.on(bar(), "Button_4")));
-    EXPECT_EQ(asked.size(), 2u);  // no second window while it waits
+    EXPECT_EQ(opened(), std::vector<std::string>{"boost 31 9 201805"});  // no second question while it waits
     answer("ectt", {{"response_status", 400}, {"error_code", 1}});
     EXPECT_FALSE(layer->isWaiting());
     EXPECT_TRUE(layer->onClick(touches.on(bar(), "Button_4")));

@@ -1,4 +1,4 @@
-#include "View/Building/Barrack/TroopScreenHooks.h"
+#include "View/Building/Barrack/TroopScreenWindows.h"
 
 #include <utility>
 
@@ -15,21 +15,9 @@
 #include "core/Director.h"
 
 namespace troop_screen {
-namespace {
-
-Hooks& hooks() {
-    static Hooks instance;
-    return instance;
-}
-
-}  // namespace
-
-void setHooks(Hooks value) { hooks() = std::move(value); }
 
 void confirm(const std::string& titleKey, const std::string& message, std::function<void()> action) {
-    if (hooks().confirm) {
-        hooks().confirm(titleKey, message, std::move(action));
-    } else if (WindowController* windows = WindowController::getInstance()) {
+    if (WindowController* windows = WindowController::getInstance()) {
         windows->showConfirmWindow(titleKey, message, engine::Call::create(std::move(action)), nullptr, "B100033",
                                    "B100034", nullptr);
     }
@@ -37,10 +25,6 @@ void confirm(const std::string& titleKey, const std::string& message, std::funct
 
 void showBoost(std::shared_ptr<IQueue> queue, int queueType, const std::string& titleKey) {
     if (queue == nullptr) return;
-    if (hooks().showBoost) {
-        hooks().showBoost(std::move(queue), queueType, titleKey);
-        return;
-    }
     MainScene* scene = mainScene();
     if (scene == nullptr) return;
     if (BoostLayer* boost = scene->getBoostLayer()) {
@@ -50,26 +34,16 @@ void showBoost(std::shared_ptr<IQueue> queue, int queueType, const std::string& 
 }
 
 void confirmInstant(const std::string& text, int gems, std::function<void()> action) {
-    if (hooks().confirmInstant) {
-        hooks().confirmInstant(text, gems, std::move(action));
-    } else if (UIManager* ui = UIManager::getInstance()) {
+    if (UIManager* ui = UIManager::getInstance()) {
         ui->showConfirm(text, gems, std::move(action), nullptr);
     }
 }
 
 void confirmSpeedup(const std::string& titleKey, const std::string& textKey, std::function<void()> action) {
-    if (hooks().confirmSpeedup) {
-        hooks().confirmSpeedup(titleKey, textKey, std::move(action));
-    } else {
-        CommonPopupLayer::showSpeedupConfirm(titleKey, textKey, engine::Call::create(std::move(action)), nullptr);
-    }
+    CommonPopupLayer::showSpeedupConfirm(titleKey, textKey, engine::Call::create(std::move(action)), nullptr);
 }
 
 void showResource(int resourceType) {
-    if (hooks().showResource) {
-        hooks().showResource(resourceType);
-        return;
-    }
     MainScene* scene = mainScene();
     if (scene == nullptr || scene->getItemResourceLayer() == nullptr) return;
     // The items screen opens on the resource tapped.
@@ -80,9 +54,7 @@ void showResource(int resourceType) {
 }
 
 void showResearch(int researchId) {
-    if (hooks().showResearch) {
-        hooks().showResearch(researchId);
-    } else if (BuildingController* buildings = BuildingController::getInstance()) {
+    if (BuildingController* buildings = BuildingController::getInstance()) {
         buildings->showTechResearchLayer(researchId);
     }
 }

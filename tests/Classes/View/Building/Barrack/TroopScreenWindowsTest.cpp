@@ -1,7 +1,7 @@
-// What the troop screens ask of the main scene without a test hook: the
-// resource shortcut opens the item screen on the resource tapped.
+// What the troop screens open over the main scene: the resource shortcut
+// opens the item screen on the resource tapped.
 
-#include "View/Building/Barrack/TroopScreenHooks.h"
+#include "View/Building/Barrack/TroopScreenWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 
 namespace {
 
-class TroopScreenHooksTest : public building_test::Stage {};
+class TroopScreenWindowsTest : public building_test::Stage {};
 
 }  // namespace
 
-TEST_F(TroopScreenHooksTest, TheResourceShortcutOpensTheItemScreenOnTheResourceTapped) {
+TEST_F(TroopScreenWindowsTest, TheResourceShortcutOpensTheItemScreenOnTheResourceTapped) {
     for (ResourceType type : {STONE, WOOD, FOOD}) {
         SCOPED_TRACE(type);
         troop_screen::showResource(type);
