@@ -24,6 +24,9 @@ public:
     }
     ~FacebookStandIn() {
         if (const auto& facebook = FacebookSDK::getInstance()) {
+            // A login of nothing here: the process object keeps no callback
+            // into the test's objects.
+            facebook->login(FacebookLoginCallback());
             facebook->setPlatform(previous_);
             facebook->setLoginTimeout(FacebookSDK::kDefaultLoginTimeout);
         }
