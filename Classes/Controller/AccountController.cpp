@@ -145,11 +145,7 @@ void AccountController::doBindFacebook() { startFacebookLogin(FacebookFlow::Bind
 
 void AccountController::startFacebookLogin(FacebookFlow flow) {
     const std::unique_ptr<FacebookSDK>& facebook = FacebookSDK::getInstance();
-    if (hooks_.facebookLogout) {
-        hooks_.facebookLogout();
-    } else if (facebook) {
-        facebook->logout();
-    }
+    if (facebook) facebook->logout();
     // The result may come on any thread; it is handled on the GL thread.
     FacebookLoginCallback callback = [this, flow](const FacebookLoginResult& result, const engine::ValueMap& data) {
         const FacebookLoginResult resultCopy = result;
@@ -157,11 +153,7 @@ void AccountController::startFacebookLogin(FacebookFlow flow) {
         engine::Director::getInstance().getScheduler().runOnGlThread(
             [this, flow, resultCopy, dataCopy] { onFacebookLogin(flow, resultCopy, *dataCopy); });
     };
-    if (hooks_.facebookLogin) {
-        hooks_.facebookLogin(std::move(callback));
-    } else if (facebook) {
-        facebook->login(callback);
-    }
+    if (facebook) facebook->login(callback);
 }
 
 void AccountController::onFacebookLogin(FacebookFlow flow, FacebookLoginResult result,
@@ -170,18 +162,14 @@ void AccountController::onFacebookLogin(FacebookFlow flow, FacebookLoginResult r
     facebookUserId_ = data.at(kUserId).asString();
     constexpr auto kFacebook = LoginRequest::LOGIN_TYPE_FACEBOOK;
     if (flow == FacebookFlow::Check) {
-        if (hooks_.checkAccount) {
-            hooks_.checkAccount(kFacebook, facebookUserId_);
-        } else if (AccountManager* manager = AccountManager::getInstance()) {
+        if (AccountManager* manager = AccountManager::getInstance()) {
             manager->doCheckAccount(kFacebook, facebookUserId_);
         }
         addRequestingSprite(UI_CHECK_ACCOUNT_OK, ACCOUNT_CONTROLLER_CHECK_ACCOUNT_OK, UI_CHECK_ACCOUNT_ERROR,
                             ACCOUNT_CONTROLLER_CHECK_ACCOUNT_ERROR);
         return;
     }
-    if (hooks_.bind) {
-        hooks_.bind(kFacebook, facebookUserId_, std::string());
-    } else if (AccountManager* manager = AccountManager::getInstance()) {
+    if (AccountManager* manager = AccountManager::getInstance()) {
         manager->doBind(kFacebook, facebookUserId_, std::string());
     }
     addRequestingSprite(UI_BINDING_ACCOUNT_OK, ACCOUNT_CONTROLLER_BIND_ACCOUNT_OK, UI_BINDING_ACCOUNT_ERROR,
@@ -203,9 +191,7 @@ void AccountController::switchToFacebookAccount(const std::string& facebookUserI
         local->setUserBindedFacebook(facebookUserId);
     }
     std::function<void()> replaceScene;
-    if (hooks_.makeLoadingScene) {
-        replaceScene = hooks_.makeLoadingScene();
-    } else if (engine::Scene* scene = LoadingLayer::sceneAndLayer().first) {
+    if (engine::Scene* scene = LoadingLayer::sceneAndLayer().first) {
         // Made before the logout, shown after the account change.
         scene->retain();
         replaceScene = [scene] {
@@ -213,14 +199,8 @@ void AccountController::switchToFacebookAccount(const std::string& facebookUserI
             scene->release();
         };
     }
-    if (hooks_.logoutAndDisconnect) {
-        hooks_.logoutAndDisconnect();
-    } else if (SFSClient* client = SFSClient::getInstance()) {
-        client->logoutAndDisconnect();
-    }
-    if (hooks_.changeAccount) {
-        hooks_.changeAccount(LoginRequest::LOGIN_TYPE_FACEBOOK);
-    } else if (LoadingController* loading = LoadingController::getInstance()) {
+    if (SFSClient* client = SFSClient::getInstance()) client->logoutAndDisconnect();
+    if (LoadingController* loading = LoadingController::getInstance()) {
         loading->changeAccount(LoginRequest::LOGIN_TYPE_FACEBOOK);
     }
     if (replaceScene) replaceScene();
@@ -237,11 +217,7 @@ void AccountController::onCheckAccountError(const engine::Notice& object) {
 }
 
 void AccountController::onBindAccountOK(const engine::Notice& /*object*/) {
-    if (hooks_.showBindFacebookSuccess) {
-        hooks_.showBindFacebookSuccess();
-    } else {
-        CommonPopupLayer::showBindFacebookSuccess();
-    }
+    CommonPopupLayer::showBindFacebookSuccess();
 }
 
 void AccountController::onBindAccountError(const engine::Notice& object) {
@@ -261,11 +237,7 @@ void AccountController::onEmailValidateCompleteOK(const engine::Notice& object) 
     if (map == nullptr || !valuemap_contains_key(*map, kStatus)) return;
     const bool sent = try_get_int_value(*map, kStatus, -1) == 0;
     const std::string email = getEmail();
-    if (hooks_.showEmailNotValid) {
-        hooks_.showEmailNotValid(email, sent ? 1 : 0);
-    } else {
-        CommonPopupLayer::showEmailNotValid(email, sent ? 1 : 0);
-    }
+    CommonPopupLayer::showEmailNotValid(email, sent ? 1 : 0);
     post(UI_SHOW_FORGET_PASSWORD_HANDLE_FEEDBACK,
          engine::ValueMap{{kStatus, engine::Value(sent ? kFeedbackSent : kFeedbackNotSent)},
                           {kEmail, engine::Value(email)}});
@@ -285,18 +257,14 @@ void AccountController::onEmailValidateCompleteError(const engine::Notice& /*obj
 // Windows.
 
 void AccountController::showAlert(const std::string& titleKey, const std::string& textKey) {
-    if (hooks_.showAlert) {
-        hooks_.showAlert(titleKey, textKey, Action(), BUTTON_KEY_OK);
-    } else if (WindowController* windows = WindowController::getInstance()) {
+    if (WindowController* windows = WindowController::getInstance()) {
         windows->showAlertWindow(titleKey, textKey, nullptr, BUTTON_KEY_OK);
     }
 }
 
 // Only the confirm button acts; the other button and closing just close.
 void AccountController::showConfirm(const std::string& titleKey, const std::string& textKey, Action onConfirm) {
-    if (hooks_.showConfirm) {
-        hooks_.showConfirm(titleKey, textKey, onConfirm, Action(), BUTTON_KEY_OK, BUTTON_KEY_CANCEL, Action());
-    } else if (WindowController* windows = WindowController::getInstance()) {
+    if (WindowController* windows = WindowController::getInstance()) {
         windows->showConfirmWindow(titleKey, textKey, onConfirm ? engine::Call::create(onConfirm) : nullptr, nullptr,
                                    BUTTON_KEY_OK, BUTTON_KEY_CANCEL, nullptr);
     }
@@ -306,10 +274,6 @@ void AccountController::showConfirm(const std::string& titleKey, const std::stri
 // no control to grey while waiting.
 void AccountController::addRequestingSprite(const std::string& successName, const std::string& successRepostName,
                                             const std::string& errorName, const std::string& errorRepostName) {
-    if (hooks_.addRequestingSprite) {
-        hooks_.addRequestingSprite(successName, successRepostName, errorName, errorRepostName);
-        return;
-    }
     UIManager* ui = UIManager::getInstance();
     MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
     PopupLayer* popup = scene != nullptr ? scene->getPopupLayer() : nullptr;

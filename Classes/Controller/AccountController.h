@@ -35,44 +35,6 @@ class AccountController : public engine::RefCounted {
 public:
     using Action = std::function<void()>;
 
-    // What the controller asks of the screen framework, the platform and the
-    // account logic. An empty member means the process default: the Facebook
-    // bridge, the account manager, the game-server client and the loading
-    // controller, the window controller's windows and the request spinner on
-    // the main scene's popup layer; the loading scene has no screen behind it
-    // yet and does nothing by default.
-    struct Hooks {
-        // The window host's alert: title key, text key, action on closing (may
-        // be empty), button key.
-        std::function<void(const std::string& titleKey, const std::string& textKey, const Action& done,
-                           const std::string& buttonKey)>
-            showAlert;
-        // The window host's confirmation: title key, text key, confirm action,
-        // cancel action, first and second button keys, close action (actions
-        // may be empty).
-        std::function<void(const std::string& titleKey, const std::string& textKey, const Action& confirm,
-                           const Action& cancel, const std::string& button1, const std::string& button2,
-                           const Action& close)>
-            showConfirm;
-        // By default the Facebook binding notice of the common popup host.
-        std::function<void()> showBindFacebookSuccess;
-        std::function<void(const std::string& email, int mode)> showEmailNotValid;
-        // Puts the request spinner on the main scene's popup layer, when there is one.
-        std::function<void(const std::string& successName, const std::string& successRepostName,
-                           const std::string& errorName, const std::string& errorRepostName)>
-            addRequestingSprite;
-        std::function<void()> facebookLogout;
-        std::function<void(FacebookLoginCallback)> facebookLogin;
-        std::function<void(LoginRequest::LoginType type, const std::string& account)> checkAccount;
-        std::function<void(LoginRequest::LoginType type, const std::string& account, const std::string& password)>
-            bind;
-        // A new loading scene; the function it returns replaces the running scene with it
-        // (by default a new loading scene of LoadingLayer::sceneAndLayer).
-        std::function<std::function<void()>()> makeLoadingScene;
-        std::function<void()> logoutAndDisconnect;
-        std::function<void(int loginType)> changeAccount;
-    };
-
     // The process instance (ControllerInstance.h): allocate, construct, init.
     static AccountController* getInstance();
 
@@ -106,7 +68,6 @@ public:
     void onCheckAccountError(const engine::Notice& object);
 
     const std::string& getFacebookUserId() const { return facebookUserId_; }
-    void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
 
 private:
     enum class FacebookFlow { Check, Bind };
@@ -123,5 +84,4 @@ private:
 
     std::string email_;
     std::string facebookUserId_;
-    Hooks hooks_;
 };

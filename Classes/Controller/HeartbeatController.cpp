@@ -1,7 +1,6 @@
 #include "Controller/HeartbeatController.h"
 
 #include <new>
-#include <utility>
 
 #include "Controller/ControllerInstance.h"
 #include "Constants/AppConstants.h"
@@ -76,21 +75,13 @@ void HeartbeatController::update(float /*dt*/) {
         if (tickCount_ % kSyncEveryTicks != 0) return;
         phase_ = WaitingForAnswer;
         syncSentTime_ = client_timestamp();
-        if (hooks_.syncResource) {
-            hooks_.syncResource();
-        } else if (UserManager* users = UserManager::getInstance()) {
-            users->doSyncResource();
-        }
+        if (UserManager* users = UserManager::getInstance()) users->doSyncResource();
     } else if (phase_ == WaitingForAnswer) {
         const int64_t now = client_timestamp();
         if (syncSentTime_ <= 0 || now - syncSentTime_ <= kAnswerLimitMs) return;
         phase_ = Expired;
         syncSentTime_ = 0;
-        if (hooks_.logLoadingEvent) {
-            hooks_.logLoadingEvent(LOADING_STEP_HEARTBEAT_EXPIRED);
-        } else if (VUVIVO* vuvivo = VUVIVO::getInstance()) {
-            vuvivo->logLoadingEvent(LOADING_STEP_HEARTBEAT_EXPIRED);
-        }
+        if (VUVIVO* vuvivo = VUVIVO::getInstance()) vuvivo->logLoadingEvent(LOADING_STEP_HEARTBEAT_EXPIRED);
         engine::NotificationCenter::getInstance().postNotification(NETWORK_STATUS_ERROR);
     }
 }

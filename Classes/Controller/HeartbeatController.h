@@ -11,8 +11,6 @@
 // Use: HeartbeatController::getInstance() (the controller loader creates it).
 
 #include <cstdint>
-#include <functional>
-#include <string>
 
 #include "base/RefCounted.h"
 #include "core/Notice.h"
@@ -28,15 +26,6 @@ public:
     static constexpr float kTickSeconds = 1.0f;
     static constexpr int kSyncEveryTicks = 60;
     static constexpr int64_t kAnswerLimitMs = 60000;
-
-    // The neighbours it calls; an empty member means the process default (the
-    // platform SDK's loading analytics; the resource sync goes straight to the
-    // game-server client as "syncr" with no parameters until the player
-    // request manager exists).
-    struct Hooks {
-        std::function<void()> syncResource;
-        std::function<void(const std::string&)> logLoadingEvent;
-    };
 
     // The process instance (ControllerInstance.h): allocate, construct, init.
     static HeartbeatController* getInstance();
@@ -57,8 +46,6 @@ public:
     void onHeartbeatUpdated(const engine::Notice& object);
     void onUserLogin(const engine::Notice& object);
 
-    void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
-
     int getPhase() const { return phase_; }
     int getTickCount() const { return tickCount_; }
     int64_t getSyncSentTime() const { return syncSentTime_; }
@@ -73,5 +60,4 @@ private:
     int tickCount_ = 0;
     int phase_ = Idle;
     int64_t syncSentTime_ = 0;
-    Hooks hooks_;
 };

@@ -41,14 +41,6 @@ engine::Scheduler& scheduler() { return engine::Director::getInstance().getSched
 
 void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
 
-void callOr(const std::function<void()>& hook, void (*fallback)()) {
-    if (hook) {
-        hook();
-    } else {
-        fallback();
-    }
-}
-
 // A report is counted when it is the first of its episode (no start time yet)
 // or lies more than the spacing after both the first and the last counted one.
 bool isCounted(int64_t now, int64_t start, int64_t last, int64_t spacing) {
@@ -97,11 +89,6 @@ void NetworkController::locked(Fn&& fn) {
     run_locked(kOwner, mutex_, fn);
 }
 
-void NetworkController::setHooks(Hooks hooks) {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    hooks_ = std::move(hooks);
-}
-
 // Main scene and background.
 
 void NetworkController::onAppDidEnterMainScene(const engine::Notice& /*object*/) { state_ = InMainScene; }
@@ -114,9 +101,7 @@ void NetworkController::onAppWillEnterBackground(const engine::Notice& /*object*
 
 void NetworkController::onAppDidEnterForeground(const engine::Notice& /*object*/) {
     if (state_ != InBackground) return;
-    const std::function<bool()> sceneInited = hooks().isMainSceneInited;
-    const bool inited = sceneInited ? sceneInited() : mainSceneInited();
-    if (!inited) return;
+    if (!mainSceneInited()) return;
     removeNetworkNotifications();
     locked([&] { state_ = InMainScene; });
     clearAutoReconnectStatus();
@@ -255,17 +240,16 @@ void NetworkController::update(float /*dt*/) {
 // Re-login and login.
 
 void NetworkController::doLogin() {
-    const Hooks hooks = this->hooks();
-    callOr(hooks.checkHostAndSocket, [] { SFSClient::getInstance()->checkHostAndSocket(); });
+    SFSClient::getInstance()->checkHostAndSocket();
     if (hasUser()) {
         // Still logged in: only the player state is loaded again.
-        callOr(hooks.reload, [] { AccountManager::getInstance()->doReload(); });
+        AccountManager::getInstance()->doReload();
         return;
     }
-    callOr(hooks.logoutAndDisconnect, [] { SFSClient::getInstance()->logoutAndDisconnect(); });
+    SFSClient::getInstance()->logoutAndDisconnect();
     // The new login must not ask the player for the pin again.
     LocalDataManager::getInstance()->setUserTempPincode(GameUser::getInstance()->getPinCode());
-    callOr(hooks.login, [] { AccountManager::getInstance()->doLogin(); });
+    AccountManager::getInstance()->doLogin();
 }
 
 void NetworkController::onUserLogin(const engine::Notice& /*object*/) {
@@ -287,7 +271,7 @@ void NetworkController::onUserLoginRefused(const engine::Notice& /*object*/) {
     if (state_ != InMainScene) return;
     // A reload would ask the refused session for the state it could not give.
     engine::Log::info("NetworkController login answer refused: the session is dropped");
-    callOr(hooks().logoutAndDisconnect, [] { SFSClient::getInstance()->logoutAndDisconnect(); });
+    SFSClient::getInstance()->logoutAndDisconnect();
     // As a lost connection without a user: an episode under way goes on, else one starts.
     onConnectionFailure(nullptr);
 }
@@ -322,8 +306,7 @@ void NetworkController::doReset() {
 void NetworkController::doNetworkExpired() {
     locked([&] { state_ = Expired; });
     doReset();
-    const Hooks hooks = this->hooks();
-    callOr(hooks.resetClient, [] { SFSClient::getInstance()->reset(); });
+    SFSClient::getInstance()->reset();
     post(APP_AUTO_RECONNECT_EXPIRED);
 }
 
@@ -335,35 +318,14 @@ void NetworkController::removeNetworkNotifications() {
                                 NETWORK_SFS_CONNECTION_RETRY, NETWORK_SFS_CONNECTION_RESUME, NETWORK_STATUS_ERROR});
 }
 
-NetworkController::Hooks NetworkController::hooks() const {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return hooks_;
-}
-
 void NetworkController::scheduleTick() {
     scheduler().schedule([this](float dt) { update(dt); }, this, kTickSeconds, false, kTickKey);
 }
 
-bool NetworkController::hasUser() const {
-    std::function<bool()> hook;
-    {
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
-        hook = hooks_.hasUser;
-    }
-    return hook ? hook() : SFSClient::getInstance()->hasUser();
-}
+bool NetworkController::hasUser() const { return SFSClient::getInstance()->hasUser(); }
 
 void NetworkController::logLoadingEvent(const std::string& step) const {
-    std::function<void(const std::string&)> hook;
-    {
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
-        hook = hooks_.logLoadingEvent;
-    }
-    if (hook) {
-        hook(step);
-    } else if (VUVIVO* vuvivo = VUVIVO::getInstance()) {
-        vuvivo->logLoadingEvent(step);
-    }
+    if (VUVIVO* vuvivo = VUVIVO::getInstance()) vuvivo->logLoadingEvent(step);
 }
 
 // Read-outs.

@@ -25,7 +25,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <mutex>
 #include <string>
 
@@ -47,20 +46,6 @@ public:
     static constexpr int kRetryCountLimit = 4;
     static constexpr int kReconnectCountLimit = 2;
     static constexpr float kTickSeconds = 1.0f;
-
-    // The neighbours the controller calls. An empty member means the process
-    // default: the game-server client, the account manager, the platform SDK's
-    // loading analytics, the game's main scene.
-    struct Hooks {
-        std::function<bool()> hasUser;
-        std::function<void()> checkHostAndSocket;
-        std::function<void()> logoutAndDisconnect;
-        std::function<void()> resetClient;
-        std::function<void()> reload;
-        std::function<void()> login;
-        std::function<bool()> isMainSceneInited;
-        std::function<void(const std::string&)> logLoadingEvent;
-    };
 
     // The process instance (ControllerInstance.h): allocate, construct, init.
     static NetworkController* getInstance();
@@ -96,8 +81,6 @@ public:
     // Drops stale connection reports still waiting in the cross-thread queue.
     void removeNetworkNotifications();
 
-    void setHooks(Hooks hooks);
-
     // Read-outs.
     int getState() const { return state_.load(); }
     bool isAutoReconnecting();
@@ -113,7 +96,6 @@ private:
     // Gives a retry episode up and starts a reconnect episode.
     void doRetryExpired();
     bool hasUser() const;
-    Hooks hooks() const;
     void logLoadingEvent(const std::string& step) const;
     void scheduleTick();
 
@@ -128,5 +110,4 @@ private:
     int retryCount_ = 0;
     int reconnectCount_ = 0;
     mutable std::recursive_mutex mutex_;
-    Hooks hooks_;
 };

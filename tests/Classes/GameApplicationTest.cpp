@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "Data/GlobalData.h"
 #include "Data/LocalDataManager.h"
 #include "GameApplication.h"
+#include "HeldLoad.h"
 #include "Plugin/DeviceUtil.h"
 #include "Plugin/RecordingPlatformClient.h"
 #include "Plugin/SFSClient.h"
@@ -27,6 +29,7 @@
 #include "core/Engine.h"
 #include "core/GlView.h"
 #include "core/NotificationCenter.h"
+#include "net/HttpClient.h"
 #include "platform/FileUtils.h"
 
 namespace {
@@ -45,15 +48,9 @@ protected:
         engine::GlView* view = engine::GlView::create("app", 640, 1136);
         view->setDesignResolutionSize(640, 1136, engine::ResolutionPolicy::FixedWidth);
         director().setGlView(view);
-        // The loading screen's own scene, its session start counted and its
-        // loading held still.
-        LoadingLayer::Hooks quiet;
-        quiet.startSession = [this] { ++loadingScenes; };
-        quiet.startLoading = [] {};
-        quiet.loadingPercent = [] { return 0.0f; };
-        quiet.forceLoadUIResources = [] {};
-        quiet.makeMainScene = [] { return static_cast<engine::Scene*>(nullptr); };
-        LoadingLayer::setHooks(quiet);
+        // The loading screen's own scene; the network holds every answer
+        // back, so its load waits for its file list.
+        held_load::holdTheNetwork();
         for (const char* name : {APP_WILL_ENTER_BACKGROUND, APP_DID_ENTER_BACKGROUND, APP_WILL_ENTER_FOREGROUND,
                                  APP_DID_ENTER_FOREGROUND}) {
             engine::NotificationCenter::getInstance().addObserver(
@@ -67,7 +64,7 @@ protected:
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
-        LoadingLayer::setHooks({});
+        engine::HttpClient::getInstance()->setTransport(nullptr);
         SFSClient::getInstance()->setPlatformClient(nullptr);
         LocalDataManager::getInstance()->setUserMusicOn(true);
         LocalDataManager::getInstance()->setUserMusicEffectOn(true);
@@ -86,8 +83,8 @@ protected:
     RecordingPlatformClient transport;
     GameApplication app;
     Log posted;
-    // The loading screens made (their session starts).
-    int loadingScenes = 0;
+    // The loads the loading screens started.
+    static int loadingScenes() { return held_load::loadsStarted(); }
 };
 
 // The running scene holds a loading screen.
@@ -132,13 +129,13 @@ TEST_F(GameApplicationTest, ForegroundResumesOnlyAMainSceneOlderThanASecond) {
         app.applicationDidEnterBackground();
         posted.clear();
         const std::size_t sentBefore = transport.sent().size();
-        const int loadingBefore = loadingScenes;
+        const int loadingBefore = loadingScenes();
         app.applicationWillEnterForeground();
         EXPECT_TRUE(director().isAnimating());
         const Log commands = transport.sentCommands();
         const bool sentRf = commands.size() == sentBefore + 1 && commands.back() == "rf";
         EXPECT_EQ(sentRf, c.resumes);
-        EXPECT_EQ(loadingScenes - loadingBefore, c.resumes ? 0 : 1);
+        EXPECT_EQ(loadingScenes() - loadingBefore, c.resumes ? 0 : 1);
         const std::string sent = std::to_string(sentBefore + (c.resumes ? 1 : 0));
         EXPECT_EQ(posted, (Log{"app_will_enter_foreground after " + std::to_string(sentBefore) + " sent",
                                "app_did_enter_foreground after " + sent + " sent"}));
@@ -178,7 +175,7 @@ TEST_F(GameApplicationTest, LaunchMakesTheViewWhenTheHostHasNoneAndShowsTheLoadi
     ASSERT_NE(director().getGlView(), nullptr);
     EXPECT_EQ(director().getGlView()->getViewName(), "QWN");
     EXPECT_EQ(director().getProjection(), engine::Projection::TwoD);
-    EXPECT_EQ(loadingScenes, 1);
+    EXPECT_EQ(loadingScenes(), 1);
     EXPECT_TRUE(runsLoading());
     const double interval = director().getAnimationInterval();
     EXPECT_TRUE(interval == 1.0 / 60 || interval == 1.0 / 30);

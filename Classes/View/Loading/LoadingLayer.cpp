@@ -68,11 +68,6 @@ constexpr const char* kShowForgetPincodeWindow = "ui_show_forget_pincode_window"
 constexpr int kFeedbackSent = 105;
 constexpr int kFeedbackRefused = 108;
 
-LoadingLayer::Hooks& hooks() {
-    static LoadingLayer::Hooks instance;
-    return instance;
-}
-
 const engine::ValueMap* mapOf(const engine::Notice& object) { return object.map(); }
 
 std::string text(const std::string& key) { return LanguageConfig::getInstance()->getString(key); }
@@ -89,10 +84,7 @@ void replaceRunningScene(engine::Scene* scene) {
 
 }  // namespace
 
-
-void LoadingLayer::setHooks(Hooks hooks_) { hooks() = std::move(hooks_); }
-
-void LoadingLayer::startSessionByDefault() {
+void LoadingLayer::startSession() {
     GameUser::getInstance();
     AccountManager::getInstance()->start();
     AllianceManager::getInstance();
@@ -184,11 +176,7 @@ bool LoadingLayer::init() {
     InputHelper::closeEditText();
     InputHelper::closeKeyboard();
     LanguageConfig::getInstance()->loadLoadingLanguageConfig();
-    if (hooks().startSession) {
-        hooks().startSession();
-    } else {
-        startSessionByDefault();
-    }
+    startSession();
     if (const auto& appsee = AppseeSDK::getInstance()) appsee->startScreen("loading");
 
     visibleSize_ = engine::Director::getInstance().getVisibleSize();
@@ -211,9 +199,7 @@ bool LoadingLayer::init() {
 
     addObservers();
 
-    if (hooks().startLoading) {
-        hooks().startLoading();
-    } else if (LoadingController* loading = LoadingController::getInstance()) {
+    if (LoadingController* loading = LoadingController::getInstance()) {
         loading->initLoading();
     }
     scheduleUpdate();
@@ -243,18 +229,14 @@ void LoadingLayer::update(float) {
     syncSignInInput();
     if (progressStopped_ || getLoadingBar() == nullptr) return;
     float percent = 0;
-    if (hooks().loadingPercent) {
-        percent = hooks().loadingPercent();
-    } else if (LoadingController* loading = LoadingController::getInstance()) {
+    if (LoadingController* loading = LoadingController::getInstance()) {
         percent = loading->getLoadingPercent();
     }
     getLoadingBar()->setPercent(percent);
 }
 
 void LoadingLayer::forceLoad() {
-    if (hooks().forceLoadUIResources) {
-        hooks().forceLoadUIResources();
-    } else if (LoadingController* loading = LoadingController::getInstance()) {
+    if (LoadingController* loading = LoadingController::getInstance()) {
         loading->forceLoadUIResources();
     }
 }
@@ -313,7 +295,7 @@ void LoadingLayer::onLoadingFinished(const engine::Notice&) {
     if (finished_) return;
     finished_ = true;
     if (VUVIVO* vuvivo = VUVIVO::getInstance()) vuvivo->logLoadingEvent(LOADING_STEP_LOGIN_FINISH);
-    engine::Scene* main = hooks().makeMainScene ? hooks().makeMainScene() : MainScene::create();
+    engine::Scene* main = MainScene::create();
     if (main == nullptr) {
         engine::Log::info("LoadingLayer: the main scene could not be made");
         return;

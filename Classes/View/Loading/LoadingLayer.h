@@ -59,21 +59,9 @@ public:
     static constexpr int kLoginBackgroundZOrder = 9998;
     static constexpr const char* kLoginBackgroundFrame = "general_4_640960.png";
 
-    // What the layer asks of the process. An empty member means the default:
-    // the singletons and controllers started as at launch, the loading
-    // controller's load, progress and UI sheets, and a new main scene.
-    struct Hooks {
-        std::function<void()> startSession;
-        std::function<void()> startLoading;
-        std::function<float()> loadingPercent;
-        std::function<void()> forceLoadUIResources;
-        std::function<engine::Scene*()> makeMainScene;
-    };
-    static void setHooks(Hooks hooks);
-    // The default session start: the logic singletons (each registering its
-    // answer handlers) and the controllers, in the order their observers
-    // must exist.
-    static void startSessionByDefault();
+    // The session start: the logic singletons (each registering its answer
+    // handlers) and the controllers, in the order their observers must exist.
+    static void startSession();
 
     static LoadingLayer* create();
     // A scene holding a new layer at z 2147483646.

@@ -1,17 +1,28 @@
-// The account controller's queries, Facebook flows and web-server answers,
-// with its windows, spinner and Facebook bridge replaced by recorders.
+// The account controller's queries, Facebook flows and web-server answers on
+// a running main scene: its windows are the window controller's alerts and
+// confirmations and the common popup host's notices, its spinner waits on
+// the scene's popup layer, Facebook is a stand-in host, the requests reach
+// a recording game-server transport and an account switch runs a new
+// loading scene whose load waits for its first answer.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../View/Account/AccountStage.h"
 #include "Constants/AccountConstants.h"
 #include "Constants/SessionConstants.h"
 #include "Controller/AccountController.h"
 #include "Data/GameUser.h"
 #include "Data/LocalDataManager.h"
+#include "FacebookStandIn.h"
+#include "HeldLoad.h"
 #include "Plugin/MTNotificationQueue.h"
+#include "View/Account/EmailNotValidWindow.h"
+#include "View/UIManager.h"
+#include "View/Widget/RequestingSprite.h"
+#include "2d/Scene.h"
 #include "base/Value.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
@@ -22,80 +33,41 @@ namespace {
 using engine::Value;
 using engine::ValueMap;
 
-class AccountControllerTest : public ::testing::Test {
+class AccountControllerTest : public account_test::Stage {
 protected:
     void SetUp() override {
-        LocalDataManager::getInstance()->clearUserAllBindInfo();
+        Stage::SetUp();
+        network = held_load::holdTheNetwork();
         GameUser::getInstance()->setPinCode(GameUser::kNoPinCode);
         GameUser::getInstance()->setDeviceLock("");
-        controller_ = std::make_unique<AccountController>();
-        controller_->init();
-        AccountController::Hooks hooks;
-        hooks.showAlert = [this](const std::string& title, const std::string& text,
-                                 const AccountController::Action& done, const std::string& button) {
-            windows_.push_back("alert " + title + " " + text);
-            buttons_.push_back(button + (done ? " done" : ""));
-        };
-        hooks.showConfirm = [this](const std::string& title, const std::string& text,
-                                   const AccountController::Action& action, const AccountController::Action& cancel,
-                                   const std::string& button1, const std::string& button2,
-                                   const AccountController::Action& close) {
-            windows_.push_back("confirm " + title + " " + text);
-            buttons_.push_back(button1 + " " + button2 + (cancel ? " cancel" : "") + (close ? " close" : ""));
-            confirm_ = action;
-        };
-        hooks.showBindFacebookSuccess = [this] { windows_.push_back("bind success"); };
-        hooks.showEmailNotValid = [this](const std::string& email, int mode) {
-            windows_.push_back("email " + email + " " + std::to_string(mode));
-        };
-        hooks.addRequestingSprite = [this](const std::string& ok, const std::string& okRepost, const std::string&,
-                                           const std::string&) {
-            if (mainScene_) windows_.push_back("spinner " + ok + " " + okRepost);
-        };
-        hooks.facebookLogout = [this] { calls_.push_back("fb logout"); };
-        hooks.facebookLogin = [this](FacebookLoginCallback callback) {
-            calls_.push_back("fb login");
-            facebook_ = std::move(callback);
-        };
-        hooks.checkAccount = [this](LoginRequest::LoginType type, const std::string& id) {
-            calls_.push_back("checka " + std::to_string(type) + " " + id);
-        };
-        hooks.bind = [this](LoginRequest::LoginType type, const std::string& id, const std::string& password) {
-            calls_.push_back("ba " + std::to_string(type) + " " + id + " [" + password + "]");
-        };
-        hooks.makeLoadingScene = [this] {
-            calls_.push_back("loading scene");
-            return std::function<void()>([this] { calls_.push_back("replace scene"); });
-        };
-        hooks.logoutAndDisconnect = [this] { calls_.push_back("logout"); };
-        hooks.changeAccount = [this](int type) { calls_.push_back("change account " + std::to_string(type)); };
-        controller_->setHooks(hooks);
-    }
-    void TearDown() override {
-        controller_.reset();
-        LocalDataManager::getInstance()->clearUserAllBindInfo();
+        controller_ = AccountController::getInstance();
+        ASSERT_NE(controller_, nullptr);
     }
 
-    // The Facebook result, from the bridge's thread, handled on the next frame.
+    // The Facebook result, from the host's thread, handled on the next frame.
     void answerFacebook(FacebookLoginResult result, const ValueMap& data) {
-        ASSERT_TRUE(facebook_);
-        facebook_(result, data);
-        EXPECT_TRUE(calls_.back() == "fb login");
-        engine::Director::getInstance().step(0.02f);
+        ASSERT_FALSE(facebook.calls().empty());
+        EXPECT_EQ(facebook.calls().back(), "login");
+        ASSERT_TRUE(facebook.answer(result, data));
+        step();
     }
 
-    static void post(const char* name, ValueMap map) {
-        engine::NotificationCenter::getInstance().postNotification(name, &map);
+    // The key a button shows (the texts show their keys).
+    static std::string buttonKey(engine::Button* button) {
+        auto* slot = button != nullptr ? dynamic_cast<engine::Widget*>(button->getParent()) : nullptr;
+        engine::Text* shown = slot != nullptr ? ui_get_child_text(slot, "Label") : nullptr;
+        return shown != nullptr ? shown->getString() : "(none)";
     }
+    // The confirmation in view as "title/text", or empty.
+    std::string confirmation() const {
+        CommonConfirmWindowWidget* window = confirmWindow();
+        return window != nullptr ? textOf(window, "Label_Title") + "/" + textOf(window, "Label_text") : std::string();
+    }
+    bool spinnerWaits() const { return RequestingSprite::hasRequestingSprite(popup); }
 
-    std::unique_ptr<AccountController> controller_;
-    std::vector<std::string> windows_;
-    // The button keys (and actions besides confirm) of each window shown.
-    std::vector<std::string> buttons_;
-    std::vector<std::string> calls_;
-    std::function<void()> confirm_;
-    FacebookLoginCallback facebook_;
-    bool mainScene_ = true;
+    FacebookStandIn facebook;
+    std::shared_ptr<held_load::HeldNetwork> network;
+    AccountController* controller_ = nullptr;
 };
 
 TEST_F(AccountControllerTest, BindingsDecideGuestAndDeviceLock) {
@@ -126,23 +98,34 @@ TEST_F(AccountControllerTest, PinCodeIsSetOnlyWithinItsRange) {
 
 TEST_F(AccountControllerTest, GuestFacebookLoginAsksFirstThenChecksTheAccountWithASpinner) {
     controller_->doLoginByFacebook();
-    EXPECT_EQ(windows_, std::vector<std::string>{"confirm A200138 A200139"});
-    // Only the confirm button acts.
-    EXPECT_EQ(buttons_, std::vector<std::string>{"B100033 B100034"});
-    EXPECT_TRUE(calls_.empty());
-    confirm_();
-    EXPECT_EQ(calls_, (std::vector<std::string>{"fb logout", "fb login"}));
+    CommonConfirmWindowWidget* asked = confirmWindow();
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(confirmation(), "A200138/A200139");
+    EXPECT_EQ(buttonKey(asked->getRightButton()), "B100033");
+    EXPECT_EQ(buttonKey(asked->getLeftButton()), "B100034");
+    EXPECT_TRUE(facebook.calls().empty());
+    tapOn(asked->getRightButton());
+    EXPECT_EQ(facebook.calls(), (std::vector<std::string>{"logout", "login"}));
     answerFacebook(FacebookLoginResult::Success, ValueMap{{"user_id", Value("fb-42")}});
-    EXPECT_EQ(calls_.back(), "checka 4 fb-42");
+    const auto checks = sentOf(CMD_CHECK_ACCOUNT);
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(checks[0].getParams().at("binding_type").asInt(), LoginRequest::LOGIN_TYPE_FACEBOOK);
+    EXPECT_EQ(checks[0].getParams().at("binding_account").asString(), "fb-42");
     EXPECT_EQ(controller_->getFacebookUserId(), "fb-42");
-    EXPECT_EQ(windows_.back(), "spinner ui_check_account_ok AccountControllerCheckAccountOK");
+    EXPECT_TRUE(spinnerWaits());
+    // The answer takes the spinner away and comes back under the controller's
+    // name: the controller asks to switch to the account found.
+    post(UI_CHECK_ACCOUNT_OK);
+    step();
+    EXPECT_FALSE(spinnerWaits());
+    EXPECT_EQ(confirmation(), "A200140/A200141");
 }
 
 TEST_F(AccountControllerTest, BoundAccountLogsInWithoutConfirmation) {
     LocalDataManager::getInstance()->setUserBindedEmail("lord@castle.cd");
     controller_->doLoginByFacebook();
-    EXPECT_TRUE(windows_.empty());
-    EXPECT_EQ(calls_, (std::vector<std::string>{"fb logout", "fb login"}));
+    EXPECT_EQ(confirmWindow(), nullptr);
+    EXPECT_EQ(facebook.calls(), (std::vector<std::string>{"logout", "login"}));
 }
 
 TEST_F(AccountControllerTest, CancelledOrIncompleteFacebookLoginSendsNothing) {
@@ -151,67 +134,96 @@ TEST_F(AccountControllerTest, CancelledOrIncompleteFacebookLoginSendsNothing) {
         {FacebookLoginResult::Success, ValueMap{}},
     };
     for (const auto& c : cases) {
-        calls_.clear();
-        windows_.clear();
+        facebook.clear();
         controller_->doBindFacebook();
         answerFacebook(c.first, c.second);
-        EXPECT_EQ(calls_, (std::vector<std::string>{"fb logout", "fb login"}));
-        EXPECT_TRUE(windows_.empty());
+        EXPECT_EQ(facebook.calls(), (std::vector<std::string>{"logout", "login"}));
+        EXPECT_TRUE(transport.sent().empty());
+        EXPECT_FALSE(spinnerWaits());
+        EXPECT_EQ(hostKind(), CommonPopupLayer::kNoWindow);
     }
 }
 
 TEST_F(AccountControllerTest, FacebookBindSendsAnEmptyPasswordAndNoSpinnerWithoutMainScene) {
-    mainScene_ = false;
     controller_->doBindFacebook();
     answerFacebook(FacebookLoginResult::Success, ValueMap{{"user_id", Value("fb-7")}});
-    EXPECT_EQ(calls_.back(), "ba 4 fb-7 []");
-    EXPECT_TRUE(windows_.empty());
+    auto binds = sentOf(CMD_BINDING_ACCOUNT);
+    ASSERT_EQ(binds.size(), 1u);
+    EXPECT_EQ(binds[0].getParams().at("binding_type").asInt(), LoginRequest::LOGIN_TYPE_FACEBOOK);
+    EXPECT_EQ(binds[0].getParams().at("binding_account").asString(), "fb-7");
+    EXPECT_EQ(binds[0].getParams().count("binding_password"), 0u) << "no password with Facebook";
+    EXPECT_TRUE(spinnerWaits());
+
+    // Without a main scene the request still goes, with nothing to wait on.
+    director().replaceScene(engine::Scene::create());
+    step(2);
+    ASSERT_EQ(UIManager::getInstance()->getMainScene(), nullptr);
+    controller_->doBindFacebook();
+    answerFacebook(FacebookLoginResult::Success, ValueMap{{"user_id", Value("fb-8")}});
+    binds = sentOf(CMD_BINDING_ACCOUNT);
+    ASSERT_EQ(binds.size(), 2u);
+    EXPECT_EQ(binds[1].getParams().at("binding_account").asString(), "fb-8");
 }
 
 TEST_F(AccountControllerTest, FoundAccountSwitchesToTheIdOfTheAnswer) {
-    LocalDataManager::getInstance()->setUserBindedEmail("old@castle.cd");
-    controller_->doBindFacebook();
+    LocalDataManager* local = LocalDataManager::getInstance();
+    local->setUserBindedEmail("old@castle.cd");
+    controller_->doLoginByFacebook();
     answerFacebook(FacebookLoginResult::Success, ValueMap{{"user_id", Value("fb-9")}});
-    calls_.clear();
-    post(ACCOUNT_CONTROLLER_CHECK_ACCOUNT_OK, ValueMap{});
-    EXPECT_EQ(windows_.back(), "confirm A200140 A200141");
+    post(UI_CHECK_ACCOUNT_OK);
+    step();
+    CommonConfirmWindowWidget* asked = confirmWindow();
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(confirmation(), "A200140/A200141");
     // A later login does not change the account that was found.
     controller_->doBindFacebook();
     answerFacebook(FacebookLoginResult::Success, ValueMap{{"user_id", Value("fb-other")}});
-    calls_.clear();
-    confirm_();
-    EXPECT_EQ(calls_, (std::vector<std::string>{"loading scene", "logout", "change account 4", "replace scene"}));
-    LocalDataManager* local = LocalDataManager::getInstance();
+    post(UI_BINDING_ACCOUNT_ERROR);  // refused without a status: nothing to show
+    step();
+    ASSERT_FALSE(spinnerWaits());
+
+    // The new loading scene is made before the logout; its load waits.
+    std::vector<std::string> callsAtLoad{"(no load)"};
+    network->onFileList = [&] { callsAtLoad = held_load::withoutHostChecks(transport.callNames()); };
+    transport.clear();
+    tapOn(asked->getRightButton());
+    EXPECT_EQ(held_load::loadsStarted(), 1);
+    EXPECT_TRUE(callsAtLoad.empty()) << "made before the logout";
+    EXPECT_EQ(held_load::withoutHostChecks(transport.callNames()),
+              (std::vector<std::string>{"logout", "disconnect"}));
+    EXPECT_EQ(local->getUserLastLoginType(), LoginRequest::LOGIN_TYPE_FACEBOOK);
     EXPECT_EQ(local->getUserBindedFacebook(), "fb-9");
     EXPECT_EQ(local->getUserBindedEmail(), "");
+    step();
+    EXPECT_TRUE(loadingRuns());
 }
 
 TEST_F(AccountControllerTest, AnswerErrorsShowTheirAlertsByStatus) {
     struct Case {
         const char* name;
         ValueMap answer;
-        std::vector<std::string> windows;
+        std::vector<std::string> alerts;
     };
     const Case cases[] = {
-        {ACCOUNT_CONTROLLER_CHECK_ACCOUNT_ERROR, ValueMap{{"status", Value(1)}}, {"alert W300044 W300045"}},
-        {ACCOUNT_CONTROLLER_CHECK_ACCOUNT_ERROR, ValueMap{{"status", Value(3)}}, {"alert W300050 W300051"}},
+        {ACCOUNT_CONTROLLER_CHECK_ACCOUNT_ERROR, ValueMap{{"status", Value(1)}}, {"W300044/W300045/B100033"}},
+        {ACCOUNT_CONTROLLER_CHECK_ACCOUNT_ERROR, ValueMap{{"status", Value(3)}}, {"W300050/W300051/B100033"}},
         {ACCOUNT_CONTROLLER_CHECK_ACCOUNT_ERROR, ValueMap{}, {}},
-        {ACCOUNT_CONTROLLER_BIND_ACCOUNT_ERROR, ValueMap{{"status", Value(55)}}, {"alert W300068 W300069"}},
-        {ACCOUNT_CONTROLLER_BIND_ACCOUNT_ERROR, ValueMap{{"status", Value(2)}}, {"alert W300064 W300065"}},
+        {ACCOUNT_CONTROLLER_BIND_ACCOUNT_ERROR, ValueMap{{"status", Value(55)}}, {"W300068/W300069/B100033"}},
+        {ACCOUNT_CONTROLLER_BIND_ACCOUNT_ERROR, ValueMap{{"status", Value(2)}}, {"W300064/W300065/B100033"}},
         {ACCOUNT_CONTROLLER_BIND_ACCOUNT_ERROR, ValueMap{}, {}},
-        {ACCOUNT_CONTROLLER_BIND_ACCOUNT_OK, ValueMap{}, {"bind success"}},
+        {ACCOUNT_CONTROLLER_BIND_ACCOUNT_OK, ValueMap{}, {}},
     };
     for (const Case& c : cases) {
-        windows_.clear();
-        buttons_.clear();
+        alerts.clear();
         post(c.name, c.answer);
-        EXPECT_EQ(windows_, c.windows) << c.name;
+        EXPECT_EQ(alerts.texts(), c.alerts) << c.name;
         // Every alert has the one closing button and no action.
-        for (const std::string& button : buttons_) EXPECT_EQ(button, "B100033") << c.name;
+        for (const auto& shown : alerts.all()) EXPECT_FALSE(shown.action) << c.name;
     }
-    windows_.clear();
-    engine::NotificationCenter::getInstance().postNotification(ACCOUNT_CONTROLLER_CHECK_ACCOUNT_ERROR);
-    EXPECT_TRUE(windows_.empty());
+    EXPECT_EQ(hostKind(), CommonPopupLayer::kBindFacebookSuccess) << "the binding's notice";
+    alerts.clear();
+    post(ACCOUNT_CONTROLLER_CHECK_ACCOUNT_ERROR);
+    EXPECT_TRUE(alerts.empty());
 }
 
 class Feedback {
@@ -236,10 +248,13 @@ TEST_F(AccountControllerTest, ForgottenPasswordAnswerGivesFeedbackByStatus) {
     const std::pair<int, std::pair<int, int>> cases[] = {{0, {1, 105}}, {1, {0, 104}}, {2, {0, 104}}};
     for (const auto& c : cases) {
         Feedback feedback;
-        windows_.clear();
         controller_->setEmail("lord@castle.cd");
         post(UI_FORGET_EMAIL_CALLBACK_OK, ValueMap{{"status", Value(c.first)}});
-        EXPECT_EQ(windows_, std::vector<std::string>{"email lord@castle.cd " + std::to_string(c.second.first)});
+        EXPECT_EQ(hostKind(), CommonPopupLayer::kEmailNotValid) << c.first;
+        auto* notice = find<EmailNotValidWindow>();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_TRUE(notice->isVisible());
+        EXPECT_EQ(notice->getMode(), c.second.first) << c.first;
         ASSERT_EQ(feedback.posted.size(), 2u);
         EXPECT_EQ(feedback.posted[0].second, (ValueMap{{"status", Value(c.second.second)},
                                                        {"email", Value("lord@castle.cd")}}));
@@ -253,15 +268,16 @@ TEST_F(AccountControllerTest, ForgottenPasswordAnswerWithoutStatusChangesNothing
     controller_->setEmail("lord@castle.cd");
     post(UI_FORGET_EMAIL_CALLBACK_OK, ValueMap{{"other", Value(1)}});
     EXPECT_TRUE(feedback.posted.empty());
-    EXPECT_TRUE(windows_.empty());
+    EXPECT_EQ(hostKind(), CommonPopupLayer::kNoWindow);
+    EXPECT_TRUE(alerts.empty());
     EXPECT_EQ(controller_->getEmail(), "lord@castle.cd");
 }
 
 TEST_F(AccountControllerTest, ForgottenPasswordErrorAlertsAndShowsTheLoginWindow) {
     Feedback feedback;
     controller_->setEmail("lord@castle.cd");
-    engine::NotificationCenter::getInstance().postNotification(UI_FORGET_EMAIL_CALLBACK_ERROR);
-    EXPECT_EQ(windows_, std::vector<std::string>{"alert W300066 W300067"});
+    post(UI_FORGET_EMAIL_CALLBACK_ERROR);
+    EXPECT_EQ(alerts.texts(), std::vector<std::string>{"W300066/W300067/B100033"});
     ASSERT_EQ(feedback.posted.size(), 3u);
     EXPECT_EQ(feedback.posted[0].first, UI_SHOW_JUX_LOGIN_WINDOW);
     EXPECT_EQ(feedback.posted[1].second, (ValueMap{{"error", Value(106)}}));

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "Data/GameUser.h"
 #include "Data/GlobalData.h"
 #include "Data/LocalDataManager.h"
+#include "HeldLoad.h"
 #include "Plugin/SFSClient.h"
 #include "View/Loading/LoadingLayer.h"
 #include "View/Window/CommonAlertWindowWidget.h"
@@ -33,28 +35,25 @@ class GameControllerTest : public HostedWindowStage {
 protected:
     void SetUp() override {
         HostedWindowStage::SetUp();
-        engine::HttpClient::getInstance()->setTransport(std::make_shared<engine::ScriptedHttpTransport>());
+        network = held_load::holdTheNetwork();
         transport.connected = true;
         transport.user = true;
         previousTransport = SFSClient::getInstance()->getPlatformClient();
         SFSClient::getInstance()->setPlatformClient(&transport);
-        // The loading scene's start is recorded in place of the session's.
-        LoadingLayer::Hooks hooks;
-        hooks.startSession = [this] {
+        // A new loading scene's load, as it asks for its file list.
+        network->onFileList = [this] {
             LocalDataManager* local = LocalDataManager::getInstance();
-            loadStarts.push_back(Snapshot{transport.callNames(), local->isNewUser(), local->getUserLastLoginType(),
-                                          local->getUserBindedEmail(), local->getABTestCode(),
-                                          GameUser::getInstance()->getItems().size()});
+            loadStarts.push_back(Snapshot{held_load::withoutHostChecks(transport.callNames()), local->isNewUser(),
+                                          local->getUserLastLoginType(), local->getUserBindedEmail(),
+                                          local->getABTestCode(), GameUser::getInstance()->getItems().size()});
         };
-        hooks.startLoading = [] {};
-        LoadingLayer::setHooks(hooks);
         controller = new GameController();
         controller->init();
         useMode("prod");
     }
     void TearDown() override {
         controller->release();
-        LoadingLayer::setHooks(LoadingLayer::Hooks());
+        engine::HttpClient::getInstance()->setTransport(nullptr);
         SFSClient::getInstance()->setPlatformClient(previousTransport);
         GlobalData::purge();
         HostedWindowStage::TearDown();
@@ -100,6 +99,7 @@ protected:
         size_t items;
     };
 
+    std::shared_ptr<held_load::HeldNetwork> network;
     RecordingPlatformClient transport;
     SFSPlatformClient* previousTransport = nullptr;
     GameController* controller = nullptr;

@@ -1,17 +1,24 @@
-// The heartbeat on the manual clock: one director frame of 1 s per tick.
+// The heartbeat on the manual clock: one director frame of 1 s per tick. The
+// syncs are the "syncr" requests the game server receives; the expiries are
+// the loading events the analytics sent.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../Plugin/RecordingPlatformClient.h"
 #include "Constants/AppConstants.h"
 #include "Constants/LoadingConstants.h"
 #include "Constants/SessionConstants.h"
 #include "Controller/HeartbeatController.h"
+#include "Plugin/Kivo/VUVIVO.h"
+#include "Plugin/SFSClient.h"
 #include "core/Clock.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
+#include "net/HttpClient.h"
+#include "net/ScriptedHttpTransport.h"
 
 namespace {
 
@@ -21,18 +28,38 @@ class HeartbeatControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Clock::useManualClock(kStart);
+        engine::HttpClient::getInstance()->setTransport(std::make_shared<engine::ScriptedHttpTransport>());
+        transport_.clear();
+        transport_.connected = true;
+        transport_.user = true;
+        SFSClient::getInstance()->setPlatformClient(&transport_);
+        VUVIVO::getInstance()->clearRecentEvents();
         controller_ = std::make_unique<HeartbeatController>();
         controller_->init();
-        HeartbeatController::Hooks hooks;
-        hooks.syncResource = [this] { syncTimes_.push_back(engine::Clock::nowMillis()); };
-        hooks.logLoadingEvent = [this](const std::string& step) { events_.push_back(step); };
-        controller_->setHooks(hooks);
         engine::NotificationCenter::getInstance().addObserver(
             this, [this](const engine::Notice&) { ++statusErrors_; }, NETWORK_STATUS_ERROR);
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         controller_.reset();
+        SFSClient::getInstance()->setPlatformClient(nullptr);
+    }
+
+    // The resource syncs the server received.
+    std::size_t syncs() const {
+        std::size_t count = 0;
+        for (const SFSExtensionRequest& request : transport_.sent()) {
+            if (request.getCommand() == "syncr") ++count;
+        }
+        return count;
+    }
+    // The steps of the loading events sent.
+    static std::vector<std::string> loadingSteps() {
+        std::vector<std::string> steps;
+        for (const VUVIVO::LoggedEvent& event : VUVIVO::getInstance()->getRecentEvents()) {
+            if (event.name == "loading") steps.push_back(event.cause1);
+        }
+        return steps;
     }
 
     static void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
@@ -40,27 +67,26 @@ protected:
         for (int i = 0; i < count; ++i) engine::Director::getInstance().step(1.0f);
     }
 
+    RecordingPlatformClient transport_;
     std::unique_ptr<HeartbeatController> controller_;
-    std::vector<int64_t> syncTimes_;
-    std::vector<std::string> events_;
     int statusErrors_ = 0;
 };
 
 TEST_F(HeartbeatControllerTest, FirstSyncGoesOnTheSixtiethTickInTheMainScene) {
     post(APP_DID_ENTER_MAIN_SCENE);
     seconds(59);
-    EXPECT_TRUE(syncTimes_.empty());
+    EXPECT_EQ(syncs(), 0u);
     seconds(1);
-    ASSERT_EQ(syncTimes_.size(), 1u);
-    EXPECT_EQ(syncTimes_[0], kStart + 60000);
+    ASSERT_EQ(syncs(), 1u);
+    EXPECT_TRUE(transport_.sent().back().getParams().empty());
     EXPECT_EQ(controller_->getPhase(), HeartbeatController::WaitingForAnswer);
     EXPECT_EQ(controller_->getSyncSentTime(), kStart + 60000);
 }
 
 TEST_F(HeartbeatControllerTest, AnAnswerEndsTheWaitAndTheNextSyncKeepsTheSixtyTickBeat) {
     for (const char* answer : {APP_HEARTBEAT_UPDATED, UI_RESOURCE_UPDATED, LOADING_USER_LOGIN_OK}) {
+        TearDown();
         SetUp();
-        syncTimes_.clear();
         post(APP_DID_ENTER_MAIN_SCENE);
         seconds(60 + 59);
         post(answer);
@@ -68,7 +94,7 @@ TEST_F(HeartbeatControllerTest, AnAnswerEndsTheWaitAndTheNextSyncKeepsTheSixtyTi
         EXPECT_EQ(controller_->getSyncSentTime(), 0) << answer;
         seconds(1);
         // Tick 120: the next multiple of 60, not 60 ticks after the answer.
-        EXPECT_EQ(syncTimes_.size(), 2u) << answer;
+        EXPECT_EQ(syncs(), 2u) << answer;
         EXPECT_EQ(statusErrors_, 0) << answer;
         engine::NotificationCenter::getInstance().removeAllObservers(this);
     }
@@ -83,15 +109,15 @@ TEST_F(HeartbeatControllerTest, NoAnswerForMoreThanSixtySecondsExpiresOnce) {
     EXPECT_EQ(controller_->getPhase(), HeartbeatController::WaitingForAnswer);
     seconds(1);
     EXPECT_EQ(statusErrors_, 1);
-    EXPECT_EQ(events_, std::vector<std::string>{LOADING_STEP_HEARTBEAT_EXPIRED});
+    EXPECT_EQ(loadingSteps(), std::vector<std::string>{LOADING_STEP_HEARTBEAT_EXPIRED});
     EXPECT_EQ(controller_->getPhase(), HeartbeatController::Expired);
     EXPECT_EQ(controller_->getSyncSentTime(), 0);
 
     // Quiet while expired: no sync on tick 180, no second expiry.
     seconds(120);
-    EXPECT_EQ(syncTimes_.size(), 1u);
+    EXPECT_EQ(syncs(), 1u);
     EXPECT_EQ(statusErrors_, 1);
-    EXPECT_EQ(events_.size(), 1u);
+    EXPECT_EQ(loadingSteps().size(), 1u);
 }
 
 TEST_F(HeartbeatControllerTest, LeavingTheMainSceneDropsTheWait) {
@@ -102,7 +128,7 @@ TEST_F(HeartbeatControllerTest, LeavingTheMainSceneDropsTheWait) {
     EXPECT_EQ(controller_->getPhase(), HeartbeatController::Idle);
     seconds(120);
     EXPECT_EQ(statusErrors_, 0);
-    EXPECT_TRUE(events_.empty());
+    EXPECT_TRUE(loadingSteps().empty());
     // Ticks outside the main scene are not counted.
     EXPECT_EQ(controller_->getTickCount(), 60);
 
@@ -111,7 +137,7 @@ TEST_F(HeartbeatControllerTest, LeavingTheMainSceneDropsTheWait) {
     post(APP_DID_ENTER_MAIN_SCENE);
     seconds(60);
     EXPECT_EQ(controller_->getTickCount(), 120);
-    EXPECT_EQ(syncTimes_.size(), 2u);
+    EXPECT_EQ(syncs(), 2u);
 }
 
 }  // namespace

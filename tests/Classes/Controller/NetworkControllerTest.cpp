@@ -1,11 +1,14 @@
 // Connection supervision on the manual clock: the test posts the transport's
-// reports and steps the director one second at a time for the tick.
+// reports and steps the director one second at a time for the tick. What the
+// controller does reaches the game-server client's transport, the analytics'
+// loading events and the running main scene, as in the game.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../Plugin/RecordingPlatformClient.h"
 #include "Constants/AppConstants.h"
 #include "Constants/LoadingConstants.h"
 #include "Constants/NetworkConstants.h"
@@ -13,10 +16,17 @@
 #include "Controller/NetworkController.h"
 #include "Data/GameUser.h"
 #include "Data/LocalDataManager.h"
+#include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/MTNotificationQueue.h"
+#include "Plugin/SFSClient.h"
+#include "Plugin/ThreadNotificationCenter.h"
+#include "View/MainScene.h"
+#include "base/RefCounted.h"
 #include "core/Clock.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
+#include "net/HttpClient.h"
+#include "net/ScriptedHttpTransport.h"
 
 namespace {
 
@@ -34,24 +44,96 @@ public:
     std::vector<std::string> posted;
 };
 
+// The game server's side of the connection: a transport that has no user
+// after a logout and, when the test says so, one after a login (the
+// server's verdict). Its
+// journal holds, in order, "check" for each host and socket check the client
+// announced (on the worker queue), the transport's calls by their first word
+// and the requests sent by command.
+class Connection : public RecordingPlatformClient {
+public:
+    Connection() {
+        ThreadNotificationCenter::getInstance()->addObserver(
+            &checks_, thread_notification_selector(&Checks::onCheck), LOADING_HOST_WILL_CHECK);
+        checks_.journal = &journal_;
+    }
+    ~Connection() { ThreadNotificationCenter::getInstance()->removeAllObservers(&checks_); }
+
+    void connect(const std::string& host, int port) override {
+        note("connect");
+        RecordingPlatformClient::connect(host, port);
+    }
+    void disconnect() override {
+        note("disconnect");
+        RecordingPlatformClient::disconnect();
+    }
+    void login(const std::string& userName, const std::string& password, const std::string& zone,
+               const engine::ValueMap& params) override {
+        note("login");
+        RecordingPlatformClient::login(userName, password, zone, params);
+        if (userOnLogin) user = true;
+    }
+    void logout() override {
+        note("logout");
+        RecordingPlatformClient::logout();
+        user = false;
+    }
+    void send(const SFSExtensionRequest& request) override {
+        note(request.getCommand());
+        RecordingPlatformClient::send(request);
+    }
+    void reset() override {
+        note("reset");
+        RecordingPlatformClient::reset();
+    }
+
+    bool userOnLogin = false;
+
+    std::vector<std::string> journal() {
+        drainChecks();
+        return journal_;
+    }
+    void clearJournal() {
+        drainChecks();
+        journal_.clear();
+    }
+
+private:
+    struct Checks : engine::RefCounted {
+        void onCheck(const engine::Notice&) { journal->push_back("check"); }
+        std::vector<std::string>* journal = nullptr;
+    };
+    // The checks announced so far come before the call now made.
+    static void drainChecks() { MTNotificationQueue::getInstance()->postNotifications(); }
+    void note(const std::string& what) {
+        drainChecks();
+        journal_.push_back(what);
+    }
+
+    Checks checks_;
+    std::vector<std::string> journal_;
+};
+
 class NetworkControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Clock::useManualClock(kStart);
+        engine::HttpClient::getInstance()->setTransport(std::make_shared<engine::ScriptedHttpTransport>());
+        connection_ = std::make_unique<Connection>();
+        connection_->connected = true;
+        connection_->user = false;
+        SFSClient::getInstance()->setPlatformClient(connection_.get());
+        VUVIVO::getInstance()->clearRecentEvents();
+        showMainScene();
         controller_ = std::make_unique<NetworkController>();
         controller_->init();
-        NetworkController::Hooks hooks;
-        hooks.hasUser = [this] { return hasUser_; };
-        hooks.checkHostAndSocket = [this] { calls_.push_back("check"); };
-        hooks.logoutAndDisconnect = [this] { calls_.push_back("logout"); };
-        hooks.resetClient = [this] { calls_.push_back("reset"); };
-        hooks.reload = [this] { calls_.push_back("reload"); };
-        hooks.login = [this] { calls_.push_back("login"); };
-        hooks.isMainSceneInited = [this] { return sceneInited_; };
-        hooks.logLoadingEvent = [this](const std::string& step) { events_.push_back(step); };
-        controller_->setHooks(hooks);
     }
-    void TearDown() override { controller_.reset(); }
+    void TearDown() override {
+        controller_.reset();
+        hideMainScene();
+        SFSClient::getInstance()->setPlatformClient(nullptr);
+        connection_.reset();
+    }
 
     static void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
     static void enterMainScene() { post(APP_DID_ENTER_MAIN_SCENE); }
@@ -62,15 +144,45 @@ protected:
         for (int i = 0; i < count; ++i) engine::Director::getInstance().step(1.0f);
     }
 
-    const std::vector<std::string> kReloginWithoutUser{"check", "logout", "login"};
+    // A set-up main scene exists (not run: it stays out of the frames). A
+    // frame of no time delivers its entry note and lets the released one go.
+    void showMainScene() {
+        if (scene_ != nullptr) return;
+        scene_ = MainScene::create();
+        ASSERT_NE(scene_, nullptr);
+        scene_->retain();
+        engine::Director::getInstance().step(0);
+    }
+    void hideMainScene() {
+        if (scene_ == nullptr) return;
+        scene_->release();
+        scene_ = nullptr;
+        engine::Director::getInstance().step(0);
+    }
 
+    // What the connection saw, in order.
+    std::vector<std::string> calls() { return connection_->journal(); }
+    void clearCalls() { connection_->clearJournal(); }
+    void setHasUser(bool has) { connection_->user = has; }
+    // The supervision's own loading events, in order.
+    static std::vector<std::string> events() {
+        std::vector<std::string> steps;
+        for (const VUVIVO::LoggedEvent& event : VUVIVO::getInstance()->getRecentEvents()) {
+            if (event.name == "loading" &&
+                (event.cause1 == LOADING_STEP_LOGIN_REQUEST || event.cause1 == LOADING_STEP_LOGIN_FINISH)) {
+                steps.push_back(event.cause1);
+            }
+        }
+        return steps;
+    }
+
+    const std::vector<std::string> kReloginWithoutUser{"check", "logout", "disconnect", "login"};
+
+    std::unique_ptr<Connection> connection_;
     std::unique_ptr<NetworkController> controller_;
+    MainScene* scene_ = nullptr;
     Recorder posts_{{APP_WILL_AUTO_RETRY, APP_DID_AUTO_RETRY, APP_AUTO_RETRY_EXPIRED, APP_WILL_AUTO_RECONNECT,
                      APP_DID_AUTO_RECONNECT, APP_AUTO_RECONNECT_EXPIRED}};
-    std::vector<std::string> calls_;
-    std::vector<std::string> events_;
-    bool hasUser_ = false;
-    bool sceneInited_ = true;
 };
 
 TEST_F(NetworkControllerTest, FifthCountedRetryGivesTheRetryUpAndReconnects) {
@@ -80,14 +192,14 @@ TEST_F(NetworkControllerTest, FifthCountedRetryGivesTheRetryUpAndReconnects) {
         engine::Clock::advance(200);
     }
     EXPECT_EQ(posts_.posted, std::vector<std::string>(4, APP_WILL_AUTO_RETRY));
-    EXPECT_EQ(events_, std::vector<std::string>(4, LOADING_STEP_LOGIN_REQUEST));
+    EXPECT_EQ(events(), std::vector<std::string>(4, LOADING_STEP_LOGIN_REQUEST));
     EXPECT_EQ(controller_->getRetryCount(), 4);
-    EXPECT_TRUE(calls_.empty());
+    EXPECT_TRUE(calls().empty());
 
     posts_.posted.clear();
     retry();
     EXPECT_EQ(posts_.posted, (std::vector<std::string>{APP_AUTO_RETRY_EXPIRED, APP_WILL_AUTO_RECONNECT}));
-    EXPECT_EQ(calls_, kReloginWithoutUser);
+    EXPECT_EQ(calls(), kReloginWithoutUser);
     EXPECT_FALSE(controller_->isAutoRetrying());
     EXPECT_TRUE(controller_->isAutoReconnecting());
     EXPECT_EQ(controller_->getReconnectCount(), 1);
@@ -115,11 +227,11 @@ TEST_F(NetworkControllerTest, RetryReportsWithinTheSpacingAreIgnored) {
 TEST_F(NetworkControllerTest, TwoResumesInOneRetryEpisodeLogInOnce) {
     enterMainScene();
     retry();
-    hasUser_ = true;
+    setHasUser(true);
     post(NETWORK_SFS_CONNECTION_RESUME);
     post(NETWORK_SFS_CONNECTION_RESUME);
     // Still logged in: only the player state is loaded again.
-    EXPECT_EQ(calls_, (std::vector<std::string>{"check", "reload"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"check", "reload"}));
 }
 
 TEST_F(NetworkControllerTest, ReloginWithoutUserKeepsThePinForTheNextLogin) {
@@ -128,7 +240,7 @@ TEST_F(NetworkControllerTest, ReloginWithoutUserKeepsThePinForTheNextLogin) {
     enterMainScene();
     retry();
     post(NETWORK_SFS_CONNECTION_RESUME);
-    EXPECT_EQ(calls_, kReloginWithoutUser);
+    EXPECT_EQ(calls(), kReloginWithoutUser);
     EXPECT_EQ(LocalDataManager::getInstance()->getUserTempPincode(), 4321);
     GameUser::getInstance()->setPinCode(GameUser::kNoPinCode);
 }
@@ -144,10 +256,10 @@ TEST_F(NetworkControllerTest, LoginEndsTheRunningEpisodeWithItsNotification) {
         c.start();
         EXPECT_TRUE(controller_->isTickScheduled());
         posts_.posted.clear();
-        events_.clear();
+        VUVIVO::getInstance()->clearRecentEvents();
         post(LOADING_USER_LOGIN_OK);
         EXPECT_EQ(posts_.posted, std::vector<std::string>{c.did});
-        EXPECT_EQ(events_, std::vector<std::string>{LOADING_STEP_LOGIN_FINISH});
+        EXPECT_EQ(events(), std::vector<std::string>{LOADING_STEP_LOGIN_FINISH});
         EXPECT_FALSE(controller_->isAutoRetrying());
         EXPECT_FALSE(controller_->isAutoReconnecting());
         EXPECT_FALSE(controller_->isTickScheduled());
@@ -162,14 +274,14 @@ TEST_F(NetworkControllerTest, ThirdCountedReconnectExpires) {
     engine::Clock::advance(600);
     statusError();
     EXPECT_EQ(posts_.posted, std::vector<std::string>(2, APP_WILL_AUTO_RECONNECT));
-    EXPECT_EQ(calls_.size(), 2 * kReloginWithoutUser.size());
+    EXPECT_EQ(calls().size(), 2 * kReloginWithoutUser.size());
 
-    calls_.clear();
+    clearCalls();
     posts_.posted.clear();
     engine::Clock::advance(1001);
     statusError();
     EXPECT_EQ(posts_.posted, std::vector<std::string>{APP_AUTO_RECONNECT_EXPIRED});
-    EXPECT_EQ(calls_, std::vector<std::string>{"reset"});
+    EXPECT_EQ(calls(), std::vector<std::string>{"reset"});
     EXPECT_EQ(controller_->getState(), NetworkController::Expired);
     EXPECT_FALSE(controller_->isTickScheduled());
 
@@ -233,16 +345,17 @@ TEST_F(NetworkControllerTest, ConnectionFailureReconnectsOnlyWithoutUserOrEpisod
     };
     for (const char* report : {NETWORK_SFS_CONNECTION_ERROR, NETWORK_SFS_CONNECTION_LOST}) {
         for (const Case& c : cases) {
+            TearDown();
             SetUp();
             if (c.inMainScene) enterMainScene();
             if (c.episode) retry();
-            hasUser_ = c.hasUser;
+            setHasUser(c.hasUser);
             posts_.posted.clear();
-            calls_.clear();
+            clearCalls();
             post(report);
             EXPECT_EQ(controller_->isAutoReconnecting(), c.reconnects) << report << ", " << c.name;
             EXPECT_EQ(posts_.posted.size(), c.reconnects ? 1u : 0u) << report << ", " << c.name;
-            EXPECT_EQ(calls_.empty(), !c.reconnects) << report << ", " << c.name;
+            EXPECT_EQ(calls().empty(), !c.reconnects) << report << ", " << c.name;
         }
     }
 }
@@ -265,18 +378,20 @@ TEST_F(NetworkControllerTest, BackgroundEndsTheEpisodeAndForegroundStartsAReconn
     EXPECT_EQ(controller_->getState(), NetworkController::InMainScene);
     EXPECT_EQ(posts_.posted, std::vector<std::string>{APP_WILL_AUTO_RECONNECT});
     EXPECT_TRUE(controller_->isAutoReconnecting());
-    EXPECT_EQ(queue->uiQueueSize(), 1u);
+    Recorder delivered{{NETWORK_SFS_CONNECTION_LOST, "ui_unrelated"}};
+    queue->doPostUINotifications();
+    EXPECT_EQ(delivered.posted, std::vector<std::string>{"ui_unrelated"});
 }
 
 TEST_F(NetworkControllerTest, ForegroundWithoutInitialisedMainSceneChangesNothing) {
-    sceneInited_ = false;
+    hideMainScene();
     enterMainScene();
     post(APP_WILL_ENTER_BACKGROUND);
     post(APP_DID_ENTER_FOREGROUND);
     EXPECT_EQ(controller_->getState(), NetworkController::InBackground);
     EXPECT_TRUE(posts_.posted.empty());
     // Foreground outside the background changes nothing either.
-    sceneInited_ = true;
+    showMainScene();
     enterMainScene();
     post(APP_DID_ENTER_FOREGROUND);
     EXPECT_TRUE(posts_.posted.empty());
@@ -285,43 +400,30 @@ TEST_F(NetworkControllerTest, ForegroundWithoutInitialisedMainSceneChangesNothin
 }  // namespace
 
 TEST_F(NetworkControllerTest, ARefusedLoginAnswerDropsTheSessionSoTheNextReconnectLogsInAfresh) {
-    NetworkController::Hooks hooks;
-    hooks.hasUser = [this] { return hasUser_; };
-    hooks.checkHostAndSocket = [this] { calls_.push_back("check"); };
-    hooks.logoutAndDisconnect = [this] {
-        calls_.push_back("logout");
-        hasUser_ = false;
-    };
-    hooks.reload = [this] { calls_.push_back("reload"); };
-    hooks.login = [this] {
-        calls_.push_back("login");
-        hasUser_ = true;  // the transport's verdict; the join answer comes after it
-    };
-    hooks.isMainSceneInited = [] { return true; };
-    hooks.logLoadingEvent = [](const std::string&) {};
-    controller_->setHooks(hooks);
-
-    // Outside the main scene the loading stage owns the refusal.
-    hasUser_ = true;
+    // The transport drops the user on the logout and has one again after the
+    // login: the join answer comes after that verdict. Outside the main scene
+    // the loading stage owns the refusal.
+    connection_->userOnLogin = true;
+    setHasUser(true);
     post(LOADING_USER_LOGIN_ERROR);
-    EXPECT_TRUE(calls_.empty());
+    EXPECT_TRUE(calls().empty());
 
     enterMainScene();
     statusError();
-    EXPECT_EQ(calls_, (std::vector<std::string>{"check", "reload"}));
-    calls_.clear();
+    EXPECT_EQ(calls(), (std::vector<std::string>{"check", "reload"}));
+    clearCalls();
     post(LOADING_USER_LOGIN_ERROR);
-    EXPECT_EQ(calls_, std::vector<std::string>{"logout"});
-    calls_.clear();
+    EXPECT_EQ(calls(), (std::vector<std::string>{"logout", "disconnect"}));
+    clearCalls();
     engine::Clock::advance(1001);
     statusError();
-    EXPECT_EQ(calls_, kReloginWithoutUser);
+    EXPECT_EQ(calls(), kReloginWithoutUser);
 
     // Outside an episode the drop starts one, as a loss without a user does.
     post(LOADING_USER_LOGIN_OK);
-    calls_.clear();
+    clearCalls();
     posts_.posted.clear();
     post(LOADING_USER_LOGIN_ERROR);
-    EXPECT_EQ(calls_, (std::vector<std::string>{"logout", "check", "logout", "login"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"logout", "disconnect", "check", "logout", "disconnect", "login"}));
     EXPECT_EQ(posts_.posted, std::vector<std::string>{APP_WILL_AUTO_RECONNECT});
 }

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "../Plugin/RecordingPlatformClient.h"
 #include "../View/Window/HostedWindowStage.h"
+#include "FacebookStandIn.h"
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
 #include "2d/Texture.h"
@@ -17,6 +19,7 @@
 #include "Controller/GameController.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/GlobalData.h"
+#include "Plugin/SFSClient.h"
 #include "View/RequestWait.h"
 #include "View/Widget/RequestingSprite.h"
 #include "View/Window/CommonAlertWindowWidget.h"
@@ -120,13 +123,24 @@ TEST_F(WindowSeamsTest, TheAccountControllersAlertsAndConfirmationStack) {
 TEST_F(WindowSeamsTest, TheAccountBindWaitsOnThePopupLayerUntilTheAnswerAnErrorOrTheTimeOut) {
     AccountController account;
     account.init();
-    AccountController::Hooks hooks;
-    FacebookLoginCallback login;
-    hooks.facebookLogout = [] {};
-    hooks.facebookLogin = [&login](FacebookLoginCallback callback) { login = std::move(callback); };
-    int binds = 0;
-    hooks.bind = [&binds](LoginRequest::LoginType, const std::string&, const std::string&) { ++binds; };
-    account.setHooks(hooks);
+    // Facebook and the game server stand in for the hosts.
+    FacebookStandIn facebook;
+    RecordingPlatformClient server;
+    server.connected = true;
+    server.user = true;
+    struct Restore {
+        SFSPlatformClient* previous;
+        ~Restore() { SFSClient::getInstance()->setPlatformClient(previous); }
+    } restore{SFSClient::getInstance()->getPlatformClient()};
+    SFSClient::getInstance()->setPlatformClient(&server);
+    auto binds = [&server] {
+        int count = 0;
+        for (const std::string& command : server.sentCommands()) count += command == CMD_BINDING_ACCOUNT;
+        return count;
+    };
+    auto login = [&facebook](FacebookLoginResult result, const engine::ValueMap& values) {
+        ASSERT_TRUE(facebook.answer(result, values));
+    };
     observe(ACCOUNT_CONTROLLER_BIND_ACCOUNT_OK);
     // The spinner's picture.
     engine::SpriteFrameCache::getInstance().addSpriteFrame(
@@ -135,10 +149,9 @@ TEST_F(WindowSeamsTest, TheAccountBindWaitsOnThePopupLayerUntilTheAnswerAnErrorO
 
     // Answered: the spinner goes with the answer, re-posted under the controller's name.
     account.doBindFacebook();
-    ASSERT_TRUE(login);
     login(FacebookLoginResult::Success, engine::ValueMap{{"user_id", engine::Value("fb-1")}});
     step();
-    EXPECT_EQ(binds, 1);
+    EXPECT_EQ(binds(), 1);
     EXPECT_TRUE(RequestingSprite::hasRequestingSprite(popup));
     post(UI_BINDING_ACCOUNT_OK);
     EXPECT_FALSE(RequestingSprite::hasRequestingSprite(popup));

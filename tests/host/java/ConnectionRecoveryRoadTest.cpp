@@ -28,6 +28,7 @@
 #include "HostControl.h"
 #include "Logic/Account/AccountManager.h"
 #include "Logic/World/WorldManager.h"
+#include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/SFSAndroidClient.h"
 #include "Plugin/SFSClient.h"
@@ -69,10 +70,7 @@ protected:
             << HostControl::posted();
         supervisor_ = std::make_unique<NetworkController>();
         supervisor_->init();
-        NetworkController::Hooks hooks;
-        hooks.isMainSceneInited = [] { return true; };
-        hooks.logLoadingEvent = [this](const std::string& step) { steps_.push_back(step); };
-        supervisor_->setHooks(hooks);
+        VUVIVO::getInstance()->clearRecentEvents();
         engine::NotificationCenter::getInstance().postNotification(APP_DID_ENTER_MAIN_SCENE);
     }
 
@@ -92,7 +90,17 @@ protected:
     }
 
     std::unique_ptr<NetworkController> supervisor_;
-    std::vector<std::string> steps_;
+    // The supervisor's loading events, in order.
+    static std::vector<std::string> steps() {
+        std::vector<std::string> found;
+        for (const VUVIVO::LoggedEvent& event : VUVIVO::getInstance()->getRecentEvents()) {
+            if (event.name == "loading" &&
+                (event.cause1 == LOADING_STEP_LOGIN_REQUEST || event.cause1 == LOADING_STEP_LOGIN_FINISH)) {
+                found.push_back(event.cause1);
+            }
+        }
+        return found;
+    }
     Recorder posts_{{APP_WILL_AUTO_RETRY, APP_DID_AUTO_RETRY, APP_AUTO_RETRY_EXPIRED, APP_WILL_AUTO_RECONNECT,
                      APP_DID_AUTO_RECONNECT, APP_AUTO_RECONNECT_EXPIRED}};
 };
@@ -117,7 +125,7 @@ TEST_F(ConnectionRecoveryRoadTest, LostConnectionRetriesAndLogsInAgainWhenTheTra
     EXPECT_TRUE(client_->hasUser());
     EXPECT_FALSE(supervisor_->isAutoRetrying());
     EXPECT_FALSE(supervisor_->isTickScheduled());
-    EXPECT_EQ(steps_, (std::vector<std::string>{LOADING_STEP_LOGIN_REQUEST, LOADING_STEP_LOGIN_FINISH}));
+    EXPECT_EQ(steps(), (std::vector<std::string>{LOADING_STEP_LOGIN_REQUEST, LOADING_STEP_LOGIN_FINISH}));
 }
 
 TEST_F(ConnectionRecoveryRoadTest, RetriesPastTheirLimitGiveUpAndReconnect) {

@@ -43,6 +43,7 @@
 #include "View/Account/LoginMainWindow.h"
 #include "View/Account/LoginPinCodeWindow.h"
 #include "View/Loading/LoadingLayer.h"
+#include "View/MainScene.h"
 #include "2d/Scene.h"
 #include "base/Value.h"
 #include "core/Director.h"
@@ -115,17 +116,9 @@ protected:
         view_ = engine::GlView::create("loading-windows-road", 640, kHeight);
         view_->setDesignResolutionSize(640, kHeight, engine::ResolutionPolicy::FixedWidth);
         engine::Director::getInstance().setGlView(view_);
-        // The main scene is not this test's: an empty scene stands for it.
-        LoadingLayer::Hooks hooks;
-        hooks.makeMainScene = [this] {
-            ++mainScenes_;
-            return engine::Scene::create();
-        };
-        LoadingLayer::setHooks(hooks);
     }
 
     void TearDown() override {
-        LoadingLayer::setHooks({});
         SFSClient::getInstance()->disconnect();
         SFSClient::getInstance()->setPlatformClient(nullptr);
         game_.stop();
@@ -294,7 +287,10 @@ protected:
     engine::GlView* view_ = nullptr;
     host::ScriptedGameServer game_;
     host::ScriptedHttpService http_;
-    int mainScenes_ = 0;
+    // The loading scene handed over to the game's main scene.
+    static bool mainSceneRuns() {
+        return dynamic_cast<MainScene*>(engine::Director::getInstance().getRunningScene()) != nullptr;
+    }
 };
 
 }  // namespace
@@ -343,7 +339,7 @@ TEST_F(LoadingWindowsRoadTest, EachRefusalOfTheLoginShowsItsWindowAndThePinOpens
     game_.setScenario(scenarioOf(road::acceptingScenario()));
     const std::size_t before = logins().size();
     type(pin->getPinEditBox(), "4321");
-    ASSERT_TRUE(pumpUntil([&] { return mainScenes_ == 1; })) << HostControl::posted();
+    ASSERT_TRUE(pumpUntil([] { return mainSceneRuns(); })) << HostControl::posted();
     const auto sent = logins();
     ASSERT_GT(sent.size(), before);
     EXPECT_EQ(sent[before].at("pin").asInt(), 4321);

@@ -111,9 +111,6 @@ protected:
         })) << HostControl::posted();
         supervisor_ = std::make_unique<NetworkController>();
         supervisor_->init();
-        NetworkController::Hooks hooks;
-        hooks.isMainSceneInited = [] { return true; };
-        supervisor_->setHooks(hooks);
         scene_ = MainScene::create();
         ASSERT_NE(scene_, nullptr);
         engine::Director::getInstance().runWithScene(scene_);

@@ -93,16 +93,12 @@ TEST_F(AccountChooseWindowTest, InCreateModeOnlyTheCreateButtonActsAndOpensTheFo
 }
 
 TEST_F(AccountChooseWindowTest, FacebookSignInOfTheExistingModeGoesToTheAccountController) {
-    std::vector<std::string> confirms;
-    AccountController::Hooks hooks;
-    hooks.showConfirm = [&](const std::string& title, const std::string& text, const AccountController::Action&,
-                            const AccountController::Action&, const std::string&, const std::string&,
-                            const AccountController::Action&) { confirms.push_back(title + "/" + text); };
-    AccountController::getInstance()->setHooks(hooks);
     ASSERT_NE(open(Mode::ExistAccount), nullptr);
     tapOn(root(), "Button_have");
     // A guest is asked first, by the controller.
-    EXPECT_EQ(confirms, std::vector<std::string>{"A200138/A200139"});
+    CommonConfirmWindowWidget* asked = confirmWindow();
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(textOf(asked, "Label_Title") + "/" + textOf(asked, "Label_text"), "A200138/A200139");
     EXPECT_FALSE(window()->isVisible());
 }
 

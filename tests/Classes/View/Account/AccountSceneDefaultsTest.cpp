@@ -9,6 +9,7 @@
 
 #include "AccountStage.h"
 #include "Data/GameUser.h"
+#include "HeldLoad.h"
 #include "View/Account/ConfirmPasswordWindow.h"
 #include "View/Account/JUXAccountLayer.h"
 #include "View/Account/JUXAccountPinCodeLayer.h"
@@ -36,10 +37,6 @@ protected:
             {std::string(KC_TEST_FIXTURES) + "/acc2/", std::string(KC_TEST_FIXTURES) + "/acc3/",
              std::string(KC_TEST_FIXTURES) + "/popup/", std::string(KC_TEST_FIXTURES) + "/alerts/",
              std::string(KC_TEST_FIXTURES) + "/hosted/"});
-    }
-    void TearDown() override {
-        LoadingLayer::setHooks({});
-        Stage::TearDown();
     }
 
     // Runs the button of the last alert, as a tap on it would.
@@ -123,13 +120,8 @@ TEST_F(AccountSceneDefaultsTest, ThePinCodeScreenClosesThroughTheScene) {
 }
 
 TEST_F(AccountSceneDefaultsTest, ANewLoadingSceneTakesThePlaceOfTheRunningSceneOnlyWhenAsked) {
-    LoadingLayer::Hooks quiet;
-    quiet.startSession = [] {};
-    quiet.startLoading = [] {};
-    quiet.loadingPercent = [] { return 0.0f; };
-    quiet.forceLoadUIResources = [] {};
-    quiet.makeMainScene = [] { return static_cast<engine::Scene*>(nullptr); };
-    LoadingLayer::setHooks(quiet);
+    // The loads wait for their first answer.
+    held_load::holdTheNetwork();
     // Made and dropped: the running scene stays.
     LoadingLayer::sceneReplacer();
     step();

@@ -89,7 +89,6 @@ protected:
     void TearDown() override {
         SFSClient::getInstance()->setPlatformClient(nullptr);
         alerts.detach();
-        AccountController::getInstance()->setHooks(AccountController::Hooks{});
         CommonPopupLayer::setLookup(nullptr);
         LocalDataManager::getInstance()->clearUserAllBindInfo();
         GameUser::getInstance()->resetAllData();

@@ -35,7 +35,6 @@ protected:
         // The process controller judges the password answers; the engine reset
         // between tests dropped its observers, so they are registered again.
         AccountController* account = AccountController::getInstance();
-        account->setHooks(AccountController::Hooks{});
         engine::NotificationCenter::getInstance().removeAllObservers(account);
         account->init();
     }

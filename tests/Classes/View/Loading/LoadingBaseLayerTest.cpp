@@ -165,8 +165,9 @@ TEST_F(LoadingBaseLayerTest, AMissingBarIsLoggedAndTheScreenStillComesUp) {
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getLoadingBar(), nullptr);
     EXPECT_TRUE(log.contains("initLoadingWidget")) << "the assertion names its function";
-    percent = 50;
-    step(0.016f);
+    // Frames of the load with no bar to follow.
+    step(0.05f);
+    step(0.05f);
 }
 
 }  // namespace

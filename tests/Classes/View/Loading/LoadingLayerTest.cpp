@@ -9,18 +9,24 @@
 #include <vector>
 
 #include "../../Plugin/Kivo/FakePlatformSDK.h"
+#include "../../Plugin/RecordingPlatformClient.h"
 #include "../../Plugin/RecordingSupportPlatform.h"
+#include "AlertWindows.h"
+#include "Constants/AccountConstants.h"
 #include "Constants/AppConstants.h"
 #include "Constants/LoadingConstants.h"
 #include "Constants/SessionConstants.h"
 #include "Controller/AccountController.h"
 #include "Controller/GameController.h"
 #include "Controller/LoadingController.h"
+#include "Data/LocalDataManager.h"
+#include "Logic/Account/LoginRequest.h"
 #include "LoadingStage.h"
 #include "LogCapture.h"
 #include "Plugin/HelpshiftPlatformSDK.h"
 #include "Plugin/HelpshiftSDK.h"
 #include "Plugin/Kivo/VUVIVO.h"
+#include "Plugin/SFSClient.h"
 #include "View/Account/EmailNotValidWindow.h"
 #include "View/Account/ForgetPasswordWindow.h"
 #include "View/Account/ForgetPinCodeWindow.h"
@@ -28,6 +34,8 @@
 #include "View/Account/LoginJUXAccountWindow.h"
 #include "View/Account/LoginMainWindow.h"
 #include "View/Account/LoginPinCodeWindow.h"
+#include "View/Main/PopupLayer.h"
+#include "View/Window/CommonConfirmWindowWidget.h"
 #include "2d/Scene.h"
 #include "2d/Sprite.h"
 #include "core/Clock.h"
@@ -53,6 +61,7 @@ protected:
     void TearDown() override {
         HelpshiftSDK::getInstance()->setPlatform(previousSupport_);
         VUVIVO::getInstance()->setPlatform(previousPlatform_);
+        SFSClient::getInstance()->setPlatformClient(nullptr);
         LoadingStage::TearDown();
     }
 
@@ -77,7 +86,8 @@ protected:
 };
 
 TEST_F(LoadingLayerTest, ItStartsTheSessionThenTheLoadAndFillsTheVisibleArea) {
-    EXPECT_EQ(calls, (std::vector<std::string>{"session", "loading"}));
+    EXPECT_EQ(loads(), 1);
+    EXPECT_TRUE(LoadingController::getInstance()->isMD5Download()) << "the file list is asked for";
     EXPECT_EQ(layer->getContentSize(), engine::Size(640, 1136));
     EXPECT_EQ(layer->getLocalZOrder(), 0);
     engine::Scene* scene = LoadingLayer::scene();
@@ -87,18 +97,28 @@ TEST_F(LoadingLayerTest, ItStartsTheSessionThenTheLoadAndFillsTheVisibleArea) {
 }
 
 TEST_F(LoadingLayerTest, TheBarFollowsTheLoadUntilTheNetworkIsNotReachable) {
-    percent = 40;
-    step(0.016f);
-    EXPECT_FLOAT_EQ(layer->getLoadingBar()->getPercent(), 40);
+    // While the file list is awaited the load fills its first tenth in a
+    // tenth of a second; a frame of no time shows where it stands.
+    LoadingController* loading = LoadingController::getInstance();
+    auto frames = [this](float dt) {
+        step(dt);
+        step(0);
+    };
+    frames(0.04f);
+    const float first = layer->getLoadingBar()->getPercent();
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, 10);
+    EXPECT_FLOAT_EQ(first, loading->getLoadingPercent());
     post(LOADING_NETWORK_ERROR);
-    percent = 55;
-    step(0.016f);
-    EXPECT_FLOAT_EQ(layer->getLoadingBar()->getPercent(), 55) << "a network error does not stop the bar";
+    frames(0.04f);
+    const float second = layer->getLoadingBar()->getPercent();
+    EXPECT_GT(second, first) << "a network error does not stop the bar";
+    EXPECT_FLOAT_EQ(second, loading->getLoadingPercent());
     post(LOADING_NETWORK_NOT_REACHABLE);
-    percent = 98;
-    step(0.016f);
+    frames(0.1f);
     EXPECT_TRUE(layer->isProgressStopped());
-    EXPECT_FLOAT_EQ(layer->getLoadingBar()->getPercent(), 55);
+    EXPECT_FLOAT_EQ(loading->getLoadingPercent(), 10) << "the load went on";
+    EXPECT_FLOAT_EQ(layer->getLoadingBar()->getPercent(), second);
 }
 
 TEST_F(LoadingLayerTest, EachStopOfTheLoadShowsItsNoticeWithItsTexts) {
@@ -121,7 +141,7 @@ TEST_F(LoadingLayerTest, EachStopOfTheLoadShowsItsNoticeWithItsTexts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.notification);
-        const int loadsBefore = forceLoads;
+        forgetUISheets();
         post(c.notification);
         engine::Widget* window = (layer->*c.window)();
         ASSERT_TRUE(shown(window));
@@ -135,7 +155,7 @@ TEST_F(LoadingLayerTest, EachStopOfTheLoadShowsItsNoticeWithItsTexts) {
         EXPECT_EQ(titleOf(window, "Button_1"), c.button1);
         EXPECT_EQ(titleOf(window, "Button_2"), c.button2);
         // The ban shows without loading the UI sheets; the others load them first.
-        EXPECT_EQ(forceLoads - loadsBefore, std::string(c.notification) == LOADING_USER_BANNED ? 0 : 1);
+        EXPECT_EQ(uiSheetsLoaded(), std::string(c.notification) != LOADING_USER_BANNED);
     }
 }
 
@@ -212,7 +232,7 @@ TEST_F(LoadingLayerTest, RetryAnnouncesTheReconnectionAndStartsANewLoadingScene)
     ASSERT_NE(after, before);
     ASSERT_EQ(after->getChildren().size(), 1u);
     EXPECT_NE(dynamic_cast<LoadingLayer*>(after->getChildren().front()), nullptr);
-    EXPECT_EQ(calls, (std::vector<std::string>{"session", "loading", "session", "loading"}));
+    EXPECT_EQ(loads(), 2);
 }
 
 TEST_F(LoadingLayerTest, QuitAsksTheHostToEndTheGame) {
@@ -254,9 +274,13 @@ TEST_F(LoadingLayerTest, ATapOfTwoTouchesAtOnceDoesNothing) {
 TEST_F(LoadingLayerTest, TheHandOverToTheMainSceneHappensOnce) {
     post(LOADING_LOGIN_FINISHED_EVENT);
     EXPECT_TRUE(layer->isFinished());
+    step(0.016f);
+    ASSERT_TRUE(mainSceneRuns());
+    engine::Scene* main = director().getRunningScene();
     post(LOADING_LOGIN_FINISHED_EVENT);
     step(0.016f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"session", "loading", "main"}));
+    EXPECT_EQ(director().getRunningScene(), main) << "no second main scene";
+    EXPECT_EQ(loads(), 1);
 }
 
 TEST_F(LoadingLayerTest, SignInWindowsReplaceOneAnotherOverTheLoginBackground) {
@@ -420,7 +444,9 @@ TEST_F(LoadingLayerTest, ADestroyedLayerHearsNothingMore) {
     // The old layer is gone with its scene; these reach no observer of it.
     post(LOADING_NETWORK_ERROR);
     post(LOADING_LOGIN_FINISHED_EVENT);
-    EXPECT_EQ(calls, (std::vector<std::string>{"session", "loading"}));
+    step(0.016f);
+    EXPECT_FALSE(mainSceneRuns());
+    EXPECT_EQ(loads(), 1);
 }
 
 }  // namespace
@@ -445,7 +471,7 @@ TEST_F(LoadingLayerTest, TheLoadingControllersReloadAndTheRestartLeadToANewLoadi
     auto* fresh = dynamic_cast<LoadingLayer*>(restarted->getChildren().front());
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(fresh->getLocalZOrder(), LoadingLayer::kSceneZOrder);
-    EXPECT_EQ(calls, (std::vector<std::string>{"session", "loading", "session", "loading", "session", "loading"}));
+    EXPECT_EQ(loads(), 3);
 }
 
 }  // namespace
@@ -453,28 +479,32 @@ TEST_F(LoadingLayerTest, TheLoadingControllersReloadAndTheRestartLeadToANewLoadi
 namespace {
 
 TEST_F(LoadingLayerTest, TheFacebookAccountSwitchBuildsANewLoadingSceneByDefault) {
-    std::vector<std::string> steps;
-    AccountController::Hooks hooks;
-    hooks.showConfirm = [](const std::string&, const std::string&, const AccountController::Action& confirm,
-                           const AccountController::Action&, const std::string&, const std::string&,
-                           const AccountController::Action&) {
-        if (confirm) confirm();
-    };
-    hooks.logoutAndDisconnect = [&steps] { steps.push_back("logout"); };
-    hooks.changeAccount = [&steps](int type) { steps.push_back("change " + std::to_string(type)); };
-    std::unique_ptr<AccountController, void (*)(AccountController*)> controller(new AccountController(),
-                                                                              [](AccountController* c) { c->release(); });
-    controller->init();
-    controller->setHooks(hooks);
+    // The switch is confirmed on a popup host of its own; the game server
+    // stands behind the process client.
+    AlertWindows windows;
+    windows.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
+    RecordingPlatformClient server;
+    server.connected = true;
+    server.user = true;
+    SFSClient::getInstance()->setPlatformClient(&server);
     engine::Scene* before = director().getRunningScene();
-    controller->onCheckAccountOK(nullptr);
-    EXPECT_EQ(steps, (std::vector<std::string>{"logout", "change 4"}));
+    // The server found the Facebook account: the controller asks to switch.
+    AccountController::getInstance();
+    post(ACCOUNT_CONTROLLER_CHECK_ACCOUNT_OK);
+    PopupLayer* host = AlertWindows::host();
+    ASSERT_NE(host, nullptr);
+    ASSERT_FALSE(host->getWindows().empty());
+    auto* confirm = dynamic_cast<CommonConfirmWindowWidget*>(host->getWindows().back());
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_TRUE(host->onClick(touchOn(confirm->getRightButton())));
+    EXPECT_EQ(held_load::withoutHostChecks(server.callNames()), (std::vector<std::string>{"logout", "disconnect"}));
+    EXPECT_EQ(LocalDataManager::getInstance()->getUserLastLoginType(), LoginRequest::LOGIN_TYPE_FACEBOOK);
     step(0.016f);
     engine::Scene* after = director().getRunningScene();
     ASSERT_NE(after, before);
     ASSERT_EQ(after->getChildren().size(), 1u);
     EXPECT_NE(dynamic_cast<LoadingLayer*>(after->getChildren().front()), nullptr);
-    EXPECT_EQ(calls, (std::vector<std::string>{"session", "loading", "session", "loading"}));
+    EXPECT_EQ(loads(), 2);
 }
 
 }  // namespace

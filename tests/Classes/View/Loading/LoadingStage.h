@@ -1,26 +1,33 @@
 #pragma once
 // A 640 x 1136 stage for the loading screen: the acc1 fixtures (sheets,
 // layouts, loading texts) before the shipped assets, the global settings a
-// test writes into a folder of its own, and the loading layer's hooks
-// recorded instead of the session's singletons and the loading controller.
+// test writes into a folder of its own, and a scripted network that holds
+// every answer back: each loading screen starts the session and the load,
+// which then waits for its file list while its bar fills its first tenth.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
 #include "Config/LanguageConfig.h"
+#include "Controller/LoadingController.h"
 #include "Data/GlobalData.h"
+#include "HeldLoad.h"
 #include "StageFixture.h"
 #include "Touches.h"
 #include "View/Loading/LoadingLayer.h"
+#include "View/MainScene.h"
+#include "2d/SpriteFrameCache.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "core/Touch.h"
+#include "net/HttpClient.h"
 #include "platform/FileUtils.h"
 
 class LoadingStage : public StageTest {
@@ -33,19 +40,10 @@ protected:
         std::filesystem::create_directories(settingsDir_ + "config");
         writeSettings("");
         StageTest::SetUp();
-        LoadingLayer::Hooks hooks;
-        hooks.startSession = [this] { calls.push_back("session"); };
-        hooks.startLoading = [this] { calls.push_back("loading"); };
-        hooks.loadingPercent = [this] { return percent; };
-        hooks.forceLoadUIResources = [this] { ++forceLoads; };
-        hooks.makeMainScene = [this] {
-            calls.push_back("main");
-            return engine::Scene::create();
-        };
-        LoadingLayer::setHooks(hooks);
+        http = held_load::holdTheNetwork();
     }
     void TearDown() override {
-        LoadingLayer::setHooks(LoadingLayer::Hooks());
+        engine::HttpClient::getInstance()->setTransport(nullptr);
         touches_.release();
         GlobalData::purge();
         std::filesystem::remove_all(settingsDir_);
@@ -81,9 +79,27 @@ protected:
     // One released touch, as the engine hands the layer a tap.
     void tap(LoadingLayer* layer, engine::Touch* touch) { layer->onTouchesEnded({touch}, nullptr); }
 
-    std::vector<std::string> calls;
-    float percent = 0;
-    int forceLoads = 0;
+    static int loads() { return held_load::loadsStarted(); }
+    // The running scene is a main scene.
+    static bool mainSceneRuns() {
+        return dynamic_cast<MainScene*>(engine::Director::getInstance().getRunningScene()) != nullptr;
+    }
+    // The game's UI sheets are in the frame cache; forgetUISheets takes them out.
+    static bool uiSheetsLoaded() {
+        const std::vector<std::string> names = LoadingController::getInstance()->getUIResourceNames();
+        if (names.empty()) return false;
+        for (const std::string& name : names) {
+            if (!engine::SpriteFrameCache::getInstance().isSpriteFramesWithFileLoaded(name + ".plist")) return false;
+        }
+        return true;
+    }
+    static void forgetUISheets() {
+        for (const std::string& name : LoadingController::getInstance()->getUIResourceNames()) {
+            engine::SpriteFrameCache::getInstance().removeSpriteFramesFromFile(name + ".plist");
+        }
+    }
+
+    std::shared_ptr<held_load::HeldNetwork> http;
     stagefixture::Touches touches_{1136};
     std::string settingsDir_;
 };

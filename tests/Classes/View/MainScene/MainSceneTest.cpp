@@ -10,6 +10,7 @@
 #include "Controller/GameController.h"
 #include "Controller/MainController.h"
 #include "Data/GlobalData.h"
+#include "HeldLoad.h"
 #include "Plugin/SFSClient.h"
 #include "platform/FileUtils.h"
 #include "MainSceneStage.h"
@@ -327,11 +328,7 @@ TEST_F(MainSceneTest, TheMainControllersCityRequestSwitchesTheRunningSceneAndPos
 // confirmation stacks on the scene's own popup layer, and once confirmed the
 // running scene fades out for a second before the load starts again.
 TEST_F(MainSceneTest, AConfirmedRestartFadesTheRunningSceneOutBeforeTheLoadStartsAgain) {
-    int starts = 0;
-    LoadingLayer::Hooks hooks;
-    hooks.startSession = [&starts] { ++starts; };
-    hooks.startLoading = [] {};
-    LoadingLayer::setHooks(hooks);
+    held_load::holdTheNetwork();
     GameController* controller = new GameController();
     controller->init();
     engine::FileUtils::getInstance().addSearchPath(std::string(KC_TEST_FIXTURES) + "/sdk/test/", true);
@@ -349,12 +346,11 @@ TEST_F(MainSceneTest, AConfirmedRestartFadesTheRunningSceneOutBeforeTheLoadStart
     EXPECT_TRUE(windows.empty());
     EXPECT_EQ(scene->getNumberOfRunningActions(), 1u);
     step(0.5f);
-    EXPECT_EQ(starts, 0) << "the restart waits for the fade";
+    EXPECT_EQ(held_load::loadsStarted(), 0) << "the restart waits for the fade";
     EXPECT_LT(scene->getOpacity(), 255);
     step(0.6f);
-    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(held_load::loadsStarted(), 1);
     controller->release();
-    LoadingLayer::setHooks(LoadingLayer::Hooks());
     GlobalData::purge();
 }
 
