@@ -38,7 +38,7 @@ void LogController::start() {
 void LogController::updateLog(float) { doLogConversion(); }
 
 void LogController::doLogConversion() {
-    SFSClient* client = gameServerClient();
+    SFSClient* client = SFSClient::getInstance();
     if (client == nullptr || !client->hasUser()) return;
     VUVIVO* sdk = analytics();
     if (sdk == nullptr) return;
@@ -101,10 +101,4 @@ void LogController::logGameEvent(const std::string& name, const engine::ValueMap
 
 void LogController::setAnalytics(VUVIVO* sdk) { analytics_ = sdk; }
 
-void LogController::setGameServerClient(SFSClient* client) { client_ = client; }
-
 VUVIVO* LogController::analytics() const { return analytics_ != nullptr ? analytics_ : VUVIVO::getInstance(); }
-
-SFSClient* LogController::gameServerClient() const {
-    return client_ != nullptr ? client_ : SFSClient::getInstance();
-}

@@ -213,19 +213,6 @@ AppseeSDK* VUVIVO::sessionAnalytics() const {
     return AppseeSDK::getInstance().get();
 }
 
-void VUVIVO::setGameServerClient(SFSClient* client) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    gameServerClient_ = client;
-}
-
-SFSClient* VUVIVO::gameServerClient() const {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (gameServerClient_ != nullptr) return gameServerClient_;
-    }
-    return SFSClient::getInstance();
-}
-
 bool VUVIVO::isInNewUserTutorial() const {
     std::function<bool()> check;
     {
@@ -408,7 +395,7 @@ std::string VUVIVO::url_encode(const std::string& text) {
 void VUVIVO::logGameEvent(std::string eventName, const engine::ValueMap& values, std::string cause1,
                           std::string cause2, std::string cause3) {
     if (eventName.empty()) return;
-    SFSClient* client = gameServerClient();
+    SFSClient* client = SFSClient::getInstance();
     if (client != nullptr && client->hasUser()) {
         logGameEventBySFS(std::move(eventName), values, std::move(cause1), std::move(cause2), std::move(cause3));
     } else {
@@ -419,7 +406,7 @@ void VUVIVO::logGameEvent(std::string eventName, const engine::ValueMap& values,
 void VUVIVO::logGameEventBySFS(std::string eventName, const engine::ValueMap& values, std::string cause1,
                                std::string cause2, std::string cause3) {
     const AnalyticsEvent event(eventName, values, cause1, cause2, cause3);
-    if (SFSClient* client = gameServerClient()) {
+    if (SFSClient* client = SFSClient::getInstance()) {
         client->send(SFSExtensionRequest(CMD_GLOG, event.getServerParams(), false));
     }
     recordEvent(LoggedEvent{std::move(eventName), values, std::move(cause1), std::move(cause2), std::move(cause3)});

@@ -25,7 +25,6 @@
 
 class AppseeSDK;
 class GiftBagData;
-class SFSClient;
 class ZUBPlatformSDK;
 
 class VUVIVO : public engine::RefCounted {
@@ -82,9 +81,6 @@ public:
     // Test seam: the session-analytics bridge told of logins and new-user
     // steps, not owned; null restores the process instance.
     void setSessionAnalytics(AppseeSDK* appsee);
-    // Test seam: the game-server client that carries "glog", not owned; null
-    // restores the process instance.
-    void setGameServerClient(SFSClient* client);
 
     int getLoadingMode() const { return loadingMode_.load(); }
     // "loading", "home", "reconnect", "auto_retry", "auto_reconnect", else "".
@@ -169,7 +165,6 @@ private:
     int incrementCounter(const std::string& key);
     bool isInNewUserTutorial() const;
     AppseeSDK* sessionAnalytics() const;
-    SFSClient* gameServerClient() const;
     void recordEvent(LoggedEvent event);
 
     mutable std::mutex platformMutex_;
@@ -178,7 +173,6 @@ private:
     bool registered_ = false;
     std::function<bool()> tutorialCheck_;
     AppseeSDK* sessionAnalytics_ = nullptr;
-    SFSClient* gameServerClient_ = nullptr;
     // Guards the funnel counters' read-add-write and the event record.
     mutable std::mutex mutex_;
     std::deque<LoggedEvent> recentEvents_;

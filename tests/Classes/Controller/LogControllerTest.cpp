@@ -10,6 +10,7 @@
 #include "../Plugin/Kivo/SdkFacadeFixture.h"
 #include "../Plugin/RecordingPlatformClient.h"
 #include "Plugin/DeviceUtil.h"
+#include "Plugin/SFSClient.h"
 #include "core/Clock.h"
 #include "core/Director.h"
 
@@ -23,12 +24,11 @@ protected:
         logs = new LogController();
         logs->init();
         logs->setAnalytics(sdk);
-        logs->setGameServerClient(&client);
-        client.setPlatformClient(&transport);
+        SFSClient::getInstance()->setPlatformClient(&transport);
     }
     void TearDown() override {
         logs->release();
-        client.setPlatformClient(nullptr);
+        SFSClient::getInstance()->setPlatformClient(nullptr);
         SdkFacadeFixture::TearDown();
     }
 

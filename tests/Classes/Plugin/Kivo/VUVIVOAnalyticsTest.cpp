@@ -21,14 +21,14 @@ namespace {
 class VUVIVOAnalyticsTest : public SdkFacadeFixture {
 protected:
     void TearDown() override {
-        client.setPlatformClient(nullptr);
+        SFSClient::getInstance()->setPlatformClient(nullptr);
         SdkFacadeFixture::TearDown();
     }
 
     void logIn() {
         transport.connected = true;
         transport.user = true;
-        client.setPlatformClient(&transport);
+        SFSClient::getInstance()->setPlatformClient(&transport);
     }
 
     RecordingPlatformClient transport;
