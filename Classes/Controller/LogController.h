@@ -16,7 +16,6 @@
 #include "base/RefCounted.h"
 #include "base/Value.h"
 
-class VUVIVO;
 
 class LogController : public engine::RefCounted {
 public:
@@ -90,15 +89,10 @@ public:
 
     RechargeSource getRechargeSource() const { return rechargeSource; }
 
-    // Test seam, not owned; null restores the process instance.
-    void setAnalytics(VUVIVO* analytics);
-
 private:
-    VUVIVO* analytics() const;
     // The map under the JSON text when it is an object; empty otherwise.
     static engine::ValueMap parseObject(const std::string& json);
 
     RechargeSource rechargeSource = kNoSource;
     bool operationLogEnabled = false;
-    VUVIVO* analytics_ = nullptr;
 };
