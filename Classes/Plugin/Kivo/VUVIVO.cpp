@@ -195,11 +195,6 @@ std::shared_ptr<ZUBPlatformSDK> VUVIVO::getPlatform() const {
     return platform_;
 }
 
-void VUVIVO::setNewUserTutorialCheck(std::function<bool()> check) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    tutorialCheck_ = std::move(check);
-}
-
 void VUVIVO::setSessionAnalytics(AppseeSDK* appsee) {
     std::lock_guard<std::mutex> lock(mutex_);
     sessionAnalytics_ = appsee;
@@ -211,15 +206,6 @@ AppseeSDK* VUVIVO::sessionAnalytics() const {
         if (sessionAnalytics_ != nullptr) return sessionAnalytics_;
     }
     return AppseeSDK::getInstance().get();
-}
-
-bool VUVIVO::isInNewUserTutorial() const {
-    std::function<bool()> check;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        check = tutorialCheck_;
-    }
-    return check ? check() : NewTutorialConfig::isInNewUserTutorial();
 }
 
 std::string VUVIVO::getLoadingModeText() const {
@@ -460,7 +446,7 @@ void VUVIVO::logNewUserEvent(std::string step) {
     const int count = incrementCounter(step);
     const engine::ValueMap values{{"step", engine::Value(step)}, {"times", engine::Value(count)}};
     logGameEvent(kNewUserEventName, values, std::string(), std::string(), std::string());
-    if (!isInNewUserTutorial()) return;
+    if (!NewTutorialConfig::isInNewUserTutorial()) return;
     if (AppseeSDK* appsee = sessionAnalytics()) {
         appsee->addEvent(step);
         appsee->addEvent(kNewUserEventName, values);

@@ -75,9 +75,6 @@ public:
     // Test seam: replaces the platform object (null: none).
     void setPlatform(std::shared_ptr<ZUBPlatformSDK> platform);
     std::shared_ptr<ZUBPlatformSDK> getPlatform() const;
-    // Test seam: the answer to "is the player in the new-user tutorial"; an
-    // empty function restores the tutorial table's answer.
-    void setNewUserTutorialCheck(std::function<bool()> check);
     // Test seam: the session-analytics bridge told of logins and new-user
     // steps, not owned; null restores the process instance.
     void setSessionAnalytics(AppseeSDK* appsee);
@@ -163,7 +160,6 @@ private:
 
     // Adds one to the integer under the key and flushes; returns the new count.
     int incrementCounter(const std::string& key);
-    bool isInNewUserTutorial() const;
     AppseeSDK* sessionAnalytics() const;
     void recordEvent(LoggedEvent event);
 
@@ -171,7 +167,6 @@ private:
     std::shared_ptr<ZUBPlatformSDK> platform_;
     std::atomic<int> loadingMode_{kLoadingModeLoading};
     bool registered_ = false;
-    std::function<bool()> tutorialCheck_;
     AppseeSDK* sessionAnalytics_ = nullptr;
     // Guards the funnel counters' read-add-write and the event record.
     mutable std::mutex mutex_;
