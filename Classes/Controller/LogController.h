@@ -16,7 +16,6 @@
 #include "base/RefCounted.h"
 #include "base/Value.h"
 
-
 class LogController : public engine::RefCounted {
 public:
     // Where the recharge screen was opened from: small non-negative codes of
