@@ -127,17 +127,11 @@ void ErrorController::onError(const engine::Notice& object) {
 }
 
 void ErrorController::doAlert(const std::string& titleKey, const std::string& text) {
-    if (alertWindow_) {
-        alertWindow_(titleKey, text, BUTTON_KEY_OK);
-        return;
-    }
     engine::Log::info("ErrorController alert %s: %s", titleKey.c_str(), text.c_str());
     if (WindowController* windows = WindowController::getInstance()) {
         windows->showAlertWindow(titleKey, text, nullptr, BUTTON_KEY_OK);
     }
 }
-
-void ErrorController::setAlertWindow(AlertWindow window) { alertWindow_ = std::move(window); }
 
 void ErrorController::onPlayerApplicantMax(const engine::Notice&) { doAlert("W10002", "W30007"); }
 void ErrorController::onAllianceNotExists(const engine::Notice&) { doAlert("W10001", "W30002"); }

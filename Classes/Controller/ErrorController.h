@@ -24,10 +24,6 @@ public:
     // Handler of one error code or notification; the object is the
     // notification's value map, or null.
     using Handler = std::function<void(const engine::Notice& object)>;
-    // The window host's alert: title key, text (a key or a built text),
-    // button key. The button only closes the window.
-    using AlertWindow =
-        std::function<void(const std::string& titleKey, const std::string& text, const std::string& buttonKey)>;
 
     // The process instance (ControllerInstance.h): allocate, construct, init.
     static ErrorController* getInstance();
@@ -43,7 +39,9 @@ public:
 
     // Dispatcher of the server errors.
     void onError(const engine::Notice& object);
-    // One alert with the title key, the text and the closing button.
+    // One alert window with the title key, the text (a key or a built text)
+    // and a button that only closes it; logged, and shown through the window
+    // controller.
     void doAlert(const std::string& titleKey, const std::string& text);
 
     bool hasHandler(int code) const { return handlers_.count(code) != 0; }
@@ -80,10 +78,6 @@ public:
     void onTrainingTrapsInconsistent(const engine::Notice& object);
     void onHealingInconsistent(const engine::Notice& object);
 
-    // Seam for the window host: an empty function restores the default, which
-    // logs the alert and shows it through the window controller.
-    void setAlertWindow(AlertWindow window);
-
     // The time left until endTime (milliseconds, on the server's time base, a
     // part of a second counted as a whole one):
     // "mm:ss", "hh:mm:ss", or the day count and the day word before
@@ -98,6 +92,4 @@ private:
     void onInconsistent(const engine::Notice& object, const char* countKey, const char* idKey, const char* textKey);
 
     std::unordered_map<int, Handler> handlers_;
-    AlertWindow alertWindow_;
-
 };

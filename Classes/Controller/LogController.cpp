@@ -38,9 +38,9 @@ void LogController::start() {
 void LogController::updateLog(float) { doLogConversion(); }
 
 void LogController::doLogConversion() {
-    SFSClient* client = gameServerClient();
+    SFSClient* client = SFSClient::getInstance();
     if (client == nullptr || !client->hasUser()) return;
-    VUVIVO* sdk = analytics();
+    VUVIVO* sdk = VUVIVO::getInstance();
     if (sdk == nullptr) return;
     const engine::ValueMap conversion = parseObject(sdk->getAppsFlyerConversionJSON());
     const engine::ValueMap appOpen = parseObject(sdk->getAppsFlyerAppOpenJSON());
@@ -96,15 +96,5 @@ void LogController::forceLogOperation(const std::string& kind, const std::string
 
 void LogController::logGameEvent(const std::string& name, const engine::ValueMap& values, const std::string& label1,
                                  const std::string& label2, const std::string& label3) {
-    if (VUVIVO* sdk = analytics()) sdk->logGameEvent(name, values, label1, label2, label3);
-}
-
-void LogController::setAnalytics(VUVIVO* sdk) { analytics_ = sdk; }
-
-void LogController::setGameServerClient(SFSClient* client) { client_ = client; }
-
-VUVIVO* LogController::analytics() const { return analytics_ != nullptr ? analytics_ : VUVIVO::getInstance(); }
-
-SFSClient* LogController::gameServerClient() const {
-    return client_ != nullptr ? client_ : SFSClient::getInstance();
+    if (VUVIVO* sdk = VUVIVO::getInstance()) sdk->logGameEvent(name, values, label1, label2, label3);
 }

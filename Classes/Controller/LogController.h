@@ -16,9 +16,6 @@
 #include "base/RefCounted.h"
 #include "base/Value.h"
 
-class SFSClient;
-class VUVIVO;
-
 class LogController : public engine::RefCounted {
 public:
     // Where the recharge screen was opened from: small non-negative codes of
@@ -91,19 +88,10 @@ public:
 
     RechargeSource getRechargeSource() const { return rechargeSource; }
 
-    // Test seams, not owned; null restores the process instance.
-    void setAnalytics(VUVIVO* analytics);
-    void setGameServerClient(SFSClient* client);
-
 private:
-    VUVIVO* analytics() const;
-    SFSClient* gameServerClient() const;
     // The map under the JSON text when it is an object; empty otherwise.
     static engine::ValueMap parseObject(const std::string& json);
 
     RechargeSource rechargeSource = kNoSource;
     bool operationLogEnabled = false;
-    VUVIVO* analytics_ = nullptr;
-    SFSClient* client_ = nullptr;
-
 };

@@ -1,5 +1,6 @@
 #include "Controller/MainController.h"
 
+#include <memory>
 #include <new>
 #include <utility>
 
@@ -51,7 +52,7 @@ void MainController::onSwitchToVillageStartEvent(const engine::Notice& object) {
             afterEventArgs.insert(map->begin(), map->end());
         }
     }
-    if (citySwitch_) citySwitch_();
+    switchRunningSceneToCity();
 }
 
 void MainController::onSwitchToVillageEndEvent(const engine::Notice&) {
@@ -65,32 +66,15 @@ void MainController::onSwitchToVillageEndEvent(const engine::Notice&) {
 }
 
 void MainController::onUserLogin(const engine::Notice&) {
-    NotificationSDK* sdk = notificationSDK();
-    if (sdk == nullptr) return;
+    const std::unique_ptr<NotificationSDK>& sdk = NotificationSDK::getInstance();
+    if (!sdk) return;
     const std::string token = sdk->getToken();
     if (token.empty()) return;
-    SFSClient* client = gameServerClient();
+    SFSClient* client = SFSClient::getInstance();
     if (client == nullptr) return;
     client->send(SFSExtensionRequest(CMD_SNP, engine::ValueMap{{kPushTokenKey, engine::Value(token)}}, false));
 }
 
-void MainController::setCitySwitch(CitySwitch citySwitch) {
-    citySwitch_ = citySwitch ? std::move(citySwitch) : CitySwitch(switchRunningSceneToCity);
-}
-
 void MainController::switchRunningSceneToCity() {
     if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->switchToCityMode();
-}
-
-void MainController::setGameServerClient(SFSClient* client) { client_ = client; }
-
-void MainController::setNotificationSDK(NotificationSDK* sdk) { notificationSDK_ = sdk; }
-
-SFSClient* MainController::gameServerClient() const {
-    return client_ != nullptr ? client_ : SFSClient::getInstance();
-}
-
-NotificationSDK* MainController::notificationSDK() const {
-    if (notificationSDK_ != nullptr) return notificationSDK_;
-    return NotificationSDK::getInstance().get();
 }

@@ -7,22 +7,14 @@
 //
 // Use: post "ui_switch_to_village_start_event" with {"after_event": name, ...}
 
-#include <functional>
 #include <string>
 
 #include "base/RefCounted.h"
 #include "base/Value.h"
 #include "core/Notice.h"
 
-class NotificationSDK;
-class SFSClient;
-
 class MainController : public engine::RefCounted {
 public:
-    // Switches the main scene to the city mode (by default the running main
-    // scene's switchToCityMode; nothing without one).
-    using CitySwitch = std::function<void()>;
-
     // The process instance (ControllerInstance.h): allocate, construct, init.
     static MainController* getInstance();
 
@@ -42,22 +34,10 @@ public:
     const std::string& getAfterEvent() const { return afterEvent; }
     const engine::ValueMap& getAfterEventArgs() const { return afterEventArgs; }
 
-    // Test seam; an empty function restores the default.
-    void setCitySwitch(CitySwitch citySwitch);
-    // Test seams, not owned; null restores the process instance.
-    void setGameServerClient(SFSClient* client);
-    void setNotificationSDK(NotificationSDK* sdk);
-
 private:
+    // The running main scene's switchToCityMode; nothing without one.
     static void switchRunningSceneToCity();
-
-    SFSClient* gameServerClient() const;
-    NotificationSDK* notificationSDK() const;
 
     std::string afterEvent;
     engine::ValueMap afterEventArgs;
-    CitySwitch citySwitch_ = switchRunningSceneToCity;
-    SFSClient* client_ = nullptr;
-    NotificationSDK* notificationSDK_ = nullptr;
-
 };

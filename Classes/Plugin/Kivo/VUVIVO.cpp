@@ -195,11 +195,6 @@ std::shared_ptr<ZUBPlatformSDK> VUVIVO::getPlatform() const {
     return platform_;
 }
 
-void VUVIVO::setNewUserTutorialCheck(std::function<bool()> check) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    tutorialCheck_ = std::move(check);
-}
-
 void VUVIVO::setSessionAnalytics(AppseeSDK* appsee) {
     std::lock_guard<std::mutex> lock(mutex_);
     sessionAnalytics_ = appsee;
@@ -211,28 +206,6 @@ AppseeSDK* VUVIVO::sessionAnalytics() const {
         if (sessionAnalytics_ != nullptr) return sessionAnalytics_;
     }
     return AppseeSDK::getInstance().get();
-}
-
-void VUVIVO::setGameServerClient(SFSClient* client) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    gameServerClient_ = client;
-}
-
-SFSClient* VUVIVO::gameServerClient() const {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (gameServerClient_ != nullptr) return gameServerClient_;
-    }
-    return SFSClient::getInstance();
-}
-
-bool VUVIVO::isInNewUserTutorial() const {
-    std::function<bool()> check;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        check = tutorialCheck_;
-    }
-    return check ? check() : NewTutorialConfig::isInNewUserTutorial();
 }
 
 std::string VUVIVO::getLoadingModeText() const {
@@ -408,7 +381,7 @@ std::string VUVIVO::url_encode(const std::string& text) {
 void VUVIVO::logGameEvent(std::string eventName, const engine::ValueMap& values, std::string cause1,
                           std::string cause2, std::string cause3) {
     if (eventName.empty()) return;
-    SFSClient* client = gameServerClient();
+    SFSClient* client = SFSClient::getInstance();
     if (client != nullptr && client->hasUser()) {
         logGameEventBySFS(std::move(eventName), values, std::move(cause1), std::move(cause2), std::move(cause3));
     } else {
@@ -419,7 +392,7 @@ void VUVIVO::logGameEvent(std::string eventName, const engine::ValueMap& values,
 void VUVIVO::logGameEventBySFS(std::string eventName, const engine::ValueMap& values, std::string cause1,
                                std::string cause2, std::string cause3) {
     const AnalyticsEvent event(eventName, values, cause1, cause2, cause3);
-    if (SFSClient* client = gameServerClient()) {
+    if (SFSClient* client = SFSClient::getInstance()) {
         client->send(SFSExtensionRequest(CMD_GLOG, event.getServerParams(), false));
     }
     recordEvent(LoggedEvent{std::move(eventName), values, std::move(cause1), std::move(cause2), std::move(cause3)});
@@ -473,7 +446,7 @@ void VUVIVO::logNewUserEvent(std::string step) {
     const int count = incrementCounter(step);
     const engine::ValueMap values{{"step", engine::Value(step)}, {"times", engine::Value(count)}};
     logGameEvent(kNewUserEventName, values, std::string(), std::string(), std::string());
-    if (!isInNewUserTutorial()) return;
+    if (!NewTutorialConfig::isInNewUserTutorial()) return;
     if (AppseeSDK* appsee = sessionAnalytics()) {
         appsee->addEvent(step);
         appsee->addEvent(kNewUserEventName, values);

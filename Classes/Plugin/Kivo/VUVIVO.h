@@ -25,7 +25,6 @@
 
 class AppseeSDK;
 class GiftBagData;
-class SFSClient;
 class ZUBPlatformSDK;
 
 class VUVIVO : public engine::RefCounted {
@@ -76,15 +75,9 @@ public:
     // Test seam: replaces the platform object (null: none).
     void setPlatform(std::shared_ptr<ZUBPlatformSDK> platform);
     std::shared_ptr<ZUBPlatformSDK> getPlatform() const;
-    // Test seam: the answer to "is the player in the new-user tutorial"; an
-    // empty function restores the tutorial table's answer.
-    void setNewUserTutorialCheck(std::function<bool()> check);
     // Test seam: the session-analytics bridge told of logins and new-user
     // steps, not owned; null restores the process instance.
     void setSessionAnalytics(AppseeSDK* appsee);
-    // Test seam: the game-server client that carries "glog", not owned; null
-    // restores the process instance.
-    void setGameServerClient(SFSClient* client);
 
     int getLoadingMode() const { return loadingMode_.load(); }
     // "loading", "home", "reconnect", "auto_retry", "auto_reconnect", else "".
@@ -167,18 +160,14 @@ private:
 
     // Adds one to the integer under the key and flushes; returns the new count.
     int incrementCounter(const std::string& key);
-    bool isInNewUserTutorial() const;
     AppseeSDK* sessionAnalytics() const;
-    SFSClient* gameServerClient() const;
     void recordEvent(LoggedEvent event);
 
     mutable std::mutex platformMutex_;
     std::shared_ptr<ZUBPlatformSDK> platform_;
     std::atomic<int> loadingMode_{kLoadingModeLoading};
     bool registered_ = false;
-    std::function<bool()> tutorialCheck_;
     AppseeSDK* sessionAnalytics_ = nullptr;
-    SFSClient* gameServerClient_ = nullptr;
     // Guards the funnel counters' read-add-write and the event record.
     mutable std::mutex mutex_;
     std::deque<LoggedEvent> recentEvents_;

@@ -1,5 +1,6 @@
 // Server errors and refused actions turned into alerts: the code table, the
-// general alert, the troop shortfalls and the ban.
+// general alert, the troop shortfalls and the ban. The alerts are the real
+// windows stacked on the window controller's popup host.
 #include "Controller/ErrorController.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "../Config/TableDatabaseFile.h"
+#include "AlertWindows.h"
 #include "Config/LanguageConfig.h"
 #include "Constants/ControllerConstants.h"
 #include "Constants/ResponseConstants.h"
@@ -20,23 +22,17 @@
 
 namespace {
 
-struct Alert {
-    std::string title;
-    std::string text;
-    std::string button;
-};
-
 class ErrorControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) + "/errors/en.properties");
         controller = new ErrorController();
         controller->init();
-        controller->setAlertWindow([this](const std::string& title, const std::string& text,
-                                          const std::string& button) { alerts.push_back({title, text, button}); });
+        alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
     }
     void TearDown() override {
         if (controller != nullptr) controller->release();
+        alerts.detach();
     }
 
     static void post(const std::string& name, engine::ValueMap map) {
@@ -47,7 +43,7 @@ protected:
     }
 
     ErrorController* controller = nullptr;
-    std::vector<Alert> alerts;
+    AlertList alerts;
 };
 
 TEST_F(ErrorControllerTest, EachServerCodeShowsItsAlert) {
@@ -72,9 +68,9 @@ TEST_F(ErrorControllerTest, EachServerCodeShowsItsAlert) {
         alerts.clear();
         postServerError(c.code);
         ASSERT_EQ(alerts.size(), 1u);
-        EXPECT_EQ(alerts[0].title, c.title);
-        EXPECT_EQ(alerts[0].text, c.text);
-        EXPECT_EQ(alerts[0].button, "B100033");
+        EXPECT_EQ(alerts[0].titleKey, c.title);
+        EXPECT_EQ(alerts[0].message, c.text);
+        EXPECT_EQ(alerts[0].buttonKey, "B100033");
     }
     // The ban (94) reads its data: the table holds 28 codes in all.
     for (const Case& c : cases) EXPECT_TRUE(controller->hasHandler(c.code));
@@ -84,17 +80,22 @@ TEST_F(ErrorControllerTest, EachServerCodeShowsItsAlert) {
 TEST_F(ErrorControllerTest, StaleDataErrorsAreDispatchedTheSameWay) {
     post(USER_DATA_ERROR, engine::ValueMap{{"response_c", 72}});
     ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0].title, "W500000");
-    EXPECT_EQ(alerts[0].text, "W500001");
+    EXPECT_EQ(alerts[0].titleKey, "W500000");
+    EXPECT_EQ(alerts[0].message, "W500001");
+    // Its button only closes it.
+    EXPECT_FALSE(alerts[0].action);
+    EXPECT_FALSE(alerts[0].raw);
+    ASSERT_TRUE(alerts.pressTop());
+    EXPECT_TRUE(alerts.empty());
 }
 
 TEST_F(ErrorControllerTest, AnUnknownCodeShowsTheGeneralAlertWithTheCode) {
     postServerError(12345);
     postServerError("-7");  // the code is the integer value of whatever the server sent
     ASSERT_EQ(alerts.size(), 2u);
-    EXPECT_EQ(alerts[0].title, "W10011");
-    EXPECT_EQ(alerts[0].text, "Unknown error 12345");
-    EXPECT_EQ(alerts[1].text, "Unknown error -7");
+    EXPECT_EQ(alerts[0].titleKey, "W10011");
+    EXPECT_EQ(alerts[0].message, "Unknown error 12345");
+    EXPECT_EQ(alerts[1].message, "Unknown error -7");
 }
 
 TEST_F(ErrorControllerTest, AnErrorWithoutACodeShowsNothing) {
@@ -123,8 +124,8 @@ TEST_F(ErrorControllerTest, RefusedWorldActionsShowTheirFixedAlerts) {
         alerts.clear();
         engine::NotificationCenter::getInstance().postNotification(c.name);
         ASSERT_EQ(alerts.size(), 1u);
-        EXPECT_EQ(alerts[0].title, c.title);
-        EXPECT_EQ(alerts[0].text, c.text);
+        EXPECT_EQ(alerts[0].titleKey, c.title);
+        EXPECT_EQ(alerts[0].message, c.text);
     }
 }
 
@@ -143,11 +144,11 @@ TEST_F(ErrorControllerTest, TroopShortfallsNameTheGroupedCountAndTheKind) {
     // Missing keys count as 0; a kind without a description has no name.
     post(UI_TRAINING_SOLDIER_INCONSISTENT, {});
     ASSERT_EQ(alerts.size(), 4u);
-    for (const Alert& alert : alerts) EXPECT_EQ(alert.title, "W10000");
-    EXPECT_EQ(alerts[0].text, "1,234,567 trained of Infantry");
-    EXPECT_EQ(alerts[1].text, "999 built of Infantry");
-    EXPECT_EQ(alerts[2].text, "1,000 healed");
-    EXPECT_EQ(alerts[3].text, "0 trained of ");
+    for (const AlertWindows::Shown& alert : alerts.all()) EXPECT_EQ(alert.titleKey, "W10000");
+    EXPECT_EQ(alerts[0].message, "1,234,567 trained of Infantry");
+    EXPECT_EQ(alerts[1].message, "999 built of Infantry");
+    EXPECT_EQ(alerts[2].message, "1,000 healed");
+    EXPECT_EQ(alerts[3].message, "0 trained of ");
 }
 
 TEST_F(ErrorControllerTest, TroopShortfallsWithoutAnObjectShowNothing) {
@@ -185,8 +186,8 @@ TEST_F(ErrorControllerTest, ABanShowsTheTimeLeft) {
         else data["reason"] = engine::Value("x");
         post(LOGIC_ERROR_MESSAGE, {{"response_c", 94}, {"error_data", engine::Value(data)}});
         ASSERT_EQ(alerts.size(), 1u);
-        EXPECT_EQ(alerts[0].title, "W10000");
-        EXPECT_EQ(alerts[0].text, std::string("Banned for ") + c.shown);
+        EXPECT_EQ(alerts[0].titleKey, "W10000");
+        EXPECT_EQ(alerts[0].message, std::string("Banned for ") + c.shown);
     }
 }
 

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "../Plugin/Kivo/SdkFacadeFixture.h"
 #include "../Plugin/RecordingPlatformClient.h"
 #include "Plugin/DeviceUtil.h"
+#include "Plugin/SFSClient.h"
 #include "core/Clock.h"
 #include "core/Director.h"
 
@@ -19,16 +21,20 @@ class LogControllerTest : public SdkFacadeFixture {
 protected:
     void SetUp() override {
         SdkFacadeFixture::SetUp();
-        sdk->clearRecentEvents();
+        // The reports go to the process facade: on the fake platform here.
+        facade = VUVIVO::getInstance();
+        hostPlatform = facade->getPlatform();
+        facade->setPlatform(fake);
+        facade->clearRecentEvents();
         logs = new LogController();
         logs->init();
-        logs->setAnalytics(sdk);
-        logs->setGameServerClient(&client);
-        client.setPlatformClient(&transport);
+        SFSClient::getInstance()->setPlatformClient(&transport);
     }
     void TearDown() override {
         logs->release();
-        client.setPlatformClient(nullptr);
+        SFSClient::getInstance()->setPlatformClient(nullptr);
+        facade->clearRecentEvents();
+        facade->setPlatform(hostPlatform);
         SdkFacadeFixture::TearDown();
     }
 
@@ -46,20 +52,22 @@ protected:
     static void advance(float seconds) { engine::Director::getInstance().step(seconds); }
 
     RecordingPlatformClient transport;
+    VUVIVO* facade = nullptr;
+    std::shared_ptr<ZUBPlatformSDK> hostPlatform;
     LogController* logs = nullptr;
 };
 
 TEST_F(LogControllerTest, AGiftListReportsOnlyWithARememberedSource) {
     logs->logRecharge(std::vector<int>{101, 102});
-    EXPECT_TRUE(sdk->getRecentEvents().empty());
+    EXPECT_TRUE(facade->getRecentEvents().empty());
 
     logs->logRecharge(static_cast<LogController::RechargeSource>(1));
     logs->logRecharge(static_cast<LogController::RechargeSource>(3));  // overwrites the first
-    EXPECT_TRUE(sdk->getRecentEvents().empty());
+    EXPECT_TRUE(facade->getRecentEvents().empty());
     logs->logRecharge(std::vector<int>{101, 102});
     logs->logRecharge(std::vector<int>{103});  // the source was used up
 
-    const auto events = sdk->getRecentEvents();
+    const auto events = facade->getRecentEvents();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].name, "open_recharge");
     EXPECT_EQ(events[0].values.at("gift_id").asString(), "[101,102]");
@@ -74,7 +82,7 @@ TEST_F(LogControllerTest, DirectRechargeReportsCarryTheGiftIdsAsIntegers) {
     logs->logRecharge(source, 7);
     logs->logRecharge(source, engine::ValueVector{engine::Value("101"), engine::Value(102.0)});
     logs->logRecharge(source, engine::ValueVector());
-    const auto events = sdk->getRecentEvents();
+    const auto events = facade->getRecentEvents();
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].values.at("gift_id").asString(), "[7]");
     EXPECT_EQ(events[1].values.at("gift_id").asString(), "[101,102]");
@@ -84,12 +92,12 @@ TEST_F(LogControllerTest, DirectRechargeReportsCarryTheGiftIdsAsIntegers) {
 
 TEST_F(LogControllerTest, OperationsWaitForTheServerSwitchUnlessForced) {
     logs->logOperation(LogController::kOperationWorld, "", "");
-    EXPECT_TRUE(sdk->getRecentEvents().empty());
+    EXPECT_TRUE(facade->getRecentEvents().empty());
     logs->forceLogOperation(LogController::kOperationExitGame, "", "");
     logs->setOperationLogEnabled(true);
     logs->logOperation(LogController::kOperationHero, "a", "b");
 
-    const auto events = sdk->getRecentEvents();
+    const auto events = facade->getRecentEvents();
     ASSERT_EQ(events.size(), 2u);
     const auto& device = DeviceUtil::getInstance();
     const std::string uid = device ? device->getDeviceUID() : std::string();
@@ -103,7 +111,7 @@ TEST_F(LogControllerTest, OperationsWaitForTheServerSwitchUnlessForced) {
 
 TEST_F(LogControllerTest, GameEventsAreForwardedUnchanged) {
     logs->logGameEvent("enter_shop", {{"k", 1}}, "x", "y", "z");
-    const auto events = sdk->getRecentEvents();
+    const auto events = facade->getRecentEvents();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].name, "enter_shop");
     EXPECT_EQ(events[0].values.at("k").asInt(), 1);

@@ -3,6 +3,7 @@
 #include "Controller/TaskController.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "../Plugin/Kivo/FakePlatformSDK.h"
@@ -88,21 +89,24 @@ TEST_F(TaskControllerTest, OpeningClosesTheOtherScreensAndAnOpenEntranceIsRefres
 }
 
 TEST_F(TaskControllerTest, AnOpeningIsLoggedAsTheTaskOperationAndARefreshIsNot) {
-    VUVIVO* analytics = new VUVIVO();
-    analytics->init();
+    VUVIVO* analytics = VUVIVO::getInstance();
+    const std::shared_ptr<ZUBPlatformSDK> hostPlatform = analytics->getPlatform();
     analytics->setPlatform(std::make_shared<FakePlatformSDK>());
+    analytics->clearRecentEvents();
     LogController* log = LogController::getInstance();
-    log->setAnalytics(analytics);
     log->setOperationLogEnabled(true);
     TaskController::getInstance()->openTaskEntranceLayer();
     step();
     TaskController::getInstance()->openTaskEntranceLayer();
-    const auto events = analytics->getRecentEvents();
+    // The process facade also hears the scene's entry ("loading"): only the operations count.
+    std::vector<VUVIVO::LoggedEvent> events;
+    for (const VUVIVO::LoggedEvent& event : analytics->getRecentEvents()) {
+        if (event.name == "operation") events.push_back(event);
+    }
     log->setOperationLogEnabled(false);
-    log->setAnalytics(nullptr);
-    analytics->release();
+    analytics->clearRecentEvents();
+    analytics->setPlatform(hostPlatform);
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].name, "operation");
     EXPECT_EQ(events[0].cause1, "task");
     EXPECT_EQ(events[0].cause2, "");
     EXPECT_EQ(events[0].cause3, "");

@@ -1,7 +1,8 @@
 #pragma once
 // Shared set-up of the facade's tests: a facade of the test's own on a fake
 // platform, the scripted HTTP transport in place of the network, and the
-// global settings of the test build.
+// global settings of the test build. Game events go through the process's
+// game-server client, as in the game.
 
 #include <gtest/gtest.h>
 
@@ -32,8 +33,6 @@ protected:
         sdk = new VUVIVO();
         sdk->init();
         sdk->setPlatform(fake);
-        // A client of the test's own: the process client stays unmade.
-        sdk->setGameServerClient(&client);
         http = std::make_shared<engine::ScriptedHttpTransport>();
         engine::HttpClient::getInstance()->setTransport(http);
         engine::FileUtils::getInstance().setSearchPaths({settingsDir("test")});
@@ -67,7 +66,6 @@ protected:
         }
     }
 
-    SFSClient client;
     std::shared_ptr<FakePlatformSDK> fake;
     std::shared_ptr<engine::ScriptedHttpTransport> http;
     VUVIVO* sdk = nullptr;

@@ -2,15 +2,20 @@
 // funnels with their counters, confirmed purchases and "game_log".
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "../../Config/TableRows.h"
 #include "../RecordingPlatformClient.h"
+#include "Config/Tutorial/NewTutorialConfig.h"
 #include "Constants/AppConstants.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/SdkConstants.h"
+#include "Data/GameUser.h"
 #include "Data/GlobalData.h"
+#include "Data/Hero/General.h"
 #include "Plugin/AppseeSDK.h"
 #include "Plugin/DeviceUtil.h"
 #include "SdkFacadeFixture.h"
@@ -21,14 +26,16 @@ namespace {
 class VUVIVOAnalyticsTest : public SdkFacadeFixture {
 protected:
     void TearDown() override {
-        client.setPlatformClient(nullptr);
+        GameUser::getInstance()->setGeneral(nullptr);
+        NewTutorialConfig::clearNewTutorialConfigs();
+        SFSClient::getInstance()->setPlatformClient(nullptr);
         SdkFacadeFixture::TearDown();
     }
 
     void logIn() {
         transport.connected = true;
         transport.user = true;
-        client.setPlatformClient(&transport);
+        SFSClient::getInstance()->setPlatformClient(&transport);
     }
 
     RecordingPlatformClient transport;
@@ -190,7 +197,12 @@ TEST_F(VUVIVOAnalyticsTest, CountsFromSeveralThreadsAreNotLost) {
 TEST_F(VUVIVOAnalyticsTest, NewUserStepsAreCountedUnderTheirOwnName) {
     RecordingAppsee appsee;
     sdk->setSessionAnalytics(&appsee);
-    sdk->setNewUserTutorialCheck([] { return false; });
+    // A new-user step is left, but the lord is past the tutorial's levels.
+    NewTutorialConfig::loadNewTutorialConfigFromTable(tableOfRows({{{"id", engine::Value("1000")}}}));
+    auto lord = std::make_shared<General>();
+    lord->setLevel(3);
+    GameUser::getInstance()->setGeneral(lord);
+    ASSERT_FALSE(NewTutorialConfig::isInNewUserTutorial());
     sdk->logNewUserEvent("tutorial_3");
     sdk->logNewUserEvent("tutorial_3");
     EXPECT_EQ(storedCount("tutorial_3"), 2);
@@ -203,7 +215,8 @@ TEST_F(VUVIVOAnalyticsTest, NewUserStepsAreCountedUnderTheirOwnName) {
     EXPECT_EQ(values[1], "2");
     EXPECT_EQ(bodies[1].at("cause1").asString(), "");
 
-    sdk->setNewUserTutorialCheck([] { return true; });
+    lord->setLevel(1);
+    ASSERT_TRUE(NewTutorialConfig::isInNewUserTutorial());
     sdk->logNewUserEvent("tutorial_4");
     EXPECT_EQ(storedCount("tutorial_4"), 1);
     EXPECT_EQ(http->requestCount(), 3u);

@@ -124,6 +124,11 @@ private:
 class SceneStage : public ::testing::Test {
 protected:
     void SetUp() override {
+        prepareStage();
+        runScene();
+    }
+    // The view, clock, tutorial and city of the stage, with no scene yet.
+    void prepareStage() {
         engine::Clock::useManualClock(kClockStart);
         view = engine::GlView::create("scene", kViewWidth, kViewHeight);
         view->setDesignResolutionSize(kViewWidth, kViewHeight, engine::ResolutionPolicy::FixedWidth);
@@ -131,6 +136,9 @@ protected:
         TutorialUIManager::getInstance()->reset();
         GameUser::getInstance()->getVillage()->fromValueMap({{"x", engine::Value(120)}, {"y", engine::Value(340)}});
         GameUser::getInstance()->setWorldServerId(7);
+    }
+    // Makes the main scene and runs it.
+    void runScene() {
         scene = MainScene::create();
         ASSERT_NE(scene, nullptr);
         director().runWithScene(scene);
