@@ -550,7 +550,7 @@ bool SceneSession::allianceCommentBoard(NewAllianceListItemWidget* row) {
     const bool shown = waitFor(
         [&] {
             board = screenAt<NewAllianceCommentLayer>(scene_, screen_tag::kNewAllianceCommentLayer);
-            list = board != nullptr && !board->isRequesting() ? board->getListLayer() : nullptr;
+            list = board != nullptr && !board->isWaiting() ? board->getListLayer() : nullptr;
             if (list == nullptr || list->getComments().empty()) return false;
             return std::all_of(list->getComments().begin(), list->getComments().end(),
                                [](const auto& comment) { return comment->getMessageSize().height > 0; });

@@ -240,11 +240,11 @@ MailOverviewLayer* SceneSession::openMailList(int type) {
     waitForPush(
         [&] {
             list = screenAt<MailOverviewLayer>(scene_, screen_tag::kMailOverviewLayer);
-            return list != nullptr && list->isVisible() && !list->isRequesting() && list->getTableViewLayer() != nullptr;
+            return list != nullptr && list->isVisible() && !list->isWaiting() && list->getTableViewLayer() != nullptr;
         },
         kAnswerSeconds);
     frames(5);
-    return list != nullptr && !list->isRequesting() && list->getTableViewLayer() != nullptr ? list : nullptr;
+    return list != nullptr && !list->isWaiting() && list->getTableViewLayer() != nullptr ? list : nullptr;
 }
 
 bool SceneSession::mailCategories() {
@@ -456,7 +456,7 @@ bool SceneSession::mailGatherReport() {
     const bool shown = waitForPush(
         [&] {
             gather = screenAt<MailReportResourceGatherLayer>(scene_, screen_tag::kMailReportResourceGatherLayer);
-            return gather != nullptr && gather->isVisible() && !gather->isRequesting() && gather->getInfoLayer() != nullptr;
+            return gather != nullptr && gather->isVisible() && !gather->isWaiting() && gather->getInfoLayer() != nullptr;
         },
         kAnswerSeconds);
     frames(10);
@@ -746,8 +746,8 @@ bool SceneSession::dailyTaskDoneAndClaimed() {
     const bool done = waitForPush(
         [&] {
             tasks = screenAt<TickTaskLayer>(scene_, screen_tag::kTickTaskLayer);
-            return tasks != nullptr && tasks->isVisible() && !tasks->isRequesting() && tasks->getListLayer() != nullptr &&
-                   !tasks->getListLayer()->isRequesting() && status(kDoneTask) == 2;
+            return tasks != nullptr && tasks->isVisible() && !tasks->isWaiting() && tasks->getListLayer() != nullptr &&
+                   !tasks->getListLayer()->isWaiting() && status(kDoneTask) == 2;
         },
         kTaskSeconds);
     frames(10);
@@ -778,7 +778,7 @@ bool SceneSession::dailyTaskDoneAndClaimed() {
     }
     const engine::ValueMap reward = store->getDailyQuest(kDoneTask)->getReward();
     tapOn(claim);
-    const bool waited = RequestingSprite::hasRequestingSprite(claim) || list->isRequesting();
+    const bool waited = RequestingSprite::hasRequestingSprite(claim) || list->isWaiting();
     const bool claimed = waitForPush([&] { return store->getDailyQuest(kDoneTask) == nullptr; }, kAnswerSeconds);
     frames(10);
     ok &= record("daily-task-claimed", claimed,
@@ -864,7 +864,7 @@ bool SceneSession::eventScreens() {
     const bool listed = waitForPush(
         [&] {
             history = event->getHistoryView();
-            return history != nullptr && history->isVisible() && !history->isRequesting() && history->getTable() != nullptr &&
+            return history != nullptr && history->isVisible() && !history->isWaiting() && history->getTable() != nullptr &&
                    !history->getTable()->getRows().empty();
         },
         kAnswerSeconds);

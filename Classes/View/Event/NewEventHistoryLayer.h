@@ -120,7 +120,7 @@ public:
     void refreshView();
     void initTableView();
 
-    bool isRequesting() const { return wait.isWaiting(); }
+    bool isWaiting() const { return wait.isWaiting(); }
     engine::Sprite* getSpinner() const { return wait.getSpinner(); }
     NewEventHistoryTableViewLayer* getTable() const { return table; }
 

@@ -60,7 +60,7 @@ public:
     engine::Widget* getResourceTab(ResourceType type) const;
     engine::Sprite* getLoadingSprite() const { return wait.getSpinner(); }
     engine::ColorLayer* getMaskLayer() const { return maskLayer; }
-    bool isRequesting() const { return wait.isWaiting(); }
+    bool isWaiting() const { return wait.isWaiting(); }
     bool isResourceLoaded() const { return resourceLoaded; }
 
 protected:

@@ -80,7 +80,7 @@ public:
     bool isAllChecked() const;
     void addCheckedMailId(int id);
     void removeCheckedMailId(int id);
-    bool isRequesting() const { return listWait.isWaiting(); }
+    bool isWaiting() const { return listWait.isWaiting(); }
     engine::Widget* getMainLayout() const { return mainLayout; }
     engine::Widget* getEmptyNotice() const { return emptyNotice; }
     engine::ColorLayer* getDimLayer() const { return dimLayer; }

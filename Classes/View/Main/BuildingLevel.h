@@ -24,6 +24,7 @@ public:
     // Autoreleased; null when init fails.
     static BuildingLevel* create(int level, bool canUpgrade);
 
+    using engine::Node::init;
     bool init(int level, bool canUpgrade);
     ~BuildingLevel() override;
 

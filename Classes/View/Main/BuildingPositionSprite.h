@@ -27,6 +27,7 @@ public:
     // Autoreleased; null when the lot's picture frame is missing.
     static BuildingPositionSprite* create(const std::shared_ptr<BuildingPosition>& lot);
 
+    using engine::Sprite::init;
     bool init(const std::shared_ptr<BuildingPosition>& lot);
     ~BuildingPositionSprite() override;
 

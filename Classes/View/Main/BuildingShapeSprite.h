@@ -38,6 +38,7 @@ public:
     // Autoreleased; null when the piece's picture frame is missing.
     static BuildingShapeSprite* create(const std::shared_ptr<BuildingShapeDesc>& shape, engine::Node* overlay);
 
+    using engine::Sprite::init;
     bool init(const std::shared_ptr<BuildingShapeDesc>& shape, engine::Node* overlay);
     ~BuildingShapeSprite() override;
 

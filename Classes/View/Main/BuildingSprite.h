@@ -52,6 +52,7 @@ public:
     // Autoreleased; null when the building's lot is missing.
     static BuildingSprite* create(const std::shared_ptr<Building>& building, engine::Node* overlay, bool loaded);
 
+    using engine::Sprite::init;
     bool init(const std::shared_ptr<Building>& building, engine::Node* overlay, bool loaded);
     ~BuildingSprite() override;
 

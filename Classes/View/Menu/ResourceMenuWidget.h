@@ -66,6 +66,7 @@ public:
     double getShownGems() const { return shownGems; }
     int getFrameCounter() const { return frameCounter; }
 
+    using UIWidget::init;
     // Stores the counters, refreshes once, observes and schedules (nothing of
     // that for an empty list); false only when the widget's own init fails.
     bool init(const std::vector<Counter>& counters, engine::Widget* gemPanel, engine::Text* gemText);

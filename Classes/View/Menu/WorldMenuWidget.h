@@ -55,6 +55,7 @@ public:
     static WorldMenuWidget* create(bool serverMap);
     ~WorldMenuWidget() override;
 
+    using UIWidget::init;
     bool init(bool serverMap);
 
     // Follows the main scene's mode; nothing without a main scene.

@@ -39,6 +39,7 @@ public:
     static RechargeBagItemsWidget* create(const engine::Size& size);
     ~RechargeBagItemsWidget() override;
 
+    using UIWidget::init;
     virtual bool init(const engine::Size& size);
     void updateBagItems(const std::vector<ItemInfo>& lines);
     void setScrollEnabled(bool enabled);

@@ -49,6 +49,7 @@ public:
     };
 
     static SettingListLayer* create(float bannerHeight);
+    using ScrollLayer::init;
     bool init(float bannerHeight);
     bool onClick(engine::Touch* touch) override;
 

@@ -61,7 +61,7 @@ public:
     void schedulePerSecond();
 
     int getKind() const { return kind; }
-    bool isRequesting() const { return wait.isWaiting(); }
+    bool isWaiting() const { return wait.isWaiting(); }
     engine::Sprite* getSpinner() const { return wait.getSpinner(); }
     TickTaskListLayer* getListLayer() const { return listLayer; }
     engine::Widget* getTitleBar() const { return titleBar; }

@@ -107,7 +107,7 @@ public:
     void onTickTaskListUpdated(const engine::Notice& sender);
 
     int getKind() const { return kind; }
-    bool isRequesting() const { return requesting; }
+    bool isWaiting() const { return requesting; }
     int getRowsInUse() const { return rowsInUse; }
     engine::Widget* getRow(int index) const;
     const std::vector<engine::Widget*>& getRewardPanels() const { return rewardPanels; }

@@ -66,6 +66,7 @@ public:
     static constexpr int kSlots = 5;
 
     static ItemSlotsWidget* create(const std::string& itemLayout);
+    using UIWidget::init;
     bool init(const std::string& itemLayout);
 
     void updateItems();

@@ -46,6 +46,7 @@ public:
 
     ~RequestingSprite() override;
 
+    using engine::Sprite::init;
     bool init(std::string successName, std::string successRepostName, std::string errorName,
               std::string errorRepostName, std::string timeoutName, engine::Node* waitNode);
     void onResponseSuccess(const engine::Notice& object);

@@ -63,6 +63,7 @@ public:
                                     engine::Widget* container);
     ~TextFieldWrapper() override;
 
+    using TextInputWrapper::init;
     bool init(engine::TextField* field, engine::ScrollView* scrollView, engine::Widget* container);
 
     void setTouchEnabled(bool enabled);
@@ -100,6 +101,7 @@ public:
     static InputWidgetWrapper* create(engine::TextField* field, int maxLength);
     ~InputWidgetWrapper() override;
 
+    using TextInputWrapper::init;
     bool init(engine::TextField* field, engine::ScrollView* scrollView, engine::Widget* container);
     bool init(engine::TextField* field, int maxLength);
 

@@ -59,6 +59,7 @@ public:
     // Null when the base widget or the layout cannot be made.
     static LordManageWindowWidget* create(std::string targetId);
     ~LordManageWindowWidget() override;
+    using AbstractWindowWidget::init;
     bool init(std::string targetId);
 
     // True for a tap on the block button (after its action) or the close picture.

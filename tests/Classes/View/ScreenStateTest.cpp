@@ -181,7 +181,7 @@ TEST_F(ScreenState, ScreensStartWithTheValuesTheirRulesExpect) {
 
     auto* overview = MailOverviewLayer::create();
     EXPECT_EQ(overview->getMode(), MailOverviewBaseLayer::BROWSE);
-    EXPECT_FALSE(overview->isRequesting());
+    EXPECT_FALSE(overview->isWaiting());
     EXPECT_EQ(MailReplyOverviewLayer::create()->getMode(), MailOverviewBaseLayer::BROWSE);
 }
 

@@ -84,7 +84,7 @@ protected:
         BuildingTradeHallLayer* hall = openCityScreen<BuildingTradeHallLayer>(
             road::replaced(road::fixture("alliance_caravan/city.json"), "\"@RH@\"", answer), 13);
         if (hall == nullptr) return nullptr;
-        EXPECT_TRUE(pumpUntil([&] { return hall->getMembers().size() == 1 && !hall->isRequesting(); }))
+        EXPECT_TRUE(pumpUntil([&] { return hall->getMembers().size() == 1 && !hall->isWaiting(); }))
             << HostControl::posted();
         engine::Widget* row = memberRow(hall);
         EXPECT_NE(row, nullptr);

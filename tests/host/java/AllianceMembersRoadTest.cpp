@@ -206,7 +206,7 @@ TEST_P(AllianceMembersRoadTest, TheLeadershipIsHandedOverByTheTypedNickname) {
     ASSERT_NE(layer, nullptr);
     layer->updateMembers("a1");
     scene->showAllianceManageTransferLayer();
-    ASSERT_TRUE(pumpUntil([&] { return !layer->isRequesting(); })) << HostControl::posted();
+    ASSERT_TRUE(pumpUntil([&] { return !layer->isWaiting(); })) << HostControl::posted();
     AllianceManageTransferMemberList* list = layer->getList();
     std::vector<std::string> listed;
     for (const auto& row : list->getRows()) listed.push_back(row.memberId);
@@ -233,7 +233,7 @@ TEST_P(AllianceMembersRoadTest, TheLeadershipIsHandedOverByTheTypedNickname) {
     ASSERT_NO_FATAL_FAILURE(handOverToBob(" bob "));
     ASSERT_TRUE(pumpUntil([&] { return received("atl").size() == 1u; })) << HostControl::posted();
     EXPECT_EQ(received("atl")[0].at("target_id").asString(), "lord-1");
-    ASSERT_NO_FATAL_FAILURE(endOfWait(GetParam(), [&] { return !list->isRequesting(); },
+    ASSERT_NO_FATAL_FAILURE(endOfWait(GetParam(), [&] { return !list->isWaiting(); },
                                       [] { passTime(std::chrono::seconds(30)); }));
     if (GetParam() == Answer::Accepted) {
         ASSERT_TRUE(pumpUntil([&] {

@@ -95,9 +95,9 @@ TEST_P(AllianceWarDetailRoadTest, TheMarchesWaitEndsOnItsAnswer) {
     AllianceWarDetailTableViewLayer* table = detail->getTable();
     // Before the pump brings the answer in: a quick answer may end the wait
     // in the frames that deliver the request.
-    EXPECT_TRUE(table->isRequesting());
+    EXPECT_TRUE(table->isWaiting());
     ASSERT_TRUE(pumpUntil([&] { return received("gawd").size() == 1u; })) << HostControl::posted();
-    ASSERT_NO_FATAL_FAILURE(endOfWait(GetParam(), [&] { return !table->isRequesting(); },
+    ASSERT_NO_FATAL_FAILURE(endOfWait(GetParam(), [&] { return !table->isWaiting(); },
                                       [] { passTime(std::chrono::seconds(30)); }));
     EXPECT_EQ(table->getSpinner(), nullptr);
     EXPECT_FALSE(table->getMask()->isVisible());
@@ -111,7 +111,7 @@ TEST_P(AllianceWarDetailRoadTest, ALockedPlaceIsUnlockedForTheAlliance) {
     ASSERT_NE(detail, nullptr);
     detail->updateWarDetail(kWar);
     scene->showNewAllianceWarDetailLayer();
-    ASSERT_TRUE(pumpUntil([&] { return detail->getTable() != nullptr && !detail->getTable()->isRequesting(); }))
+    ASSERT_TRUE(pumpUntil([&] { return detail->getTable() != nullptr && !detail->getTable()->isWaiting(); }))
         << HostControl::posted();
     ASSERT_EQ(received("gawd").size(), 1u);
     EXPECT_EQ(received("gawd")[0].at("warid").asInt(), kWar);

@@ -130,7 +130,7 @@ TEST_F(MailReportsRoadTest, ABattleReportOpensFromItsListAndEveryDetailWaitEnds)
     ASSERT_NO_FATAL_FAILURE(tapOn(mail->getList()->getRow(kMailTypeBattleReport), NewMailListLayer::Names::kTapArea));
     auto* list = dynamic_cast<MailOverviewLayer*>(scene->getChildByTag(screen_tag::kMailOverviewLayer));
     ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return !list->isRequesting() && rowOf(list, 212) != nullptr; })) << HostControl::posted();
+    ASSERT_TRUE(pumpUntil([&] { return !list->isWaiting() && rowOf(list, 212) != nullptr; })) << HostControl::posted();
     ASSERT_NO_FATAL_FAILURE(tapOn(rowOf(list, 212)->getLetterView()));
     ASSERT_NE(report(), nullptr);
     ASSERT_TRUE(pumpUntil([&] { return report()->getInfoLayer() != nullptr; })) << "the sheets come in";
@@ -203,7 +203,7 @@ TEST_F(MailReportsRoadTest, TheGatherPageAsksForItsFirstPageAndEveryWaitEnds) {
         ++sent;
         EXPECT_EQ(received("glbnt").back().at("type").asInt(), 7);
         EXPECT_EQ(received("glbnt").back().at("last_mail_id").asInt(), 0);
-        ASSERT_NO_FATAL_FAILURE(endOfWait(c.kind, [&] { return !screen->isRequesting(); },
+        ASSERT_NO_FATAL_FAILURE(endOfWait(c.kind, [&] { return !screen->isWaiting(); },
                                           [] { passTime(std::chrono::seconds(30)); }));
         EXPECT_EQ(screen->getSpinner(), nullptr);
         EXPECT_FALSE(screen->getOverlay()->isVisible());
@@ -225,7 +225,7 @@ TEST_F(MailReportsRoadTest, AnOfficialCompensationMailIsClaimedOnceAndEveryClaim
     ASSERT_NO_FATAL_FAILURE(tapOn(mail->getList()->getRow(kMailTypeOfficial), NewMailListLayer::Names::kTapArea));
     auto* list = dynamic_cast<MailOverviewLayer*>(scene->getChildByTag(screen_tag::kMailOverviewLayer));
     ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return !list->isRequesting() && rowOf(list, 414) != nullptr; })) << HostControl::posted();
+    ASSERT_TRUE(pumpUntil([&] { return !list->isWaiting() && rowOf(list, 414) != nullptr; })) << HostControl::posted();
     ASSERT_NO_FATAL_FAILURE(tapOn(rowOf(list, 414)->getLetterView()));
     auto* reward = dynamic_cast<MailSystemRewardLayer*>(scene->getChildByTag(screen_tag::kMailSystemRewardLayer));
     ASSERT_NE(reward, nullptr);

@@ -103,7 +103,7 @@ protected:
 
 TEST_F(MailScreensRoadTest, TheInboxPagesOnAndEveryMoreWaitEnds) {
     MailOverviewLayer* screen = openInbox();
-    ASSERT_TRUE(pumpUntil([&] { return !screen->isRequesting(); })) << HostControl::posted();
+    ASSERT_TRUE(pumpUntil([&] { return !screen->isWaiting(); })) << HostControl::posted();
     ASSERT_EQ(received("glbnt").size(), 1u);
     EXPECT_EQ(received("glbnt").back().at("last_mail_id").asInt(), 0);
     MailOverviewTableViewBaseLayer* table = screen->getTableViewLayer();
@@ -143,7 +143,7 @@ TEST_F(MailScreensRoadTest, TheInboxPagesOnAndEveryMoreWaitEnds) {
 
 TEST_F(MailScreensRoadTest, AReadMailIsDeletedOnlyOnTheAnswerAndItsStarStays) {
     MailOverviewLayer* screen = openInbox();
-    ASSERT_TRUE(pumpUntil([&] { return !screen->isRequesting(); })) << HostControl::posted();
+    ASSERT_TRUE(pumpUntil([&] { return !screen->isWaiting(); })) << HostControl::posted();
     ASSERT_NO_FATAL_FAILURE(tapOn(rowOf(screen, 100)->getLetterView()));
     ASSERT_NE(detail(), nullptr);
     EXPECT_EQ(detail()->getMailId(), 100);

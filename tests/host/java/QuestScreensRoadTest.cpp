@@ -142,7 +142,7 @@ TEST_P(QuestScreensRoadTest, TheTimedListsAndAStartEndTheirWaits) {
     ASSERT_NE(tasks, nullptr);
     tasks->fetchAndUpdate(QuestDataManager::kDaily);
     scene->showTickTaskLayer();
-    ASSERT_NO_FATAL_FAILURE(endOfWait(GetParam(), [&] { return !tasks->isRequesting(); }, timeOut));
+    ASSERT_NO_FATAL_FAILURE(endOfWait(GetParam(), [&] { return !tasks->isWaiting(); }, timeOut));
     EXPECT_EQ(tasks->getSpinner(), nullptr);
     ASSERT_GE(received("gdql").size(), 1u);
     if (GetParam() != Answer::Accepted) return;

@@ -256,7 +256,7 @@ protected:
     // requests: both are gone at its end.
     template <typename Screen>
     static void endOfMaskedWait(Answer answer, const Screen* screen) {
-        ASSERT_NO_FATAL_FAILURE(endOfWait(answer, [&] { return !screen->isRequesting(); },
+        ASSERT_NO_FATAL_FAILURE(endOfWait(answer, [&] { return !screen->isWaiting(); },
                                           [] { passTime(std::chrono::seconds(30)); }));
         EXPECT_EQ(screen->getSpinner(), nullptr);
         EXPECT_FALSE(screen->getMaskLayer()->isVisible());
@@ -267,7 +267,7 @@ protected:
     template <typename Screen>
     void expectRefusalEndsMaskedWait(const GlPosts& posts, const Screen* screen, const std::string& code) {
         ASSERT_TRUE(pumpUntil([&] { return posts.has("logic_error_message"); })) << HostControl::posted();
-        EXPECT_FALSE(screen->isRequesting());
+        EXPECT_FALSE(screen->isWaiting());
         EXPECT_FALSE(screen->getMaskLayer()->isVisible());
         EXPECT_EQ(received(code).size(), 1u);
     }

@@ -67,7 +67,7 @@ public:
     engine::Widget* getTipWidget() const { return tipWidget; }
     engine::ColorLayer* getMaskLayer() const { return frame.getMaskLayer(); }
     engine::Sprite* getSpinner() const { return frame.getSpinner(); }
-    bool isRequesting() const { return frame.isWaiting(); }
+    bool isWaiting() const { return frame.isWaiting(); }
 
 protected:
     template <typename Layer>

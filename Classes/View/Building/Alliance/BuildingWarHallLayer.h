@@ -58,7 +58,7 @@ public:
 
     WarTag getCurrentTag() const { return currentTag; }
     Wait getWait() const { return frame.isWaiting() ? Wait::WarList : Wait::None; }
-    bool isRequesting() const { return frame.isWaiting(); }
+    bool isWaiting() const { return frame.isWaiting(); }
     AllianceWarListTableViewLayer* getWarListLayer() const { return warListLayer; }
     AllianceWarTabWidget* getTabWidget() const { return tabWidget; }
     JoinAllianceWindowWidget* getJoinWindow() const { return frame.getJoinWindow(); }

@@ -50,7 +50,7 @@ public:
     void initBuffWidgets();
 
     bool isShown() const { return shown; }
-    bool isRequesting() const { return wait.isWaiting(); }
+    bool isWaiting() const { return wait.isWaiting(); }
     engine::Sprite* getSpinner() const { return wait.getSpinner(); }
     engine::Widget* getCityCard() const { return cityCard; }
     engine::Button* getRenameButton() const { return renameButton; }

@@ -121,7 +121,7 @@ public:
     bool needRequestListData() const;
     void doUpdateMail();
 
-    bool isRequesting() const { return listWait.isWaiting(); }
+    bool isWaiting() const { return listWait.isWaiting(); }
     engine::Sprite* getSpinner() const { return listWait.getSpinner(); }
     engine::ColorLayer* getOverlay() const { return overlay; }
     engine::Widget* getEmptyWidget() const { return emptyWidget; }

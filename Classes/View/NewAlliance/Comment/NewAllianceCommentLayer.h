@@ -92,7 +92,7 @@ public:
     void initTableViewLayer();
 
     const std::string& getAllianceId() const { return allianceId; }
-    bool isRequesting() const { return boardWait.isWaiting(); }
+    bool isWaiting() const { return boardWait.isWaiting(); }
     NewAllianceCommentTableViewLayer* getListLayer() const { return listLayer; }
     engine::Widget* getBottomPanel() const { return bottomPanel; }
     engine::Button* getWriteButton() const { return writeButton; }

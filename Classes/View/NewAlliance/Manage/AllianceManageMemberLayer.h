@@ -162,7 +162,7 @@ public:
     engine::Sprite* getSpinner() const { return listWait.getSpinner(); }
     engine::ColorLayer* getDimLayer() const { return dimLayer; }
     const std::string& getAllianceId() const { return allianceId; }
-    bool isRequesting() const { return listWait.isWaiting(); }
+    bool isWaiting() const { return listWait.isWaiting(); }
 
 protected:
     AllianceManageMemberLayer() = default;

@@ -110,7 +110,7 @@ public:
 
     const std::vector<AllianceManageTransferMemberWidget::Info>& getRows() const { return rows; }
     engine::Sprite* getSpinner() const { return transferWait.getSpinner(); }
-    bool isRequesting() const { return transferWait.isWaiting(); }
+    bool isWaiting() const { return transferWait.isWaiting(); }
 
 private:
 
@@ -142,7 +142,7 @@ public:
     engine::Widget* getHeader() const { return header; }
     engine::Sprite* getSpinner() const { return listWait.getSpinner(); }
     const std::string& getAllianceId() const { return allianceId; }
-    bool isRequesting() const { return listWait.isWaiting(); }
+    bool isWaiting() const { return listWait.isWaiting(); }
 
 protected:
     AllianceManageTransferLayer() = default;

@@ -26,6 +26,7 @@ public:
     static NewAllianceRecommendWindow* create(const std::shared_ptr<AllianceData>& alliance);
     ~NewAllianceRecommendWindow() override = default;
 
+    using AbstractWindowWidget::init;
     bool init(const std::shared_ptr<AllianceData>& alliance);
     // Close, more, join or apply hit: the button's action ran (close has
     // none) and the window is to go.

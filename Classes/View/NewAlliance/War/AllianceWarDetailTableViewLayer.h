@@ -63,7 +63,7 @@ public:
     int getFirstLockedSlotIndex() const;
 
     int getWarId() const { return warId; }
-    bool isRequesting() const { return detailWait.isWaiting(); }
+    bool isWaiting() const { return detailWait.isWaiting(); }
     const std::vector<int32_t>& getSlotCodes() const { return slotCodes; }
     const std::vector<float>& getRowHeights() const { return rowHeights; }
     const std::vector<bool>& getOpenFlags() const { return openFlags; }

@@ -34,6 +34,7 @@ public:
                                           bool alignTop);
     AllianceHeadlineWidget() = default;
 
+    using engine::Widget::init;
     bool init(engine::Text* label, const engine::Vec2& anchor, const engine::Vec2& position, bool alignTop);
     void setText(const std::string& text);
     const std::string& getText() const { return text; }

@@ -28,6 +28,7 @@ public:
     void onExit() override;
     void setColor(const engine::Color3B& color) override;
 
+    using engine::Sprite::init;
     bool init(engine::Texture* texture);
 
     // Nothing happens for a change below 0.001.

@@ -59,11 +59,11 @@ protected:
         return out;
     }
     static bool waiting(const BuildingTradeHallLayer* hall) {
-        return hall->isRequesting() && hall->getSpinner() != nullptr && hall->getSpinner()->getParent() == hall &&
+        return hall->isWaiting() && hall->getSpinner() != nullptr && hall->getSpinner()->getParent() == hall &&
                hall->getMaskLayer()->isVisible();
     }
     static bool idle(const BuildingTradeHallLayer* hall) {
-        return !hall->isRequesting() && hall->getSpinner() == nullptr && !hall->getMaskLayer()->isVisible();
+        return !hall->isWaiting() && hall->getSpinner() == nullptr && !hall->getMaskLayer()->isVisible();
     }
     // The row widget of the table showing the member, or null.
     static engine::Widget* rowOf(BuildingTradeHallLayer* hall, const std::string& id) {
@@ -251,7 +251,7 @@ TEST_F(TradeHallScreenTest, OutsideAnAllianceTheJoinWindowLeadsToTheAllianceScre
     BuildingTradeHallLayer* hall = openHall();
     ASSERT_NE(hall, nullptr);
     EXPECT_TRUE(sentOf("gaml").empty());
-    EXPECT_FALSE(hall->isRequesting());
+    EXPECT_FALSE(hall->isWaiting());
     ASSERT_NE(hall->getJoinWindow(), nullptr);
     EXPECT_TRUE(hall->getJoinWindow()->isVisible());
     bool posted = false;

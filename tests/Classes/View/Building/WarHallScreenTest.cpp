@@ -84,11 +84,11 @@ protected:
         answer("paw", params);
     }
     static bool waiting(const BuildingWarHallLayer* hall) {
-        return hall->isRequesting() && hall->getSpinner() != nullptr && hall->getSpinner()->getParent() == hall &&
+        return hall->isWaiting() && hall->getSpinner() != nullptr && hall->getSpinner()->getParent() == hall &&
                hall->getMaskLayer()->isVisible();
     }
     static bool idle(const BuildingWarHallLayer* hall) {
-        return !hall->isRequesting() && hall->getSpinner() == nullptr && !hall->getMaskLayer()->isVisible();
+        return !hall->isWaiting() && hall->getSpinner() == nullptr && !hall->getMaskLayer()->isVisible();
     }
     static std::vector<int> listed(const BuildingWarHallLayer* hall) {
         return hall->getWarListLayer() != nullptr ? hall->getWarListLayer()->getWarIds() : std::vector<int>{};

@@ -73,13 +73,13 @@ TEST_F(NewEventHistoryLayerTest, TheRequestEndsOnTheAnswerTheRefusalOrTheTimeOut
                            }}}) {
         SCOPED_TRACE(c.label);
         view_->updateHistoryLayer(0);
-        EXPECT_TRUE(view_->isRequesting());
+        EXPECT_TRUE(view_->isWaiting());
         ASSERT_NE(view_->getSpinner(), nullptr);
         view_->updateHistoryLayer(0);
         EXPECT_EQ(takeSent(), std::vector<std::string>{"geh"}) << "one request at a time";
         c.end();
         frames();
-        EXPECT_FALSE(view_->isRequesting());
+        EXPECT_FALSE(view_->isWaiting());
         EXPECT_EQ(view_->getSpinner(), nullptr);
     }
     view_->updateHistoryLayer(0);

@@ -17,6 +17,7 @@
 #include "View/Item/ItemTableViewLayer.h"
 #include "View/Item/ResourceShopLayer.h"
 #include "View/MainScene.h"
+#include "View/Widget/ItemWidget.h"
 #include "core/Clock.h"
 #include "ui/Text.h"
 
@@ -67,13 +68,13 @@ protected:
 TEST_F(ItemResourceLayerTest, EachTabListsItsOwnedAndReachableItems) {
     hold(2, 1);
     ItemResourceLayer* screen = open(STONE);
-    EXPECT_TRUE(screen->isRequesting());
+    EXPECT_TRUE(screen->isWaiting());
     EXPECT_EQ(commands(), std::vector<std::string>{"gil"});
     // A second opener for another resource while the first waits keeps the first.
     screen->updateResource(WOOD);
     EXPECT_EQ(commands().size(), 1u);
     answer();
-    EXPECT_FALSE(screen->isRequesting());
+    EXPECT_FALSE(screen->isWaiting());
     EXPECT_FALSE(screen->getMaskLayer()->isVisible());
     ASSERT_NE(screen->getTableLayer(), nullptr);
     EXPECT_EQ(screen->getSelectedResourceTab(), STONE);
@@ -112,13 +113,47 @@ TEST_F(ItemResourceLayerTest, TheListWaitEndsOnItsRefusalOrTimeOut) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         ItemResourceLayer* screen = open(WOOD);
-        ASSERT_TRUE(screen->isRequesting());
+        ASSERT_TRUE(screen->isWaiting());
         c.end();
         step();
-        EXPECT_FALSE(screen->isRequesting());
+        EXPECT_FALSE(screen->isWaiting());
         EXPECT_EQ(screen->getLoadingSprite(), nullptr);
         EXPECT_FALSE(screen->getMaskLayer()->isVisible());
     }
+}
+
+// The screen reports its list wait to its chain and keeps the taps while it
+// waits: a row's use button under the mask does nothing, and once the answer
+// ends the wait the same tap reaches the list.
+TEST_F(ItemResourceLayerTest, ARowTapWhileTheListIsAskedForAgainIsKeptAndTakenAfterTheAnswer) {
+    hold(2, 1);
+    ItemResourceLayer* screen = open(STONE);
+    answer();
+    ItemTableViewLayer* list = screen->getTableLayer();
+    ASSERT_NE(list, nullptr);
+    // Item 2's use button, as the list shows it now.
+    const auto useButton = [&]() -> engine::Widget* {
+        engine::Clock::advance(25);
+        ItemWidget* row = list->rowOf(2);
+        return row != nullptr ? ui_get_child_widget(ui_get_child_widget(row->getRootWidget(), "Panel_10"), "Button_9")
+                              : nullptr;
+    };
+    ASSERT_NE(useButton(), nullptr);
+
+    screen->updateResource(STONE);
+    step();
+    ASSERT_TRUE(screen->isWaiting());
+    EXPECT_TRUE(screen->isRequesting());
+    tapOn(useButton());
+    step();
+    EXPECT_TRUE(uses().empty());
+
+    answer();
+    EXPECT_FALSE(screen->isRequesting());
+    ASSERT_NE(useButton(), nullptr);
+    tapOn(useButton());
+    step();
+    EXPECT_EQ(uses(), std::vector<int>{2});
 }
 
 TEST_F(ItemResourceLayerTest, AnItemUsedHereWhileTheBagIsOpenIsTheOnlyOneUsed) {

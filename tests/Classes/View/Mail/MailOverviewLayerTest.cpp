@@ -100,7 +100,7 @@ TEST_F(MailOverviewLayerTest, TheFirstOpeningAsksForTheFirstPageAndShowsItOnTheA
     MailOverviewLayer* screen = open(kMailTypeInbox);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(sentWith("glbnt"), std::vector<std::string>{"glbnt {last_mail_id:0,type:1}"});
-    EXPECT_TRUE(screen->isRequesting());
+    EXPECT_TRUE(screen->isWaiting());
     EXPECT_NE(screen->getSpinner(), nullptr);
     EXPECT_TRUE(screen->getDimLayer()->isVisible());
     EXPECT_EQ(textOf(screen->getMainLayout(), "Label_5"), "Inbox");
@@ -108,7 +108,7 @@ TEST_F(MailOverviewLayerTest, TheFirstOpeningAsksForTheFirstPageAndShowsItOnTheA
     EXPECT_FALSE(shown(screen->getMainLayout(), "Button_12"));
 
     page(1, inboxOf(20), 22);
-    EXPECT_FALSE(screen->isRequesting());
+    EXPECT_FALSE(screen->isWaiting());
     EXPECT_EQ(screen->getSpinner(), nullptr);
     EXPECT_FALSE(screen->getDimLayer()->isVisible());
     ASSERT_NE(table(screen), nullptr);
@@ -125,7 +125,7 @@ TEST_F(MailOverviewLayerTest, TheFirstOpeningAsksForTheFirstPageAndShowsItOnTheA
     frames();
     screen = open(kMailTypeInbox);
     EXPECT_TRUE(sentWith("glbnt").empty());
-    EXPECT_FALSE(screen->isRequesting());
+    EXPECT_FALSE(screen->isWaiting());
     EXPECT_EQ(table(screen)->getRowIds().size(), 22u);
 }
 
@@ -146,11 +146,11 @@ TEST_F(MailOverviewLayerTest, TheFirstPageWaitEndsOnItsAnswerItsOwnRefusalOrTheT
         SCOPED_TRACE(c.name);
         MailDataManager::getInstance()->resetAllData();
         MailOverviewLayer* screen = open(kMailTypeSystem);
-        ASSERT_TRUE(screen->isRequesting());
+        ASSERT_TRUE(screen->isWaiting());
         refuse("egcl");  // another request's refusal leaves the wait
-        EXPECT_TRUE(screen->isRequesting());
+        EXPECT_TRUE(screen->isWaiting());
         c.end();
-        EXPECT_FALSE(screen->isRequesting());
+        EXPECT_FALSE(screen->isWaiting());
         EXPECT_FALSE(screen->getDimLayer()->isVisible());
         EXPECT_TRUE(screen->getEmptyNotice()->isVisible());
         EXPECT_EQ(textOf(screen->getEmptyNotice(), "Label_name"), "No mail here yet.");

@@ -82,7 +82,7 @@ TEST_F(TickTaskLayerTest, OpeningAsksOnceAndKeepsItsKindUntilTheAnswer) {
     TickTaskLayer* layer = open(QuestDataManager::kDaily);
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(takeSent(), std::vector<std::string>{"gdql"});
-    EXPECT_TRUE(layer->isRequesting());
+    EXPECT_TRUE(layer->isWaiting());
     ASSERT_NE(layer->getSpinner(), nullptr);
     layer->fetchAndUpdate(QuestDataManager::kAlliance);
     frames();
@@ -91,7 +91,7 @@ TEST_F(TickTaskLayerTest, OpeningAsksOnceAndKeepsItsKindUntilTheAnswer) {
 
     receive("egdql", lists(sampleDaily()));
     frames();
-    EXPECT_FALSE(layer->isRequesting());
+    EXPECT_FALSE(layer->isWaiting());
     EXPECT_EQ(layer->getSpinner(), nullptr);
     EXPECT_EQ(ui_get_child_text(layer->getTitleBar(), "Label_3")->getString(), "New quests in");
     EXPECT_TRUE(sceneShows(layer->getDescriptionBlock(), "Start one quest at a time. A finished quest waits for you to claim its reward."));
@@ -117,10 +117,10 @@ TEST_F(TickTaskLayerTest, TheListWaitEndsOnItsOwnRefusalOrTheTimeOut) {
         ASSERT_NE(layer, nullptr);
         takeSent();
         refuse("edqr");
-        EXPECT_TRUE(layer->isRequesting()) << "another request's refusal";
+        EXPECT_TRUE(layer->isWaiting()) << "another request's refusal";
         c.end();
         frames();
-        EXPECT_FALSE(layer->isRequesting());
+        EXPECT_FALSE(layer->isWaiting());
         EXPECT_EQ(layer->getSpinner(), nullptr);
         receive("egdql", lists(sampleDaily()));
         takeSent();
@@ -224,6 +224,22 @@ TEST_F(TickTaskLayerTest, ARowRequestDimsTheButtonsAndItsRefusalLightsThemAgain)
     EXPECT_EQ(list->getProcessingQuest()->getId(), 4);
 }
 
+// The screen's list wait is its own: it ignores its own controls but does not
+// keep the taps of its chain, so the rows still take them while it waits.
+TEST_F(TickTaskLayerTest, WhileTheScreenAsksForTheListAgainItsRowsStillTakeTaps) {
+    TickTaskListLayer* list = shown({task(2, 2), task(4, 0)});
+    ASSERT_NE(list, nullptr);
+    TickTaskLayer* layer = scene->getTickTaskLayer();
+    layer->fetchAndUpdate(QuestDataManager::kDaily);
+    frames();
+    ASSERT_EQ(takeSent(), std::vector<std::string>{"gdql"});
+    ASSERT_TRUE(layer->isWaiting());
+    EXPECT_FALSE(layer->isRequesting());
+    tapNode(rowPart(list, 0, N::kClaim));
+    EXPECT_EQ(takeSent(), std::vector<std::string>{"dqr"});
+    EXPECT_TRUE(layer->isWaiting());
+}
+
 TEST_F(TickTaskLayerTest, TheRunningQuestsEndIsReportedOnceUntilNewListsCome) {
     TickTaskListLayer* list = shown({task(1, 1, 1, R"({"gold":1})", 990, 1003)});
     ASSERT_NE(list->getProcessingQuest(), nullptr);
@@ -233,9 +249,9 @@ TEST_F(TickTaskLayerTest, TheRunningQuestsEndIsReportedOnceUntilNewListsCome) {
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "dqc"), static_cast<long>(sent.size()));
     EXPECT_EQ(lastSent.at(0).getParams().at("id").asInt(), 1);
-    EXPECT_TRUE(list->isRequesting());
+    EXPECT_TRUE(list->isWaiting());
     refuse("edqc");
-    EXPECT_FALSE(list->isRequesting()) << "the refusal ends the wait";
+    EXPECT_FALSE(list->isWaiting()) << "the refusal ends the wait";
     stagefixture::step(0.1f, 20);
     EXPECT_TRUE(takeSent().empty()) << "a refused completion is not sent again at once";
     receive("egdql", lists({task(1, 1, 1, R"({"gold":1})", 990, 1003)}));
@@ -268,7 +284,7 @@ TEST_F(TickTaskLayerTest, APastRefreshIsAskedForByTheScreenBehindItsWaitAndByThe
     TickTaskLayer* layer = open(QuestDataManager::kDaily);
     ASSERT_NE(layer, nullptr);
     receive("egdql", lists(sampleDaily(), 500));
-    ASSERT_FALSE(layer->isRequesting());
+    ASSERT_FALSE(layer->isWaiting());
     const auto gdqlSent = [this] {
         const std::vector<std::string> sent = takeSent();
         return std::count(sent.begin(), sent.end(), "gdql");
@@ -276,11 +292,11 @@ TEST_F(TickTaskLayerTest, APastRefreshIsAskedForByTheScreenBehindItsWaitAndByThe
     gdqlSent();
     // Within a second of frames the screen's step asks and its wait starts.
     int frameCount = 0;
-    while (!layer->isRequesting() && frameCount < 5) {
+    while (!layer->isWaiting() && frameCount < 5) {
         stagefixture::step(0.25f, 1);
         ++frameCount;
     }
-    ASSERT_TRUE(layer->isRequesting());
+    ASSERT_TRUE(layer->isWaiting());
     gdqlSent();
 
     // Twenty frames (five seconds): the list's four requests only.
@@ -289,12 +305,12 @@ TEST_F(TickTaskLayerTest, APastRefreshIsAskedForByTheScreenBehindItsWaitAndByThe
 
     // To 29 s after the screen's request its wait stands.
     stagefixture::step(0.25f, static_cast<int>(RequestWait::kTimeoutMs / 250) - 24);
-    EXPECT_TRUE(layer->isRequesting());
+    EXPECT_TRUE(layer->isWaiting());
     gdqlSent();
     // Across the time-out: the list's two and the screen's one more.
     stagefixture::step(0.25f, 10);
     EXPECT_EQ(gdqlSent(), 3);
-    EXPECT_TRUE(layer->isRequesting());
+    EXPECT_TRUE(layer->isWaiting());
 }
 
 TEST_F(TickTaskLayerTest, FoldingARowMovesTheRowsBelowByItsRewardPanel) {

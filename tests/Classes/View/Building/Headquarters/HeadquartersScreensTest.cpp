@@ -133,7 +133,7 @@ TEST_F(HeadquartersScreensTest, TheDetailPageAsksOnceThenShowsTheCityAndItsCards
     EXPECT_FALSE(hq->getOverviewTab()->isBright());
     BuildingHeadquartersDetailLayer* detail = hq->getDetailPage();
     EXPECT_EQ(sentOf("gshi").size(), 1u);
-    EXPECT_TRUE(detail->isRequesting());
+    EXPECT_TRUE(detail->isWaiting());
     ASSERT_NE(detail->getSpinner(), nullptr);
     EXPECT_FALSE(detail->getCityCard()->isVisible());
     // The frame's refresh while waiting sends nothing more.
@@ -141,7 +141,7 @@ TEST_F(HeadquartersScreensTest, TheDetailPageAsksOnceThenShowsTheCityAndItsCards
     EXPECT_EQ(sentOf("gshi").size(), 1u);
 
     answer("egshi", strongholdInfo());
-    EXPECT_FALSE(detail->isRequesting());
+    EXPECT_FALSE(detail->isWaiting());
     EXPECT_EQ(detail->getSpinner(), nullptr);
     ASSERT_TRUE(detail->isShown());
     engine::Widget* city = detail->getCityCard();
@@ -229,7 +229,7 @@ TEST_F(HeadquartersScreensTest, ARefusedOrUnansweredRequestEndsItsWaitAndTheNext
     ASSERT_NE(hq, nullptr);
     BuildingHeadquartersDetailLayer* detail = hq->getDetailPage();
     answer("egshi", {{"response_status", 500}, {"error_code", 3}});
-    EXPECT_FALSE(detail->isRequesting());
+    EXPECT_FALSE(detail->isWaiting());
     EXPECT_EQ(detail->getSpinner(), nullptr);
     EXPECT_FALSE(detail->isShown());
     EXPECT_FALSE(detail->getCityCard()->isVisible());
@@ -237,9 +237,9 @@ TEST_F(HeadquartersScreensTest, ARefusedOrUnansweredRequestEndsItsWaitAndTheNext
     hq->updateBuilding(store()->getBuilding(1));
     EXPECT_EQ(sentOf("gshi").size(), 2u);
     advance(29);
-    EXPECT_TRUE(detail->isRequesting());
+    EXPECT_TRUE(detail->isWaiting());
     advance(2);
-    EXPECT_FALSE(detail->isRequesting());
+    EXPECT_FALSE(detail->isWaiting());
     EXPECT_EQ(detail->getSpinner(), nullptr);
     hq->updateBuilding(store()->getBuilding(1));
     EXPECT_EQ(sentOf("gshi").size(), 3u);
@@ -255,23 +255,23 @@ TEST_F(HeadquartersScreensTest, TheWaitStandsOnlyForARequestThatWentAndEndsOnIts
     BuildingHeadquartersDetailLayer* detail = hq->getDetailPage();
     ASSERT_NE(detail, nullptr);
     EXPECT_TRUE(sentOf("gshi").empty());
-    EXPECT_FALSE(detail->isRequesting());
+    EXPECT_FALSE(detail->isWaiting());
     EXPECT_EQ(detail->getSpinner(), nullptr);
 
     transport.connected = true;
     hq->updateBuilding(store()->getBuilding(1));
     ASSERT_EQ(sentOf("gshi").size(), 1u);
     answer("egshi", {{"response_status", 300}});
-    EXPECT_FALSE(detail->isRequesting());
+    EXPECT_FALSE(detail->isWaiting());
 
     hq->updateBuilding(store()->getBuilding(1));
     ASSERT_EQ(sentOf("gshi").size(), 2u);
     GameUser::getInstance()->setTimeDiff(40 * 1000);
     step(2);
-    EXPECT_TRUE(detail->isRequesting());
+    EXPECT_TRUE(detail->isWaiting());
     EXPECT_NE(detail->getSpinner(), nullptr);
     advance(30);
-    EXPECT_FALSE(detail->isRequesting());
+    EXPECT_FALSE(detail->isWaiting());
     EXPECT_EQ(detail->getSpinner(), nullptr);
 }
 

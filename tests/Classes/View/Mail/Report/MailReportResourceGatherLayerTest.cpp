@@ -110,7 +110,7 @@ TEST_F(MailReportResourceGatherLayerTest, EveryWaitForTheFirstPageEnds) {
         SCOPED_TRACE(c.name);
         MailDataManager::getInstance()->resetAllData();
         MailReportResourceGatherLayer* screen = open();
-        ASSERT_TRUE(until([&] { return screen->isRequesting(); }));
+        ASSERT_TRUE(until([&] { return screen->isWaiting(); }));
         EXPECT_EQ(sentOf("glbnt"), std::vector<std::string>{"glbnt {last_mail_id:0,type:7}"});
         EXPECT_NE(screen->getSpinner(), nullptr);
         EXPECT_TRUE(screen->getOverlay()->isVisible());
@@ -118,7 +118,7 @@ TEST_F(MailReportResourceGatherLayerTest, EveryWaitForTheFirstPageEnds) {
         EXPECT_TRUE(sentOf("glbnt").empty()) << "one request per wait";
         c.answer();
         frames();
-        EXPECT_FALSE(screen->isRequesting());
+        EXPECT_FALSE(screen->isWaiting());
         EXPECT_EQ(screen->getSpinner(), nullptr);
         EXPECT_FALSE(screen->getOverlay()->isVisible());
         EXPECT_EQ(screen->getEmptyWidget()->isVisible(), c.empty);
@@ -137,7 +137,7 @@ TEST_F(MailReportResourceGatherLayerTest, AListUpdateWhileNotWaitingChangesNothi
     ASSERT_TRUE(until([&] { return screen->getInfoLayer() != nullptr; }));
     engine::NotificationCenter::getInstance().postNotification("ui_mail_list_updated");
     frames();
-    EXPECT_FALSE(screen->isRequesting());
+    EXPECT_FALSE(screen->isWaiting());
     EXPECT_EQ(screen->getInfoLayer()->getRows().size(), 2u);
 }
 

@@ -65,7 +65,7 @@ protected:
         return count;
     }
     bool waiting() const {
-        return board->isRequesting() && board->getWaitingSprite() != nullptr && board->getDimCover()->isVisible();
+        return board->isWaiting() && board->getWaitingSprite() != nullptr && board->getDimCover()->isVisible();
     }
     std::vector<int> shownIds() const {
         std::vector<int> ids;
@@ -108,7 +108,7 @@ TEST_F(NewAllianceCommentLayerTest, EveryEndOfTheWaitFreesTheBoard) {
         {"time-out", [](NewAllianceCommentLayerTest& t) {
              engine::Clock::advance(29 * 1000);
              frames(1);
-             EXPECT_TRUE(t.board->isRequesting());
+             EXPECT_TRUE(t.board->isWaiting());
              engine::Clock::advance(1000);
              frames(1);
          },
@@ -120,7 +120,7 @@ TEST_F(NewAllianceCommentLayerTest, EveryEndOfTheWaitFreesTheBoard) {
         open("a42");
         ASSERT_TRUE(waiting());
         c.end(*this);
-        EXPECT_FALSE(board->isRequesting());
+        EXPECT_FALSE(board->isWaiting());
         EXPECT_EQ(board->getWaitingSprite(), nullptr);
         EXPECT_EQ(waitingSprites(), 0);
         EXPECT_FALSE(board->getDimCover()->isVisible());

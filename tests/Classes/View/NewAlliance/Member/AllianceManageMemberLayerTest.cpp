@@ -116,7 +116,7 @@ TEST_F(AllianceManageMemberLayerTest, AnAllianceWithoutMembersShowsFiveTitles) {
 TEST_F(AllianceManageMemberLayerTest, OnlyTheListOfItsOwnAllianceEndsTheWait) {
     joinAlliance(5, 1, 0, 1);
     open("a-other");
-    ASSERT_TRUE(layer->isRequesting());
+    ASSERT_TRUE(layer->isWaiting());
     ASSERT_NE(layer->getSpinner(), nullptr);
     EXPECT_TRUE(layer->getDimLayer()->isVisible());
     const float before = layer->getSpinner()->getRotation();
@@ -124,10 +124,10 @@ TEST_F(AllianceManageMemberLayerTest, OnlyTheListOfItsOwnAllianceEndsTheWait) {
     EXPECT_FLOAT_EQ(layer->getSpinner()->getRotation(), before + 60);
     // Another screen's list of the player's own alliance is not this one.
     answerList(kAlliance, {{"m-1", "one", 5}});
-    EXPECT_TRUE(layer->isRequesting());
+    EXPECT_TRUE(layer->isWaiting());
     EXPECT_EQ(layer->getTable(), nullptr);
     answerList("a-other", kOthers);
-    EXPECT_FALSE(layer->isRequesting());
+    EXPECT_FALSE(layer->isWaiting());
     frames(1);
     EXPECT_EQ(layer->getSpinner(), nullptr);
     EXPECT_FALSE(layer->getDimLayer()->isVisible());
@@ -160,11 +160,11 @@ TEST_F(AllianceManageMemberLayerTest, TwoOpeningsWhileWaitingEndOnTheListOfTheLa
     layer->updateMembers("a-other");
     EXPECT_TRUE(takeCodes().empty());
     answerList("a-first", {{"f-1", "first", 5}});
-    EXPECT_TRUE(layer->isRequesting());
+    EXPECT_TRUE(layer->isWaiting());
     EXPECT_EQ(takeSent(), (std::vector<std::pair<std::string, engine::ValueMap>>{
                               {"gaml", {{"alliance_id", "a-other"}}}}));
     answerList("a-other", kOthers);
-    EXPECT_FALSE(layer->isRequesting());
+    EXPECT_FALSE(layer->isWaiting());
     EXPECT_EQ(rowKeys()[1], "o-lead");
 }
 
@@ -182,9 +182,9 @@ TEST_F(AllianceManageMemberLayerTest, AWaitWithoutItsListEndsOnARefusalOrAfterTh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         open("a-other");
-        ASSERT_TRUE(layer->isRequesting());
+        ASSERT_TRUE(layer->isWaiting());
         c.end();
-        EXPECT_FALSE(layer->isRequesting());
+        EXPECT_FALSE(layer->isWaiting());
         frames(1);
         EXPECT_EQ(layer->getSpinner(), nullptr);
         EXPECT_FALSE(layer->getDimLayer()->isVisible());

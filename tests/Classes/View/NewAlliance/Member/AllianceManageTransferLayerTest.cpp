@@ -93,9 +93,9 @@ TEST_F(AllianceManageTransferLayerTest, EveryMemberButThePlayerIsListed) {
     EXPECT_EQ(layer->getAllianceId(), kAlliance);
     // Another alliance's list is not this one.
     answerList("a-other", {{"x-1", "x", 5}});
-    EXPECT_TRUE(layer->isRequesting());
+    EXPECT_TRUE(layer->isWaiting());
     answerList(kAlliance, kMembers);
-    EXPECT_FALSE(layer->isRequesting());
+    EXPECT_FALSE(layer->isWaiting());
     EXPECT_EQ(layer->getSpinner(), nullptr);
     EXPECT_EQ(listed(), (std::vector<std::string>{"m-ana", "m-bo", "m-key"}));
     engine::Widget* ana = rowOf("m-ana")->getRowLayout();
@@ -137,7 +137,7 @@ TEST_F(AllianceManageTransferLayerTest, TheConfirmationTakesTheNicknameAsItsOwne
             ASSERT_EQ(sent.size(), 1u);
             EXPECT_EQ(sent[0].first, "atl");
             EXPECT_EQ(sent[0].second.at("target_id").asString(), c.member);
-            EXPECT_TRUE(layer->getList()->isRequesting());
+            EXPECT_TRUE(layer->getList()->isWaiting());
             EXPECT_NE(layer->getList()->getSpinner(), nullptr);
         } else {
             EXPECT_TRUE(sent.empty());
@@ -185,7 +185,7 @@ TEST_F(AllianceManageTransferLayerTest, AHandOverWaitEndsOnARefusalOrAfterThirty
         ASSERT_NO_FATAL_FAILURE(chooseAndType("m-bo", "Bo"));
         EXPECT_EQ(takeCodes(), std::vector<std::string>{"atl"});
         c.end();
-        EXPECT_FALSE(layer->getList()->isRequesting());
+        EXPECT_FALSE(layer->getList()->isWaiting());
         EXPECT_EQ(layer->getList()->getSpinner(), nullptr);
         EXPECT_NE(screenAt(screen_tag::kAllianceManageTransferLayer), nullptr);
         // A confirmation elsewhere now changes nothing; another member may be chosen.
@@ -203,9 +203,9 @@ TEST_F(AllianceManageTransferLayerTest, AHandOverWaitEndsOnARefusalOrAfterThirty
 TEST_F(AllianceManageTransferLayerTest, AListThatNeverComesEndsItsWait) {
     withMembers(5, kMembers);
     open();
-    ASSERT_TRUE(layer->isRequesting());
+    ASSERT_TRUE(layer->isWaiting());
     timeOut();
-    EXPECT_FALSE(layer->isRequesting());
+    EXPECT_FALSE(layer->isWaiting());
     EXPECT_EQ(layer->getSpinner(), nullptr);
     // What the store holds is listed, and the screen may ask again.
     EXPECT_EQ(listed(), (std::vector<std::string>{"m-ana", "m-bo", "m-key"}));
@@ -213,7 +213,7 @@ TEST_F(AllianceManageTransferLayerTest, AListThatNeverComesEndsItsWait) {
     layer->updateMembers(kAlliance);
     EXPECT_EQ(takeCodes(), std::vector<std::string>{"gaml"});
     refuse(*GetAllianceMemberListHandler::getInstance());
-    EXPECT_FALSE(layer->isRequesting());
+    EXPECT_FALSE(layer->isWaiting());
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(WarDetailTableTest, TheMarchWaitEndsOnItsAnswerAnErrorOr30Seconds) {
         storeWar(warMap(kWar, true, {open()}));
         AllianceWarDetailTableViewLayer* table = openTable();
         ASSERT_NE(table, nullptr);
-        EXPECT_TRUE(table->isRequesting());
+        EXPECT_TRUE(table->isWaiting());
         ASSERT_NE(table->getSpinner(), nullptr);
         ASSERT_NE(table->getMask(), nullptr);
         EXPECT_TRUE(table->getMask()->isVisible());
@@ -104,10 +104,10 @@ TEST_F(WarDetailTableTest, TheMarchWaitEndsOnItsAnswerAnErrorOr30Seconds) {
         } else {
             engine::Clock::advance(29 * 1000);
             frames(1);
-            EXPECT_TRUE(table->isRequesting());
+            EXPECT_TRUE(table->isWaiting());
             timeOut();
         }
-        EXPECT_FALSE(table->isRequesting());
+        EXPECT_FALSE(table->isWaiting());
         EXPECT_EQ(table->getSpinner(), nullptr);
         EXPECT_FALSE(table->getMask()->isVisible());
         scene->closeNewAllianceWarDetailLayer();
