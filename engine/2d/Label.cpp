@@ -134,6 +134,23 @@ Size Label::getRenderedSize() const {
     return Size(widest, static_cast<float>(lines.size()) * getLineHeight());
 }
 
+const std::vector<std::size_t>& Label::lineLengths() {
+    const TextStyle now = style();
+    const TextStyle& was = broken_.style;
+    const bool same = broken_.made && was.fontSize == now.fontSize && was.areaWidth == now.areaWidth &&
+                      was.areaHeight == now.areaHeight && was.lineBreakWithoutSpaces == now.lineBreakWithoutSpaces &&
+                      broken_.text == text_;
+    if (same) return broken_.lengths;
+    broken_.lengths.clear();
+    for (const std::string& line : TextMetrics::breakLines(text_, now)) {
+        broken_.lengths.push_back(TextMetrics::codePointCount(line));
+    }
+    broken_.text = text_;
+    broken_.style = now;
+    broken_.made = true;
+    return broken_.lengths;
+}
+
 float Label::getLineHeight() const { return TextMetrics::lineHeight(fontSize_); }
 
 float Label::getAdvance() const { return TextMetrics::advance(fontSize_); }
@@ -141,7 +158,7 @@ float Label::getAdvance() const { return TextMetrics::advance(fontSize_); }
 void Label::draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags) {
     if (!renderer) return;
     // One quad per drawn line, placed as the alignment says.
-    const std::vector<std::string> lines = getLines();
+    const std::vector<std::size_t>& lines = lineLengths();
     if (lines.empty()) return;
     const Size& box = getContentSize();
     const float lineHeight = getLineHeight();
@@ -155,7 +172,7 @@ void Label::draw(Renderer* renderer, const AffineTransform& transform, uint32_t 
     thread_local std::vector<Quad> quads;
     quads.clear();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const float width = static_cast<float>(TextMetrics::codePointCount(lines[i])) * getAdvance();
+        const float width = static_cast<float>(lines[i]) * getAdvance();
         if (width <= 0) continue;
         float x = 0;
         if (hAlignment_ == TextHAlignment::Center) x = (box.width - width) / 2;

@@ -121,6 +121,17 @@ private:
     bool lineBreakWithoutSpace_ = false;
     BlendFunc blend_ = BlendFunc::alphaPremultiplied();
     QuadCommand command_;
+    // The code points of each drawn line, broken for the text and style
+    // they were broken with: a label is drawn every frame, its text and
+    // style change seldom.
+    struct BrokenLines {
+        bool made = false;
+        std::string text;
+        TextStyle style;
+        std::vector<std::size_t> lengths;
+    };
+    BrokenLines broken_;
+    const std::vector<std::size_t>& lineLengths();
 };
 
 // A label in a vector font file at a size.

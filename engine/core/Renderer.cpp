@@ -24,7 +24,7 @@ const char* drawPassName(DrawPass pass) {
 void Renderer::beginFrame() {
     queue_.clear();
     releaseCopies();
-    draws_.clear();
+    drawCount_ = 0;
     commands_.clear();
     scissors_.clear();
     scissorDepth_ = 0;
@@ -110,7 +110,17 @@ bool Renderer::checkVisibility(const AffineTransform& transform, const Size& siz
 }
 
 void Renderer::recordDraw(const void* node, const std::string& className, const std::string& name, int tag) {
-    draws_.push_back(DrawRecord{node, &className, name, tag, pass_});
+    if (drawCount_ == draws_.size()) {
+        draws_.push_back(DrawRecord{node, &className, name, tag, pass_});
+    } else {
+        DrawRecord& record = draws_[drawCount_];
+        record.node = node;
+        record.className = &className;
+        record.name.assign(name);
+        record.tag = tag;
+        record.pass = pass_;
+    }
+    ++drawCount_;
 }
 
 void Renderer::beginScissor(const Rect& worldRect) {

@@ -37,6 +37,21 @@ struct DrawRecord {
     DrawPass pass;
 };
 
+// The draws of the frame, in draw order.
+class DrawRecords {
+public:
+    DrawRecords(const DrawRecord* first, std::size_t count) : first_(first), count_(count) {}
+    const DrawRecord* begin() const { return first_; }
+    const DrawRecord* end() const { return first_ + count_; }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    const DrawRecord& operator[](std::size_t i) const { return first_[i]; }
+
+private:
+    const DrawRecord* first_;
+    std::size_t count_;
+};
+
 // One command run by render().
 struct CommandRecord {
     RenderCommand::Type type;
@@ -78,7 +93,7 @@ public:
     DrawPass getDrawPass() const { return pass_; }
 
     void recordDraw(const void* node, const std::string& className, const std::string& name, int tag);
-    const std::vector<DrawRecord>& getDrawRecords() const { return draws_; }
+    DrawRecords getDrawRecords() const { return DrawRecords(draws_.data(), drawCount_); }
     const std::vector<CommandRecord>& getCommandRecords() const { return commands_; }
 
     // Clipping regions (world rectangles) opened during the frame, in order.
@@ -105,7 +120,10 @@ private:
     std::vector<std::unique_ptr<QuadCommand>> quadCopies_;
     std::size_t quadCopiesUsed_ = 0;
     std::vector<std::unique_ptr<RenderCommand>> otherCopies_;
+    // The first drawCount_ are this frame's; the rest are kept with their
+    // names' buffers, refilled by the next frames' draws.
     std::vector<DrawRecord> draws_;
+    std::size_t drawCount_ = 0;
     std::vector<CommandRecord> commands_;
     std::vector<Rect> scissors_;
     std::size_t scissorDepth_ = 0;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Data/Queue/IQueue.h"
+#include "Data/World/RecordLock.h"
 #include "Data/World/WorldPoint.h"
 #include "base/Geometry.h"
 #include "base/Value.h"
@@ -300,7 +301,7 @@ public:
     bool hasFootprintSpriteId(const std::string& id) const;
 
 private:
-    using Lock = std::lock_guard<std::recursive_mutex>;
+    using Lock = std::lock_guard<RecordLock>;
     void copyValues(const MarchQueue& other);
     bool typeIs(std::initializer_list<int> codes) const;
     float velocityLocked(int n) const;
@@ -333,7 +334,7 @@ private:
     mutable std::string footprintId_;
     mutable bool footprintIdMade_ = false;
 
-    mutable std::recursive_mutex mutex_;
+    mutable RecordLock mutex_;
     int identity_ = 0;
     int startX_ = 0;
     int startY_ = 0;

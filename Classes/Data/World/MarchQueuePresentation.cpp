@@ -18,12 +18,16 @@ bool isPlayer(const std::string& uid) {
     return user != nullptr && user->getId() == uid;
 }
 
-bool isPlayersAlliance(const std::string& aid) {
+// The player's alliance id; empty when the player has none.
+std::string playersAllianceId() {
     AllianceDataManager* alliances = AllianceDataManager::getInstance();
-    if (alliances == nullptr || !alliances->hasAlliance()) return false;
+    if (alliances == nullptr || !alliances->hasAlliance()) return std::string();
     const std::shared_ptr<AllianceMemberInfo> member = alliances->getMemberInfo();
-    if (!member) return false;
-    const std::string& own = member->getAllianceId();
+    return member ? member->getAllianceId() : std::string();
+}
+
+bool isPlayersAlliance(const std::string& aid) {
+    const std::string own = playersAllianceId();
     return !aid.empty() && !own.empty() && aid == own;
 }
 
@@ -193,17 +197,14 @@ void MarchQueue::refreshSpriteIds(bool self, bool friendly) const {
 
 template <typename Read>
 auto MarchQueue::readSpriteIds(Read read) const {
-    std::string uid;
-    std::string aid;
-    {
-        Lock lock(mutex_);
-        uid = uid_;
-        aid = aid_;
-    }
-    // Whose march it is is read outside the record's lock: those are other owners' locks.
-    const bool self = isPlayer(uid);
-    const bool friendly = isPlayersAlliance(aid);
+    // The player and the player's alliance are read before the record's lock:
+    // those are other owners' locks. Then one hold of it compares and reads.
+    GameUser* user = GameUser::getInstance();
+    const std::string player = user != nullptr ? user->getId() : std::string();
+    const std::string alliance = playersAllianceId();
     Lock lock(mutex_);
+    const bool self = user != nullptr && uid_ == player;
+    const bool friendly = !aid_.empty() && !alliance.empty() && aid_ == alliance;
     refreshSpriteIds(self, friendly);
     return read();
 }

@@ -106,3 +106,40 @@ TEST_F(LabelTest, TheDumpShowsTheText) {
     EXPECT_NE(dump.find("texts=[\"Gold 100\"]"), std::string::npos) << dump;
     EXPECT_NE(dump.find("size=(72,24)"), std::string::npos) << dump;
 }
+
+TEST_F(LabelTest, EachDrawShowsTheLinesOfTheTextAndAreaAsTheyAreNow) {
+    // The quads drawn follow every change of what breaks the lines, one after another on one label.
+    Label* label = Label::createWithSystemFont("aa bb cc", "Arial", 20, Size(50, 0));
+    const auto drawnLines = [label] {
+        Renderer renderer;
+        renderer.beginFrame();
+        label->visit(&renderer, AffineTransform::identity(), 0, NodeFilter());
+        renderer.render();
+        return renderer.getDrawnVertices() / Renderer::kVerticesPerQuad;
+    };
+    const auto linesNow = [label] {
+        std::size_t shown = 0;
+        for (const std::string& line : label->getLines()) shown += line.empty() ? 0 : 1;
+        return shown;
+    };
+    struct Step {
+        const char* what;
+        void (*change)(Label*);
+        std::size_t lines;
+    };
+    const Step steps[] = {
+        {"as made", [](Label*) {}, 2},
+        {"drawn again unchanged", [](Label*) {}, 2},
+        {"a longer text", [](Label* l) { l->setString("aa bb cc dd ee ff"); }, 3},
+        {"a wider area", [](Label* l) { l->setDimensions(500, 0); }, 1},
+        {"a larger font", [](Label* l) { l->setFontSize(80); }, 2},
+        {"no area", [](Label* l) { l->setDimensions(0, 0); }, 1},
+        {"lines of their own", [](Label* l) { l->setString("a\nb\n\nc"); }, 3},
+        {"no text", [](Label* l) { l->setString(""); }, 0},
+    };
+    for (const Step& step : steps) {
+        step.change(label);
+        EXPECT_EQ(drawnLines(), linesNow()) << step.what;
+        EXPECT_EQ(drawnLines(), step.lines) << step.what;
+    }
+}

@@ -312,3 +312,26 @@ TEST_F(RendererTest, AQuadQueuedDuringTheRunRunsNext) {
     EXPECT_EQ(r.getDrawnVertices(), 4 * Renderer::kVerticesPerQuad);
     EXPECT_EQ(runOrders(r), (std::vector<float>{0, 0, 5}));
 }
+
+TEST_F(RendererTest, AFrameRecordsOnlyItsOwnDraws) {
+    // A frame of fewer draws after one of more: the records kept for reuse never show.
+    Node* root = make<Node>("root");
+    Node* first = make<Node>("a-first-node-with-a-long-name");
+    Node* second = make<Node>("second");
+    root->addChild(first);
+    root->addChild(second);
+    Renderer renderer;
+    renderer.beginFrame();
+    root->visit(&renderer, AffineTransform::identity(), 0, NodeFilter());
+    EXPECT_EQ(drawn(renderer), (std::vector<std::string>{"root/single", "a-first-node-with-a-long-name/single",
+                                                         "second/single"}));
+    first->removeFromParent();
+    second->setName("renamed");
+    renderer.beginFrame();
+    EXPECT_TRUE(renderer.getDrawRecords().empty());
+    root->visit(&renderer, AffineTransform::identity(), 0, NodeFilter());
+    EXPECT_EQ(drawn(renderer), (std::vector<std::string>{"root/single", "renamed/single"}));
+    EXPECT_EQ(renderer.getDrawRecords()[1].node, second);
+    renderer.reset();
+    EXPECT_EQ(renderer.getDrawRecords().size(), 0u);
+}
