@@ -186,7 +186,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     ConfigManager::getInstance()->loadConfig();
     LanguageConfig::getInstance()->loadPath(assets + "/language/en.properties");
 
-    LoadingLayer::startSessionByDefault();
+    LoadingLayer::startSession();
     g_codes = ExtensionHandler::getInstance()->registeredCodes();
     if (g_codes.empty()) std::abort();
 

@@ -21,6 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Config/MapUtils.h"
 #include "View/ZoomScrollLayer.h"
 #include "base/Geometry.h"
 #include "core/Notice.h"
@@ -41,25 +42,6 @@ class BuildingSprite;
 class CityAnimationConfig;
 class MainScene;
 class ShaderShadeHighLight;
-
-namespace game {
-namespace map {
-
-template <typename Map, typename Key>
-bool containsKey(const Map& map, const Key& key) {
-    return map.find(key) != map.end();
-}
-
-// Empties the map into a fresh one of 10 buckets; an empty map is left alone.
-template <typename Map>
-void clear(Map& map) {
-    if (map.empty()) return;
-    Map fresh(10);
-    map.swap(fresh);
-}
-
-}  // namespace map
-}  // namespace game
 
 // The city's depth rule: what stands lower on the map is drawn in front, and
 // of two at the same height the one more to the left. Computed in double

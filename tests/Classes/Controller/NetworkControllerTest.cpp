@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/LoginLoadingSteps.h"
 #include "../Plugin/RecordingPlatformClient.h"
 #include "Constants/AppConstants.h"
 #include "Constants/LoadingConstants.h"
@@ -165,16 +166,7 @@ protected:
     void clearCalls() { connection_->clearJournal(); }
     void setHasUser(bool has) { connection_->user = has; }
     // The supervision's own loading events, in order.
-    static std::vector<std::string> events() {
-        std::vector<std::string> steps;
-        for (const VUVIVO::LoggedEvent& event : VUVIVO::getInstance()->getRecentEvents()) {
-            if (event.name == "loading" &&
-                (event.cause1 == LOADING_STEP_LOGIN_REQUEST || event.cause1 == LOADING_STEP_LOGIN_FINISH)) {
-                steps.push_back(event.cause1);
-            }
-        }
-        return steps;
-    }
+    static std::vector<std::string> events() { return loginLoadingSteps(); }
 
     const std::vector<std::string> kReloginWithoutUser{"check", "logout", "disconnect", "login"};
 

@@ -38,6 +38,7 @@
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 
+#include "../../support/LoginLoadingSteps.h"
 #include "RoadFixtures.h"
 #include "RoadTest.h"
 
@@ -91,16 +92,7 @@ protected:
 
     std::unique_ptr<NetworkController> supervisor_;
     // The supervisor's loading events, in order.
-    static std::vector<std::string> steps() {
-        std::vector<std::string> found;
-        for (const VUVIVO::LoggedEvent& event : VUVIVO::getInstance()->getRecentEvents()) {
-            if (event.name == "loading" &&
-                (event.cause1 == LOADING_STEP_LOGIN_REQUEST || event.cause1 == LOADING_STEP_LOGIN_FINISH)) {
-                found.push_back(event.cause1);
-            }
-        }
-        return found;
-    }
+    static std::vector<std::string> steps() { return loginLoadingSteps(); }
     Recorder posts_{{APP_WILL_AUTO_RETRY, APP_DID_AUTO_RETRY, APP_AUTO_RETRY_EXPIRED, APP_WILL_AUTO_RECONNECT,
                      APP_DID_AUTO_RECONNECT, APP_AUTO_RECONNECT_EXPIRED}};
 };

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "2d/Layer.h"
+#include "Constants/ui/instanceof.h"
 #include "Data/World/WorldPoint.h"
 #include "View/World/MapViewArea.h"
 #include "base/Geometry.h"
@@ -47,12 +48,6 @@ enum MapAnimationType : int32_t {
     FRIEND = 1,
     OTHER = 2,
 };
-
-// True when the node is a T (or derived from it).
-template <typename T>
-bool instanceof(const engine::Node* node) {
-    return dynamic_cast<const T*>(node) != nullptr;
-}
 
 class WorldMapAnimationLayer : public engine::Layer {
 public:
