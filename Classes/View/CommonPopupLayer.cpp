@@ -11,7 +11,6 @@
 #include "View/TouchChainOwner.h"
 #include "View/UIManager.h"
 #include "View/Window/HeldCall.h"
-#include "base/Log.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -33,34 +32,7 @@ CommonPopupLayer* mainSceneLayer() {
 
 }  // namespace
 
-// ---- Lookup and creation.
-
-CommonPopupLayer::Lookup& CommonPopupLayer::lookup() {
-    static Lookup current = mainSceneLayer;
-    return current;
-}
-
-void CommonPopupLayer::setLookup(Lookup lookupFn) {
-    lookup() = lookupFn ? std::move(lookupFn) : Lookup(mainSceneLayer);
-}
-
-CommonPopupLayer* CommonPopupLayer::findOrInstall(engine::Node* scene) {
-    if (scene == nullptr) return nullptr;
-    if (engine::Node* child = scene->getChildByTag(kTag)) {
-        if (auto* layer = dynamic_cast<CommonPopupLayer*>(child)) return layer;
-        // Another node holds the tag: a fault of the scene, not a second host.
-        ENGINE_ASSERT_LOG();
-        return nullptr;
-    }
-    CommonPopupLayer* layer = create();
-    if (layer == nullptr) return nullptr;
-    layer->setTouchChainPriority(kTag);
-    layer->setAnchorPoint(engine::Vec2(0, 0));
-    layer->setPosition(engine::Vec2(0, 0));
-    scene->addChild(layer, kTag, kTag);
-    if (auto* owner = dynamic_cast<TouchChainOwner*>(scene)) owner->addTouchChainNode(layer);
-    return layer;
-}
+// ---- Creation.
 
 CommonPopupLayer* CommonPopupLayer::create() {
     auto* layer = new (std::nothrow) CommonPopupLayer();
@@ -73,7 +45,7 @@ CommonPopupLayer* CommonPopupLayer::create() {
 }
 
 CommonPopupLayer* CommonPopupLayer::getPopupLayer() {
-    CommonPopupLayer* layer = lookup()();
+    CommonPopupLayer* layer = mainSceneLayer();
     if (layer == nullptr) return nullptr;
     if (layer->closePending) layer->reopen();
     layer->setVisible(true);

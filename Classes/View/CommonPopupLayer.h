@@ -129,22 +129,11 @@ public:
     // The name of the info window's text block.
     static constexpr const char* kInfoTextName = "info_text";
 
-    // Where the front operations find the layer. By default it is the UI
-    // facade's main scene's getCommonPopupLayer (found under kTag or created
-    // there); a test or another scene may set its own (an empty one restores
-    // the default). A lookup creates the layer when needed; null means no
-    // scene.
-    using Lookup = std::function<CommonPopupLayer*()>;
-    static void setLookup(Lookup lookup);
-    // The layer under kTag of the scene, created, installed at kTag (tag,
-    // order and, when the scene is a touch-chain owner, chain priority) with
-    // anchor and position (0, 0) when there is none. Null for a null scene.
-    static CommonPopupLayer* findOrInstall(engine::Node* scene);
-
     static CommonPopupLayer* create();
 
-    // The layer from the lookup, shown as a chain node (visible, touch-chain
-    // enabled, onShow); null when there is no scene.
+    // The UI facade's main scene's layer (its getCommonPopupLayer, found
+    // under kTag or created there), shown as a chain node (visible,
+    // touch-chain enabled, onShow); null when there is no main scene.
     static CommonPopupLayer* getPopupLayer();
 
     // ---- Front operations of the built-in windows. Strings are copied;
@@ -321,8 +310,6 @@ private:
     // The two hosted windows shown without the mask; null when absent.
     engine::Node* bountyNode();
     engine::Node* rechargeRichBagNode();
-
-    static Lookup& lookup();
 
 protected:
     engine::ColorLayer* mask = nullptr;

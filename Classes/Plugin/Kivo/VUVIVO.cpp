@@ -195,19 +195,6 @@ std::shared_ptr<ZUBPlatformSDK> VUVIVO::getPlatform() const {
     return platform_;
 }
 
-void VUVIVO::setSessionAnalytics(AppseeSDK* appsee) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    sessionAnalytics_ = appsee;
-}
-
-AppseeSDK* VUVIVO::sessionAnalytics() const {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (sessionAnalytics_ != nullptr) return sessionAnalytics_;
-    }
-    return AppseeSDK::getInstance().get();
-}
-
 std::string VUVIVO::getLoadingModeText() const {
     switch (loadingMode_.load()) {
         case kLoadingModeLoading:
@@ -447,7 +434,7 @@ void VUVIVO::logNewUserEvent(std::string step) {
     const engine::ValueMap values{{"step", engine::Value(step)}, {"times", engine::Value(count)}};
     logGameEvent(kNewUserEventName, values, std::string(), std::string(), std::string());
     if (!NewTutorialConfig::isInNewUserTutorial()) return;
-    if (AppseeSDK* appsee = sessionAnalytics()) {
+    if (const auto& appsee = AppseeSDK::getInstance()) {
         appsee->addEvent(step);
         appsee->addEvent(kNewUserEventName, values);
     }
@@ -511,7 +498,7 @@ void VUVIVO::onGameLog(const engine::Notice& object) {
 }
 
 void VUVIVO::onUserLoginSuccess(const engine::Notice& /*object*/) {
-    if (AppseeSDK* appsee = sessionAnalytics()) appsee->onUserLogin();
+    if (const auto& appsee = AppseeSDK::getInstance()) appsee->onUserLogin();
 }
 
 void VUVIVO::onAppWillEnterForeground(const engine::Notice& /*object*/) { loadingMode_ = kLoadingModeHome; }

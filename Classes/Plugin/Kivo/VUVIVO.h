@@ -23,7 +23,6 @@
 #include "base/Value.h"
 #include "core/Notice.h"
 
-class AppseeSDK;
 class GiftBagData;
 class ZUBPlatformSDK;
 
@@ -75,9 +74,6 @@ public:
     // Test seam: replaces the platform object (null: none).
     void setPlatform(std::shared_ptr<ZUBPlatformSDK> platform);
     std::shared_ptr<ZUBPlatformSDK> getPlatform() const;
-    // Test seam: the session-analytics bridge told of logins and new-user
-    // steps, not owned; null restores the process instance.
-    void setSessionAnalytics(AppseeSDK* appsee);
 
     int getLoadingMode() const { return loadingMode_.load(); }
     // "loading", "home", "reconnect", "auto_retry", "auto_reconnect", else "".
@@ -160,14 +156,12 @@ private:
 
     // Adds one to the integer under the key and flushes; returns the new count.
     int incrementCounter(const std::string& key);
-    AppseeSDK* sessionAnalytics() const;
     void recordEvent(LoggedEvent event);
 
     mutable std::mutex platformMutex_;
     std::shared_ptr<ZUBPlatformSDK> platform_;
     std::atomic<int> loadingMode_{kLoadingModeLoading};
     bool registered_ = false;
-    AppseeSDK* sessionAnalytics_ = nullptr;
     // Guards the funnel counters' read-add-write and the event record.
     mutable std::mutex mutex_;
     std::deque<LoggedEvent> recentEvents_;

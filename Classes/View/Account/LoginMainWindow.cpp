@@ -85,11 +85,7 @@ bool LoginMainWindow::onClicked(engine::Touch* touch) {
 void LoginMainWindow::doFacebookLogin() {
     pending_->waiting = true;
     const std::unique_ptr<FacebookSDK>& facebook = FacebookSDK::getInstance();
-    if (facebookLogout) {
-        facebookLogout();
-    } else if (facebook) {
-        facebook->logout();
-    }
+    if (facebook) facebook->logout();
     std::weak_ptr<Pending> token = pending_;
     FacebookLoginCallback callback = [token](const FacebookLoginResult& result, const engine::ValueMap& data) {
         std::shared_ptr<Pending> pending = token.lock();
@@ -103,11 +99,7 @@ void LoginMainWindow::doFacebookLogin() {
             live->window->onFacebookResult(code, *copy);
         });
     };
-    if (facebookLogin) {
-        facebookLogin(std::move(callback));
-    } else if (facebook) {
-        facebook->login(callback);
-    }
+    if (facebook) facebook->login(callback);
 }
 
 void LoginMainWindow::onFacebookResult(FacebookLoginResult result, const engine::ValueMap& data) {

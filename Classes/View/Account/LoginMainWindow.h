@@ -12,7 +12,6 @@
 // destructor revokes, so a late result is dropped.
 
 #include <atomic>
-#include <functional>
 #include <memory>
 
 #include "Plugin/FacebookPlatformSDK.h"
@@ -48,10 +47,6 @@ public:
     bool isWaitingForFacebook() const;
 
     engine::Widget* getRootWidget() const { return rootWidget_; }
-
-    // Where the sign-in goes; empty members use the process's Facebook bridge.
-    std::function<void()> facebookLogout;
-    std::function<void(FacebookLoginCallback)> facebookLogin;
 
 private:
     // Shared with the pending Facebook callbacks. waiting may be read on the

@@ -45,7 +45,6 @@ protected:
         openView("account-road");
     }
     void TearDown() override {
-        CommonPopupLayer::setLookup(nullptr);
         RoadTest::TearDown();
     }
 

@@ -24,7 +24,7 @@
 #include "Logic/Building/BuildingManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Building/Barrack/TroopScreenWindows.h"
-#include "View/Building/Hospital/HealingChooser.h"
+#include "View/Building/Hospital/HealingSelectLayer.h"
 #include "View/ScreenParts.h"
 #include "base/Log.h"
 #include "core/NotificationCenter.h"
@@ -77,7 +77,9 @@ NewBuildingHospitalLayer::~NewBuildingHospitalLayer() {
     plistLoader.reset();
 }
 
-engine::Node* NewBuildingHospitalLayer::getHealingSelectLayer() const { return getChildByTag(kChooserTag); }
+HealingSelectLayer* NewBuildingHospitalLayer::getHealingSelectLayer() const {
+    return dynamic_cast<HealingSelectLayer*>(getChildByTag(kChooserTag));
+}
 
 // ---- Building the screen.
 
@@ -485,8 +487,8 @@ bool NewBuildingHospitalLayer::onClick(engine::Touch* touch) {
         return true;
     }
 
-    if (engine::Node* chooser = getHealingSelectLayer(); chooser != nullptr && chooser->isVisible()) {
-        if (!hospital_chooser::click(chooser, touch)) hideHealingSelectLayer();
+    if (HealingSelectLayer* chooser = getHealingSelectLayer(); chooser != nullptr && chooser->isVisible()) {
+        if (!chooser->onClick(touch)) hideHealingSelectLayer();
         return false;
     }
 
@@ -517,13 +519,13 @@ bool NewBuildingHospitalLayer::onClick(engine::Touch* touch) {
 // ---- The count chooser.
 
 void NewBuildingHospitalLayer::showHealingSelectLayer(std::shared_ptr<BarrackData> kind) {
-    engine::Node* chooser = getHealingSelectLayer();
+    HealingSelectLayer* chooser = getHealingSelectLayer();
     if (chooser == nullptr) {
-        chooser = hospital_chooser::create();
+        chooser = HealingSelectLayer::create();
         if (chooser == nullptr) return;
         addChild(chooser, kChooserZOrder, kChooserTag);
     }
-    hospital_chooser::fill(chooser, std::move(kind), curingPlan);
+    chooser->setDataAndUpdate(std::move(kind), curingPlan);
     chooser->setVisible(true);
     troop_screen::setBottomMenuVisible(false);
 }
@@ -535,8 +537,8 @@ void NewBuildingHospitalLayer::hideHealingSelectLayer() {
 }
 
 void NewBuildingHospitalLayer::refreshHealingSelectLayer() {
-    engine::Node* chooser = getHealingSelectLayer();
-    if (chooser != nullptr && chooser->isVisible()) hospital_chooser::refresh(chooser);
+    HealingSelectLayer* chooser = getHealingSelectLayer();
+    if (chooser != nullptr && chooser->isVisible()) chooser->refreshView();
 }
 
 void NewBuildingHospitalLayer::highlightSoldierItem(int index) {

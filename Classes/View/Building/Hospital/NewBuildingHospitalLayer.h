@@ -45,6 +45,7 @@ class Widget;
 
 class AsyncImageLoader;
 class BarrackData;
+class HealingSelectLayer;
 
 class NewBuildingHospitalLayer : public ScrollLayer, public BuildingChildLayer {
 public:
@@ -193,7 +194,7 @@ public:
     bool isWaitingResponse() const { return waitingResponse; }
     Waiting getWaiting() const { return waiting_; }
     engine::Sprite* getWaitingSprite() const { return bar_.spinner(); }
-    engine::Node* getHealingSelectLayer() const;
+    HealingSelectLayer* getHealingSelectLayer() const;
     float getContentHeight() const { return actualHeight; }
 
 protected:

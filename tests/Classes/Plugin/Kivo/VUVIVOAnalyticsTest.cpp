@@ -10,12 +10,15 @@
 #include "../../Config/TableRows.h"
 #include "../RecordingPlatformClient.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
+#include "Controller/BuildingController.h"
 #include "Constants/AppConstants.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/SdkConstants.h"
 #include "Data/GameUser.h"
 #include "Data/GlobalData.h"
+#include "Data/Building/BuildingDataManager.h"
 #include "Data/Hero/General.h"
+#include "Data/User/UserDataManager.h"
 #include "Plugin/AppseeSDK.h"
 #include "Plugin/DeviceUtil.h"
 #include "SdkFacadeFixture.h"
@@ -39,17 +42,6 @@ protected:
     }
 
     RecordingPlatformClient transport;
-};
-
-// A session-analytics bridge that notes what reaches it.
-class RecordingAppsee : public AppseeSDK {
-public:
-    void addEvent(const std::string& name) override { events.push_back(name); }
-    void addEvent(const std::string& name, const engine::ValueMap& values) override {
-        events.push_back(name + " " + RapidJSONUtil::getJsonString(values));
-    }
-    void onUserLogin() override { events.push_back("onUserLogin"); }
-    std::vector<std::string> events;
 };
 
 std::string currentDeviceUID() {
@@ -195,8 +187,6 @@ TEST_F(VUVIVOAnalyticsTest, CountsFromSeveralThreadsAreNotLost) {
 }
 
 TEST_F(VUVIVOAnalyticsTest, NewUserStepsAreCountedUnderTheirOwnName) {
-    RecordingAppsee appsee;
-    sdk->setSessionAnalytics(&appsee);
     // A new-user step is left, but the lord is past the tutorial's levels.
     NewTutorialConfig::loadNewTutorialConfigFromTable(tableOfRows({{{"id", engine::Value("1000")}}}));
     auto lord = std::make_shared<General>();
@@ -206,7 +196,6 @@ TEST_F(VUVIVOAnalyticsTest, NewUserStepsAreCountedUnderTheirOwnName) {
     sdk->logNewUserEvent("tutorial_3");
     sdk->logNewUserEvent("tutorial_3");
     EXPECT_EQ(storedCount("tutorial_3"), 2);
-    EXPECT_TRUE(appsee.events.empty());
     const auto bodies = posted();
     ASSERT_EQ(bodies.size(), 2u);
     EXPECT_EQ(bodies[1].at("key").asString(), "new_user");
@@ -215,26 +204,43 @@ TEST_F(VUVIVOAnalyticsTest, NewUserStepsAreCountedUnderTheirOwnName) {
     EXPECT_EQ(values[1], "2");
     EXPECT_EQ(bodies[1].at("cause1").asString(), "");
 
+    // Inside the tutorial the step also goes to the session analytics,
+    // which has no service attached: the game server's record is the same.
     lord->setLevel(1);
     ASSERT_TRUE(NewTutorialConfig::isInNewUserTutorial());
     sdk->logNewUserEvent("tutorial_4");
     EXPECT_EQ(storedCount("tutorial_4"), 1);
     EXPECT_EQ(http->requestCount(), 3u);
-    ASSERT_EQ(appsee.events.size(), 2u);
-    EXPECT_EQ(appsee.events[0], "tutorial_4");
-    const std::string prefix = "new_user ";
-    ASSERT_EQ(appsee.events[1].compare(0, prefix.size(), prefix), 0);
-    EXPECT_EQ(RapidJSONUtil::getValueFromJsonString(appsee.events[1].substr(prefix.size())).asValueMap(),
-              (engine::ValueMap{{"step", "tutorial_4"}, {"times", static_cast<long long>(1)}}));
-    sdk->setSessionAnalytics(nullptr);
+    const auto inside = posted();
+    ASSERT_EQ(inside.size(), 3u);
+    EXPECT_EQ(inside[2].at("key").asString(), "new_user");
+    EXPECT_EQ(valueTexts(inside[2])[0], "tutorial_4");
+    EXPECT_EQ(valueTexts(inside[2])[1], "1");
 }
 
-TEST_F(VUVIVOAnalyticsTest, TheLoginTellsTheSessionAnalytics) {
-    RecordingAppsee appsee;
-    sdk->setSessionAnalytics(&appsee);
-    engine::NotificationCenter::getInstance().postNotification("loading_user_login_ok");
-    EXPECT_EQ(appsee.events, std::vector<std::string>{"onUserLogin"});
-    sdk->setSessionAnalytics(nullptr);
+TEST_F(VUVIVOAnalyticsTest, TheLoginHasTheSessionAnalyticsDecideTheWholeSession) {
+    // The process's bridge decides at each login whether the whole session
+    // is of interest: a stronghold of at most 5, or purchases of 1000 or more.
+    const auto& appsee = AppseeSDK::getInstance();
+    ASSERT_NE(appsee, nullptr);
+    struct Case {
+        int level;
+        double sum;
+        bool whole;
+    };
+    const std::vector<Case> cases = {{6, 999.0, false}, {5, 0.0, true}, {9, 10.0, false}, {9, 1000.0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.sum));
+        BuildingDataManager::getInstance()->addBuildings(engine::ValueVector{engine::Value(
+            engine::ValueMap{{"id", 1}, {"itemid", BuildingController::kStrongholdItemId}, {"level", c.level}})});
+        auto record = std::make_shared<UserData>();
+        record->setPurchaseSum(c.sum);
+        UserDataManager::getInstance()->setUserData(record);
+        engine::NotificationCenter::getInstance().postNotification("loading_user_login_ok");
+        EXPECT_EQ(appsee->isWholeSession(), c.whole);
+    }
+    UserDataManager::getInstance()->setUserData(nullptr);
+    BuildingDataManager::getInstance()->resetAllData();
 }
 
 TEST_F(VUVIVOAnalyticsTest, APurchaseConfirmationWithoutItsFourKeysLogsNothing) {

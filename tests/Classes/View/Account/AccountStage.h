@@ -70,7 +70,6 @@ protected:
         scene->addChild(popup, PopupLayer::kLayerTag, PopupLayer::kLayerTag);
         scene->addTouchChainNode(popup);
         scene->setPopupLayer(popup);
-        CommonPopupLayer::setLookup(nullptr);
         // Every text shows its key.
         LanguageConfig::getInstance()->clearStringMap();
         alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
@@ -89,7 +88,6 @@ protected:
     void TearDown() override {
         SFSClient::getInstance()->setPlatformClient(nullptr);
         alerts.detach();
-        CommonPopupLayer::setLookup(nullptr);
         LocalDataManager::getInstance()->clearUserAllBindInfo();
         GameUser::getInstance()->resetAllData();
         engine::Clock::useSystemClock();

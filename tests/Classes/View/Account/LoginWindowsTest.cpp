@@ -3,10 +3,12 @@
 // on another thread, or after the window is gone), and the e-mail sign-in
 // typed in and stored as the only binding.
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "FacebookStandIn.h"
 #include "LogCapture.h"
 #include "LoginStage.h"
 #include "Plugin/Security/MD5Util.h"
@@ -21,24 +23,22 @@ using Strings = std::vector<std::string>;
 
 class LoginWindowsTest : public login_test::Stage {
 protected:
-    // A main window whose Facebook sign-ins are kept for the test to answer.
-    LoginMainWindow* mainWindow() {
-        LoginMainWindow* window = add<LoginMainWindow>();
-        if (window == nullptr) return nullptr;
-        window->facebookLogout = [this] { ++logouts; };
-        window->facebookLogin = [this](FacebookLoginCallback callback) { logins.push_back(std::move(callback)); };
-        return window;
+    LoginMainWindow* mainWindow() { return add<LoginMainWindow>(); }
+    // How often the window asked the Facebook host for this ("login", "logout").
+    long asked(const char* call) const {
+        const Strings calls = facebook.calls();
+        return std::count(calls.begin(), calls.end(), call);
     }
-    // The host calls back on its own thread.
-    void answerFromHost(int login, FacebookLoginResult result, const ValueMap& values) {
-        ASSERT_LT(login, static_cast<int>(logins.size()));
-        FacebookLoginCallback callback = logins[login];
-        std::thread host([&] { callback(result, values); });
+    // The host answers the latest login on its own thread.
+    void answerFromHost(FacebookLoginResult result, const ValueMap& values) {
+        bool answered = false;
+        std::thread host([&] { answered = facebook.answer(result, values); });
         host.join();
+        EXPECT_TRUE(answered);
     }
 
-    std::vector<FacebookLoginCallback> logins;
-    int logouts = 0;
+    // The sign-ins reach it through the process's Facebook object.
+    FacebookStandIn facebook;
 };
 
 TEST_F(LoginWindowsTest, ChoiceButtonsPostTheirStepsOrOpenSupport) {
@@ -55,7 +55,7 @@ TEST_F(LoginWindowsTest, ChoiceButtonsPostTheirStepsOrOpenSupport) {
     ASSERT_EQ(support->conversations.size(), 1u);
     EXPECT_EQ(support->conversations[0].front(), "login");
     EXPECT_FALSE(w->onClicked(nowhere()));
-    EXPECT_TRUE(logins.empty());
+    EXPECT_TRUE(facebook.calls().empty());
 }
 
 TEST_F(LoginWindowsTest, FacebookSuccessBindsTheIdAndLogsInAgainOnce) {
@@ -64,10 +64,9 @@ TEST_F(LoginWindowsTest, FacebookSuccessBindsTheIdAndLogsInAgainOnce) {
     LoginMainWindow* w = mainWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->onClicked(on(w->getRootWidget(), "Button_2")));
-    ASSERT_EQ(logins.size(), 1u);
-    EXPECT_EQ(logouts, 1);
+    EXPECT_EQ(facebook.calls(), (Strings{"logout", "login"}));
     EXPECT_TRUE(w->isWaitingForFacebook());
-    answerFromHost(0, FacebookLoginResult::Success, {{"user_id", Value("fb-77")}});
+    answerFromHost(FacebookLoginResult::Success, {{"user_id", Value("fb-77")}});
     EXPECT_TRUE(posts.empty());  // handled on the GL thread's next pass
     step();
     EXPECT_EQ(local->getUserBindedFacebook(), "fb-77");
@@ -76,7 +75,7 @@ TEST_F(LoginWindowsTest, FacebookSuccessBindsTheIdAndLogsInAgainOnce) {
     EXPECT_EQ(posts, (Strings{"ui_notify_close_all", "ui_account_do_login"}));
     EXPECT_FALSE(w->isWaitingForFacebook());
     // A later result of the same login is dropped.
-    answerFromHost(0, FacebookLoginResult::Success, {{"user_id", Value("fb-other")}});
+    answerFromHost(FacebookLoginResult::Success, {{"user_id", Value("fb-other")}});
     step();
     EXPECT_EQ(local->getUserBindedFacebook(), "fb-77");
     EXPECT_EQ(posts.size(), 2u);
@@ -88,34 +87,35 @@ TEST_F(LoginWindowsTest, FacebookCancelClearsTheBindingsAndASecondTapStartsAgain
     LoginMainWindow* w = mainWindow();
     ASSERT_NE(w, nullptr);
     w->onClicked(on(w->getRootWidget(), "Button_2"));
-    answerFromHost(0, FacebookLoginResult::Cancel, {});
+    answerFromHost(FacebookLoginResult::Cancel, {});
     step();
     EXPECT_EQ(local->getUserBindedEmail(), "");
     EXPECT_EQ(local->getUserLastLoginType(), 1);
     EXPECT_EQ(posts, Strings{"ui_show_login_window"});
     EXPECT_TRUE(w->isWaitingForFacebook());
     // A success without an id does nothing.
-    answerFromHost(0, FacebookLoginResult::Success, {});
+    answerFromHost(FacebookLoginResult::Success, {});
     step();
     EXPECT_EQ(posts.size(), 1u);
     EXPECT_TRUE(w->onClicked(on(w->getRootWidget(), "Button_2")));
-    EXPECT_EQ(logins.size(), 2u);
+    EXPECT_EQ(asked("login"), 2);
+    EXPECT_EQ(asked("logout"), 2);
 }
 
 TEST_F(LoginWindowsTest, AFacebookResultAfterTheWindowIsGoneReachesNothing) {
     for (bool queuedFirst : {false, true}) {
         SCOPED_TRACE(queuedFirst);
-        logins.clear();
+        facebook.clear();
         posts.clear();
         LoginMainWindow* w = mainWindow();
         ASSERT_NE(w, nullptr);
         step();  // only the scene holds it now: removing it destroys it
         w->onClicked(on(w->getRootWidget(), "Button_2"));
         // The result may be queued for the GL thread before the window goes, or come after.
-        if (queuedFirst) answerFromHost(0, FacebookLoginResult::Success, {{"user_id", Value("fb-late")}});
+        if (queuedFirst) answerFromHost(FacebookLoginResult::Success, {{"user_id", Value("fb-late")}});
         w->removeFromParent();
         step();
-        if (!queuedFirst) answerFromHost(0, FacebookLoginResult::Success, {{"user_id", Value("fb-late")}});
+        if (!queuedFirst) answerFromHost(FacebookLoginResult::Success, {{"user_id", Value("fb-late")}});
         step(2);
         EXPECT_TRUE(posts.empty());
         EXPECT_EQ(LocalDataManager::getInstance()->getUserBindedFacebook(), "");

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <new>
 #include <string>
 
 #include "../TouchChainStage.h"
@@ -12,9 +11,7 @@
 #include "Controller/WorldController.h"
 #include "View/CommonPopupLayer.h"
 #include "View/Menu/UIMenuTopLayer.h"
-#include "View/TouchChainOwner.h"
 #include "View/UIManager.h"
-#include "core/EventListenerTouchAllAtOnce.h"
 #include "core/NotificationCenter.h"
 #include "core/Touch.h"
 #include "ui/Button.h"
@@ -30,7 +27,7 @@ namespace {
 class CommonPopupLayerTest : public common_popup_test::Stage {};
 
 TEST_F(CommonPopupLayerTest, AFreshHostShowsNothingAndTakesNoTap) {
-    CommonPopupLayer* layer = CommonPopupLayer::findOrInstall(scene);
+    CommonPopupLayer* layer = scene->getCommonPopupLayer();
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getTag(), CommonPopupLayer::kTag);
     EXPECT_EQ(layer->getLocalZOrder(), CommonPopupLayer::kTag);
@@ -47,7 +44,8 @@ TEST_F(CommonPopupLayerTest, AFreshHostShowsNothingAndTakesNoTap) {
     engine::Touch touch;
     EXPECT_FALSE(layer->onClick(&touch));
     // Found again, not made twice.
-    EXPECT_EQ(CommonPopupLayer::findOrInstall(scene), layer);
+    EXPECT_EQ(scene->getCommonPopupLayer(), layer);
+    EXPECT_EQ(CommonPopupLayer::getPopupLayer(), layer);
 }
 
 TEST_F(CommonPopupLayerTest, WithoutAMainSceneAFrontOperationMakesNothing) {
@@ -329,48 +327,14 @@ TEST_F(CommonPopupLayerTest, AClosedHostLeavesNoObserverBehind) {
     EXPECT_EQ(host(), nullptr);
 }
 
-// A plain scene that owns a touch chain, as any scene may host the layer.
-class BareChainScene : public engine::Scene, public TouchChainOwner {
-public:
-    static BareChainScene* create() {
-        auto* scene = new (std::nothrow) BareChainScene();
-        if (scene == nullptr || !scene->init()) {
-            delete scene;
-            return nullptr;
-        }
-        scene->autorelease();
-        return scene;
-    }
-    ~BareChainScene() override {
-        if (listener_ != nullptr) {
-            engine::Director::getInstance().getEventDispatcher().removeEventListener(listener_);
-            listener_->release();
-        }
-    }
-    bool init() override {
-        if (!engine::Scene::init()) return false;
-        listener_ = engine::EventListenerTouchAllAtOnce::create();
-        listener_->retain();
-        listener_->onTouchesBegan = [this](const Touches& t, engine::Event* e) { chainTouchesBegan(t, e); };
-        listener_->onTouchesEnded = [this](const Touches& t, engine::Event* e) { chainTouchesEnded(t, e); };
-        engine::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener_, this);
-        return true;
-    }
-
-private:
-    engine::EventListenerTouchAllAtOnce* listener_ = nullptr;
-};
-
-TEST_F(CommonPopupLayerTest, ASceneOfItsOwnCanHostTheLayerThroughTheLookup) {
-    BareChainScene* bare = BareChainScene::create();
-    director().replaceScene(bare);
-    step();
-    CommonPopupLayer::setLookup([bare] { return CommonPopupLayer::findOrInstall(bare); });
+TEST_F(CommonPopupLayerTest, TheMainSceneHostsTheLayerInItsChainUntilItsWindowCloses) {
+    const std::size_t chained = scene->getChainNodes().size();
     int cancels = 0;
     CommonPopupLayer::showVipConfirm(nullptr, counting(&cancels));
-    auto* layer = dynamic_cast<CommonPopupLayer*>(bare->getChildByTag(CommonPopupLayer::kTag));
+    CommonPopupLayer* layer = host();
     ASSERT_NE(layer, nullptr);
-    ASSERT_EQ(bare->getChainNodes().size(), 1u);
+    EXPECT_TRUE(inChain(layer));
+    EXPECT_EQ(scene->getChainNodes().size(), chained + 1);
     EXPECT_EQ(layer->getWindowKind(), CommonPopupLayer::kVipConfirm);
     engine::Widget* window = nullptr;
     for (engine::Node* child : layer->getChildren())
@@ -378,8 +342,8 @@ TEST_F(CommonPopupLayerTest, ASceneOfItsOwnCanHostTheLayerThroughTheLookup) {
     tapOn(ui_get_child_widget(window, "Button_left"));
     EXPECT_EQ(cancels, 1);
     step();
-    EXPECT_EQ(bare->getChildByTag(CommonPopupLayer::kTag), nullptr);
-    EXPECT_TRUE(bare->getChainNodes().empty());
+    EXPECT_EQ(host(), nullptr);
+    EXPECT_EQ(scene->getChainNodes().size(), chained);
 }
 
 }  // namespace

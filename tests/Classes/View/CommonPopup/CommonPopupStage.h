@@ -101,11 +101,9 @@ protected:
         ASSERT_NE(scene, nullptr);
         director().runWithScene(scene);
         step();
-        CommonPopupLayer::setLookup(nullptr);
         LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) + "/common/texts.properties");
     }
     void TearDown() override {
-        CommonPopupLayer::setLookup(nullptr);
         LanguageConfig::getInstance()->clearStringMap();
     }
 

@@ -11,6 +11,7 @@
 #include "../../Controller/ControllerTestSupport.h"
 #include "../../Plugin/Kivo/FakePlatformSDK.h"
 #include "2d/ColorLayer.h"
+#include "2d/Scene.h"
 #include "CommonPopupStage.h"
 #include "Constants/ui/ui.h"
 #include "Data/Alliance/AllianceWarData.h"
@@ -31,6 +32,7 @@
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/Menu/NewMenuLayer.h"
 #include "View/Recharge/RechargeRichBagWidget.h"
+#include "View/UIManager.h"
 #include "View/World/Window/WorldReinforceWindow.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
@@ -50,7 +52,7 @@ protected:
         Stage::SetUp();
         engine::FileUtils::getInstance().setSearchPaths(
             {std::string(KC_TEST_FIXTURES) + "/common/", std::string(KC_TEST_FIXTURES) + "/hosted/"});
-        layer = CommonPopupLayer::findOrInstall(scene);
+        layer = scene->getCommonPopupLayer();
         ASSERT_NE(layer, nullptr);
         // The shop's payments reach this recording platform.
         previousDevice = VUVIVO::getInstance()->getPlatform();
@@ -354,12 +356,20 @@ TEST_F(HostedWindowsTest, ReinforceIsFilledWithTheWarEntry) {
 }
 
 TEST_F(HostedWindowsTest, WithoutAMainSceneNothingOpens) {
-    CommonPopupLayer::setLookup([]() -> CommonPopupLayer* { return nullptr; });
+    // The main scene goes; its host is kept to look at.
+    layer->retain();
+    engine::Scene* bare = engine::Scene::create();
+    director().replaceScene(bare);
+    step();
+    ASSERT_EQ(UIManager::getInstance()->getMainScene(), nullptr);
     CommonPopupLayer::showRate();
     CommonPopupLayer::showBounty();
     CommonPopupLayer::hideBounty();
+    EXPECT_EQ(bare->getChildByTag(CommonPopupLayer::kTag), nullptr);
     EXPECT_EQ(layer->getChildrenCount(), 1u);  // the mask
     EXPECT_EQ(layer->getWindowKind(), 0);
+    layer->release();
+    layer = nullptr;
 }
 
 }  // namespace

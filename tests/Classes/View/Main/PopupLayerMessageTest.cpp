@@ -224,13 +224,11 @@ TEST_F(PopupLayerMessageTest, ABlockedPlayerIsNamedWithTheAllianceTagAndTheNameI
 
 TEST_F(PopupLayerMessageTest, AConfirmedAddressOpensTheCommonHostsBindingWindow) {
     engine::FileUtils::getInstance().setSearchPaths({fixtures(), std::string(KC_TEST_FIXTURES) + "/hosted"});
-    CommonPopupLayer::setLookup([this] { return CommonPopupLayer::findOrInstall(scene); });
     post("ui_push_register_confirm_email");
     auto* common = dynamic_cast<CommonPopupLayer*>(scene->getChildByTag(CommonPopupLayer::kTag));
     ASSERT_NE(common, nullptr);
     EXPECT_EQ(common->getWindowKind(), CommonPopupLayer::kBindEmailSuccess);
     EXPECT_TRUE(common->isWindowShowing());
-    CommonPopupLayer::setLookup(nullptr);
 }
 
 }  // namespace

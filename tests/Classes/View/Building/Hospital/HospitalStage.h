@@ -5,7 +5,7 @@
 // 10 s), all described, and 1002 (heal 50 wood, 60 s) without a description.
 // Effect 2061 (50, +100 %) gives the hospital a capacity of 100. The
 // player is in an alliance; the hospital and the alliance managers answer.
-// The count chooser is a recording stand-in.
+// The count chooser is the game's own, pressed by touch.
 
 #include <initializer_list>
 #include <memory>
@@ -15,7 +15,6 @@
 
 #include "../Barrack/TroopScreenStage.h"
 #include "HospitalTables.h"
-#include "2d/Layer.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Battle/BarrackData.h"
 #include "Data/Battle/HospitalQueue.h"
@@ -23,19 +22,11 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Alliance/Handler/CallAllianceHelpHandler.h"
 #include "Logic/Building/BuildingManager.h"
-#include "View/Building/Hospital/HealingChooser.h"
+#include "View/Building/Hospital/HealingSelectLayer.h"
 #include "View/Building/Hospital/NewBuildingHospitalLayer.h"
 
 namespace hospital_test {
 
-
-// What the stand-in chooser was asked, and whether a tap falls on its panel.
-struct ChooserRecord {
-    std::vector<std::string> calls;
-    int lastKind = 0;
-    healing_plan::Plan* plan = nullptr;
-    bool tapInside = true;
-};
 
 class HospitalStage : public TroopScreenStage {
 protected:
@@ -61,21 +52,10 @@ protected:
             registry->addHandler(registration.first, registration.second);
         }
         registry->addHandler("ecah", CallAllianceHelpHandler::getInstance());
-        hospital_chooser::Chooser chooser;
-        chooser.create = [] { return engine::Layer::create(); };
-        chooser.fill = [this](engine::Node*, std::shared_ptr<BarrackData> kind, healing_plan::Plan& plan) {
-            record.calls.push_back("fill " + std::to_string(kind->getSoldierId()));
-            record.lastKind = kind->getSoldierId();
-            record.plan = &plan;
-        };
-        chooser.refresh = [this](engine::Node*) { record.calls.push_back("refresh"); };
-        chooser.click = [this](engine::Node*, engine::Touch*) { return record.tapInside; };
-        hospital_chooser::setChooser(chooser);
         // Nobody healed, 5 of 1001 and 3 of 1002 wounded.
         user()->addHospitalQueue(idleQueue());
     }
     void TearDown() override {
-        hospital_chooser::setChooser({});
         AllianceDataManager::getInstance()->setAllianceId("");
         TroopScreenStage::TearDown();
     }
@@ -124,7 +104,6 @@ protected:
 
     TableDatabaseFile tables_;
     NewBuildingHospitalLayer* layer = nullptr;
-    ChooserRecord record;
 };
 
 }  // namespace hospital_test

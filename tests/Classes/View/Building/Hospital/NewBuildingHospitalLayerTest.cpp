@@ -24,6 +24,7 @@
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
 #include "ui/ScrollView.h"
+#include "ui/Slider.h"
 
 namespace hospital_test {
 namespace {
@@ -38,6 +39,14 @@ protected:
     static float percent(engine::Widget* root, const char* name) {
         auto* bar = ui_get_child_loadingbar(root, name);
         return bar != nullptr ? bar->getPercent() : -1;
+    }
+    // A finger through the view on the chooser's slider, at that share of its width.
+    void slideTo(HealingSelectLayer* chooser, float share) {
+        auto* slider = ui_get_child_slider(chooser->getRootWidget(), HealingSelectLayer::Names::kSlider);
+        ASSERT_NE(slider, nullptr);
+        const engine::Size size = slider->getContentSize();
+        const engine::Vec2 p = slider->convertToWorldSpace(engine::Vec2(size.width * share, size.height / 2));
+        stagefixture::tapThroughView(view, 1136, p.x, p.y);
     }
     int sentCount(const std::string& command) const {
         int n = 0;
@@ -167,7 +176,8 @@ TEST_F(NewBuildingHospitalLayerTest, TheWoundedAreListedInListOrderWithCountsCap
     EXPECT_EQ(textOf(row(2), "Label_13"), "0");
     // A tap on the row after the empty cell opens its own kind.
     EXPECT_TRUE(layer->onClick(touches.onNode(row(3))));
-    EXPECT_EQ(record.lastKind, 2002);
+    ASSERT_NE(layer->getHealingSelectLayer(), nullptr);
+    EXPECT_EQ(layer->getHealingSelectLayer()->getSoldierData()->getSoldierId(), 2002);
     layer->hideHealingSelectLayer();
     EXPECT_TRUE(visible(row(0), "Image_12"));
     EXPECT_FALSE(visible(row(0), "Image_6"));
@@ -504,53 +514,64 @@ TEST_F(NewBuildingHospitalLayerTest, TheInstantHealChecksTheGemsAndSendsThePlanA
 TEST_F(NewBuildingHospitalLayerTest, ARowOpensTheChooserAndATapOutsideItsPanelClosesIt) {
     open(idleQueue(), hospitalRecord({{"1001", 5}, {"1011", 4}}));
     EXPECT_TRUE(layer->onClick(touches.onNode(row(1))));
-    engine::Node* chooser = layer->getHealingSelectLayer();
+    HealingSelectLayer* chooser = layer->getHealingSelectLayer();
     ASSERT_NE(chooser, nullptr);
     EXPECT_TRUE(chooser->isVisible());
     EXPECT_EQ(chooser->getLocalZOrder(), 500);
-    EXPECT_EQ(record.lastKind, 1011);
-    EXPECT_EQ(record.plan, &layer->getCuringPlan());
+    EXPECT_EQ(chooser->getTag(), 99998);
+    EXPECT_EQ(chooser->getSoldierData()->getSoldierId(), 1011);
+    EXPECT_EQ(&chooser->getCuringPlan(), &layer->getCuringPlan());
     EXPECT_TRUE(visible(row(1), "Image_11"));
     EXPECT_FALSE(visible(row(0), "Image_11"));
 
-    // The chooser writes a count and says so.
-    (*record.plan)[1011] = 3;
-    engine::NotificationCenter::getInstance().postNotification("ui_recover_soldiers_added");
+    // The middle of its slider picks half of the 4 wounded; its confirm
+    // writes the count, which the row then shows.
+    slideTo(chooser, 0.5f);
+    EXPECT_EQ(chooser->getSelectedNum(), 2);
+    EXPECT_TRUE(plan().empty());
+    EXPECT_FALSE(layer->onClick(touches.onNode(chooser->getConfirmButton())));
+    EXPECT_EQ(plan(), (std::map<int, int>{{1011, 2}}));
     EXPECT_FALSE(chooser->isVisible());
-    EXPECT_EQ(textOf(row(1), "Label_13"), "3");
+    EXPECT_FALSE(visible(row(1), "Image_11"));
+    EXPECT_EQ(textOf(row(1), "Label_13"), "2");
     EXPECT_TRUE(bright(actions(), "Button_3"));
 
-    // Open again; a tap on its panel stays there, one outside closes it.
+    // Open again on the other kind: the same chooser, at 0; a tap on its
+    // panel stays there, one outside closes it and writes nothing.
     EXPECT_TRUE(layer->onClick(touches.onNode(row(0))));
     EXPECT_EQ(layer->getHealingSelectLayer(), chooser);
-    EXPECT_FALSE(layer->onClick(touches.nowhere()));
+    EXPECT_EQ(chooser->getSoldierData()->getSoldierId(), 1001);
+    EXPECT_EQ(chooser->getSelectedNum(), 0);
+    slideTo(chooser, 1.0f);
+    EXPECT_EQ(chooser->getSelectedNum(), 5);
+    EXPECT_FALSE(layer->onClick(touches.on(chooser->getRootWidget(), HealingSelectLayer::Names::kCard)));
     EXPECT_TRUE(chooser->isVisible());
-    record.tapInside = false;
     EXPECT_FALSE(layer->onClick(touches.nowhere()));
     EXPECT_FALSE(chooser->isVisible());
     EXPECT_FALSE(visible(row(0), "Image_11"));
+    EXPECT_EQ(plan(), (std::map<int, int>{{1011, 2}}));
 
-    // Shown again, the hospital data refresh it and empty the plan.
-    record.tapInside = true;
+    // Shown again, the hospital data refresh it back to 0 and empty the plan.
     EXPECT_TRUE(layer->onClick(touches.onNode(row(0))));
-    record.calls.clear();
+    slideTo(chooser, 1.0f);
+    EXPECT_EQ(chooser->getSelectedNum(), 5);
     answer("eop", {{"queue", idleQueue()}, {"hospital", hospitalRecord({{"1001", 5}, {"1011", 4}})}});
-    EXPECT_EQ(record.calls, std::vector<std::string>{"refresh"});
+    EXPECT_TRUE(chooser->isVisible());
+    EXPECT_EQ(chooser->getSelectedNum(), 0);
     EXPECT_TRUE(plan().empty());
     EXPECT_EQ(textOf(row(1), "Label_13"), "0");
 }
 
 TEST_F(NewBuildingHospitalLayerTest, TheGameChooserWritesTheCountThatItsRowThenShows) {
-    hospital_chooser::setChooser({});
     open(idleQueue(), hospitalRecord({{"1001", 5}, {"1011", 4}}));
     EXPECT_TRUE(layer->onClick(touches.onNode(row(1))));
-    auto* chooser = dynamic_cast<HealingSelectLayer*>(layer->getHealingSelectLayer());
+    HealingSelectLayer* chooser = layer->getHealingSelectLayer();
     ASSERT_NE(chooser, nullptr);
     EXPECT_TRUE(chooser->isVisible());
-    EXPECT_EQ(chooser->getTag(), 99998);
     EXPECT_EQ(chooser->getSoldierData()->getSoldierId(), 1011);
-    EXPECT_EQ(&chooser->getCuringPlan(), &layer->getCuringPlan());
-    chooser->updateSelectedNum(3);
+    // Three quarters of the slider: 3 of the 4 wounded.
+    slideTo(chooser, 0.75f);
+    EXPECT_EQ(chooser->getSelectedNum(), 3);
     EXPECT_FALSE(layer->onClick(touches.onNode(chooser->getConfirmButton())));
     EXPECT_EQ(plan(), (std::map<int, int>{{1011, 3}}));
     EXPECT_FALSE(chooser->isVisible());
