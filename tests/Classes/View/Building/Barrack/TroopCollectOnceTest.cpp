@@ -1,7 +1,7 @@
 // A troop order that ends while its building's screen is open, over the
 // sample city with the head-up display's queue panel ticking as well: the
 // panel and the screen's queue bar both see it due, and one collection goes
-// for it, whichever of them asks first, until its answer or its time-out.
+// for it until its answer, which ends the screen's wait.
 
 #include <gtest/gtest.h>
 
@@ -85,7 +85,16 @@ struct Case {
     // The screen's queue bar and whether the screen waits, once it is shown.
     std::function<engine::Widget*(MainScene&)> bar;
     std::function<bool(MainScene&)> waits;
+    // The server's answer to the collection: its code and parameters.
+    const char* answerCode;
+    engine::ValueMap answer;
 };
+
+// The sample player's queue record of that id, idle.
+engine::ValueMap idleQueue(const char* idKey, int id, const char* unitKey, int unitId, const char* countKey) {
+    return {{idKey, id},        {"uid", "1000042"}, {unitKey, unitId}, {countKey, 0},
+            {"process", 0},     {"status", 0},      {"starttime", "0"}, {"endtime", "0"}};
+}
 
 }  // namespace
 
@@ -100,7 +109,10 @@ TEST_F(TroopCollectOnceTest, AnOrderEndingUnderItsOpenScreenIsCollectedOnce) {
          [](MainScene& s) {
              auto* barracks = shown<NewBuildingBarrackLayer>(s);
              return barracks != nullptr && barracks->isWaitingResponse();
-         }},
+         },
+         "estc",
+         {{"queue", idleQueue("id", 21, "soldier_id", 1002, "soldier_nums")},
+          {"soldier", engine::ValueMap{{"soldier_id", 1002}, {"soldier_nums", 450}, {"military_nums", 0}, {"unlock", 1}}}}},
         {"traps on the wall", NewBuildingWallLayer::kTypeId, "ttc",
          [] {
              const std::shared_ptr<TrapQueue> queue = GameUser::getInstance()->getDefaultTrapQueue();
@@ -120,7 +132,10 @@ TEST_F(TroopCollectOnceTest, AnOrderEndingUnderItsOpenScreenIsCollectedOnce) {
          [](MainScene& s) {
              auto* wall = shown<NewBuildingWallLayer>(s);
              return wall != nullptr && wall->isWaiting();
-         }},
+         },
+         "ettc",
+         {{"queue", idleQueue("id", 61, "trap_id", 5001, "trap_nums")},
+          {"trap", engine::ValueMap{{"trap_id", 5001}, {"trap_nums", 130}, {"unlock", 1}}}}},
         {"healing in the hospital", NewBuildingHospitalLayer::kTypeId, "src", nullptr,
          [] { return std::shared_ptr<IQueue>(GameUser::getInstance()->getHospitalQueue()); },
          [](MainScene& s) {
@@ -130,7 +145,12 @@ TEST_F(TroopCollectOnceTest, AnOrderEndingUnderItsOpenScreenIsCollectedOnce) {
          [](MainScene& s) {
              auto* hospital = shown<NewBuildingHospitalLayer>(s);
              return hospital != nullptr && hospital->isWaitingResponse();
-         }},
+         },
+         "esrc",
+         {{"queue", engine::ValueMap{{"queue_id", 51}, {"uid", "1000042"}, {"process", 0}, {"status", 0},
+                                     {"starttime", "0"}, {"endtime", "0"}, {"content", engine::ValueMap{}},
+                                     {"help_id", 0}}},
+          {"hospital", engine::ValueMap{{"store_max", 1000}, {"content", engine::ValueMap{}}}}}},
     };
     ASSERT_NE(scene->getMenuLayer(), nullptr);
     ASSERT_NE(scene->getMenuLayer()->getQueuePanel(), nullptr);
@@ -158,6 +178,15 @@ TEST_F(TroopCollectOnceTest, AnOrderEndingUnderItsOpenScreenIsCollectedOnce) {
         EXPECT_TRUE(c.waits(*scene)) << "the screen shows no wait for the collection";
         // Frames on, short of a time-out: still the one request.
         engine::Clock::advance(RequestWait::kTimeoutMs / 2);
+        SampleAnswers::stillFrames(3);
+        EXPECT_EQ(sentFrom(mark, c.command), 1);
+
+        // Its answer ends the screen's wait and the order; nothing more goes.
+        ExtensionHandler::getInstance()->handle({{"cmd", c.answerCode}, {"params", c.answer}});
+        SampleAnswers::stillFrames(3);
+        EXPECT_FALSE(c.waits(*scene));
+        EXPECT_FALSE(c.bar(*scene)->isVisible());
+        engine::Clock::advance(RequestWait::kTimeoutMs * 2);
         SampleAnswers::stillFrames(3);
         EXPECT_EQ(sentFrom(mark, c.command), 1);
 
