@@ -314,7 +314,9 @@ void BattleManager::markCollecting(QueueKind kind, int queueId, int previousStat
     if (!queue) return;
     const int id = markId(kind, queueId);
     // A second collection keeps the status from before the first.
-    marks_.emplace(std::make_pair(kind, id), previousStatus);
+    Mark& mark = marks_.emplace(std::make_pair(kind, id), Mark{previousStatus, 0, 0}).first->second;
+    mark.endTime = queue->getEndTime();
+    mark.sentAt = client_timestamp();
     queue->setStatus(0);
     engine::Director& director = engine::Director::getInstance();
     if (!director.isValid()) return;
@@ -326,6 +328,16 @@ void BattleManager::markCollecting(QueueKind kind, int queueId, int previousStat
             engine::NotificationCenter::getInstance().postNotification(queueNotice(kind));
         },
         this, kMarkTimeoutSeconds, timeoutKey(kind, id));
+}
+
+bool BattleManager::isCollectionOnItsWay(QueueKind kind, int queueId) const {
+    const auto found = marks_.find({kind, markId(kind, queueId)});
+    const std::shared_ptr<IQueue> queue = findQueue(kind, queueId);
+    // A later order of the queue is not the one collected.
+    if (found == marks_.end() || !queue || found->second.endTime != queue->getEndTime()) return false;
+    // A clock set back since says nothing about the earlier request.
+    const int64_t age = client_timestamp() - found->second.sentAt;
+    return age >= 0 && age < static_cast<int64_t>(kMarkTimeoutSeconds * 1000);
 }
 
 bool BattleManager::isCollecting(QueueKind kind, int queueId) const {
@@ -342,7 +354,7 @@ void BattleManager::endCollecting(QueueKind kind, int queueId) {
 void BattleManager::restoreMark(QueueKind kind, int queueId) {
     const auto found = marks_.find({kind, queueId});
     if (found == marks_.end()) return;
-    const int previous = found->second;
+    const int previous = found->second.previousStatus;
     endCollecting(kind, queueId);
     const std::shared_ptr<IQueue> queue = findQueue(kind, queueId);
     // A record the server sent since then is left as it came.

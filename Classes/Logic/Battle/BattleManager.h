@@ -81,6 +81,10 @@ public:
 
     // Whether a collection of the queue waits for its answer.
     bool isCollecting(QueueKind kind, int queueId) const;
+    // A collection of the queue's current order went out less than
+    // kMarkTimeoutSeconds ago on the client's clock and waits for its answer:
+    // a second sender of the same order waits for it instead.
+    bool isCollectionOnItsWay(QueueKind kind, int queueId) const;
     // The answer of a collection came and stored the queue: its mark ends.
     void endCollecting(QueueKind kind, int queueId);
     // The collection failed: the marks of the kind are taken back (only the
@@ -104,8 +108,15 @@ private:
     void restoreMark(QueueKind kind, int queueId);
     static std::string timeoutKey(QueueKind kind, int queueId);
 
-    // (kind, queue id) -> the status before the mark.
-    std::map<std::pair<QueueKind, int>, int> marks_;
+    // A collection waits for its answer: the queue's status before the first
+    // one, and the order and client time of the last one sent.
+    struct Mark {
+        int previousStatus = 0;
+        int64_t endTime = 0;
+        int64_t sentAt = 0;
+    };
+    // (kind, queue id) -> its mark.
+    std::map<std::pair<QueueKind, int>, Mark> marks_;
     // The codes init registered: the destructor, at exit, needs no handler instance.
     std::vector<std::string> registeredCodes_;
 };

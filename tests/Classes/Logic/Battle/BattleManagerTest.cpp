@@ -324,3 +324,50 @@ TEST_F(BattleManagerTest, OneManagerRegistersTheNineteenTroopAnswers) {
     EXPECT_EQ(codes, (Names{"esd", "est", "esti", "estc", "esr", "esri", "esrc", "es", "egsi", "etas", "egwai", "etd",
                             "ettc", "ett", "etti", "ecsr", "ecst", "ectt", "edhs"}));
 }
+
+TEST_F(BattleManagerTest, ACollectionIsOnItsWayForItsOrderUntilItsAnswerOrTheTimeOut) {
+    struct Case {
+        const char* what;
+        std::function<void()> after;
+        bool onItsWay;
+    };
+    const std::vector<Case> cases = {
+        {"just sent", [] {}, true},
+        {"just short of the time-out", [] { engine::Clock::advance(BattleManager::kMarkTimeoutSeconds * 1000 - 1); },
+         true},
+        {"a time-out later on the client's clock",
+         [] { engine::Clock::advance(BattleManager::kMarkTimeoutSeconds * 1000); }, false},
+        {"the client's clock set back", [] { engine::Clock::setMillis(kNow - 1000); }, false},
+        {"answered",
+         [this] { answer("estc", {{"queue", queue(22, 0, -1)}, {"soldier", soldiers(1001, 60, 1)}}); }, false},
+        {"refused", [this] { answer("estc", {{"response_status", 400}, {"error_code", 1203}}); }, false},
+        {"a later order of the queue",
+         [] {
+             const std::shared_ptr<TrainingQueue> training = user()->getTrainingQueue(22);
+             training->setEndTime(training->getEndTime() + 60 * 1000);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetPlayer();
+        engine::Clock::setMillis(kNow);
+        EXPECT_FALSE(manager()->isCollectionOnItsWay(Kind::Training, 22));
+        manager()->doSoldierTrainingComplete(22);
+        ASSERT_EQ(transport.sent().size(), 1u);
+        transport.clear();
+        c.after();
+        EXPECT_EQ(manager()->isCollectionOnItsWay(Kind::Training, 22), c.onItsWay);
+        // Another queue's collection is not this one's.
+        EXPECT_FALSE(manager()->isCollectionOnItsWay(Kind::Trap, 22));
+        EXPECT_FALSE(manager()->isCollectionOnItsWay(Kind::Training, 99));
+        answer("estc", {{"queue", queue(22, 0, -1)}, {"soldier", soldiers(1001, 60, 1)}});
+    }
+    // Traps the same way.
+    resetPlayer();
+    engine::Clock::setMillis(kNow);
+    manager()->doTrapTrainingComplete(32);
+    EXPECT_TRUE(manager()->isCollectionOnItsWay(Kind::Trap, 32));
+    answer("ettc", {{"queue", queue(32, 0, -1, "trap_id", 5001)}, {"trap", traps(5001, 50, 1)}});
+    EXPECT_FALSE(manager()->isCollectionOnItsWay(Kind::Trap, 32));
+}
