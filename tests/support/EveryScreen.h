@@ -32,6 +32,7 @@
 #include "Data/World/TileData.h"
 #include "LineTemplate.h"
 #include "Plugin/ExtensionHandler.h"
+#include "Plugin/Kivo/AsyncImageLoader.h"
 #include "Plugin/RapidJSONUtil.h"
 #include "Scenario.h"
 #include "View/Account/JUXAccountLayer.h"
@@ -187,6 +188,7 @@
 #include "base/Log.h"
 #include "core/Director.h"
 #include "core/GlView.h"
+#include "core/NotificationCenter.h"
 #include "ui/Widget.h"
 
 namespace every_screen {
@@ -259,6 +261,20 @@ inline bool loadSample(const std::string& assets, SampleAnswers& sample, std::st
     engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("plist/ui-8888-0.plist", "plist/ui-8888-0.pvr.ccz");
     if (!sample.load(assets + "/server/scenario.json", error)) return false;
     SampleAnswers::stillFrames(2);
+    return true;
+}
+
+// Opens the detail of the sample city's building of that type, as a tap on
+// it does, and lets its pictures land; false when the city has none.
+inline bool openBuildingOfType(MainScene& scene, int type) {
+    std::shared_ptr<Building> found;
+    for (const std::shared_ptr<Building>& building : city_screens::oneOfEachType()) {
+        if (building->getItemId() == type) found = building;
+    }
+    if (found == nullptr) return false;
+    scene.showNewBuildingLayer(found);
+    SampleAnswers::stillFrames(2);
+    engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
     return true;
 }
 

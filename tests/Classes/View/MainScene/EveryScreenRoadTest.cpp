@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../Main/VillageStage.h"
+#include "../Main/SampleCityStage.h"
 #include "2d/SpriteFrameCache.h"
 #include "Config/LanguageConfig.h"
 #include "EveryScreen.h"
@@ -25,17 +25,7 @@ using every_screen::Row;
 
 const std::vector<Row>& rows() { return every_screen::everyRowOnce(); }
 
-class EveryScreenRoadTest : public village_test::VillageStage, public ::testing::WithParamInterface<std::size_t> {
-protected:
-    void SetUp() override {
-        VillageStage::SetUp();
-        if (HasFatalFailure()) return;
-        std::string error;
-        ASSERT_TRUE(every_screen::loadSample(village_test::assetsFolder(), sample, error)) << error;
-    }
-
-    every_screen::SampleAnswers sample;
-};
+class EveryScreenRoadTest : public village_test::SampleCityStage, public ::testing::WithParamInterface<std::size_t> {};
 
 std::string caseName(const ::testing::TestParamInfo<std::size_t>& info) {
     return every_screen::caseNameOf(rows()[info.param].name);

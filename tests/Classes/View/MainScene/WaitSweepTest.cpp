@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "../Main/VillageStage.h"
+#include "../Main/SampleCityStage.h"
 #include "2d/SpriteFrameCache.h"
 #include "Config/LanguageConfig.h"
 #include "EveryScreen.h"
@@ -157,15 +157,8 @@ std::string joined(const std::vector<std::string>& commands) {
     return text;
 }
 
-class WaitSweepTest : public village_test::VillageStage, public ::testing::WithParamInterface<std::size_t> {
+class WaitSweepTest : public village_test::SampleCityStage, public ::testing::WithParamInterface<std::size_t> {
 protected:
-    void SetUp() override {
-        VillageStage::SetUp();
-        if (HasFatalFailure()) return;
-        std::string error;
-        ASSERT_TRUE(every_screen::loadSample(village_test::assetsFolder(), sample, error)) << error;
-    }
-
     struct Opened {
         std::set<int> tags;
         std::size_t waitsBefore = 0;
@@ -191,8 +184,6 @@ protected:
         if (row.close) row.close(*scene);
         every_screen::closeAll(*scene, opened.tags);
     }
-
-    SampleAnswers sample;
 };
 
 std::string caseName(const ::testing::TestParamInfo<std::size_t>& info) {
@@ -290,14 +281,8 @@ constexpr int kPrison = 101500;
 // Opens the detail of the sample city's building of that type, as a tap on it does.
 std::function<void(Stage&)> openBuilding(int type) {
     return [type](Stage& stage) {
-        std::shared_ptr<Building> found;
-        for (const std::shared_ptr<Building>& building : city_screens::oneOfEachType()) {
-            if (building->getItemId() == type) found = building;
-        }
-        ASSERT_NE(found, nullptr) << "no building of type " << type << " in the sample city";
-        stage.scene.showNewBuildingLayer(found);
-        SampleAnswers::stillFrames(2);
-        engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
+        ASSERT_TRUE(every_screen::openBuildingOfType(stage.scene, type))
+            << "no building of type " << type << " in the sample city";
     };
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../../Main/VillageStage.h"
+#include "../../Main/SampleCityStage.h"
 #include "CityScreens.h"
 #include "EveryScreen.h"
 #include "Data/Battle/HospitalQueue.h"
@@ -38,28 +38,20 @@ Layer* shown(MainScene& scene) {
     return screen != nullptr ? dynamic_cast<Layer*>(screen->getChildLayer()) : nullptr;
 }
 
-class TroopCollectOnceTest : public village_test::VillageStage {
+class TroopCollectOnceTest : public village_test::SampleCityStage {
 protected:
     void SetUp() override {
-        VillageStage::SetUp();
+        SampleCityStage::SetUp();
         if (HasFatalFailure()) return;
-        std::string error;
-        ASSERT_TRUE(every_screen::loadSample(village_test::assetsFolder(), sample, error)) << error;
         SampleAnswers::stillFrames(every_screen::kSettleFrames);
     }
 
     // The detail screen of the sample city's building of that type, opened as
     // a tap on the building opens it, with what it asks on opening answered.
     void openBuilding(int type) {
-        std::shared_ptr<Building> found;
-        for (const std::shared_ptr<Building>& building : city_screens::oneOfEachType()) {
-            if (building->getItemId() == type) found = building;
-        }
-        ASSERT_NE(found, nullptr) << "no building of type " << type << " in the sample city";
         const std::size_t mark = transport.sent().size();
-        scene->showNewBuildingLayer(found);
-        SampleAnswers::stillFrames(2);
-        engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
+        ASSERT_TRUE(every_screen::openBuildingOfType(*scene, type))
+            << "no building of type " << type << " in the sample city";
         sample.answerFrom(transport, mark);
         SampleAnswers::stillFrames(2);
     }
@@ -70,8 +62,6 @@ protected:
         for (std::size_t i = mark; i < requests.size(); ++i) count += requests[i].getCommand() == command ? 1 : 0;
         return count;
     }
-
-    SampleAnswers sample;
 };
 
 struct Case {
