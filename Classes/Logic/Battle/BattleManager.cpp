@@ -340,6 +340,12 @@ bool BattleManager::isCollectionOnItsWay(QueueKind kind, int queueId) const {
     return age >= 0 && age < static_cast<int64_t>(kMarkTimeoutSeconds * 1000);
 }
 
+void BattleManager::completeUnlessOnItsWay(QueueKind kind, int queueId) {
+    if (isCollectionOnItsWay(kind, queueId)) return;
+    if (kind == QueueKind::Training) doSoldierTrainingComplete(queueId);
+    if (kind == QueueKind::Trap) doTrapTrainingComplete(queueId);
+}
+
 bool BattleManager::isCollecting(QueueKind kind, int queueId) const {
     return marks_.count({kind, markId(kind, queueId)}) != 0;
 }

@@ -85,6 +85,9 @@ public:
     // kMarkTimeoutSeconds ago on the client's clock and waits for its answer:
     // a second sender of the same order waits for it instead.
     bool isCollectionOnItsWay(QueueKind kind, int queueId) const;
+    // The collection of a training or trap queue, unless one of the same
+    // order is on its way: a screen's bar then waits for that one.
+    void completeUnlessOnItsWay(QueueKind kind, int queueId);
     // The answer of a collection came and stored the queue: its mark ends.
     void endCollecting(QueueKind kind, int queueId);
     // The collection failed: the marks of the kind are taken back (only the

@@ -181,12 +181,7 @@ void NewBuildingBarrackLayer::refreshUI() {
 TroopQueueBar::Setup NewBuildingBarrackLayer::queueBarSetup() {
     return {"NewBuildingBarrackLayer", "training request",
             []() -> std::shared_ptr<IQueue> { return GameUser::getInstance()->getDefaultTrainingQueue(); },
-            [](int id) {
-                BattleManager* manager = BattleManager::getInstance();
-                // A collection already on its way (the queue panel's) is only waited for.
-                if (manager->isCollectionOnItsWay(BattleManager::QueueKind::Training, id)) return;
-                manager->doSoldierTrainingComplete(id);
-            },
+            [](int id) { BattleManager::getInstance()->completeUnlessOnItsWay(BattleManager::QueueKind::Training, id); },
             [](int id) { BattleManager::getInstance()->doCancelSoldierTraining(id); },
             "A200080", "A200081", 3, "201803", {UI_TRAINING_QUEUES_UPDATED}, {}, {}, {}};
 }

@@ -205,12 +205,7 @@ void NewBuildingWallLayer::refreshUI() {
 TroopQueueBar::Setup NewBuildingWallLayer::queueBarSetup() {
     return {"NewBuildingWallLayer", "trap request",
             []() -> std::shared_ptr<IQueue> { return GameUser::getInstance()->getDefaultTrapQueue(); },
-            [](int id) {
-                BattleManager* manager = BattleManager::getInstance();
-                // A collection already on its way (the queue panel's) is only waited for.
-                if (manager->isCollectionOnItsWay(BattleManager::QueueKind::Trap, id)) return;
-                manager->doTrapTrainingComplete(id);
-            },
+            [](int id) { BattleManager::getInstance()->completeUnlessOnItsWay(BattleManager::QueueKind::Trap, id); },
             [](int id) { BattleManager::getInstance()->doCancelTrapTraining(id); },
             "A200082", "A200083", 9, "201805", {UI_TRAP_QUEUES_UPDATED}, {}, {}, {}};
 }

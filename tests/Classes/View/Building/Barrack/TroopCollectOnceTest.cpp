@@ -38,8 +38,15 @@ Layer* shown(MainScene& scene) {
     return screen != nullptr ? dynamic_cast<Layer*>(screen->getChildLayer()) : nullptr;
 }
 
+// How the one collection ends.
+enum class End { Answer, Refusal, Silence };
+
 class TroopCollectOnceTest : public village_test::SampleCityStage {
 protected:
+    // Each building's order ends under its open screen: one collection goes,
+    // the screen waits for it, and it ends so.
+    void collectOnceThenEnd(End end);
+
     void SetUp() override {
         SampleCityStage::SetUp();
         if (HasFatalFailure()) return;
@@ -88,8 +95,8 @@ engine::ValueMap idleQueue(const char* idKey, int id, const char* unitKey, int u
 
 }  // namespace
 
-TEST_F(TroopCollectOnceTest, AnOrderEndingUnderItsOpenScreenIsCollectedOnce) {
-    const std::vector<Case> cases = {
+std::vector<Case> everyCase() {
+    return {
         {"training in the barracks", NewBuildingBarrackLayer::kTypeId, "stc", nullptr,
          [] { return std::shared_ptr<IQueue>(GameUser::getInstance()->getDefaultTrainingQueue()); },
          [](MainScene& s) {
@@ -142,9 +149,12 @@ TEST_F(TroopCollectOnceTest, AnOrderEndingUnderItsOpenScreenIsCollectedOnce) {
                                      {"help_id", 0}}},
           {"hospital", engine::ValueMap{{"store_max", 1000}, {"content", engine::ValueMap{}}}}}},
     };
+}
+
+void TroopCollectOnceTest::collectOnceThenEnd(End end) {
     ASSERT_NE(scene->getMenuLayer(), nullptr);
     ASSERT_NE(scene->getMenuLayer()->getQueuePanel(), nullptr);
-    for (const Case& c : cases) {
+    for (const Case& c : everyCase()) {
         SCOPED_TRACE(c.what);
         if (c.prepare) c.prepare();
         if (HasFatalFailure()) return;
@@ -171,16 +181,44 @@ TEST_F(TroopCollectOnceTest, AnOrderEndingUnderItsOpenScreenIsCollectedOnce) {
         SampleAnswers::stillFrames(3);
         EXPECT_EQ(sentFrom(mark, c.command), 1);
 
-        // Its answer ends the screen's wait and the order; nothing more goes.
-        ExtensionHandler::getInstance()->handle({{"cmd", c.answerCode}, {"params", c.answer}});
-        SampleAnswers::stillFrames(3);
-        EXPECT_FALSE(c.waits(*scene));
-        EXPECT_FALSE(c.bar(*scene)->isVisible());
-        engine::Clock::advance(RequestWait::kTimeoutMs * 2);
-        SampleAnswers::stillFrames(3);
-        EXPECT_EQ(sentFrom(mark, c.command), 1);
+        if (end == End::Answer) {
+            // Its answer ends the screen's wait and the order; nothing more goes.
+            ExtensionHandler::getInstance()->handle({{"cmd", c.answerCode}, {"params", c.answer}});
+            SampleAnswers::stillFrames(3);
+            EXPECT_FALSE(c.waits(*scene));
+            EXPECT_FALSE(c.bar(*scene)->isVisible());
+            engine::Clock::advance(RequestWait::kTimeoutMs * 2);
+            SampleAnswers::stillFrames(3);
+            EXPECT_EQ(sentFrom(mark, c.command), 1);
+        } else if (end == End::Refusal) {
+            // Its refusal gives the order back and ends the screen's wait within frames;
+            // the order is asked for again once (the panel's), not by both.
+            ExtensionHandler::getInstance()->handle(
+                {{"cmd", c.answerCode}, {"params", engine::ValueMap{{"response_status", 400}}}});
+            SampleAnswers::stillFrames(3);
+            EXPECT_FALSE(c.waits(*scene));
+            EXPECT_TRUE(c.bar(*scene)->isVisible());
+            EXPECT_EQ(sentFrom(mark, c.command), 2);
+        } else {
+            // Silence: the screen's wait ends at its time-out on the client's clock.
+            engine::Clock::advance(RequestWait::kTimeoutMs / 2 + 1000);
+            SampleAnswers::stillFrames(3);
+            EXPECT_FALSE(c.waits(*scene));
+            EXPECT_EQ(sentFrom(mark, c.command), 1);
+        }
 
         scene->doCloseLayer(51);
         SampleAnswers::stillFrames(2);
     }
 }
+
+TEST_F(TroopCollectOnceTest, AnOrderEndingUnderItsOpenScreenIsCollectedOnceAndItsAnswerEndsTheWait) {
+    collectOnceThenEnd(End::Answer);
+}
+
+TEST_F(TroopCollectOnceTest, TheOneCollectionsRefusalEndsTheScreensWait) { collectOnceThenEnd(End::Refusal); }
+
+TEST_F(TroopCollectOnceTest, TheOneCollectionUnansweredEndsTheScreensWaitAtItsTimeOut) {
+    collectOnceThenEnd(End::Silence);
+}
+
