@@ -204,11 +204,12 @@ TEST_P(CasinoAnswerRoadTest, AChestClaimWaitEndsOnTheAnswer) {
     if (endedInTheTap) {
         EXPECT_NE(GetParam(), Answer::Unanswered);
     } else {
+        // Checked before pumping: a refusal read while pumping shows the chest again.
+        EXPECT_EQ(chestWindow(), nullptr);
         EXPECT_TRUE(screen->requestReward(true));
     }
     ASSERT_TRUE(pumpUntil([&] { return received("ccr").size() == 1; })) << HostControl::posted();
     EXPECT_EQ(received("ccr")[0].at("casino_id").asInt(), 101);
-    if (!endedInTheTap) { EXPECT_EQ(chestWindow(), nullptr); }
     ASSERT_NO_FATAL_FAILURE(waitEnds(GetParam(), screen->getSpinnerHost()));
     EXPECT_EQ(received("ccr").size(), 1u);
     EXPECT_EQ(received("cre").size(), 0u);
