@@ -55,10 +55,7 @@ UserCommentTableViewLayer* UserCommentTableViewLayer::create() {
     return engine::createAutoreleased<UserCommentTableViewLayer>();
 }
 
-UserCommentTableViewLayer::~UserCommentTableViewLayer() {
-    if (engine::NotificationCenter::isInstanceGone()) return;
-    engine::NotificationCenter::getInstance().removeAllObservers(this);
-}
+UserCommentTableViewLayer::~UserCommentTableViewLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool UserCommentTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;

@@ -276,9 +276,7 @@ AllianceManageMemberLayer* AllianceManageMemberLayer::create() {
 }
 
 AllianceManageMemberLayer::~AllianceManageMemberLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
     imageLoader.reset();
 }
 

@@ -108,9 +108,7 @@ AllianceManageTransferMemberList* AllianceManageTransferMemberList::create() {
 }
 
 AllianceManageTransferMemberList::~AllianceManageTransferMemberList() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
 }
 
 bool AllianceManageTransferMemberList::init() {
@@ -219,9 +217,7 @@ AllianceManageTransferLayer* AllianceManageTransferLayer::create() {
 }
 
 AllianceManageTransferLayer::~AllianceManageTransferLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
 }
 
 bool AllianceManageTransferLayer::init() {

@@ -45,9 +45,7 @@ AllianceWarDetailTableViewLayer* AllianceWarDetailTableViewLayer::create() {
 }
 
 AllianceWarDetailTableViewLayer::~AllianceWarDetailTableViewLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
     boostQueue.reset();
 }
 

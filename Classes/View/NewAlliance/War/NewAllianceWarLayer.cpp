@@ -18,9 +18,7 @@ NewAllianceWarLayer* NewAllianceWarLayer::create() {
 }
 
 NewAllianceWarLayer::~NewAllianceWarLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
     if (AllianceManager* manager = AllianceManager::getInstance()) manager->doUnsubscribeWarListUI();
     atlasLoader.reset();
 }
