@@ -12,6 +12,7 @@
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Item/Gift/GiftModeWidget.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "core/NotificationCenter.h"
 #include "ui/TableView.h"
 #include "ui/Text.h"
@@ -170,15 +171,9 @@ void GiftModeLayer::initShopLayer() {
     if (shopLayer != nullptr) return;
     shopLayer = GiftModeTableViewLayer::create();
     if (shopLayer == nullptr) return;
-    shopLayer->setAnchorPoint(engine::Vec2(0, 0));
-    shopLayer->setContentSize(
+    screen_parts::addList(
+        this, shopLayer,
         engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight() - kHeaderHeight));
-    shopLayer->setLocalZOrder(400);
-    shopLayer->setTouchChainPriority(400);
-    shopLayer->setVisible(true);
-    shopLayer->setTouchChainEnabled(true);
-    addChild(shopLayer);
-    addTouchChainNode(shopLayer);
 }
 
 bool GiftModeLayer::onClick(engine::Touch* touch) {

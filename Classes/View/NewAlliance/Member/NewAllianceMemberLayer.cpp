@@ -19,6 +19,7 @@
 #include "View/ScreenCreate.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
 #include "core/NotificationCenter.h"
@@ -70,11 +71,7 @@ NewAllianceMemberLayer* NewAllianceMemberLayer::create() {
         [](void* storage) { return new (storage) NewAllianceMemberLayer(); });
 }
 
-NewAllianceMemberLayer::~NewAllianceMemberLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
-}
+NewAllianceMemberLayer::~NewAllianceMemberLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool NewAllianceMemberLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
@@ -100,9 +97,7 @@ bool NewAllianceMemberLayer::init() {
         table->setTouchChainPriority(kTableZOrder);
         addChild(table, kTableZOrder);
         addTouchChainNode(table);
-        table->setVisible(true);
-        table->setTouchChainEnabled(true);
-        table->onShow();
+        screen_parts::showList(table, true);
     }
     return true;
 }
