@@ -93,11 +93,7 @@ engine::TableCell* GiftModeTableViewLayer::tableCellAtIndex(engine::TableView* t
 }
 
 bool GiftModeTableViewLayer::onClick(engine::Touch* touch) {
-    for (const auto& [index, widget] : visibleItems) {
-        auto* row = dynamic_cast<GiftModeWidget*>(widget);
-        if (row != nullptr && row->onClick(touch)) return true;
-    }
-    return false;
+    return clickVisibleRows<GiftModeWidget>(touch);
 }
 
 // ---- screen

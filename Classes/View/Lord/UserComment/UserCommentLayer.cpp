@@ -212,11 +212,7 @@ void UserCommentTableViewLayer::updateCommentWidget(UserCommentWidget* row, cons
 }
 
 bool UserCommentTableViewLayer::onClick(engine::Touch* touch) {
-    for (const auto& [index, widget] : visibleItems) {
-        auto* row = dynamic_cast<UserCommentWidget*>(widget);
-        if (row != nullptr && row->onClick(touch)) return true;
-    }
-    return false;
+    return clickVisibleRows<UserCommentWidget>(touch);
 }
 
 void UserCommentTableViewLayer::onProfileClicked(const std::string& userId) {

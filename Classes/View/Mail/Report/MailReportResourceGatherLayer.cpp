@@ -282,11 +282,7 @@ void MailReportResourceGatherInfoLayer::updateItem(engine::Widget* row, ssize_t 
 }
 
 bool MailReportResourceGatherInfoLayer::onClick(engine::Touch* touch) {
-    for (const auto& entry : visibleItems) {
-        auto* row = dynamic_cast<MailReportResourceGatherItemWidget*>(entry.second);
-        if (row != nullptr && row->onClick(touch)) return true;
-    }
-    return false;
+    return clickVisibleRows<MailReportResourceGatherItemWidget>(touch);
 }
 
 // The screen.

@@ -261,11 +261,7 @@ void AllianceManageMemberTableViewLayer::onUserHeadClicked(const std::string& me
 }
 
 bool AllianceManageMemberTableViewLayer::onClick(engine::Touch* touch) {
-    for (const auto& entry : visibleItems) {
-        auto* row = dynamic_cast<AllianceManageMemberWidget*>(entry.second);
-        if (row != nullptr && row->onClick(touch)) return true;
-    }
-    return false;
+    return clickVisibleRows<AllianceManageMemberWidget>(touch);
 }
 
 // ---- screen ----

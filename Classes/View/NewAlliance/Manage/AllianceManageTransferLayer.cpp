@@ -176,11 +176,7 @@ void AllianceManageTransferMemberList::updateItem(AllianceManageTransferMemberWi
 }
 
 bool AllianceManageTransferMemberList::onClick(engine::Touch* touch) {
-    for (const auto& entry : visibleItems) {
-        auto* row = dynamic_cast<AllianceManageTransferMemberWidget*>(entry.second);
-        if (row != nullptr && row->onClick(touch)) return true;
-    }
-    return false;
+    return clickVisibleRows<AllianceManageTransferMemberWidget>(touch);
 }
 
 void AllianceManageTransferMemberList::onMemberClicked(const std::string& memberId, int32_t head,

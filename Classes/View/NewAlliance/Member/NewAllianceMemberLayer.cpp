@@ -90,15 +90,9 @@ bool NewAllianceMemberLayer::init() {
     member_screen::addBackground(this, root, visibleSize);
     dimLayer = member_screen::addDimLayer(this, visibleSize);
     table = NewAllianceMemberTableViewLayer::create();
-    if (table != nullptr) {
-        table->setAnchorPoint(engine::Vec2(0, 0));
-        table->setPosition(engine::Vec2(0, 0));
-        table->setContentSize(engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight()));
-        table->setTouchChainPriority(kTableZOrder);
-        addChild(table, kTableZOrder);
-        addTouchChainNode(table);
-        screen_parts::showList(table, true);
-    }
+    screen_parts::addList(this, table, engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight()),
+                          kTableZOrder);
+    screen_parts::showList(table, true);
     return true;
 }
 
