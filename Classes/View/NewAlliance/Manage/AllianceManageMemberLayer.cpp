@@ -292,7 +292,7 @@ bool AllianceManageMemberLayer::init() {
         showList();
     });
     addUIMenu("135500");
-    member_screen::addBackground(this, root, visibleSize);
+    addScreenBackground(this, root, member_screen::kBackgroundLayout, visibleSize);
     dimLayer = member_screen::addDimLayer(this, visibleSize);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceMember.h"
 #include "Data/GameUser.h"
@@ -228,7 +229,7 @@ bool AllianceManageTransferLayer::init() {
         if (list != nullptr) list->updateMembers(allianceId);
     });
     addUIMenu("135088");
-    member_screen::addBackground(this, root, visibleSize);
+    addScreenBackground(this, root, member_screen::kBackgroundLayout, visibleSize);
     const float belowBar = visibleSize.height - getUIResourceMenuHeight() - AllianceManageTransferMemberList::kHeaderHeight;
     addPoolWidget(this, &pool, header, kHeaderLayout, engine::Vec2(0, belowBar));
     if (header != nullptr) {

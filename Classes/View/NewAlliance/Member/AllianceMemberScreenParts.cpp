@@ -14,10 +14,6 @@
 
 namespace member_screen {
 
-void addBackground(engine::Node* screen, engine::Widget*& slot, const engine::Size& size) {
-    addScreenBackground(screen, slot, kBackgroundLayout, size);
-}
-
 engine::ColorLayer* addDimLayer(engine::Node* parent, const engine::Size& size) {
     return screen_parts::addMask(parent, size, kDimZOrder);
 }

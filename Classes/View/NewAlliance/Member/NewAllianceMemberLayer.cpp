@@ -87,7 +87,7 @@ bool NewAllianceMemberLayer::init() {
         if (dimLayer != nullptr) dimLayer->setVisible(isShown(memberWindow) || isShown(rankWindow));
     });
     addUIMenu("TODO");
-    member_screen::addBackground(this, root, visibleSize);
+    addScreenBackground(this, root, member_screen::kBackgroundLayout, visibleSize);
     dimLayer = member_screen::addDimLayer(this, visibleSize);
     table = NewAllianceMemberTableViewLayer::create();
     screen_parts::addList(this, table, engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight()),

@@ -40,7 +40,7 @@ bool NewAllianceWarLayer::init() {
     });
     warTag = WAR_TAG_ATTACK;
     addUIMenu("135013");
-    member_screen::addBackground(this, backdrop, getContentSize());
+    addScreenBackground(this, backdrop, member_screen::kBackgroundLayout, getContentSize());
     dimLayer = member_screen::addDimLayer(this, getContentSize());
     tabBar = AllianceWarTabWidget::create();
     if (tabBar != nullptr) {
