@@ -9,11 +9,10 @@
 #     read; its objects are smaller and quicker to make and link.
 set(KC_WARNING_FLAGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 # The same checks under clang (the fuzz targets' build) as under g++: clang's
-# -Wall adds some that g++'s has not (a screen's own init(...) beside its
-# base's init() is the engine's pattern, not a fault).
+# -Wall adds some that g++'s has not. Its -Woverloaded-virtual stays on: a
+# class that hides a virtual of its base names the base's one with `using`.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  list(APPEND KC_WARNING_FLAGS -Wno-overloaded-virtual -Wno-unused-private-field -Wno-unused-const-variable
-       -Wno-unused-lambda-capture)
+  list(APPEND KC_WARNING_FLAGS -Wno-unused-private-field -Wno-unused-const-variable -Wno-unused-lambda-capture)
 endif()
 option(KC_WARNINGS_AS_ERRORS "Fail the build on a warning in the project's own files" OFF)
 if(KC_WARNINGS_AS_ERRORS)

@@ -132,9 +132,7 @@ AudioController* AudioController::getInstance() {
     return controller_instance::once<AudioController>([] { return new (std::nothrow) AudioController(); });
 }
 
-AudioController::~AudioController() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
-}
+AudioController::~AudioController() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool AudioController::init() {
     names_ = effectNames();

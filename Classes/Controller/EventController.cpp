@@ -22,9 +22,7 @@ EventController* EventController::getInstance() {
     return controller_instance::once<EventController>([] { return new (std::nothrow) EventController(); });
 }
 
-EventController::~EventController() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
-}
+EventController::~EventController() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool EventController::init() {
     engine::NotificationCenter::getInstance().addObserver(

@@ -18,9 +18,7 @@ PayController* PayController::getInstance() {
 
 PayController::PayController() : products_(kBuckets) {}
 
-PayController::~PayController() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
-}
+PayController::~PayController() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool PayController::init() {
     engine::NotificationCenter::getInstance().addObserver(

@@ -45,9 +45,7 @@ GoldPrizeEffect* GoldPrizeEffect::create() {
     return nullptr;
 }
 
-GoldPrizeEffect::~GoldPrizeEffect() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
-}
+GoldPrizeEffect::~GoldPrizeEffect() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool GoldPrizeEffect::init() {
     if (!engine::Node::init()) return false;

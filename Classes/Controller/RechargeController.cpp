@@ -28,9 +28,7 @@ RechargeController* RechargeController::getInstance() {
     return controller_instance::once<RechargeController>([] { return new (std::nothrow) RechargeController(); });
 }
 
-RechargeController::~RechargeController() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
-}
+RechargeController::~RechargeController() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool RechargeController::init() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();

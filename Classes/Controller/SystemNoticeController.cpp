@@ -58,9 +58,7 @@ SystemNoticeController* SystemNoticeController::getInstance() {
     return controller_instance::once<SystemNoticeController>([] { return new (std::nothrow) SystemNoticeController(); });
 }
 
-SystemNoticeController::~SystemNoticeController() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
-}
+SystemNoticeController::~SystemNoticeController() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool SystemNoticeController::init() {
     engine::NotificationCenter::getInstance().addObserver(

@@ -8,6 +8,7 @@
 #include "Constants/ui/ui.h"
 #include "View/MainScene.h"
 #include "View/Menu/UIMenuTopLayer.h"
+#include "View/ScreenParts.h"
 #include "View/TouchChainOwner.h"
 #include "View/UIManager.h"
 #include "View/Window/HeldCall.h"
@@ -48,9 +49,7 @@ CommonPopupLayer* CommonPopupLayer::getPopupLayer() {
     CommonPopupLayer* layer = mainSceneLayer();
     if (layer == nullptr) return nullptr;
     if (layer->closePending) layer->reopen();
-    layer->setVisible(true);
-    layer->setTouchChainEnabled(true);
-    layer->onShow();
+    screen_parts::showList(layer, true);
     return layer;
 }
 
@@ -95,13 +94,7 @@ bool CommonPopupLayer::init() {
     setAnchorPoint(engine::Vec2(0, 0));
     setPosition(engine::Vec2(0, 0));
     setVisible(true);
-    mask = engine::ColorLayer::create(engine::Color4B(0, 0, 0, kMaskOpacity), visibleSize.width, visibleSize.height);
-    if (mask != nullptr) {
-        mask->setAnchorPoint(engine::Vec2(0, 0));
-        mask->setPosition(engine::Vec2(0, 0));
-        mask->setVisible(false);
-        addChild(mask, kMaskZOrder);
-    }
+    mask = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height), kMaskZOrder, kMaskOpacity);
     // The close takes one title entry off the bar: this copy, so the screen
     // underneath keeps its own title and back button.
     UIMenuTopLayer::addUIMenuTopCopy();

@@ -21,6 +21,7 @@
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/Menu/NewMenuLayer.h"
 #include "View/Menu/UIMenuTopLayer.h"
+#include "View/ScreenParts.h"
 #include "View/ServerMap/ServerMapLayer.h"
 #include "View/TouchChainShowing.h"
 #include "View/UIManager.h"
@@ -136,9 +137,7 @@ void MainScene::initLayers() {
     if (menuTopLayer_ != nullptr) {
         placeFixedLayer(menuTopLayer_, UIMenuTopLayer::kTag);
         // Shown by the screen stack while screens are open.
-        menuTopLayer_->setVisible(false);
-        menuTopLayer_->setTouchChainEnabled(false);
-        menuTopLayer_->onHide();
+        screen_parts::showList(menuTopLayer_, false);
     }
 
     villageLayer_ = getVillageLayer();
@@ -380,9 +379,7 @@ WorldMapLayer* MainScene::getWorldMapLayer() {
     addChild(windows);
     addTouchChainNode(windows);
     // Shown later by the world map's own code.
-    windows->setVisible(false);
-    windows->setTouchChainEnabled(false);
-    windows->onHide();
+    screen_parts::showList(windows, false);
     map->setWindowLayer(windows);
     return map;
 }

@@ -12,8 +12,8 @@ engine::Size screenSize() {
     return engine::Size(size.width, size.height);
 }
 
-engine::ColorLayer* addMask(engine::Node* parent, const engine::Size& size, int zOrder) {
-    engine::ColorLayer* mask = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175), size.width, size.height);
+engine::ColorLayer* addMask(engine::Node* parent, const engine::Size& size, int zOrder, std::uint8_t alpha) {
+    engine::ColorLayer* mask = engine::ColorLayer::create(engine::Color4B(0, 0, 0, alpha), size.width, size.height);
     if (mask == nullptr || parent == nullptr) return mask;
     mask->setAnchorPoint(engine::Vec2(0, 0));
     mask->setPosition(engine::Vec2(0, 0));

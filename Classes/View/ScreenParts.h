@@ -1,6 +1,8 @@
 #pragma once
 // Parts many screens lay out alike. GL thread only.
 
+#include <cstdint>
+
 namespace engine {
 class ColorLayer;
 class Node;
@@ -14,10 +16,11 @@ namespace screen_parts {
 // The visible size of the screen.
 engine::Size screenSize();
 
-// The hidden black mask of alpha 175 over the size at the origin, at the
-// z-order (9998 unless given); null when it can't be made. Without a parent
-// it is made and not added.
-engine::ColorLayer* addMask(engine::Node* parent, const engine::Size& size, int zOrder = 9998);
+// The hidden black mask of the alpha (175 unless given) over the size at the
+// origin, at the z-order (9998 unless given); null when it can't be made.
+// Without a parent it is made and not added.
+engine::ColorLayer* addMask(engine::Node* parent, const engine::Size& size, int zOrder = 9998,
+                            std::uint8_t alpha = 175);
 // The screen's list at the origin with the size, the order (400 unless
 // given) as its z-order and touch-chain priority, shown and taking taps, in
 // the screen's touch chain. Nothing for a null screen or list.

@@ -78,6 +78,16 @@ protected:
     engine::TableCell* cellWithItem(engine::TableView* table, ssize_t idx, engine::Widget** item);
     // The index of the visible row the touch lands on; false when none.
     bool clickedVisibleRow(engine::Touch* touch, ssize_t* index) const;
+    // The tap offered to each visible row of the kind in turn (its onClick)
+    // until one takes it; false when none does.
+    template <typename Row>
+    bool clickVisibleRows(engine::Touch* touch) {
+        for (const auto& entry : visibleItems) {
+            auto* row = dynamic_cast<Row*>(entry.second);
+            if (row != nullptr && row->onClick(touch)) return true;
+        }
+        return false;
+    }
     // cellWithItem for a list of count rows of one kind: the row (null when it
     // is of another kind); an index outside the list logs and gives an empty cell.
     template <typename Row>

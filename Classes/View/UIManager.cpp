@@ -85,10 +85,7 @@ void UIManager::addObservers() {
     itemListWait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
 }
 
-UIManager::~UIManager() {
-    if (engine::NotificationCenter::isInstanceGone()) return;
-    engine::NotificationCenter::getInstance().removeAllObservers(this);
-}
+UIManager::~UIManager() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 PopupLayer* UIManager::getPopupLayer() const { return mainScene != nullptr ? mainScene->getPopupLayer() : nullptr; }
 

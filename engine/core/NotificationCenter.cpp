@@ -26,6 +26,10 @@ NotificationCenter& NotificationCenter::getInstance() {
 
 bool NotificationCenter::isInstanceGone() { return g_instanceGone; }
 
+void NotificationCenter::removeAllObserversIfAlive(const void* target) {
+    if (!isInstanceGone()) getInstance().removeAllObservers(target);
+}
+
 bool NotificationCenter::addObserver(const void* target, NotificationCallback callback, const std::string& name,
                                      const void* sender) {
     if (!ENGINE_CHECK(callback, "observer without a callback")) return false;

@@ -26,6 +26,9 @@ public:
     // True once process exit has destroyed the instance: holders that outlive
     // it must not reach it from their destructors.
     static bool isInstanceGone();
+    // Every observer of the target goes, from the process instance; nothing
+    // once it is gone. For destructors, which may run at process exit.
+    static void removeAllObserversIfAlive(const void* target);
 
     NotificationCenter() = default;
     NotificationCenter(const NotificationCenter&) = delete;

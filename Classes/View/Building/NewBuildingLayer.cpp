@@ -278,9 +278,7 @@ void NewBuildingLayer::initChildLayer(std::shared_ptr<Building> building) {
     node->setTouchChainEnabled(true);
     addChild(node, kChildTag, kChildTag);
     addTouchChainNode(node);
-    node->setVisible(true);
-    node->setTouchChainEnabled(true);
-    node->onShow();
+    screen_parts::showList(node, true);
 }
 
 // ---- Taps.

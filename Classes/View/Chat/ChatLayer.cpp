@@ -23,6 +23,7 @@
 #include "View/CommonPopupLayer.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/TextFieldWrapper.h"
 #include "View/Window/CommonConfirmWindowWidget.h"
@@ -75,7 +76,7 @@ float ChatLayer::chatTabButtonHeight = 0;
 ChatLayer* ChatLayer::create() { return engine::initAutoreleased(new (std::nothrow) ChatLayer()); }
 
 ChatLayer::~ChatLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
     worldChannelLayer = nullptr;
     allianceChannelLayer = nullptr;
     commandWidget = nullptr;
@@ -197,28 +198,20 @@ ChatTableViewLayer* ChatLayer::getCurrentChannelLayer() {
 
 void ChatLayer::showWorldChannelLayer() {
     if (worldChannelLayer != nullptr) {
-        worldChannelLayer->setVisible(true);
-        worldChannelLayer->setTouchChainEnabled(true);
-        worldChannelLayer->onShow();
+        screen_parts::showList(worldChannelLayer, true);
     }
     if (allianceChannelLayer != nullptr) {
-        allianceChannelLayer->setVisible(false);
-        allianceChannelLayer->setTouchChainEnabled(false);
-        allianceChannelLayer->onHide();
+        screen_parts::showList(allianceChannelLayer, false);
     }
     showTabs(WORLD);
 }
 
 void ChatLayer::showAllianceChannelLayer() {
     if (allianceChannelLayer != nullptr) {
-        allianceChannelLayer->setVisible(true);
-        allianceChannelLayer->setTouchChainEnabled(true);
-        allianceChannelLayer->onShow();
+        screen_parts::showList(allianceChannelLayer, true);
     }
     if (worldChannelLayer != nullptr) {
-        worldChannelLayer->setVisible(false);
-        worldChannelLayer->setTouchChainEnabled(false);
-        worldChannelLayer->onHide();
+        screen_parts::showList(worldChannelLayer, false);
     }
     showTabs(ALLIANCE);
 }
@@ -276,9 +269,7 @@ void ChatLayer::switchTo(int target) {
     if (shown == nullptr) {
         updateChannel(target);
         if (other != nullptr) {
-            other->setVisible(false);
-            other->setTouchChainEnabled(false);
-            other->onHide();
+            screen_parts::showList(other, false);
         }
         return;
     }

@@ -54,9 +54,7 @@ std::shared_ptr<MessageData> ChatTableCellWidget::getMessageData() {
 
 ChatTableViewLayer* ChatTableViewLayer::create() { return engine::createAutoreleased<ChatTableViewLayer>(); }
 
-ChatTableViewLayer::~ChatTableViewLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
-}
+ChatTableViewLayer::~ChatTableViewLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool ChatTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;

@@ -17,6 +17,7 @@
 #include "View/Common/BoostTableViewLayer.h"
 #include "View/MainScene.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
 #include "core/NotificationCenter.h"
@@ -147,9 +148,7 @@ void BoostLayer::initTableView() {
     listLayer->setTouchChainEnabled(true);
     addChild(listLayer);
     addTouchChainNode(listLayer);
-    listLayer->setVisible(true);
-    listLayer->setTouchChainEnabled(true);
-    listLayer->onShow();
+    screen_parts::showList(listLayer, true);
 }
 
 void BoostLayer::update(float /*elapsed*/) {

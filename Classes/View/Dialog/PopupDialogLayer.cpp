@@ -4,6 +4,7 @@
 #include "Constants/ui/widget_util.h"
 #include "View/Menu/UIMenuTopLayer.h"
 #include "2d/ColorLayer.h"
+#include "View/ScreenParts.h"
 #include "ui/Widget.h"
 
 namespace {
@@ -20,13 +21,7 @@ bool PopupDialogLayer::init() {
     setAnchorPoint(engine::Vec2(0, 0));
     setPosition(engine::Vec2(0, 0));
     setVisible(true);
-    dimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, kDimAlpha), visibleSize.width, visibleSize.height);
-    if (dimLayer != nullptr) {
-        dimLayer->setAnchorPoint(engine::Vec2(0, 0));
-        dimLayer->setPosition(engine::Vec2(0, 0));
-        dimLayer->setVisible(false);
-        addChild(dimLayer, 1);
-    }
+    dimLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height), 1, kDimAlpha);
     UIMenuTopLayer::addUIMenuTopCopy();
     scheduleUpdate();
     return true;

@@ -11,6 +11,7 @@
 #include "View/Actions/ProgressIncrease.h"
 #include "View/Event/NewEventRewardScrollLayer.h"
 #include "View/MainScene.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "base/RefCounted.h"
 #include "core/Director.h"
@@ -64,9 +65,7 @@ void EventRewardReachWindowWidget::showRewardReach(int eventType, int eventId, i
     list = NewEventRewardScrollLayer::createRewardLayer(NewEventRewardScrollLayer::kStage);
     if (list == nullptr) return;
     root->addChild(list);
-    list->setVisible(true);
-    list->setTouchChainEnabled(true);
-    list->onShow();
+    screen_parts::showList(list, true);
     list->setEventId(eventId);
     list->setStage(stage);
     engine::Widget* item = ui_get_child_widget(root, "Panel_22");

@@ -143,9 +143,7 @@ NewEventAllianceMemberLayer* NewEventAllianceMemberLayer::create() {
 }
 
 NewEventAllianceMemberLayer::~NewEventAllianceMemberLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
 }
 
 bool NewEventAllianceMemberLayer::init() {

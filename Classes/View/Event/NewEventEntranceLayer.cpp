@@ -26,6 +26,7 @@
 #include "View/MainScene.h"
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "2d/Sprite.h"
@@ -110,11 +111,7 @@ NewEventEntranceListView* NewEventEntranceListView::create() {
     return engine::initAutoreleased(new (std::nothrow) NewEventEntranceListView());
 }
 
-NewEventEntranceListView::~NewEventEntranceListView() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
-}
+NewEventEntranceListView::~NewEventEntranceListView() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool NewEventEntranceListView::init() {
     if (!ScrollLayer::init()) return false;
@@ -381,15 +378,8 @@ void NewEventEntranceLayer::refreshUI() {
     if (listView != nullptr) return;
     listView = NewEventEntranceListView::create();
     if (listView == nullptr) return;
-    listView->setAnchorPoint(engine::Vec2(0, 0));
-    listView->setPosition(engine::Vec2(0, 0));
-    listView->setContentSize(engine::Size(getContentSize().width, getContentSize().height - getUIResourceMenuHeight()));
-    listView->setLocalZOrder(400);
-    listView->setTouchChainPriority(400);
-    listView->setVisible(true);
-    listView->setTouchChainEnabled(true);
-    addChild(listView);
-    addTouchChainNode(listView);
+    screen_parts::addList(this, listView,
+                          engine::Size(getContentSize().width, getContentSize().height - getUIResourceMenuHeight()));
 }
 
 bool NewEventEntranceLayer::onClick(engine::Touch* /*touch*/) { return false; }

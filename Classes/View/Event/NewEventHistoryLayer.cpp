@@ -17,6 +17,7 @@
 #include "Data/Event/EventHistoryData.h"
 #include "Logic/Event/EventManager.h"
 #include "2d/Sprite.h"
+#include "View/ScreenParts.h"
 #include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
@@ -345,11 +346,7 @@ NewEventHistoryLayer* NewEventHistoryLayer::create() {
     return engine::initAutoreleased(new (std::nothrow) NewEventHistoryLayer());
 }
 
-NewEventHistoryLayer::~NewEventHistoryLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
-}
+NewEventHistoryLayer::~NewEventHistoryLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool NewEventHistoryLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
@@ -384,15 +381,7 @@ void NewEventHistoryLayer::initTableView() {
     table = NewEventHistoryTableViewLayer::create();
     if (table == nullptr) return;
     const auto size = engine::Director::getInstance().getVisibleSize();
-    table->setAnchorPoint(engine::Vec2(0, 0));
-    table->setPosition(engine::Vec2(0, 0));
-    table->setContentSize(engine::Size(size.width, size.height - getUIResourceMenuHeight()));
-    table->setLocalZOrder(400);
-    table->setTouchChainPriority(400);
-    table->setVisible(true);
-    table->setTouchChainEnabled(true);
-    addChild(table);
-    addTouchChainNode(table);
+    screen_parts::addList(this, table, engine::Size(size.width, size.height - getUIResourceMenuHeight()));
     table->onShow();
 }
 

@@ -29,9 +29,7 @@ NewEventLayer* NewEventLayer::create() {
 }
 
 NewEventLayer::~NewEventLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
     onResourceLoaded = nullptr;
     sheetLoader.reset();
 }
@@ -115,15 +113,7 @@ void NewEventLayer::initChallengeView() {
     if (challengeView != nullptr) return;
     challengeView = NewEventPersonalChallengeLayer::create();
     if (challengeView == nullptr) return;
-    challengeView->setAnchorPoint(engine::Vec2(0, 0));
-    challengeView->setPosition(engine::Vec2(0, 0));
-    challengeView->setContentSize(engine::Size(getContentSize().width, contentHeight));
-    challengeView->setLocalZOrder(400);
-    challengeView->setTouchChainPriority(400);
-    challengeView->setVisible(true);
-    challengeView->setTouchChainEnabled(true);
-    addChild(challengeView);
-    addTouchChainNode(challengeView);
+    screen_parts::addList(this, challengeView, engine::Size(getContentSize().width, contentHeight));
     challengeView->setIsForComingEvent(forComingEvent);
     challengeView->refreshView(eventType);
 }

@@ -3,6 +3,7 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "View/Event/NewEventRewardScrollLayer.h"
+#include "View/ScreenParts.h"
 #include "base/RefCounted.h"
 #include "core/Director.h"
 #include "ui/LayoutReader.h"
@@ -46,9 +47,7 @@ void NewEventRewardInfoWindow::showList(int mode) {
     list = NewEventRewardScrollLayer::createRewardLayer(mode);
     if (list == nullptr || root == nullptr) return;
     root->addChild(list);
-    list->setVisible(true);
-    list->setTouchChainEnabled(true);
-    list->onShow();
+    screen_parts::showList(list, true);
 }
 
 void NewEventRewardInfoWindow::showAllRankRewardInfoWindow(int eventId) {

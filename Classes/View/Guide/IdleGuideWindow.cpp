@@ -11,6 +11,7 @@
 #include "Constants/ui/ui.h"
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
 #include "View/NewAlliance/News/AllianceNewsAnnouncementScrollLayer.h"
+#include "View/ScreenParts.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
@@ -76,9 +77,7 @@ bool IdleGuideWindow::showDialogueText() {
         textLayer = AllianceNewsAnnouncementScrollLayer::create();
         if (textLayer == nullptr) return false;
         addChild(textLayer);
-        textLayer->setVisible(true);
-        textLayer->setTouchChainEnabled(true);
-        textLayer->onShow();
+        screen_parts::showList(textLayer, true);
     }
     const float height = windowLayout->getContentSize().height;
     textLayer->updateLayer(game::ui::getText(guide->getContent()), height - kTextTopGap, kTextBottom, kTextWidth,

@@ -157,16 +157,9 @@ void ItemLayer::initShopLayer() {
     if (itemTable != nullptr) return;
     itemTable = ItemTableViewLayer::create();
     if (itemTable == nullptr) return;
-    itemTable->setAnchorPoint(engine::Vec2(0, 0));
-    itemTable->setContentSize(
-        engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight() -
-                                            RechargeBannerWidget::getBannerHeight() - kTabsHeight));
-    itemTable->setLocalZOrder(400);
-    itemTable->setTouchChainPriority(400);
-    itemTable->setVisible(true);
-    itemTable->setTouchChainEnabled(true);
-    addChild(itemTable);
-    addTouchChainNode(itemTable);
+    screen_parts::addList(this, itemTable,
+                          engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight() -
+                                                              RechargeBannerWidget::getBannerHeight() - kTabsHeight));
     itemTable->setFavoriteEnabled(true);
 }
 

@@ -34,14 +34,7 @@ bool ItemListWaitLayer::initItemListScreen(const char* titleKey, const char* lay
 bool ItemListWaitLayer::onClick(engine::Touch* /*touch*/) { return false; }
 
 void ItemListWaitLayer::placeItemsLayer(TouchChainNode* layer) {
-    layer->setAnchorPoint(engine::Vec2(0, 0));
-    layer->setContentSize(engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight()));
-    layer->setLocalZOrder(400);
-    layer->setTouchChainPriority(400);
-    layer->setVisible(true);
-    layer->setTouchChainEnabled(true);
-    addChild(layer);
-    addTouchChainNode(layer);
+    screen_parts::addList(this, layer, engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight()));
 }
 
 bool ItemListWaitLayer::askItemList() {

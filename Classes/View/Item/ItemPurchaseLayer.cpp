@@ -174,9 +174,7 @@ void ItemPurchaseLayer::doUpdatePurchaseItems() {
         itemList->setFavoriteEnabled(false);
         addChild(itemList);
         addTouchChainNode(itemList);
-        itemList->setVisible(true);
-        itemList->setTouchChainEnabled(true);
-        itemList->onShow();
+        screen_parts::showList(itemList, true);
     }
     itemList->updateShopItems(getShopItems(), static_cast<int>(top), true);
 }

@@ -120,15 +120,9 @@ void ItemResourceLayer::changeResourceTab(ResourceType type, bool keepPosition) 
     if (tableLayer == nullptr) {
         tableLayer = ItemTableViewLayer::create();
         if (tableLayer == nullptr) return;
-        tableLayer->setAnchorPoint(engine::Vec2(0, 0));
-        tableLayer->setContentSize(
+        screen_parts::addList(
+            this, tableLayer,
             engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight() - kTabsHeight));
-        tableLayer->setLocalZOrder(400);
-        tableLayer->setTouchChainPriority(400);
-        tableLayer->setVisible(true);
-        tableLayer->setTouchChainEnabled(true);
-        addChild(tableLayer);
-        addTouchChainNode(tableLayer);
         tableLayer->setFavoriteEnabled(false);
     }
     tableLayer->updateShopItems(getShopItems(), static_cast<int>(getUIResourceMenuHeight() + kTabsHeight),

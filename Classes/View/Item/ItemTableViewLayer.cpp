@@ -175,11 +175,7 @@ ItemWidget* ItemTableViewLayer::rowOf(int itemId) const {
 }
 
 bool ItemTableViewLayer::onClick(engine::Touch* touch) {
-    for (const auto& [index, widget] : visibleItems) {
-        auto* row = dynamic_cast<ItemWidget*>(widget);
-        if (row != nullptr && row->onClick(touch)) return true;
-    }
-    return false;
+    return clickVisibleRows<ItemWidget>(touch);
 }
 
 bool ItemTableViewLayer::getUIButtonInfo(engine::Vec2* position, engine::Size* size, int32_t* align) {

@@ -10,6 +10,7 @@
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Item/ItemResourceLayer.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
 
@@ -57,14 +58,7 @@ void ResourceShopLayer::doUpdateItems() {
     if (itemList == nullptr) {
         itemList = ItemTableViewLayer::create();
         if (itemList == nullptr) return;
-        itemList->setAnchorPoint(engine::Vec2(0, 0));
-        itemList->setContentSize(visibleSize);
-        itemList->setLocalZOrder(400);
-        itemList->setTouchChainPriority(400);
-        itemList->setVisible(true);
-        itemList->setTouchChainEnabled(true);
-        addChild(itemList);
-        addTouchChainNode(itemList);
+        screen_parts::addList(this, itemList, visibleSize);
         itemList->setFavoriteEnabled(false);
     }
     std::vector<int> viewTypes;

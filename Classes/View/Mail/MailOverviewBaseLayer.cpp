@@ -13,6 +13,7 @@
 #include "View/Mail/MailScreens.h"
 #include "View/MainScene.h"
 #include "View/Menu/UIMenuTopLayer.h"
+#include "View/ScreenParts.h"
 #include "View/Widget/Mail/MailOverviewCommandWidget.h"
 #include "2d/Call.h"
 #include "2d/ColorLayer.h"
@@ -38,11 +39,7 @@ constexpr uint8_t kDimAlpha = 175;
 
 }  // namespace
 
-MailOverviewBaseLayer::~MailOverviewBaseLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
-}
+MailOverviewBaseLayer::~MailOverviewBaseLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool MailOverviewBaseLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
@@ -91,14 +88,7 @@ bool MailOverviewBaseLayer::init() {
         commandBar->onWrite = [this] { onWriteClicked(); };
         addChild(commandBar);
     }
-    dimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, kDimAlpha), size.width, size.height);
-    if (dimLayer != nullptr) {
-        dimLayer->setAnchorPoint(engine::Vec2(0, 0));
-        dimLayer->setPosition(engine::Vec2(0, 0));
-        dimLayer->setLocalZOrder(kDimZOrder);
-        dimLayer->setVisible(false);
-        addChild(dimLayer);
-    }
+    dimLayer = screen_parts::addMask(this, engine::Size(size.width, size.height), kDimZOrder, kDimAlpha);
     scheduleUpdate();
     return true;
 }

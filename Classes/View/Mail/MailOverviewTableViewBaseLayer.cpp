@@ -64,9 +64,7 @@ Screen screenFor(MailType type, int subType) {
 }  // namespace
 
 MailOverviewTableViewBaseLayer::~MailOverviewTableViewBaseLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
 }
 
 bool MailOverviewTableViewBaseLayer::init() {

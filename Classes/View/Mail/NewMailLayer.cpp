@@ -11,6 +11,7 @@
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/Menu/UIMenuTopLayer.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Recharge/RechargeBannerWidget.h"
 #include "core/NotificationCenter.h"
@@ -26,11 +27,7 @@ NewMailLayer* NewMailLayer::create() {
     return screen_create::zeroFilled<NewMailLayer>([](void* storage) { return new (storage) NewMailLayer(); });
 }
 
-NewMailLayer::~NewMailLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
-}
+NewMailLayer::~NewMailLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool NewMailLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
@@ -57,16 +54,9 @@ void NewMailLayer::doUpdateMail() {
     if (list == nullptr) {
         list = NewMailListLayer::create();
         if (list == nullptr) return;
-        list->setAnchorPoint(engine::Vec2(0, 0));
-        list->setPosition(engine::Vec2(0, 0));
-        list->setContentSize(engine::Size(getContentSize().width,
-                                          getContentSize().height - menu - NewMailListLayer::bannerHeight()));
-        list->setLocalZOrder(400);
-        list->setTouchChainPriority(400);
-        list->setVisible(true);
-        list->setTouchChainEnabled(true);
-        addChild(list);
-        addTouchChainNode(list);
+        screen_parts::addList(
+            this, list,
+            engine::Size(getContentSize().width, getContentSize().height - menu - NewMailListLayer::bannerHeight()));
     }
     list->updateList();
 }

@@ -15,6 +15,7 @@
 #include "Controller/PopupEffectController.h"
 #include "Controller/WindowController.h"
 #include "View/MainScene.h"
+#include "View/ScreenParts.h"
 #include "View/Widget/Village/SentryTowerAlarmSprite.h"
 #include "View/Window/AbstractWindowWidget.h"
 #include "base/Log.h"
@@ -89,14 +90,8 @@ bool PopupLayer::init() {
     setPosition(engine::Vec2(0, 0));
     setVisible(true);
 
-    maskLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, kDefaultMaskOpacity), visibleSize.width,
-                                           visibleSize.height);
-    if (maskLayer != nullptr) {
-        maskLayer->setAnchorPoint(engine::Vec2(0, 0));
-        maskLayer->setPosition(engine::Vec2(0, 0));
-        maskLayer->setVisible(false);
-        addChild(maskLayer, kMaskZOrder);
-    }
+    maskLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height), kMaskZOrder,
+                                      kDefaultMaskOpacity);
 
     initWindow();
 

@@ -15,6 +15,7 @@
 #include "View/Menu/MarchQueueItemWidget.h"
 #include "View/Menu/UIMenuTopLayer.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "2d/Call.h"
@@ -68,13 +69,7 @@ bool MarchQueueLayer::init() {
         background->setLocalZOrder(1);
         addChild(background);
     }
-    mask = engine::ColorLayer::create(engine::Color4B(0, 0, 0, kMaskOpacity), viewWidth, viewHeight);
-    if (mask != nullptr) {
-        mask->setAnchorPoint(engine::Vec2(0, 0));
-        mask->setPosition(engine::Vec2(0, 0));
-        mask->setVisible(false);
-        addChild(mask, kMaskZOrder);
-    }
+    mask = screen_parts::addMask(this, engine::Size(viewWidth, viewHeight), kMaskZOrder, kMaskOpacity);
     engine::NotificationCenter::getInstance().addObserver(
         this, [this](const engine::Notice& object) { onMarchQueueUpdated(object); }, WorldManager::kMarchQueuesUpdated);
     return true;

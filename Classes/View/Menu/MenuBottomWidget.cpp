@@ -55,7 +55,7 @@ MenuBottomWidget* MenuBottomWidget::create() { return engine::initAutoreleased(n
 
 MenuBottomWidget::~MenuBottomWidget() {
     if (ChatUIManager* cache = ChatUIManager::getInstance()) cache->setEnabled(false);
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
     buttonConfigs.clear();
     allianceButtonConfig = ButtonConfig();
 }

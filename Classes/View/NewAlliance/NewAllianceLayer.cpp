@@ -216,9 +216,7 @@ void NewAllianceLayer::doInit() {
         }
     }
     if (menu != nullptr) {
-        menu->setVisible(false);
-        menu->setTouchChainEnabled(false);
-        menu->onHide();
+        screen_parts::showList(menu, false);
     }
 }
 
@@ -326,9 +324,7 @@ void NewAllianceLayer::doUpdateAllianceList() {
         addTouchChainNode(menu);
     }
     menu->updateList();
-    menu->setVisible(true);
-    menu->setTouchChainEnabled(true);
-    menu->onShow();
+    screen_parts::showList(menu, true);
 }
 
 void NewAllianceLayer::onCompleteEdit(const std::string& text) {

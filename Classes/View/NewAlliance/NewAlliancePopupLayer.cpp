@@ -23,6 +23,7 @@
 #include "View/MainScene.h"
 #include "View/Menu/UIMenuTopLayer.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "core/Director.h"
 #include "base/Log.h"
@@ -112,13 +113,7 @@ bool NewAlliancePopupLayer::init() {
     setAnchorPoint(engine::Vec2(0, 0));
     setPosition(engine::Vec2(0, 0));
     setVisible(true);
-    mask = engine::ColorLayer::create(engine::Color4B(0, 0, 0, kMaskOpacity), visibleSize.width, visibleSize.height);
-    if (mask != nullptr) {
-        mask->setAnchorPoint(engine::Vec2(0, 0));
-        mask->setPosition(engine::Vec2(0, 0));
-        mask->setVisible(false);
-        addChild(mask, kMaskZOrder);
-    }
+    mask = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height), kMaskZOrder, kMaskOpacity);
     // Closing takes one title entry off the bar: this copy.
     UIMenuTopLayer::addUIMenuTopCopy();
     scheduleUpdate();
@@ -133,9 +128,7 @@ NewAlliancePopupLayer* NewAlliancePopupLayer::getPopupLayer() {
     if (scene == nullptr) return nullptr;
     NewAlliancePopupLayer* layer = scene->getNewAlliancePopupLayer();
     if (layer == nullptr) return nullptr;
-    layer->setVisible(true);
-    layer->setTouchChainEnabled(true);
-    layer->onShow();
+    screen_parts::showList(layer, true);
     return layer;
 }
 

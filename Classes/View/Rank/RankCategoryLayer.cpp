@@ -17,9 +17,7 @@ RankCategoryLayer* RankCategoryLayer::create() {
         [](void* storage) { return new (storage) RankCategoryLayer(); });
 }
 
-RankCategoryLayer::~RankCategoryLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
-}
+RankCategoryLayer::~RankCategoryLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool RankCategoryLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;

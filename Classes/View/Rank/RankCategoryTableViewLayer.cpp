@@ -81,9 +81,5 @@ void RankCategoryTableViewLayer::onItemClicked(int type, const std::string& name
 }
 
 bool RankCategoryTableViewLayer::onClick(engine::Touch* touch) {
-    for (const auto& [index, widget] : visibleItems) {
-        auto* row = dynamic_cast<RankCategoryWidget*>(widget);
-        if (row != nullptr && row->onClick(touch)) return true;
-    }
-    return false;
+    return clickVisibleRows<RankCategoryWidget>(touch);
 }

@@ -26,9 +26,7 @@ RankLayer* RankLayer::create() {
     return screen_create::zeroFilled<RankLayer>([](void* storage) { return new (storage) RankLayer(); });
 }
 
-RankLayer::~RankLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
-}
+RankLayer::~RankLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool RankLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;

@@ -91,9 +91,5 @@ void RankTableViewLayer::onItemClicked(int tab, const std::string& uid, const st
 }
 
 bool RankTableViewLayer::onClick(engine::Touch* touch) {
-    for (const auto& [index, widget] : visibleItems) {
-        auto* row = dynamic_cast<RankWidget*>(widget);
-        if (row != nullptr && row->onClick(touch)) return true;
-    }
-    return false;
+    return clickVisibleRows<RankWidget>(touch);
 }

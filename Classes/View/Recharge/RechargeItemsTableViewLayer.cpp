@@ -103,11 +103,7 @@ void RechargeItemsTableViewLayer::updateItem(RechargeContainerItemWidget* row, s
 }
 
 bool RechargeItemsTableViewLayer::onClick(engine::Touch* touch) {
-    for (const auto& [index, widget] : visibleItems) {
-        auto* row = dynamic_cast<RechargeContainerItemWidget*>(widget);
-        if (row != nullptr && row->onClick(touch)) return true;
-    }
-    return false;
+    return clickVisibleRows<RechargeContainerItemWidget>(touch);
 }
 
 void RechargeItemsTableViewLayer::onMoreClicked(const RechargeContainerItemWidget::ItemInfo& info) {

@@ -29,7 +29,7 @@ RechargeLayer* RechargeLayer::create() {
 
 RechargeLayer::~RechargeLayer() {
     if (const auto& appsee = AppseeSDK::getInstance()) appsee->pause();
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
     imageLoader.reset();
 }
 

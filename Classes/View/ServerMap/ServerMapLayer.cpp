@@ -80,9 +80,7 @@ ServerMapLayer* ServerMapLayer::create() { return engine::initAutoreleased(new (
 
 ServerMapLayer::ServerMapLayer() = default;
 
-ServerMapLayer::~ServerMapLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
-}
+ServerMapLayer::~ServerMapLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool ServerMapLayer::init() {
     if (!ZoomScrollLayer::init()) return false;

@@ -6,6 +6,7 @@
 #include "Data/GameUser.h"
 #include "Constants/ResponseConstants.h"
 #include "Logic/User/UserManager.h"
+#include "View/ScreenParts.h"
 #include "View/Setting/SettingBlacklistTableViewLayer.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
@@ -15,9 +16,7 @@ SettingBlacklistLayer* SettingBlacklistLayer::create() { return engine::initAuto
 
 SettingBlacklistLayer::SettingBlacklistLayer() : tableView(nullptr), hintWidget(nullptr) {}
 
-SettingBlacklistLayer::~SettingBlacklistLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
-}
+SettingBlacklistLayer::~SettingBlacklistLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool SettingBlacklistLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
@@ -42,15 +41,8 @@ void SettingBlacklistLayer::initTableView() {
     if (tableView != nullptr) return;
     tableView = SettingBlacklistTableViewLayer::create();
     if (tableView == nullptr) return;
-    tableView->setAnchorPoint(engine::Vec2(0, 0));
-    tableView->setPosition(engine::Vec2(0, 0));
-    tableView->setContentSize(engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight()));
-    tableView->setLocalZOrder(400);
-    tableView->setTouchChainPriority(400);
-    tableView->setVisible(true);
-    tableView->setTouchChainEnabled(true);
-    addChild(tableView);
-    addTouchChainNode(tableView);
+    screen_parts::addList(this, tableView,
+                          engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight()));
     tableView->onShow();
 }
 

@@ -47,7 +47,7 @@ SettingBlacklistTableViewLayer* SettingBlacklistTableViewLayer::create() {
 }
 
 SettingBlacklistTableViewLayer::~SettingBlacklistTableViewLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
 }
 
 bool SettingBlacklistTableViewLayer::init() {

@@ -15,9 +15,7 @@ SettingBlogLayer* SettingBlogLayer::create() {
     return screen_create::zeroFilled<SettingBlogLayer>([](void* storage) { return new (storage) SettingBlogLayer(); });
 }
 
-SettingBlogLayer::~SettingBlogLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
-}
+SettingBlogLayer::~SettingBlogLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool SettingBlogLayer::isLoadableUrl(const std::string& url) {
     std::string rest;

@@ -16,6 +16,7 @@
 #include "Plugin/Kivo/AsyncImagesLoader.h"
 #include "View/MainScene.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/Task/TaskLayer.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -46,9 +47,7 @@ TaskDetailInfoLayer* TaskDetailInfoLayer::create() {
 }
 
 TaskDetailInfoLayer::~TaskDetailInfoLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
     rewardRows.clear();
 }
 
@@ -257,15 +256,7 @@ void TaskDetailLayer::initInfoLayer() {
     infoLayer = TaskDetailInfoLayer::create();
     if (infoLayer == nullptr) return;
     const auto visible = engine::Director::getInstance().getVisibleSize();
-    infoLayer->setAnchorPoint(engine::Vec2(0, 0));
-    infoLayer->setPosition(engine::Vec2(0, 0));
-    infoLayer->setContentSize(engine::Size(visible.width, visible.height - getUIResourceMenuHeight()));
-    infoLayer->setLocalZOrder(400);
-    infoLayer->setTouchChainPriority(400);
-    infoLayer->setVisible(true);
-    infoLayer->setTouchChainEnabled(true);
-    addChild(infoLayer);
-    addTouchChainNode(infoLayer);
+    screen_parts::addList(this, infoLayer, engine::Size(visible.width, visible.height - getUIResourceMenuHeight()));
     infoLayer->onShow();
 }
 

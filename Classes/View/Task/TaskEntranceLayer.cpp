@@ -21,6 +21,7 @@
 #include "View/MainScene.h"
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/Task/TaskLayer.h"
 #include "View/Task/TickTaskLayer.h"
 #include "View/UIManager.h"
@@ -75,9 +76,7 @@ TaskEntranceListLayer* TaskEntranceListLayer::create() {
 }
 
 TaskEntranceListLayer::~TaskEntranceListLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
     entries.clear();
 }
 
@@ -263,7 +262,7 @@ TaskEntranceLayer* TaskEntranceLayer::create() {
 
 TaskEntranceLayer::~TaskEntranceLayer() {
     if (TaskController* tasks = TaskController::getInstance()) tasks->setTaskEntranceOpened(false);
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
     sheetLoader.reset();
 }
 
@@ -335,16 +334,9 @@ void TaskEntranceLayer::initTaskList() {
     listLayer = TaskEntranceListLayer::create();
     if (listLayer == nullptr) return;
     const auto visible = engine::Director::getInstance().getVisibleSize();
-    listLayer->setAnchorPoint(engine::Vec2(0, 0));
-    listLayer->setPosition(engine::Vec2(0, 0));
-    listLayer->setContentSize(engine::Size(
-        visible.width, visible.height - getUIResourceMenuHeight() - bannerHeight() - imageWidgetHeight));
-    listLayer->setLocalZOrder(400);
-    listLayer->setTouchChainPriority(400);
-    listLayer->setVisible(true);
-    listLayer->setTouchChainEnabled(true);
-    addChild(listLayer);
-    addTouchChainNode(listLayer);
+    screen_parts::addList(
+        this, listLayer,
+        engine::Size(visible.width, visible.height - getUIResourceMenuHeight() - bannerHeight() - imageWidgetHeight));
 }
 
 void TaskEntranceLayer::onRefreshTaskEntraceLayer(const engine::Notice& /*sender*/) {

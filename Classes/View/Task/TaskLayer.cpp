@@ -19,6 +19,7 @@
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/MainScene.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/Task/TaskTableWidget.h"
 #include "2d/ColorLayer.h"
@@ -169,9 +170,7 @@ TaskLayer* TaskLayer::create() {
 }
 
 TaskLayer::~TaskLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
     sheetLoader.reset();
 }
 
@@ -205,15 +204,8 @@ void TaskLayer::onResourceLoaded(engine::Texture* /*texture*/) {
     if (list.isWaiting()) return;
     const auto visible = engine::Director::getInstance().getVisibleSize();
     if (dim == nullptr) {
-        dim = engine::ColorLayer::create(engine::Color4B(0, 0, 0, kDimAlpha), visible.width,
-                                         visible.height - getUIResourceMenuHeight());
-        if (dim != nullptr) {
-            dim->setAnchorPoint(engine::Vec2(0, 0));
-            dim->setPosition(engine::Vec2(0, 0));
-            dim->setLocalZOrder(kDimZOrder);
-            dim->setVisible(false);
-            addChild(dim);
-        }
+        dim = screen_parts::addMask(this, engine::Size(visible.width, visible.height - getUIResourceMenuHeight()),
+                                    kDimZOrder, kDimAlpha);
     }
     if (dim != nullptr) dim->setVisible(true);
     list.start(this, [] {
@@ -251,15 +243,8 @@ void TaskLayer::onTaskListUpdated(const engine::Notice& /*sender*/) {
     if (infoLayer == nullptr) {
         infoLayer = TaskInfoLayer::create();
         if (infoLayer != nullptr) {
-            infoLayer->setAnchorPoint(engine::Vec2(0, 0));
-            infoLayer->setPosition(engine::Vec2(0, 0));
-            infoLayer->setContentSize(engine::Size(visible.width, panel != nullptr ? panel->getPositionY() : panelY));
-            infoLayer->setLocalZOrder(400);
-            infoLayer->setTouchChainPriority(400);
-            infoLayer->setVisible(true);
-            infoLayer->setTouchChainEnabled(true);
-            addChild(infoLayer);
-            addTouchChainNode(infoLayer);
+            screen_parts::addList(this, infoLayer,
+                                  engine::Size(visible.width, panel != nullptr ? panel->getPositionY() : panelY));
         }
     }
     if (infoLayer != nullptr) infoLayer->updateTask();

@@ -15,6 +15,7 @@
 #include "View/CommonPopupLayer.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/Task/TickTaskListLayer.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
@@ -54,11 +55,7 @@ TickTaskLayer* TickTaskLayer::create() {
     return screen_create::zeroFilled<TickTaskLayer>([](void* storage) { return new (storage) TickTaskLayer(); });
 }
 
-TickTaskLayer::~TickTaskLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
-}
+TickTaskLayer::~TickTaskLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool TickTaskLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
@@ -94,15 +91,7 @@ bool TickTaskLayer::init() {
     }
     listLayer = TickTaskListLayer::create();
     if (listLayer != nullptr) {
-        listLayer->setAnchorPoint(engine::Vec2(0, 0));
-        listLayer->setPosition(engine::Vec2(0, 0));
-        listLayer->setContentSize(engine::Size(size.width, size.height - getUIResourceMenuHeight()));
-        listLayer->setLocalZOrder(400);
-        listLayer->setTouchChainPriority(400);
-        listLayer->setVisible(true);
-        listLayer->setTouchChainEnabled(true);
-        addChild(listLayer);
-        addTouchChainNode(listLayer);
+        screen_parts::addList(this, listLayer, engine::Size(size.width, size.height - getUIResourceMenuHeight()));
         listLayer->onShow();
     }
     scheduleUpdate();

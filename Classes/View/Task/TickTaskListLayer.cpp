@@ -96,9 +96,7 @@ TickTaskListLayer* TickTaskListLayer::create() {
 }
 
 TickTaskListLayer::~TickTaskListLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
     for (engine::Widget* line : linePool) line->release();
     linePool.clear();
     rowPool.clear();

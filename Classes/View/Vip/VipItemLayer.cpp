@@ -61,9 +61,7 @@ VipItemLayer* VipItemLayer::create() {
 }
 
 VipItemLayer::~VipItemLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
     sheetLoader.reset();
 }
 
@@ -176,9 +174,7 @@ void VipItemLayer::doUpdateItemsView() {
         itemList->setFavoriteEnabled(false);
         addChild(itemList);
         addTouchChainNode(itemList);
-        itemList->setVisible(true);
-        itemList->setTouchChainEnabled(true);
-        itemList->onShow();
+        screen_parts::showList(itemList, true);
     }
     itemList->setAnchorPoint(engine::Vec2(0, 0));
     itemList->setPosition(engine::Vec2(0, 0));

@@ -20,6 +20,7 @@
 #include "Plugin/AppseeSDK.h"
 #include "View/MainScene.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Vip/VipInfoPageLayer.h"
 #include "View/Vip/VipItemLayer.h"
@@ -168,9 +169,7 @@ VipLayer* VipLayer::create() {
 }
 
 VipLayer::~VipLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
     statusRows.clear();
 }
 
@@ -291,16 +290,9 @@ void VipLayer::initScrollLayer() {
     if (listLayer != nullptr || top == nullptr || statusHeader == nullptr) return;
     listLayer = VipScrollLayer::create();
     if (listLayer == nullptr) return;
-    listLayer->setAnchorPoint(engine::Vec2(0, 0));
-    listLayer->setPosition(engine::Vec2(0, 0));
-    listLayer->setContentSize(engine::Size(getContentSize().width, top->getPositionY() - statusHeader->getPositionY() -
-                                                                       statusHeader->getContentSize().height));
-    listLayer->setLocalZOrder(400);
-    listLayer->setTouchChainPriority(400);
-    listLayer->setVisible(true);
-    listLayer->setTouchChainEnabled(true);
-    addChild(listLayer);
-    addTouchChainNode(listLayer);
+    screen_parts::addList(this, listLayer,
+                          engine::Size(getContentSize().width, top->getPositionY() - statusHeader->getPositionY() -
+                                                                   statusHeader->getContentSize().height));
     listLayer->onShow();
 }
 

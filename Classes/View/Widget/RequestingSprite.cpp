@@ -75,7 +75,7 @@ RequestingSprite* RequestingSprite::create(std::string successName, std::string 
 
 RequestingSprite::~RequestingSprite() {
     // A spinner freed without leaving a running scene still observes.
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
 }
 
 bool RequestingSprite::init(std::string success, std::string successRepost, std::string error,

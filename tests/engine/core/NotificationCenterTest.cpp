@@ -61,6 +61,25 @@ TEST(NotificationCenterTest, SecondAddOfTargetAndNameIsIgnored) {
     EXPECT_EQ(calls, "134");
 }
 
+TEST(NotificationCenterTest, RemovalIfAliveTakesEveryNameOfTheTargetFromTheProcessInstance) {
+    NotificationCenter& nc = NotificationCenter::getInstance();
+    ASSERT_FALSE(NotificationCenter::isInstanceGone());
+    std::string calls;
+    nc.addObserver(
+        &g_a, [&](const engine::Notice&) { calls += 'a'; }, "n");
+    nc.addObserver(
+        &g_a, [&](const engine::Notice&) { calls += 'A'; }, "m", &g_sender);
+    nc.addObserver(
+        &g_b, [&](const engine::Notice&) { calls += 'b'; }, "n");
+    NotificationCenter::removeAllObserversIfAlive(&g_a);
+    nc.postNotification("n");
+    nc.postNotification("m", &g_sender);
+    EXPECT_EQ(calls, "b");
+    EXPECT_FALSE(nc.hasObserver(&g_a, "n"));
+    EXPECT_FALSE(nc.hasObserver(&g_a, "m"));
+    EXPECT_TRUE(nc.hasObserver(&g_b, "n"));
+}
+
 TEST(NotificationCenterTest, RemovalDuringDeliverySkipsTheRemoved) {
     NotificationCenter& nc = NotificationCenter::getInstance();
     std::string calls;

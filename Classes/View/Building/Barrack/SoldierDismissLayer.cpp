@@ -103,9 +103,7 @@ SoldierDismissLayer* SoldierDismissLayer::getPopupLayer() {
     if (scene == nullptr) return nullptr;
     SoldierDismissLayer* screen = scene->getSoldierDismissLayer();
     if (screen == nullptr) return nullptr;
-    screen->setVisible(true);
-    screen->setTouchChainEnabled(true);
-    screen->onShow();
+    screen_parts::showList(screen, true);
     return screen;
 }
 

@@ -84,7 +84,7 @@ bool CasinoEventWidget::onClick(engine::Touch* touch) {
 BuildingCasinoLayer* BuildingCasinoLayer::create() { return buildingChildLayerCreate<BuildingCasinoLayer>(); }
 
 BuildingCasinoLayer::~BuildingCasinoLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
     sheetLoader.reset();
     std::vector<CasinoEventWidget*>().swap(rows);
 }

@@ -96,7 +96,7 @@ CasinoLotteryLayer* CasinoLotteryLayer::create() {
 }
 
 CasinoLotteryLayer::~CasinoLotteryLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
     std::vector<engine::Vec2>().swap(slotPositions);
     std::vector<std::shared_ptr<RewardContent>>().swap(rewards);
 }

@@ -32,9 +32,7 @@ constexpr int kListOrder = 400;
 
 NewBuildingGraveLayer* NewBuildingGraveLayer::create() { return buildingChildLayerCreate<NewBuildingGraveLayer>(); }
 
-NewBuildingGraveLayer::~NewBuildingGraveLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
-}
+NewBuildingGraveLayer::~NewBuildingGraveLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool NewBuildingGraveLayer::init() {
     StopWatch watch("stopwatch: prison layer init");

@@ -70,7 +70,7 @@ BuildingHeadquartersDetailLayer* BuildingHeadquartersDetailLayer::create() {
 }
 
 BuildingHeadquartersDetailLayer::~BuildingHeadquartersDetailLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
 }
 
 bool BuildingHeadquartersDetailLayer::init() {

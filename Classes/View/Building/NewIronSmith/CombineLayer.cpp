@@ -23,6 +23,7 @@
 #include "View/Item/ItemPurchaseLayer.h"
 #include "View/MainScene.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
@@ -91,14 +92,7 @@ bool CombineLayer::init() {
         commandWidget->onTabClicked = [this] { onTabClicked(); };
         addChild(commandWidget);
     }
-    mask = engine::ColorLayer::create(engine::Color4B(0, 0, 0, kMaskOpacity), visibleSize.width, visibleSize.height);
-    if (mask != nullptr) {
-        mask->setAnchorPoint(engine::Vec2(0, 0));
-        mask->setPosition(engine::Vec2(0, 0));
-        mask->setLocalZOrder(kMaskZOrder);
-        mask->setVisible(false);
-        addChild(mask);
-    }
+    mask = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height), kMaskZOrder, kMaskOpacity);
     return true;
 }
 

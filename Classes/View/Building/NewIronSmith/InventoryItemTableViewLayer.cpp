@@ -158,9 +158,5 @@ void InventoryItemTableViewLayer::updateItem(InventoryItemWidget* row, int index
 }
 
 bool InventoryItemTableViewLayer::onClick(engine::Touch* touch) {
-    for (const auto& entry : visibleItems) {
-        auto* row = dynamic_cast<InventoryItemWidget*>(entry.second);
-        if (row != nullptr && row->onClick(touch)) return true;
-    }
-    return false;
+    return clickVisibleRows<InventoryItemWidget>(touch);
 }

@@ -115,11 +115,7 @@ void RecipeTableViewLayer::onForgeClicked(int equipmentId) {
 }
 
 bool RecipeTableViewLayer::onClick(engine::Touch* touch) {
-    for (const auto& entry : visibleItems) {
-        auto* card = dynamic_cast<RecipeItemWidget*>(entry.second);
-        if (card != nullptr && card->onClick(touch)) return true;
-    }
-    return false;
+    return clickVisibleRows<RecipeItemWidget>(touch);
 }
 
 RecipeLayer* RecipeLayer::create() {

@@ -22,6 +22,7 @@
 #include "Logic/Building/BuildingManager.h"
 #include "View/Building/Prison/NewBuildingPrisonInfoLayer.h"
 #include "View/MainScene.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/Building/BuildingRowWidgets.h"
 #include "base/Log.h"
@@ -303,18 +304,8 @@ void NewBuildingPrisonLayer::initTableView() {
     if (table != nullptr) return;
     table = NewBuildingPrisonTableViewLayer::create();
     if (table == nullptr) return;
-    table->setAnchorPoint(engine::Vec2(0, 0));
-    table->setPosition(engine::Vec2(0, 0));
-    table->setContentSize(engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight()));
-    table->setLocalZOrder(400);
-    table->setTouchChainPriority(400);
-    table->setVisible(true);
-    table->setTouchChainEnabled(true);
-    addChild(table);
-    addTouchChainNode(table);
-    table->setVisible(true);
-    table->setTouchChainEnabled(true);
-    table->onShow();
+    screen_parts::addList(this, table, engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight()));
+    screen_parts::showList(table, true);
 }
 
 void NewBuildingPrisonLayer::updateBuilding(std::shared_ptr<Building> building) {

@@ -23,6 +23,7 @@
 #include "View/Building/BuildingChildRows.h"
 #include "View/Building/Tower/NewBuildingTowerInfoLayer.h"
 #include "View/MainScene.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/Building/BuildingRowWidgets.h"
 #include "base/Log.h"
@@ -272,14 +273,6 @@ void NewBuildingTowerLayer::initTableView() {
     if (table != nullptr) return;
     table = NewBuildingTowerTableViewLayer::create();
     if (table == nullptr) return;
-    table->setAnchorPoint(engine::Vec2(0, 0));
-    table->setPosition(engine::Vec2(0, 0));
-    table->setContentSize(engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight()));
-    table->setLocalZOrder(400);
-    table->setTouchChainPriority(400);
-    table->setVisible(true);
-    table->setTouchChainEnabled(true);
-    addChild(table);
-    addTouchChainNode(table);
+    screen_parts::addList(this, table, engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight()));
     table->onShow();
 }

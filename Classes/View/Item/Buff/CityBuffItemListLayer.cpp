@@ -21,6 +21,7 @@
 #include "View/MainScene.h"
 #include "View/NewAlliance/Shop/NewAllianceRackLayer.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -109,14 +110,8 @@ void CityBuffItemListLayer::updateItems(int topBorder) {
     if (itemTable == nullptr) {
         itemTable = ItemTableViewLayer::create();
         if (itemTable == nullptr) return;
-        itemTable->setAnchorPoint(engine::Vec2(0, 0));
-        itemTable->setContentSize(engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight()));
-        itemTable->setLocalZOrder(400);
-        itemTable->setTouchChainPriority(400);
-        itemTable->setVisible(true);
-        itemTable->setTouchChainEnabled(true);
-        addChild(itemTable);
-        addTouchChainNode(itemTable);
+        screen_parts::addList(this, itemTable,
+                              engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight()));
         itemTable->useHandler = [this](ItemWidget* row, int itemId) { onUseClicked(row, itemId); };
         itemTable->buyAndUseHandler = [this](ItemWidget* row, int itemId) { onBuyAndUseClicked(row, itemId); };
         itemTable->setFavoriteEnabled(false);

@@ -12,6 +12,7 @@
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Item/Gift/GiftModeWidget.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "core/NotificationCenter.h"
 #include "ui/TableView.h"
 #include "ui/Text.h"
@@ -92,11 +93,7 @@ engine::TableCell* GiftModeTableViewLayer::tableCellAtIndex(engine::TableView* t
 }
 
 bool GiftModeTableViewLayer::onClick(engine::Touch* touch) {
-    for (const auto& [index, widget] : visibleItems) {
-        auto* row = dynamic_cast<GiftModeWidget*>(widget);
-        if (row != nullptr && row->onClick(touch)) return true;
-    }
-    return false;
+    return clickVisibleRows<GiftModeWidget>(touch);
 }
 
 // ---- screen
@@ -170,15 +167,9 @@ void GiftModeLayer::initShopLayer() {
     if (shopLayer != nullptr) return;
     shopLayer = GiftModeTableViewLayer::create();
     if (shopLayer == nullptr) return;
-    shopLayer->setAnchorPoint(engine::Vec2(0, 0));
-    shopLayer->setContentSize(
+    screen_parts::addList(
+        this, shopLayer,
         engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight() - kHeaderHeight));
-    shopLayer->setLocalZOrder(400);
-    shopLayer->setTouchChainPriority(400);
-    shopLayer->setVisible(true);
-    shopLayer->setTouchChainEnabled(true);
-    addChild(shopLayer);
-    addTouchChainNode(shopLayer);
 }
 
 bool GiftModeLayer::onClick(engine::Touch* touch) {

@@ -94,10 +94,7 @@ HeroHeadsLayer* HeroHeadsLayer::create() {
     return screen_create::zeroFilled<HeroHeadsLayer>([](void* storage) { return new (storage) HeroHeadsLayer(); });
 }
 
-HeroHeadsLayer::~HeroHeadsLayer() {
-    if (engine::NotificationCenter::isInstanceGone()) return;
-    engine::NotificationCenter::getInstance().removeAllObservers(this);
-}
+HeroHeadsLayer::~HeroHeadsLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool HeroHeadsLayer::init() {
     if (!initPicker("161101")) return false;

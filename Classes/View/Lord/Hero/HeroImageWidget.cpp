@@ -19,10 +19,7 @@ bool isPackaged(int figure) { return figure == 1 || figure == 2; }
 
 HeroImageWidget* HeroImageWidget::create() { return engine::initAutoreleased(new HeroImageWidget()); }
 
-HeroImageWidget::~HeroImageWidget() {
-    if (engine::NotificationCenter::isInstanceGone()) return;
-    engine::NotificationCenter::getInstance().removeAllObservers(this);
-}
+HeroImageWidget::~HeroImageWidget() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool HeroImageWidget::init() {
     if (!UIWidget::init()) return false;

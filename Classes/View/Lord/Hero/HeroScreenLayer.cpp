@@ -10,6 +10,7 @@
 #include "Constants/ui/widget_util.h"
 #include "Data/GameUser.h"
 #include "Logic/User/UserManager.h"
+#include "View/ScreenParts.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
@@ -22,10 +23,7 @@ constexpr uint8_t kMaskOpacity = 175;
 
 }  // namespace
 
-HeroScreenLayer::~HeroScreenLayer() {
-    if (engine::NotificationCenter::isInstanceGone()) return;
-    engine::NotificationCenter::getInstance().removeAllObservers(this);
-}
+HeroScreenLayer::~HeroScreenLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool HeroScreenLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
@@ -36,13 +34,8 @@ bool HeroScreenLayer::init() {
 bool HeroScreenLayer::initHeroScreen(bool background) {
     if (!TouchChainMiddleLayer::init()) return false;
     if (background) addScreenBackground(this, rootWidget, kLayout, visibleSize);
-    heroMask = engine::ColorLayer::create(engine::Color4B(0, 0, 0, kMaskOpacity), visibleSize.width, visibleSize.height);
-    if (heroMask != nullptr) {
-        heroMask->setAnchorPoint(engine::Vec2(0, 0));
-        heroMask->setPosition(engine::Vec2(0, 0));
-        heroMask->setVisible(false);
-        addChild(heroMask, kMaskOrder);
-    }
+    heroMask =
+        screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height), kMaskOrder, kMaskOpacity);
     // A refused hero request ends the wait like its answer would.
     heroWait.endOn({}, {std::begin(kErrorNames), std::end(kErrorNames)});
     heroWait.setOnEnd([this](RequestWait::End) {

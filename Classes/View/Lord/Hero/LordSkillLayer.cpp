@@ -100,10 +100,7 @@ std::string levelValue(const SkillDesc& desc, int level, const std::string& unit
 
 LordSkillTreeLayer* LordSkillTreeLayer::create() { return engine::createAutoreleased<LordSkillTreeLayer>(); }
 
-LordSkillTreeLayer::~LordSkillTreeLayer() {
-    if (engine::NotificationCenter::isInstanceGone()) return;
-    engine::NotificationCenter::getInstance().removeAllObservers(this);
-}
+LordSkillTreeLayer::~LordSkillTreeLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool LordSkillTreeLayer::init() {
     if (!BaseTreeLayer::init()) return false;
@@ -516,10 +513,7 @@ LordSkillLayer* LordSkillLayer::create() {
     return screen_create::zeroFilled<LordSkillLayer>([](void* storage) { return new (storage) LordSkillLayer(); });
 }
 
-LordSkillLayer::~LordSkillLayer() {
-    if (engine::NotificationCenter::isInstanceGone()) return;
-    engine::NotificationCenter::getInstance().removeAllObservers(this);
-}
+LordSkillLayer::~LordSkillLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool LordSkillLayer::init() {
     if (!HeroScreenLayer::init()) return false;
@@ -651,14 +645,10 @@ void LordSkillLayer::showTree(int type) {
     LordSkillTreeLayer* shown = type == 0 ? skillTreeLayer : monsterTreeLayer;
     LordSkillTreeLayer* hidden = type == 0 ? monsterTreeLayer : skillTreeLayer;
     if (hidden != nullptr) {
-        hidden->setVisible(false);
-        hidden->setTouchChainEnabled(false);
-        hidden->onHide();
+        screen_parts::showList(hidden, false);
     }
     if (shown == nullptr) return;
-    shown->setVisible(true);
-    shown->setTouchChainEnabled(true);
-    shown->onShow();
+    screen_parts::showList(shown, true);
     shown->updateLord(userId, type);
 }
 

@@ -55,10 +55,7 @@ ReviveHeroWindowWidget* ReviveHeroWindowWidget::create() {
     return engine::initAutoreleased(new ReviveHeroWindowWidget());
 }
 
-ReviveHeroWindowWidget::~ReviveHeroWindowWidget() {
-    if (engine::NotificationCenter::isInstanceGone()) return;
-    engine::NotificationCenter::getInstance().removeAllObservers(this);
-}
+ReviveHeroWindowWidget::~ReviveHeroWindowWidget() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool ReviveHeroWindowWidget::init() {
     if (!AbstractWindowWidget::init()) return false;

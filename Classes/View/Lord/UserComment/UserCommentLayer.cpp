@@ -55,10 +55,7 @@ UserCommentTableViewLayer* UserCommentTableViewLayer::create() {
     return engine::createAutoreleased<UserCommentTableViewLayer>();
 }
 
-UserCommentTableViewLayer::~UserCommentTableViewLayer() {
-    if (engine::NotificationCenter::isInstanceGone()) return;
-    engine::NotificationCenter::getInstance().removeAllObservers(this);
-}
+UserCommentTableViewLayer::~UserCommentTableViewLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool UserCommentTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
@@ -215,11 +212,7 @@ void UserCommentTableViewLayer::updateCommentWidget(UserCommentWidget* row, cons
 }
 
 bool UserCommentTableViewLayer::onClick(engine::Touch* touch) {
-    for (const auto& [index, widget] : visibleItems) {
-        auto* row = dynamic_cast<UserCommentWidget*>(widget);
-        if (row != nullptr && row->onClick(touch)) return true;
-    }
-    return false;
+    return clickVisibleRows<UserCommentWidget>(touch);
 }
 
 void UserCommentTableViewLayer::onProfileClicked(const std::string& userId) {

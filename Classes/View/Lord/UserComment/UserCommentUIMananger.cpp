@@ -37,9 +37,7 @@ UserCommentUIMananger::UserCommentUIMananger() { addObservers(); }
 UserCommentUIMananger::~UserCommentUIMananger() {
     if (commentText != nullptr) commentText->release();
     if (sessionText != nullptr) sessionText->release();
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
 }
 
 void UserCommentUIMananger::reset() {

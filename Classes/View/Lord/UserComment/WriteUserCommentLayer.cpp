@@ -65,8 +65,7 @@ UserCommentSessionTableViewLayer* UserCommentSessionTableViewLayer::create() {
 }
 
 UserCommentSessionTableViewLayer::~UserCommentSessionTableViewLayer() {
-    if (engine::NotificationCenter::isInstanceGone()) return;
-    engine::NotificationCenter::getInstance().removeAllObservers(this);
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
 }
 
 bool UserCommentSessionTableViewLayer::init() {
@@ -200,10 +199,7 @@ WriteUserCommentLayer* WriteUserCommentLayer::create() {
         [](void* storage) { return new (storage) WriteUserCommentLayer(); });
 }
 
-WriteUserCommentLayer::~WriteUserCommentLayer() {
-    if (engine::NotificationCenter::isInstanceGone()) return;
-    engine::NotificationCenter::getInstance().removeAllObservers(this);
-}
+WriteUserCommentLayer::~WriteUserCommentLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool WriteUserCommentLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;

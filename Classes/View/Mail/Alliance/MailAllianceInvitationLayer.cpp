@@ -15,6 +15,7 @@
 #include "View/Mail/Inbox/MailWriteLayer.h"
 #include "View/Mail/MailScreens.h"
 #include "View/MainScene.h"
+#include "View/ScreenParts.h"
 #include "View/Widget/Mail/MailCommandWidget.h"
 #include "View/Widget/Mail/MailMenuWidget.h"
 #include "View/Widget/Mail/NewMailReportTitleWidget.h"
@@ -48,13 +49,7 @@ bool MailAllianceInvitationLayer::init() {
     const float width = visibleSize.width;
     const float height = visibleSize.height;
     const float top = getUIResourceMenuHeight();
-    menu = MailMenuWidget::create();
-    if (menu != nullptr) {
-        menu->setLocalZOrder(2000);
-        menu->setPosition(engine::Vec2(0, height - top));
-        menu->onBackButtonClicked = [this] { onBackButtonClicked(); };
-        addChild(menu);
-    }
+    menu = MailMenuWidget::addTo(this, height, [this] { onBackButtonClicked(); });
     addScreenBackground(this, background, kBackgroundLayout, engine::Size(width, height));
     header = NewMailReportTitleWidget::create();
     if (header != nullptr) {
@@ -91,16 +86,9 @@ void MailAllianceInvitationLayer::doUpdateUi(const std::shared_ptr<MailData>& ma
     if (content == nullptr) {
         content = MailAllianceInvitationScrollLayer::create();
         if (content == nullptr) return;
-        content->setAnchorPoint(engine::Vec2(0, 0));
-        content->setPosition(engine::Vec2(0, 0));
-        content->setContentSize(
+        screen_parts::addList(
+            this, content,
             engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight() - kHeaderHeight));
-        content->setLocalZOrder(400);
-        content->setTouchChainPriority(400);
-        content->setVisible(true);
-        content->setTouchChainEnabled(true);
-        addChild(content);
-        addTouchChainNode(content);
     }
     content->updateUi(mail, type, place);
 }
@@ -116,9 +104,7 @@ MailAllianceInvitationScrollLayer* MailAllianceInvitationScrollLayer::create() {
 }
 
 MailAllianceInvitationScrollLayer::~MailAllianceInvitationScrollLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
 }
 
 bool MailAllianceInvitationScrollLayer::init() {

@@ -51,11 +51,7 @@ MailAddLordTableViewLayer* MailAddLordTableViewLayer::create() {
     return engine::createAutoreleased<MailAddLordTableViewLayer>();
 }
 
-MailAddLordTableViewLayer::~MailAddLordTableViewLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
-}
+MailAddLordTableViewLayer::~MailAddLordTableViewLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool MailAddLordTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;

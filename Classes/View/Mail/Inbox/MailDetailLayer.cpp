@@ -13,6 +13,7 @@
 #include "Data/World/WorldDataManager.h"
 #include "View/Mail/MailScreens.h"
 #include "View/MainScene.h"
+#include "View/ScreenParts.h"
 #include "View/Widget/Mail/MailCommandWidget.h"
 #include "View/Widget/Mail/MailMenuWidget.h"
 #include "View/Widget/Mail/NewMailReportTitleWidget.h"
@@ -62,13 +63,7 @@ bool MailDetailLayer::init() {
     const float width = visibleSize.width;
     const float height = visibleSize.height;
     const float top = getUIResourceMenuHeight();
-    menu = MailMenuWidget::create();
-    if (menu != nullptr) {
-        menu->setLocalZOrder(2000);
-        menu->setPosition(engine::Vec2(0, height - top));
-        menu->onBackButtonClicked = [this] { onBackButtonClicked(); };
-        addChild(menu);
-    }
+    menu = MailMenuWidget::addTo(this, height, [this] { onBackButtonClicked(); });
     addScreenBackground(this, background, kBackgroundLayout, engine::Size(width, height));
     title = NewMailReportTitleWidget::create();
     if (title != nullptr) {
@@ -78,15 +73,7 @@ bool MailDetailLayer::init() {
     }
     body = MailDetailScrollLayer::create();
     if (body != nullptr) {
-        body->setAnchorPoint(engine::Vec2(0, 0));
-        body->setPosition(engine::Vec2(0, 0));
-        body->setContentSize(engine::Size(width, height - top - kBodyGap));
-        body->setLocalZOrder(400);
-        body->setTouchChainPriority(400);
-        body->setVisible(true);
-        body->setTouchChainEnabled(true);
-        addChild(body);
-        addTouchChainNode(body);
+        screen_parts::addList(this, body, engine::Size(width, height - top - kBodyGap));
     }
     return true;
 }

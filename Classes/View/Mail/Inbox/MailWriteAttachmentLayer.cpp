@@ -9,6 +9,7 @@
 #include "View/MainScene.h"
 #include "View/Menu/UIMenuTopLayer.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "ui/Button.h"
 #include "ui/Widget.h"
@@ -31,15 +32,7 @@ bool MailWriteAttachmentLayer::init() {
     addScreenBackground(this, background, kBackgroundLayout, getContentSize());
     table = MailWriteAttachmentTableViewLayer::create();
     if (table != nullptr) {
-        table->setAnchorPoint(engine::Vec2(0, 0));
-        table->setPosition(engine::Vec2(0, 0));
-        table->setContentSize(engine::Size(getContentSize().width, getContentSize().height - menu));
-        table->setLocalZOrder(400);
-        table->setTouchChainPriority(400);
-        table->setVisible(true);
-        table->setTouchChainEnabled(true);
-        addChild(table);
-        addTouchChainNode(table);
+        screen_parts::addList(this, table, engine::Size(getContentSize().width, getContentSize().height - menu));
     }
     return true;
 }

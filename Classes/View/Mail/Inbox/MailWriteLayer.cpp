@@ -64,11 +64,7 @@ MailWriteLayer* MailWriteLayer::create() {
     return screen_create::zeroFilled<MailWriteLayer>([](void* storage) { return new (storage) MailWriteLayer(); });
 }
 
-MailWriteLayer::~MailWriteLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
-}
+MailWriteLayer::~MailWriteLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool MailWriteLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;

@@ -20,6 +20,7 @@
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "Plugin/Kivo/ImageDownloaderNode.h"
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
+#include "View/ScreenParts.h"
 #include "View/UIPoolManager.h"
 #include "View/Widget/Mail/MailCommandWidget.h"
 #include "View/Widget/Mail/MailReportWidgets.h"
@@ -281,11 +282,7 @@ void MailReportResourceGatherInfoLayer::updateItem(engine::Widget* row, ssize_t 
 }
 
 bool MailReportResourceGatherInfoLayer::onClick(engine::Touch* touch) {
-    for (const auto& entry : visibleItems) {
-        auto* row = dynamic_cast<MailReportResourceGatherItemWidget*>(entry.second);
-        if (row != nullptr && row->onClick(touch)) return true;
-    }
-    return false;
+    return clickVisibleRows<MailReportResourceGatherItemWidget>(touch);
 }
 
 // The screen.
@@ -302,9 +299,7 @@ MailReportResourceGatherLayer::MailReportResourceGatherLayer()
       overlay(nullptr) {}
 
 MailReportResourceGatherLayer::~MailReportResourceGatherLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
     imageLoader.reset();
 }
 
@@ -340,14 +335,7 @@ bool MailReportResourceGatherLayer::init() {
         game::ui::setText(emptyWidget, "Label_up", "130102");
         emptyWidget->setVisible(false);
     }
-    overlay = engine::ColorLayer::create(engine::Color4B(0, 0, 0, kOverlayAlpha), size.width, size.height);
-    if (overlay != nullptr) {
-        overlay->setAnchorPoint(engine::Vec2(0, 0));
-        overlay->setPosition(engine::Vec2(0, 0));
-        overlay->setLocalZOrder(kOverlayZOrder);
-        overlay->setVisible(false);
-        addChild(overlay);
-    }
+    overlay = screen_parts::addMask(this, engine::Size(size.width, size.height), kOverlayZOrder, kOverlayAlpha);
     scheduleUpdate();
     return true;
 }
@@ -413,15 +401,7 @@ void MailReportResourceGatherLayer::doUpdateMail() {
         if (infoLayer == nullptr) return;
         const float t = titleWidget != nullptr ? titleWidget->getContentSize().height : 0;
         const float p = pictureWidget != nullptr ? pictureWidget->getContentSize().height : 0;
-        infoLayer->setAnchorPoint(engine::Vec2(0, 0));
-        infoLayer->setPosition(engine::Vec2(0, 0));
-        infoLayer->setContentSize(engine::Size(width, height - top - t - p - 75));
-        infoLayer->setLocalZOrder(400);
-        infoLayer->setTouchChainPriority(400);
-        infoLayer->setVisible(true);
-        infoLayer->setTouchChainEnabled(true);
-        addChild(infoLayer);
-        addTouchChainNode(infoLayer);
+        screen_parts::addList(this, infoLayer, engine::Size(width, height - top - t - p - 75));
     }
     infoLayer->updateReport();
 }

@@ -30,6 +30,7 @@
 #include "View/Mail/MailScreens.h"
 #include "View/MainScene.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/Widget/Mail/MailCommandWidget.h"
 #include "View/Widget/Mail/MailMenuWidget.h"
 #include "View/Widget/Mail/MailReportBattleDetailWindow.h"
@@ -159,13 +160,7 @@ bool NewMailReportLayer::init() {
         this, [this](const engine::Notice& sender) { onMailDeleted(sender); }, kMailDeleted);
     center.addObserver(
         this, [this](const engine::Notice& sender) { onMailSaved(sender); }, kMailUpdated);
-    mailMenuWidget = MailMenuWidget::create();
-    if (mailMenuWidget != nullptr) {
-        mailMenuWidget->setLocalZOrder(2000);
-        mailMenuWidget->setPosition(engine::Vec2(0, visibleSize.height - getUIResourceMenuHeight()));
-        mailMenuWidget->onBackButtonClicked = [this] { onBackButtonClicked(); };
-        addChild(mailMenuWidget);
-    }
+    mailMenuWidget = MailMenuWidget::addTo(this, visibleSize.height, [this] { onBackButtonClicked(); });
     reportRoot = engine::LayoutReader::load(kBackgroundLayout);
     if (reportRoot == nullptr) {
         ENGINE_ASSERT_LOG();
@@ -217,16 +212,8 @@ void NewMailReportLayer::doUpdateReportInfo() {
     if (reportInfoLayer == nullptr) {
         reportInfoLayer = NewMailReportInfoLayer::create();
         if (reportInfoLayer == nullptr) return;
-        reportInfoLayer->setAnchorPoint(engine::Vec2(0, 0));
-        reportInfoLayer->setPosition(engine::Vec2(0, 0));
-        reportInfoLayer->setContentSize(
-            engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight() - t));
-        reportInfoLayer->setLocalZOrder(400);
-        reportInfoLayer->setTouchChainPriority(400);
-        reportInfoLayer->setVisible(true);
-        reportInfoLayer->setTouchChainEnabled(true);
-        addChild(reportInfoLayer);
-        addTouchChainNode(reportInfoLayer);
+        screen_parts::addList(this, reportInfoLayer,
+                              engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight() - t));
     }
     const std::shared_ptr<MailData> mail = MailDataManager::getInstance()->getMailData_(mailId);
     if (mail != nullptr) reportInfoLayer->updateMail(mail, mailType, mailDataPlace);

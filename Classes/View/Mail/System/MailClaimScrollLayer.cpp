@@ -26,11 +26,7 @@ constexpr const char* kLogicError = "logic_error_message";
 
 }  // namespace
 
-MailClaimScrollLayer::~MailClaimScrollLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
-}
+MailClaimScrollLayer::~MailClaimScrollLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool MailClaimScrollLayer::init() {
     if (!ScrollLayer::init()) return false;
@@ -77,13 +73,7 @@ bool MailClaimPageLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     const engine::Size size = getContentSize();
     const float top = getUIResourceMenuHeight();
-    menu = MailMenuWidget::create();
-    if (menu != nullptr) {
-        menu->setLocalZOrder(2000);
-        menu->setPosition(engine::Vec2(0, size.height - top));
-        menu->onBackButtonClicked = [this] { onBackButtonClicked(); };
-        addChild(menu);
-    }
+    menu = MailMenuWidget::addTo(this, size.height, [this] { onBackButtonClicked(); });
     background = engine::LayoutReader::load(kBackgroundLayout);
     if (background != nullptr) {
         background->setAnchorPoint(engine::Vec2(0, 0));

@@ -218,9 +218,7 @@ void NewAllianceCommentLayer::initTableViewLayer() {
     listLayer->setTouchChainEnabled(true);
     addChild(listLayer, kListZOrder);
     addTouchChainNode(listLayer);
-    listLayer->setVisible(true);
-    listLayer->setTouchChainEnabled(true);
-    listLayer->onShow();
+    screen_parts::showList(listLayer, true);
 }
 
 bool NewAllianceCommentLayer::onClick(engine::Touch* touch) {

@@ -40,9 +40,7 @@ NewAllianceCommentUIManager::NewAllianceCommentUIManager() { addObserver(); }
 
 NewAllianceCommentUIManager::~NewAllianceCommentUIManager() {
     if (measuringText_ != nullptr) measuringText_->release();
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
 }
 
 void NewAllianceCommentUIManager::reset() {

@@ -45,9 +45,7 @@ NewAllianceCommentWriteLayer* NewAllianceCommentWriteLayer::create() {
 }
 
 NewAllianceCommentWriteLayer::~NewAllianceCommentWriteLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
 }
 
 bool NewAllianceCommentWriteLayer::init() {

@@ -27,7 +27,7 @@ NewAllianceGiftLayer* NewAllianceGiftLayer::create() {
 }
 
 NewAllianceGiftLayer::~NewAllianceGiftLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
     sheetLoader.reset();
 }
 
@@ -96,18 +96,8 @@ void NewAllianceGiftLayer::initTableViewLayer() {
     giftList = NewAllianceGiftTableViewLayer::create();
     if (giftList == nullptr) return;
     const float menu = getUIResourceMenuHeight();
-    giftList->setAnchorPoint(engine::Vec2(0, 0));
-    giftList->setPosition(engine::Vec2(0, 0));
-    giftList->setContentSize(engine::Size(visibleSize.width, visibleSize.height - menu - 135 - 65));
-    giftList->setLocalZOrder(400);
-    giftList->setTouchChainPriority(400);
-    giftList->setVisible(true);
-    giftList->setTouchChainEnabled(true);
-    addChild(giftList, 400);
-    addTouchChainNode(giftList);
-    giftList->setVisible(true);
-    giftList->setTouchChainEnabled(true);
-    giftList->onShow();
+    screen_parts::addList(this, giftList, engine::Size(visibleSize.width, visibleSize.height - menu - 135 - 65));
+    screen_parts::showList(giftList, true);
 }
 
 void NewAllianceGiftLayer::updateGiftInfo() {

@@ -27,7 +27,7 @@ NewAllianceGiftTableViewLayer* NewAllianceGiftTableViewLayer::create() {
 }
 
 NewAllianceGiftTableViewLayer::~NewAllianceGiftTableViewLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
 }
 
 bool NewAllianceGiftTableViewLayer::init() {

@@ -39,9 +39,7 @@ NewAllianceHelpLayer* NewAllianceHelpLayer::create() {
 }
 
 NewAllianceHelpLayer::~NewAllianceHelpLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
     atlasLoader.reset();
 }
 

@@ -23,9 +23,7 @@ NewAllianceHelpTableViewLayer* NewAllianceHelpTableViewLayer::create() {
 }
 
 NewAllianceHelpTableViewLayer::~NewAllianceHelpTableViewLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
 }
 
 bool NewAllianceHelpTableViewLayer::init() {

@@ -10,6 +10,7 @@
 #include "Data/Mail/MailDataManager.h"
 #include "View/NewAlliance/Invitation/NewAllianceInvitationTableViewLayer.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "base/Log.h"
 #include "ui/Button.h"
 #include "ui/TextField.h"
@@ -175,15 +176,11 @@ void NewAllianceInvitationLayer::selectTab(int tab) {
         addChild(list);
         addTouchChainNode(list);
     }
-    list->setVisible(true);
-    list->setTouchChainEnabled(true);
-    list->onShow();
+    screen_parts::showList(list, true);
     for (int other = kSearchTab; other <= kInvitedTab; ++other) {
         NewAllianceInvitationTableViewLayer* hidden = listOf(other);
         if (other == tab || hidden == nullptr) continue;
-        hidden->setVisible(false);
-        hidden->setTouchChainEnabled(false);
-        hidden->onHide();
+        screen_parts::showList(hidden, false);
     }
     if (tab == kSearchTab) {
         initSearchWidget();

@@ -71,7 +71,7 @@ NewAllianceInvitationTableViewLayer* NewAllianceInvitationTableViewLayer::create
 }
 
 NewAllianceInvitationTableViewLayer::~NewAllianceInvitationTableViewLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
 }
 
 float NewAllianceInvitationTableViewLayer::menuHeight() const { return getUIResourceMenuHeight(); }

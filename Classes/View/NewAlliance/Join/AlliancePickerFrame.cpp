@@ -16,13 +16,7 @@ constexpr float kBottomBarY = 150;
 }  // namespace
 
 void addBackground(engine::Node* parent, engine::Widget*& slot, const engine::Size& size) {
-    addWidget(parent, slot, kBackgroundLayout, engine::Vec2(0, 0));
-    if (slot == nullptr) return;
-    slot->setContentSize(size);
-    slot->setLocalZOrder(1);
-    slot->setVisible(true);
-    slot->setEnabled(false);
-    slot->setTouchEnabled(false);
+    addScreenBackground(parent, slot, kBackgroundLayout, size);
 }
 
 engine::Button* addBottomBar(engine::Node* parent, engine::Widget*& slot) {

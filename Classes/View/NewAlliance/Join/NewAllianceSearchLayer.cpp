@@ -147,16 +147,8 @@ void NewAllianceSearchLayer::initKeywordSearchListLayer() {
     keywordList = NewAllianceJoinSearchListLayer::create();
     if (keywordList == nullptr) return;
     const engine::ViewSize visible = engine::Director::getInstance().getVisibleSize();
-    keywordList->setAnchorPoint(engine::Vec2(0, 0));
-    keywordList->setPosition(0, 0);
-    keywordList->setContentSize(
-        engine::Size(visible.width, visible.height - getUIResourceMenuHeight() - kBandTop - 120));
-    keywordList->setLocalZOrder(400);
-    keywordList->setTouchChainPriority(400);
-    keywordList->setVisible(true);
-    keywordList->setTouchChainEnabled(true);
-    addChild(keywordList);
-    addTouchChainNode(keywordList);
+    screen_parts::addList(this, keywordList,
+                          engine::Size(visible.width, visible.height - getUIResourceMenuHeight() - kBandTop - 120));
 }
 
 void NewAllianceSearchLayer::showList(bool keyword) {

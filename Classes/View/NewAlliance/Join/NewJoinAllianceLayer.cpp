@@ -14,6 +14,7 @@
 #include "View/NewAlliance/Join/NewJoinInvitationLayer.h"
 #include "View/NewAlliance/NewAllianceLayer.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "2d/Call.h"
 #include "base/Log.h"
@@ -136,16 +137,12 @@ void NewJoinAllianceLayer::selectTab(Tab tab) {
         addTouchChainNode(screen);
     }
     // The search screen's own setVisible carries its input box along.
-    screen->setVisible(true);
-    screen->setTouchChainEnabled(true);
-    screen->onShow();
+    screen_parts::showList(screen, true);
     for (int other = CREATE; other <= INVITATIONS; ++other) {
         if (other == tab) continue;
         TouchChainNode* hidden = screenOf(static_cast<Tab>(other));
         if (hidden == nullptr) continue;
-        hidden->setVisible(false);
-        hidden->setTouchChainEnabled(false);
-        hidden->onHide();
+        screen_parts::showList(hidden, false);
     }
 }
 

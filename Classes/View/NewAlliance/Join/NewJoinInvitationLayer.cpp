@@ -5,6 +5,7 @@
 #include "View/NewAlliance/Join/NewAllianceDownPageWidget.h"
 #include "View/NewAlliance/Join/NewJoinInvitationListLayer.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "base/Log.h"
 #include "ui/Widget.h"
 
@@ -110,13 +111,9 @@ void NewJoinInvitationLayer::selectTab(const TabLook& tab) {
         addChild(list);
         addTouchChainNode(list);
     }
-    list->setVisible(true);
-    list->setTouchChainEnabled(true);
-    list->onShow();
+    screen_parts::showList(list, true);
     if (NewJoinInvitationListLayer* hidden = listOf(other)) {
-        hidden->setVisible(false);
-        hidden->setTouchChainEnabled(false);
-        hidden->onHide();
+        screen_parts::showList(hidden, false);
     }
     showTip(false);
     list->showInvitationList(tab.kind);

@@ -78,8 +78,7 @@ NewJoinInvitationListLayer* NewJoinInvitationListLayer::create() {
 }
 
 NewJoinInvitationListLayer::~NewJoinInvitationListLayer() {
-    if (engine::NotificationCenter::isInstanceGone()) return;
-    engine::NotificationCenter::getInstance().removeAllObservers(this);
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
 }
 
 bool NewJoinInvitationListLayer::init() {

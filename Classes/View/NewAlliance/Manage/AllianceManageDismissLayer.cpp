@@ -29,7 +29,7 @@ AllianceManageDismissLayer* AllianceManageDismissLayer::create() {
 }
 
 AllianceManageDismissLayer::~AllianceManageDismissLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
 }
 
 bool AllianceManageDismissLayer::init() {

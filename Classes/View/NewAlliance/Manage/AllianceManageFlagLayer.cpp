@@ -37,9 +37,7 @@ AllianceManageFlagLayer* AllianceManageFlagLayer::create() {
         [](void* storage) { return new (storage) AllianceManageFlagLayer(); });
 }
 
-AllianceManageFlagLayer::~AllianceManageFlagLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
-}
+AllianceManageFlagLayer::~AllianceManageFlagLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool AllianceManageFlagLayer::init() {
     StopWatch watch("flag layer");

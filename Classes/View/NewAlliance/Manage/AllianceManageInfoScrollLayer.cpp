@@ -60,7 +60,7 @@ AllianceManageInfoScrollLayer* AllianceManageInfoScrollLayer::create() {
 }
 
 AllianceManageInfoScrollLayer::~AllianceManageInfoScrollLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
 }
 
 bool AllianceManageInfoScrollLayer::init() {

@@ -26,7 +26,7 @@ AllianceManageLanguageLayer* AllianceManageLanguageLayer::create() {
 }
 
 AllianceManageLanguageLayer::~AllianceManageLanguageLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
 }
 
 bool AllianceManageLanguageLayer::init() {

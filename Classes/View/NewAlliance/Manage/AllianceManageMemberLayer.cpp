@@ -261,11 +261,7 @@ void AllianceManageMemberTableViewLayer::onUserHeadClicked(const std::string& me
 }
 
 bool AllianceManageMemberTableViewLayer::onClick(engine::Touch* touch) {
-    for (const auto& entry : visibleItems) {
-        auto* row = dynamic_cast<AllianceManageMemberWidget*>(entry.second);
-        if (row != nullptr && row->onClick(touch)) return true;
-    }
-    return false;
+    return clickVisibleRows<AllianceManageMemberWidget>(touch);
 }
 
 // ---- screen ----
@@ -276,9 +272,7 @@ AllianceManageMemberLayer* AllianceManageMemberLayer::create() {
 }
 
 AllianceManageMemberLayer::~AllianceManageMemberLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
     imageLoader.reset();
 }
 
@@ -298,7 +292,7 @@ bool AllianceManageMemberLayer::init() {
         showList();
     });
     addUIMenu("135500");
-    member_screen::addBackground(this, root, visibleSize);
+    addScreenBackground(this, root, member_screen::kBackgroundLayout, visibleSize);
     dimLayer = member_screen::addDimLayer(this, visibleSize);
     return true;
 }

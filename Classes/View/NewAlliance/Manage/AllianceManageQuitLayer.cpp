@@ -16,9 +16,7 @@ AllianceManageQuitLayer* AllianceManageQuitLayer::create() {
         [](void* storage) { return new (storage) AllianceManageQuitLayer(); });
 }
 
-AllianceManageQuitLayer::~AllianceManageQuitLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
-}
+AllianceManageQuitLayer::~AllianceManageQuitLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool AllianceManageQuitLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;

@@ -22,7 +22,7 @@ AllianceManageRecruitLayer* AllianceManageRecruitLayer::create() {
 }
 
 AllianceManageRecruitLayer::~AllianceManageRecruitLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
 }
 
 bool AllianceManageRecruitLayer::init() {

@@ -18,7 +18,7 @@ constexpr float kButtonBarY = 150;
 }  // namespace
 
 AllianceManageTextEditorLayer::~AllianceManageTextEditorLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
 }
 
 bool AllianceManageTextEditorLayer::init() {

@@ -6,6 +6,7 @@
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceMember.h"
 #include "Data/GameUser.h"
@@ -108,9 +109,7 @@ AllianceManageTransferMemberList* AllianceManageTransferMemberList::create() {
 }
 
 AllianceManageTransferMemberList::~AllianceManageTransferMemberList() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
 }
 
 bool AllianceManageTransferMemberList::init() {
@@ -178,11 +177,7 @@ void AllianceManageTransferMemberList::updateItem(AllianceManageTransferMemberWi
 }
 
 bool AllianceManageTransferMemberList::onClick(engine::Touch* touch) {
-    for (const auto& entry : visibleItems) {
-        auto* row = dynamic_cast<AllianceManageTransferMemberWidget*>(entry.second);
-        if (row != nullptr && row->onClick(touch)) return true;
-    }
-    return false;
+    return clickVisibleRows<AllianceManageTransferMemberWidget>(touch);
 }
 
 void AllianceManageTransferMemberList::onMemberClicked(const std::string& memberId, int32_t head,
@@ -219,9 +214,7 @@ AllianceManageTransferLayer* AllianceManageTransferLayer::create() {
 }
 
 AllianceManageTransferLayer::~AllianceManageTransferLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
 }
 
 bool AllianceManageTransferLayer::init() {
@@ -236,7 +229,7 @@ bool AllianceManageTransferLayer::init() {
         if (list != nullptr) list->updateMembers(allianceId);
     });
     addUIMenu("135088");
-    member_screen::addBackground(this, root, visibleSize);
+    addScreenBackground(this, root, member_screen::kBackgroundLayout, visibleSize);
     const float belowBar = visibleSize.height - getUIResourceMenuHeight() - AllianceManageTransferMemberList::kHeaderHeight;
     addPoolWidget(this, &pool, header, kHeaderLayout, engine::Vec2(0, belowBar));
     if (header != nullptr) {

@@ -14,18 +14,6 @@
 
 namespace member_screen {
 
-void addBackground(engine::Node* screen, engine::Widget*& slot, const engine::Size& size) {
-    addWidget(screen, slot, kBackgroundLayout, engine::Vec2(0, 0));
-    if (slot == nullptr) return;
-    slot->setAnchorPoint(engine::Vec2(0, 0));
-    slot->setPosition(engine::Vec2(0, 0));
-    slot->setContentSize(size);
-    slot->setLocalZOrder(1);
-    slot->setVisible(true);
-    slot->setEnabled(false);
-    slot->setTouchEnabled(false);
-}
-
 engine::ColorLayer* addDimLayer(engine::Node* parent, const engine::Size& size) {
     return screen_parts::addMask(parent, size, kDimZOrder);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// What the member screens share: the full-screen background and the dim
-// layer they make at init, the member record a row's ids name, the compose
+// What the member screens share: the full-screen background's layout and the
+// dim layer they make at init, the member record a row's ids name, the compose
 // screen opened for one member, and the nickname orders of their lists.
 // GL thread only.
 
@@ -19,12 +19,10 @@ class MainScene;
 
 namespace member_screen {
 
+// Read by addScreenBackground over the whole screen.
 inline constexpr const char* kBackgroundLayout = "new/general_4_1";
 inline constexpr int kDimZOrder = 9998;
 
-// "new/general_4_1" into the slot: bottom left at the origin, the size given,
-// local z 1, shown, neither enabled nor touch-enabled.
-void addBackground(engine::Node* screen, engine::Widget*& slot, const engine::Size& size);
 // A black layer at alpha 175 of the size, bottom left at the origin, hidden,
 // at local z 9998; null when it cannot be made.
 engine::ColorLayer* addDimLayer(engine::Node* parent, const engine::Size& size);

@@ -22,7 +22,6 @@
 #include "Logic/User/UserManager.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/Member/NewAllianceCaravanListLayer.h"
-#include "View/NewAlliance/NewAllianceScreenParts.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/EditBoxInputRows.h"
@@ -53,11 +52,7 @@ NewAllianceCaravanLayer* NewAllianceCaravanLayer::create() {
     return engine::initAutoreleased(new (std::nothrow) NewAllianceCaravanLayer());
 }
 
-NewAllianceCaravanLayer::~NewAllianceCaravanLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
-}
+NewAllianceCaravanLayer::~NewAllianceCaravanLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool NewAllianceCaravanLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
@@ -84,7 +79,7 @@ bool NewAllianceCaravanLayer::init() {
     taxRate = terms.taxRate;
 
     const float menu = getUIResourceMenuHeight();
-    alliance_screen::addBackground(this, background, kBackgroundLayout, visibleSize);
+    addScreenBackground(this, background, kBackgroundLayout, visibleSize);
     addUIMenu("135009");
 
     listLayer = NewAllianceCaravanListLayer::create();
@@ -130,15 +125,9 @@ void NewAllianceCaravanLayer::updateLordInfo(std::string id) {
     if (profileWait.isWaiting()) return;
     lordId = std::move(id);
     if (dimLayer == nullptr) {
-        dimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, kDimAlpha), visibleSize.width,
-                                              visibleSize.height - getUIResourceMenuHeight());
-        if (dimLayer != nullptr) {
-            dimLayer->setAnchorPoint(engine::Vec2(0, 0));
-            dimLayer->setPosition(engine::Vec2(0, 0));
-            dimLayer->setLocalZOrder(kDimZOrder);
-            dimLayer->setVisible(false);
-            addChild(dimLayer);
-        }
+        dimLayer =
+            screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight()),
+                                  kDimZOrder, kDimAlpha);
     }
     if (dimLayer != nullptr) dimLayer->setVisible(true);
     profileWait.start(this, [this] {

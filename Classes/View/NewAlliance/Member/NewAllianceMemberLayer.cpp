@@ -19,6 +19,7 @@
 #include "View/ScreenCreate.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
 #include "core/NotificationCenter.h"
@@ -70,11 +71,7 @@ NewAllianceMemberLayer* NewAllianceMemberLayer::create() {
         [](void* storage) { return new (storage) NewAllianceMemberLayer(); });
 }
 
-NewAllianceMemberLayer::~NewAllianceMemberLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
-}
+NewAllianceMemberLayer::~NewAllianceMemberLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool NewAllianceMemberLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
@@ -90,20 +87,12 @@ bool NewAllianceMemberLayer::init() {
         if (dimLayer != nullptr) dimLayer->setVisible(isShown(memberWindow) || isShown(rankWindow));
     });
     addUIMenu("TODO");
-    member_screen::addBackground(this, root, visibleSize);
+    addScreenBackground(this, root, member_screen::kBackgroundLayout, visibleSize);
     dimLayer = member_screen::addDimLayer(this, visibleSize);
     table = NewAllianceMemberTableViewLayer::create();
-    if (table != nullptr) {
-        table->setAnchorPoint(engine::Vec2(0, 0));
-        table->setPosition(engine::Vec2(0, 0));
-        table->setContentSize(engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight()));
-        table->setTouchChainPriority(kTableZOrder);
-        addChild(table, kTableZOrder);
-        addTouchChainNode(table);
-        table->setVisible(true);
-        table->setTouchChainEnabled(true);
-        table->onShow();
-    }
+    screen_parts::addList(this, table, engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight()),
+                          kTableZOrder);
+    screen_parts::showList(table, true);
     return true;
 }
 

@@ -55,9 +55,7 @@ NewAllianceMemberTableViewLayer* NewAllianceMemberTableViewLayer::create() {
 }
 
 NewAllianceMemberTableViewLayer::~NewAllianceMemberTableViewLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
 }
 
 const char* NewAllianceMemberTableViewLayer::titleKey(Mode mode) {

@@ -9,7 +9,6 @@
 #include "Constants/ui/widget_util.h"
 #include "Data/Alliance/AllianceData.h"
 #include "Data/Alliance/AllianceDataManager.h"
-#include "View/NewAlliance/NewAllianceScreenParts.h"
 #include "View/ScreenParts.h"
 #include "View/NewAlliance/News/AllianceNewsAnnouncementScrollLayer.h"
 #include "View/NewAlliance/News/AllianceNewsTableViewLayer.h"
@@ -29,7 +28,7 @@ bool AllianceNewsLayer::init() {
     const float h = visibleSize.height;
     const float menu = getUIResourceMenuHeight();
 
-    alliance_screen::addBackground(this, background, kBackgroundLayout, visibleSize);
+    addScreenBackground(this, background, kBackgroundLayout, visibleSize);
     topWidget = game::ui::createWidget(this, kTopLayout, menu);
 
     std::string text = game::ui::getText("137101");
@@ -41,9 +40,7 @@ bool AllianceNewsLayer::init() {
     announcementView = AllianceNewsAnnouncementScrollLayer::create();
     if (announcementView != nullptr) {
         addChild(announcementView);
-        announcementView->setVisible(true);
-        announcementView->setTouchChainEnabled(true);
-        announcementView->onShow();
+        screen_parts::showList(announcementView, true);
         announcementView->updateLayer(text, menu + kBoxGap, h - menu - kBoxGap - kBoxHeight, kBoxWidth, kBoxHeight,
                                       engine::Vec2(kBoxLeft, 0), engine::Color4B(255, 255, 255, 255));
     }

@@ -11,6 +11,7 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceNewsData.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "View/ScreenParts.h"
 #include "View/Widget/RequestingSprite.h"
 #include "2d/ColorLayer.h"
 #include "base/RefCounted.h"
@@ -21,9 +22,7 @@ AllianceNewsTableViewLayer* AllianceNewsTableViewLayer::create() {
 }
 
 AllianceNewsTableViewLayer::~AllianceNewsTableViewLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
     game::map::clear(rows);
 }
 
@@ -35,14 +34,7 @@ bool AllianceNewsTableViewLayer::init() {
     cellWidth = viewWidth;
     cellHeight = kDefaultCellHeight;
     initTableView();
-    shade = engine::ColorLayer::create(engine::Color4B(0, 0, 0, kShadeAlpha), viewWidth, viewHeight);
-    if (shade != nullptr) {
-        shade->setAnchorPoint(engine::Vec2(0, 0));
-        shade->setPosition(engine::Vec2(0, 0));
-        shade->setLocalZOrder(kShadeZOrder);
-        shade->setVisible(false);
-        addChild(shade);
-    }
+    shade = screen_parts::addMask(this, engine::Size(viewWidth, viewHeight), kShadeZOrder, kShadeAlpha);
     engine::NotificationCenter::getInstance().addObserver(
         this, [this](const engine::Notice& o) { onNewsUpdated(o); }, kNewsUpdated);
     return true;

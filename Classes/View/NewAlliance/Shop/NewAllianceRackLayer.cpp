@@ -71,7 +71,7 @@ NewAllianceRackLayer* NewAllianceRackLayer::create() {
 }
 
 NewAllianceRackLayer::~NewAllianceRackLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
     atlasLoader.reset();
 }
 
@@ -322,15 +322,8 @@ void NewAllianceRackLayer::updateItems() {
         tableView = NewAllianceRackTabelViewLayer::create();
         if (tableView == nullptr) return;
         const float menu = getUIResourceMenuHeight();
-        tableView->setAnchorPoint(engine::Vec2(0, 0));
-        tableView->setPosition(engine::Vec2(0, 0));
-        tableView->setContentSize(engine::Size(visibleSize.width, visibleSize.height - menu - kHeaderHeight - 75));
-        tableView->setLocalZOrder(400);
-        tableView->setTouchChainPriority(400);
-        tableView->setVisible(true);
-        tableView->setTouchChainEnabled(true);
-        addChild(tableView, 400);
-        addTouchChainNode(tableView);
+        screen_parts::addList(this, tableView,
+                              engine::Size(visibleSize.width, visibleSize.height - menu - kHeaderHeight - 75));
     }
     std::vector<NewAllianceRackTabelViewLayer::ItemSection> sections;
     if (shopMode == ALLIANCE_SHOP_MODE_PURCHASE) {

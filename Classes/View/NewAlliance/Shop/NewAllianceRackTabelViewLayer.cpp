@@ -167,11 +167,7 @@ void NewAllianceRackTabelViewLayer::unselectItems() {
 }
 
 bool NewAllianceRackTabelViewLayer::onClick(engine::Touch* touch) {
-    for (const auto& [index, row] : visibleItems) {
-        if (auto* item = dynamic_cast<NewAllianceShopListItemWidget*>(row); item != nullptr && item->onClick(touch))
-            return true;
-    }
-    return false;
+    return clickVisibleRows<NewAllianceShopListItemWidget>(touch);
 }
 
 void NewAllianceRackTabelViewLayer::setTouchChainEnabled(bool enabled) {

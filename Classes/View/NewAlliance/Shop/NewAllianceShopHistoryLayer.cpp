@@ -5,6 +5,7 @@
 #include "View/NewAlliance/Shop/NewAllianceShopHistoryTableViewLayer.h"
 #include "View/NewAlliance/NewAllianceFrame.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "base/Log.h"
 #include "ui/Text.h"
 
@@ -85,15 +86,7 @@ void NewAllianceShopHistoryLayer::showList(bool purchases) {
     if (tableView == nullptr) {
         tableView = NewAllianceShopHistoryTableViewLayer::create();
         if (tableView == nullptr) return;
-        tableView->setAnchorPoint(engine::Vec2(0, 0));
-        tableView->setPosition(engine::Vec2(0, 0));
-        tableView->setContentSize(engine::Size(visibleSize.width, h - menu - tabs - 85));
-        tableView->setLocalZOrder(400);
-        tableView->setTouchChainPriority(400);
-        tableView->setVisible(true);
-        tableView->setTouchChainEnabled(true);
-        addChild(tableView, 400);
-        addTouchChainNode(tableView);
+        screen_parts::addList(this, tableView, engine::Size(visibleSize.width, h - menu - tabs - 85));
     }
     tableView->setTopBorder(static_cast<int32_t>(menu + tabs + 85));
     if (purchases) tableView->initPurchaseHistoryData();

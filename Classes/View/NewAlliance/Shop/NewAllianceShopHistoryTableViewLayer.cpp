@@ -26,7 +26,7 @@ NewAllianceShopHistoryTableViewLayer* NewAllianceShopHistoryTableViewLayer::crea
 }
 
 NewAllianceShopHistoryTableViewLayer::~NewAllianceShopHistoryTableViewLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
 }
 
 bool NewAllianceShopHistoryTableViewLayer::init() {

@@ -14,6 +14,7 @@
 #include "View/NewAlliance/Shop/NewAllianceShopListLayer.h"
 #include "View/NewAlliance/NewAllianceFrame.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "base/Log.h"
 #include "core/NotificationCenter.h"
 #include "ui/Text.h"
@@ -24,7 +25,7 @@ NewAllianceShopLayer* NewAllianceShopLayer::create() {
 }
 
 NewAllianceShopLayer::~NewAllianceShopLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
     imagesLoader.reset();
 }
 
@@ -74,15 +75,7 @@ void NewAllianceShopLayer::updateContribution() {
     if (listLayer == nullptr) {
         listLayer = NewAllianceShopListLayer::create();
         if (listLayer != nullptr) {
-            listLayer->setAnchorPoint(engine::Vec2(0, 0));
-            listLayer->setPosition(engine::Vec2(0, 0));
-            listLayer->setContentSize(engine::Size(visibleSize.width, h - menu - header));
-            listLayer->setLocalZOrder(400);
-            listLayer->setTouchChainPriority(400);
-            listLayer->setVisible(true);
-            listLayer->setTouchChainEnabled(true);
-            addChild(listLayer, 400);
-            addTouchChainNode(listLayer);
+            screen_parts::addList(this, listLayer, engine::Size(visibleSize.width, h - menu - header));
         }
     }
     if (headerWidget == nullptr) return;

@@ -18,9 +18,7 @@ NewAllianceSummaryLayer* NewAllianceSummaryLayer::create() {
         [](void* storage) { return new (storage) NewAllianceSummaryLayer(); });
 }
 
-NewAllianceSummaryLayer::~NewAllianceSummaryLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
-}
+NewAllianceSummaryLayer::~NewAllianceSummaryLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool NewAllianceSummaryLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
@@ -136,17 +134,8 @@ void NewAllianceSummaryLayer::initTableViewLayer() {
     if (table == nullptr) {
         table = NewAllianceSummaryTableViewLayer::create();
         if (table == nullptr) return;
-        table->setAnchorPoint(engine::Vec2(0, 0));
-        table->setPosition(engine::Vec2(0, 0));
-        table->setContentSize(engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight()));
-        table->setLocalZOrder(400);
-        table->setTouchChainPriority(400);
-        table->setVisible(true);
-        table->setTouchChainEnabled(true);
-        addChild(table, 400);
-        addTouchChainNode(table);
+        screen_parts::addList(this, table,
+                              engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight()));
     }
-    table->setVisible(true);
-    table->setTouchChainEnabled(true);
-    table->onShow();
+    screen_parts::showList(table, true);
 }

@@ -45,9 +45,7 @@ AllianceWarDetailTableViewLayer* AllianceWarDetailTableViewLayer::create() {
 }
 
 AllianceWarDetailTableViewLayer::~AllianceWarDetailTableViewLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
     boostQueue.reset();
 }
 
@@ -149,11 +147,7 @@ void AllianceWarDetailTableViewLayer::update(float /*delta*/) {
 }
 
 bool AllianceWarDetailTableViewLayer::onClick(engine::Touch* touch) {
-    for (const auto& entry : visibleItems) {
-        auto* row = dynamic_cast<AllianceWarSlotWidget*>(entry.second);
-        if (row != nullptr && row->onClick(touch)) return true;
-    }
-    return false;
+    return clickVisibleRows<AllianceWarSlotWidget>(touch);
 }
 
 engine::Size AllianceWarDetailTableViewLayer::tableCellSizeForIndex(engine::TableView* /*table*/, ssize_t idx) {

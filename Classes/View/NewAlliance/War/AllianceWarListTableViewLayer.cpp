@@ -83,11 +83,7 @@ void AllianceWarListTableViewLayer::updateWarsProgress() {
 }
 
 bool AllianceWarListTableViewLayer::onClick(engine::Touch* touch) {
-    for (const auto& entry : visibleItems) {
-        auto* row = dynamic_cast<AllianceWarItemWidget*>(entry.second);
-        if (row != nullptr && row->onClick(touch)) return true;
-    }
-    return false;
+    return clickVisibleRows<AllianceWarItemWidget>(touch);
 }
 
 engine::Size AllianceWarListTableViewLayer::tableCellSizeForIndex(engine::TableView* table, ssize_t idx) {

@@ -65,9 +65,7 @@ NewAllianceWarDetailLayer* NewAllianceWarDetailLayer::create() {
 }
 
 NewAllianceWarDetailLayer::~NewAllianceWarDetailLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
     if (AllianceManager* manager = AllianceManager::getInstance()) manager->doUnsubscrbeWarDetailUI(warId);
     atlasLoader.reset();
 }

@@ -18,9 +18,7 @@ NewAllianceWarLayer* NewAllianceWarLayer::create() {
 }
 
 NewAllianceWarLayer::~NewAllianceWarLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
     if (AllianceManager* manager = AllianceManager::getInstance()) manager->doUnsubscribeWarListUI();
     atlasLoader.reset();
 }
@@ -42,7 +40,7 @@ bool NewAllianceWarLayer::init() {
     });
     warTag = WAR_TAG_ATTACK;
     addUIMenu("135013");
-    member_screen::addBackground(this, backdrop, getContentSize());
+    addScreenBackground(this, backdrop, member_screen::kBackgroundLayout, getContentSize());
     dimLayer = member_screen::addDimLayer(this, getContentSize());
     tabBar = AllianceWarTabWidget::create();
     if (tabBar != nullptr) {

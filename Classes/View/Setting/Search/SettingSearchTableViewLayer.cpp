@@ -50,7 +50,7 @@ engine::TableCell* searchCell(engine::TableView* table, Make make, Row** row) {
 // ---- The shared list.
 
 SettingSearchTableViewLayer::~SettingSearchTableViewLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
 }
 
 bool SettingSearchTableViewLayer::setUp(float cellHeightValue, const char* answer) {

@@ -95,11 +95,7 @@ void sendBlacklistRequest(const std::function<void()>& send) {
 
 MailCommandWidget* MailCommandWidget::create() { return engine::createAutoreleased<MailCommandWidget>(); }
 
-MailCommandWidget::~MailCommandWidget() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
-}
+MailCommandWidget::~MailCommandWidget() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool MailCommandWidget::init() {
     if (!UIWidget::init()) return false;

@@ -1,6 +1,7 @@
 #include "View/Widget/Mail/MailMenuWidget.h"
 
 #include <map>
+#include <utility>
 
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -34,6 +35,16 @@ void brighten(engine::Widget* button, bool bright) {
 }  // namespace
 
 MailMenuWidget* MailMenuWidget::create() { return engine::createAutoreleased<MailMenuWidget>(); }
+
+MailMenuWidget* MailMenuWidget::addTo(engine::Node* host, float hostHeight, std::function<void()> onBack) {
+    MailMenuWidget* menu = create();
+    if (menu == nullptr || host == nullptr) return nullptr;
+    menu->setLocalZOrder(2000);
+    menu->setPosition(engine::Vec2(0, hostHeight - getUIResourceMenuHeight()));
+    menu->onBackButtonClicked = std::move(onBack);
+    host->addChild(menu);
+    return menu;
+}
 
 bool MailMenuWidget::init() {
     if (!UIWidget::init()) return false;

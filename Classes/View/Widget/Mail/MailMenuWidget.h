@@ -4,10 +4,10 @@
 // buttons that step through the list the mail was opened from. A neighbour
 // that is missing dims its button, and a dimmed button does not react.
 //
-// The host makes it in its init (z 2000 at the top under the resource bar),
-// binds onBackButtonClicked, hands it every tap first and calls updateMenu
-// whenever it shows a mail. Made by create() (null when init fails); the host
-// owns it as a child. GL thread only.
+// The host adds it in its init through addTo (z 2000 at the top under the
+// resource bar, onBackButtonClicked bound), hands it every tap first and calls
+// updateMenu whenever it shows a mail. Made by create() (null when init
+// fails); the host owns it as a child. GL thread only.
 
 #include <functional>
 #include <memory>
@@ -18,8 +18,9 @@
 #include "View/Widget/UIWidget.h"
 
 namespace engine {
+class Node;
 class Touch;
-}
+}  // namespace engine
 
 class MailMenuWidget : public UIWidget {
 public:
@@ -34,6 +35,9 @@ public:
     };
 
     static MailMenuWidget* create();
+    // Made and added to the host of that height, under its resource bar, with
+    // the back action bound; null (nothing added) when it can't be made.
+    static MailMenuWidget* addTo(engine::Node* host, float hostHeight, std::function<void()> onBack);
     MailMenuWidget() = default;
     ~MailMenuWidget() override = default;
 

@@ -43,11 +43,7 @@ constexpr float kLastLineBound = 17.0f;
 
 MailOverviewItemWidget* MailOverviewItemWidget::create() { return engine::createAutoreleased<MailOverviewItemWidget>(); }
 
-MailOverviewItemWidget::~MailOverviewItemWidget() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
-}
+MailOverviewItemWidget::~MailOverviewItemWidget() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool MailOverviewItemWidget::init() {
     if (!UIWidget::init()) return false;

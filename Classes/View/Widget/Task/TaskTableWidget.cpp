@@ -33,11 +33,7 @@ engine::Widget* child(engine::Widget* root, const char* name, const char* functi
 
 TaskTableWidget* TaskTableWidget::create() { return engine::initAutoreleased(new (std::nothrow) TaskTableWidget()); }
 
-TaskTableWidget::~TaskTableWidget() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
-}
+TaskTableWidget::~TaskTableWidget() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool TaskTableWidget::init() {
     if (!UIWidget::init()) return false;

@@ -8,6 +8,7 @@
 #include "Logic/World/WorldManager.h"
 #include "View/MainScene.h"
 #include "View/ScreenCreate.h"
+#include "View/ScreenParts.h"
 #include "View/World/Bookmark/WorldBookmarkTableViewLayer.h"
 #include "View/World/Bookmark/WorldBookmarkWindow.h"
 #include "2d/ColorLayer.h"
@@ -31,9 +32,7 @@ WorldBookmarkLayer* WorldBookmarkLayer::create() {
         [](void* storage) { return new (storage) WorldBookmarkLayer(); });
 }
 
-WorldBookmarkLayer::~WorldBookmarkLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
-}
+WorldBookmarkLayer::~WorldBookmarkLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool WorldBookmarkLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
@@ -135,13 +134,7 @@ void WorldBookmarkLayer::initBookmarkWindow() {
     bookmarkWindow->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     bookmarkWindow->setPosition(engine::Vec2(screen.width / 2, screen.height / 2));
     addChild(bookmarkWindow, kWindowZOrder);
-    dimLayer = engine::ColorLayer::create(engine::Color4B(0, 0, 0, kDimOpacity), screen.width, screen.height);
-    if (dimLayer != nullptr) {
-        dimLayer->setAnchorPoint(engine::Vec2(0, 0));
-        dimLayer->setPosition(engine::Vec2(0, 0));
-        dimLayer->setVisible(false);
-        addChild(dimLayer, kDimZOrder);
-    }
+    dimLayer = screen_parts::addMask(this, engine::Size(screen.width, screen.height), kDimZOrder, kDimOpacity);
 }
 
 void WorldBookmarkLayer::showBookmarkWindow(int64_t tileId) {

@@ -23,9 +23,7 @@
 
 WorldBookmarkWindow* WorldBookmarkWindow::create() { return engine::initAutoreleased(new (std::nothrow) WorldBookmarkWindow()); }
 
-WorldBookmarkWindow::~WorldBookmarkWindow() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
-}
+WorldBookmarkWindow::~WorldBookmarkWindow() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool WorldBookmarkWindow::init() {
     if (!AbstractWindowWidget::init()) return false;

@@ -178,9 +178,7 @@ bool WorldMapAnimationLayer::init() {
 }
 
 WorldMapAnimationLayer::~WorldMapAnimationLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
     engine::FrameAnimationCache& cache = engine::FrameAnimationCache::getInstance();
     for (const std::string& name : animationNames) cache.removeAnimation(name);
     // Skeletal animations are registered by name, their file "ui/new/<name>.csb".

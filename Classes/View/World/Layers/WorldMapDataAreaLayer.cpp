@@ -82,11 +82,7 @@ WorldMapDataAreaLayer* WorldMapDataAreaLayer::create() {
     return engine::initAutoreleased(new (std::nothrow) WorldMapDataAreaLayer());
 }
 
-WorldMapDataAreaLayer::~WorldMapDataAreaLayer() {
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeAllObservers(this);
-    }
-}
+WorldMapDataAreaLayer::~WorldMapDataAreaLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool WorldMapDataAreaLayer::init() {
     if (!engine::Layer::init()) return false;

@@ -29,7 +29,7 @@ WorldCaptruedHeroWindowScrollLayer* WorldCaptruedHeroWindowScrollLayer::create()
 
 WorldCaptruedHeroWindowScrollLayer::~WorldCaptruedHeroWindowScrollLayer() {
     if (wait_.isWaiting()) GetCaptureListHandler::forgetRequest(serverId_, userId_);
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
 }
 
 bool WorldCaptruedHeroWindowScrollLayer::init() {

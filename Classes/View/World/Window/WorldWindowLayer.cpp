@@ -22,6 +22,7 @@
 #include "Logic/World/WorldManager.h"
 #include "View/CommonPopupLayer.h"
 #include "View/MainScene.h"
+#include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/World/Background/WorldMapBackgroundLayer.h"
 #include "View/World/Bookmark/WorldBookmarkWindow.h"
@@ -116,19 +117,13 @@ WorldWindowLayer::WorldWindowLayer() = default;
 WorldWindowLayer::~WorldWindowLayer() {
     WorldController* world = WorldController::getInstance();
     if (world != nullptr && world->getWorldWindowLayer() == this) world->setWindowLayer(nullptr);
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
 }
 
 bool WorldWindowLayer::init() {
     if (!TouchChainNodeLayer::init()) return false;
     const engine::Size size = getContentSize();
-    maskLayer_ = engine::ColorLayer::create(engine::Color4B(0, 0, 0, kMaskOpacity), size.width, size.height);
-    if (maskLayer_ != nullptr) {
-        maskLayer_->setAnchorPoint(engine::Vec2(0, 0));
-        maskLayer_->setPosition(engine::Vec2(0, 0));
-        maskLayer_->setVisible(false);
-        addChild(maskLayer_, kMaskZOrder);
-    }
+    maskLayer_ = screen_parts::addMask(this, engine::Size(size.width, size.height), kMaskZOrder, kMaskOpacity);
     for (const auto& [id, step] : NewTutorialConfig::getNewTutorialConfigs()) {
         if (step && step->isWorldLimit()) guideIds.push_back(step->getId());
     }
