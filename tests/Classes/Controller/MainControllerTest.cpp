@@ -18,6 +18,7 @@
 #include "Plugin/SFSClient.h"
 #include "View/UIManager.h"
 #include "core/NotificationCenter.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ protected:
         NotificationSDK::getInstance()->setPlatform(push);
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         // Heard before the controller: a test may stop a switch that would
         // not end (see stopSwitchesAfter).
         center().addObserver(
@@ -55,7 +56,7 @@ protected:
     void TearDown() override {
         controller->release();
         center().removeAllObservers(this);
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         NotificationSDK::getInstance()->setPlatform(hostPush);
         SceneStage::TearDown();
     }
@@ -95,6 +96,7 @@ protected:
     int switchEnds = 0;
     std::vector<std::string> posted;
     std::vector<engine::ValueMap> postedArgs;
+    TransportStandIn transportStandIn_;
 };
 
 TEST_F(MainControllerTest, ASwitchWithoutAnAfterEventPostsNothingLater) {

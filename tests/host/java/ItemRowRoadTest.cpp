@@ -30,6 +30,7 @@
 #include "platform/FileUtils.h"
 
 #include "RoadFixtures.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ protected:
         searchPaths_ = engine::FileUtils::getInstance().getSearchPaths();
         engine::FileUtils::getInstance().addSearchPath(road::fixturePath("item_rows"), true);
         client_ = SFSClient::getInstance();
-        client_->setPlatformClient(SFSAndroidClient::getInstance());
+        transportStandIn_.put(SFSAndroidClient::getInstance());
         LocalDataManager* local = LocalDataManager::getInstance();
         local->clearSFSLastLoginInfo();
         local->clearUserAllBindInfo();
@@ -78,7 +79,7 @@ protected:
         ItemConfig::clearItemConfigs();
         ItemDesc::clearItemDescs();
         client_->disconnect();
-        client_->setPlatformClient(nullptr);
+        transportStandIn_.end();
         server_.stop();
         EXPECT_TRUE(HostControl::waitForNoConnectionThreads(kWait));
         HostControl::reset();
@@ -128,6 +129,7 @@ protected:
     engine::Scene* scene_ = nullptr;
     SFSClient* client_ = nullptr;
     host::ScriptedGameServer server_;
+    TransportStandIn transportStandIn_;
 };
 
 }  // namespace

@@ -43,6 +43,7 @@
 
 #include "RoadFixtures.h"
 #include "WriteLeftovers.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ protected:
         engine::FileUtils::getInstance().setWritablePath((root_ / "writable").string());
 
         client_ = SFSClient::getInstance();
-        client_->setPlatformClient(SFSAndroidClient::getInstance());
+        transportStandIn_.put(SFSAndroidClient::getInstance());
         LocalDataManager* local = LocalDataManager::getInstance();
         local->clearUserBalanceInfo();
         local->clearSFSLastLoginInfo();
@@ -142,7 +143,7 @@ protected:
         if (controller_ != nullptr) controller_->release();
         controller_ = nullptr;
         client_->disconnect();
-        client_->setPlatformClient(nullptr);
+        transportStandIn_.end();
         game_.stop();
         http_.stop();
         EXPECT_TRUE(HostControl::waitForNoConnectionThreads(std::chrono::seconds(10)));
@@ -224,6 +225,7 @@ protected:
     TableLoader* tables_ = nullptr;
     host::ScriptedGameServer game_;
     host::ScriptedHttpService http_;
+    TransportStandIn transportStandIn_;
 };
 
 }  // namespace

@@ -56,6 +56,7 @@
 #include "ui/Widget.h"
 
 #include "RoadFixtures.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ protected:
         fs::create_directories(root_ / "writable");
         fs::create_directories(root_ / "settings" / "config");
         engine::FileUtils::getInstance().setWritablePath((root_ / "writable").string());
-        SFSClient::getInstance()->setPlatformClient(SFSAndroidClient::getInstance());
+        transportStandIn_.put(SFSAndroidClient::getInstance());
         LocalDataManager* local = LocalDataManager::getInstance();
         local->clearUserBalanceInfo();
         local->clearSFSLastLoginInfo();
@@ -120,7 +121,7 @@ protected:
 
     void TearDown() override {
         SFSClient::getInstance()->disconnect();
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         game_.stop();
         http_.stop();
         EXPECT_TRUE(HostControl::waitForNoConnectionThreads(std::chrono::seconds(10)));
@@ -291,6 +292,7 @@ protected:
     static bool mainSceneRuns() {
         return dynamic_cast<MainScene*>(engine::Director::getInstance().getRunningScene()) != nullptr;
     }
+    TransportStandIn transportStandIn_;
 };
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "Constants/DeviceConstants.h"
 #include "platform/FileUtils.h"
 #include "platform/UserStore.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ TEST_P(HostedTapsTableTest, EachKindAnswersItsTapsByItsRule) {
     HelpshiftSDK::getInstance()->setPlatform(support);
     RecordingPlatformClient server;
     server.connected = true;
-    SFSClient::getInstance()->setPlatformClient(&server);
+    TransportStandIn useServer(&server);
     // The rich pack's buy names this device, as a stored id from an earlier
     // run gives it.
     engine::UserStore::getInstance().setStringForKey(QWN_DEVICE_UID, "device-1");
@@ -190,7 +191,6 @@ TEST_P(HostedTapsTableTest, EachKindAnswersItsTapsByItsRule) {
         std::shared_ptr<HelpshiftPlatformSDK> support;
         std::shared_ptr<ZUBPlatformSDK> device;
         ~Restore() {
-            SFSClient::getInstance()->setPlatformClient(nullptr);
             HelpshiftSDK::getInstance()->setPlatform(support);
             VUVIVO::getInstance()->setPlatform(device);
         }

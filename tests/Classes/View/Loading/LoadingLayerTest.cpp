@@ -42,6 +42,7 @@
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
 #include "ui/Text.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ protected:
     void TearDown() override {
         HelpshiftSDK::getInstance()->setPlatform(previousSupport_);
         VUVIVO::getInstance()->setPlatform(previousPlatform_);
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         LoadingStage::TearDown();
     }
 
@@ -83,6 +84,7 @@ protected:
     std::shared_ptr<FakePlatformSDK> platform = std::make_shared<FakePlatformSDK>();
     std::shared_ptr<ZUBPlatformSDK> previousPlatform_;
     LoadingLayer* layer = nullptr;
+    TransportStandIn transportStandIn_;
 };
 
 TEST_F(LoadingLayerTest, ItStartsTheSessionThenTheLoadAndFillsTheVisibleArea) {
@@ -486,7 +488,7 @@ TEST_F(LoadingLayerTest, TheFacebookAccountSwitchBuildsANewLoadingSceneByDefault
     RecordingPlatformClient server;
     server.connected = true;
     server.user = true;
-    SFSClient::getInstance()->setPlatformClient(&server);
+    TransportStandIn useServer(&server);
     engine::Scene* before = director().getRunningScene();
     // The server found the Facebook account: the controller asks to switch.
     AccountController::getInstance();

@@ -15,6 +15,7 @@
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/SFSClient.h"
 #include "View/Menu/Side/SideSources.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -28,10 +29,10 @@ protected:
         VUVIVO::getInstance()->setPlatform(platform);
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
     }
     void TearDown() override {
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         HelpshiftSDK::getInstance()->setPlatform(previousSupport_);
         VUVIVO::getInstance()->setPlatform(previousPlatform_);
         GameUser::getInstance()->setRatingURL("");
@@ -77,6 +78,7 @@ protected:
         }
         return count;
     }
+    TransportStandIn transportStandIn_;
 };
 
 TEST_F(RateWindowWidgetTest, StartsWithNoStarAndAHarmlessCallback) {
