@@ -43,7 +43,6 @@
 
 #include "RoadFixtures.h"
 #include "WriteLeftovers.h"
-#include "TransportStandIn.h"
 
 namespace {
 
@@ -127,7 +126,6 @@ protected:
         engine::FileUtils::getInstance().setWritablePath((root_ / "writable").string());
 
         client_ = SFSClient::getInstance();
-        transportStandIn_.put(SFSAndroidClient::getInstance());
         LocalDataManager* local = LocalDataManager::getInstance();
         local->clearUserBalanceInfo();
         local->clearSFSLastLoginInfo();
@@ -143,7 +141,6 @@ protected:
         if (controller_ != nullptr) controller_->release();
         controller_ = nullptr;
         client_->disconnect();
-        transportStandIn_.end();
         game_.stop();
         http_.stop();
         EXPECT_TRUE(HostControl::waitForNoConnectionThreads(std::chrono::seconds(10)));
@@ -225,7 +222,6 @@ protected:
     TableLoader* tables_ = nullptr;
     host::ScriptedGameServer game_;
     host::ScriptedHttpService http_;
-    TransportStandIn transportStandIn_;
 };
 
 }  // namespace

@@ -56,7 +56,6 @@
 #include "ui/Widget.h"
 
 #include "RoadFixtures.h"
-#include "TransportStandIn.h"
 
 namespace {
 
@@ -98,7 +97,6 @@ protected:
         fs::create_directories(root_ / "writable");
         fs::create_directories(root_ / "settings" / "config");
         engine::FileUtils::getInstance().setWritablePath((root_ / "writable").string());
-        transportStandIn_.put(SFSAndroidClient::getInstance());
         LocalDataManager* local = LocalDataManager::getInstance();
         local->clearUserBalanceInfo();
         local->clearSFSLastLoginInfo();
@@ -121,7 +119,6 @@ protected:
 
     void TearDown() override {
         SFSClient::getInstance()->disconnect();
-        transportStandIn_.end();
         game_.stop();
         http_.stop();
         EXPECT_TRUE(HostControl::waitForNoConnectionThreads(std::chrono::seconds(10)));
@@ -292,7 +289,6 @@ protected:
     static bool mainSceneRuns() {
         return dynamic_cast<MainScene*>(engine::Director::getInstance().getRunningScene()) != nullptr;
     }
-    TransportStandIn transportStandIn_;
 };
 
 }  // namespace
