@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "Plugin/SFSClient.h"
 #include "View/UIManager.h"
 #include "core/NotificationCenter.h"
+#include "platform/PlatformSlot.h"
 #include "TransportStandIn.h"
 
 namespace {
@@ -35,8 +37,7 @@ protected:
     void SetUp() override {
         prepareStage();
         push = std::make_shared<FakePush>();
-        hostPush = NotificationSDK::getInstance()->getPlatform();
-        NotificationSDK::getInstance()->setPlatform(push);
+        usePush_.emplace(push.get());
         transport.connected = true;
         transport.user = true;
         transportStandIn_.put(&transport);
@@ -57,7 +58,7 @@ protected:
         controller->release();
         center().removeAllObservers(this);
         transportStandIn_.end();
-        NotificationSDK::getInstance()->setPlatform(hostPush);
+        usePush_.reset();
         SceneStage::TearDown();
     }
 
@@ -88,7 +89,7 @@ protected:
 
     RecordingPlatformClient transport;
     std::shared_ptr<FakePush> push;
-    std::shared_ptr<NotificationPlatformSDK> hostPush;
+    std::optional<engine::PlatformSlot<NotificationPlatformSDK>::StandIn> usePush_;
     MainController* controller = nullptr;
     int starts = 0;
     int startBound = 1 << 30;

@@ -23,6 +23,7 @@
 #include "Data/Alliance/AllianceWarData.h"
 #include "View/Account/AccountChooseWindow.h"
 #include "Plugin/NotificationSDK.h"
+#include "platform/PlatformSlot.h"
 #include "Data/Recharge/RechargeDataManager.h"
 #include "View/CommonPopupLayer.h"
 #include "core/Touch.h"
@@ -171,8 +172,7 @@ TEST_P(HostedTapsTableTest, EachKindAnswersItsTapsByItsRule) {
     // layouts and frame lists: those come from the game's assets.
     files.setSearchPaths({only, std::string(KC_TEST_FIXTURES) + "/../../../assets/"});
     // The main scene's HUD asks the host for deep links; no host runs here.
-    const std::shared_ptr<NotificationPlatformSDK> platform = NotificationSDK::getInstance()->getPlatform();
-    NotificationSDK::getInstance()->setPlatform(nullptr);
+    engine::PlatformSlot<NotificationPlatformSDK>::StandIn noPush(nullptr);
     // The rating's send reaches the support desk and the game server: both
     // recorded here, so no question goes to a host that is not there.
     auto support = std::make_shared<RecordingSupportPlatform>();
@@ -197,7 +197,6 @@ TEST_P(HostedTapsTableTest, EachKindAnswersItsTapsByItsRule) {
     } restore{previousSupport, previousDevice};
     LogCapture log;
     runCases();
-    NotificationSDK::getInstance()->setPlatform(platform);
     EXPECT_EQ(log.errorCount(), 0u) << log.errorLines();
 }
 
