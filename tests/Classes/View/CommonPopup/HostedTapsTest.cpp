@@ -31,6 +31,7 @@
 #include "platform/FileUtils.h"
 #include "platform/UserStore.h"
 #include "TransportStandIn.h"
+#include "PlatformStandIn.h"
 
 namespace {
 
@@ -176,8 +177,7 @@ TEST_P(HostedTapsTableTest, EachKindAnswersItsTapsByItsRule) {
     // The rating's send reaches the support desk and the game server: both
     // recorded here, so no question goes to a host that is not there.
     auto support = std::make_shared<RecordingSupportPlatform>();
-    const auto previousSupport = HelpshiftSDK::getInstance()->getPlatform();
-    HelpshiftSDK::getInstance()->setPlatform(support);
+    PlatformStandIn<HelpshiftPlatformSDK> useSupport(support.get());
     RecordingPlatformClient server;
     server.connected = true;
     TransportStandIn useServer(&server);
@@ -188,13 +188,9 @@ TEST_P(HostedTapsTableTest, EachKindAnswersItsTapsByItsRule) {
     const std::shared_ptr<ZUBPlatformSDK> previousDevice = VUVIVO::getInstance()->getPlatform();
     VUVIVO::getInstance()->setPlatform(std::make_shared<FakePlatformSDK>());
     struct Restore {
-        std::shared_ptr<HelpshiftPlatformSDK> support;
         std::shared_ptr<ZUBPlatformSDK> device;
-        ~Restore() {
-            HelpshiftSDK::getInstance()->setPlatform(support);
-            VUVIVO::getInstance()->setPlatform(device);
-        }
-    } restore{previousSupport, previousDevice};
+        ~Restore() { VUVIVO::getInstance()->setPlatform(device); }
+    } restore{previousDevice};
     LogCapture log;
     runCases();
     EXPECT_EQ(log.errorCount(), 0u) << log.errorLines();

@@ -43,6 +43,7 @@
 #include "ui/LoadingBar.h"
 #include "ui/Text.h"
 #include "TransportStandIn.h"
+#include "PlatformStandIn.h"
 
 namespace {
 
@@ -52,15 +53,14 @@ class LoadingLayerTest : public LoadingStage {
 protected:
     void SetUp() override {
         LoadingStage::SetUp();
-        previousSupport_ = HelpshiftSDK::getInstance()->getPlatform();
-        HelpshiftSDK::getInstance()->setPlatform(support);
+        supportStandIn_.put(support.get());
         previousPlatform_ = VUVIVO::getInstance()->getPlatform();
         VUVIVO::getInstance()->setPlatform(platform);
         layer = runLoadingScene();
         ASSERT_NE(layer, nullptr);
     }
     void TearDown() override {
-        HelpshiftSDK::getInstance()->setPlatform(previousSupport_);
+        supportStandIn_.end();
         VUVIVO::getInstance()->setPlatform(previousPlatform_);
         transportStandIn_.end();
         LoadingStage::TearDown();
@@ -80,7 +80,7 @@ protected:
     static bool shown(engine::Node* node) { return node != nullptr && node->isVisible(); }
 
     std::shared_ptr<RecordingSupport> support = std::make_shared<RecordingSupport>();
-    std::shared_ptr<HelpshiftPlatformSDK> previousSupport_;
+    PlatformStandIn<HelpshiftPlatformSDK> supportStandIn_;
     std::shared_ptr<FakePlatformSDK> platform = std::make_shared<FakePlatformSDK>();
     std::shared_ptr<ZUBPlatformSDK> previousPlatform_;
     LoadingLayer* layer = nullptr;

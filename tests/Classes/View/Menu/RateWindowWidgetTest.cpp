@@ -16,6 +16,7 @@
 #include "Plugin/SFSClient.h"
 #include "View/Menu/Side/SideSources.h"
 #include "TransportStandIn.h"
+#include "PlatformStandIn.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ class RateWindowWidgetTest : public HostedStage {
 protected:
     void SetUp() override {
         HostedStage::SetUp();
-        previousSupport_ = HelpshiftSDK::getInstance()->getPlatform();
-        HelpshiftSDK::getInstance()->setPlatform(support);
+        supportStandIn_.put(support.get());
         previousPlatform_ = VUVIVO::getInstance()->getPlatform();
         VUVIVO::getInstance()->setPlatform(platform);
         transport.connected = true;
@@ -33,7 +33,7 @@ protected:
     }
     void TearDown() override {
         transportStandIn_.end();
-        HelpshiftSDK::getInstance()->setPlatform(previousSupport_);
+        supportStandIn_.end();
         VUVIVO::getInstance()->setPlatform(previousPlatform_);
         GameUser::getInstance()->setRatingURL("");
         HostedStage::TearDown();
@@ -67,7 +67,7 @@ protected:
     std::shared_ptr<RecordingSupportPlatform> support = std::make_shared<RecordingSupportPlatform>();
     std::shared_ptr<FakePlatformSDK> platform = std::make_shared<FakePlatformSDK>();
     RecordingPlatformClient transport;
-    std::shared_ptr<HelpshiftPlatformSDK> previousSupport_;
+    PlatformStandIn<HelpshiftPlatformSDK> supportStandIn_;
     std::shared_ptr<ZUBPlatformSDK> previousPlatform_;
 
     static int lit(RateWindowWidget* window) {
