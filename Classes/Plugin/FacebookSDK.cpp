@@ -178,7 +178,6 @@ void FacebookSDK::onLoginError(const engine::Notice& object) {
     deliver(callback, FacebookLoginResult::Error, values);
 }
 
-
 void FacebookSDK::setLoginTimeout(std::chrono::milliseconds timeout) {
     std::lock_guard<std::mutex> lock(loginMutex_);
     loginTimeout_ = timeout;
