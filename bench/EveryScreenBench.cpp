@@ -16,6 +16,7 @@
 #include "SampleSession.h"
 #include "Config/LanguageConfig.h"
 #include "Plugin/SFSClient.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -44,12 +45,12 @@ void BM_EveryScreenOpenAndClose(benchmark::State& state, std::size_t index) {
     RecordingPlatformClient transport;
     transport.connected = true;
     transport.user = true;
-    SFSClient::getInstance()->setPlatformClient(&transport);
+    TransportStandIn useTransport(&transport);
     every_screen::SampleAnswers sample;
     std::string error;
     if (!sample.load(sample_session::assetsFolder() + "/server/scenario.json", error)) {
         state.SkipWithError(error.c_str());
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        useTransport.end();
         sample_session::closeSession();
         return;
     }
@@ -68,7 +69,7 @@ void BM_EveryScreenOpenAndClose(benchmark::State& state, std::size_t index) {
     state.counters["waits_once_answered"] = first.waitingWhenAnswered ? 1 : 0;
     state.counters["unanswered"] = static_cast<double>(first.unanswered.size());
     if (!first.opened) state.SkipWithError((row.name + " did not open").c_str());
-    SFSClient::getInstance()->setPlatformClient(nullptr);
+    useTransport.end();
     sample_session::closeSession();
 }
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <mutex>
 #include <new>
-#include <utility>
 
 #include "Controller/BuildingController.h"
 #include "Data/User/UserDataManager.h"
+#include "platform/PlatformSlot.h"
 
 namespace {
 
@@ -14,6 +14,8 @@ std::unique_ptr<AppseeSDK> g_instance;
 std::once_flag g_once;
 
 int32_t bracket(double sum, double from) { return sum >= from ? 1 : 0; }
+
+AppseePlatformSDK* service() { return engine::PlatformSlot<AppseePlatformSDK>::get(); }
 
 }  // namespace
 
@@ -29,20 +31,18 @@ void AppseeSDK::initInstance() {
     created->init();
 }
 
-AppseeSDK::AppseeSDK(std::shared_ptr<AppseePlatformSDK> platform) : platform(std::move(platform)) {}
-
 void AppseeSDK::init() {}
 
 void AppseeSDK::startScreen(const std::string& name) {
-    if (platform) platform->startScreen(name);
+    if (AppseePlatformSDK* platform = service()) platform->startScreen(name);
 }
 
 void AppseeSDK::addEvent(const std::string& name) {
-    if (platform) platform->addEvent(name, engine::ValueMap());
+    if (AppseePlatformSDK* platform = service()) platform->addEvent(name, engine::ValueMap());
 }
 
 void AppseeSDK::addEvent(const std::string& name, const engine::ValueMap& values) {
-    if (platform) platform->addEvent(name, values);
+    if (AppseePlatformSDK* platform = service()) platform->addEvent(name, values);
 }
 
 void AppseeSDK::onUserLogin() {
@@ -60,8 +60,10 @@ void AppseeSDK::onUserLogin() {
         if (sum >= kWholeSessionMinSum) wholeSession = true;
     }
 
-    if (platform) platform->setWholeSession(wholeSession);
-    if (wholeSession && platform) platform->resume();
+    if (AppseePlatformSDK* platform = service()) {
+        platform->setWholeSession(wholeSession);
+        if (wholeSession) platform->resume();
+    }
 
     const engine::ValueMap values{
         {"level", engine::Value(level)},
@@ -76,10 +78,10 @@ void AppseeSDK::onUserLogin() {
 
 void AppseeSDK::pause() {
     if (wholeSession) return;
-    if (platform) platform->pause();
+    if (AppseePlatformSDK* platform = service()) platform->pause();
 }
 
 void AppseeSDK::resume() {
     if (wholeSession) return;
-    if (platform) platform->resume();
+    if (AppseePlatformSDK* platform = service()) platform->resume();
 }

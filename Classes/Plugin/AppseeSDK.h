@@ -5,9 +5,10 @@
 // interest (a stronghold level of at most 5, or purchases of at least 1000)
 // and reports the login values as the event "login".
 //
-// No service is attached: the process instance has no platform object, so
-// every operation stops at its null test; onUserLogin still decides the
-// whole-session flag. GL thread only; no lock.
+// The service is the platform's (engine::PlatformSlot<AppseePlatformSDK>),
+// read afresh by every operation. The system gives none, so every operation
+// stops at its null test; onUserLogin still decides the whole-session flag.
+// GL thread only; no lock.
 
 #include <memory>
 #include <string>
@@ -28,8 +29,6 @@ public:
     static const std::unique_ptr<AppseeSDK>& getInstance();
 
     AppseeSDK() = default;
-    // A bridge over a service of the caller's, for tests.
-    explicit AppseeSDK(std::shared_ptr<AppseePlatformSDK> platform);
     virtual ~AppseeSDK() = default;
 
     AppseeSDK(const AppseeSDK&) = delete;
@@ -56,6 +55,5 @@ public:
 private:
     static void initInstance();
 
-    std::shared_ptr<AppseePlatformSDK> platform;
     bool wholeSession = false;
 };

@@ -7,6 +7,7 @@
 #include "Constants/DeviceConstants.h"
 #include "Constants/GuardedStep.h"
 #include "Plugin/DeviceAndroidUtil.h"
+#include "platform/PlatformSlot.h"
 #include "platform/UserStore.h"
 
 namespace {
@@ -22,6 +23,8 @@ bool guarded(Step&& step) {
     return run_guarded("DeviceUtil", std::forward<Step>(step));
 }
 
+DevicePlatformUtil* platformNow() { return engine::PlatformSlot<DevicePlatformUtil>::get(); }
+
 }  // namespace
 
 const std::unique_ptr<DeviceUtil>& DeviceUtil::getInstance() {
@@ -36,17 +39,18 @@ void DeviceUtil::initInstance() {
     created->init();
 }
 
-DeviceUtil::DeviceUtil(DevicePlatformUtil* platform) : platform(platform) {}
+void DeviceUtil::init() { engine::PlatformSlot<DevicePlatformUtil>::provide(DeviceAndroidUtil::getInstance()); }
 
-void DeviceUtil::init() { setPlatform(DeviceAndroidUtil::getInstance()); }
-
-void DeviceUtil::setPlatform(DevicePlatformUtil* value) {
-    std::lock_guard<std::recursive_mutex> lock(mutex);
-    platform = value;
-    deviceInfo.clear();
-    performanceLevel = 0;
-    version.clear();
-    deviceModel.clear();
+DevicePlatformUtil* DeviceUtil::platformOfFacts() {
+    DevicePlatformUtil* platform = platformNow();
+    if (platform != factsFrom) {
+        factsFrom = platform;
+        deviceInfo.clear();
+        performanceLevel = 0;
+        version.clear();
+        deviceModel.clear();
+    }
+    return platform;
 }
 
 std::string DeviceUtil::getDeviceUID() {
@@ -68,6 +72,7 @@ std::string DeviceUtil::getDeviceUID() {
         !found.empty()) {
         return found;
     }
+    DevicePlatformUtil* platform = platformNow();
     std::string fromPlatform = platform != nullptr ? platform->getDeviceUID() : std::string();
     found.clear();
     guarded([&] {
@@ -80,6 +85,7 @@ std::string DeviceUtil::getDeviceUID() {
 
 std::string DeviceUtil::newDeviceUID() {
     std::string uid = getDeviceUID();
+    DevicePlatformUtil* platform = platformNow();
     if (uid.empty() && platform != nullptr) uid = platform->newDeviceUID();
     std::string result;
     guarded([&] {
@@ -113,7 +119,7 @@ void DeviceUtil::setDeviceUID(const std::string& uid, bool toHost) {
         std::lock_guard<std::recursive_mutex> lock(mutex);
         deviceUID = uid;
     });
-    if (platform != nullptr) platform->setDeviceUID(uid, toHost);
+    if (DevicePlatformUtil* platform = platformNow()) platform->setDeviceUID(uid, toHost);
     guarded([&] {
         engine::UserStore& store = engine::UserStore::getInstance();
         store.setStringForKey(QWN_DEVICE_UID, uid);
@@ -125,6 +131,7 @@ std::string DeviceUtil::getDeviceModel() {
     std::string model;
     guarded([&] {
         std::lock_guard<std::recursive_mutex> lock(mutex);
+        DevicePlatformUtil* platform = platformOfFacts();
         if (deviceModel.empty() && platform != nullptr) deviceModel = platform->getDeviceModel();
         model = deviceModel;
     });
@@ -135,6 +142,7 @@ void DeviceUtil::getDeviceInfo(engine::ValueMap* info) {
     if (info == nullptr) return;
     guarded([&] {
         std::lock_guard<std::recursive_mutex> lock(mutex);
+        DevicePlatformUtil* platform = platformOfFacts();
         if (deviceInfo.empty() && platform != nullptr) platform->getDeviceInfo(&deviceInfo);
         for (const auto& entry : deviceInfo) info->insert(entry);
     });
@@ -144,6 +152,7 @@ int32_t DeviceUtil::getPerformanceLevel() {
     int32_t level = 0;
     guarded([&] {
         std::lock_guard<std::recursive_mutex> lock(mutex);
+        DevicePlatformUtil* platform = platformOfFacts();
         if (performanceLevel < 1 && platform != nullptr) performanceLevel = platform->getPerformanceLevel();
         level = performanceLevel;
     });
@@ -151,15 +160,19 @@ int32_t DeviceUtil::getPerformanceLevel() {
 }
 
 void DeviceUtil::exitGame() {
-    if (platform != nullptr) platform->exitGame();
+    if (DevicePlatformUtil* platform = platformNow()) platform->exitGame();
 }
 
-int32_t DeviceUtil::getLocalHour() { return platform != nullptr ? platform->getLocalHour() : 0; }
+int32_t DeviceUtil::getLocalHour() {
+    DevicePlatformUtil* platform = platformNow();
+    return platform != nullptr ? platform->getLocalHour() : 0;
+}
 
 std::string DeviceUtil::getVersion() {
     bool known = false;
     guarded([&] {
         std::lock_guard<std::recursive_mutex> lock(mutex);
+        platformOfFacts();
         known = !version.empty();
     });
     if (!known) {

@@ -5,6 +5,11 @@
 // device), the app's version and build number, the local hour, and the request
 // to end the app.
 //
+// The platform is engine::PlatformSlot<DevicePlatformUtil>, read afresh by
+// every question; init gives the Android one. When it changes, what the last
+// one told of the device (model, information, performance level, version) is
+// asked again; the UID stays.
+//
 // Answers are cached for the life of the process, except the hour. Any thread
 // may call; a recursive mutex guards the caches and is held while the platform
 // fetches the model, the information and the level, but not while it is asked
@@ -28,21 +33,15 @@ public:
     // could not be allocated. Lives until the process ends.
     static const std::unique_ptr<DeviceUtil>& getInstance();
 
-    // Without a platform every answer is empty, 0 or nothing until init.
+    // Without a platform every answer is empty, 0 or nothing.
     DeviceUtil() = default;
-    // A device object over a platform of the caller's (not owned), for tests.
-    explicit DeviceUtil(DevicePlatformUtil* platform);
     virtual ~DeviceUtil() = default;
 
     DeviceUtil(const DeviceUtil&) = delete;
     DeviceUtil& operator=(const DeviceUtil&) = delete;
 
-    // Sets the platform to the Android one.
+    // Gives the Android platform as the platform's.
     void init();
-    // Answers from the platform (not owned) from now on: what the last one
-    // told of the device (model, information, performance level, version) is
-    // asked again; the UID stays.
-    void setPlatform(DevicePlatformUtil* platform);
 
     // The cached UID, else the stored one, else the platform's (each found one
     // is cached; nothing is stored or handed back). May be empty.
@@ -79,7 +78,12 @@ public:
 private:
     static void initInstance();
 
-    DevicePlatformUtil* platform = nullptr;
+    // The platform now; under the lock, first forgets the device facts when
+    // they came from another one.
+    DevicePlatformUtil* platformOfFacts();
+
+    // The platform the cached device facts came from.
+    DevicePlatformUtil* factsFrom = nullptr;
     std::recursive_mutex mutex;
     engine::ValueMap deviceInfo;
     int32_t performanceLevel = 0;

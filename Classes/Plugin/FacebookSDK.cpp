@@ -14,6 +14,7 @@
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/ThreadNotificationCenter.h"
 #include "base/Log.h"
+#include "platform/PlatformSlot.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ std::unique_ptr<FacebookSDK>& holder() {
     return *owner;
 }
 std::once_flag g_once;
+
+FacebookPlatformSDK* host() { return engine::PlatformSlot<FacebookPlatformSDK>::get(); }
 
 struct LoginObserver {
     const char* name;
@@ -78,7 +81,9 @@ FacebookSDK::~FacebookSDK() {
 }
 
 void FacebookSDK::init() {
-    setPlatform(std::make_shared<FacebookAndroidSDK>());
+    // Never destroyed: the slot hands it out until the end.
+    static FacebookAndroidSDK* const android = new FacebookAndroidSDK();
+    engine::PlatformSlot<FacebookPlatformSDK>::provide(android);
     if (ThreadNotificationCenter* centre = ThreadNotificationCenter::getInstance()) {
         for (const LoginObserver& observer : kLoginObservers) {
             centre->addObserver(this, thread_notification_selector(observer.handler), observer.name);
@@ -106,24 +111,24 @@ void FacebookSDK::login(const FacebookLoginCallback& callback) {
         }
     }
     wake_.notify_all();
-    if (auto platform = getPlatform()) platform->login(callback);
+    if (FacebookPlatformSDK* platform = host()) platform->login(callback);
 }
 
 void FacebookSDK::logout() {
-    if (auto platform = getPlatform()) platform->logout();
+    if (FacebookPlatformSDK* platform = host()) platform->logout();
 }
 
 void FacebookSDK::inviteFriends(const std::string& first, const std::string& second) {
-    if (auto platform = getPlatform()) platform->inviteFriends(first, second);
+    if (FacebookPlatformSDK* platform = host()) platform->inviteFriends(first, second);
 }
 
 void FacebookSDK::logAchievedLevel(int32_t level) {
-    if (auto platform = getPlatform()) platform->logAchievedLevel(level);
+    if (FacebookPlatformSDK* platform = host()) platform->logAchievedLevel(level);
 }
 
 void FacebookSDK::logCompletedTutorial() {
-    auto platform = getPlatform();
-    if (!platform) return;
+    FacebookPlatformSDK* platform = host();
+    if (platform == nullptr) return;
     std::string uid;
     if (const auto& device = DeviceUtil::getInstance()) uid = device->getDeviceUID();
     platform->logCompletedTutorial(uid);
@@ -131,7 +136,7 @@ void FacebookSDK::logCompletedTutorial() {
 
 void FacebookSDK::openLikeURL() {
     std::shared_ptr<FacebookLikeUrl> likeUrl = FacebookLikeUrl::getFacebookLikeUrl();
-    if (auto platform = getPlatform()) platform->openURL(likeUrl->getFburl(), likeUrl->getUrl());
+    if (FacebookPlatformSDK* platform = host()) platform->openURL(likeUrl->getFburl(), likeUrl->getUrl());
     resetLikeURL();
 }
 
@@ -171,16 +176,6 @@ void FacebookSDK::onLoginError(const engine::Notice& object) {
         callback = takeAnswer();
     }
     deliver(callback, FacebookLoginResult::Error, values);
-}
-
-void FacebookSDK::setPlatform(std::shared_ptr<FacebookPlatformSDK> platform) {
-    std::lock_guard<std::mutex> lock(platformMutex_);
-    platform_ = std::move(platform);
-}
-
-std::shared_ptr<FacebookPlatformSDK> FacebookSDK::getPlatform() const {
-    std::lock_guard<std::mutex> lock(platformMutex_);
-    return platform_;
 }
 
 void FacebookSDK::setLoginTimeout(std::chrono::milliseconds timeout) {

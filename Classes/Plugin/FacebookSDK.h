@@ -47,7 +47,9 @@ public:
     FacebookSDK();
     ~FacebookSDK() override;
 
-    // Sets the Android platform and registers the three login observers.
+    // Gives the Android host as the platform's (engine::PlatformSlot<
+    // FacebookPlatformSDK>, which every operation reads afresh) and registers
+    // the three login observers.
     void init();
 
     // Keeps the callback (replacing the previous one) before the host is
@@ -75,9 +77,6 @@ public:
     // earlier login is dropped.
     void onLoginError(const engine::Notice& object);
 
-    // Host seam: the platform the operations go to (null turns them off).
-    void setPlatform(std::shared_ptr<FacebookPlatformSDK> platform);
-    std::shared_ptr<FacebookPlatformSDK> getPlatform() const;
     // Applies to logins started afterwards; zero or less turns the time-out off.
     void setLoginTimeout(std::chrono::milliseconds timeout);
 
@@ -91,9 +90,6 @@ private:
     void stopWatching();
 
     std::atomic<int32_t> loginResult_{static_cast<int32_t>(FacebookLoginResult::None)};
-
-    mutable std::mutex platformMutex_;
-    std::shared_ptr<FacebookPlatformSDK> platform_;
 
     // Guards the callback and the state of the current login.
     mutable std::mutex loginMutex_;

@@ -1,16 +1,20 @@
 #include "Plugin/HelpshiftSDK.h"
 
 #include <memory>
+#include <mutex>
 #include <new>
 #include <utility>
 
 #include "Data/GameUser.h"
 #include "Data/User/UserDataManager.h"
 #include "Plugin/HelpshiftAndroidSDK.h"
+#include "platform/PlatformSlot.h"
 
 namespace {
 std::unique_ptr<HelpshiftSDK> g_instance;
 std::once_flag g_once;
+
+HelpshiftPlatformSDK* desk() { return engine::PlatformSlot<HelpshiftPlatformSDK>::get(); }
 }  // namespace
 
 const std::unique_ptr<HelpshiftSDK>& HelpshiftSDK::getInstance() {
@@ -25,18 +29,22 @@ void HelpshiftSDK::initInstance() {
     created->init();
 }
 
-void HelpshiftSDK::init() { setPlatform(std::make_shared<HelpshiftAndroidSDK>()); }
+void HelpshiftSDK::init() {
+    // Never destroyed: the slot hands it out until the end.
+    static HelpshiftAndroidSDK* const android = new HelpshiftAndroidSDK();
+    engine::PlatformSlot<HelpshiftPlatformSDK>::provide(android);
+}
 
 void HelpshiftSDK::showConversation() { showConversation(std::vector<std::string>()); }
 
 void HelpshiftSDK::showConversation(const std::vector<std::string>& tags) {
-    if (auto platform = getPlatform()) platform->showConversation(getTags(tags));
+    if (HelpshiftPlatformSDK* platform = desk()) platform->showConversation(getTags(tags));
 }
 
 void HelpshiftSDK::showFAQs() { showFAQs(std::vector<std::string>()); }
 
 void HelpshiftSDK::showFAQs(const std::vector<std::string>& tags) {
-    if (auto platform = getPlatform()) platform->showFAQs(getTags(tags));
+    if (HelpshiftPlatformSDK* platform = desk()) platform->showFAQs(getTags(tags));
 }
 
 std::vector<std::string> HelpshiftSDK::getTags(const std::vector<std::string>& tags) const {
@@ -58,14 +66,4 @@ std::string HelpshiftSDK::purchaseBracket(double purchaseSum) {
     if (purchaseSum > 200.0) return "r1";
     if (purchaseSum > 0.0) return "r0";
     return std::string();
-}
-
-void HelpshiftSDK::setPlatform(std::shared_ptr<HelpshiftPlatformSDK> platform) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    platform_ = std::move(platform);
-}
-
-std::shared_ptr<HelpshiftPlatformSDK> HelpshiftSDK::getPlatform() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return platform_;
 }

@@ -3,10 +3,11 @@
 // frequently asked questions. Every request carries the calling screen's tags,
 // then a bracket of the player's total purchases ("r0" .. "r3", none without
 // purchases or without an account record) and the kingdom ("k" + world server
-// id). Called on the GL thread.
+// id). The desk is the platform's (engine::PlatformSlot<HelpshiftPlatformSDK>),
+// read afresh by each request; init gives the Android one. Called on the GL
+// thread.
 
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ public:
     HelpshiftSDK(const HelpshiftSDK&) = delete;
     HelpshiftSDK& operator=(const HelpshiftSDK&) = delete;
 
-    // Sets the Android platform.
+    // Gives the Android desk as the platform's.
     void init();
 
     virtual void showConversation();
@@ -38,13 +39,6 @@ public:
     // The bracket tag of a purchase sum; empty for a sum of 0 or less.
     static std::string purchaseBracket(double purchaseSum);
 
-    // Host seam: the platform the requests go to (null turns them off).
-    void setPlatform(std::shared_ptr<HelpshiftPlatformSDK> platform);
-    std::shared_ptr<HelpshiftPlatformSDK> getPlatform() const;
-
 private:
     static void initInstance();
-
-    mutable std::mutex mutex_;
-    std::shared_ptr<HelpshiftPlatformSDK> platform_;
 };

@@ -1,15 +1,18 @@
 #include "Plugin/NotificationSDK.h"
 
+#include <mutex>
 #include <new>
-#include <utility>
 
 #include "Plugin/NotificationAndroidSDK.h"
+#include "platform/PlatformSlot.h"
 
 namespace {
 constexpr const char* kActionParameter = "action=";
 
 std::unique_ptr<NotificationSDK> g_instance;
 std::once_flag g_once;
+
+NotificationPlatformSDK* service() { return engine::PlatformSlot<NotificationPlatformSDK>::get(); }
 }  // namespace
 
 const std::unique_ptr<NotificationSDK>& NotificationSDK::getInstance() {
@@ -24,17 +27,21 @@ void NotificationSDK::initInstance() {
     created->init();
 }
 
-void NotificationSDK::init() { setPlatform(std::make_shared<NotificationAndroidSDK>()); }
+void NotificationSDK::init() {
+    // Never destroyed: a question may come from any thread until the end.
+    static NotificationAndroidSDK* const android = new NotificationAndroidSDK();
+    engine::PlatformSlot<NotificationPlatformSDK>::provide(android);
+}
 
 std::string NotificationSDK::getLatestAction() {
-    auto platform = getPlatform();
-    if (!platform) return kDefaultAction;
+    NotificationPlatformSDK* platform = service();
+    if (platform == nullptr) return kDefaultAction;
     return actionOfLink(platform->getAndResetDeepLink());
 }
 
 std::string NotificationSDK::getToken() {
-    auto platform = getPlatform();
-    return platform ? platform->getToken() : std::string();
+    NotificationPlatformSDK* platform = service();
+    return platform != nullptr ? platform->getToken() : std::string();
 }
 
 std::string NotificationSDK::actionOfLink(const std::string& link) {
@@ -44,14 +51,4 @@ std::string NotificationSDK::actionOfLink(const std::string& link) {
     start += parameter.size();
     std::size_t end = link.find('&', start);
     return link.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
-
-void NotificationSDK::setPlatform(std::shared_ptr<NotificationPlatformSDK> platform) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    platform_ = std::move(platform);
-}
-
-std::shared_ptr<NotificationPlatformSDK> NotificationSDK::getPlatform() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return platform_;
 }

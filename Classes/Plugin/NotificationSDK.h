@@ -2,9 +2,11 @@
 // Two facts of the host's push-notification service: the device's push token
 // (empty when there is none) and the action of the deep link that opened the
 // app from a push. The host forgets the link once it has been read.
+//
+// The service is the platform's (engine::PlatformSlot<NotificationPlatformSDK>),
+// read afresh by each question; init gives the Android one. Any thread.
 
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "Plugin/NotificationPlatformSDK.h"
@@ -24,24 +26,18 @@ public:
     NotificationSDK(const NotificationSDK&) = delete;
     NotificationSDK& operator=(const NotificationSDK&) = delete;
 
-    // Sets the Android platform.
+    // Gives the Android service as the platform's.
     void init();
 
     // The "action=" parameter of the latest deep link, up to its first "&"
     // (possibly empty); "city" without a link or without the parameter.
+    // Without a service: "city" and the empty token.
     std::string getLatestAction();
     std::string getToken();
 
     // The action named by a link, as above.
     static std::string actionOfLink(const std::string& link);
 
-    // Host seam: the platform asked (null: no link, no token).
-    void setPlatform(std::shared_ptr<NotificationPlatformSDK> platform);
-    std::shared_ptr<NotificationPlatformSDK> getPlatform() const;
-
 private:
     static void initInstance();
-
-    mutable std::mutex mutex_;
-    std::shared_ptr<NotificationPlatformSDK> platform_;
 };

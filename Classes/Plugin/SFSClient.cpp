@@ -17,10 +17,14 @@
 #include "Plugin/SFSPlatformClient.h"
 #include "Plugin/ThreadNotificationCenter.h"
 #include "base/Log.h"
+#include "platform/PlatformSlot.h"
 
 namespace {
 
 constexpr const char* kOwner = "SFSClient";
+
+// The platform's transport now; each operation reads it once.
+SFSPlatformClient* transport() { return engine::PlatformSlot<SFSPlatformClient>::get(); }
 
 // Loading-analytics step names of the connection.
 constexpr const char* kEventConnect = "connect";
@@ -103,7 +107,7 @@ SFSClient::~SFSClient() {
 }
 
 void SFSClient::init() {
-    platformClient_.store(SFSAndroidClient::getInstance());
+    engine::PlatformSlot<SFSPlatformClient>::provide(SFSAndroidClient::getInstance());
     if (ThreadNotificationCenter* centre = ThreadNotificationCenter::getInstance()) {
         for (const EventRegistration& registration : kEventRegistrations) {
             centre->addObserver(this, thread_notification_selector(registration.handler), registration.name);
@@ -113,14 +117,10 @@ void SFSClient::init() {
     firstQueuedTime_ = 0;
 }
 
-void SFSClient::setPlatformClient(SFSPlatformClient* platformClient) { platformClient_.store(platformClient); }
-
-SFSPlatformClient* SFSClient::getPlatformClient() const { return platformClient_.load(); }
-
 // Connection.
 
 void SFSClient::connect(const std::string& host, int port) {
-    SFSPlatformClient* platform = platformClient_.load();
+    SFSPlatformClient* platform = transport();
     if (platform == nullptr || !platform->isNetworkReachable()) {
         post(SFS_NETWORK_INVALID);
         return;
@@ -144,14 +144,14 @@ void SFSClient::doConnect(const std::string& host, int port) {
         port_ = port;
     }
     checkHostAndSocket();
-    if (SFSPlatformClient* platform = platformClient_.load()) {
+    if (SFSPlatformClient* platform = transport()) {
         platform->connect(host, port);
     }
     logConnectionEvent(kEventConnect, "");
 }
 
 void SFSClient::disconnect() {
-    SFSPlatformClient* platform = platformClient_.load();
+    SFSPlatformClient* platform = transport();
     if (platform == nullptr) {
         return;
     }
@@ -161,14 +161,14 @@ void SFSClient::disconnect() {
 
 void SFSClient::login(const std::string& userName, const std::string& password, const std::string& zone,
                       const engine::ValueMap& params) {
-    SFSPlatformClient* platform = platformClient_.load();
+    SFSPlatformClient* platform = transport();
     if (platform != nullptr && platform->isConnected()) {
         platform->login(userName, password, zone, params);
     }
 }
 
 void SFSClient::logout() {
-    SFSPlatformClient* platform = platformClient_.load();
+    SFSPlatformClient* platform = transport();
     if (platform == nullptr || !platform->isConnected()) {
         return;
     }
@@ -204,7 +204,7 @@ void SentRequestsScope::note(const std::string& command) {
 }
 
 void SFSClient::send(const SFSExtensionRequest& request) {
-    if (!isReady(platformClient_.load())) {
+    if (!isReady(transport())) {
         return;
     }
     SentRequestsScope::note(request.getCommand());
@@ -222,7 +222,7 @@ void SFSClient::send(const SFSExtensionRequest& request) {
 }
 
 void SFSClient::doSend(const SFSExtensionRequest& request) {
-    SFSPlatformClient* platform = platformClient_.load();
+    SFSPlatformClient* platform = transport();
     if (platform == nullptr) {
         return;
     }
@@ -239,7 +239,7 @@ void SFSClient::batchSend(bool force) {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         if (queue_.empty()) return;
     }
-    if (!isReady(platformClient_.load())) {
+    if (!isReady(transport())) {
         return;
     }
     run_locked(kOwner, mutex_, [&] {
@@ -263,48 +263,48 @@ void SFSClient::update() { batchSend(false); }
 // Queries.
 
 bool SFSClient::isConnected() const {
-    SFSPlatformClient* platform = platformClient_.load();
+    SFSPlatformClient* platform = transport();
     return platform != nullptr && platform->isConnected();
 }
 
 bool SFSClient::hasUser() const {
-    SFSPlatformClient* platform = platformClient_.load();
+    SFSPlatformClient* platform = transport();
     return isConnected() && platform->hasUser();
 }
 
 bool SFSClient::hasUser(const std::string& userName) const {
-    SFSPlatformClient* platform = platformClient_.load();
+    SFSPlatformClient* platform = transport();
     return isConnected() && platform->hasUser(userName);
 }
 
 bool SFSClient::isNetworkAvailable() const {
-    SFSPlatformClient* platform = platformClient_.load();
+    SFSPlatformClient* platform = transport();
     return platform != nullptr && platform->isNetworkReachable();
 }
 
 bool SFSClient::isNetworkAvailableViaWiFi() const {
-    SFSPlatformClient* platform = platformClient_.load();
+    SFSPlatformClient* platform = transport();
     return platform != nullptr && platform->isNetworkReachableViaWiFi();
 }
 
 bool SFSClient::isNetworkAvailableViaWWAN() const {
-    SFSPlatformClient* platform = platformClient_.load();
+    SFSPlatformClient* platform = transport();
     return platform != nullptr && platform->isNetworkReachableViaWWAN();
 }
 
 void SFSClient::killConnection() {
-    if (SFSPlatformClient* platform = platformClient_.load()) {
+    if (SFSPlatformClient* platform = transport()) {
         platform->killConnection();
     }
 }
 
 bool SFSClient::isHostReachable(const std::string& host) const {
-    SFSPlatformClient* platform = platformClient_.load();
+    SFSPlatformClient* platform = transport();
     return platform != nullptr && platform->isHostReachable(host);
 }
 
 bool SFSClient::isSocketReachable(const std::string& host, int port) const {
-    SFSPlatformClient* platform = platformClient_.load();
+    SFSPlatformClient* platform = transport();
     return platform != nullptr && platform->isSocketReachable(host, port);
 }
 
@@ -325,7 +325,7 @@ bool SFSClient::isSocketReachable() const {
 }
 
 void SFSClient::reset() {
-    if (SFSPlatformClient* platform = platformClient_.load()) {
+    if (SFSPlatformClient* platform = transport()) {
         platform->reset();
     }
 }

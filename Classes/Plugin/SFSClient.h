@@ -6,11 +6,15 @@
 // connection attempt and the relay of the transport's events into the
 // system's own notifications and loading-analytics events.
 //
+// The transport is the platform's (engine::PlatformSlot<SFSPlatformClient>),
+// read afresh by every operation; init gives the Android one. Without one,
+// every operation is a no-op, except connect, which reports the network as
+// invalid.
+//
 // Safe from any thread: callers' threads connect, log in, send and query; the
 // timer thread calls update(); the worker pump runs the event handlers; the
 // host's network thread delivers responses.
 
-#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -55,15 +59,10 @@ public:
     SFSClient();
     ~SFSClient() override;
 
-    // Takes the Android transport, registers the eleven transport-event
-    // observers on the worker-thread centre and clears the first-queued time.
+    // Gives the Android transport as the platform's, registers the eleven
+    // transport-event observers on the worker-thread centre and clears the
+    // first-queued time.
     void init();
-
-    // Test seam: the transport that the client drives instead, not owned; it
-    // must outlive its use. Null (before init) turns every operation into a
-    // no-op, except connect, which reports the network as invalid.
-    void setPlatformClient(SFSPlatformClient* platformClient);
-    SFSPlatformClient* getPlatformClient() const;
 
     // Posts "sfs_network_invalid" without a usable network, "sfs_connection" at
     // once when already connected to that host and port; else (after a
@@ -136,7 +135,6 @@ private:
     std::pair<std::string, int> getStoredAddress() const;
     void post(const std::string& name, const engine::ValueMap& values = engine::ValueMap());
 
-    std::atomic<SFSPlatformClient*> platformClient_{nullptr};
     // Guards the queue and the first-queued time; recursive because a flush
     // sends under it.
     mutable std::recursive_mutex mutex_;

@@ -31,6 +31,7 @@
 #include "core/NotificationCenter.h"
 #include "net/HttpClient.h"
 #include "platform/FileUtils.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ protected:
         engine::Clock::useManualClock(kClockStart);
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         engine::GlView* view = engine::GlView::create("app", 640, 1136);
         view->setDesignResolutionSize(640, 1136, engine::ResolutionPolicy::FixedWidth);
         director().setGlView(view);
@@ -65,7 +66,7 @@ protected:
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         engine::HttpClient::getInstance()->setTransport(nullptr);
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         LocalDataManager::getInstance()->setUserMusicOn(true);
         LocalDataManager::getInstance()->setUserMusicEffectOn(true);
         engine::Clock::useSystemClock();
@@ -85,6 +86,7 @@ protected:
     Log posted;
     // The loads the loading screens started.
     static int loadingScenes() { return held_load::loadsStarted(); }
+    TransportStandIn transportStandIn_;
 };
 
 // The running scene holds a loading screen.

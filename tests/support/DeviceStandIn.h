@@ -9,15 +9,11 @@
 #include "Plugin/DeviceAndroidUtil.h"
 #include "Plugin/DevicePlatformUtil.h"
 #include "Plugin/DeviceUtil.h"
+#include "platform/PlatformSlot.h"
 
 class DeviceStandIn : public DevicePlatformUtil {
 public:
-    explicit DeviceStandIn(int32_t performanceLevel) : level_(performanceLevel) {
-        if (const auto& device = DeviceUtil::getInstance()) device->setPlatform(this);
-    }
-    ~DeviceStandIn() override {
-        if (const auto& device = DeviceUtil::getInstance()) device->init();
-    }
+    explicit DeviceStandIn(int32_t performanceLevel) : level_(performanceLevel), use_(afterProcessDevice(this)) {}
     DeviceStandIn(const DeviceStandIn&) = delete;
     DeviceStandIn& operator=(const DeviceStandIn&) = delete;
 
@@ -31,7 +27,14 @@ public:
     int32_t getLocalHour() override { return host()->getLocalHour(); }
 
 private:
+    // Makes the process's device object first, so that the Android platform
+    // is what answers again once the stand-in ends.
+    static DevicePlatformUtil* afterProcessDevice(DevicePlatformUtil* standIn) {
+        DeviceUtil::getInstance();
+        return standIn;
+    }
     static DevicePlatformUtil* host() { return DeviceAndroidUtil::getInstance(); }
 
     int32_t level_;
+    engine::PlatformSlot<DevicePlatformUtil>::StandIn use_;
 };

@@ -12,14 +12,14 @@
 
 #include "Plugin/FacebookPlatformSDK.h"
 #include "Plugin/FacebookSDK.h"
+#include "PlatformStandIn.h"
 
 class FacebookStandIn {
 public:
     FacebookStandIn() : host_(std::make_shared<Host>()) {
         if (const auto& facebook = FacebookSDK::getInstance()) {
-            previous_ = facebook->getPlatform();
             facebook->setLoginTimeout(std::chrono::milliseconds(0));
-            facebook->setPlatform(host_);
+            use_.put(host_.get());
         }
     }
     ~FacebookStandIn() {
@@ -27,7 +27,7 @@ public:
             // A login of nothing here: the process object keeps no callback
             // into the test's objects.
             facebook->login(FacebookLoginCallback());
-            facebook->setPlatform(previous_);
+            use_.end();
             facebook->setLoginTimeout(FacebookSDK::kDefaultLoginTimeout);
         }
     }
@@ -82,5 +82,5 @@ private:
     };
 
     std::shared_ptr<Host> host_;
-    std::shared_ptr<FacebookPlatformSDK> previous_;
+    PlatformStandIn<FacebookPlatformSDK> use_;
 };

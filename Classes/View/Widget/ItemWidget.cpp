@@ -32,8 +32,6 @@ const char* const kAddFavoriteUpdated = "ui_add_gift_favorite_updated";
 const char* const kRemoveFavoriteUpdated = "ui_remove_gift_favorite_updated";
 constexpr int kEquipmentType = 6;
 
-ItemRowServices* g_services = nullptr;
-
 void showIf(engine::Widget* widget, bool visible) {
     if (widget != nullptr) widget->setVisible(visible);
 }
@@ -57,10 +55,8 @@ bool isButtonTapped(engine::Widget* panel, engine::Widget* button, engine::Touch
 
 ItemRowServices& ItemRowServices::get() {
     static ItemRowServices process;
-    return g_services != nullptr ? *g_services : process;
+    return process;
 }
-
-void ItemRowServices::use(ItemRowServices* services) { g_services = services; }
 
 int ItemRowServices::ownedCount(int itemId) {
     std::shared_ptr<Item> item = GameUser::getInstance()->getItem(itemId);

@@ -24,24 +24,20 @@ class Touch;
 
 class ItemConfig;
 
-// What the row reads of the player and sends to the server, in one place so
-// that a screen or a test can stand in for it.
+// What the row reads of the player and sends to the server, in one place.
 class ItemRowServices {
 public:
-    virtual ~ItemRowServices() = default;
     // The process instance (the player's data and the game-server client).
     static ItemRowServices& get();
-    // A stand-in for tests; null puts the process instance back.
-    static void use(ItemRowServices* services);
 
-    virtual int ownedCount(int itemId);
+    int ownedCount(int itemId);
     // The item lines (item id, count) of the player's box of a chest.
-    virtual std::vector<std::pair<int, int>> chestLines(int itemId);
-    virtual bool isGiftFavorite(int itemId);
+    std::vector<std::pair<int, int>> chestLines(int itemId);
+    bool isGiftFavorite(int itemId);
     // The item's quality colour, below 0 for none.
-    virtual int itemColor(int itemId);
+    int itemColor(int itemId);
     // Adds the item to the player's gift favourites ("agf") or takes it off ("rgf").
-    virtual void markGiftFavorite(int itemId, bool favorite);
+    void markGiftFavorite(int itemId, bool favorite);
 };
 
 class ItemWidget : public UIWidget {

@@ -14,6 +14,7 @@
 #include "base/Value.h"
 #include "core/Engine.h"
 #include "core/NotificationCenter.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -23,11 +24,11 @@ engine::NotificationCenter& center() { return engine::NotificationCenter::getIns
 // the connection comes back.
 std::vector<std::string> commandsOnEnteringAndReconnecting(RecordingPlatformClient& transport) {
     transport.clear();
-    SFSClient::getInstance()->setPlatformClient(&transport);
+    TransportStandIn useTransport(&transport);
     for (const char* event : {"app_did_enter_main_scene", "app_did_auto_reconnect", "app_did_auto_retry"}) {
         center().postNotification(event);
     }
-    SFSClient::getInstance()->setPlatformClient(nullptr);
+    useTransport.end();
     std::vector<std::string> commands;
     for (const auto& sent : transport.sent()) commands.push_back(sent.getCommand());
     return commands;

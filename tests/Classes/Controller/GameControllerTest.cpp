@@ -28,6 +28,7 @@
 #include "platform/FileUtils.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -38,8 +39,7 @@ protected:
         network = held_load::holdTheNetwork();
         transport.connected = true;
         transport.user = true;
-        previousTransport = SFSClient::getInstance()->getPlatformClient();
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         // A new loading scene's load, as it asks for its file list.
         network->onFileList = [this] {
             LocalDataManager* local = LocalDataManager::getInstance();
@@ -54,7 +54,7 @@ protected:
     void TearDown() override {
         controller->release();
         engine::HttpClient::getInstance()->setTransport(nullptr);
-        SFSClient::getInstance()->setPlatformClient(previousTransport);
+        transportStandIn_.end();
         GlobalData::purge();
         HostedWindowStage::TearDown();
     }
@@ -101,9 +101,9 @@ protected:
 
     std::shared_ptr<held_load::HeldNetwork> network;
     RecordingPlatformClient transport;
-    SFSPlatformClient* previousTransport = nullptr;
     GameController* controller = nullptr;
     std::vector<Snapshot> loadStarts;
+    TransportStandIn transportStandIn_;
 };
 
 TEST_F(GameControllerTest, OutsideTestModeARestartOnlyShowsTheAlert) {

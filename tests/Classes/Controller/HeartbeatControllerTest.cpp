@@ -19,6 +19,7 @@
 #include "core/NotificationCenter.h"
 #include "net/HttpClient.h"
 #include "net/ScriptedHttpTransport.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
         transport_.clear();
         transport_.connected = true;
         transport_.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport_);
+        transportStandIn_.put(&transport_);
         VUVIVO::getInstance()->clearRecentEvents();
         controller_ = std::make_unique<HeartbeatController>();
         controller_->init();
@@ -42,7 +43,7 @@ protected:
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         controller_.reset();
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
     }
 
     // The resource syncs the server received.
@@ -70,6 +71,7 @@ protected:
     RecordingPlatformClient transport_;
     std::unique_ptr<HeartbeatController> controller_;
     int statusErrors_ = 0;
+    TransportStandIn transportStandIn_;
 };
 
 TEST_F(HeartbeatControllerTest, FirstSyncGoesOnTheSixtiethTickInTheMainScene) {

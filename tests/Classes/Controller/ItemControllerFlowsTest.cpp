@@ -33,6 +33,7 @@
 #include "View/Window/CommonConfirmWindowWidget.h"
 #include "base/Value.h"
 #include "ui/Button.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ protected:
         WorldDataManager::getInstance()->resetAllData();
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         CityBuffDesc::addCityBuffDesc({{"id", 1300}, {"content", std::to_string(kShieldItem) + "|200101"}});
         // 301 replaces the running buff of type 302 (one effect); 303 stands alone.
         StatusConfig::addStatusConfig({{"id", 301}, {"effect", "60"}});
@@ -65,7 +66,7 @@ protected:
         ItemConfig::addItemConfig({{"id", 7}, {"type", 7}});
     }
     void TearDown() override {
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         CityBuffDesc::clearCityBuffDescs();
         StatusConfig::clearStatusConfigs();
         ItemConfig::clearItemConfigs();
@@ -90,6 +91,7 @@ protected:
     }
 
     RecordingPlatformClient transport;
+    TransportStandIn transportStandIn_;
 };
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "net/HttpClient.h"
 #include "net/ScriptedHttpTransport.h"
 #include "platform/FileUtils.h"
+#include "TransportStandIn.h"
 
 class LoadingFixture : public ::testing::Test {
 protected:
@@ -40,7 +41,7 @@ protected:
     // the cross-thread queues drained every frame.
     void attachDeviceAndQueues() {
         DeviceUtil::getInstance()->setDeviceUID("uid-1", false);
-        SFSClient::getInstance()->setPlatformClient(&platform);
+        transportStandIn_.put(&platform);
         hook = engine::Director::getInstance().addFrameHook([](float) {
             MTNotificationQueue* queue = MTNotificationQueue::getInstance();
             queue->postNotifications();
@@ -66,7 +67,7 @@ protected:
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         controller.reset();
         engine::Director::getInstance().removeFrameHook(hook);
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         engine::HttpClient::getInstance()->setTransport(nullptr);
         engine::Clock::useSystemClock();
         GlobalData::purge();
@@ -88,4 +89,5 @@ protected:
     int hook = 0;
     std::vector<std::string> outcomes;
     std::vector<engine::ValueMap> payloads;
+    TransportStandIn transportStandIn_;
 };

@@ -14,6 +14,7 @@
 #include "Plugin/SFSClient.h"
 #include "core/Clock.h"
 #include "core/Director.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -28,11 +29,11 @@ protected:
         facade->clearRecentEvents();
         logs = new LogController();
         logs->init();
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
     }
     void TearDown() override {
         logs->release();
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         facade->clearRecentEvents();
         facade->setPlatform(hostPlatform);
         SdkFacadeFixture::TearDown();
@@ -55,6 +56,7 @@ protected:
     VUVIVO* facade = nullptr;
     std::shared_ptr<ZUBPlatformSDK> hostPlatform;
     LogController* logs = nullptr;
+    TransportStandIn transportStandIn_;
 };
 
 TEST_F(LogControllerTest, AGiftListReportsOnlyWithARememberedSource) {

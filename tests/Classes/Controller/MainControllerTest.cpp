@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "Plugin/SFSClient.h"
 #include "View/UIManager.h"
 #include "core/NotificationCenter.h"
+#include "platform/PlatformSlot.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -34,11 +37,10 @@ protected:
     void SetUp() override {
         prepareStage();
         push = std::make_shared<FakePush>();
-        hostPush = NotificationSDK::getInstance()->getPlatform();
-        NotificationSDK::getInstance()->setPlatform(push);
+        usePush_.emplace(push.get());
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         // Heard before the controller: a test may stop a switch that would
         // not end (see stopSwitchesAfter).
         center().addObserver(
@@ -55,8 +57,8 @@ protected:
     void TearDown() override {
         controller->release();
         center().removeAllObservers(this);
-        SFSClient::getInstance()->setPlatformClient(nullptr);
-        NotificationSDK::getInstance()->setPlatform(hostPush);
+        transportStandIn_.end();
+        usePush_.reset();
         SceneStage::TearDown();
     }
 
@@ -87,7 +89,7 @@ protected:
 
     RecordingPlatformClient transport;
     std::shared_ptr<FakePush> push;
-    std::shared_ptr<NotificationPlatformSDK> hostPush;
+    std::optional<engine::PlatformSlot<NotificationPlatformSDK>::StandIn> usePush_;
     MainController* controller = nullptr;
     int starts = 0;
     int startBound = 1 << 30;
@@ -95,6 +97,7 @@ protected:
     int switchEnds = 0;
     std::vector<std::string> posted;
     std::vector<engine::ValueMap> postedArgs;
+    TransportStandIn transportStandIn_;
 };
 
 TEST_F(MainControllerTest, ASwitchWithoutAnAfterEventPostsNothingLater) {

@@ -28,6 +28,7 @@
 #include "core/NotificationCenter.h"
 #include "net/HttpClient.h"
 #include "net/ScriptedHttpTransport.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ protected:
         connection_ = std::make_unique<Connection>();
         connection_->connected = true;
         connection_->user = false;
-        SFSClient::getInstance()->setPlatformClient(connection_.get());
+        transportStandIn_.put(connection_.get());
         VUVIVO::getInstance()->clearRecentEvents();
         showMainScene();
         controller_ = std::make_unique<NetworkController>();
@@ -132,7 +133,7 @@ protected:
     void TearDown() override {
         controller_.reset();
         hideMainScene();
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         connection_.reset();
     }
 
@@ -175,6 +176,7 @@ protected:
     MainScene* scene_ = nullptr;
     Recorder posts_{{APP_WILL_AUTO_RETRY, APP_DID_AUTO_RETRY, APP_AUTO_RETRY_EXPIRED, APP_WILL_AUTO_RECONNECT,
                      APP_DID_AUTO_RECONNECT, APP_AUTO_RECONNECT_EXPIRED}};
+    TransportStandIn transportStandIn_;
 };
 
 TEST_F(NetworkControllerTest, FifthCountedRetryGivesTheRetryUpAndReconnects) {

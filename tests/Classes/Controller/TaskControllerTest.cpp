@@ -15,6 +15,7 @@
 #include "Plugin/SFSClient.h"
 #include "View/Task/TaskEntranceLayer.h"
 #include "View/Widget/RequestingSprite.h"
+#include "TransportStandIn.h"
 
 namespace scene_test {
 namespace {
@@ -24,13 +25,13 @@ protected:
     void SetUp() override {
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         SceneStage::SetUp();
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         SceneStage::TearDown();
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
     }
     // The quest list requests sent since the mark.
     long questListRequests(std::size_t mark) const {
@@ -46,6 +47,7 @@ protected:
         }
         return found;
     }
+    TransportStandIn transportStandIn_;
 };
 
 TEST_F(TaskControllerTest, OpeningClosesTheOtherScreensAndAnOpenEntranceIsRefreshedInstead) {

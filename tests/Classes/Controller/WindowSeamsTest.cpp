@@ -27,6 +27,7 @@
 #include "base/Value.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -128,11 +129,7 @@ TEST_F(WindowSeamsTest, TheAccountBindWaitsOnThePopupLayerUntilTheAnswerAnErrorO
     RecordingPlatformClient server;
     server.connected = true;
     server.user = true;
-    struct Restore {
-        SFSPlatformClient* previous;
-        ~Restore() { SFSClient::getInstance()->setPlatformClient(previous); }
-    } restore{SFSClient::getInstance()->getPlatformClient()};
-    SFSClient::getInstance()->setPlatformClient(&server);
+    TransportStandIn useServer(&server);
     auto binds = [&server] {
         int count = 0;
         for (const std::string& command : server.sentCommands()) count += command == CMD_BINDING_ACCOUNT;

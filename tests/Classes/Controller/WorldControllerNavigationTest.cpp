@@ -23,6 +23,7 @@
 #include "View/World/KingdomCity/WorldRevokeKingdomTitleWindow.h"
 #include "View/World/WorldMapLayer.h"
 #include "base/Value.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ protected:
         GameUser::getInstance()->setWorldServerId(4);
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         WorldDataManager::getInstance()->resetAllData();
         // Order 0 is no title to grant; the others are listed by order.
         using engine::Value;
@@ -138,7 +139,7 @@ protected:
     void TearDown() override {
         WorldConfigManager::getInstance()->loadKingdomWarTitleDescsFromTable(ConfigController::ConfigData());
         WorldDataManager::getInstance()->resetAllData();
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         GameUser::getInstance()->resetAllData();
         HostedWindowStage::TearDown();
     }
@@ -165,6 +166,7 @@ protected:
 
     RecordingPlatformClient transport;
     WorldController controller;
+    TransportStandIn transportStandIn_;
 };
 
 }  // namespace

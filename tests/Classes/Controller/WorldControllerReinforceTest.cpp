@@ -33,6 +33,7 @@
 #include "base/Value.h"
 #include "core/Clock.h"
 #include "core/NotificationCenter.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ protected:
         alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         engine::NotificationCenter::getInstance().addObserver(
             this,
             [this](const engine::Notice& object) {
@@ -79,7 +80,7 @@ protected:
             this, [this](const engine::Notice&) { ++opens; }, "ui_open_layer");
     }
     void TearDown() override {
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         alerts.detach();
         CityBuffDesc::clearCityBuffDescs();
         EffectDataManager::getInstance()->resetAllData();
@@ -227,6 +228,7 @@ protected:
     AlertTexts alerts{AlertWindows::Form::TitleMessage};
     std::vector<std::string> errors;
     int opens = 0;
+    TransportStandIn transportStandIn_;
 };
 
 // One refusal or quiet end of a flow: what the arrangement was, and the

@@ -42,6 +42,7 @@
 #include "core/Clock.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ protected:
         HostedWindowStage::SetUp();
         client.connected = true;
         client.user = true;
-        SFSClient::getInstance()->setPlatformClient(&client);
+        transportStandIn_.put(&client);
         GameUser* user = GameUser::getInstance();
         user->setId("me");
         user->setTimeDiff(0);
@@ -111,7 +112,7 @@ protected:
         controller.setWindowLayer(nullptr);
         windows->release();
         alerts.detach();
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         ItemConfig::clearItemConfigs();
         ItemDesc::clearItemDescs();
         CityBuffDesc::clearCityBuffDescs();
@@ -227,6 +228,7 @@ protected:
     RecordingPlatformClient client;
     AlertTexts alerts{AlertWindows::Form::TitleMessage};
     std::size_t seen = 0;
+    TransportStandIn transportStandIn_;
 };
 
 std::string mm(const WorldPoint& tile, int item, bool purchase) {

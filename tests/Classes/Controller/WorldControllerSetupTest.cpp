@@ -22,6 +22,7 @@
 #include "Plugin/SFSClient.h"
 #include "core/NotificationCenter.h"
 #include "platform/UserStore.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST(WorldControllerSetupTest, EnteringTheMainSceneAsksForTheBookmarks) {
     RecordingPlatformClient transport;
     transport.connected = true;
     transport.user = true;
-    SFSClient::getInstance()->setPlatformClient(&transport);
+    TransportStandIn useTransport(&transport);
     {
         WorldController controller;
         controller.init();
@@ -79,7 +80,7 @@ TEST(WorldControllerSetupTest, EnteringTheMainSceneAsksForTheBookmarks) {
     // Gone with the controller.
     center().postNotification("app_did_enter_main_scene");
     EXPECT_EQ(transport.sent().size(), 1u);
-    SFSClient::getInstance()->setPlatformClient(nullptr);
+    useTransport.end();
 }
 
 TEST(WorldControllerSetupTest, NeverShowingTheGoldTipIsStoredForThePlayerAlone) {
@@ -232,7 +233,7 @@ TEST_F(WorldControllerFollowUpTest, AfterAReconnectionTheWorldIsForgottenAndAske
     RecordingPlatformClient transport;
     transport.connected = true;
     transport.user = true;
-    SFSClient::getInstance()->setPlatformClient(&transport);
+    TransportStandIn useTransport(&transport);
     for (const char* event : {"app_did_auto_reconnect", "app_did_auto_retry"}) {
         SCOPED_TRACE(event);
         transport.clear();
@@ -255,5 +256,5 @@ TEST_F(WorldControllerFollowUpTest, AfterAReconnectionTheWorldIsForgottenAndAske
         ASSERT_EQ(transport.sent().size(), 5u);
         EXPECT_EQ(transport.sent()[2].getParams(), transport.sent()[4].getParams());
     }
-    SFSClient::getInstance()->setPlatformClient(nullptr);
+    useTransport.end();
 }

@@ -13,6 +13,7 @@
 #include "Plugin/SFSClient.h"
 #include "StageFixture.h"
 #include "core/NotificationCenter.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -51,13 +52,14 @@ protected:
         StageTest::SetUp();
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
     }
     void TearDown() override {
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         engine::NotificationCenter::getInstance().removeAllObservers(this);
     }
     RecordingPlatformClient transport;
+    TransportStandIn transportStandIn_;
 };
 
 TEST_F(WorldControllerSceneTest, OnlyTheWaitingRallyThePlayerLeadsIsDismissed) {

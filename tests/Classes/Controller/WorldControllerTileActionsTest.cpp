@@ -37,6 +37,7 @@
 #include "base/Value.h"
 #include "core/Clock.h"
 #include "ui/Button.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ protected:
         CityBuffDesc::addCityBuffDesc({{"id", Value(1300)}, {"status", Value("100")}});
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         alerts.attach();
         windows = RecordingWindowLayer::create();
         ASSERT_NE(windows, nullptr);
@@ -96,7 +97,7 @@ protected:
         controller.setWindowLayer(nullptr);
         windows->release();
         alerts.detach();
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         CityBuffDesc::clearCityBuffDescs();
         EffectDataManager::getInstance()->resetAllData();
         WorldDataManager::getInstance()->resetAllData();
@@ -170,6 +171,7 @@ protected:
     AlertTexts alerts{AlertWindows::Form::TitleMessageButtonAction};
     std::vector<ValueMap> errors;
     int screensOpened = 0;
+    TransportStandIn transportStandIn_;
 };
 
 using Alerts = std::vector<std::string>;

@@ -28,6 +28,7 @@
 #include "core/Clock.h"
 #include "core/NotificationCenter.h"
 #include "platform/FileUtils.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -288,13 +289,13 @@ protected:
         StageTest::SetUp();
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         GameUser::getInstance()->resetAllData();
         GameUser::getInstance()->setWorldServerId(kOpened);
         ASSERT_NE(WorldCrossServerController::getInstance(), nullptr);
     }
     void TearDown() override {
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         GameUser::getInstance()->resetAllData();
     }
     // The commands sent, "gki" with its kingdom.
@@ -310,6 +311,7 @@ protected:
     }
 
     RecordingPlatformClient transport;
+    TransportStandIn transportStandIn_;
 };
 
 using Commands = std::vector<std::string>;

@@ -24,6 +24,7 @@
 #include "core/NotificationCenter.h"
 #include "platform/FileUtils.h"
 #include "platform/UserStore.h"
+#include "PlatformStandIn.h"
 
 namespace {
 
@@ -400,9 +401,8 @@ TEST(LocalDataManagerTest, EachStrongholdLevelIsReportedOncePerPlayer) {
     auto facebook = std::make_shared<RecordingFacebook>();
     VUVIVO* vuvivo = VUVIVO::getInstance();
     const auto oldPlatform = vuvivo->getPlatform();
-    const auto oldFacebook = FacebookSDK::getInstance()->getPlatform();
     vuvivo->setPlatform(platform);
-    FacebookSDK::getInstance()->setPlatform(facebook);
+    PlatformStandIn<FacebookPlatformSDK> useFacebook(facebook.get());
     local();  // observing from now on
 
     GameUser::getInstance()->setId("77");
@@ -424,5 +424,4 @@ TEST(LocalDataManagerTest, EachStrongholdLevelIsReportedOncePerPlayer) {
     EXPECT_EQ(facebook->levels.size(), 2u);
 
     vuvivo->setPlatform(oldPlatform);
-    FacebookSDK::getInstance()->setPlatform(oldFacebook);
 }

@@ -11,6 +11,7 @@
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
 #include "base/Value.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST(ErrorAnswerTest, AWaitStandsForTheRequestsItsSendWentOutWith) {
     RecordingPlatformClient transport;
     transport.connected = true;
     transport.user = true;
-    SFSClient::getInstance()->setPlatformClient(&transport);
+    TransportStandIn useTransport(&transport);
 
     error_answer::AwaitedRequests awaited;
     awaited.send([] {
@@ -69,7 +70,7 @@ TEST(ErrorAnswerTest, AWaitStandsForTheRequestsItsSendWentOutWith) {
     awaited.clear();
     EXPECT_FALSE(awaited.endedBy(&own));
 
-    SFSClient::getInstance()->setPlatformClient(nullptr);
+    useTransport.end();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "Data/User/UserDataManager.h"
 #include "Plugin/AppseeSDK.h"
 #include "Plugin/RapidJSONUtil.h"
+#include "platform/PlatformSlot.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ void setPlayer(int32_t strongholdLevel, bool hasRecord, double sum, int64_t regi
 class AppseeSDKTest : public ::testing::Test {
 protected:
     std::shared_ptr<RecordingAppsee> service_ = std::make_shared<RecordingAppsee>();
-    AppseeSDK appsee_{service_};
+    engine::PlatformSlot<AppseePlatformSDK>::StandIn useService_{service_.get()};
+    AppseeSDK appsee_;
 };
 
 }  // namespace

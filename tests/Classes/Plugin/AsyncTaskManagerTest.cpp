@@ -26,6 +26,7 @@
 #include "Plugin/ThreadNotificationCenter.h"
 #include "base/Log.h"
 #include "core/NotificationCenter.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -139,15 +140,13 @@ TEST_F(AsyncTaskManagerTest, TheUpdateTimerFlushesTheGameServerClientsBatch) {
     transport.connected = true;
     transport.user = true;
     SFSClient* client = SFSClient::getInstance();
-    SFSPlatformClient* previous = client->getPlatformClient();
-    client->setPlatformClient(&transport);
+    TransportStandIn useTransport(&transport);
     for (const char* command : {"a", "b", "c"}) client->send(SFSExtensionRequest(command, engine::ValueMap(), true));
     EXPECT_TRUE(transport.sent().empty());
     // Three queued requests leave at the timer's next tick.
     EXPECT_TRUE(waitFor([&] { return transport.sent().size() == 3u; }));
     EXPECT_EQ(transport.sentCommands(), (std::vector<std::string>{"a", "b", "c"}));
     manager->shutdown();
-    client->setPlatformClient(previous);
 }
 
 // Drains the UI queue as the GL thread does until "ui_config_loading_finished"

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <climits>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -14,9 +15,12 @@
 #include "Constants/DeviceConstants.h"
 #include "LogCapture.h"
 #include "Plugin/DeviceUtil.h"
+#include "platform/PlatformSlot.h"
 #include "platform/UserStore.h"
 
 namespace {
+
+using UsePlatform = engine::PlatformSlot<DevicePlatformUtil>::StandIn;
 
 class FakeDevicePlatform : public DevicePlatformUtil {
 public:
@@ -76,7 +80,8 @@ protected:
     engine::UserStore& store() { return engine::UserStore::getInstance(); }
 
     FakeDevicePlatform platform_;
-    DeviceUtil device_{&platform_};
+    UsePlatform usePlatform_{&platform_};
+    DeviceUtil device_;
 };
 
 }  // namespace
@@ -193,7 +198,7 @@ TEST_F(DeviceUtilTest, AnotherPlatformIsAskedTheDeviceFactsAgainButTheUidStays) 
     other.level = 3;
     other.model = "Tablet 2";
     other.info = {{"app_build", engine::Value("2.0.1")}};
-    device_.setPlatform(&other);
+    std::optional<UsePlatform> useOther(&other);
     EXPECT_EQ(device_.getPerformanceLevel(), 3);
     EXPECT_EQ(device_.getDeviceModel(), "Tablet 2");
     EXPECT_EQ(device_.getAppBuild(), 201);
@@ -202,7 +207,8 @@ TEST_F(DeviceUtilTest, AnotherPlatformIsAskedTheDeviceFactsAgainButTheUidStays) 
     EXPECT_EQ(info.at("app_build").asString(), "2.0.1");
     EXPECT_EQ(device_.getDeviceUID(), "uid-1") << "the UID is the installation's, not the platform's";
     EXPECT_EQ(other.uidQueries, 0);
-    device_.setPlatform(nullptr);
+    useOther.reset();
+    UsePlatform none(nullptr);
     EXPECT_EQ(device_.getPerformanceLevel(), 0);
 }
 
@@ -226,7 +232,8 @@ TEST_F(DeviceUtilTest, VersionAndBuildNumberComeFromAppBuild) {
     for (const Case& c : cases) {
         FakeDevicePlatform platform;
         platform.info = c.info;
-        DeviceUtil device(&platform);
+        UsePlatform use(&platform);
+        DeviceUtil device;
         EXPECT_EQ(device.getVersion(), c.version) << c.version;
         EXPECT_EQ(device.getAppBuild(), c.build) << c.version;
     }
@@ -273,7 +280,8 @@ TEST_F(DeviceUtilTest, PlatformFailuresAreLoggedAndLeaveTheCacheUnchanged) {
         FakeDevicePlatform platform;
         platform.failure = c.failure;
         platform.info = {{"app_build", engine::Value("1")}};
-        DeviceUtil device(&platform);
+        UsePlatform use(&platform);
+        DeviceUtil device;
         LogCapture log;
         EXPECT_TRUE(c.answersDefault(device)) << c.line;
         ASSERT_FALSE(log.lines().empty());
@@ -285,6 +293,7 @@ TEST_F(DeviceUtilTest, PlatformFailuresAreLoggedAndLeaveTheCacheUnchanged) {
 }
 
 TEST_F(DeviceUtilTest, WithoutPlatformEveryAnswerIsEmpty) {
+    UsePlatform none(nullptr);
     DeviceUtil device;
     engine::ValueMap info;
     device.getDeviceInfo(&info);

@@ -21,6 +21,7 @@
 #include "Plugin/RapidJSONUtil.h"
 #include "Plugin/ThreadNotificationCenter.h"
 #include "platform/UserStore.h"
+#include "PlatformStandIn.h"
 
 using namespace std::chrono_literals;
 
@@ -68,7 +69,7 @@ protected:
     void SetUp() override {
         sdk_ = std::make_unique<FacebookSDK>();
         sdk_->init();
-        sdk_->setPlatform(platform_);
+        useHost_.put(platform_.get());
         queue_ = MTNotificationQueue::getInstance();
         ASSERT_NE(queue_, nullptr);
     }
@@ -94,6 +95,7 @@ protected:
     }
 
     std::shared_ptr<FakeFacebookPlatform> platform_ = std::make_shared<FakeFacebookPlatform>();
+    PlatformStandIn<FacebookPlatformSDK> useHost_;
     std::unique_ptr<FacebookSDK> sdk_;
     MTNotificationQueue* queue_ = nullptr;
 };
@@ -205,7 +207,7 @@ TEST_F(FacebookSDKTest, ALoginWithoutAnyAnswerEndsInATimeOutError) {
 }
 
 TEST_F(FacebookSDKTest, ALoginWithoutPlatformAlsoEndsInTheTimeOut) {
-    sdk_->setPlatform(nullptr);
+    PlatformStandIn<FacebookPlatformSDK> none(nullptr);
     sdk_->setLoginTimeout(20ms);
     Outcomes outcomes;
     sdk_->login(outcomes.callback());
@@ -261,7 +263,7 @@ TEST_F(FacebookSDKTest, PlatformOperationsPassTheirArgumentsInOrder) {
 TEST_F(FacebookSDKTest, WithoutPlatformNothingIsAskedAndTheLikeLinkIsStillCleared) {
     GameUser::getInstance()->setId("9");
     FacebookLikeUrl::setFacebookLikeUrl(engine::ValueMap{{"url", engine::Value("u")}});
-    sdk_->setPlatform(nullptr);
+    PlatformStandIn<FacebookPlatformSDK> none(nullptr);
     Outcomes outcomes;
     sdk_->login(outcomes.callback());
     sdk_->logout();
@@ -309,7 +311,8 @@ TEST_F(FacebookSDKTest, TheProcessInstanceIsMadeOnceWithTheAndroidPlatform) {
     const auto& instance = FacebookSDK::getInstance();
     ASSERT_NE(instance, nullptr);
     EXPECT_EQ(&FacebookSDK::getInstance(), &instance);
-    EXPECT_NE(std::dynamic_pointer_cast<FacebookAndroidSDK>(instance->getPlatform()), nullptr);
+    useHost_.end();  // the fixture's host
+    EXPECT_NE(dynamic_cast<FacebookAndroidSDK*>(engine::PlatformSlot<FacebookPlatformSDK>::get()), nullptr);
 }
 
 TEST(FacebookLikeUrlTest, FieldsFollowThePlayersSetting) {

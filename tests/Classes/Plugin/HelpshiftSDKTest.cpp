@@ -8,6 +8,7 @@
 #include "Data/User/UserDataManager.h"
 #include "Plugin/HelpshiftAndroidSDK.h"
 #include "Plugin/HelpshiftSDK.h"
+#include "PlatformStandIn.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ public:
 class HelpshiftSDKTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        sdk_.setPlatform(platform_);
+        useDesk_.put(platform_.get());
         GameUser::getInstance()->setWorldServerId(12);
     }
     static void setPurchaseSum(double sum) {
@@ -39,6 +40,7 @@ protected:
     }
 
     std::shared_ptr<FakeHelpshiftPlatform> platform_ = std::make_shared<FakeHelpshiftPlatform>();
+    PlatformStandIn<HelpshiftPlatformSDK> useDesk_;
     HelpshiftSDK sdk_;
 };
 
@@ -78,7 +80,7 @@ TEST_F(HelpshiftSDKTest, RequestsCarryTheCallersTagsThenTheirOwn) {
 }
 
 TEST_F(HelpshiftSDKTest, WithoutPlatformNothingOpens) {
-    sdk_.setPlatform(nullptr);
+    PlatformStandIn<HelpshiftPlatformSDK> none(nullptr);
     sdk_.showConversation({"login"});
     sdk_.showFAQs();
     EXPECT_TRUE(platform_->requests.empty());
@@ -95,5 +97,5 @@ TEST(HelpshiftSDKInstanceTest, TheProcessInstanceIsMadeOnceWithTheAndroidPlatfor
     const auto& instance = HelpshiftSDK::getInstance();
     ASSERT_NE(instance, nullptr);
     EXPECT_EQ(&HelpshiftSDK::getInstance(), &instance);
-    EXPECT_NE(std::dynamic_pointer_cast<HelpshiftAndroidSDK>(instance->getPlatform()), nullptr);
+    EXPECT_NE(dynamic_cast<HelpshiftAndroidSDK*>(engine::PlatformSlot<HelpshiftPlatformSDK>::get()), nullptr);
 }

@@ -6,8 +6,11 @@
 
 #include "Plugin/NotificationAndroidSDK.h"
 #include "Plugin/NotificationSDK.h"
+#include "platform/PlatformSlot.h"
 
 namespace {
+
+using UseService = engine::PlatformSlot<NotificationPlatformSDK>::StandIn;
 
 // Holds a link until it is read, as the host does.
 class FakeNotificationPlatform : public NotificationPlatformSDK {
@@ -46,8 +49,8 @@ TEST(NotificationSDKTest, TheActionOfALink) {
 
 TEST(NotificationSDKTest, ALinkIsReadOnce) {
     auto platform = std::make_shared<FakeNotificationPlatform>();
+    UseService use(platform.get());
     NotificationSDK sdk;
-    sdk.setPlatform(platform);
     platform->link = "qwn://open?action=mail&id=3";
     EXPECT_EQ(sdk.getLatestAction(), "mail");
     EXPECT_EQ(sdk.getLatestAction(), "city");
@@ -55,14 +58,15 @@ TEST(NotificationSDKTest, ALinkIsReadOnce) {
 
 TEST(NotificationSDKTest, TheTokenComesFromThePlatform) {
     auto platform = std::make_shared<FakeNotificationPlatform>();
+    UseService use(platform.get());
     NotificationSDK sdk;
-    sdk.setPlatform(platform);
     EXPECT_EQ(sdk.getToken(), "");
     platform->token = "tok-123";
     EXPECT_EQ(sdk.getToken(), "tok-123");
 }
 
 TEST(NotificationSDKTest, WithoutPlatformTheDefaults) {
+    UseService none(nullptr);
     NotificationSDK sdk;
     EXPECT_EQ(sdk.getLatestAction(), "city");
     EXPECT_EQ(sdk.getToken(), "");
@@ -72,5 +76,5 @@ TEST(NotificationSDKTest, TheProcessInstanceIsMadeOnceWithTheAndroidPlatform) {
     const auto& instance = NotificationSDK::getInstance();
     ASSERT_NE(instance, nullptr);
     EXPECT_EQ(&NotificationSDK::getInstance(), &instance);
-    EXPECT_NE(std::dynamic_pointer_cast<NotificationAndroidSDK>(instance->getPlatform()), nullptr);
+    EXPECT_NE(dynamic_cast<NotificationAndroidSDK*>(engine::PlatformSlot<NotificationPlatformSDK>::get()), nullptr);
 }

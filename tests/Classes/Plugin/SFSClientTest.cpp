@@ -21,6 +21,7 @@
 #include "RecordingPlatformClient.h"
 #include "core/Clock.h"
 #include "core/NotificationCenter.h"
+#include "TransportStandIn.h"
 
 // Each test builds a client of its own (the process instance is left alone, so
 // its observers never double the events of these tests).
@@ -80,7 +81,7 @@ protected:
         ThreadNotificationCenter::getInstance()->removeAllObservers(SFSClient::getInstance());
         client = std::make_unique<SFSClient>();
         client->init();
-        client->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         forget();
     }
 
@@ -108,13 +109,31 @@ protected:
     RecordingPlatformClient transport;
     NotificationRecorder recorder;
     std::unique_ptr<SFSClient> client;
+    TransportStandIn transportStandIn_;
 };
 
-TEST(SFSClientInitTest, InitTakesTheAndroidTransport) {
+// Without a stand-in the client drives the Android transport, whose calls go
+// to the host's Java class (none runs here).
+TEST(SFSClientInitTest, InitGivesTheAndroidTransportWhichTheClientDrives) {
+    using Slot = engine::PlatformSlot<SFSPlatformClient>;
     SFSClient own;
-    EXPECT_EQ(own.getPlatformClient(), nullptr);
     own.init();
-    EXPECT_EQ(own.getPlatformClient(), SFSAndroidClient::getInstance());
+    EXPECT_EQ(Slot::get(), SFSAndroidClient::getInstance());
+    {
+        LogCapture log;
+        own.disconnect();
+        EXPECT_TRUE(log.contains("jni: no method java_disconnect")) << log.errorLines();
+    }
+    // A later init leaves a stand-in in place; the Android transport is back
+    // once it ends.
+    {
+        RecordingPlatformClient standIn;
+        TransportStandIn use(&standIn);
+        own.init();
+        own.disconnect();
+        EXPECT_EQ(standIn.callNames(), std::vector<std::string>{"disconnect"});
+    }
+    EXPECT_EQ(Slot::get(), SFSAndroidClient::getInstance());
     ThreadNotificationCenter::getInstance()->removeAllObservers(&own);
 }
 
@@ -306,7 +325,7 @@ TEST_F(SFSClientTest, AFlushThatTheTransportBreaksKeepsTheRequestsNotSent) {
     throwing.connected = true;
     throwing.user = true;
     throwing.throwOn = "b";
-    client->setPlatformClient(&throwing);
+    TransportStandIn useThrowing(&throwing);
     for (const char* command : {"a", "b", "c"}) client->send(SFSExtensionRequest(command, ValueMap(), true));
     {
         LogCapture log;

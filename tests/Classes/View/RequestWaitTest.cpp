@@ -22,6 +22,7 @@
 #include "core/Clock.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ protected:
             engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), RequestWait::kFrame);
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         button = engine::Button::create();
         button->ignoreContentAdaptWithSize(false);
         button->setContentSize(engine::Size(200, 80));
@@ -48,7 +49,7 @@ protected:
         scene_->addChild(button);
     }
     void TearDown() override {
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         engine::SpriteFrameCache::getInstance().removeSpriteFrameByName(RequestWait::kFrame);
     }
 
@@ -58,6 +59,7 @@ protected:
 
     RecordingPlatformClient transport;
     engine::Button* button = nullptr;
+    TransportStandIn transportStandIn_;
 };
 
 // Each way a wait ends: the spinner goes, onEnd runs once with the reason,

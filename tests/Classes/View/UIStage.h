@@ -17,6 +17,7 @@
 #include "View/UIManager.h"
 #include "core/Clock.h"
 #include "core/NotificationCenter.h"
+#include "TransportStandIn.h"
 
 class RecordingPopup : public PopupLayer {
 public:
@@ -60,7 +61,7 @@ protected:
         engine::Clock::useManualClock(1000000);
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         scene = RecordingScene::make();
         scene->setPopupLayer(&popup);
         ASSERT_EQ(ui()->getMainScene(), scene);
@@ -71,7 +72,7 @@ protected:
     void TearDown() override {
         scene->release();
         EXPECT_EQ(ui()->getMainScene(), nullptr);
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         MTNotificationQueue::getInstance()->removeNotifications({"ui_info_event"});
         engine::Clock::useSystemClock();
     }
@@ -89,4 +90,5 @@ protected:
     RecordingPlatformClient transport;
     RecordingPopup popup;
     RecordingScene* scene = nullptr;
+    TransportStandIn transportStandIn_;
 };

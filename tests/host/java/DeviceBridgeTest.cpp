@@ -20,11 +20,12 @@ protected:
     void SetUp() override {
         DeviceControl::reset();
         engine::UserStore::getInstance().deleteValueForKey(QWN_DEVICE_UID);
+        device_.init();
     }
     void TearDown() override { DeviceControl::reset(); }
 
     // A facade over the Android layer with empty caches.
-    DeviceUtil device_{DeviceAndroidUtil::getInstance()};
+    DeviceUtil device_;
 };
 
 std::size_t countLines(const std::string& record, const std::string& line) {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "Config/Item/ItemDesc.h"
 #include "Data/GameUser.h"
 #include "Data/LocalDataManager.h"
+#include "Data/User/UserDataManager.h"
 #include "DeviceControl.h"
 #include "HostControl.h"
 #include "Logic/Account/AccountManager.h"
@@ -39,14 +39,6 @@ using engine::ValueMap;
 constexpr auto kWait = std::chrono::seconds(10);
 constexpr int kItem = 102;
 
-// The player's favourites as the test sets them; requests go to the real client.
-class Favourites : public ItemRowServices {
-public:
-    bool isGiftFavorite(int itemId) override { return favourite.count(itemId) > 0; }
-    int ownedCount(int) override { return 0; }
-    std::map<int, bool> favourite;
-};
-
 class ItemRowRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -56,7 +48,6 @@ protected:
         searchPaths_ = engine::FileUtils::getInstance().getSearchPaths();
         engine::FileUtils::getInstance().addSearchPath(road::fixturePath("item_rows"), true);
         client_ = SFSClient::getInstance();
-        client_->setPlatformClient(SFSAndroidClient::getInstance());
         LocalDataManager* local = LocalDataManager::getInstance();
         local->clearSFSLastLoginInfo();
         local->clearUserAllBindInfo();
@@ -65,7 +56,6 @@ protected:
         AccountManager::getInstance()->start();
         ItemConfig::addItemConfig({{"id", Value(kItem)}, {"type", Value(2)}, {"price", Value(10.0)}});
         ItemDesc::addItemDesc({{"id", Value(kItem)}, {"name", Value("n")}, {"icon", Value("i.png")}});
-        ItemRowServices::use(&favourites_);
         engine::Director& director = engine::Director::getInstance();
         view_ = engine::GlView::create("QWN", 640, 960);
         view_->setDesignResolutionSize(640, 0, engine::ResolutionPolicy::FixedWidth);
@@ -74,11 +64,10 @@ protected:
         director.runWithScene(scene_);
     }
     void TearDown() override {
-        ItemRowServices::use(nullptr);
+        UserDataManager::getInstance()->resetAllData();
         ItemConfig::clearItemConfigs();
         ItemDesc::clearItemDescs();
         client_->disconnect();
-        client_->setPlatformClient(nullptr);
         server_.stop();
         EXPECT_TRUE(HostControl::waitForNoConnectionThreads(kWait));
         HostControl::reset();
@@ -121,7 +110,6 @@ protected:
         return found;
     }
 
-    Favourites favourites_;
     std::vector<std::string> searchPaths_;
     std::vector<engine::Touch*> touches_;
     engine::GlView* view_ = nullptr;
@@ -144,7 +132,8 @@ TEST_F(ItemRowRoadTest, IconTapsAddAndRemoveTheGiftFavouriteAtTheServer) {
     ASSERT_TRUE(road::pumpUntil([&] { return received("agf").size() == 1; }, kWait, 0.02f)) << HostControl::posted();
     EXPECT_EQ(received("agf").at(0).at("item_id").asInt(), kItem);
 
-    favourites_.favourite[kItem] = true;
+    // The player's favourites as the server's list gives them.
+    UserDataManager::getInstance()->addMyGiftFavorites({{"favorites", Value(engine::ValueVector{Value(kItem)})}});
     ASSERT_TRUE(row->onClick(touchAt(60, 75)));
     ASSERT_TRUE(road::pumpUntil([&] { return received("rgf").size() == 1; }, kWait, 0.02f)) << HostControl::posted();
     EXPECT_EQ(received("rgf").at(0).at("item_id").asInt(), kItem);

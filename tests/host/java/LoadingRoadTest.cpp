@@ -126,7 +126,6 @@ protected:
         engine::FileUtils::getInstance().setWritablePath((root_ / "writable").string());
 
         client_ = SFSClient::getInstance();
-        client_->setPlatformClient(SFSAndroidClient::getInstance());
         LocalDataManager* local = LocalDataManager::getInstance();
         local->clearUserBalanceInfo();
         local->clearSFSLastLoginInfo();
@@ -142,7 +141,6 @@ protected:
         if (controller_ != nullptr) controller_->release();
         controller_ = nullptr;
         client_->disconnect();
-        client_->setPlatformClient(nullptr);
         game_.stop();
         http_.stop();
         EXPECT_TRUE(HostControl::waitForNoConnectionThreads(std::chrono::seconds(10)));

@@ -97,7 +97,6 @@ protected:
         fs::create_directories(root_ / "writable");
         fs::create_directories(root_ / "settings" / "config");
         engine::FileUtils::getInstance().setWritablePath((root_ / "writable").string());
-        SFSClient::getInstance()->setPlatformClient(SFSAndroidClient::getInstance());
         LocalDataManager* local = LocalDataManager::getInstance();
         local->clearUserBalanceInfo();
         local->clearSFSLastLoginInfo();
@@ -120,7 +119,6 @@ protected:
 
     void TearDown() override {
         SFSClient::getInstance()->disconnect();
-        SFSClient::getInstance()->setPlatformClient(nullptr);
         game_.stop();
         http_.stop();
         EXPECT_TRUE(HostControl::waitForNoConnectionThreads(std::chrono::seconds(10)));

@@ -45,7 +45,8 @@ TEST_F(MissingDeviceMethodsTest, InputWrappersLogTheirLineAndDoNothing) {
 }
 
 TEST_F(MissingDeviceMethodsTest, FacadesGiveTheirDefaults) {
-    DeviceUtil device(DeviceAndroidUtil::getInstance());
+    DeviceUtil device;
+    device.init();
     expectEach({
         {[&] { return device.getPerformanceLevel() == 1; }, "jni: no method: getDeviceInfo"},
         {[&] { return device.getDeviceModel().empty(); }, "jni: no method: getDeviceModel"},

@@ -98,7 +98,6 @@ protected:
 
     void TearDown() override {
         client_->disconnect();
-        client_->setPlatformClient(nullptr);
         stopServers();
         EXPECT_TRUE(HostControl::waitForNoConnectionThreads(kRoadWait));
         HostControl::reset();
@@ -157,8 +156,8 @@ protected:
 
 private:
     void attachTransport() {
+        // The platform's own transport: the process client gives it at init.
         client_ = SFSClient::getInstance();
-        client_->setPlatformClient(SFSAndroidClient::getInstance());
     }
 };
 

@@ -16,6 +16,7 @@
 #include "base/Value.h"
 #include "core/Clock.h"
 #include "KingdomList.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -32,14 +33,14 @@ protected:
         engine::Clock::useManualClock(kNowSeconds * 1000);
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         store().resetAllData();
         kingdom_list::list({{1, 1}, {3, 0}});
         VUVIVO::getInstance()->clearRecentEvents();
     }
     void TearDown() override {
         store().resetAllData();
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         VUVIVO::getInstance()->clearRecentEvents();
         engine::Clock::useSystemClock();
     }
@@ -83,6 +84,7 @@ protected:
     }
 
     RecordingPlatformClient transport;
+    TransportStandIn transportStandIn_;
 };
 
 struct RefusedAddition {

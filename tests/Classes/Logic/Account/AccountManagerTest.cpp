@@ -22,6 +22,7 @@
 #include "core/Director.h"
 #include "core/Engine.h"
 #include "core/NotificationCenter.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -58,13 +59,14 @@ protected:
         manager();
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
     }
-    void TearDown() override { SFSClient::getInstance()->setPlatformClient(nullptr); }
+    void TearDown() override { transportStandIn_.end(); }
 
     std::vector<std::string> sentCommands() const { return transport.sentCommands(); }
 
     LoginRecordingClient transport;
+    TransportStandIn transportStandIn_;
 };
 
 TEST_F(AccountManagerTest, RequestsCarryTheirCodesAndParameters) {
@@ -253,7 +255,7 @@ TEST_F(AccountManagerTest, LoginTypesAreStoredAndSent) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         engine::Engine::reset();
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         if (c.stored != 0) local()->setUserLastLoginType(c.stored);
         transport.logins.clear();
 

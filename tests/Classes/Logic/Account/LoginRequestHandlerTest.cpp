@@ -24,6 +24,7 @@
 #include "core/NotificationCenter.h"
 #include "platform/FileUtils.h"
 #include "platform/UserStore.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ protected:
         engine::Clock::useManualClock(kNowMs);
         useSettings("prod");
         DeviceUtil::getInstance()->setDeviceUID(kUid, false);
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         local()->clearUserBalanceInfo();
         local()->clearSFSLastLoginInfo();
         local()->setUserTempPincode(-1);
@@ -100,7 +101,7 @@ protected:
     void TearDown() override {
         flow.reset();
         LoginRequestHandler::setRetryTimesResetter(nullptr);
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         engine::Clock::useSystemClock();
     }
 
@@ -129,6 +130,7 @@ protected:
     LoginTransport transport;
     std::shared_ptr<LoginRequestHandler> flow;
     int retryResets = 0;
+    TransportStandIn transportStandIn_;
 };
 
 TEST_F(LoginRequestHandlerTest, EndpointIsChosenByTheFirstRuleThatApplies) {

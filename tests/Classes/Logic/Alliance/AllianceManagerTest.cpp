@@ -24,6 +24,7 @@
 #include "Plugin/SFSClient.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -50,14 +51,14 @@ protected:
         AllianceDataManager::getInstance()->resetAllData();
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         engine::NotificationCenter::getInstance().addObserver(
             this, [this](const engine::Notice& object) { refusals.push_back(*object.map()); },
             AllianceManager::kErrorMessage);
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         AllianceDataManager::getInstance()->resetAllData();
         GameUser::getInstance()->resetAllData();
     }
@@ -85,6 +86,7 @@ protected:
 
     RecordingPlatformClient transport;
     std::vector<ValueMap> refusals;
+    TransportStandIn transportStandIn_;
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "Plugin/SFSClient.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
         AllianceDataManager::getInstance()->setAllianceId("a1");
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         for (const char* name : {AllianceManager::kWarListOk, AllianceManager::kWarDataAdded,
                                  AllianceManager::kWarDataDeleted, AllianceManager::kWarDataUpdated,
                                  AllianceManager::kSubscribeWarListOk}) {
@@ -46,7 +47,7 @@ protected:
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         AllianceDataManager::getInstance()->resetAllData();
     }
     std::vector<SFSExtensionRequest> sentOf(const std::string& command) const {
@@ -68,6 +69,7 @@ protected:
     RecordingPlatformClient transport;
     std::vector<std::string> posted;
     std::vector<ValueMap> objects;
+    TransportStandIn transportStandIn_;
 };
 
 TEST_F(AllianceWarRequestsTest, TheWarListAndTheSubscriptionsCarryTheirKeys) {

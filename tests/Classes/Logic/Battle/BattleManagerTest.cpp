@@ -21,6 +21,7 @@
 #include "Plugin/SFSClient.h"
 #include "TroopFixture.h"
 #include "core/Director.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -36,10 +37,10 @@ protected:
         TroopFixture::SetUp();
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
     }
     void TearDown() override {
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         TroopFixture::TearDown();
     }
 
@@ -73,6 +74,7 @@ protected:
     }
 
     RecordingPlatformClient transport;
+    TransportStandIn transportStandIn_;
 };
 
 }  // namespace

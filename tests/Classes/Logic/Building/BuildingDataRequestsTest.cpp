@@ -9,6 +9,7 @@
 #include "../../Plugin/RecordingPlatformClient.h"
 #include "Plugin/SFSClient.h"
 #include "base/Value.h"
+#include "TransportStandIn.h"
 
 namespace {
 using engine::Value;
@@ -22,12 +23,13 @@ protected:
     void SetUp() override {
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
     }
-    void TearDown() override { SFSClient::getInstance()->setPlatformClient(nullptr); }
+    void TearDown() override { transportStandIn_.end(); }
 
     RecordingPlatformClient transport;
     Requests requests;
+    TransportStandIn transportStandIn_;
 };
 
 TEST_F(BuildingDataRequestsTest, EachRequestCarriesItsCodeAndExactParameters) {

@@ -18,6 +18,7 @@
 #include "Logic/ResponseHandler.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/SFSClient.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -30,10 +31,10 @@ protected:
         CityFixture::SetUp();
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
     }
     void TearDown() override {
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         CityFixture::TearDown();
     }
     static BuildingManager* manager() { return BuildingManager::getInstance(); }
@@ -57,6 +58,7 @@ protected:
     }
 
     RecordingPlatformClient transport;
+    TransportStandIn transportStandIn_;
 };
 
 }  // namespace

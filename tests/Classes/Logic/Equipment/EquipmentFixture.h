@@ -29,6 +29,7 @@
 #include "Plugin/SFSClient.h"
 #include "core/Clock.h"
 #include "core/NotificationCenter.h"
+#include "TransportStandIn.h"
 
 class EquipmentFixture : public ::testing::Test {
 protected:
@@ -50,7 +51,7 @@ protected:
         setWallet(1000, 100);
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         MTNotificationQueue::getInstance()->removeNotifications({"ui_info_event", "ui_sound_event"});
         posts.clear();
         recordPosts(this, kNotices, posts);
@@ -58,7 +59,7 @@ protected:
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         MTNotificationQueue::getInstance()->removeNotifications({"ui_info_event", "ui_sound_event"});
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         clearTables();
         GameUser::getInstance()->resetAllData();
         engine::Clock::useSystemClock();
@@ -106,4 +107,5 @@ protected:
     RecordedPosts posts;
     // The data table of the forge time, for the tests that need it.
     TableDatabaseFile forgeTime_;
+    TransportStandIn transportStandIn_;
 };

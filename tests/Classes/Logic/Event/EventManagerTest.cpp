@@ -13,6 +13,7 @@
 #include "Plugin/SFSClient.h"
 #include "PostRecorder.h"
 #include "core/NotificationCenter.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ protected:
         store()->resetAllData();
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         recordPosts(this,
                     Names{"ui_get_event_info_ok", "ui_get_event_history_ok",
                           "ui_get_alliance_activity_event_detail_ok", "ui_kingdom_event_alliance_detail_updated",
@@ -43,7 +44,7 @@ protected:
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         store()->resetAllData();
     }
     static std::shared_ptr<ResponseHandler> handlerOf(const std::string& code) {
@@ -72,6 +73,7 @@ protected:
 
     RecordingPlatformClient transport;
     RecordedPosts posts;
+    TransportStandIn transportStandIn_;
 };
 
 }  // namespace

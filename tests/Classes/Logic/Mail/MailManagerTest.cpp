@@ -15,6 +15,7 @@
 #include "Data/Mail/MailDataManager.h"
 #include "MailWire.h"
 #include "Plugin/SFSClient.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -27,11 +28,11 @@ protected:
     void SetUp() override {
         transport_.connected = true;
         transport_.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport_);
+        transportStandIn_.put(&transport_);
         MailDataManager::getInstance()->resetAllData();
     }
     void TearDown() override {
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         MailDataManager::getInstance()->resetAllData();
         GameUser::getInstance()->resetAllData();
     }
@@ -45,6 +46,7 @@ protected:
     void clearSent() { transport_.clear(); }
 
     RecordingPlatformClient transport_;
+    TransportStandIn transportStandIn_;
 };
 
 using Sent = std::vector<std::string>;

@@ -12,6 +12,7 @@
 #include "Logic/Mail/MailManager.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/SFSClient.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -80,13 +81,13 @@ TEST_F(SearchUserByNickNameTest, TheInvitationSearchSendsSubnAndItsAnswerIsHandl
     RecordingPlatformClient transport;
     transport.connected = true;
     transport.user = true;
-    SFSClient::getInstance()->setPlatformClient(&transport);
+    TransportStandIn useTransport(&transport);
     MailManager::getInstance()->doSearchUserForInvitation("Kim Li");
     ASSERT_EQ(transport.sent().size(), 1u);
     EXPECT_EQ(transport.sent()[0].getCommand(), "subn");
     EXPECT_EQ(transport.sent()[0].getParams().at("nickname").asString(), "Kim Li");
     EXPECT_EQ(transport.sent()[0].getParams().at("type").asInt(), 1);
-    SFSClient::getInstance()->setPlatformClient(nullptr);
+    useTransport.end();
 
     ExtensionHandler::getInstance()->handle(
         {{"cmd", "esubn"}, {"params", ValueMap{{"list", ValueVector{Value(ValueMap{{"user_id", "lord-5"}})}}}}});

@@ -12,6 +12,7 @@
 #include "Plugin/SFSClient.h"
 #include "PostRecorder.h"
 #include "core/NotificationCenter.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -30,12 +31,12 @@ protected:
         store()->resetAllData();
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         recordPosts(this, Names{"ui_first_rank_list_updated", "ui_rank_list_updated"}, posts);
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         store()->resetAllData();
     }
     static std::shared_ptr<ResponseHandler> handlerOf(const std::string& code) {
@@ -47,6 +48,7 @@ protected:
 
     RecordingPlatformClient transport;
     RecordedPosts posts;
+    TransportStandIn transportStandIn_;
 };
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
 #include "platform/UserStore.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ protected:
     void SetUp() override {
         AnswerJournalFixture::SetUp();
         online(true);
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         ASSERT_NE(UserManager::getInstance(), nullptr);
         GameUser::getInstance()->resetAllData();
         GameUser::getInstance()->setId(kMe);
@@ -54,7 +55,7 @@ protected:
     }
     void TearDown() override {
         AnswerJournalFixture::TearDown();
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         GameUser::getInstance()->resetAllData();
     }
 
@@ -99,6 +100,7 @@ protected:
     }
 
     RecordingPlatformClient transport;
+    TransportStandIn transportStandIn_;
 };
 
 TEST_F(PendingPurchaseTest, AReceiptGoesAgainAfterEachLoginUntilItsAnswerOrRefusal) {

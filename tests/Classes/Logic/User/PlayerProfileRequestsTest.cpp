@@ -43,6 +43,7 @@
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
 #include "platform/FileUtils.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ protected:
         AnswerJournalFixture::SetUp();
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         ASSERT_NE(UserManager::getInstance(), nullptr);
         ASSERT_NE(VipManager::getInstance(), nullptr);
         GameUser* user = GameUser::getInstance();
@@ -132,7 +133,7 @@ protected:
     }
     void TearDown() override {
         AnswerJournalFixture::TearDown();
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         GameUser::getInstance()->resetAllData();
     }
 
@@ -182,6 +183,7 @@ protected:
 
     RecordingPlatformClient transport;
     std::filesystem::path folder;
+    TransportStandIn transportStandIn_;
 };
 
 TEST_F(PlayerProfileRequestsTest, EveryRequestGoesOutWithItsCodeAndTypedParameters) {

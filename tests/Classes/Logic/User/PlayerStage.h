@@ -20,6 +20,7 @@
 #include "StageFixture.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
+#include "TransportStandIn.h"
 
 namespace player_stage {
 
@@ -34,14 +35,14 @@ protected:
         StageTest::SetUp();
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         ASSERT_NE(UserManager::getInstance(), nullptr);
         GameUser::getInstance()->setId("p1");
         recordPosts(this, watched(), posts);
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         GameUser::getInstance()->resetAllData();
     }
 
@@ -108,6 +109,7 @@ protected:
 
     RecordingPlatformClient transport;
     RecordedPosts posts;
+    TransportStandIn transportStandIn_;
 };
 
 }  // namespace player_stage

@@ -13,6 +13,7 @@
 #include "StageFixture.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ protected:
         StageTest::SetUp();
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         ASSERT_NE(UserManager::getInstance(), nullptr);
         for (const char* name :
              {UserManager::kBlacklistAdded, UserManager::kBlacklistDeleted, UserManager::kBlacklistUpdated}) {
@@ -41,7 +42,7 @@ protected:
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         GameUser::getInstance()->updateBlacklistDatas({{"blacklist", ValueVector{}}});
     }
 
@@ -56,6 +57,7 @@ protected:
 
     RecordingPlatformClient transport;
     std::vector<std::string> posts;
+    TransportStandIn transportStandIn_;
 };
 
 TEST_F(UserManagerTest, BlacklistRequestsGoOutWithTheirCodesAndParameters) {

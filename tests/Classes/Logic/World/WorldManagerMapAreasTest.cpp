@@ -21,6 +21,7 @@
 #include "base/Value.h"
 #include "core/Clock.h"
 #include "core/NotificationCenter.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ protected:
         engine::Clock::setMillis(1000000);
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         world = WorldManager::getInstance();
         ASSERT_NE(world, nullptr);
         world->start();
@@ -55,7 +56,7 @@ protected:
     }
     void TearDown() override {
         emptyTable();
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
     }
     void emptyTable() { world->onUserLogin(nullptr); }
 
@@ -74,6 +75,7 @@ protected:
 
     RecordingPlatformClient transport;
     WorldManager* world = nullptr;
+    TransportStandIn transportStandIn_;
 };
 
 struct BlockCase {

@@ -23,6 +23,7 @@
 #include "core/NotificationCenter.h"
 #include "ui/TextField.h"
 #include "ui/Widget.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
         StageTest::SetUp();
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         ASSERT_NE(WorldManager::getInstance(), nullptr);
         user().resetAllData();
         user().setId("u1");
@@ -67,7 +68,7 @@ protected:
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         WorldDataManager::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->setAllianceId("");
         user().resetAllData();
@@ -137,6 +138,7 @@ protected:
 
     RecordingPlatformClient transport;
     std::vector<std::string> notices;
+    TransportStandIn transportStandIn_;
 };
 
 struct TroopCase {

@@ -21,6 +21,7 @@
 #include "StageFixture.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ protected:
         StageTest::SetUp();
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         ASSERT_NE(WorldManager::getInstance(), nullptr);
         VUVIVO::getInstance()->clearRecentEvents();
         GameUser::getInstance()->resetAllData();
@@ -49,7 +50,7 @@ protected:
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         GameUser::getInstance()->resetAllData();
         VUVIVO::getInstance()->clearRecentEvents();
     }
@@ -63,6 +64,7 @@ protected:
 
     RecordingPlatformClient transport;
     std::vector<std::string> posts;
+    TransportStandIn transportStandIn_;
 };
 
 TEST_F(WorldManagerTest, MarchRequestsGoOutWithTheirCodesAndParameters) {

@@ -23,6 +23,7 @@
 #include "Plugin/DeviceUtil.h"
 #include "SdkFacadeFixture.h"
 #include "platform/UserStore.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -31,17 +32,18 @@ protected:
     void TearDown() override {
         GameUser::getInstance()->setGeneral(nullptr);
         NewTutorialConfig::clearNewTutorialConfigs();
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         SdkFacadeFixture::TearDown();
     }
 
     void logIn() {
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
     }
 
     RecordingPlatformClient transport;
+    TransportStandIn transportStandIn_;
 };
 
 std::string currentDeviceUID() {

@@ -35,6 +35,7 @@
 #include "platform/FileUtils.h"
 #include "ui/EditBox.h"
 #include "ui/Widget.h"
+#include "TransportStandIn.h"
 
 class AccountStage : public ::testing::Test {
 protected:
@@ -53,13 +54,13 @@ protected:
         AccountManager::getInstance();
         transport_.connected = true;
         transport_.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport_);
+        transportStandIn_.put(&transport_);
         GameUser::getInstance()->resetAllData();
         LocalDataManager::getInstance()->setUserTempPincode(-1);
         alerts_.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
     }
     void TearDown() override {
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         alerts_.detach();
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         engine::Log::setSink(previousSink_);
@@ -119,4 +120,5 @@ protected:
     std::mutex logMutex_;
     std::vector<std::string> logLines_;
     engine::LogSink previousSink_;
+    TransportStandIn transportStandIn_;
 };

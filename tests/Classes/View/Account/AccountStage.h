@@ -45,6 +45,7 @@
 #include "ui/Text.h"
 #include "Touches.h"
 #include "WidgetQueries.h"
+#include "TransportStandIn.h"
 
 namespace account_test {
 
@@ -76,7 +77,7 @@ protected:
         AccountManager::getInstance();
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         LocalDataManager::getInstance()->clearUserAllBindInfo();
         GameUser::getInstance()->resetAllData();
         // The request spinner's picture.
@@ -86,7 +87,7 @@ protected:
         step();
     }
     void TearDown() override {
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         alerts.detach();
         LocalDataManager::getInstance()->clearUserAllBindInfo();
         GameUser::getInstance()->resetAllData();
@@ -194,6 +195,7 @@ protected:
     PopupLayer* popup = nullptr;
     RecordingPlatformClient transport;
     AlertList alerts;
+    TransportStandIn transportStandIn_;
 };
 
 }  // namespace account_test

@@ -32,6 +32,7 @@
 #include "StageFixture.h"
 #include "Touches.h"
 #include "WidgetQueries.h"
+#include "PlatformStandIn.h"
 
 namespace login_test {
 
@@ -62,12 +63,12 @@ protected:
                 name);
         }
         support = std::make_shared<SupportPlatform>();
-        if (const auto& helpshift = HelpshiftSDK::getInstance()) helpshift->setPlatform(support);
+        supportStandIn_.put(support.get());
         step();
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
-        if (const auto& helpshift = HelpshiftSDK::getInstance()) helpshift->setPlatform(nullptr);
+        supportStandIn_.end();
         touches.release();
         LocalDataManager::getInstance()->clearUserAllBindInfo();
         GameUser::getInstance()->resetAllData();
@@ -97,6 +98,7 @@ protected:
     std::vector<std::string> posts;
     std::vector<engine::ValueMap> objects;
     std::shared_ptr<SupportPlatform> support;
+    PlatformStandIn<HelpshiftPlatformSDK> supportStandIn_;
     stagefixture::Touches touches{kHeight};
 };
 

@@ -48,6 +48,7 @@
 #include "core/GlView.h"
 #include "core/NotificationCenter.h"
 #include "platform/FileUtils.h"
+#include "TransportStandIn.h"
 
 namespace building_test {
 
@@ -94,12 +95,12 @@ protected:
         BuildingController::getInstance();
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         resetCity();
         step();
     }
     void TearDown() override {
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         AllianceDataManager::getInstance()->setAllianceId("");
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         touches.release();
@@ -240,6 +241,7 @@ protected:
     RecordingPlatformClient transport;
     stagefixture::Touches touches{kViewHeight};
     TableDatabaseFile tables_;
+    TransportStandIn transportStandIn_;
 };
 
 }  // namespace building_test

@@ -36,6 +36,7 @@
 #include "core/GlView.h"
 #include "core/NotificationCenter.h"
 #include "platform/FileUtils.h"
+#include "TransportStandIn.h"
 
 namespace chat_test {
 
@@ -79,7 +80,7 @@ protected:
         ChatDataManager::getInstance()->resetAllData();
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         ASSERT_NE(UserManager::getInstance(), nullptr);
         engine::SpriteFrameCache::getInstance().addSpriteFrame(
             engine::SpriteFrame::create(engine::Texture::createWithSize("spinner", 32, 32), engine::Rect(0, 0, 32, 32)),
@@ -92,7 +93,7 @@ protected:
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         ChatUIManager::setBatchMeasure({});
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         AllianceDataManager::getInstance()->setAllianceId("");
         GameUser::getInstance()->updateBlacklistDatas({{"blacklist", ValueVector{}}});
         GameUser::getInstance()->setId("");
@@ -146,6 +147,7 @@ protected:
     RecordingPlatformClient transport;
     engine::GlView* view = nullptr;
     MainScene* scene = nullptr;
+    TransportStandIn transportStandIn_;
 };
 
 }  // namespace chat_test

@@ -23,12 +23,15 @@
 #include "Data/Alliance/AllianceWarData.h"
 #include "View/Account/AccountChooseWindow.h"
 #include "Plugin/NotificationSDK.h"
+#include "platform/PlatformSlot.h"
 #include "Data/Recharge/RechargeDataManager.h"
 #include "View/CommonPopupLayer.h"
 #include "core/Touch.h"
 #include "Constants/DeviceConstants.h"
 #include "platform/FileUtils.h"
 #include "platform/UserStore.h"
+#include "TransportStandIn.h"
+#include "PlatformStandIn.h"
 
 namespace {
 
@@ -170,16 +173,14 @@ TEST_P(HostedTapsTableTest, EachKindAnswersItsTapsByItsRule) {
     // layouts and frame lists: those come from the game's assets.
     files.setSearchPaths({only, std::string(KC_TEST_FIXTURES) + "/../../../assets/"});
     // The main scene's HUD asks the host for deep links; no host runs here.
-    const std::shared_ptr<NotificationPlatformSDK> platform = NotificationSDK::getInstance()->getPlatform();
-    NotificationSDK::getInstance()->setPlatform(nullptr);
+    engine::PlatformSlot<NotificationPlatformSDK>::StandIn noPush(nullptr);
     // The rating's send reaches the support desk and the game server: both
     // recorded here, so no question goes to a host that is not there.
     auto support = std::make_shared<RecordingSupportPlatform>();
-    const auto previousSupport = HelpshiftSDK::getInstance()->getPlatform();
-    HelpshiftSDK::getInstance()->setPlatform(support);
+    PlatformStandIn<HelpshiftPlatformSDK> useSupport(support.get());
     RecordingPlatformClient server;
     server.connected = true;
-    SFSClient::getInstance()->setPlatformClient(&server);
+    TransportStandIn useServer(&server);
     // The rich pack's buy names this device, as a stored id from an earlier
     // run gives it.
     engine::UserStore::getInstance().setStringForKey(QWN_DEVICE_UID, "device-1");
@@ -187,17 +188,11 @@ TEST_P(HostedTapsTableTest, EachKindAnswersItsTapsByItsRule) {
     const std::shared_ptr<ZUBPlatformSDK> previousDevice = VUVIVO::getInstance()->getPlatform();
     VUVIVO::getInstance()->setPlatform(std::make_shared<FakePlatformSDK>());
     struct Restore {
-        std::shared_ptr<HelpshiftPlatformSDK> support;
         std::shared_ptr<ZUBPlatformSDK> device;
-        ~Restore() {
-            SFSClient::getInstance()->setPlatformClient(nullptr);
-            HelpshiftSDK::getInstance()->setPlatform(support);
-            VUVIVO::getInstance()->setPlatform(device);
-        }
-    } restore{previousSupport, previousDevice};
+        ~Restore() { VUVIVO::getInstance()->setPlatform(device); }
+    } restore{previousDevice};
     LogCapture log;
     runCases();
-    NotificationSDK::getInstance()->setPlatform(platform);
     EXPECT_EQ(log.errorCount(), 0u) << log.errorLines();
 }
 

@@ -26,6 +26,7 @@
 #include "Plugin/SFSExtensionRequest.h"
 #include "View/UIManager.h"
 #include "base/Value.h"
+#include "TransportStandIn.h"
 
 namespace item_test {
 
@@ -55,7 +56,7 @@ protected:
         GameUser::getInstance()->setId("me");
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         UIManager::getInstance()->setMainScene(scene);
         alertSetting = LocalDataManager::getInstance()->getDiamondCostAlert();
         LocalDataManager::getInstance()->setDiamondCostAlert(0);
@@ -66,7 +67,7 @@ protected:
         UIManager::getInstance()->setMainScene(nullptr);
         // The shipped texts stay with these tests only.
         LanguageConfig::getInstance()->clearStringMap();
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         ItemConfig::clearItemConfigs();
         ItemDesc::clearItemDescs();
         UserDataManager::getInstance()->addOnSaleItemIds({{"on_sale_ids", engine::ValueVector()}});
@@ -137,6 +138,7 @@ protected:
 
     RecordingPlatformClient transport;
     int alertSetting = 0;
+    TransportStandIn transportStandIn_;
 };
 
 }  // namespace item_test

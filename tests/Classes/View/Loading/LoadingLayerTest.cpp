@@ -42,6 +42,8 @@
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
 #include "ui/Text.h"
+#include "TransportStandIn.h"
+#include "PlatformStandIn.h"
 
 namespace {
 
@@ -51,17 +53,16 @@ class LoadingLayerTest : public LoadingStage {
 protected:
     void SetUp() override {
         LoadingStage::SetUp();
-        previousSupport_ = HelpshiftSDK::getInstance()->getPlatform();
-        HelpshiftSDK::getInstance()->setPlatform(support);
+        supportStandIn_.put(support.get());
         previousPlatform_ = VUVIVO::getInstance()->getPlatform();
         VUVIVO::getInstance()->setPlatform(platform);
         layer = runLoadingScene();
         ASSERT_NE(layer, nullptr);
     }
     void TearDown() override {
-        HelpshiftSDK::getInstance()->setPlatform(previousSupport_);
+        supportStandIn_.end();
         VUVIVO::getInstance()->setPlatform(previousPlatform_);
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         LoadingStage::TearDown();
     }
 
@@ -79,10 +80,11 @@ protected:
     static bool shown(engine::Node* node) { return node != nullptr && node->isVisible(); }
 
     std::shared_ptr<RecordingSupport> support = std::make_shared<RecordingSupport>();
-    std::shared_ptr<HelpshiftPlatformSDK> previousSupport_;
+    PlatformStandIn<HelpshiftPlatformSDK> supportStandIn_;
     std::shared_ptr<FakePlatformSDK> platform = std::make_shared<FakePlatformSDK>();
     std::shared_ptr<ZUBPlatformSDK> previousPlatform_;
     LoadingLayer* layer = nullptr;
+    TransportStandIn transportStandIn_;
 };
 
 TEST_F(LoadingLayerTest, ItStartsTheSessionThenTheLoadAndFillsTheVisibleArea) {
@@ -486,7 +488,7 @@ TEST_F(LoadingLayerTest, TheFacebookAccountSwitchBuildsANewLoadingSceneByDefault
     RecordingPlatformClient server;
     server.connected = true;
     server.user = true;
-    SFSClient::getInstance()->setPlatformClient(&server);
+    TransportStandIn useServer(&server);
     engine::Scene* before = director().getRunningScene();
     // The server found the Facebook account: the controller asks to switch.
     AccountController::getInstance();

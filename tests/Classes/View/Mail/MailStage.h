@@ -45,6 +45,7 @@
 #include "core/Touch.h"
 #include "platform/FileUtils.h"
 #include "ui/Text.h"
+#include "TransportStandIn.h"
 
 class MailStage : public ::testing::Test, public stagefixture::WidgetQueries {
 protected:
@@ -77,12 +78,12 @@ protected:
         ASSERT_NE(UserManager::getInstance(), nullptr);
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
     }
     void TearDown() override {
         alerts.detach();
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         MailDataManager::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->resetAllData();
@@ -159,4 +160,5 @@ protected:
     MainScene* scene = nullptr;
     RecordingPlatformClient transport;
     AlertTexts alerts{AlertWindows::Form::TitleMessageButton};
+    TransportStandIn transportStandIn_;
 };

@@ -22,6 +22,7 @@
 #include "ui/LoadingBar.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
+#include "PlatformStandIn.h"
 
 namespace {
 
@@ -213,8 +214,7 @@ TEST_F(PopupLayerOverlayTest, AReconnectWindowThatCannotBeBuiltLeavesTheStackEmp
 
 TEST_F(PopupLayerOverlayTest, TheReconnectWindowReloadsOpensSupportOrQuitsThroughTheHost) {
     auto support = std::make_shared<RecordingSupport>();
-    const std::shared_ptr<HelpshiftPlatformSDK> previous = HelpshiftSDK::getInstance()->getPlatform();
-    HelpshiftSDK::getInstance()->setPlatform(support);
+    PlatformStandIn<HelpshiftPlatformSDK> useSupport(support.get());
     int reloads = 0;
     engine::NotificationCenter::getInstance().addObserver(
         &reloads, [&reloads](const engine::Notice&) { ++reloads; }, NetworkReconnectWindow::kReloadGameNotification);
@@ -240,7 +240,7 @@ TEST_F(PopupLayerOverlayTest, TheReconnectWindowReloadsOpensSupportOrQuitsThroug
     EXPECT_EQ(popup->getWindows().size(), 1u);
 
     engine::NotificationCenter::getInstance().removeAllObservers(&reloads);
-    HelpshiftSDK::getInstance()->setPlatform(previous);
+    useSupport.end();
 }
 
 TEST_F(PopupLayerOverlayTest, TheBackKeyClosesTheTopScreenOrAsksToLeave) {

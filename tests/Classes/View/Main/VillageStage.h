@@ -35,6 +35,7 @@
 #include "core/GlView.h"
 #include "core/NotificationCenter.h"
 #include "platform/FileUtils.h"
+#include "TransportStandIn.h"
 
 namespace village_test {
 
@@ -95,7 +96,7 @@ protected:
         TutorialUIManager::getInstance()->reset();
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
         view = engine::GlView::create("city", kWidth, kHeight);
         view->setDesignResolutionSize(kWidth, kHeight, engine::ResolutionPolicy::FixedWidth);
@@ -108,7 +109,7 @@ protected:
         ASSERT_NE(city, nullptr);
     }
     void TearDown() override {
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         alerts.detach();
         if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
         TutorialUIManager::getInstance()->reset();
@@ -155,6 +156,7 @@ protected:
     engine::GlView* view = nullptr;
     MainScene* scene = nullptr;
     VillageLayer* city = nullptr;
+    TransportStandIn transportStandIn_;
 };
 
 }  // namespace village_test

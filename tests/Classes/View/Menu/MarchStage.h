@@ -23,6 +23,7 @@
 #include "ui/Button.h"
 #include "base/Value.h"
 #include "platform/FileUtils.h"
+#include "TransportStandIn.h"
 
 namespace march_test {
 
@@ -91,10 +92,10 @@ protected:
         WorldManager::getInstance();
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
     }
     void TearDown() override {
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         Stage::TearDown();
     }
 
@@ -110,6 +111,7 @@ protected:
     }
 
     RecordingPlatformClient transport;
+    TransportStandIn transportStandIn_;
 };
 
 }  // namespace march_test

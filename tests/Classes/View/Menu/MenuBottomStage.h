@@ -40,6 +40,7 @@
 #include "ui/Button.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
+#include "TransportStandIn.h"
 
 namespace bottom_test {
 
@@ -64,7 +65,7 @@ protected:
         GameUser::getInstance()->getVillage()->fromValueMap({{"x", engine::Value(120)}, {"y", engine::Value(340)}});
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         ASSERT_NE(UserManager::getInstance(), nullptr);
         // The request spinner's picture.
         engine::SpriteFrameCache::getInstance().addSpriteFrame(
@@ -80,7 +81,7 @@ protected:
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         AllianceDataManager::getInstance()->setAllianceId("");
         GameUser::getInstance()->setId("");
         GameUser::getInstance()->getTips().clear();
@@ -142,6 +143,7 @@ protected:
     RecordingPlatformClient transport;
     engine::GlView* view = nullptr;
     MainScene* scene = nullptr;
+    TransportStandIn transportStandIn_;
 };
 
 }  // namespace bottom_test

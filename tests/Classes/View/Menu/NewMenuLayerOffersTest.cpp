@@ -47,6 +47,7 @@
 #include "ui/LayoutReader.h"
 #include "ui/Text.h"
 #include "View/MainSceneRegistry.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -74,13 +75,13 @@ protected:
                                                              [] { return engine::ValueMap(); });
         client.connected = true;
         client.user = true;
-        SFSClient::getInstance()->setPlatformClient(&client);
+        transportStandIn_.put(&client);
         RechargeDataManager::getInstance()->init();
         LocalDataManager::getInstance()->setJoinAllianceReward(0);
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         DownloadController::getInstance()->setServerFileList(nullptr, nullptr);
         engine::HttpClient::getInstance()->setTransport(nullptr);
         HudStage::TearDown();
@@ -203,6 +204,7 @@ protected:
 
     std::shared_ptr<engine::ScriptedHttpTransport> transport;
     RecordingPlatformClient client;
+    TransportStandIn transportStandIn_;
 };
 
 // ---- The gift pack offer.

@@ -25,6 +25,7 @@
 #include "2d/SkeletonStore.h"
 #include "core/NotificationCenter.h"
 #include "ui/Layout.h"
+#include "PlatformStandIn.h"
 
 namespace {
 
@@ -223,8 +224,7 @@ TEST_F(NewMenuLayerTaskTest, TheHelpIconIsMadeOnceAtItsPlaceAndAnswersTapsOnlyWh
     EXPECT_EQ(help->getLocalZOrder(), NewMenuLayer::kQuestWidgetZOrder);
     // A tap on its animation opens the help desk's questions.
     auto support = std::make_shared<RecordingSupportPlatform>();
-    const auto previous = HelpshiftSDK::getInstance()->getPlatform();
-    HelpshiftSDK::getInstance()->setPlatform(support);
+    PlatformStandIn<HelpshiftPlatformSDK> useSupport(support.get());
     stagefixture::Touches touches(scene_test::kViewHeight);
     ASSERT_NE(help->getQuestArmature(), nullptr);
     EXPECT_TRUE(hud()->onMenuQuestClicked(touches.onNode(help->getQuestArmature())));
@@ -232,7 +232,7 @@ TEST_F(NewMenuLayerTaskTest, TheHelpIconIsMadeOnceAtItsPlaceAndAnswersTapsOnlyWh
     help->setVisible(false);
     EXPECT_FALSE(hud()->onMenuQuestClicked(touches.onNode(help->getQuestArmature())));
     EXPECT_EQ(support->faqs.size(), 1u);
-    HelpshiftSDK::getInstance()->setPlatform(previous);
+    useSupport.end();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the lay-out of each mode, the building edit mode and the queue panel.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "Plugin/NotificationSDK.h"
 #include "Controller/BuildingController.h"
 #include "core/NotificationCenter.h"
+#include "platform/PlatformSlot.h"
 
 namespace hud_test {
 namespace {
@@ -31,15 +33,21 @@ private:
 class NewMenuLayerTest : public HudStage {
 protected:
     void TearDown() override {
-        NotificationSDK::getInstance()->setPlatform(nullptr);
+        useLink_.reset();
         HudStage::TearDown();
     }
     static void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
+    // The host's push service holds a link to the action until it is read.
     void link(const std::string& action) {
-        NotificationSDK::getInstance()->setPlatform(std::make_shared<OneLink>("game://open?action=" + action));
+        useLink_.reset();
+        link_ = std::make_unique<OneLink>("game://open?action=" + action);
+        useLink_.emplace(link_.get());
     }
     // The HUD's own queue panel.
     QueuePanelWidget* queues() { return dynamic_cast<QueuePanelWidget*>(hud()->getQueuePanel()); }
+
+    std::unique_ptr<OneLink> link_;
+    std::optional<engine::PlatformSlot<NotificationPlatformSDK>::StandIn> useLink_;
 };
 
 TEST_F(NewMenuLayerTest, ItObservesItsNineteenNotificationsAndForgetsThemWhenItGoes) {

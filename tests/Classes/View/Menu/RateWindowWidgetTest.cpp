@@ -15,6 +15,8 @@
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/SFSClient.h"
 #include "View/Menu/Side/SideSources.h"
+#include "TransportStandIn.h"
+#include "PlatformStandIn.h"
 
 namespace {
 
@@ -22,17 +24,16 @@ class RateWindowWidgetTest : public HostedStage {
 protected:
     void SetUp() override {
         HostedStage::SetUp();
-        previousSupport_ = HelpshiftSDK::getInstance()->getPlatform();
-        HelpshiftSDK::getInstance()->setPlatform(support);
+        supportStandIn_.put(support.get());
         previousPlatform_ = VUVIVO::getInstance()->getPlatform();
         VUVIVO::getInstance()->setPlatform(platform);
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
     }
     void TearDown() override {
-        SFSClient::getInstance()->setPlatformClient(nullptr);
-        HelpshiftSDK::getInstance()->setPlatform(previousSupport_);
+        transportStandIn_.end();
+        supportStandIn_.end();
         VUVIVO::getInstance()->setPlatform(previousPlatform_);
         GameUser::getInstance()->setRatingURL("");
         HostedStage::TearDown();
@@ -66,7 +67,7 @@ protected:
     std::shared_ptr<RecordingSupportPlatform> support = std::make_shared<RecordingSupportPlatform>();
     std::shared_ptr<FakePlatformSDK> platform = std::make_shared<FakePlatformSDK>();
     RecordingPlatformClient transport;
-    std::shared_ptr<HelpshiftPlatformSDK> previousSupport_;
+    PlatformStandIn<HelpshiftPlatformSDK> supportStandIn_;
     std::shared_ptr<ZUBPlatformSDK> previousPlatform_;
 
     static int lit(RateWindowWidget* window) {
@@ -77,6 +78,7 @@ protected:
         }
         return count;
     }
+    TransportStandIn transportStandIn_;
 };
 
 TEST_F(RateWindowWidgetTest, StartsWithNoStarAndAHarmlessCallback) {

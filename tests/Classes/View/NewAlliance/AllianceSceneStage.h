@@ -24,6 +24,7 @@
 #include "core/Director.h"
 #include "core/GlView.h"
 #include "platform/FileUtils.h"
+#include "TransportStandIn.h"
 
 namespace alliance_stage {
 
@@ -51,13 +52,13 @@ protected:
         AllianceDataManager::getInstance()->resetAllData();
         transport_.connected = true;
         transport_.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport_);
+        transportStandIn_.put(&transport_);
         engine::Texture* texture = engine::Texture::createWithSize("spinner", 32, 32);
         engine::SpriteFrameCache::getInstance().addSpriteFrame(
             engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), "33567.png");
     }
     void TearDown() override {
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         AllianceDataManager::getInstance()->resetAllData();
         GameUser::getInstance()->resetAllData();
     }
@@ -73,6 +74,7 @@ protected:
     engine::Scene* scene_ = nullptr;
     RecordingPlatformClient transport_;
     stagefixture::Touches touches_{kViewHeight};
+    TransportStandIn transportStandIn_;
 };
 
 }  // namespace alliance_stage

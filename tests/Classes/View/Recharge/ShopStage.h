@@ -35,6 +35,7 @@
 #include "platform/FileUtils.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
+#include "TransportStandIn.h"
 
 namespace recharge_test {
 
@@ -54,14 +55,14 @@ protected:
         RechargeDataManager::getInstance()->init();
         transport_.connected = true;
         transport_.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport_);
+        transportStandIn_.put(&transport_);
         frame("33567.png");
         clearTables();
     }
     void TearDown() override {
         touches_.release();
         engine::NotificationCenter::getInstance().removeAllObservers(this);
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         RechargeDataManager::getInstance()->init();
         GameUser::getInstance()->resetAllData();
         clearTables();
@@ -137,6 +138,7 @@ protected:
     engine::Scene* scene_ = nullptr;
     RecordingPlatformClient transport_;
     stagefixture::Touches touches_{kViewHeight};
+    TransportStandIn transportStandIn_;
 };
 
 }  // namespace recharge_test

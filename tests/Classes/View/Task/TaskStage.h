@@ -36,6 +36,7 @@
 #include "core/Touch.h"
 #include "platform/FileUtils.h"
 #include "ui/Text.h"
+#include "TransportStandIn.h"
 
 class TaskStage : public ::testing::Test {
 protected:
@@ -66,10 +67,10 @@ protected:
         ASSERT_NE(UserManager::getInstance(), nullptr);
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
     }
     void TearDown() override {
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         QuestDataManager::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->resetAllData();
@@ -147,4 +148,5 @@ protected:
     MainScene* scene = nullptr;
     RecordingPlatformClient transport;
     std::vector<SFSExtensionRequest> lastSent;
+    TransportStandIn transportStandIn_;
 };

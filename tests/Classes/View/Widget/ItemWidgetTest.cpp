@@ -1,38 +1,29 @@
 #include "View/Widget/ItemWidget.h"
 
-#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "2d/Sprite.h"
 #include "Config/Item/ItemConfig.h"
 #include "Config/Item/ItemDesc.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
+#include "Data/GameUser.h"
+#include "Data/User/UserDataManager.h"
 #include "Plugin/SFSExtensionRequest.h"
+#include "../../Plugin/RecordingPlatformClient.h"
 #include "WidgetStage.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
+#include "TransportStandIn.h"
 
 namespace {
 
 using Mode = ItemWidget::ButtonMode;
 using Info = ItemWidget::ItemInfo;
-
-// The player's side and the server as a script: counts, chest boxes,
-// favourites, and the requests sent.
-class ScriptedServices : public ItemRowServices {
-public:
-    int ownedCount(int itemId) override { return counts[itemId]; }
-    std::vector<std::pair<int, int>> chestLines(int itemId) override { return boxes[itemId]; }
-    bool isGiftFavorite(int itemId) override { return favorites.count(itemId) > 0; }
-    int itemColor(int) override { return -1; }
-    void markGiftFavorite(int itemId, bool favorite) override { sent.emplace_back(favorite ? "agf" : "rgf", itemId); }
-    std::map<int, int> counts;
-    std::map<int, std::vector<std::pair<int, int>>> boxes;
-    std::map<int, bool> favorites;
-    std::vector<std::pair<std::string, int>> sent;
-};
 
 constexpr int kUsable = 101, kPlain = 102, kChest = 103, kEquipment = 104;
 
@@ -40,7 +31,10 @@ class ItemWidgetTest : public WidgetStage {
 protected:
     void SetUp() override {
         WidgetStage::SetUp();
-        ItemRowServices::use(&services_);
+        GameUser::getInstance()->setId("lord-rows");
+        server_.connected = true;
+        server_.user = true;
+        useServer_.put(&server_);
         rule(kUsable, 1, 12.9);
         rule(kPlain, 2, 30);
         rule(kChest, 4, 100);
@@ -50,7 +44,9 @@ protected:
         base_ = getLordNew05Height();
     }
     void TearDown() override {
-        ItemRowServices::use(nullptr);
+        useServer_.end();
+        GameUser::getInstance()->resetAllData();
+        UserDataManager::getInstance()->resetAllData();
         ItemConfig::clearItemConfigs();
         ItemDesc::clearItemDescs();
         WidgetStage::TearDown();
@@ -63,6 +59,39 @@ protected:
         ItemDesc::addItemDesc({{"id", engine::Value(id)}, {"name", engine::Value("name_" + std::to_string(id))},
                                {"icon", engine::Value("icon.png")}, {"use", engine::Value(use)}});
     }
+    // The player's side, as the server's answers fill it: the count held of
+    // an item, the contents of a chest, the gift favourites.
+    static void own(int id, int count) {
+        GameUser::getInstance()->addItem({{"id", engine::Value(id)},
+                                          {"uid", engine::Value("u" + std::to_string(id))},
+                                          {"item_id", engine::Value(id)},
+                                          {"item_nums", engine::Value(count)}});
+    }
+    static void chest(int id, const std::vector<std::pair<int, int>>& lines) {
+        engine::ValueVector items;
+        for (const auto& line : lines) {
+            items.emplace_back(engine::ValueMap{{"id", engine::Value(line.first)}, {"nums", engine::Value(line.second)}});
+        }
+        UserDataManager::getInstance()->addItemBox(
+            {{"id", engine::Value(id)},
+             {"reward_content", engine::Value(engine::ValueMap{{"item_array", engine::Value(std::move(items))}})}});
+    }
+    static void favourites(const std::vector<int>& ids) {
+        engine::ValueVector list;
+        for (int id : ids) list.emplace_back(id);
+        UserDataManager::getInstance()->addMyGiftFavorites({{"favorites", engine::Value(std::move(list))}});
+    }
+    // The requests sent, by command and item.
+    std::vector<std::pair<std::string, int>> sent() const {
+        std::vector<std::pair<std::string, int>> requests;
+        for (const SFSExtensionRequest& request : server_.sent()) {
+            const engine::ValueMap& params = request.getParams();
+            const auto item = params.find("item_id");
+            requests.emplace_back(request.getCommand(), item != params.end() ? item->second.asInt() : 0);
+        }
+        return requests;
+    }
+
     ItemWidget* show(int id, int price, Mode mode, bool enabled = true) {
         ItemWidget* row = ItemWidget::create();
         scene_->addChild(row);
@@ -79,7 +108,8 @@ protected:
         return ui_get_child_text(ui_get_child_widget(row->getRootWidget(), panel), name)->getString();
     }
 
-    ScriptedServices services_;
+    RecordingPlatformClient server_;
+    TransportStandIn useServer_;
     std::vector<std::pair<std::string, int>> taps_;
     float base_ = 0;
 };
@@ -98,7 +128,7 @@ TEST_F(ItemWidgetTest, BuyModeWithAUsableItemShowsTheCountButtonOrTheUseButton) 
     EXPECT_EQ(text(row, "Panel_11", "Label_17"), "B100189");
     EXPECT_FALSE(row->onClick(touchAt(300, 40)));  // the dimmed count button
     EXPECT_TRUE(row->onClick(touchAt(520, 75)));
-    services_.counts[kUsable] = 3;
+    own(kUsable, 3);
     row->updateItem(true);
     EXPECT_TRUE(visible(row, "Panel_19"));
     EXPECT_FALSE(visible(row, "Panel_18"));
@@ -145,10 +175,10 @@ TEST_F(ItemWidgetTest, EachModeShowsItsPanelsAndReportsItsTap) {
 }
 
 TEST_F(ItemWidgetTest, ChestListsItsContentsAndTheLinesAreKeptForReuse) {
-    services_.boxes[kChest] = {{201, 2}, {202, 5}, {999, 1}};  // 999 cannot be described
+    chest(kChest, {{201, 2}, {202, 5}, {999, 1}});  // 999 cannot be described
     EXPECT_EQ(ItemWidget::getItemHeight(Info(kChest, Mode::Buy)), base_ + 145);
     EXPECT_EQ(ItemWidget::getItemHeight(Info(kChest, Mode::Locked)), base_);
-    services_.boxes[kChest] = {{201, 2}, {202, 5}, {203, 1}};
+    chest(kChest, {{201, 2}, {202, 5}, {203, 1}});
     ItemWidget* row = show(kChest, -1, Mode::Buy);
     ASSERT_EQ(row->getRewardRows().size(), 3u);
     const float ys[] = {95, 50, 5};
@@ -186,13 +216,13 @@ TEST_F(ItemWidgetTest, FavouriteTapsSendAddOrRemoveAndTheMarkWaitsForTheAnswer) 
     EXPECT_FALSE(visible(row, "Label_32"));
     EXPECT_FALSE(visible(row, "Image_31"));
     EXPECT_TRUE(row->onClick(touchAt(60, 75)));  // the icon
-    services_.favorites[kPlain] = true;          // the server stored it...
+    favourites({kPlain});                        // the server stored it...
     EXPECT_FALSE(visible(row, "Image_31"));      // ...the mark waits for the notification
     engine::NotificationCenter::getInstance().postNotification("ui_add_gift_favorite_updated");
     EXPECT_TRUE(visible(row, "Image_31"));
     EXPECT_TRUE(row->onClick(touchAt(600, 130)));  // the set mark
     EXPECT_FALSE(row->onClick(touchAt(300, 100)));
-    EXPECT_EQ(services_.sent, (std::vector<std::pair<std::string, int>>{{"agf", kPlain}, {"rgf", kPlain}}));
+    EXPECT_EQ(sent(), (std::vector<std::pair<std::string, int>>{{"agf", kPlain}, {"rgf", kPlain}}));
 }
 
 TEST_F(ItemWidgetTest, SpinnerTurnsThirtyDegreesAFrameWhileShown) {

@@ -28,6 +28,7 @@
 #include "ui/Button.h"
 #include "ui/Text.h"
 #include "core/Touch.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
         LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) + "/winmore/texts.properties");
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         ASSERT_NE(UserManager::getInstance(), nullptr);
         observe(LordManageWindowWidget::kChatBlacklistUpdated);
         // The spinner's picture.
@@ -54,7 +55,7 @@ protected:
             "33567.png");
     }
     void TearDown() override {
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         GameUser::getInstance()->updateBlacklistDatas({{"blacklist", ValueVector{}}});
         HostedWindowStage::TearDown();
     }
@@ -116,6 +117,7 @@ protected:
     }
 
     RecordingPlatformClient transport;
+    TransportStandIn transportStandIn_;
 };
 
 TEST_F(LordManageWindowWidgetTest, TheWindowOffersToBlockAPlayerNotOnTheBlacklist) {

@@ -17,6 +17,7 @@
 #include "core/Touch.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
+#include "PlatformStandIn.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ class NetworkReconnectWindowTest : public HostedWindowStage {
 protected:
     void SetUp() override {
         HostedWindowStage::SetUp();
-        previousSupport_ = HelpshiftSDK::getInstance()->getPlatform();
-        HelpshiftSDK::getInstance()->setPlatform(support);
+        supportStandIn_.put(support.get());
         window = NetworkReconnectWindow::create();
         ASSERT_NE(window, nullptr);
         WindowController::getInstance()->showWindowInMiddle(window);
@@ -35,7 +35,7 @@ protected:
         observe(NetworkReconnectWindow::kReloadGameNotification);
     }
     void TearDown() override {
-        HelpshiftSDK::getInstance()->setPlatform(previousSupport_);
+        supportStandIn_.end();
         HostedWindowStage::TearDown();
     }
 
@@ -48,7 +48,7 @@ protected:
     }
 
     std::shared_ptr<RecordingSupport> support = std::make_shared<RecordingSupport>();
-    std::shared_ptr<HelpshiftPlatformSDK> previousSupport_;
+    PlatformStandIn<HelpshiftPlatformSDK> supportStandIn_;
     NetworkReconnectWindow* window = nullptr;
 };
 

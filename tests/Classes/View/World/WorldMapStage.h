@@ -31,6 +31,7 @@
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
 #include "platform/FileUtils.h"
+#include "TransportStandIn.h"
 
 namespace world_map_test {
 
@@ -117,13 +118,13 @@ protected:
         engine::TextureCache::getInstance().setAsyncAutoComplete(false);
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         WorldManager::getInstance()->start();
         scene_test::SceneStage::SetUp();
     }
     void TearDown() override {
         scene_test::SceneStage::TearDown();
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         WorldMapLayer::resetAnimationCount();
         GlobalData::purge();
     }
@@ -174,6 +175,7 @@ protected:
     std::string folder;
     std::unique_ptr<TableDatabaseFile> database;
     RecordingPlatformClient transport;
+    TransportStandIn transportStandIn_;
 };
 
 }  // namespace world_map_test

@@ -16,6 +16,7 @@
 #include "Plugin/SFSClient.h"
 #include "WorldAnswerFixture.h"
 #include "base/Value.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -30,14 +31,14 @@ protected:
         WorldAnswerFixture::SetUp();
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         store().resetAllData();
         kingdom_list::list({{1, 1}});
         watch({"ui_get_world_map_favorite_ok", "ui_set_world_map_favorite_ok"});
     }
     void TearDown() override {
         store().resetAllData();
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         WorldAnswerFixture::TearDown();
     }
 
@@ -58,6 +59,7 @@ protected:
     }
 
     RecordingPlatformClient transport;
+    TransportStandIn transportStandIn_;
 };
 
 TEST_F(BookmarkHandlersTest, TheListIsStoredWithoutAFlagAndTheServersOwnListOnlyWithATrueOne) {

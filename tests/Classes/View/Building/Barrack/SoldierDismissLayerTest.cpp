@@ -33,6 +33,7 @@
 #include "ui/Slider.h"
 #include "ui/Text.h"
 #include "ui/TextField.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ protected:
             engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), RequestWait::kFrame);
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         // The window host the confirmation opens on.
         host = PopupLayer::create();
         ASSERT_NE(host, nullptr);
@@ -67,7 +68,7 @@ protected:
         manager();
     }
     void TearDown() override {
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         TroopFixture::TearDown();
     }
 
@@ -112,6 +113,7 @@ protected:
     RecordingPlatformClient transport;
     stagefixture::Touches touches{1136};
     PopupLayer* host = nullptr;
+    TransportStandIn transportStandIn_;
 };
 
 }  // namespace

@@ -42,6 +42,7 @@
 #include "platform/FileUtils.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
+#include "TransportStandIn.h"
 
 class TroopScreenStage : public TroopFixture {
 protected:
@@ -71,7 +72,7 @@ protected:
         LocalDataManager::getInstance()->setDiamondCostAlert(2);
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         manager();
         stagefixture::step(0.0f);
         transport.clear();
@@ -79,7 +80,7 @@ protected:
     void TearDown() override {
         LocalDataManager::getInstance()->setDiamondCostAlert(1);
         touches.release();
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         TroopFixture::TearDown();
     }
 
@@ -212,4 +213,5 @@ private:
         }
         return nullptr;
     }
+    TransportStandIn transportStandIn_;
 };

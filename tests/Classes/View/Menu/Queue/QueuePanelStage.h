@@ -45,6 +45,7 @@
 #include "core/GlView.h"
 #include "core/NotificationCenter.h"
 #include "platform/FileUtils.h"
+#include "TransportStandIn.h"
 
 class QueuePanelStage : public ::testing::Test {
 protected:
@@ -83,14 +84,14 @@ protected:
         BuildingManager::getInstance();
         transport_.connected = true;
         transport_.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport_);
+        transportStandIn_.put(&transport_);
         alerts_.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
         layer_ = engine::Layer::create();
         scene_->addChild(layer_, 10);
         count("ui_error_message", &errors_);
     }
     void TearDown() override {
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         alerts_.detach();
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         QueuePanelServices::reset();
@@ -238,4 +239,5 @@ protected:
     AlertList alerts_;
     stagefixture::Touches touches_{960};
     int errors_ = 0;
+    TransportStandIn transportStandIn_;
 };

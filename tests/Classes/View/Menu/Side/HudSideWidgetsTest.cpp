@@ -17,6 +17,7 @@
 #include "View/Main/PopupLayer.h"
 #include "View/Menu/Side/FacebookLikeWindow.h"
 #include "ui/Text.h"
+#include "PlatformStandIn.h"
 
 namespace {
 
@@ -43,11 +44,10 @@ protected:
         ASSERT_NE(popup, nullptr);
         scene->addChild(popup);
         WindowController::getInstance()->setPopupLayer(popup);
-        previousFacebook_ = FacebookSDK::getInstance()->getPlatform();
-        FacebookSDK::getInstance()->setPlatform(links);
+        facebookStandIn_.put(links.get());
     }
     void TearDown() override {
-        FacebookSDK::getInstance()->setPlatform(previousFacebook_);
+        facebookStandIn_.end();
         FacebookSDK::getInstance()->resetLikeURL();
         WindowController::getInstance()->setPopupLayer(nullptr);
         CasinoData::resetCasinoData();
@@ -69,7 +69,7 @@ protected:
 
     PopupLayer* popup = nullptr;
     std::shared_ptr<LinkRecorder> links = std::make_shared<LinkRecorder>();
-    std::shared_ptr<FacebookPlatformSDK> previousFacebook_;
+    PlatformStandIn<FacebookPlatformSDK> facebookStandIn_;
 };
 
 TEST_F(HudSideWidgetsTest, TheBlogIconShowsOnlyANewRecordButAlwaysItsCount) {

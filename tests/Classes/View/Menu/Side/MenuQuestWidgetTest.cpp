@@ -12,6 +12,7 @@
 #include "Tutorial/TutorialUIManager.h"
 #include "View/Guide/NewTutorialLayer.h"
 #include "View/MainScene.h"
+#include "PlatformStandIn.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ protected:
         TutorialUIManager::getInstance()->reset();
         GameUser::getInstance()->setId("31");
         registerAnimation(MenuQuestWidget::kAnimation);
-        previousSupport_ = HelpshiftSDK::getInstance()->getPlatform();
-        HelpshiftSDK::getInstance()->setPlatform(support);
+        supportStandIn_.put(support.get());
         mainScene = MainScene::create();
         ASSERT_NE(mainScene, nullptr);
         engine::Director::getInstance().runWithScene(mainScene);
@@ -49,7 +49,7 @@ protected:
         mainScene->addChild(widget);
     }
     void TearDown() override {
-        HelpshiftSDK::getInstance()->setPlatform(previousSupport_);
+        supportStandIn_.end();
         TutorialUIManager::getInstance()->reset();
         GameUser::getInstance()->setId("");
         GlobalData::purge();
@@ -61,7 +61,7 @@ protected:
     }
 
     std::shared_ptr<CountingSupport> support = std::make_shared<CountingSupport>();
-    std::shared_ptr<HelpshiftPlatformSDK> previousSupport_;
+    PlatformStandIn<HelpshiftPlatformSDK> supportStandIn_;
     MainScene* mainScene = nullptr;
     MenuQuestWidget* widget = nullptr;
 };

@@ -24,6 +24,7 @@
 #include "core/GlView.h"
 #include "core/NotificationCenter.h"
 #include "platform/FileUtils.h"
+#include "TransportStandIn.h"
 
 namespace side_test {
 
@@ -40,11 +41,11 @@ protected:
         stagefixture::open(stagefixture::Setup{"side", 640, 1136, 1136, kStartMs}, view, scene);
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         side::resetSources();
         engine::Clock::useSystemClock();
     }
@@ -88,6 +89,7 @@ protected:
     engine::GlView* view = nullptr;
     engine::Scene* scene = nullptr;
     stagefixture::Touches touches{1136};
+    TransportStandIn transportStandIn_;
 };
 
 }  // namespace side_test

@@ -27,6 +27,7 @@
 #include "core/NotificationCenter.h"
 #include "core/Touch.h"
 #include "platform/FileUtils.h"
+#include "TransportStandIn.h"
 
 namespace comment_test {
 
@@ -61,7 +62,7 @@ protected:
         AllianceDataManager::getInstance()->resetAllData();
         transport_.connected = true;
         transport_.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport_);
+        transportStandIn_.put(&transport_);
         NewAllianceCommentUIManager::getInstance();
         for (const char* name : {"ui_get_alliance_comment_list_ok", "ui_update_alliance_comment_list_ok",
                                  "ui_alliance_comment_refresh"}) {
@@ -72,7 +73,7 @@ protected:
     void TearDown() override {
         NewAllianceCommentUIManager::setMeasure({});
         engine::NotificationCenter::getInstance().removeAllObservers(this);
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         AllianceDataManager::getInstance()->resetAllData();
         GameUser::getInstance()->resetAllData();
     }
@@ -133,6 +134,7 @@ protected:
     engine::Scene* scene_ = nullptr;
     RecordingPlatformClient transport_;
     std::vector<std::string> posted;
+    TransportStandIn transportStandIn_;
 };
 
 }  // namespace comment_test

@@ -39,6 +39,7 @@
 #include "platform/FileUtils.h"
 #include "ui/PictureWidget.h"
 #include "ui/Widget.h"
+#include "TransportStandIn.h"
 
 class AllianceJoinStage : public ::testing::Test {
 protected:
@@ -64,11 +65,11 @@ protected:
         AllianceDataManager::getInstance()->resetAllData();
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         alliance_ranks::load({{kChangeFlagFunction, 4}});
     }
     void TearDown() override {
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         AllianceRankConfig::clearAllianceRankConfigs();
         AllianceDataManager::getInstance()->resetAllData();
@@ -153,4 +154,5 @@ protected:
     engine::GlView* view = nullptr;
     MainScene* scene = nullptr;
     RecordingPlatformClient transport;
+    TransportStandIn transportStandIn_;
 };

@@ -37,6 +37,7 @@
 #include "platform/FileUtils.h"
 #include "ui/TableView.h"
 #include "ui/Text.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ protected:
             "33567.png");
         transport_.connected = true;
         transport_.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport_);
+        transportStandIn_.put(&transport_);
         ASSERT_NE(AllianceManager::getInstance(), nullptr);
         AllianceDataManager::getInstance()->resetAllData();
         AllianceNewsDesc::clearAllianceNewsDescs();
@@ -81,7 +82,7 @@ protected:
         }
     }
     void TearDown() override {
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         AllianceNewsDesc::clearAllianceNewsDescs();
         AllianceDataManager::getInstance()->resetAllData();
         engine::Clock::useSystemClock();
@@ -138,6 +139,7 @@ protected:
     engine::GlView* view_ = nullptr;
     MainScene* scene_ = nullptr;
     RecordingPlatformClient transport_;
+    TransportStandIn transportStandIn_;
 };
 
 TEST_F(AllianceNewsTest, EntriesAreGroupedUnderTheHeaderOfTheirNewestWithinTenMinutes) {

@@ -21,6 +21,7 @@
 #include "ui/Button.h"
 #include "ui/Text.h"
 #include "ui/TextField.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ TEST_F(NewAlliancePopupLayerTest, TheOwnUseItemCallbackUsesAnOwnedItem) {
     RecordingPlatformClient transport;
     transport.connected = true;
     transport.user = true;
-    SFSClient::getInstance()->setPlatformClient(&transport);
+    TransportStandIn useTransport(&transport);
     const int item = 1000081;
     ItemConfig::addItemConfig({{"id", item}, {"price", 10}});
     ItemDesc::addItemDesc({{"id", item}, {"name", "Card"}, {"icon", "item_card"}});
@@ -170,7 +171,7 @@ TEST_F(NewAlliancePopupLayerTest, TheOwnUseItemCallbackUsesAnOwnedItem) {
     ASSERT_NE(alliance_popup_probe::useItemButton(), nullptr);
     EXPECT_TRUE(alliance_popup_probe::tap(alliance_popup_probe::useItemButton()));
     EXPECT_EQ(transport.sentCommands(), std::vector<std::string>{"ui"});
-    SFSClient::getInstance()->setPlatformClient(nullptr);
+    useTransport.end();
     ItemConfig::clearItemConfigs();
     ItemDesc::clearItemDescs();
 }

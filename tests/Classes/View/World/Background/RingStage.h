@@ -31,6 +31,7 @@
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
 #include "platform/FileUtils.h"
+#include "TransportStandIn.h"
 
 namespace ring_test {
 
@@ -136,7 +137,7 @@ protected:
                                      })));
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         world = WorldManager::getInstance();
         ASSERT_NE(world, nullptr);
         world->onUserLogin(nullptr);
@@ -159,7 +160,7 @@ protected:
     }
     void TearDown() override {
         if (world != nullptr) world->onUserLogin(nullptr);
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         WorldDataManager::getInstance()->resetAllData();
         GameUser::getInstance()->resetAllData();
     }
@@ -193,6 +194,7 @@ protected:
     engine::SpriteBatch* terrainBatch = nullptr;
     engine::SpriteBatch* darkBatch = nullptr;
     WorldMapCarmackLayer* ring = nullptr;
+    TransportStandIn transportStandIn_;
 };
 
 }  // namespace ring_test

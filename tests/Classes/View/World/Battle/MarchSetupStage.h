@@ -43,6 +43,7 @@
 #include "ui/Slider.h"
 #include "ui/Text.h"
 #include "ui/TextField.h"
+#include "TransportStandIn.h"
 
 namespace march_setup {
 
@@ -97,7 +98,7 @@ protected:
         loadTables(kTables);
         transport_.connected = true;
         transport_.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport_);
+        transportStandIn_.put(&transport_);
         GameUser* u = GameUser::getInstance();
         u->resetAllData();
         u->setId("me");
@@ -119,7 +120,7 @@ protected:
     void TearDown() override {
         touches_.release();
         alerts.detach();
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         WorldDataManager::getInstance()->resetAllData();
         EffectDataManager::getInstance()->resetAllData();
@@ -226,6 +227,7 @@ protected:
     stagefixture::Touches touches_{960};
     RecordingPlatformClient transport_;
     AlertTexts alerts{AlertWindows::Form::TitleMessage};
+    TransportStandIn transportStandIn_;
 };
 
 }  // namespace march_setup

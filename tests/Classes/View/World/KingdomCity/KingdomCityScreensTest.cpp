@@ -46,6 +46,7 @@
 #include "platform/FileUtils.h"
 #include "ui/Text.h"
 #include "PictureFile.h"
+#include "TransportStandIn.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ protected:
         GameUser::getInstance()->setWorldServerId(7);
         transport.connected = true;
         transport.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport);
+        transportStandIn_.put(&transport);
         WorldDataManager::getInstance()->resetAllData();
         // Orders 3, 1, 0, 2: the title of order 0 is never listed.
         const ConfigController::ConfigData table{
@@ -86,7 +87,7 @@ protected:
     void TearDown() override {
         WorldConfigManager::getInstance()->loadKingdomWarTitleDescsFromTable(ConfigController::ConfigData());
         WorldDataManager::getInstance()->resetAllData();
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         GameUser::getInstance()->resetAllData();
         engine::SpriteFrameCache::getInstance().removeSpriteFrameByName("33567.png");
         popup_test::PopupStage::TearDown();
@@ -129,6 +130,7 @@ protected:
     }
 
     RecordingPlatformClient transport;
+    TransportStandIn transportStandIn_;
 };
 
 }  // namespace

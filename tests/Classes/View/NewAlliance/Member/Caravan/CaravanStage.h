@@ -48,6 +48,7 @@
 #include "core/NotificationCenter.h"
 #include "platform/FileUtils.h"
 #include "ui/Slider.h"
+#include "TransportStandIn.h"
 
 namespace caravan_test {
 
@@ -120,7 +121,7 @@ protected:
         loadTables();
         transport_.connected = true;
         transport_.user = true;
-        SFSClient::getInstance()->setPlatformClient(&transport_);
+        transportStandIn_.put(&transport_);
         GameUser* u = GameUser::getInstance();
         u->resetAllData();
         u->setId("me");
@@ -137,7 +138,7 @@ protected:
     void TearDown() override {
         touches_.release();
         alerts.detach();
-        SFSClient::getInstance()->setPlatformClient(nullptr);
+        transportStandIn_.end();
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         AllianceDataManager::getInstance()->resetAllData();
         EffectDataManager::getInstance()->resetAllData();
@@ -271,6 +272,7 @@ protected:
     RecordingPlatformClient transport_;
     AlertTexts alerts{AlertWindows::Form::TitleMessage};
     std::vector<std::string> posts;
+    TransportStandIn transportStandIn_;
 };
 
 }  // namespace caravan_test
