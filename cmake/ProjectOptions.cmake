@@ -32,6 +32,7 @@ function(kc_layer_library name dir)
   add_library(${name} STATIC ${_srcs})
   target_include_directories(${name} PUBLIC ${dir})
   target_link_libraries(${name} PRIVATE kc_options)
+  kc_precompile(${name} ${KC_COMMON_STD_HEADERS})
 endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/FlatBuffersCode.cmake)

@@ -66,6 +66,10 @@ std::string num_to_text<float>(float value);
 // prints in full.
 template <>
 std::string num_to_text<long long>(long long value);
+// Below 1000 as a default stream writes it (12.5, 100), above that with K, M or
+// B and at most two decimals, cut not rounded (12.34K).
+template <>
+std::string num_to_text<double>(double value);
 
 // Decimal text with "," between groups of three digits.
 std::string num_to_english_text(int64_t value);

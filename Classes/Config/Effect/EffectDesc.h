@@ -18,11 +18,6 @@ class EffectData;
 class EffectDesc;
 using EffectDescMap = std::map<int, std::shared_ptr<EffectDesc>>;
 
-// Compact number text: below 1000 as a default stream writes it (12.5, 100),
-// above that with K, M or B and at most two decimals, cut not rounded (12.34K).
-template <>
-std::string num_to_text<double>(double value);
-
 // Final: records are freed through their own type, so no virtual destructor is needed.
 class EffectDesc final {
 public:
