@@ -117,8 +117,8 @@ int AsyncTimerQueue::timerLoop() {
         for (int64_t left = waitMs_; left > 0 && !stopped_.load() && !rescheduled_ && earlyTimeout_ == 0;
              left = due - elapsedMs()) {
             // Real time says nothing of a manual clock: it is looked at again soon.
-            timingCondition_.wait_for(table,
-                                      std::chrono::milliseconds(manualClock_ ? std::min(left, kManualClockLookMs) : left));
+            const int64_t slice = manualClock_ ? std::min(left, kManualClockLookMs) : left;
+            timingCondition_.wait_for(table, std::chrono::milliseconds(slice));
         }
         waitingUntil_ = -1;
         // A stopped queue runs no further group.

@@ -29,7 +29,8 @@ TEST(MeasuringLabelTest, TheRenderersAnswerIsTakenAsItIsAndWithoutOneTheEnginesM
             batches.push_back(batch);
             return engine::MultiTextRenderInfo{{engine::TextRenderInfo{in.fontSize, 1, 0}}};
         });
-        EXPECT_EQ(widths(measuring_label::measure(texts, style)), std::vector<float>{20}) << "a short answer stays short";
+        EXPECT_EQ(widths(measuring_label::measure(texts, style)), std::vector<float>{20})
+            << "a short answer stays short";
         EXPECT_EQ(batches, std::vector<std::vector<std::string>>{texts});
     }
     EXPECT_EQ(widths(measuring_label::measure(texts, style)), (std::vector<float>{20, 0, 40}));
