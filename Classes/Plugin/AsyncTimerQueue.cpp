@@ -6,6 +6,8 @@
 #include <exception>
 #include <system_error>
 
+#include "core/Clock.h"
+
 namespace {
 
 // The queue whose event the current thread runs, if any.
@@ -23,21 +25,22 @@ bool AsyncTimerQueue::CompareNextRun::operator()(const EventTable::value_type& a
     return a.second.front().nextRun < b.second.front().nextRun;
 }
 
-std::shared_ptr<AsyncTimerQueue> AsyncTimerQueue::make() { return make(Clock()); }
-
-std::shared_ptr<AsyncTimerQueue> AsyncTimerQueue::make(Clock clock) {
-    return std::shared_ptr<AsyncTimerQueue>(new AsyncTimerQueue(std::move(clock)));
+std::shared_ptr<AsyncTimerQueue> AsyncTimerQueue::make() {
+    return std::shared_ptr<AsyncTimerQueue>(new AsyncTimerQueue());
 }
 
-AsyncTimerQueue::AsyncTimerQueue(Clock clock)
-    : startTime_(std::chrono::steady_clock::now()), clock_(std::move(clock)), events_(10) {}
+AsyncTimerQueue::AsyncTimerQueue()
+    : startTime_(std::chrono::steady_clock::now()),
+      manualClock_(engine::Clock::isManual()),
+      manualStartMs_(manualClock_ ? engine::Clock::nowMillis() : 0),
+      events_(10) {}
 
 AsyncTimerQueue::~AsyncTimerQueue() {
     if (!stopped_.load()) shutdown();
 }
 
 int64_t AsyncTimerQueue::elapsedMs() const {
-    if (clock_) return clock_();
+    if (manualClock_) return engine::Clock::nowMillis() - manualStartMs_;
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - startTime_)
         .count();
 }
@@ -113,7 +116,9 @@ int AsyncTimerQueue::timerLoop() {
         waitingUntil_ = due;
         for (int64_t left = waitMs_; left > 0 && !stopped_.load() && !rescheduled_ && earlyTimeout_ == 0;
              left = due - elapsedMs()) {
-            timingCondition_.wait_for(table, std::chrono::milliseconds(left));
+            // Real time says nothing of a manual clock: it is looked at again soon.
+            const int64_t slice = manualClock_ ? std::min(left, kManualClockLookMs) : left;
+            timingCondition_.wait_for(table, std::chrono::milliseconds(slice));
         }
         waitingUntil_ = -1;
         // A stopped queue runs no further group.
@@ -237,11 +242,6 @@ std::vector<AsyncTimerQueue::EventInfo> AsyncTimerQueue::events() const {
         for (const Event& event : group.second) infos.push_back({event.id, event.timeout, event.nextRun, event.repeat});
     }
     return infos;
-}
-
-void AsyncTimerQueue::clockChanged() {
-    { std::lock_guard<std::mutex> table(tableMutex_); }
-    timingCondition_.notify_all();
 }
 
 int64_t AsyncTimerQueue::waitingUntil() const {

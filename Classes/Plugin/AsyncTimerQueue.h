@@ -6,7 +6,9 @@
 // repeating event is next due at the moment its group ran plus its interval
 // (lateness is not caught up). The first due time of an event is its interval
 // counted from the queue's start. Times come from a steady clock, so a change
-// of the device's clock does not shift them (a test may give its own clock).
+// of the device's clock does not shift them; a queue made while the engine's
+// clock is manual (a test's, engine::Clock) counts on that clock instead, and
+// its timed wait looks at it every few milliseconds of real time.
 //
 // Held by shared references only (make); the loop thread holds one, and so
 // does every event thread while it runs.
@@ -44,13 +46,10 @@ public:
         bool operator()(const EventTable::value_type& a, const EventTable::value_type& b) const;
     };
 
-    // The queue's time: milliseconds since its start.
-    using Clock = std::function<int64_t()>;
+    // Real milliseconds between two looks at a manual clock in a timed wait.
+    static constexpr int64_t kManualClockLookMs = 2;
 
     static std::shared_ptr<AsyncTimerQueue> make();
-    // Test seam: a queue on a clock of the test's (empty: the steady clock).
-    // The loop reads it whenever it wakes; clockChanged wakes a timed wait.
-    static std::shared_ptr<AsyncTimerQueue> make(Clock clock);
 
     AsyncTimerQueue(const AsyncTimerQueue&) = delete;
     AsyncTimerQueue& operator=(const AsyncTimerQueue&) = delete;
@@ -104,14 +103,13 @@ public:
     };
     // The table's events, by interval group in order of creation.
     std::vector<EventInfo> events() const;
-    // After the test's clock moved: a timed wait looks at it again.
-    void clockChanged();
     // The queue time at which the timed wait in progress ends; -1 while the
     // loop is not in its timed wait.
     int64_t waitingUntil() const;
 
 private:
-    explicit AsyncTimerQueue(Clock clock);
+    AsyncTimerQueue();
+    // The queue's time: milliseconds since its start.
     int64_t elapsedMs() const;
     void runEventThread(const std::function<void()>& task);
     void threadFinished(int* counter);
@@ -129,7 +127,9 @@ private:
     int64_t waitingUntil_ = -1;
     int nextId_ = 1;
     const std::chrono::steady_clock::time_point startTime_;
-    const Clock clock_;
+    const bool manualClock_;
+    // The engine clock's time at the start, for a queue on the manual clock.
+    const int64_t manualStartMs_;
     EventTable events_;
     // Read by the idle wait under idleMutex_; set with the table under both.
     bool hasEvents_ = false;

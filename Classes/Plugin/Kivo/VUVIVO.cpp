@@ -32,6 +32,7 @@
 #include "net/HttpClient.h"
 #include "net/HttpRequest.h"
 #include "platform/FileUtils.h"
+#include "platform/PlatformSlot.h"
 #include "platform/UserStore.h"
 
 namespace {
@@ -122,6 +123,8 @@ std::string appVersion() {
 
 const engine::ValueMap* asMap(const engine::Notice& object) { return object.map(); }
 
+ZUBPlatformSDK* platformNow() { return engine::PlatformSlot<ZUBPlatformSDK>::get(); }
+
 }  // namespace
 
 VUVIVO* VUVIVO::getInstance() {
@@ -155,11 +158,11 @@ VUVIVO::~VUVIVO() {
     }
     // A timer must not outlive its target.
     engine::Director::getInstance().getScheduler().unschedule(kUpdateKey, this);
-    setPlatform(nullptr);
 }
 
 void VUVIVO::init() {
-    setPlatform(ZUBAndroidSDK::getInstance());
+    // The Android one lives until exit: the slot may hand it out to the end.
+    engine::PlatformSlot<ZUBPlatformSDK>::provide(ZUBAndroidSDK::getInstance().get());
     if (registered_) return;
     registered_ = true;
 
@@ -185,16 +188,6 @@ void VUVIVO::init() {
     }
 }
 
-void VUVIVO::setPlatform(std::shared_ptr<ZUBPlatformSDK> platform) {
-    std::lock_guard<std::mutex> lock(platformMutex_);
-    platform_ = std::move(platform);
-}
-
-std::shared_ptr<ZUBPlatformSDK> VUVIVO::getPlatform() const {
-    std::lock_guard<std::mutex> lock(platformMutex_);
-    return platform_;
-}
-
 std::string VUVIVO::getLoadingModeText() const {
     switch (loadingMode_.load()) {
         case kLoadingModeLoading:
@@ -215,66 +208,66 @@ std::string VUVIVO::getLoadingModeText() const {
 // Hooks.
 
 void VUVIVO::initWhenAppStarts() {
-    if (auto platform = getPlatform()) platform->initWhenAppStarts();
+    if (auto platform = platformNow()) platform->initWhenAppStarts();
 }
 
 void VUVIVO::exitWhenAppEnds() {
-    if (auto platform = getPlatform()) platform->exitWhenAppEnds();
+    if (auto platform = platformNow()) platform->exitWhenAppEnds();
     engine::Director& director = engine::Director::getInstance();
     if (director.isValid()) director.getScheduler().unschedule(kUpdateKey, this);
 }
 
 void VUVIVO::initWhenGameStarted() {
-    if (auto platform = getPlatform()) platform->initWhenGameStarted();
+    if (auto platform = platformNow()) platform->initWhenGameStarted();
     // The same key again only renews the one timer.
     engine::Director::getInstance().getScheduler().schedule([this](float dt) { update(dt); }, this,
                                                             kUpdateInterval, false, kUpdateKey);
 }
 
 void VUVIVO::update(float /*dt*/) {
-    if (auto platform = getPlatform()) platform->doUpdate();
+    if (auto platform = platformNow()) platform->doUpdate();
 }
 
 void VUVIVO::getGameNickname(const GetGameNicknameCallback& callback) {
-    if (auto platform = getPlatform()) platform->getGameNickname(callback);
+    if (auto platform = platformNow()) platform->getGameNickname(callback);
 }
 
 // Store purchase.
 
 void VUVIVO::startPayment(const std::shared_ptr<GiftBagData>& pack) {
-    auto platform = getPlatform();
+    auto platform = platformNow();
     if (!pack || !platform) return;
     platform->startPayment(std::to_string(pack->getId()), pack->getProductId(), std::to_string(pack->getGiftPushId()),
                            deviceUID());
 }
 
 bool VUVIVO::isDeviceSupports() {
-    auto platform = getPlatform();
+    auto platform = platformNow();
     return platform && platform->isDeviceSupports();
 }
 
 bool VUVIVO::isServiceAvailable() {
-    auto platform = getPlatform();
+    auto platform = platformNow();
     return platform && platform->isServiceAvailable();
 }
 
 bool VUVIVO::isConnected() {
-    auto platform = getPlatform();
+    auto platform = platformNow();
     return platform && platform->isConnected();
 }
 
 std::string VUVIVO::deviceNotSupportedString() {
-    auto platform = getPlatform();
+    auto platform = platformNow();
     return platform ? platform->deviceNotSupportedString() : kNoPlatformString;
 }
 
 std::string VUVIVO::serviceNotAvailableString() {
-    auto platform = getPlatform();
+    auto platform = platformNow();
     return platform ? platform->serviceNotAvailableString() : kNoPlatformString;
 }
 
 std::string VUVIVO::notConnectedString() {
-    auto platform = getPlatform();
+    auto platform = platformNow();
     return platform ? platform->notConnectedString() : kNoPlatformString;
 }
 
@@ -307,7 +300,7 @@ void VUVIVO::onGooglePlayPaymentError(const std::string& errorData, const std::s
 // Platform services.
 
 void VUVIVO::openUrl(const std::string& url) {
-    if (auto platform = getPlatform()) platform->openUrl(url);
+    if (auto platform = platformNow()) platform->openUrl(url);
 }
 
 std::string VUVIVO::getCountryCode() {
@@ -316,7 +309,7 @@ std::string VUVIVO::getCountryCode() {
         std::lock_guard<std::mutex> lock(caches.mutex);
         if (!caches.countryCode.empty()) return caches.countryCode;
     }
-    auto platform = getPlatform();
+    auto platform = platformNow();
     if (!platform) return std::string();
     std::string code = platform->getCountryCode();
     std::lock_guard<std::mutex> lock(caches.mutex);
@@ -330,7 +323,7 @@ std::string VUVIVO::getLanguageCode() {
         std::lock_guard<std::mutex> lock(caches.mutex);
         if (!caches.languageCode.empty()) return caches.languageCode;
     }
-    auto platform = getPlatform();
+    auto platform = platformNow();
     if (!platform) return std::string();
     std::string code = platform->getLanguageCode();
     std::lock_guard<std::mutex> lock(caches.mutex);
@@ -339,12 +332,12 @@ std::string VUVIVO::getLanguageCode() {
 }
 
 std::string VUVIVO::getAppsFlyerConversionJSON() {
-    auto platform = getPlatform();
+    auto platform = platformNow();
     return platform ? platform->getAppsFlyerConversionJSON() : std::string();
 }
 
 std::string VUVIVO::getAppsFlyerAppOpenJSON() {
-    auto platform = getPlatform();
+    auto platform = platformNow();
     return platform ? platform->getAppsFlyerAppOpenJSON() : std::string();
 }
 
@@ -460,15 +453,15 @@ void VUVIVO::logPurchaseSuccess(std::string /*eventName*/, const engine::ValueMa
 void VUVIVO::logAppsFlyerEvent(std::string eventName) { logAppsFlyerEvent(std::move(eventName), engine::ValueMap()); }
 
 void VUVIVO::logAppsFlyerEvent(std::string eventName, std::string value) {
-    if (auto platform = getPlatform()) platform->logAppsFlyerEvent(eventName, value);
+    if (auto platform = platformNow()) platform->logAppsFlyerEvent(eventName, value);
 }
 
 void VUVIVO::logAppsFlyerEvent(std::string eventName, const engine::ValueMap& values) {
-    if (auto platform = getPlatform()) platform->logAppsFlyerEvent(eventName, values);
+    if (auto platform = platformNow()) platform->logAppsFlyerEvent(eventName, values);
 }
 
 void VUVIVO::logFacebookPurchase(double amount, std::string currency) {
-    if (auto platform = getPlatform()) platform->logFacebookPurchase(amount, currency);
+    if (auto platform = platformNow()) platform->logFacebookPurchase(amount, currency);
 }
 
 void VUVIVO::recordEvent(LoggedEvent event) {

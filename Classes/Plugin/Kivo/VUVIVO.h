@@ -3,8 +3,9 @@
 // services that the host runs (start-up and per-game hooks, the store purchase
 // of a shop pack and its results, the device's country and language codes,
 // URL opening, attribution texts) and the game's analytics events. Every
-// platform call goes through ZUBPlatformSDK; without a platform object each
-// delegating operation does nothing and answers its default.
+// platform call goes through ZUBPlatformSDK, the platform's
+// (engine::PlatformSlot<ZUBPlatformSDK>), read afresh by every operation;
+// without one each delegating operation does nothing and answers its default.
 //
 // Threads: the hooks, the 10-s update and the engine-centre observers run on
 // the GL thread; onGameLog on the worker pump; the payment results on the
@@ -24,7 +25,6 @@
 #include "core/Notice.h"
 
 class GiftBagData;
-class ZUBPlatformSDK;
 
 class VUVIVO : public engine::RefCounted {
 public:
@@ -66,14 +66,10 @@ public:
     VUVIVO();
     ~VUVIVO() override;
 
-    // Takes the Android platform and registers the ten observers.
+    // Gives the Android platform to the slot and registers the ten observers.
     void init();
     // Scheduler target: the platform's periodic update.
     virtual void update(float dt);
-
-    // Test seam: replaces the platform object (null: none).
-    void setPlatform(std::shared_ptr<ZUBPlatformSDK> platform);
-    std::shared_ptr<ZUBPlatformSDK> getPlatform() const;
 
     int getLoadingMode() const { return loadingMode_.load(); }
     // "loading", "home", "reconnect", "auto_retry", "auto_reconnect", else "".
@@ -158,8 +154,6 @@ private:
     int incrementCounter(const std::string& key);
     void recordEvent(LoggedEvent event);
 
-    mutable std::mutex platformMutex_;
-    std::shared_ptr<ZUBPlatformSDK> platform_;
     std::atomic<int> loadingMode_{kLoadingModeLoading};
     bool registered_ = false;
     // Guards the funnel counters' read-add-write and the event record.

@@ -1,9 +1,10 @@
 #pragma once
 // The platform side of the platform SDK facade: pure operations only, one per
 // service the host application runs (store purchase, codes, URL opening,
-// analytics, attribution texts and the per-game hooks). The facade holds the
-// implementation by shared pointer; the destructor is protected so that it is
-// never deleted through this interface.
+// analytics, attribution texts and the per-game hooks). The facade reaches the
+// implementation through engine::PlatformSlot<ZUBPlatformSDK>, which owns
+// nothing; the destructor is protected so that it is never deleted through
+// this interface.
 
 #include <string>
 

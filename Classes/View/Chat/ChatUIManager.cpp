@@ -2,7 +2,6 @@
 
 #include <mutex>
 #include <new>
-#include <utility>
 
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -15,12 +14,9 @@
 namespace {
 std::unique_ptr<ChatUIManager> g_instance;
 std::once_flag g_once;
-ChatUIManager::BatchMeasure g_measure;
 
 bool unmeasured(const engine::Size& size) { return size.width == 0 && size.height == 0; }
 }  // namespace
-
-void ChatUIManager::setBatchMeasure(BatchMeasure measure) { g_measure = std::move(measure); }
 
 ChatUIManager* ChatUIManager::getInstance() {
     std::call_once(g_once, &ChatUIManager::initInstance);
@@ -107,10 +103,8 @@ void ChatUIManager::measureBatch(const std::vector<std::shared_ptr<MessageData>>
     const std::vector<std::string> texts = measuring_label::textsOf(collected, translated);
     initText();
     if (measuringText_ == nullptr) return;
-    const engine::MultiTextRenderInfo result =
-        g_measure ? g_measure(measuringText_, texts)
-                  : engine::TextMetrics::multiTextRenderInfo(texts, measuringText_->getTextStyle());
-    measuring_label::storeSizes(collected, result, translated);
+    measuring_label::storeSizes(collected, measuring_label::measure(texts, measuringText_->getTextStyle()),
+                                translated);
 }
 
 void ChatUIManager::initText() {

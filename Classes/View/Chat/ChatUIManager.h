@@ -10,11 +10,12 @@
 // first, in the message cell's font at its wrapping width; a batch whose
 // answer does not hold one size per text stores nothing. It also measures,
 // once, the width of the translated-from line under a translated message.
+// The batches go to the platform text renderer's measure (MeasuringLabel.h)
+// in the measuring text's own style.
 //
 // GL thread only.
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,11 +44,6 @@ public:
     static constexpr float kCardWidth = 440.0f;
     static constexpr float kCardHeight = 130.0f;
     static constexpr const char* kTranslateDescKey = "202205";
-
-    // The batch measure of the platform's text renderer; tests stand in for
-    // it to see the batches or answer wrongly. Empty: the text's own measure.
-    using BatchMeasure = std::function<engine::MultiTextRenderInfo(engine::Text*, const std::vector<std::string>&)>;
-    static void setBatchMeasure(BatchMeasure measure);
 
     // The process-wide instance, made once on first call; null only when it
     // could not be allocated.

@@ -1,23 +1,11 @@
 #include "View/Loading/VideoLayer.h"
 
 #include <new>
-#include <utility>
 
 #include "View/MainScene.h"
 #include "2d/Scene.h"
 #include "base/Log.h"
 #include "core/Director.h"
-
-namespace {
-
-std::function<engine::Scene*()>& nextSceneMaker() {
-    static std::function<engine::Scene*()> maker;
-    return maker;
-}
-
-}  // namespace
-
-void VideoLayer::setNextSceneMaker(std::function<engine::Scene*()> maker) { nextSceneMaker() = std::move(maker); }
 
 VideoLayer* VideoLayer::create() {
     auto* layer = new (std::nothrow) VideoLayer();
@@ -68,7 +56,7 @@ bool VideoLayer::init() {
 
 void VideoLayer::videoPlayerEventCallback(engine::VideoPlayer*, engine::VideoPlayer::EventType event) {
     if (event != engine::VideoPlayer::EventType::Completed) return;
-    engine::Scene* next = nextSceneMaker() ? nextSceneMaker()() : MainScene::create();
+    engine::Scene* next = MainScene::create();
     if (next == nullptr) {
         engine::Log::info("VideoLayer: the main scene could not be made");
         return;

@@ -8,8 +8,6 @@
 //
 // Use: Director::getInstance().replaceScene(VideoLayer::scene())
 
-#include <functional>
-
 #include "2d/Layer.h"
 #include "2d/VideoPlayer.h"
 
@@ -26,9 +24,6 @@ public:
 
     static VideoLayer* create();
     static engine::Scene* scene();
-    // Who makes the scene after the video; empty means a new main scene.
-    static void setNextSceneMaker(std::function<engine::Scene*()> maker);
-
     ~VideoLayer() override;
     bool init() override;
 

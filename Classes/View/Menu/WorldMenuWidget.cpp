@@ -47,47 +47,37 @@ void setShown(engine::Widget* widget, bool shown) {
     if (widget != nullptr) widget->setVisible(shown);
 }
 
-WorldMenuWidget::Actions& actions() {
-    static WorldMenuWidget::Actions value = WorldMenuWidget::defaultActions();
-    return value;
+// The world map view's scroll home is its go-to on the player's city.
+void goHome(MainScene* scene) {
+    GameUser* user = GameUser::getInstance();
+    const std::shared_ptr<Village> city = user != nullptr ? user->getVillage() : nullptr;
+    WorldMapLayer* map = scene->getWorldMapLayer();
+    if (map == nullptr || !city) return;
+    map->goTo({static_cast<float>(city->getX()), static_cast<float>(city->getY()),
+               static_cast<float>(user->getWorldServerId())},
+              true);
+}
+
+// The list is asked for first; its answer fills the opened screen.
+void showBookmarks(MainScene* scene) {
+    WorldBookmarkLayer::showBookmarks();
+    if (scene->getWorldBookmarkLayer() != nullptr) scene->showWorldBookmarkLayer();
+}
+
+void showGoDialog(MainScene* scene) {
+    if (WorldMapGoDialog* dialog = scene->getWorldMapGoDialog()) {
+        scene->showWorldMapGoDialog();
+        dialog->showWindow();
+    }
+}
+
+void showServerGoWindow(MainScene*) {
+    ServerMapGoWindow* window = ServerMapGoWindow::create();
+    WindowController* windows = WindowController::getInstance();
+    if (window != nullptr && windows != nullptr) windows->showWindow(window);
 }
 
 }  // namespace
-
-WorldMenuWidget::Actions WorldMenuWidget::defaultActions() {
-    Actions out;
-    // The world map view's scroll home is its go-to on the player's city.
-    out.goHome = [](MainScene* scene) {
-        GameUser* user = GameUser::getInstance();
-        const std::shared_ptr<Village> city = user != nullptr ? user->getVillage() : nullptr;
-        WorldMapLayer* map = scene->getWorldMapLayer();
-        if (map == nullptr || !city) return;
-        map->goTo({static_cast<float>(city->getX()), static_cast<float>(city->getY()),
-                   static_cast<float>(user->getWorldServerId())},
-                  true);
-    };
-    // The list is asked for first; its answer fills the opened screen.
-    out.showBookmarks = [](MainScene* scene) {
-        WorldBookmarkLayer::showBookmarks();
-        if (scene->getWorldBookmarkLayer() != nullptr) scene->showWorldBookmarkLayer();
-    };
-    out.showGoDialog = [](MainScene* scene) {
-        if (WorldMapGoDialog* dialog = scene->getWorldMapGoDialog()) {
-            scene->showWorldMapGoDialog();
-            dialog->showWindow();
-        }
-    };
-    out.showServerGoWindow = [](MainScene*) {
-        ServerMapGoWindow* window = ServerMapGoWindow::create();
-        WindowController* windows = WindowController::getInstance();
-        if (window != nullptr && windows != nullptr) windows->showWindow(window);
-    };
-    return out;
-}
-
-void WorldMenuWidget::setActions(Actions value) { actions() = std::move(value); }
-
-const WorldMenuWidget::Actions& WorldMenuWidget::getActions() { return actions(); }
 
 WorldMenuWidget* WorldMenuWidget::create() {
     GlobalData* global = GlobalData::getInstance();
@@ -260,9 +250,9 @@ bool withSound(bool handled) {
 }
 
 // The action with the running scene; nothing without one.
-void run(const std::function<void(MainScene*)>& action) {
+void run(void (*action)(MainScene*)) {
     MainScene* scene = runningMainScene();
-    if (scene != nullptr && action) action(scene);
+    if (scene != nullptr) action(scene);
 }
 
 }  // namespace
@@ -274,15 +264,15 @@ bool WorldMenuWidget::onServerClickWrapper(engine::Touch* touch) { return withSo
 bool WorldMenuWidget::onMapClick(engine::Touch* touch) {
     MainScene* scene = runningMainScene();
     if (ui_button_is_clicked(worldHomeButton, touch)) {
-        run(actions().goHome);
+        run(goHome);
         return true;
     }
     if (ui_button_is_clicked(worldBookmarkButton, touch)) {
-        run(actions().showBookmarks);
+        run(showBookmarks);
         return true;
     }
     if (ui_button_is_clicked(worldSearchButton, touch)) {
-        if (scene != nullptr && scene->getSceneMode() == MainScene::World) run(actions().showGoDialog);
+        if (scene != nullptr && scene->getSceneMode() == MainScene::World) run(showGoDialog);
         return true;
     }
     if (ui_button_is_clicked(worldKingdomButton, touch)) {
@@ -311,7 +301,7 @@ bool WorldMenuWidget::onKingdomClick(engine::Touch* touch) {
         return true;
     }
     if (ui_button_is_clicked(kingdomSearchButton, touch)) {
-        if (scene != nullptr && scene->getSceneMode() == MainScene::KingdomMap) run(actions().showGoDialog);
+        if (scene != nullptr && scene->getSceneMode() == MainScene::KingdomMap) run(showGoDialog);
         return true;
     }
     if (rootWidget != nullptr && ui_child_button_is_clicked(rootWidget, "Button_27", touch)) return recharge();
@@ -324,7 +314,7 @@ bool WorldMenuWidget::onServerClick(engine::Touch* touch) {
         return true;
     }
     if (ui_button_is_clicked(serverGoButton, touch)) {
-        run(actions().showServerGoWindow);
+        run(showServerGoWindow);
         return true;
     }
     if (rootWidget != nullptr && ui_child_button_is_clicked(rootWidget, "Button_27", touch)) return recharge();

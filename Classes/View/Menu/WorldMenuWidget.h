@@ -9,7 +9,6 @@
 // in. Made once by the HUD (create, then added as its child); the button
 // pointers are borrowed from the widget's own layout. GL thread only.
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,23 +31,6 @@ public:
     static constexpr int kClickSound = 35076;
     // The recharge log's source for the shop opened from the map menu.
     static constexpr int kRechargeSource = 2;
-
-    // The actions of the map views and windows that the menu opens, as the
-    // menu drives them; each is given the running main scene.
-    struct Actions {
-        // The world map scrolls to the player's city.
-        std::function<void(MainScene*)> goHome;
-        // The bookmark screen requests its list and opens.
-        std::function<void(MainScene*)> showBookmarks;
-        // The go-to-coordinates dialog opens.
-        std::function<void(MainScene*)> showGoDialog;
-        // The go-to-server window opens.
-        std::function<void(MainScene*)> showServerGoWindow;
-    };
-    static Actions defaultActions();
-    // For every menu from the call on.
-    static void setActions(Actions actions);
-    static const Actions& getActions();
 
     // The server map exists when the global setting "server_map" is true.
     static WorldMenuWidget* create();

@@ -3,6 +3,7 @@
 #include "Constants/ui/ui.h"
 #include "View/UIPoolManager.h"
 #include "base/Log.h"
+#include "platform/PlatformSlot.h"
 #include "ui/Text.h"
 
 namespace measuring_label {
@@ -37,12 +38,19 @@ engine::Text* make(const std::string& layout, const std::string& child, const ch
     return label;
 }
 
+engine::MultiTextRenderInfo measure(const std::vector<std::string>& texts, const engine::TextStyle& style) {
+    if (TextBatchMeasure* renderer = engine::PlatformSlot<TextBatchMeasure>::get()) {
+        return renderer->measure(texts, style);
+    }
+    return engine::TextMetrics::multiTextRenderInfo(texts, style);
+}
+
 engine::MultiTextRenderInfo measureInStyle(const std::vector<std::string>& texts, engine::Text* label) {
     engine::TextStyle style;
     style.fontSize = label->getFontSize();
     style.areaWidth = label->getTextAreaSize().width;
     style.lineBreakWithoutSpaces = label->isLineBreakWithoutSpaces();
-    return engine::TextMetrics::multiTextRenderInfo(texts, style);
+    return measure(texts, style);
 }
 
 }  // namespace measuring_label

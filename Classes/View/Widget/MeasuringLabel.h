@@ -4,6 +4,11 @@
 // and top aligned, breaking lines anywhere. The text-size caches of the chat
 // and of the comment boards measure their records in batches through one.
 // GL thread only.
+//
+// The batch measure is the platform text renderer's
+// (engine::PlatformSlot<TextBatchMeasure>). This host's renderer is the
+// engine's fixed metrics: the system gives none, and with none in the slot
+// the engine's metrics answer.
 
 #include <cstddef>
 #include <string>
@@ -16,6 +21,20 @@ namespace engine {
 class Text;
 }
 
+// The platform text renderer's batch measure: one entry per text, in the
+// order given, each laid out in the style.
+class TextBatchMeasure {
+public:
+    virtual engine::MultiTextRenderInfo measure(const std::vector<std::string>& texts,
+                                                const engine::TextStyle& style) = 0;
+
+protected:
+    TextBatchMeasure() = default;
+    TextBatchMeasure(const TextBatchMeasure&) = default;
+    TextBatchMeasure& operator=(const TextBatchMeasure&) = default;
+    ~TextBatchMeasure() = default;
+};
+
 namespace measuring_label {
 
 // A retained copy of the label named child in the pooled layout, its area
@@ -23,7 +42,10 @@ namespace measuring_label {
 engine::Text* make(const std::string& layout, const std::string& child, const char* fontName, float fontSize,
                    const engine::Size& area);
 
-// The engine's batch measure in the label's font size, area width and line
+// The renderer's batch measure of the texts in the style.
+engine::MultiTextRenderInfo measure(const std::vector<std::string>& texts, const engine::TextStyle& style);
+
+// The renderer's batch measure in the label's font size, area width and line
 // breaking: the drawn height of all lines, not the area's fixed height.
 engine::MultiTextRenderInfo measureInStyle(const std::vector<std::string>& texts, engine::Text* label);
 

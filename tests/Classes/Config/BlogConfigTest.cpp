@@ -13,6 +13,7 @@
 #include "Plugin/Kivo/VUVIVO.h"
 #include "platform/FileUtils.h"
 #include "platform/UserStore.h"
+#include "PlatformStandIn.h"
 
 namespace {
 
@@ -57,15 +58,14 @@ class BlogConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::FileUtils::getInstance().setSearchPaths({std::string(KC_TEST_FIXTURES) + "/config/app"});
-        previous_ = VUVIVO::getInstance()->getPlatform();
         fake_ = std::make_shared<FakePlatformSDK>();
         fake_->languageCodes = {"fr"};
-        VUVIVO::getInstance()->setPlatform(fake_);
+        platformStandIn_.put(fake_.get());
     }
-    void TearDown() override { VUVIVO::getInstance()->setPlatform(previous_); }
+    void TearDown() override { platformStandIn_.end(); }
 
-    std::shared_ptr<ZUBPlatformSDK> previous_;
     std::shared_ptr<FakePlatformSDK> fake_;
+    PlatformStandIn<ZUBPlatformSDK> platformStandIn_;
 };
 
 TEST_F(BlogConfigTest, ThePushedRecordIsReadWithDefaults) {

@@ -16,6 +16,7 @@
 #include "Plugin/Kivo/VUVIVO.h"
 #include "core/Engine.h"
 #include "platform/FileUtils.h"
+#include "PlatformStandIn.h"
 
 namespace {
 
@@ -80,11 +81,10 @@ class LanguageConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::FileUtils::getInstance().setSearchPaths({fixture("app")});
-        previous_ = VUVIVO::getInstance()->getPlatform();
         fake_ = std::make_shared<FakePlatformSDK>();
-        VUVIVO::getInstance()->setPlatform(fake_);
+        platformStandIn_.put(fake_.get());
     }
-    void TearDown() override { VUVIVO::getInstance()->setPlatform(previous_); }
+    void TearDown() override { platformStandIn_.end(); }
 
     // The platform's language for this test (asked once, then cached).
     void platformLanguage(const std::string& code) { fake_->languageCodes = {code}; }
@@ -101,8 +101,8 @@ protected:
 
     LanguageConfig* texts() { return LanguageConfig::getInstance(); }
 
-    std::shared_ptr<ZUBPlatformSDK> previous_;
     std::shared_ptr<FakePlatformSDK> fake_;
+    PlatformStandIn<ZUBPlatformSDK> platformStandIn_;
 };
 
 TEST_F(LanguageConfigTest, MissingKeysAnswerThemselvesAndTodoIsNeverLookedUp) {
@@ -213,7 +213,6 @@ TEST_F(LanguageConfigTest, TheAliasChoosesTheFileAndTheCurrentLanguage) {
     for (const Case& c : cases) {
         engine::Engine::reset();
         engine::FileUtils::getInstance().setSearchPaths({fixture("app")});
-        VUVIVO::getInstance()->setPlatform(fake_);
         platformLanguage(c.platform);
         texts()->loadLanguageConfig();
         EXPECT_EQ(texts()->getCurrentLanguage(), c.current) << c.platform;

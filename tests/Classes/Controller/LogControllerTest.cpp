@@ -22,10 +22,8 @@ class LogControllerTest : public SdkFacadeFixture {
 protected:
     void SetUp() override {
         SdkFacadeFixture::SetUp();
-        // The reports go to the process facade: on the fake platform here.
+        // The reports go to the process facade, which reaches the fixture's fake too.
         facade = VUVIVO::getInstance();
-        hostPlatform = facade->getPlatform();
-        facade->setPlatform(fake);
         facade->clearRecentEvents();
         logs = new LogController();
         logs->init();
@@ -35,7 +33,6 @@ protected:
         logs->release();
         transportStandIn_.end();
         facade->clearRecentEvents();
-        facade->setPlatform(hostPlatform);
         SdkFacadeFixture::TearDown();
     }
 
@@ -54,7 +51,6 @@ protected:
 
     RecordingPlatformClient transport;
     VUVIVO* facade = nullptr;
-    std::shared_ptr<ZUBPlatformSDK> hostPlatform;
     LogController* logs = nullptr;
     TransportStandIn transportStandIn_;
 };

@@ -16,6 +16,7 @@
 #include "View/Task/TaskEntranceLayer.h"
 #include "View/Widget/RequestingSprite.h"
 #include "TransportStandIn.h"
+#include "PlatformStandIn.h"
 
 namespace scene_test {
 namespace {
@@ -92,8 +93,8 @@ TEST_F(TaskControllerTest, OpeningClosesTheOtherScreensAndAnOpenEntranceIsRefres
 
 TEST_F(TaskControllerTest, AnOpeningIsLoggedAsTheTaskOperationAndARefreshIsNot) {
     VUVIVO* analytics = VUVIVO::getInstance();
-    const std::shared_ptr<ZUBPlatformSDK> hostPlatform = analytics->getPlatform();
-    analytics->setPlatform(std::make_shared<FakePlatformSDK>());
+    FakePlatformSDK platform;
+    PlatformStandIn<ZUBPlatformSDK> usePlatform(&platform);
     analytics->clearRecentEvents();
     LogController* log = LogController::getInstance();
     log->setOperationLogEnabled(true);
@@ -107,7 +108,6 @@ TEST_F(TaskControllerTest, AnOpeningIsLoggedAsTheTaskOperationAndARefreshIsNot) 
     }
     log->setOperationLogEnabled(false);
     analytics->clearRecentEvents();
-    analytics->setPlatform(hostPlatform);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].cause1, "task");
     EXPECT_EQ(events[0].cause2, "");

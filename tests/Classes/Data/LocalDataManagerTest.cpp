@@ -399,9 +399,7 @@ TEST(LocalDataManagerTest, ResettingLocalDataZeroesTheNewPlayerCounters) {
 TEST(LocalDataManagerTest, EachStrongholdLevelIsReportedOncePerPlayer) {
     auto platform = std::make_shared<FakePlatformSDK>();
     auto facebook = std::make_shared<RecordingFacebook>();
-    VUVIVO* vuvivo = VUVIVO::getInstance();
-    const auto oldPlatform = vuvivo->getPlatform();
-    vuvivo->setPlatform(platform);
+    PlatformStandIn<ZUBPlatformSDK> usePlatform(platform.get());
     PlatformStandIn<FacebookPlatformSDK> useFacebook(facebook.get());
     local();  // observing from now on
 
@@ -422,6 +420,4 @@ TEST(LocalDataManagerTest, EachStrongholdLevelIsReportedOncePerPlayer) {
     GameUser::getInstance()->setId("78");
     engine::NotificationCenter::getInstance().postNotification("loading_user_login_ok");
     EXPECT_EQ(facebook->levels.size(), 2u);
-
-    vuvivo->setPlatform(oldPlatform);
 }

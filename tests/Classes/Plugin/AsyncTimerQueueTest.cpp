@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Plugin/AsyncTimerQueue.h"
+#include "core/Clock.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ using namespace std::chrono_literals;
 // A running queue, stopped and waited for at the end of the test.
 class RunningQueue {
 public:
-    explicit RunningQueue(AsyncTimerQueue::Clock clock = {}) : queue(AsyncTimerQueue::make(std::move(clock))) {
+    RunningQueue() : queue(AsyncTimerQueue::make()) {
         queue->startLoopThread().detach();
     }
     ~RunningQueue() {
@@ -45,17 +46,12 @@ TEST(AsyncTimerQueueTest, IdsCountFromOne) {
     EXPECT_EQ(queue->eventCount(), 3u);
 }
 
-// Time that only the test moves, and the runs of one event on it.
-class TestTime {
+// The runs of one event: the engine clock's time of each.
+class Runs {
 public:
-    int64_t now() const { return now_.load(); }
-    void set(AsyncTimerQueue& queue, int64_t ms) {
-        now_ = ms;
-        queue.clockChanged();
-    }
     void run() {
         std::lock_guard<std::mutex> lock(mutex_);
-        runs_.push_back(now_.load());
+        runs_.push_back(engine::Clock::nowMillis());
     }
     std::vector<int64_t> runs() const {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -63,9 +59,20 @@ public:
     }
 
 private:
-    std::atomic<int64_t> now_{0};
     mutable std::mutex mutex_;
     std::vector<int64_t> runs_;
+};
+
+// The engine's manual clock, which only the test moves, from 0 for the life
+// of this (a queue made meanwhile counts on it), and the runs of one event on it.
+class TestTime : public Runs {
+public:
+    TestTime() { engine::Clock::useManualClock(0); }
+    ~TestTime() { engine::Clock::useSystemClock(); }
+    TestTime(const TestTime&) = delete;
+    TestTime& operator=(const TestTime&) = delete;
+
+    static void set(int64_t ms) { engine::Clock::setMillis(ms); }
 };
 
 int64_t onlyNextRun(const AsyncTimerQueue& queue) {
@@ -75,7 +82,7 @@ int64_t onlyNextRun(const AsyncTimerQueue& queue) {
 
 TEST(AsyncTimerQueueTest, ARepeatingEventIsNextDueOneIntervalAfterItsActualRunWithoutCatchingUp) {
     TestTime time;
-    RunningQueue running([&time] { return time.now(); });  // last: stopped before the time goes
+    RunningQueue running;  // last: stopped before the time goes
     AsyncTimerQueue& queue = *running.queue;
     queue.create(1025, true, [&time] { time.run(); });
     EXPECT_EQ(onlyNextRun(queue), 1025);  // counted from the queue's start
@@ -95,7 +102,7 @@ TEST(AsyncTimerQueueTest, ARepeatingEventIsNextDueOneIntervalAfterItsActualRunWi
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.at);
-        time.set(queue, step.at);
+        time.set(step.at);
         ASSERT_TRUE(waitFor([&] {
             return time.runs().size() == step.runs && onlyNextRun(queue) == step.due &&
                    queue.waitingUntil() == step.due;
@@ -250,21 +257,21 @@ TEST(AsyncTimerQueueTest, QueueOutlivesItsLastOutsideReference) {
 
 TEST(AsyncTimerQueueTest, RunNowRunsTheEventsGroupAtOnceAndItIsNextDueAnIntervalLater) {
     TestTime time;
-    TestTime other;
-    RunningQueue running([&time] { return time.now(); });  // last: stopped before the times go
+    Runs other;
+    RunningQueue running;  // last: stopped before the time goes
     AsyncTimerQueue& queue = *running.queue;
     queue.create(500, true, [&other] { other.run(); });
     const int asked = queue.create(1025, true, [&time] { time.run(); });
     ASSERT_TRUE(waitFor([&] { return queue.waitingUntil() == 500; }));
 
-    time.set(queue, 100);
+    time.set(100);
     ASSERT_TRUE(queue.runNow(asked));
     ASSERT_TRUE(waitFor([&] { return time.runs().size() == 1u && queue.waitingUntil() == 500; }));
     EXPECT_EQ(time.runs(), (std::vector<int64_t>{100}));
     // The other group keeps its time; the one asked for is next due an interval after its run.
-    time.set(queue, 500);
+    time.set(500);
     ASSERT_TRUE(waitFor([&] { return other.runs().size() == 1u && queue.waitingUntil() == 1000; }));
-    time.set(queue, 1125);
+    time.set(1125);
     ASSERT_TRUE(waitFor([&] { return time.runs().size() == 2u; }));
     EXPECT_EQ(time.runs(), (std::vector<int64_t>{100, 1125}));
 }

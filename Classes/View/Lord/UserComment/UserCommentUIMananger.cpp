@@ -1,7 +1,6 @@
 #include "View/Lord/UserComment/UserCommentUIMananger.h"
 
 #include <new>
-#include <utility>
 
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
@@ -11,17 +10,6 @@
 #include "core/Engine.h"
 #include "core/NotificationCenter.h"
 #include "ui/Text.h"
-
-namespace {
-
-UserCommentUIMananger::Measure& measureHook() {
-    static UserCommentUIMananger::Measure hook;
-    return hook;
-}
-
-}  // namespace
-
-void UserCommentUIMananger::setMeasure(Measure measure) { measureHook() = std::move(measure); }
 
 UserCommentUIMananger* UserCommentUIMananger::getInstance() {
     static UserCommentUIMananger* instance = [] {
@@ -113,8 +101,7 @@ void UserCommentUIMananger::measure(const Comments& comments, engine::Text* text
     }
     if (pending.empty()) return;
     const std::vector<std::string> texts = measuring_label::textsOf(pending, translated);
-    measuring_label::storeSizes(
-        pending, measureHook() ? measureHook()(texts, text) : measuring_label::measureInStyle(texts, text), translated);
+    measuring_label::storeSizes(pending, measuring_label::measureInStyle(texts, text), translated);
 }
 
 void UserCommentUIMananger::initText() {

@@ -14,7 +14,6 @@
 // anew). GL thread only.
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,11 +55,6 @@ public:
     void initTranslatedMessageSizes(const Comments& comments, engine::Text* text);
     engine::Text* getCommentText() const { return commentText; }
     engine::Text* getSessionText() const { return sessionText; }
-
-    // The batch measure; a test stands in for it to see the batches or answer
-    // wrongly. Empty: the engine's metrics in the label's style.
-    using Measure = std::function<engine::MultiTextRenderInfo(const std::vector<std::string>&, engine::Text*)>;
-    static void setMeasure(Measure measure);
 
 private:
     UserCommentUIMananger();

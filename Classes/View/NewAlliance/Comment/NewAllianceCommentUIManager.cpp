@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <new>
-#include <utility>
 
 #include "Data/Alliance/AllianceComment.h"
 #include "Data/Alliance/AllianceDataManager.h"
@@ -11,21 +10,10 @@
 #include "core/NotificationCenter.h"
 #include "ui/Text.h"
 
-namespace {
-
-NewAllianceCommentUIManager::Measure& measureHook() {
-    static NewAllianceCommentUIManager::Measure hook;
-    return hook;
-}
-
-}  // namespace
-
 engine::MultiTextRenderInfo NewAllianceCommentUIManager::measureWithLabel(const std::vector<std::string>& texts,
                                                                           engine::Text* label) {
     return measuring_label::measureInStyle(texts, label);
 }
-
-void NewAllianceCommentUIManager::setMeasure(Measure measure) { measureHook() = std::move(measure); }
 
 NewAllianceCommentUIManager* NewAllianceCommentUIManager::getInstance() {
     static NewAllianceCommentUIManager* instance = [] {
@@ -86,9 +74,7 @@ void NewAllianceCommentUIManager::measureKind(bool translated) {
     if (pending.empty()) return;
     if (!initText()) return;
     const std::vector<std::string> texts = measuring_label::textsOf(pending, translated);
-    measuring_label::storeSizes(
-        pending, measureHook() ? measureHook()(texts, measuringText_) : measureWithLabel(texts, measuringText_),
-        translated);
+    measuring_label::storeSizes(pending, measureWithLabel(texts, measuringText_), translated);
 }
 
 bool NewAllianceCommentUIManager::initText() {

@@ -9,7 +9,6 @@
 // One instance for the process, made by the screen facade; it survives
 // engine resets (its observer is added again, its label made anew). GL thread only.
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,11 +45,8 @@ public:
     bool initText();
     engine::Text* getMeasuringText() const { return measuringText_; }
 
-    // The batch measure of the label's style; replaceable by a test (counts
-    // calls, returns a wrong count). Empty: the engine's metrics.
-    using Measure = std::function<engine::MultiTextRenderInfo(const std::vector<std::string>&, engine::Text*)>;
-    static void setMeasure(Measure measure);
-    // The engine's batch measure in the label's font size, width and line breaking.
+    // The text renderer's batch measure in the label's font size, width and
+    // line breaking (MeasuringLabel.h).
     static engine::MultiTextRenderInfo measureWithLabel(const std::vector<std::string>& texts, engine::Text* label);
 
 private:

@@ -22,6 +22,7 @@
 #include "ui/Text.h"
 #include "ui/TextField.h"
 #include "ui/TextFontConfig.h"
+#include "PlatformStandIn.h"
 
 namespace {
 
@@ -29,15 +30,15 @@ using Key = engine::TextureCache::EncryptionKey;
 
 class KivoExtensionHelperTest : public ::testing::Test {
 protected:
-    void SetUp() override { previous_ = VUVIVO::getInstance()->getPlatform(); }
-    void TearDown() override { VUVIVO::getInstance()->setPlatform(previous_); }
+    void TearDown() override { platformStandIn_.end(); }
 
     // The device reports this language (asked once per engine life).
     void deviceLanguage(const std::string& code) {
         engine::Engine::reset();
-        auto fake = std::make_shared<FakePlatformSDK>();
-        fake->languageCodes = {code};
-        VUVIVO::getInstance()->setPlatform(fake);
+        platformStandIn_.end();
+        fake_ = std::make_shared<FakePlatformSDK>();
+        fake_->languageCodes = {code};
+        platformStandIn_.put(fake_.get());
     }
 
     static Key keyAfterInit(const char* setting) {
@@ -49,7 +50,8 @@ protected:
     static engine::TextFontConfig& fonts() { return engine::TextFontConfig::getInstance(); }
 
 private:
-    std::shared_ptr<ZUBPlatformSDK> previous_;
+    std::shared_ptr<FakePlatformSDK> fake_;
+    PlatformStandIn<ZUBPlatformSDK> platformStandIn_;
 };
 
 }  // namespace

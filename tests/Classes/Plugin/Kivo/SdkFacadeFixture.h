@@ -1,6 +1,6 @@
 #pragma once
-// Shared set-up of the facade's tests: a facade of the test's own on a fake
-// platform, the scripted HTTP transport in place of the network, and the
+// Shared set-up of the facade's tests: a facade of the test's own, a fake in
+// the platform's place, the scripted HTTP transport in place of the network, and the
 // global settings of the test build. Game events go through the process's
 // game-server client, as in the game.
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FakePlatformSDK.h"
+#include "PlatformStandIn.h"
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/RapidJSONUtil.h"
@@ -30,9 +31,9 @@ protected:
         fake = std::make_shared<FakePlatformSDK>();
         fake->countryCodes = {"US"};
         fake->languageCodes = {"en"};
+        platformStandIn.put(fake.get());
         sdk = new VUVIVO();
         sdk->init();
-        sdk->setPlatform(fake);
         http = std::make_shared<engine::ScriptedHttpTransport>();
         engine::HttpClient::getInstance()->setTransport(http);
         engine::FileUtils::getInstance().setSearchPaths({settingsDir("test")});
@@ -40,6 +41,7 @@ protected:
 
     void TearDown() override {
         if (sdk != nullptr) sdk->release();
+        platformStandIn.end();
     }
 
     // The bodies posted so far, as value maps.
@@ -67,6 +69,7 @@ protected:
     }
 
     std::shared_ptr<FakePlatformSDK> fake;
+    PlatformStandIn<ZUBPlatformSDK> platformStandIn;
     std::shared_ptr<engine::ScriptedHttpTransport> http;
     VUVIVO* sdk = nullptr;
 };

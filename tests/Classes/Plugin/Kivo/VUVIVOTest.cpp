@@ -11,9 +11,11 @@
 #include "Constants/SdkConstants.h"
 #include "Data/Recharge/GiftBagData.h"
 #include "Plugin/DeviceUtil.h"
+#include "Plugin/Kivo/ZUBAndroidSDK.h"
 #include "Plugin/ThreadNotificationCenter.h"
 #include "SdkFacadeFixture.h"
 #include "core/Director.h"
+#include "platform/PlatformSlot.h"
 
 namespace {
 
@@ -69,7 +71,7 @@ TEST_F(VUVIVOTest, OperationsDelegateToThePlatform) {
 }
 
 TEST_F(VUVIVOTest, WithoutAPlatformEveryOperationAnswersItsDefault) {
-    sdk->setPlatform(nullptr);
+    PlatformStandIn<ZUBPlatformSDK> none(nullptr);
     EXPECT_FALSE(sdk->isDeviceSupports());
     EXPECT_FALSE(sdk->isServiceAvailable());
     EXPECT_FALSE(sdk->isConnected());
@@ -166,8 +168,9 @@ TEST_F(VUVIVOTest, TheCodeCachesAreProcessWide) {
     VUVIVO* other = new VUVIVO();
     auto otherPlatform = std::make_shared<FakePlatformSDK>();
     otherPlatform->countryCodes = {"KR"};
-    other->setPlatform(otherPlatform);
+    PlatformStandIn<ZUBPlatformSDK> useOther(otherPlatform.get());
     EXPECT_EQ(other->getCountryCode(), "JP");
+    EXPECT_EQ(sdk->getCountryCode(), "JP");
     EXPECT_EQ(otherPlatform->countryQueries(), 0u);
     other->release();
 }
@@ -240,12 +243,14 @@ TEST_F(VUVIVOTest, TheDestructorRemovesEveryRegistration) {
     EXPECT_FALSE(engine::Director::getInstance().getScheduler().isScheduled(VUVIVO::kUpdateKey, other));
 }
 
-TEST_F(VUVIVOTest, InitTakesTheAndroidPlatform) {
+TEST_F(VUVIVOTest, InitGivesTheAndroidPlatformOnceTheStandInEnds) {
     VUVIVO* other = new VUVIVO();
-    EXPECT_EQ(other->getPlatform(), nullptr);
     other->init();
-    EXPECT_NE(other->getPlatform(), nullptr);
+    EXPECT_EQ(other->deviceNotSupportedString(), "fake_not_supported");
+    platformStandIn.end();
+    EXPECT_EQ(engine::PlatformSlot<ZUBPlatformSDK>::get(), ZUBAndroidSDK::getInstance().get());
     EXPECT_EQ(other->deviceNotSupportedString(), "W203013");
+    EXPECT_EQ(sdk->deviceNotSupportedString(), "W203013");
     other->release();
 }
 

@@ -92,7 +92,6 @@ protected:
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
-        ChatUIManager::setBatchMeasure({});
         transportStandIn_.end();
         AllianceDataManager::getInstance()->setAllianceId("");
         GameUser::getInstance()->updateBlacklistDatas({{"blacklist", ValueVector{}}});

@@ -17,6 +17,7 @@
 #include "core/NotificationCenter.h"
 #include "platform/FileUtils.h"
 #include "ui/Text.h"
+#include "TextMeasureStandIn.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
             this, [this](const engine::Notice& object) { forwarded.push_back(object.address()); },
             ChatUIManager::kMessageInfoUpdated);
         // Records each batch and answers with the text's length as its width.
-        ChatUIManager::setBatchMeasure([this](engine::Text*, const std::vector<std::string>& texts) {
+        measure.put([this](const std::vector<std::string>& texts, const engine::TextStyle&) {
             batches.push_back(texts);
             engine::MultiTextRenderInfo out;
             for (const std::string& text : texts) {
@@ -44,7 +45,7 @@ protected:
         });
     }
     void TearDown() override {
-        ChatUIManager::setBatchMeasure({});
+        measure.end();
         ChatUIManager::getInstance()->setEnabled(false);
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         ChatDataManager::getInstance()->resetAllData();
@@ -61,10 +62,11 @@ protected:
     std::vector<const void*> forwarded;
     std::vector<std::vector<std::string>> batches;
     bool shortAnswer = false;
+    TextMeasureStandIn measure;
 };
 
 TEST_F(ChatUIManagerTest, WhileOnTheUpdateIsMeasuredAndForwardedWithItsObjectAndWhileOffNot) {
-    ChatUIManager::setBatchMeasure({});
+    measure.end();
     add(1, "four");
     engine::ValueMap answer;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();

@@ -185,12 +185,8 @@ TEST_P(HostedTapsTableTest, EachKindAnswersItsTapsByItsRule) {
     // run gives it.
     engine::UserStore::getInstance().setStringForKey(QWN_DEVICE_UID, "device-1");
     // The join benefit's new flow asks the device's language.
-    const std::shared_ptr<ZUBPlatformSDK> previousDevice = VUVIVO::getInstance()->getPlatform();
-    VUVIVO::getInstance()->setPlatform(std::make_shared<FakePlatformSDK>());
-    struct Restore {
-        std::shared_ptr<ZUBPlatformSDK> device;
-        ~Restore() { VUVIVO::getInstance()->setPlatform(device); }
-    } restore{previousDevice};
+    FakePlatformSDK device;
+    PlatformStandIn<ZUBPlatformSDK> useDevice(&device);
     LogCapture log;
     runCases();
     EXPECT_EQ(log.errorCount(), 0u) << log.errorLines();

@@ -40,6 +40,7 @@
 #include "View/NewAlliance/Recommend/NewJoinAllianceWindowHelper.h"
 #include "platform/FileUtils.h"
 #include "ui/Text.h"
+#include "PlatformStandIn.h"
 
 namespace {
 
@@ -55,11 +56,10 @@ protected:
         layer = scene->getCommonPopupLayer();
         ASSERT_NE(layer, nullptr);
         // The shop's payments reach this recording platform.
-        previousDevice = VUVIVO::getInstance()->getPlatform();
-        VUVIVO::getInstance()->setPlatform(device);
+        deviceStandIn.put(device.get());
     }
     void TearDown() override {
-        VUVIVO::getInstance()->setPlatform(previousDevice);
+        deviceStandIn.end();
         RechargeDataManager::getInstance()->clearGiftBagDatas();
         for (engine::Touch* touch : touches) touch->release();
         Stage::TearDown();
@@ -118,7 +118,7 @@ protected:
     CommonPopupLayer* layer = nullptr;
     std::vector<engine::Touch*> touches;
     std::shared_ptr<FakePlatformSDK> device = std::make_shared<FakePlatformSDK>();
-    std::shared_ptr<ZUBPlatformSDK> previousDevice;
+    PlatformStandIn<ZUBPlatformSDK> deviceStandIn;
 };
 
 struct FrontCase {

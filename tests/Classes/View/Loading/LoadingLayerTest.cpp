@@ -54,14 +54,13 @@ protected:
     void SetUp() override {
         LoadingStage::SetUp();
         supportStandIn_.put(support.get());
-        previousPlatform_ = VUVIVO::getInstance()->getPlatform();
-        VUVIVO::getInstance()->setPlatform(platform);
+        platformStandIn_.put(platform.get());
         layer = runLoadingScene();
         ASSERT_NE(layer, nullptr);
     }
     void TearDown() override {
         supportStandIn_.end();
-        VUVIVO::getInstance()->setPlatform(previousPlatform_);
+        platformStandIn_.end();
         transportStandIn_.end();
         LoadingStage::TearDown();
     }
@@ -82,7 +81,7 @@ protected:
     std::shared_ptr<RecordingSupport> support = std::make_shared<RecordingSupport>();
     PlatformStandIn<HelpshiftPlatformSDK> supportStandIn_;
     std::shared_ptr<FakePlatformSDK> platform = std::make_shared<FakePlatformSDK>();
-    std::shared_ptr<ZUBPlatformSDK> previousPlatform_;
+    PlatformStandIn<ZUBPlatformSDK> platformStandIn_;
     LoadingLayer* layer = nullptr;
     TransportStandIn transportStandIn_;
 };

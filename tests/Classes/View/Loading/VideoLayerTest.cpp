@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "StageFixture.h"
+#include "View/MainScene.h"
 #include "2d/Scene.h"
 
 namespace {
@@ -13,24 +14,17 @@ class VideoLayerTest : public StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();
-        VideoLayer::setNextSceneMaker([this] {
-            ++mainScenes;
-            next = engine::Scene::create();
-            return next;
-        });
-        engine::Scene* scene = VideoLayer::scene();
-        ASSERT_NE(scene, nullptr);
-        ASSERT_EQ(scene->getChildren().size(), 1u);
-        layer = dynamic_cast<VideoLayer*>(scene->getChildren().front());
+        videoScene = VideoLayer::scene();
+        ASSERT_NE(videoScene, nullptr);
+        ASSERT_EQ(videoScene->getChildren().size(), 1u);
+        layer = dynamic_cast<VideoLayer*>(videoScene->getChildren().front());
         ASSERT_NE(layer, nullptr);
-        director().replaceScene(scene);
+        director().replaceScene(videoScene);
         step(0.016f);
     }
-    void TearDown() override { VideoLayer::setNextSceneMaker(nullptr); }
 
     VideoLayer* layer = nullptr;
-    engine::Scene* next = nullptr;
-    int mainScenes = 0;
+    engine::Scene* videoScene = nullptr;
 };
 
 TEST_F(VideoLayerTest, PlaysTheVideoFullScreenInTheMiddle) {
@@ -53,12 +47,11 @@ TEST_F(VideoLayerTest, OnlyTheEndOfTheVideoLeadsOn) {
     player->resume();
     player->stop();
     step(0.016f);
-    EXPECT_EQ(mainScenes, 0);
+    EXPECT_EQ(director().getRunningScene(), videoScene);
     player->play();
     player->completePlayback();
     step(0.016f);
-    EXPECT_EQ(mainScenes, 1);
-    EXPECT_EQ(director().getRunningScene(), next);
+    EXPECT_NE(dynamic_cast<MainScene*>(director().getRunningScene()), nullptr) << "the main scene follows";
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "View/Lord/LordInfoTableViewLayer.h"
 #include "View/Lord/NewLordInfoLayer.h"
 #include "View/UIManager.h"
+#include "TextMeasureStandIn.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST_F(LordPicturesTest, TheOwnHeroWithItsPictureEnergyAndSlotsIsDrawn) {
 }
 
 TEST_F(LordPicturesTest, AWallsCommentConversationIsDrawn) {
-    UserCommentUIMananger::setMeasure([](const std::vector<std::string>& texts, engine::Text*) {
+    TextMeasureStandIn measure([](const std::vector<std::string>& texts, const engine::TextStyle&) {
         engine::MultiTextRenderInfo info;
         for (const std::string& text : texts) info.infos.push_back({static_cast<float>(text.size()) * 12, 28});
         return info;
@@ -152,7 +153,6 @@ TEST_F(LordPicturesTest, AWallsCommentConversationIsDrawn) {
     const engine::ScenePictureResult picture =
         picture_file::write(scene, "KC_COMMENT_CONVERSATION_PICTURE", "comment_conversation");
     EXPECT_GT(picture.nodesDrawn, 10u);
-    UserCommentUIMananger::setMeasure({});
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "View/Lord/UserComment/WriteUserCommentLayer.h"
 #include "View/MainSceneRegistry.h"
 #include "ui/Button.h"
+#include "TextMeasureStandIn.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ protected:
         GameUser::getInstance()->addLordInfo(lordRecord("u8", "Other", {{"server_id", Value(13)}}));
     }
     void TearDown() override {
-        UserCommentUIMananger::setMeasure({});
+        measure.end();
         LordStage::TearDown();
     }
     UserCommentLayer* open(const std::string& owner) {
@@ -67,6 +68,8 @@ protected:
         }
         return nullptr;
     }
+
+    TextMeasureStandIn measure;
 };
 
 TEST_F(UserCommentLayerTest, RowHeightsGrowWithTheTextBeyondOneLine) {
@@ -79,7 +82,7 @@ TEST_F(UserCommentLayerTest, RowHeightsGrowWithTheTextBeyondOneLine) {
 
 TEST_F(UserCommentLayerTest, TheCacheMeasuresOnlyNewCommentsInOneBatchPerKindThenRePosts) {
     std::vector<size_t> batches;
-    UserCommentUIMananger::setMeasure([&batches](const std::vector<std::string>& texts, engine::Text*) {
+    measure.put([&batches](const std::vector<std::string>& texts, const engine::TextStyle&) {
         batches.push_back(texts.size());
         engine::MultiTextRenderInfo info;
         for (size_t i = 0; i < texts.size(); ++i) info.infos.push_back({100, 56});
@@ -103,7 +106,7 @@ TEST_F(UserCommentLayerTest, TheCacheMeasuresOnlyNewCommentsInOneBatchPerKindThe
 
 TEST_F(UserCommentLayerTest, AtMostAHundredAreMeasuredAndAWrongAnswerStoresNothing) {
     bool wrong = false;
-    UserCommentUIMananger::setMeasure([&wrong](const std::vector<std::string>& texts, engine::Text*) {
+    measure.put([&wrong](const std::vector<std::string>& texts, const engine::TextStyle&) {
         engine::MultiTextRenderInfo info;
         for (size_t i = 0; i < texts.size() - (wrong ? 1 : 0); ++i) info.infos.push_back({10, 30});
         return info;

@@ -19,6 +19,7 @@
 #include "View/MainSceneRegistry.h"
 #include "ui/Button.h"
 #include "ui/TextField.h"
+#include "TextMeasureStandIn.h"
 
 namespace {
 
@@ -49,16 +50,17 @@ protected:
     void SetUp() override {
         LordStage::SetUp();
         // Every text measures 200 wide; "tall" ones 100 high, others 28.
-        UserCommentUIMananger::setMeasure([](const std::vector<std::string>& texts, engine::Text*) {
+        measure.put([](const std::vector<std::string>& texts, const engine::TextStyle&) {
             engine::MultiTextRenderInfo info;
             for (const std::string& t : texts) info.infos.push_back({200, t.rfind("tall", 0) == 0 ? 100.0f : 28.0f});
             return info;
         });
     }
     void TearDown() override {
-        UserCommentUIMananger::setMeasure({});
+        measure.end();
         LordStage::TearDown();
     }
+    TextMeasureStandIn measure;
     WriteUserCommentLayer* open(const std::string& owner, int server = 12) {
         WriteUserCommentLayer* write = scene->getWriteUserCommentLayer();
         if (write == nullptr) return nullptr;

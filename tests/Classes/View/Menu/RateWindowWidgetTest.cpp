@@ -25,8 +25,7 @@ protected:
     void SetUp() override {
         HostedStage::SetUp();
         supportStandIn_.put(support.get());
-        previousPlatform_ = VUVIVO::getInstance()->getPlatform();
-        VUVIVO::getInstance()->setPlatform(platform);
+        platformStandIn_.put(platform.get());
         transport.connected = true;
         transport.user = true;
         transportStandIn_.put(&transport);
@@ -34,7 +33,7 @@ protected:
     void TearDown() override {
         transportStandIn_.end();
         supportStandIn_.end();
-        VUVIVO::getInstance()->setPlatform(previousPlatform_);
+        platformStandIn_.end();
         GameUser::getInstance()->setRatingURL("");
         HostedStage::TearDown();
     }
@@ -68,7 +67,7 @@ protected:
     std::shared_ptr<FakePlatformSDK> platform = std::make_shared<FakePlatformSDK>();
     RecordingPlatformClient transport;
     PlatformStandIn<HelpshiftPlatformSDK> supportStandIn_;
-    std::shared_ptr<ZUBPlatformSDK> previousPlatform_;
+    PlatformStandIn<ZUBPlatformSDK> platformStandIn_;
 
     static int lit(RateWindowWidget* window) {
         int count = 0;

@@ -11,8 +11,12 @@
 #include "Controller/AudioController.h"
 #include "HudStage.h"
 #include "core/Clock.h"
+#include "Data/GameUser.h"
+#include "Data/Village.h"
 #include "View/Main/PopupLayer.h"
 #include "View/Menu/WorldMenuWidget.h"
+#include "View/ServerMap/ServerMapGoWindow.h"
+#include "View/World/WorldMapLayer.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 
@@ -23,17 +27,15 @@ class WorldMenuWidgetTest : public HudStage {
 protected:
     void SetUp() override {
         HudStage::SetUp();
-        WorldMenuWidget::Actions actions = WorldMenuWidget::defaultActions();
-        actions.goHome = [this](MainScene*) { calls.push_back("goHome"); };
-        actions.showServerGoWindow = [this](MainScene*) { calls.push_back("serverGo"); };
-        WorldMenuWidget::setActions(actions);
+        GameUser::getInstance()->getVillage()->setX(kCityX);
+        GameUser::getInstance()->getVillage()->setY(kCityY);
+        GameUser::getInstance()->setWorldServerId(kCityServer);
         engine::NotificationCenter::getInstance().addObserver(
             this, [this](const engine::Notice&) { calls.push_back(UI_SERVER_MAP_MOVE_TO_SELF); },
             UI_SERVER_MAP_MOVE_TO_SELF);
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
-        WorldMenuWidget::setActions(WorldMenuWidget::defaultActions());
         HudStage::TearDown();
     }
     WorldMenuWidget* menu() { return hud()->getWorldMenu(); }
@@ -59,6 +61,28 @@ protected:
         step();
     }
 
+    // The world map's go-to lies elsewhere and no window is open.
+    void forgetMoves() {
+        if (WorldMapLayer* map = scene->getWorldMapLayer()) map->goTo({1, 1, 1}, false);
+        scene->getPopupLayer()->closeAllWindows();
+        step();
+    }
+    // What the tap did beyond the scene's mode: "goHome" when the world map
+    // went to the player's city, "serverGo" when the go-to-server window is open.
+    void noteMoves() {
+        const WorldMapLayer* map = scene->getWorldMapLayer();
+        if (map != nullptr && map->hasTarget() && map->getTarget().x == kCityX && map->getTarget().y == kCityY &&
+            map->getTarget().z == kCityServer) {
+            calls.push_back("goHome");
+        }
+        for (engine::Node* child : scene->getPopupLayer()->getChildren()) {
+            if (dynamic_cast<ServerMapGoWindow*>(child) != nullptr && child->isVisible()) calls.push_back("serverGo");
+        }
+    }
+
+    static constexpr int kCityX = 345;
+    static constexpr int kCityY = 678;
+    static constexpr int kCityServer = 9;
     std::vector<std::string> calls;
 };
 
@@ -143,8 +167,9 @@ TEST_F(WorldMenuWidgetTest, TheButtonsOpenTheirScreensAndSwitchModesThroughTheSc
         {MainScene::World, "Button_23", MainScene::World, screen_tag::kWorldMapGoDialog, ""},
         {MainScene::World, "Button_24", MainScene::KingdomMap, 0, ""},
         {MainScene::World, "Button_30", MainScene::ServerMap, 0, ""},
-        {MainScene::KingdomMap, "Button_21", MainScene::World, 0, ""},
-        {MainScene::KingdomMap, "Button_23", MainScene::World, 0, ""},
+        // The scene's switch to the world map goes to the city.
+        {MainScene::KingdomMap, "Button_21", MainScene::World, 0, "goHome"},
+        {MainScene::KingdomMap, "Button_23", MainScene::World, 0, "goHome"},
         {MainScene::KingdomMap, "Button_22", MainScene::KingdomMap, screen_tag::kWorldMapGoDialog, ""},
         {MainScene::KingdomMap, "Button_27", MainScene::KingdomMap, screen_tag::kRechargeLayer, ""},
         {MainScene::ServerMap, "Button_21", MainScene::ServerMap, 0, UI_SERVER_MAP_MOVE_TO_SELF},
@@ -155,12 +180,14 @@ TEST_F(WorldMenuWidgetTest, TheButtonsOpenTheirScreensAndSwitchModesThroughTheSc
         SCOPED_TRACE(std::to_string(c.mode) + " " + c.button);
         scene->closeUILayers();
         to(c.mode);
+        forgetMoves();
         calls.clear();
         if (c.opens != 0) {
             EXPECT_FALSE(isOpen(c.opens));
         }
         tapOn(root(), c.button);
         step();
+        noteMoves();
         EXPECT_EQ(scene->getSceneMode(), c.after);
         if (c.opens != 0) {
             EXPECT_TRUE(isOpen(c.opens));

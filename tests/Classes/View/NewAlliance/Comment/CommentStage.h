@@ -71,7 +71,6 @@ protected:
         }
     }
     void TearDown() override {
-        NewAllianceCommentUIManager::setMeasure({});
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         transportStandIn_.end();
         AllianceDataManager::getInstance()->resetAllData();

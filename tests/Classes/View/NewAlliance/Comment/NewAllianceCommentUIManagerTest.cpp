@@ -10,6 +10,7 @@
 #include "View/NewAlliance/Comment/NewAllianceCommentUIManager.h"
 #include "View/NewAlliance/Comment/NewAllianceCommentWidget.h"
 #include "ui/Text.h"
+#include "TextMeasureStandIn.h"
 
 namespace comment_test {
 namespace {
@@ -23,12 +24,17 @@ protected:
     }
     // Counts the batches and their lengths, measuring with the engine.
     void countBatches() {
-        NewAllianceCommentUIManager::setMeasure([this](const std::vector<std::string>& texts, engine::Text* label) {
+        measure.put([this](const std::vector<std::string>& texts, const engine::TextStyle& style) {
             batches.push_back(texts);
-            return NewAllianceCommentUIManager::measureWithLabel(texts, label);
+            return TextMeasureStandIn::engineMetrics(texts, style);
         });
     }
+    void TearDown() override {
+        measure.end();
+        CommentStage::TearDown();
+    }
     std::vector<std::vector<std::string>> batches;
+    TextMeasureStandIn measure;
 };
 
 // Font 18 draws 9 points per code point and 24 points per line; a line of the
@@ -100,14 +106,14 @@ TEST_F(NewAllianceCommentUIManagerTest, AnEmptyPageMeasuresNothingAndStillTellsT
 }
 
 TEST_F(NewAllianceCommentUIManagerTest, ABatchOfTheWrongLengthStoresNothingAndIsTriedAgain) {
-    NewAllianceCommentUIManager::setMeasure([](const std::vector<std::string>&, engine::Text*) {
+    measure.put([](const std::vector<std::string>&, const engine::TextStyle&) {
         return engine::MultiTextRenderInfo{{engine::TextRenderInfo{100, 50, 0}}};
     });
     answer(0, {{1, "u1", "one"}, {2, "u2", "two"}});
     EXPECT_FLOAT_EQ(comment(1)->getMessageSize().height, 0);
     EXPECT_FLOAT_EQ(NewAllianceCommentWidget::getWidgetHeight(comment(1)->getMessageSize().height), 130);
     EXPECT_EQ(count("ui_update_alliance_comment_list_ok"), 1u);
-    NewAllianceCommentUIManager::setMeasure({});
+    measure.end();
     engine::NotificationCenter::getInstance().postNotification("ui_get_alliance_comment_list_ok");
     EXPECT_FLOAT_EQ(comment(1)->getMessageSize().height, 24);
 }

@@ -22,10 +22,6 @@ namespace {
 
 class AllianceScreenPictures : public AllianceListStage {
 protected:
-    void TearDown() override {
-        NewAllianceCommentUIManager::setMeasure({});
-        AllianceListStage::TearDown();
-    }
     // The scene's picture, at the path of the variable when it is set.
     void draw(const char* variable, const char* name) {
         EXPECT_EQ(picture_file::write(scene, variable, name).width, 640);

@@ -39,6 +39,7 @@
 #include "ui/EditBox.h"
 #include "ui/Text.h"
 #include "PictureFile.h"
+#include "PlatformStandIn.h"
 
 namespace {
 
@@ -51,8 +52,7 @@ class CreateAllianceForm : public AllianceJoinStage {
 protected:
     void SetUp() override {
         AllianceJoinStage::SetUp();
-        previousPlatform = VUVIVO::getInstance()->getPlatform();
-        VUVIVO::getInstance()->setPlatform(platform);
+        platformStandIn.put(platform.get());
         loadTables(levelRow ? R"(<row id="max_num_2" k1="5"/>)" : "");
         setHeadquarters(5);
         engine::NotificationCenter::getInstance().addObserver(
@@ -63,7 +63,7 @@ protected:
             "ui_error_message");
     }
     void TearDown() override {
-        VUVIVO::getInstance()->setPlatform(previousPlatform);
+        platformStandIn.end();
         BuildingDataManager::getInstance()->resetAllData();
         AllianceJoinStage::TearDown();
     }
@@ -179,7 +179,7 @@ protected:
     }
 
     std::shared_ptr<FakePlatformSDK> platform = std::make_shared<FakePlatformSDK>();
-    std::shared_ptr<ZUBPlatformSDK> previousPlatform;
+    PlatformStandIn<ZUBPlatformSDK> platformStandIn;
     TableDatabaseFile tables;
     // The tables hold the creation's level row "max_num_2" (read once per test).
     bool levelRow = true;
