@@ -113,14 +113,12 @@ int AsyncTimerQueue::timerLoop() {
 
         // Until the queue's time reaches now plus the wait; each wake-up reads the clock again.
         const int64_t due = elapsedMs() + waitMs_;
-        waitingUntil_ = due;
         for (int64_t left = waitMs_; left > 0 && !stopped_.load() && !rescheduled_ && earlyTimeout_ == 0;
              left = due - elapsedMs()) {
             // Real time says nothing of a manual clock: it is looked at again soon.
             const int64_t slice = manualClock_ ? std::min(left, kManualClockLookMs) : left;
             timingCondition_.wait_for(table, std::chrono::milliseconds(slice));
         }
-        waitingUntil_ = -1;
         // A stopped queue runs no further group.
         if (stopped_.load()) break;
 
@@ -235,28 +233,3 @@ bool AsyncTimerQueue::waitUntilFinished(std::chrono::milliseconds bound) {
                                       [this, own] { return loopsRunning_ == 0 && eventThreads_ <= own; });
 }
 
-std::vector<AsyncTimerQueue::EventInfo> AsyncTimerQueue::events() const {
-    std::lock_guard<std::mutex> table(tableMutex_);
-    std::vector<EventInfo> infos;
-    for (const auto& group : events_) {
-        for (const Event& event : group.second) infos.push_back({event.id, event.timeout, event.nextRun, event.repeat});
-    }
-    return infos;
-}
-
-int64_t AsyncTimerQueue::waitingUntil() const {
-    std::lock_guard<std::mutex> table(tableMutex_);
-    return waitingUntil_;
-}
-
-std::size_t AsyncTimerQueue::eventCount() const {
-    std::lock_guard<std::mutex> table(tableMutex_);
-    std::size_t count = 0;
-    for (const auto& group : events_) count += group.second.size();
-    return count;
-}
-
-int AsyncTimerQueue::runningEventThreads() const {
-    std::lock_guard<std::mutex> lock(threadsMutex_);
-    return eventThreads_;
-}

@@ -23,7 +23,6 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
-#include <vector>
 
 class AsyncTimerQueue : public std::enable_shared_from_this<AsyncTimerQueue> {
 public:
@@ -90,23 +89,6 @@ public:
     // Called from an event thread of this queue, that thread is not waited for.
     bool waitUntilFinished(std::chrono::milliseconds bound);
 
-    // Events in the table, and event threads running now.
-    std::size_t eventCount() const;
-    int runningEventThreads() const;
-
-    // An event of the table without its function.
-    struct EventInfo {
-        int id = 0;
-        int timeout = 0;
-        int64_t nextRun = 0;
-        bool repeat = false;
-    };
-    // The table's events, by interval group in order of creation.
-    std::vector<EventInfo> events() const;
-    // The queue time at which the timed wait in progress ends; -1 while the
-    // loop is not in its timed wait.
-    int64_t waitingUntil() const;
-
 private:
     AsyncTimerQueue();
     // The queue's time: milliseconds since its start.
@@ -124,7 +106,6 @@ private:
     int earlyTimeout_ = 0;
     int currentTimeout_ = 0;
     int64_t waitMs_ = 0;
-    int64_t waitingUntil_ = -1;
     int nextId_ = 1;
     const std::chrono::steady_clock::time_point startTime_;
     const bool manualClock_;

@@ -25,6 +25,7 @@
 #include "RecordingPlatformClient.h"
 #include "Plugin/ThreadNotificationCenter.h"
 #include "base/Log.h"
+#include "core/Clock.h"
 #include "core/NotificationCenter.h"
 #include "TransportStandIn.h"
 
@@ -32,7 +33,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Worker-side observer counting a notification and the threads it ran on.
+// Worker-side observer counting a notification, the threads it ran on and the
+// engine clock's time of each delivery.
 class PumpWatcher : public engine::RefCounted {
 public:
     explicit PumpWatcher(const std::string& name) {
@@ -44,12 +46,49 @@ public:
         {
             std::lock_guard<std::mutex> lock(mutex);
             lastThread = std::this_thread::get_id();
+            times_.push_back(engine::Clock::nowMillis());
         }
         ++count;
+    }
+    std::vector<int64_t> times() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return times_;
     }
     std::atomic<int> count{0};
     std::mutex mutex;
     std::thread::id lastThread;
+
+private:
+    std::vector<int64_t> times_;
+};
+
+// The engine's manual clock from 0, which only the test moves, with the
+// manager's queues made again on it; they are stopped before the clock goes
+// back. Declared after what the queues' events use.
+class ManagerOnTestTime {
+public:
+    explicit ManagerOnTestTime(AsyncTaskManager* manager) : manager_(manager) {
+        EXPECT_TRUE(manager_->shutdown());
+        engine::Clock::useManualClock(0);
+        manager_->init();
+        settle();
+    }
+    ~ManagerOnTestTime() {
+        EXPECT_TRUE(manager_->shutdown());
+        engine::Clock::useSystemClock();
+    }
+    ManagerOnTestTime(const ManagerOnTestTime&) = delete;
+    ManagerOnTestTime& operator=(const ManagerOnTestTime&) = delete;
+
+    static void set(int64_t ms) { engine::Clock::setMillis(ms); }
+    // Real time for the loops to start their waits and look at the clock many
+    // times: a run that comes too early is then seen at the time it came.
+    static void settle() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(25 * AsyncTimerQueue::kManualClockLookMs));
+    }
+
+private:
+    AsyncTaskManager* manager_;
 };
 
 // Holds the table store's first step, the database's read, until the gate
@@ -89,13 +128,22 @@ TEST_F(AsyncTaskManagerTest, WorkerPumpDeliversOnItsOwnThread) {
 }
 
 TEST_F(AsyncTaskManagerTest, InitOnARunningManagerChangesNothing) {
+    PumpWatcher watcher("tick_note");
+    ManagerOnTestTime time(manager);  // last: stopped before the watcher goes
     auto update = manager->getUpdateQueue();
     auto notification = manager->getNotificationQueue();
     manager->init();
     EXPECT_EQ(manager->getUpdateQueue(), update);
     EXPECT_EQ(manager->getNotificationQueue(), notification);
-    EXPECT_EQ(update->eventCount(), 1u);
-    EXPECT_EQ(notification->eventCount(), 1u);
+
+    // The pump keeps its pace and delivers a notification once.
+    MTNotificationQueue::getInstance()->postNotification("tick_note");
+    time.set(10);
+    time.settle();
+    time.set(11);
+    ASSERT_TRUE(waitFor([&] { return watcher.count == 1; }));
+    time.settle();
+    EXPECT_EQ(watcher.times(), (std::vector<int64_t>{11}));
 }
 
 TEST_F(AsyncTaskManagerTest, LoadingInitStartedRunsOneTableLoadBesideThePump) {
@@ -104,35 +152,79 @@ TEST_F(AsyncTaskManagerTest, LoadingInitStartedRunsOneTableLoadBesideThePump) {
     Gate gate;
     reads = holdTableLoads(gate, loading, loads);
     PumpWatcher watcher("during_load");
+    ManagerOnTestTime time(manager);  // last: stopped before the gate and the watcher go
 
+    // The pump's tick at 11 ms delivers the notification; the load follows at once.
     MTNotificationQueue::getInstance()->postNotification("ui_loading_init_started");
+    time.set(11);
     ASSERT_TRUE(waitFor([&] { return loading.load(); }));
 
     // The pump goes on while the load is held.
     MTNotificationQueue::getInstance()->postNotification("during_load");
+    time.set(22);
     EXPECT_TRUE(waitFor([&] { return watcher.count == 1; }));
     gate.open();
     ASSERT_TRUE(waitFor([&] { return loads == 1; }));
 
-    // One load per notification; the one-shot leaves the table.
+    // One load per notification.
     MTNotificationQueue::getInstance()->postNotification("ui_loading_init_started");
+    time.set(33);
     ASSERT_TRUE(waitFor([&] { return loads == 2; }));
-    EXPECT_TRUE(waitFor([&] { return manager->getNotificationQueue()->eventCount() == 1u; }));
+
+    // The one-shot is gone: its time passes again, the pump runs after it, no load comes.
+    MTNotificationQueue::getInstance()->postNotification("during_load");
+    time.set(1000);
+    ASSERT_TRUE(waitFor([&] { return watcher.count == 2; }));
+    time.settle();
+    EXPECT_EQ(loads.load(), 2);
 }
 
 TEST_F(AsyncTaskManagerTest, TheQueuesRepeatTheFlushEvery1025MsAndThePumpEvery11Ms) {
-    struct Case {
-        std::shared_ptr<AsyncTimerQueue> queue;
-        int interval;
+    RecordingPlatformClient transport;
+    transport.connected = true;
+    transport.user = true;
+    TransportStandIn useTransport(&transport);
+    PumpWatcher watcher("tick_note");
+    ManagerOnTestTime time(manager);  // last: stopped before the transport and the watcher go
+
+    // Each step moves the clock, waits for what it should bring and then sees
+    // nothing more come; a notification is posted before each.
+    struct PumpStep {
+        int64_t at;
+        int delivered;
     };
-    for (const Case& c : {Case{manager->getUpdateQueue(), 1025}, Case{manager->getNotificationQueue(), 11}}) {
-        SCOPED_TRACE(c.interval);
-        ASSERT_TRUE(c.queue);
-        const auto events = c.queue->events();
-        ASSERT_EQ(events.size(), 1u);
-        EXPECT_EQ(events[0].timeout, c.interval);
-        EXPECT_TRUE(events[0].repeat);
+    for (const PumpStep& step : {PumpStep{10, 0}, PumpStep{11, 2}, PumpStep{21, 2}, PumpStep{22, 4}}) {
+        SCOPED_TRACE(step.at);
+        MTNotificationQueue::getInstance()->postNotification("tick_note");
+        time.set(step.at);
+        ASSERT_TRUE(waitFor([&] { return watcher.count == step.delivered; })) << watcher.count;
+        time.settle();
+        ASSERT_EQ(watcher.count.load(), step.delivered);
     }
+    EXPECT_EQ(watcher.times(), (std::vector<int64_t>{11, 11, 22, 22}));
+
+    // Three queued requests leave at the flush's next tick.
+    struct FlushStep {
+        int64_t at;
+        std::vector<std::string> queued;  // before the step
+        std::size_t sent;
+    };
+    const FlushStep flushes[] = {
+        {1024, {"a", "b", "c"}, 0},
+        {1025, {}, 3},
+        {2049, {"d", "e", "f"}, 3},
+        {2050, {}, 6},
+    };
+    SFSClient* client = SFSClient::getInstance();
+    for (const FlushStep& step : flushes) {
+        SCOPED_TRACE(step.at);
+        for (const std::string& command : step.queued) client->send(SFSExtensionRequest(command, engine::ValueMap(), true));
+        time.set(step.at);
+        ASSERT_TRUE(waitFor([&] { return transport.sent().size() == step.sent; })) << transport.sent().size();
+        time.settle();
+        ASSERT_EQ(transport.sent().size(), step.sent);
+    }
+    EXPECT_EQ(transport.sentCommands(), (std::vector<std::string>{"a", "b", "c", "d", "e", "f"}));
 }
 
 TEST_F(AsyncTaskManagerTest, TheUpdateTimerFlushesTheGameServerClientsBatch) {

@@ -35,17 +35,6 @@ public:
     std::atomic<int> count{0};
 };
 
-TEST(AsyncTimerQueueTest, IdsCountFromOne) {
-    auto queue = AsyncTimerQueue::make();
-    Counter c;
-    EXPECT_EQ(queue->create(1000, true, &Counter::tick, &c), 1);
-    EXPECT_EQ(queue->create(1000, false, &Counter::tick, &c), 2);
-    EXPECT_EQ(queue->create(50, true, [] {}), 3);
-    EXPECT_EQ(queue->create(50, true, std::function<void()>()), 0);
-    EXPECT_EQ(queue->create(50, true, &Counter::tick, static_cast<Counter*>(nullptr)), 0);
-    EXPECT_EQ(queue->eventCount(), 3u);
-}
-
 // The runs of one event: the engine clock's time of each.
 class Runs {
 public:
@@ -73,11 +62,33 @@ public:
     TestTime& operator=(const TestTime&) = delete;
 
     static void set(int64_t ms) { engine::Clock::setMillis(ms); }
+    // Real time for the loop to start its wait and look at the clock many
+    // times: a run that comes too early is then recorded at the time it came.
+    static void settle() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(25 * AsyncTimerQueue::kManualClockLookMs));
+    }
 };
 
-int64_t onlyNextRun(const AsyncTimerQueue& queue) {
-    const auto events = queue.events();
-    return events.size() == 1 ? events[0].nextRun : -1;
+TEST(AsyncTimerQueueTest, IdsCountFromOneAndOnlyEventsWithSomethingToCallAreAdded) {
+    TestTime time;
+    Counter c;
+    Runs fast;
+    RunningQueue running;  // last: stopped before the time and the counters go
+    AsyncTimerQueue& queue = *running.queue;
+    EXPECT_EQ(queue.create(1000, true, &Counter::tick, &c), 1);
+    EXPECT_EQ(queue.create(1000, false, &Counter::tick, &c), 2);
+    EXPECT_EQ(queue.create(50, true, [&fast] { fast.run(); }), 3);
+    EXPECT_EQ(queue.create(50, true, std::function<void()>()), 0);
+    EXPECT_EQ(queue.create(50, true, &Counter::tick, static_cast<Counter*>(nullptr)), 0);
+    TestTime::settle();
+
+    // The refused ones never run (one on no object would crash); the three added do.
+    time.set(50);
+    ASSERT_TRUE(waitFor([&] { return fast.runs().size() == 1u; }));
+    time.set(1000);
+    ASSERT_TRUE(waitFor([&] { return c.count == 2; }));
+    TestTime::settle();
+    EXPECT_EQ(c.count.load(), 2);
 }
 
 TEST(AsyncTimerQueueTest, ARepeatingEventIsNextDueOneIntervalAfterItsActualRunWithoutCatchingUp) {
@@ -85,29 +96,28 @@ TEST(AsyncTimerQueueTest, ARepeatingEventIsNextDueOneIntervalAfterItsActualRunWi
     RunningQueue running;  // last: stopped before the time goes
     AsyncTimerQueue& queue = *running.queue;
     queue.create(1025, true, [&time] { time.run(); });
-    EXPECT_EQ(onlyNextRun(queue), 1025);  // counted from the queue's start
-    ASSERT_TRUE(waitFor([&] { return queue.waitingUntil() == 1025; }));
+    TestTime::settle();
 
+    // Each step moves the clock, then waits for the runs it should bring; a
+    // run before its due time would be recorded at the earlier time.
     struct Step {
         int64_t at;
         std::size_t runs;
-        int64_t due;  // the next run, and the end of the loop's wait for it
     };
     const Step steps[] = {
-        {1024, 0, 1025},
-        {1025, 1, 2050},
-        {3000, 2, 4025},  // late by 950 ms: one run, and the next a whole interval after it
-        {4024, 2, 4025},
-        {4025, 3, 5050},
+        {1024, 0},
+        {1025, 1},  // counted from the queue's start
+        {3000, 2},  // late by 950 ms: one run, and the next a whole interval after it
+        {4024, 2},
+        {4025, 3},
+        {5049, 3},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.at);
         time.set(step.at);
-        ASSERT_TRUE(waitFor([&] {
-            return time.runs().size() == step.runs && onlyNextRun(queue) == step.due &&
-                   queue.waitingUntil() == step.due;
-        })) << time.runs().size() << " runs, next " << onlyNextRun(queue) << ", waiting until "
-            << queue.waitingUntil();
+        ASSERT_TRUE(waitFor([&] { return time.runs().size() == step.runs; })) << time.runs().size() << " runs";
+        TestTime::settle();
+        ASSERT_EQ(time.runs().size(), step.runs);
     }
     EXPECT_EQ(time.runs(), (std::vector<int64_t>{1025, 3000, 4025}));
 }
@@ -134,7 +144,6 @@ TEST(AsyncTimerQueueTest, OneShotOnIdleQueueRunsOnce) {
         RunningQueue running;
         running.queue->create(1, false, &Counter::tick, &once);
         ASSERT_TRUE(waitFor([&] { return once.count == 1; })) << "round " << round;
-        EXPECT_TRUE(waitFor([&] { return running.queue->eventCount() == 0; }));
 
         // Later passes of another event do not run it again.
         running.queue->create(2, true, &Counter::tick, &marker);
@@ -151,7 +160,6 @@ TEST(AsyncTimerQueueTest, OneMillisecondOneShotOnRunningQueue) {
 
     running.queue->create(1, false, &Counter::tick, &once);
     ASSERT_TRUE(waitFor([&] { return once.count == 1; }));
-    EXPECT_TRUE(waitFor([&] { return running.queue->eventCount() == 1; }));
 
     const int seen = pump.count;
     ASSERT_TRUE(waitFor([&] { return pump.count >= seen + 5; }));
@@ -218,7 +226,6 @@ TEST(AsyncTimerQueueTest, WaitIsBoundedWhileAnEventRuns) {
     ASSERT_TRUE(waitFor([&] { return started.load(); }));
     queue->shutdown();
     EXPECT_FALSE(queue->waitUntilFinished(20ms));  // returns although the event still runs
-    EXPECT_EQ(queue->runningEventThreads(), 1);
     gate.open();
     EXPECT_TRUE(queue->waitUntilFinished(10s));
     EXPECT_TRUE(ended.load());
@@ -262,17 +269,32 @@ TEST(AsyncTimerQueueTest, RunNowRunsTheEventsGroupAtOnceAndItIsNextDueAnInterval
     AsyncTimerQueue& queue = *running.queue;
     queue.create(500, true, [&other] { other.run(); });
     const int asked = queue.create(1025, true, [&time] { time.run(); });
-    ASSERT_TRUE(waitFor([&] { return queue.waitingUntil() == 500; }));
+    TestTime::settle();
 
     time.set(100);
     ASSERT_TRUE(queue.runNow(asked));
-    ASSERT_TRUE(waitFor([&] { return time.runs().size() == 1u && queue.waitingUntil() == 500; }));
+    ASSERT_TRUE(waitFor([&] { return time.runs().size() == 1u; }));
     EXPECT_EQ(time.runs(), (std::vector<int64_t>{100}));
+    TestTime::settle();
+    EXPECT_TRUE(other.runs().empty());
+
     // The other group keeps its time; the one asked for is next due an interval after its run.
-    time.set(500);
-    ASSERT_TRUE(waitFor([&] { return other.runs().size() == 1u && queue.waitingUntil() == 1000; }));
-    time.set(1125);
-    ASSERT_TRUE(waitFor([&] { return time.runs().size() == 2u; }));
+    struct Step {
+        int64_t at;
+        std::size_t otherRuns, askedRuns;
+    };
+    const Step steps[] = {{499, 0, 1}, {500, 1, 1}, {999, 1, 1}, {1000, 2, 1}, {1124, 2, 1}, {1125, 2, 2}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.at);
+        time.set(step.at);
+        ASSERT_TRUE(waitFor([&] {
+            return other.runs().size() == step.otherRuns && time.runs().size() == step.askedRuns;
+        })) << other.runs().size() << " and " << time.runs().size() << " runs";
+        TestTime::settle();
+        ASSERT_EQ(other.runs().size(), step.otherRuns);
+        ASSERT_EQ(time.runs().size(), step.askedRuns);
+    }
+    EXPECT_EQ(other.runs(), (std::vector<int64_t>{500, 1000}));
     EXPECT_EQ(time.runs(), (std::vector<int64_t>{100, 1125}));
 }
 
