@@ -144,7 +144,7 @@ void CasinoMenuWidget::updatePerSecond(float) {
 bool CasinoMenuWidget::onClick(engine::Touch* touch) {
     if (!isVisible()) return false;
     if (!ui_is_clicked(rootWidget_, touch) && !side::animationHit(iconArmature_, touch)) return false;
-    if (side::actions().openCasino) side::actions().openCasino();
+    side::openCasino();
     return true;
 }
 

@@ -169,16 +169,15 @@ bool OnlinePrizeGiftWidget::onClick(engine::Touch* touch) {
     if (!side::animationHit(giftArmature_, touch)) return false;
     std::shared_ptr<side::OnlinePrize> prize = side::onlinePrize();
     if (!prize) return true;
-    side::Actions& actions = side::actions();
     if (prize->status == 0) {
-        if (actions.showPrizeWaiting) actions.showPrizeWaiting(prize->endTime);
+        side::showPrizeWaiting(prize->endTime);
     } else {
         AccountController* account = AccountController::getInstance();
         const bool bound = account != nullptr && account->isBindJuxAccount();
         if (prize->type == 1 && !bound) {
-            if (actions.showPrizeRegister) actions.showPrizeRegister();
-        } else if (actions.showPrizeReward) {
-            actions.showPrizeReward();
+            side::showPrizeRegister();
+        } else {
+            side::showPrizeReward();
         }
     }
     if (LogController* log = LogController::getInstance()) log->logOperation(LogController::kOperationOnlinePrize, "", "");

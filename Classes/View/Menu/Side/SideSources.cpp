@@ -56,17 +56,6 @@ std::shared_ptr<GiftPack> packFromStore(int id) {
 
 constexpr int kCasinoBuildingType = 102700;
 
-Actions defaultActions() {
-    Actions a;
-    a.openCasino = [] {
-        if (BuildingController* buildings = BuildingController::getInstance()) buildings->showBuildingLayer(kCasinoBuildingType);
-    };
-    a.showPrizeWaiting = [](int64_t endTime) { OnlinePrizeRewardDialog::showWaiting(endTime); };
-    a.showPrizeReward = [] { OnlinePrizeRewardDialog::showReward(); };
-    a.showPrizeRegister = [] { OnlinePrizeRegisterDialog::showReward(); };
-    return a;
-}
-
 bool startsWithNoCase(const std::string& text, const std::string& prefix) {
     if (text.size() < prefix.size()) return false;
     for (size_t i = 0; i < prefix.size(); ++i)
@@ -156,10 +145,12 @@ bool checkServerUrl(const std::string& url, const char* purpose) {
     return false;
 }
 
-Actions& actions() {
-    static Actions current = defaultActions();
-    return current;
+void openCasino() {
+    if (BuildingController* buildings = BuildingController::getInstance()) buildings->showBuildingLayer(kCasinoBuildingType);
 }
+void showPrizeWaiting(int64_t endTime) { OnlinePrizeRewardDialog::showWaiting(endTime); }
+void showPrizeReward() { OnlinePrizeRewardDialog::showReward(); }
+void showPrizeRegister() { OnlinePrizeRegisterDialog::showReward(); }
 
 bool animationHit(const engine::Node* node, const engine::Touch* touch) {
     if (node == nullptr || touch == nullptr || !node->isVisible()) return false;
@@ -174,7 +165,6 @@ void registerPackagedAnimation(const std::string& name) {
 }
 
 void resetSources() {
-    actions() = defaultActions();
     clearNotices();
     noticeSource() = defaultNoticeSource();
     onlinePrize().reset();

@@ -81,16 +81,11 @@ void sendPrizeComplete();
 bool isOpenableServerUrl(const std::string& url);
 bool checkServerUrl(const std::string& url, const char* purpose);
 
-// Where the widgets' taps lead; each defaults to the screen or dialog of the
-// main scene, and may be replaced (tests, or the controllers once they open
-// these themselves).
-struct Actions {
-    std::function<void()> openCasino;               // the casino building's screen
-    std::function<void(int64_t endTime)> showPrizeWaiting;
-    std::function<void()> showPrizeReward;
-    std::function<void()> showPrizeRegister;
-};
-Actions& actions();
+// Where the widgets' taps lead: the screens and dialogs of the main scene.
+void openCasino();  // the screen of the player's highest standing casino
+void showPrizeWaiting(int64_t endTime);
+void showPrizeReward();
+void showPrizeRegister();
 
 // A hit on an animation node: it exists and is visible, and the touch, in the
 // node's space with its anchor point as origin, lies in its rectangle.

@@ -17,7 +17,9 @@
 #include "Data/User/UserDataManager.h"
 #include "HudStage.h"
 #include "View/Building/NewBuildingLayer.h"
+#include "View/Dialog/OnlinePrizeRewardDialog.h"
 #include "View/MainSceneRegistry.h"
+#include "View/ViewConstants.h"
 #include "View/Menu/Side/FirstPurchaseGiftWidget.h"
 #include "View/Menu/Side/HudSideWidgets.h"
 #include "View/Menu/Side/MenuGiftBagWidget.h"
@@ -46,6 +48,7 @@ protected:
         UserDataManager::getInstance()->resetAllData();
         NewTutorialConfig::clearNewTutorialConfigs();
         CasinoData::resetCasinoData();
+        BuildingDataManager::getInstance()->resetAllData();
         RechargeDataManager::getInstance()->init();
         side::resetSources();
     }
@@ -223,8 +226,20 @@ TEST_F(NewMenuLayerSideTest, ATapReachesAVisibleChestAndFallsThroughAHiddenOne) 
     side::onlinePrize() = std::make_shared<side::OnlinePrize>();
     side::onlinePrize()->status = 0;
     side::onlinePrize()->endTime = side::serverNowMs() + 60000;
+    // Each tap that reaches the chest shows the countdown dialog once.
     int waiting = 0;
-    side::actions().showPrizeWaiting = [&waiting](int64_t) { ++waiting; };
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [&waiting](const engine::Notice&) { ++waiting; }, UI_OPEN_LAYER);
+    auto countdownShown = [this] {
+        step();
+        auto* dialog = dynamic_cast<OnlinePrizeRewardDialog*>(scene->getChildByTag(screen_tag::kOnlinePrizeRewardDialog));
+        const bool shown = dialog != nullptr && dialog->isVisible() && dialog->isWindowShowing() &&
+                           dialog->getWindowMode() == OnlinePrizeRewardDialog::WAITING &&
+                           dialog->getEndTime() == side::onlinePrize()->endTime;
+        scene->closeOnlinePrizeRewardDialog();
+        step();
+        return shown;
+    };
     auto* prize = dynamic_cast<OnlinePrizeGiftWidget*>(hud()->getOnlinePrizeWidget());
     ASSERT_NE(prize, nullptr);
     ASSERT_NE(prize->getGiftArmature(), nullptr);
@@ -232,14 +247,28 @@ TEST_F(NewMenuLayerSideTest, ATapReachesAVisibleChestAndFallsThroughAHiddenOne) 
     ASSERT_TRUE(prize->getGiftArmature()->isVisible());
     tapNode(prize->getGiftArmature());
     EXPECT_EQ(waiting, 1);
+    EXPECT_TRUE(countdownShown());
     prize->setVisible(false);
     tapNode(prize->getGiftArmature());
     EXPECT_EQ(waiting, 1);
+    EXPECT_FALSE(countdownShown());
 }
 
 TEST_F(NewMenuLayerSideTest, TheCasinoIconTakesTapsUntilTheEditModeHidesIt) {
+    BuildingDataManager::getInstance()->addBuilding(
+        {{"id", engine::Value(41)}, {"itemid", engine::Value(102700)}, {"level", engine::Value(1)}});
+    // Each tap that reaches the icon brings the casino's screen up once.
     int opened = 0;
-    side::actions().openCasino = [&opened] { ++opened; };
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [&opened](const engine::Notice&) { ++opened; }, UI_OPEN_LAYER);
+    auto casinoScreenUp = [this] {
+        step();
+        auto* screen = dynamic_cast<NewBuildingLayer*>(scene->getChildByTag(screen_tag::kNewBuildingLayer));
+        const bool up = isOpen(screen_tag::kNewBuildingLayer) && screen != nullptr && screen->getBuildingId() == 41;
+        scene->closeUILayers();
+        step();
+        return up;
+    };
     CasinoData::setCasinoData(
         {{"user_casino", engine::Value(engine::ValueMap{{"free_times", engine::Value(2)}})}});
     step(1.0f, 2);
@@ -248,16 +277,21 @@ TEST_F(NewMenuLayerSideTest, TheCasinoIconTakesTapsUntilTheEditModeHidesIt) {
     ASSERT_TRUE(casino->getRootWidget()->isVisible());
     tapNode(casino->getRootWidget());
     EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(casinoScreenUp());
     post("ui_enter_building_edit_mode");
     refresh();
     EXPECT_FALSE(casino->isVisible());
+    opened = 0;
     tapNode(casino->getRootWidget());
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(casinoScreenUp());
     post("ui_did_exit_building_edit_mode");
     refresh();
     EXPECT_TRUE(casino->isVisible());
+    opened = 0;
     tapNode(casino->getRootWidget());
-    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(casinoScreenUp());
 }
 
 // The icon's own action: the screen of the player's highest standing casino,

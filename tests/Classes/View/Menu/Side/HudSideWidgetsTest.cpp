@@ -8,13 +8,16 @@
 #include "Config/BlogConfig.h"
 #include "Constants/ui/ui.h"
 #include "Controller/WindowController.h"
+#include "Data/Building/BuildingDataManager.h"
 #include "Data/Building/CasinoData.h"
 #include "LogCapture.h"
 #include "Plugin/FacebookLikeUrl.h"
 #include "Plugin/FacebookPlatformSDK.h"
 #include "Plugin/FacebookSDK.h"
 #include "SideStage.h"
+#include "View/Building/NewBuildingLayer.h"
 #include "View/Main/PopupLayer.h"
+#include "View/MainSceneRegistry.h"
 #include "View/Menu/Side/FacebookLikeWindow.h"
 #include "ui/Text.h"
 #include "PlatformStandIn.h"
@@ -51,6 +54,7 @@ protected:
         FacebookSDK::getInstance()->resetLikeURL();
         WindowController::getInstance()->setPopupLayer(nullptr);
         CasinoData::resetCasinoData();
+        BuildingDataManager::getInstance()->resetAllData();
         GameUser::getInstance()->setId("");
         SideStage::TearDown();
     }
@@ -92,8 +96,19 @@ TEST_F(HudSideWidgetsTest, TheBlogIconShowsOnlyANewRecordButAlwaysItsCount) {
 }
 
 TEST_F(HudSideWidgetsTest, TheCasinoIconFollowsTheFreeDrawsAndTakesTapsOnItsAnimation) {
+    MainScene* main = runMainScene();
+    ASSERT_NE(main, nullptr);
+    BuildingDataManager::getInstance()->addBuilding(
+        {{"id", engine::Value(41)}, {"itemid", engine::Value(102700)}, {"level", engine::Value(3)}});
+    // Each taken tap brings the casino's screen up once.
     int opened = 0;
-    side::actions().openCasino = [&opened] { ++opened; };
+    auto casinoScreenUp = [&] {
+        step();
+        auto* screen = dynamic_cast<NewBuildingLayer*>(main->getChildByTag(screen_tag::kNewBuildingLayer));
+        if (screen != nullptr && screen->isVisible() && screen->getBuildingId() == 41) ++opened;
+        main->closeUILayers();
+        step();
+    };
     CasinoMenuWidget* icon = add<CasinoMenuWidget>();
     ASSERT_NE(icon, nullptr);
     ASSERT_NE(icon->getIconArmature(), nullptr);
@@ -101,6 +116,7 @@ TEST_F(HudSideWidgetsTest, TheCasinoIconFollowsTheFreeDrawsAndTakesTapsOnItsAnim
     EXPECT_FALSE(icon->getRootWidget()->isVisible());
     EXPECT_FALSE(icon->getIconArmature()->isVisible());
     EXPECT_FALSE(icon->onClick(touches.onNode(icon->getIconArmature())));
+    casinoScreenUp();
     casino(0);
     step(1.0f, 2);
     EXPECT_FALSE(icon->getIconArmature()->isVisible());
@@ -111,9 +127,13 @@ TEST_F(HudSideWidgetsTest, TheCasinoIconFollowsTheFreeDrawsAndTakesTapsOnItsAnim
     EXPECT_EQ(ui_get_child_text(icon->getRootWidget(), "Label_12")->getString(), game::ui::getText("205302"));
     // The animation is 120 points wide around (63, 70): its top sticks out of the 140-point frame.
     EXPECT_TRUE(icon->onClick(touchAt(icon->convertToWorldSpace(engine::Vec2(63, 128)))));
+    casinoScreenUp();
     EXPECT_TRUE(icon->onClick(touches.onNode(icon->getRootWidget())));
+    casinoScreenUp();
     EXPECT_FALSE(icon->onClick(touchAt(engine::Vec2(600, 1000))));
+    casinoScreenUp();
     EXPECT_EQ(opened, 2);
+    EXPECT_EQ(openedScreens, 2);
 }
 
 TEST_F(HudSideWidgetsTest, TheLikeIconOpensItsWindowWhichOpensOnlySafeLinksAndEndsTheOffer) {

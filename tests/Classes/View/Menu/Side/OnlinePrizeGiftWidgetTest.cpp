@@ -9,6 +9,9 @@
 #include "Data/GameUser.h"
 #include "LogCapture.h"
 #include "SideStage.h"
+#include "View/Dialog/OnlinePrizeRegisterDialog.h"
+#include "View/Dialog/OnlinePrizeRewardDialog.h"
+#include "View/MainSceneRegistry.h"
 #include "core/Color.h"
 #include "ui/Text.h"
 
@@ -21,10 +24,6 @@ protected:
     void SetUp() override {
         SideStage::SetUp();
         registerAnimation(OnlinePrizeGiftWidget::kAnimation);
-        side::Actions& a = side::actions();
-        a.showPrizeWaiting = [this](int64_t end) { opened.push_back("waiting " + std::to_string(end)); };
-        a.showPrizeReward = [this] { opened.push_back("reward"); };
-        a.showPrizeRegister = [this] { opened.push_back("register"); };
     }
     void prize(int status, int64_t end, int type = 0) {
         side::onlinePrize() = std::make_shared<side::OnlinePrize>();
@@ -48,10 +47,27 @@ protected:
     // Past the end time, then the completion's frame.
     void passEnd(OnlinePrizeGiftWidget*) { step(1.0f, 11); }
 
-    std::vector<std::string> opened;
+    // The prize dialogs shown in the main scene: "waiting <end>", "reward"
+    // or "register".
+    std::vector<std::string> shownDialogs() const {
+        std::vector<std::string> shown;
+        if (auto* prize = dynamic_cast<OnlinePrizeRewardDialog*>(scene->getChildByTag(screen_tag::kOnlinePrizeRewardDialog));
+            prize != nullptr && prize->isVisible() && prize->isWindowShowing()) {
+            shown.push_back(prize->getWindowMode() == OnlinePrizeRewardDialog::WAITING
+                                ? "waiting " + std::to_string(prize->getEndTime())
+                                : std::string("reward"));
+        }
+        if (auto* binding =
+                dynamic_cast<OnlinePrizeRegisterDialog*>(scene->getChildByTag(screen_tag::kOnlinePrizeRegisterDialog));
+            binding != nullptr && binding->isVisible() && binding->isWindowShowing()) {
+            shown.push_back("register");
+        }
+        return shown;
+    }
 };
 
 TEST_F(OnlinePrizeGiftWidgetTest, WithoutARecordTheChestIsHiddenAndATapIsNotTaken) {
+    ASSERT_NE(runMainScene(), nullptr);
     OnlinePrizeGiftWidget* widget = make();
     ASSERT_NE(widget, nullptr);
     EXPECT_FALSE(widget->getGiftArmature()->isVisible());
@@ -61,7 +77,9 @@ TEST_F(OnlinePrizeGiftWidgetTest, WithoutARecordTheChestIsHiddenAndATapIsNotTake
     widget->onGiftStatusUpdated(nullptr);
     side::onlinePrize().reset();
     EXPECT_TRUE(widget->onClick(touches.onNode(widget->getGiftArmature())));
-    EXPECT_TRUE(opened.empty());
+    step();
+    EXPECT_EQ(openedScreens, 0);
+    EXPECT_TRUE(shownDialogs().empty());
 }
 
 TEST_F(OnlinePrizeGiftWidgetTest, TheRecordGoesWithTheAccountOnEveryReset) {
@@ -161,17 +179,19 @@ TEST_F(OnlinePrizeGiftWidgetTest, ATapOpensTheDialogTheRecordAsks) {
     const int64_t end = now() + 50000;
     for (const Case& c : {Case{0, 0, "waiting"}, Case{1, 0, "reward"}, Case{1, 1, "register"}}) {
         SCOPED_TRACE(c.expected);
-        opened.clear();
+        ASSERT_NE(runMainScene(), nullptr);
         prize(c.status, end, c.type);
         OnlinePrizeGiftWidget* widget = make();
         ASSERT_NE(widget, nullptr);
         EXPECT_FALSE(widget->onClick(touchAt(engine::Vec2(600, 1100))));
+        step();
+        EXPECT_TRUE(shownDialogs().empty());
         EXPECT_TRUE(widget->onClick(touches.onNode(widget->getGiftArmature())));
-        ASSERT_EQ(opened.size(), 1u);
+        step();
+        EXPECT_EQ(openedScreens, 1);
         const std::string expected =
             c.status == 0 ? "waiting " + std::to_string(end) : std::string(c.expected);
-        EXPECT_EQ(opened[0], expected);
-        widget->removeFromParent();
+        EXPECT_EQ(shownDialogs(), std::vector<std::string>{expected});
     }
 }
 

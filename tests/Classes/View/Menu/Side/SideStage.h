@@ -25,6 +25,8 @@
 #include "core/NotificationCenter.h"
 #include "platform/FileUtils.h"
 #include "TransportStandIn.h"
+#include "View/MainScene.h"
+#include "View/ViewConstants.h"
 
 namespace side_test {
 
@@ -57,6 +59,22 @@ protected:
     }
     template <typename T>
     T* add() { return stagefixture::addCreated<T>(scene); }
+
+    // A fresh main scene runs in place of the current one, and the widgets
+    // added next go into it: their taps open its screens and dialogs.
+    // Counts each screen it brings to the front in opened.
+    MainScene* runMainScene() {
+        MainScene* main = MainScene::create();
+        if (main == nullptr) return nullptr;
+        engine::Director::getInstance().replaceScene(main);
+        step();
+        scene = main;
+        engine::NotificationCenter::getInstance().removeObserver(this, UI_OPEN_LAYER);
+        openedScreens = 0;
+        observe(UI_OPEN_LAYER, &openedScreens);
+        return main;
+    }
+    int openedScreens = 0;
 
     static void step(float dt = 1.0f / 60, int frames = 1) { stagefixture::step(dt, frames); }
     static int64_t now() { return side::serverNowMs(); }
