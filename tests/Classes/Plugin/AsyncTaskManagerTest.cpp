@@ -155,9 +155,12 @@ TEST_F(AsyncTaskManagerTest, LoadingInitStartedRunsOneTableLoadBesideThePump) {
     ManagerOnTestTime time(manager);  // last: stopped before the gate and the watcher go
 
     // The pump's tick at 11 ms delivers the notification; the load follows at once.
+    // After each run the loop measures its next wait from the clock it reads
+    // then: the clock moves on only once the loop is back in its wait.
     MTNotificationQueue::getInstance()->postNotification("ui_loading_init_started");
     time.set(11);
     ASSERT_TRUE(waitFor([&] { return loading.load(); }));
+    time.settle();
 
     // The pump goes on while the load is held.
     MTNotificationQueue::getInstance()->postNotification("during_load");
@@ -165,11 +168,13 @@ TEST_F(AsyncTaskManagerTest, LoadingInitStartedRunsOneTableLoadBesideThePump) {
     EXPECT_TRUE(waitFor([&] { return watcher.count == 1; }));
     gate.open();
     ASSERT_TRUE(waitFor([&] { return loads == 1; }));
+    time.settle();
 
     // One load per notification.
     MTNotificationQueue::getInstance()->postNotification("ui_loading_init_started");
     time.set(33);
     ASSERT_TRUE(waitFor([&] { return loads == 2; }));
+    time.settle();
 
     // The one-shot is gone: its time passes again, the pump runs after it, no load comes.
     MTNotificationQueue::getInstance()->postNotification("during_load");

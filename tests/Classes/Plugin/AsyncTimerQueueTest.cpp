@@ -85,6 +85,7 @@ TEST(AsyncTimerQueueTest, IdsCountFromOneAndOnlyEventsWithSomethingToCallAreAdde
     // The refused ones never run (one on no object would crash); the three added do.
     time.set(50);
     ASSERT_TRUE(waitFor([&] { return fast.runs().size() == 1u; }));
+    TestTime::settle();  // the loop back in its wait before the clock moves on
     time.set(1000);
     ASSERT_TRUE(waitFor([&] { return c.count == 2; }));
     TestTime::settle();
