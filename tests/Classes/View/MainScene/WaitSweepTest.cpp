@@ -49,6 +49,7 @@
 #include "View/NewAlliance/Gift/NewAllianceGiftTableViewLayer.h"
 #include "View/NewAlliance/Help/NewAllianceHelpTableViewLayer.h"
 #include "View/Building/Research/BuildingAcademyLayer.h"
+#include "View/Building/NewIronSmith/BuildingIronSmithLayer.h"
 #include "View/NewAlliance/Help/NewAllianceHelpWidget.h"
 #include "View/NewAlliance/Manage/AllianceManageInfoScrollLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
@@ -62,6 +63,7 @@
 #include "View/Rank/RankLayer.h"
 #include "View/Event/NewEventLayer.h"
 #include "View/Task/TaskLayer.h"
+#include "View/Widget/Task/TaskTableWidget.h"
 #include "View/Vip/VipItemLayer.h"
 #include "View/Setting/SettingBlacklistTableViewLayer.h"
 #include "View/RequestWait.h"
@@ -97,6 +99,7 @@
 #include "Data/GameUser.h"
 #include "View/Common/BoostLayer.h"
 #include "View/Item/Buff/CityBuffItemListLayer.h"
+#include "View/Item/ItemLayer.h"
 #include "View/Lord/Hero/HeroScreenLayer.h"
 #include "View/Lord/Hero/LordSkillLayer.h"
 #include "View/Lord/NewLordInfoLayer.h"
@@ -561,15 +564,60 @@ void openFirstLearnableSkill(Stage& stage) {
 // The training buff of the sample's tables.
 constexpr int kTrainingBuff = 2;
 
-// The use or buy-and-use button of the first item of the shown buff's list.
-engine::Node* firstBuffItemButton(CityBuffItemListLayer& list) {
-    ItemTableViewLayer* table = list.getItemTable();
+// The use, buy or buy-and-use button of the first item of the list.
+engine::Node* firstItemButton(ItemTableViewLayer* table) {
     if (table == nullptr || table->getItemInfos().empty()) return nullptr;
     const std::shared_ptr<ItemWidget::ItemInfo>& first = table->getItemInfos().front();
     ItemWidget* row = table->rowOf(first->itemId);
     if (row == nullptr) return nullptr;
     const char* panel = first->mode == ItemWidget::ButtonMode::Use ? "Panel_10" : "Panel_11";
     return shownWidget(shownWidget(row, panel), "Button_9");
+}
+
+// The bag's tab of the resource packs, of which the sample's shop sells some.
+constexpr int kResourcePacks = 3;
+
+engine::Node* firstBuffItemButton(CityBuffItemListLayer& list) { return firstItemButton(list.getItemTable()); }
+
+// The sheets the screens asked for, landed.
+void sheetsLanded(Stage&) {
+    engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
+    SampleAnswers::stillFrames(2);
+}
+
+// The sample's smithy forging a piece of its tables, as the forge's answer leaves it.
+void smithyForging(Stage& stage) {
+    ASSERT_TRUE(stage.sample.deliver("ef", {{"equipment_id", 70001}}));
+    SampleAnswers::stillFrames(2);
+}
+
+// The cancel on the forge strip of the shown smithy.
+engine::Node* smithyCancel(NewBuildingLayer& detail) {
+    auto* smithy = dynamic_cast<BuildingIronSmithLayer*>(detail.getChildLayer());
+    if (smithy == nullptr || smithy->getQueueWidget() == nullptr || !smithy->getQueueWidget()->isVisible()) {
+        return nullptr;
+    }
+    return smithy->getCancelButton();
+}
+
+// The quest list, opened as the menu's shortcut opens it, its sheet loaded.
+void openQuestList(Stage& stage) {
+    TaskLayer* quests = stage.scene.getTaskLayer();
+    ASSERT_NE(quests, nullptr);
+    quests->updateTask();
+    stage.scene.showTaskLayer();
+    SampleAnswers::stillFrames(2);
+    engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
+}
+
+// The claim button of the first completed quest of the list (its first block).
+engine::Node* firstQuestClaim(TaskLayer& quests) {
+    TaskTableWidget* completed = quests.getInfoLayer() != nullptr ? quests.getInfoLayer()->getRowWidget(0) : nullptr;
+    if (completed == nullptr) return nullptr;
+    for (engine::Widget* row : completed->getRows()) {
+        if (engine::Widget* claim = shownWidget(row, TaskTableWidget::Names::kClaim)) return claim;
+    }
+    return nullptr;
 }
 
 // A battle report of the sample's lord against another, kept in the report box.
@@ -764,8 +812,11 @@ const std::map<std::string, Reach>& everyWait() {
           nullptr}},
         {"BuildingHeadquartersDetailLayer", {nullptr, "HeadquartersScreensTest", reopeningBuilding(kHeadquarters), nullptr}},
         {"BuildingIronSmithLayer",
-         {nullptr, "BuildingIronSmithLayerTest", {},
-          "the smithy opened over the sample shows no cancel of its forge through the view yet"}},
+         {nullptr, "BuildingIronSmithLayerTest",
+          // The forge of the sample's smithy, cancelled from its strip once confirmed.
+          {openBuilding(BuildingIronSmithLayer::kSmithyType), smithyForging,
+           taps({tapGot<NewBuildingLayer>(51, smithyCancel), acceptIfAsked})},
+          nullptr}},
         {"ChangeNameLayer",
          {nullptr, "ChangeNameLayerTest",
           // The name box taken by a tap, then a letter typed on its keyboard: the
@@ -829,8 +880,14 @@ const std::map<std::string, Reach>& everyWait() {
                     }),
           nullptr}},
         {"ItemTableViewLayer",
-         {nullptr, "ItemTableTest", {},
-          "no row button of the bag opened over the sample is found through the view yet"}},
+         {nullptr, "ItemTableTest",
+          // The first resource pack of the bag's shop, bought once confirmed.
+          {openRow("ItemLayer"),
+           taps({sheetsLanded, tapGot<ItemLayer>(30, [](auto& s) { return s.getCategoryTab(kResourcePacks); })}),
+           // The list takes no tap within its gap after the last action's end.
+           taps({[](Stage&) { engine::Clock::advance(ItemTableViewLayer::kActionGapMs); },
+                 tapGot<ItemLayer>(30, [](auto& s) { return firstItemButton(s.getItemTable()); }), acceptIfAsked})},
+          nullptr}},
         {"LordSkillLayer",
          {nullptr, "LordSkillLayerTest",
           // The sample hero's one skill point spent on the first skill it may learn.
@@ -1172,20 +1229,12 @@ const std::map<std::string, Reach>& everyWait() {
           nullptr}},
         {"TaskLayer",
          {nullptr, "TaskLayerTest",
-          // The quest list, opened as the menu's shortcut opens it, its sheet loaded.
-          reopening(190,
-                    [](Stage& stage) {
-                        TaskLayer* quests = stage.scene.getTaskLayer();
-                        ASSERT_NE(quests, nullptr);
-                        quests->updateTask();
-                        stage.scene.showTaskLayer();
-                        SampleAnswers::stillFrames(2);
-                        engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
-                    }),
-          nullptr}},
+          reopening(190, openQuestList), nullptr}},
         {"TaskTableWidget",
-         {nullptr, "TaskLayerTest", {},
-          "no claim button of the quest list opened over the sample is found through the view yet"}},
+         {nullptr, "TaskLayerTest",
+          // The reward of the sample's completed quest, claimed from the quest list.
+          {openQuestList, nullptr, tapGot<TaskLayer>(190, firstQuestClaim)},
+          nullptr}},
         {"TickTaskLayer", {nullptr, "TickTaskLayerTest", {}, "its list asks again every few frames while it is due, with no guard of a request in flight"}},
         {"TrainingSelectLayer",
          {nullptr, "TrainingSelectLayerTest",
