@@ -52,7 +52,9 @@
 #include "View/Building/NewIronSmith/BuildingIronSmithLayer.h"
 #include "View/NewAlliance/Help/NewAllianceHelpWidget.h"
 #include "View/NewAlliance/Manage/AllianceManageInfoScrollLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageMemberLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
+#include "View/NewAlliance/Member/NewAllianceMemberLayer.h"
 #include "View/Item/ItemPurchaseLayer.h"
 #include "View/Item/ItemResourceLayer.h"
 #include "View/NewAlliance/Join/NewJoinAllianceLayer.h"
@@ -585,6 +587,38 @@ void sheetsLanded(Stage&) {
     SampleAnswers::stillFrames(2);
 }
 
+// The own alliance's members, opened from the alliance's home (which asks
+// for what the list stands on) as its members entry opens them.
+void openOwnMembers(Stage& stage) {
+    stage.scene.showNewAllianceLayer();
+    SampleAnswers::stillFrames(2);
+    NewAllianceMemberLayer* members = stage.scene.getNewAllianceMemberLayer();
+    ASSERT_NE(members, nullptr);
+    members->updateMembers(AllianceDataManager::getInstance()->getAllianceId());
+    stage.scene.showNewAllianceMemberLayer();
+    SampleAnswers::stillFrames(2);
+    sheetsLanded(stage);
+}
+
+// A tap on the shown button of that name of the own members' screen's part
+// the finder gives, when it is shown (a wait keeps the member's window shut).
+std::function<void(Stage&)> tapMembersButton(std::function<engine::Node*(NewAllianceMemberLayer&)> part,
+                                             const char* name) {
+    return [part, name](Stage& stage) {
+        NewAllianceMemberLayer* members = stage.scene.getNewAllianceMemberLayer();
+        if (members == nullptr) return;
+        if (engine::Widget* button = shownWidget(part(*members), name)) tapNode(stage, button);
+    };
+}
+
+// The member's window of the first other member of the list, opened by the
+// row's button, that button of the window tapped and the question confirmed.
+std::function<void(Stage&)> memberWindowAction(const char* button) {
+    return taps({tapMembersButton([](auto& s) { return s.getTable(); }, NewAllianceMemberWidget::Names::kAction),
+                 tapMembersButton([](auto& s) { return shownWidget(s.getMemberWindow(), "Panel_t1"); }, button),
+                 tapMembersButton([](auto& s) { return s.getRankWindow(); }, "Button_5")});
+}
+
 // The sample's smithy forging a piece of its tables, as the forge's answer leaves it.
 void smithyForging(Stage& stage) {
     ASSERT_TRUE(stage.sample.deliver("ef", {{"equipment_id", 70001}}));
@@ -745,7 +779,18 @@ const std::map<std::string, Reach>& everyWait() {
           {openRow("AllianceManageLanguageLayer"), nullptr,
            tapGot<AllianceManageLanguageLayer>(1320, [](auto& s) -> engine::Node* { return s.getConfirmButton(); })},
           nullptr}},
-        {"AllianceManageMemberLayer", {nullptr, "AllianceManageMemberLayerTest", {}, "its wait is a rank change or removal chosen in a member's window, not its opening"}},
+        {"AllianceManageMemberLayer",
+         {nullptr, "AllianceManageMemberLayerTest",
+          // The own alliance's members, read only, opened as its profile's members button opens them.
+          reopening(1310,
+                    [](Stage& stage) {
+                        AllianceManageMemberLayer* members = stage.scene.getAllianceManageMemberLayer();
+                        ASSERT_NE(members, nullptr);
+                        members->updateMembers(AllianceDataManager::getInstance()->getAllianceId());
+                        stage.scene.showAllianceManageMemberLayer();
+                        sheetsLanded(stage);
+                    }),
+          nullptr}},
         {"AllianceManageProfileLayer", {nullptr, "AllianceProfileTest", 
           // The own alliance's profile, opened as a row of an alliance list opens it.
           reopening(1250,
@@ -1038,7 +1083,11 @@ const std::map<std::string, Reach>& everyWait() {
         {"NewAllianceInvitationTableViewLayer", {"NewAllianceInvitationLayer", "InvitationListTest", {}, nullptr}},
         {"NewAllianceLayer", {"NewAllianceLayer", "NewAllianceLayerTest", {}, nullptr}},
         {"NewAllianceListBaseLayer", {nullptr, "AllianceListRows", reopeningRow("NewJoinAllianceLayer", 1161), nullptr}},
-        {"NewAllianceMemberLayer", {nullptr, "NewAllianceMemberLayerTest", {}, "its wait is a rank change or removal chosen in a member's window, not its opening"}},
+        {"NewAllianceMemberLayer",
+         {nullptr, "NewAllianceMemberWindowsTest",
+          // The expulsion of the first other member, chosen in the member's window and confirmed.
+          {openOwnMembers, nullptr, memberWindowAction("Button_8")},
+          nullptr}},
         {"NewAllianceRackLayer", {"NewAllianceRackLayer", "RackLayerTest", {}, nullptr}},
         {"NewAllianceSearchLayer", {"NewAllianceSearchLayer", "AllianceListRows", {}, nullptr}},
         {"NewAllianceShopHistoryTableViewLayer", {nullptr, "NewAllianceShopHistoryLayerTest", reopeningRow("NewAllianceShopHistoryLayer", 1230), nullptr}},
