@@ -69,6 +69,7 @@
 #include "View/Vip/VipItemLayer.h"
 #include "View/Setting/SettingBlacklistTableViewLayer.h"
 #include "View/RequestWait.h"
+#include "View/Window/CommonAlertWindowWidget.h"
 #include "View/Window/CommonConfirmWindowWidget.h"
 #include "base/Value.h"
 #include "ui/Button.h"
@@ -80,11 +81,13 @@
 #include "Config/Equipment/GemConfig.h"
 #include "Data/Battle/TrainingQueue.h"
 #include "Data/Building/BuildingDataManager.h"
+#include "Data/Building/PrisonDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/Queue/BuildingQueue.h"
 #include "View/Building/Barrack/NewBuildingBarrackLayer.h"
 #include "View/Building/Barrack/TrainingSelectLayer.h"
 #include "View/Building/NewBuildingLayer.h"
+#include "View/Building/Prison/NewBuildingPrisonInfoLayer.h"
 #include "View/Item/GemAndUpgrade/RemoveGemItemsLayer.h"
 #include "View/Item/GemAndUpgrade/RemoveGemLayer.h"
 #include "View/Lord/NewLordInfoLayer.h"
@@ -132,12 +135,14 @@ const std::map<std::string, std::string>& refusalStands() {
 // stands for "another request" of each row.
 const char* const kOtherRequests[] = {"casn", "can"};
 
-// The server's refusal of the request, as it comes over the wire.
-void refuse(const std::string& command) {
-    engine::ValueMap params{{"response_status", engine::Value(400)}};
-    engine::ValueMap message{{"cmd", engine::Value("e" + command)}, {"params", engine::Value(params)}};
+// The server's answer of that code, as it comes over the wire.
+void answer(const std::string& code, const engine::ValueMap& params) {
+    engine::ValueMap message{{"cmd", engine::Value(code)}, {"params", engine::Value(params)}};
     ExtensionHandler::getInstance()->handle(message);
 }
+
+// The server's refusal of the request.
+void refuse(const std::string& command) { answer("e" + command, {{"response_status", engine::Value(400)}}); }
 
 std::vector<std::string> commandsFrom(const RecordingPlatformClient& transport, std::size_t mark) {
     std::vector<std::string> commands;
@@ -360,12 +365,13 @@ void tapNode(Stage& stage, engine::Node* node) {
     SampleAnswers::stillFrames(2);
 }
 
-// The shown common question on the popup layer, or null.
-CommonConfirmWindowWidget* shownQuestion(Stage& stage) {
-    CommonConfirmWindowWidget* found = nullptr;
+// The shown common window of that kind on the popup layer, or null.
+template <typename Window>
+Window* shownPopup(Stage& stage) {
+    Window* found = nullptr;
     if (PopupLayer* popups = stage.scene.getPopupLayer()) {
         for (engine::Node* child : popups->getChildren()) {
-            auto* window = dynamic_cast<CommonConfirmWindowWidget*>(child);
+            auto* window = dynamic_cast<Window*>(child);
             if (window != nullptr && window->isVisible()) found = window;
         }
     }
@@ -374,7 +380,12 @@ CommonConfirmWindowWidget* shownQuestion(Stage& stage) {
 
 // Its accepting answer, when a question is shown (none while the wait stands).
 void acceptIfAsked(Stage& stage) {
-    if (CommonConfirmWindowWidget* question = shownQuestion(stage)) tapNode(stage, question->getRightButton());
+    if (auto* question = shownPopup<CommonConfirmWindowWidget>(stage)) tapNode(stage, question->getRightButton());
+}
+
+// The notice's OK, when one that goes on with the action on its OK is shown.
+void okIfNoticed(Stage& stage) {
+    if (auto* notice = shownPopup<CommonAlertWindowWidget>(stage)) tapNode(stage, notice->getOkButton());
 }
 
 // A tap on the control the screen of that tag and kind gives.
@@ -617,6 +628,29 @@ std::function<void(Stage&)> memberWindowAction(const char* button) {
     return taps({tapMembersButton([](auto& s) { return s.getTable(); }, NewAllianceMemberWidget::Names::kAction),
                  tapMembersButton([](auto& s) { return shownWidget(s.getMemberWindow(), "Panel_t1"); }, button),
                  tapMembersButton([](auto& s) { return s.getRankWindow(); }, "Button_5")});
+}
+
+// A captive held in the sample's prison, as the prison list's answer gives
+// him, his screen opened as a tap on his row opens it.
+void openCaptive(Stage& stage) {
+    const int64_t now = GameUser::correctedNow() / 1000;
+    const engine::ValueMap captive{{"id", 1},
+                                   {"capture_uid", "2000031"},
+                                   {"hero_name", "Ragna"},
+                                   {"nickname", "Ragna"},
+                                   {"capture_time", std::to_string(now - 600)},
+                                   {"status", 0},
+                                   {"x", 12},
+                                   {"y", 34},
+                                   {"world_server_id", 1}};
+    answer("egcal", {{"capture_list", engine::ValueVector{engine::Value(captive)}}});
+    SampleAnswers::stillFrames(2);
+    NewBuildingPrisonInfoLayer* info = stage.scene.getNewBuildingPrisonInfoLayer();
+    ASSERT_NE(info, nullptr);
+    info->setDataAndUpdate(PrisonDataManager::getInstance()->getPrisonData("2000031"));
+    ASSERT_NE(info->getPrisonData(), nullptr) << "the prison holds no captive";
+    stage.scene.showNewBuildingPrisonInfoLayer();
+    sheetsLanded(stage);
 }
 
 // The sample's smithy forging a piece of its tables, as the forge's answer leaves it.
@@ -1098,8 +1132,11 @@ const std::map<std::string, Reach>& everyWait() {
         {"NewBuildingGraveLayer", {nullptr, "GraveScreensTest", {}, "the sample city has no grave"}},
         {"NewBuildingLayer", {"NewBuildingLayer", "NewBuildingLayerTest", {}, nullptr}},
         {"NewBuildingPrisonInfoLayer",
-         {nullptr, "PrisonInfoTest", {},
-          "its wait is a captive's release or execution, started from the captive's buttons, not its opening"}},
+         {nullptr, "PrisonInfoTest",
+          // A captive's release, from his screen once its notice is acknowledged.
+          {openBuilding(kPrison), openCaptive,
+           taps({tapGot<NewBuildingPrisonInfoLayer>(1501, [](auto& s) { return s.getButton(4); }), okIfNoticed})},
+          nullptr}},
         {"NewBuildingPrisonLayer", {nullptr, "PrisonTest", reopeningBuilding(kPrison), nullptr}},
         {"NewBuildingTowerLayer", {nullptr, "TowerTest", reopeningBuilding(kTower), nullptr}},
         {"NewBuildingUpgradeLayer",
