@@ -78,7 +78,9 @@
 #include "ui/TextField.h"
 #include "core/Clock.h"
 // The rows from the paged lists to the world's windows.
+#include "Config/ConfigManager.h"
 #include "Config/Equipment/GemConfig.h"
+#include "Controller/BuildingController.h"
 #include "Data/Battle/TrainingQueue.h"
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/Building/PrisonDataManager.h"
@@ -87,6 +89,8 @@
 #include "View/Building/Barrack/NewBuildingBarrackLayer.h"
 #include "View/Building/Barrack/TrainingSelectLayer.h"
 #include "View/Building/NewBuildingLayer.h"
+#include "View/Building/NewBuildingUpgradeLayer.h"
+#include "View/Widget/Building/BuildingCommandWidget.h"
 #include "View/Building/Prison/NewBuildingPrisonInfoLayer.h"
 #include "View/Item/GemAndUpgrade/RemoveGemItemsLayer.h"
 #include "View/Item/GemAndUpgrade/RemoveGemLayer.h"
@@ -102,6 +106,7 @@
 #include "Controller/HeroController.h"
 #include "Controller/ItemController.h"
 #include "Data/GameUser.h"
+#include "Data/Village.h"
 #include "View/Common/BoostLayer.h"
 #include "View/Item/Buff/CityBuffItemListLayer.h"
 #include "View/Item/ItemLayer.h"
@@ -383,6 +388,18 @@ void acceptIfAsked(Stage& stage) {
     if (auto* question = shownPopup<CommonConfirmWindowWidget>(stage)) tapNode(stage, question->getRightButton());
 }
 
+// The price's OK, when the popup layer asks for the gems.
+void payIfAsked(Stage& stage) {
+    PopupLayer* popups = stage.scene.getPopupLayer();
+    engine::Widget* window = popups != nullptr ? popups->getConfirmWindow() : nullptr;
+    for (const char* panel : {PopupLayer::kCostPanel, PopupLayer::kOneButtonPanel}) {
+        if (engine::Widget* ok = shownWidget(shownWidget(window, panel), PopupLayer::kConfirmButton)) {
+            tapNode(stage, ok);
+            return;
+        }
+    }
+}
+
 // The notice's OK, when one that goes on with the action on its OK is shown.
 void okIfNoticed(Stage& stage) {
     if (auto* notice = shownPopup<CommonAlertWindowWidget>(stage)) tapNode(stage, notice->getOkButton());
@@ -651,6 +668,36 @@ void openCaptive(Stage& stage) {
     ASSERT_NE(info->getPrisonData(), nullptr) << "the prison holds no captive";
     stage.scene.showNewBuildingPrisonInfoLayer();
     sheetsLanded(stage);
+}
+
+// The instant button of the research screen's command panel, when bright.
+engine::Node* instantResearchButton(NewBuildingUpgradeLayer& research) {
+    BuildingCommandWidget* command = research.getCommandWidget();
+    if (command == nullptr) return nullptr;
+    auto* button = dynamic_cast<engine::Button*>(
+        shownWidget(shownWidget(command->getCommandWidget(), "Panel_button"), "Button_14"));
+    return button != nullptr && button->isBright() ? button : nullptr;
+}
+
+// The research screen of the sample's technology of the lowest id that may be
+// researched at once, opened as a tap on it in the academy's tree opens it
+// (each that may not, closed again as its back button closes it).
+void openFirstTechnology(Stage& stage) {
+    std::vector<int> techs;
+    for (const auto& entry : ConfigManager::getInstance()->getScienceDescs()) techs.push_back(entry.first);
+    std::sort(techs.begin(), techs.end());
+    for (int tech : techs) {
+        if (BuildingController::getInstance()->getScienceInfoWrapper(tech).nextConfig == nullptr) continue;
+        NewBuildingUpgradeLayer* research = stage.scene.getNewBuildingUpgradeLayer();
+        ASSERT_NE(research, nullptr);
+        research->updateResearch(tech);
+        stage.scene.showNewBuildingUpgradeLayer();
+        SampleAnswers::stillFrames(2);
+        if (instantResearchButton(*research) != nullptr) return;
+        stage.scene.doCloseLayer(970);
+        SampleAnswers::stillFrames(1);
+    }
+    FAIL() << "no technology of the sample's tables may be researched at once";
 }
 
 // The sample's smithy forging a piece of its tables, as the forge's answer leaves it.
@@ -1140,8 +1187,11 @@ const std::map<std::string, Reach>& everyWait() {
         {"NewBuildingPrisonLayer", {nullptr, "PrisonTest", reopeningBuilding(kPrison), nullptr}},
         {"NewBuildingTowerLayer", {nullptr, "TowerTest", reopeningBuilding(kTower), nullptr}},
         {"NewBuildingUpgradeLayer",
-         {nullptr, "NewBuildingLayerTest", {},
-          "its wait is the instant research, confirmed in a window after a tap"}},
+         {nullptr, "InstantResearchTest",
+          // The instant research of the sample's first technology, its price paid.
+          {openFirstTechnology, nullptr,
+           taps({tapGot<NewBuildingUpgradeLayer>(970, instantResearchButton), payIfAsked})},
+          nullptr}},
         {"NewCreateAllianceScrollLayer",
          {nullptr, "CreateAllianceForm",
           // Two names typed on the create tab and found free by the server, a
