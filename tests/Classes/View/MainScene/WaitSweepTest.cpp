@@ -61,6 +61,8 @@
 #include "View/Mail/Inbox/MailAddLordLayer.h"
 #include "View/Mail/Inbox/MailAddLordTableViewLayer.h"
 #include "View/Mail/MailOverviewLayer.h"
+#include "View/Mail/MailOverviewTableViewBaseLayer.h"
+#include "View/Widget/Mail/MailOverviewItemWidget.h"
 #include "View/Mail/Report/MailReportResourceGatherLayer.h"
 #include "View/Rank/RankLayer.h"
 #include "View/Event/NewEventLayer.h"
@@ -449,6 +451,31 @@ constexpr int kSampleBuilderQueue = 11;
 // The mail kept in the store's box as the mail list's answer keeps it.
 void storeMail(MailType box, const engine::ValueMap& mail) {
     MailDataManager::getInstance()->addMailListData(box, engine::ValueVector{engine::Value(mail)}, 1);
+}
+
+// The mail box of that type, opened as the mail list's row opens it.
+std::function<void(Stage&)> openMailBox(MailType box) {
+    return [box](Stage& stage) {
+        MailOverviewLayer* overview = stage.scene.getMailOverviewLayer();
+        ASSERT_NE(overview, nullptr);
+        overview->setMailType(box);
+        overview->updateMails();
+        stage.scene.showMailOverviewLayer();
+    };
+}
+
+// The inbox's first page as the login's list answer gives it: two letters of
+// the ten the server holds.
+void inboxFirstPage(Stage&) {
+    engine::ValueVector letters;
+    for (int id : {9101, 9102}) {
+        letters.push_back(engine::Value(engine::ValueMap{
+            {"id", id}, {"type", kMailTypeInbox}, {"subtype", 1}, {"datatime", 1717270000 - id}, {"reply_id", id},
+            {"owner", "1000044"}, {"owner_sid", 1}, {"ownername", "Lee"}, {"ownerhead", 2}, {"topic", "Tally"},
+            {"message", "The fields gave twice as much."}, {"viewed", 1}, {"attached", 0}}));
+    }
+    answer("eglbnt", {{"type", kMailTypeInbox}, {"count", 10}, {"list", letters}});
+    SampleAnswers::stillFrames(1);
 }
 
 // The alliance's name typed into the typed question, when it is shown, and confirmed.
@@ -1084,19 +1111,16 @@ const std::map<std::string, Reach>& everyWait() {
           nullptr}},
         {"MailOverviewBaseLayer",
          {nullptr, "MailOverviewLayerTest",
-          // The system box, opened as the mail list's row opens it.
-          reopening(1000,
-                    [](Stage& stage) {
-                        MailOverviewLayer* overview = stage.scene.getMailOverviewLayer();
-                        ASSERT_NE(overview, nullptr);
-                        overview->setMailType(kMailTypeSystem);
-                        overview->updateMails();
-                        stage.scene.showMailOverviewLayer();
-                    }),
-          nullptr}},
+          reopening(1000, openMailBox(kMailTypeSystem)), nullptr}},
         {"MailOverviewTableViewBaseLayer",
-         {nullptr, "MailOverviewLayerTest", {},
-          "its wait is the next page, asked by the list's more button once a full page is shown"}},
+         {nullptr, "MailOverviewLayerTest",
+          // The inbox's next page, asked by its more row.
+          {taps({inboxFirstPage, openMailBox(kMailTypeInbox)}), nullptr,
+           tapGot<MailOverviewLayer>(1000,
+                                     [](auto& s) {
+                                         return shownWidget(s.getTableViewLayer(), MailOverviewItemWidget::Names::kMore);
+                                     })},
+          nullptr}},
         {"MailReportBattleDetailWindow",
          {nullptr, "NewMailReportLayerTest",
           // A battle report's details: shut and asked again by the report's detail button.
