@@ -89,6 +89,7 @@
 #include "Data/GameUser.h"
 #include "Data/Queue/BuildingQueue.h"
 #include "View/Building/Barrack/NewBuildingBarrackLayer.h"
+#include "View/Building/Barrack/SoldierDismissLayer.h"
 #include "View/Building/Barrack/TrainingSelectLayer.h"
 #include "View/Building/NewBuildingLayer.h"
 #include "View/Building/NewBuildingUpgradeLayer.h"
@@ -434,6 +435,40 @@ std::function<void(Stage&)> tapFound(std::function<engine::Node*(Stage&)> find) 
 NewBuildingBarrackLayer* shownBarracks(Stage& stage) {
     auto* screen = dynamic_cast<NewBuildingLayer*>(stage.scene.getChildByTag(51));
     return screen != nullptr ? dynamic_cast<NewBuildingBarrackLayer*>(screen->getChildLayer()) : nullptr;
+}
+
+// The barracks' chooser of its first kind of soldier, opened by a tap on it.
+void chooseFirstSoldier(Stage& stage) {
+    tapFound([](Stage& s) -> engine::Node* {
+        NewBuildingBarrackLayer* barracks = shownBarracks(s);
+        if (barracks == nullptr || barracks->getSoldierItems().empty()) return nullptr;
+        return barracks->getSoldierItems().front();
+    })(stage);
+}
+
+// The shown chooser of the barracks, or null.
+TrainingSelectLayer* shownChooser(Stage& stage) {
+    NewBuildingBarrackLayer* barracks = shownBarracks(stage);
+    TrainingSelectLayer* chooser = barracks != nullptr ? barracks->getTrainingSelectLayer() : nullptr;
+    return chooser != nullptr && chooser->isVisible() ? chooser : nullptr;
+}
+
+// The shown dismissal screen's part of that name, or null.
+engine::Widget* dismissalPart(Stage& stage, const char* name) {
+    auto* screen = dynamic_cast<SoldierDismissLayer*>(stage.scene.getChildByTag(9050));
+    return screen != nullptr && screen->isVisible() ? shownWidget(screen->getRootWidget(), name) : nullptr;
+}
+
+// A finger dragged along the dismissal screen's slider from its start to its middle.
+void dragDismissalSlider(Stage& stage) {
+    engine::Widget* slider = dismissalPart(stage, SoldierDismissLayer::Names::kSlider);
+    ASSERT_NE(slider, nullptr) << "no slider shown";
+    const engine::Size size = slider->getContentSize();
+    const engine::Vec2 from = slider->convertToWorldSpace(engine::Vec2(1, size.height / 2));
+    const engine::Vec2 to = slider->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    stage.view->drag(engine::ViewPoint{from.x, village_test::kHeight - from.y},
+                     engine::ViewPoint{to.x, village_test::kHeight - to.y}, 5, 0);
+    SampleAnswers::stillFrames(2);
 }
 
 // The builder's row of the head-up display's queue panel, by its queue, or null.
@@ -1371,8 +1406,22 @@ const std::map<std::string, Reach>& everyWait() {
                                          [](auto& s) -> engine::Node* { return shownWidget(s.getTableView(), "Button_c"); })},
           nullptr}},
         {"SoldierDismissLayer",
-         {nullptr, "SoldierDismissLayerTest", {},
-          "the count is chosen by dragging the chooser's slider (none at opening), which a tap does not give"}},
+         {nullptr, "SoldierDismissLayerTest",
+          // Half the barracks' first soldiers, chosen on the slider of the dismissal its chooser opens, dismissed.
+          {openBuilding(NewBuildingBarrackLayer::kTypeId),
+           taps({chooseFirstSoldier,
+                 tapFound([](Stage& s) -> engine::Node* {
+                     TrainingSelectLayer* chooser = shownChooser(s);
+                     return chooser != nullptr ? shownWidget(shownWidget(chooser->getRootWidget(), "Panel_5"), "Button_6")
+                                               : nullptr;
+                 }),
+                 dragDismissalSlider}),
+           taps({tapFound([](Stage& s) -> engine::Node* {
+                     return shownWidget(dismissalPart(s, SoldierDismissLayer::Names::kChooser),
+                                        SoldierDismissLayer::Names::kConfirm);
+                 }),
+                 acceptIfAsked})},
+          nullptr}},
         {"TaskDetailLayer",
          {nullptr, "TaskDetailTest",
           // The sample's completed quest, its reward not claimed.
@@ -1407,17 +1456,11 @@ const std::map<std::string, Reach>& everyWait() {
                queue->setStartTime(0);
                queue->setEndTime(0);
                SampleAnswers::stillFrames(2);
-               tapFound([](Stage& s) -> engine::Node* {
-                   NewBuildingBarrackLayer* barracks = shownBarracks(s);
-                   if (barracks == nullptr || barracks->getSoldierItems().empty()) return nullptr;
-                   return barracks->getSoldierItems().front();
-               })(stage);
+               chooseFirstSoldier(stage);
            },
            tapFound([](Stage& stage) -> engine::Node* {
-               NewBuildingBarrackLayer* barracks = shownBarracks(stage);
-               TrainingSelectLayer* chooser = barracks != nullptr ? barracks->getTrainingSelectLayer() : nullptr;
-               if (chooser == nullptr || !chooser->isVisible()) return nullptr;
-               return shownWidget(chooser->getRootWidget(), "Button_41");
+               TrainingSelectLayer* chooser = shownChooser(stage);
+               return chooser != nullptr ? shownWidget(chooser->getRootWidget(), "Button_41") : nullptr;
            })},
           nullptr}},
         {"TroopQueueBar",
