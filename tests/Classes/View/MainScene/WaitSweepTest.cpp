@@ -109,7 +109,6 @@
 #include "Controller/HeroController.h"
 #include "Controller/ItemController.h"
 #include "Data/GameUser.h"
-#include "Data/Village.h"
 #include "View/Common/BoostLayer.h"
 #include "View/Item/Buff/CityBuffItemListLayer.h"
 #include "View/Item/ItemLayer.h"
@@ -666,10 +665,10 @@ engine::Node* firstItemButton(ItemTableViewLayer* table) {
     return shownWidget(shownWidget(row, panel), "Button_9");
 }
 
+engine::Node* firstBuffItemButton(CityBuffItemListLayer& list) { return firstItemButton(list.getItemTable()); }
+
 // The bag's tab of the resource packs, of which the sample's shop sells some.
 constexpr int kResourcePacks = 3;
-
-engine::Node* firstBuffItemButton(CityBuffItemListLayer& list) { return firstItemButton(list.getItemTable()); }
 
 // The sheets the screens asked for, landed.
 void sheetsLanded(Stage&) {
@@ -784,7 +783,7 @@ void openQuestList(Stage& stage) {
     quests->updateTask();
     stage.scene.showTaskLayer();
     SampleAnswers::stillFrames(2);
-    engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
+    sheetsLanded(stage);
 }
 
 // The claim button of the first completed quest of the list (its first block).
@@ -1153,7 +1152,8 @@ const std::map<std::string, Reach>& everyWait() {
           {taps({inboxFirstPage, openMailBox(kMailTypeInbox)}), nullptr,
            tapGot<MailOverviewLayer>(1000,
                                      [](auto& s) {
-                                         return shownWidget(s.getTableViewLayer(), MailOverviewItemWidget::Names::kMore);
+                                         return shownWidget(s.getTableViewLayer(),
+                                                            MailOverviewItemWidget::Names::kMore);
                                      })},
           nullptr}},
         {"MailReportBattleDetailWindow",
@@ -1247,7 +1247,7 @@ const std::map<std::string, Reach>& everyWait() {
         {"NewBuildingTowerLayer", {nullptr, "TowerTest", reopeningBuilding(kTower), nullptr}},
         {"NewBuildingUpgradeLayer",
          {nullptr, "InstantResearchTest",
-          // The instant research of the sample's first technology, its price paid.
+          // The instant research of the first technology that may be researched at once, its price paid.
           {openFirstTechnology, nullptr,
            taps({tapGot<NewBuildingUpgradeLayer>(970, instantResearchButton), payIfAsked})},
           nullptr}},
@@ -1412,8 +1412,8 @@ const std::map<std::string, Reach>& everyWait() {
            taps({chooseFirstSoldier,
                  tapFound([](Stage& s) -> engine::Node* {
                      TrainingSelectLayer* chooser = shownChooser(s);
-                     return chooser != nullptr ? shownWidget(shownWidget(chooser->getRootWidget(), "Panel_5"), "Button_6")
-                                               : nullptr;
+                     if (chooser == nullptr) return nullptr;
+                     return shownWidget(shownWidget(chooser->getRootWidget(), "Panel_5"), "Button_6");
                  }),
                  dragDismissalSlider}),
            taps({tapFound([](Stage& s) -> engine::Node* {
