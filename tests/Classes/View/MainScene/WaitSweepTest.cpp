@@ -49,22 +49,29 @@
 #include "View/NewAlliance/Gift/NewAllianceGiftTableViewLayer.h"
 #include "View/NewAlliance/Help/NewAllianceHelpTableViewLayer.h"
 #include "View/Building/Research/BuildingAcademyLayer.h"
+#include "View/Building/NewIronSmith/BuildingIronSmithLayer.h"
 #include "View/NewAlliance/Help/NewAllianceHelpWidget.h"
 #include "View/NewAlliance/Manage/AllianceManageInfoScrollLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageMemberLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
+#include "View/NewAlliance/Member/NewAllianceMemberLayer.h"
 #include "View/Item/ItemPurchaseLayer.h"
 #include "View/Item/ItemResourceLayer.h"
 #include "View/NewAlliance/Join/NewJoinAllianceLayer.h"
 #include "View/Mail/Inbox/MailAddLordLayer.h"
 #include "View/Mail/Inbox/MailAddLordTableViewLayer.h"
 #include "View/Mail/MailOverviewLayer.h"
+#include "View/Mail/MailOverviewTableViewBaseLayer.h"
+#include "View/Widget/Mail/MailOverviewItemWidget.h"
 #include "View/Mail/Report/MailReportResourceGatherLayer.h"
 #include "View/Rank/RankLayer.h"
 #include "View/Event/NewEventLayer.h"
 #include "View/Task/TaskLayer.h"
+#include "View/Widget/Task/TaskTableWidget.h"
 #include "View/Vip/VipItemLayer.h"
 #include "View/Setting/SettingBlacklistTableViewLayer.h"
 #include "View/RequestWait.h"
+#include "View/Window/CommonAlertWindowWidget.h"
 #include "View/Window/CommonConfirmWindowWidget.h"
 #include "base/Value.h"
 #include "ui/Button.h"
@@ -73,14 +80,21 @@
 #include "ui/TextField.h"
 #include "core/Clock.h"
 // The rows from the paged lists to the world's windows.
+#include "Config/ConfigManager.h"
 #include "Config/Equipment/GemConfig.h"
+#include "Controller/BuildingController.h"
 #include "Data/Battle/TrainingQueue.h"
 #include "Data/Building/BuildingDataManager.h"
+#include "Data/Building/PrisonDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/Queue/BuildingQueue.h"
 #include "View/Building/Barrack/NewBuildingBarrackLayer.h"
+#include "View/Building/Barrack/SoldierDismissLayer.h"
 #include "View/Building/Barrack/TrainingSelectLayer.h"
 #include "View/Building/NewBuildingLayer.h"
+#include "View/Building/NewBuildingUpgradeLayer.h"
+#include "View/Widget/Building/BuildingCommandWidget.h"
+#include "View/Building/Prison/NewBuildingPrisonInfoLayer.h"
 #include "View/Item/GemAndUpgrade/RemoveGemItemsLayer.h"
 #include "View/Item/GemAndUpgrade/RemoveGemLayer.h"
 #include "View/Lord/NewLordInfoLayer.h"
@@ -97,6 +111,7 @@
 #include "Data/GameUser.h"
 #include "View/Common/BoostLayer.h"
 #include "View/Item/Buff/CityBuffItemListLayer.h"
+#include "View/Item/ItemLayer.h"
 #include "View/Lord/Hero/HeroScreenLayer.h"
 #include "View/Lord/Hero/LordSkillLayer.h"
 #include "View/Lord/NewLordInfoLayer.h"
@@ -127,12 +142,14 @@ const std::map<std::string, std::string>& refusalStands() {
 // stands for "another request" of each row.
 const char* const kOtherRequests[] = {"casn", "can"};
 
-// The server's refusal of the request, as it comes over the wire.
-void refuse(const std::string& command) {
-    engine::ValueMap params{{"response_status", engine::Value(400)}};
-    engine::ValueMap message{{"cmd", engine::Value("e" + command)}, {"params", engine::Value(params)}};
+// The server's answer of that code, as it comes over the wire.
+void answer(const std::string& code, const engine::ValueMap& params) {
+    engine::ValueMap message{{"cmd", engine::Value(code)}, {"params", engine::Value(params)}};
     ExtensionHandler::getInstance()->handle(message);
 }
+
+// The server's refusal of the request.
+void refuse(const std::string& command) { answer("e" + command, {{"response_status", engine::Value(400)}}); }
 
 std::vector<std::string> commandsFrom(const RecordingPlatformClient& transport, std::size_t mark) {
     std::vector<std::string> commands;
@@ -355,12 +372,13 @@ void tapNode(Stage& stage, engine::Node* node) {
     SampleAnswers::stillFrames(2);
 }
 
-// The shown common question on the popup layer, or null.
-CommonConfirmWindowWidget* shownQuestion(Stage& stage) {
-    CommonConfirmWindowWidget* found = nullptr;
+// The shown common window of that kind on the popup layer, or null.
+template <typename Window>
+Window* shownPopup(Stage& stage) {
+    Window* found = nullptr;
     if (PopupLayer* popups = stage.scene.getPopupLayer()) {
         for (engine::Node* child : popups->getChildren()) {
-            auto* window = dynamic_cast<CommonConfirmWindowWidget*>(child);
+            auto* window = dynamic_cast<Window*>(child);
             if (window != nullptr && window->isVisible()) found = window;
         }
     }
@@ -369,7 +387,24 @@ CommonConfirmWindowWidget* shownQuestion(Stage& stage) {
 
 // Its accepting answer, when a question is shown (none while the wait stands).
 void acceptIfAsked(Stage& stage) {
-    if (CommonConfirmWindowWidget* question = shownQuestion(stage)) tapNode(stage, question->getRightButton());
+    if (auto* question = shownPopup<CommonConfirmWindowWidget>(stage)) tapNode(stage, question->getRightButton());
+}
+
+// The price's OK, when the popup layer asks for the gems.
+void payIfAsked(Stage& stage) {
+    PopupLayer* popups = stage.scene.getPopupLayer();
+    engine::Widget* window = popups != nullptr ? popups->getConfirmWindow() : nullptr;
+    for (const char* panel : {PopupLayer::kCostPanel, PopupLayer::kOneButtonPanel}) {
+        if (engine::Widget* ok = shownWidget(shownWidget(window, panel), PopupLayer::kConfirmButton)) {
+            tapNode(stage, ok);
+            return;
+        }
+    }
+}
+
+// The notice's OK, when one that goes on with the action on its OK is shown.
+void okIfNoticed(Stage& stage) {
+    if (auto* notice = shownPopup<CommonAlertWindowWidget>(stage)) tapNode(stage, notice->getOkButton());
 }
 
 // A tap on the control the screen of that tag and kind gives.
@@ -401,6 +436,40 @@ NewBuildingBarrackLayer* shownBarracks(Stage& stage) {
     return screen != nullptr ? dynamic_cast<NewBuildingBarrackLayer*>(screen->getChildLayer()) : nullptr;
 }
 
+// The barracks' chooser of its first kind of soldier, opened by a tap on it.
+void chooseFirstSoldier(Stage& stage) {
+    tapFound([](Stage& s) -> engine::Node* {
+        NewBuildingBarrackLayer* barracks = shownBarracks(s);
+        if (barracks == nullptr || barracks->getSoldierItems().empty()) return nullptr;
+        return barracks->getSoldierItems().front();
+    })(stage);
+}
+
+// The shown chooser of the barracks, or null.
+TrainingSelectLayer* shownChooser(Stage& stage) {
+    NewBuildingBarrackLayer* barracks = shownBarracks(stage);
+    TrainingSelectLayer* chooser = barracks != nullptr ? barracks->getTrainingSelectLayer() : nullptr;
+    return chooser != nullptr && chooser->isVisible() ? chooser : nullptr;
+}
+
+// The shown dismissal screen's part of that name, or null.
+engine::Widget* dismissalPart(Stage& stage, const char* name) {
+    auto* screen = dynamic_cast<SoldierDismissLayer*>(stage.scene.getChildByTag(9050));
+    return screen != nullptr && screen->isVisible() ? shownWidget(screen->getRootWidget(), name) : nullptr;
+}
+
+// A finger dragged along the dismissal screen's slider from its start to its middle.
+void dragDismissalSlider(Stage& stage) {
+    engine::Widget* slider = dismissalPart(stage, SoldierDismissLayer::Names::kSlider);
+    ASSERT_NE(slider, nullptr) << "no slider shown";
+    const engine::Size size = slider->getContentSize();
+    const engine::Vec2 from = slider->convertToWorldSpace(engine::Vec2(1, size.height / 2));
+    const engine::Vec2 to = slider->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    stage.view->drag(engine::ViewPoint{from.x, village_test::kHeight - from.y},
+                     engine::ViewPoint{to.x, village_test::kHeight - to.y}, 5, 0);
+    SampleAnswers::stillFrames(2);
+}
+
 // The builder's row of the head-up display's queue panel, by its queue, or null.
 engine::Widget* builderRow(Stage& stage, int queueId) {
     NewMenuLayer* menu = stage.scene.getMenuLayer();
@@ -416,6 +485,31 @@ constexpr int kSampleBuilderQueue = 11;
 // The mail kept in the store's box as the mail list's answer keeps it.
 void storeMail(MailType box, const engine::ValueMap& mail) {
     MailDataManager::getInstance()->addMailListData(box, engine::ValueVector{engine::Value(mail)}, 1);
+}
+
+// The mail box of that type, opened as the mail list's row opens it.
+std::function<void(Stage&)> openMailBox(MailType box) {
+    return [box](Stage& stage) {
+        MailOverviewLayer* overview = stage.scene.getMailOverviewLayer();
+        ASSERT_NE(overview, nullptr);
+        overview->setMailType(box);
+        overview->updateMails();
+        stage.scene.showMailOverviewLayer();
+    };
+}
+
+// The inbox's first page as the login's list answer gives it: two letters of
+// the ten the server holds.
+void inboxFirstPage(Stage&) {
+    engine::ValueVector letters;
+    for (int id : {9101, 9102}) {
+        letters.push_back(engine::Value(engine::ValueMap{
+            {"id", id}, {"type", kMailTypeInbox}, {"subtype", 1}, {"datatime", 1717270000 - id}, {"reply_id", id},
+            {"owner", "1000044"}, {"owner_sid", 1}, {"ownername", "Lee"}, {"ownerhead", 2}, {"topic", "Tally"},
+            {"message", "The fields gave twice as much."}, {"viewed", 1}, {"attached", 0}}));
+    }
+    answer("eglbnt", {{"type", kMailTypeInbox}, {"count", 10}, {"list", letters}});
+    SampleAnswers::stillFrames(1);
 }
 
 // The alliance's name typed into the typed question, when it is shown, and confirmed.
@@ -561,15 +655,145 @@ void openFirstLearnableSkill(Stage& stage) {
 // The training buff of the sample's tables.
 constexpr int kTrainingBuff = 2;
 
-// The use or buy-and-use button of the first item of the shown buff's list.
-engine::Node* firstBuffItemButton(CityBuffItemListLayer& list) {
-    ItemTableViewLayer* table = list.getItemTable();
+// The use, buy or buy-and-use button of the first item of the list.
+engine::Node* firstItemButton(ItemTableViewLayer* table) {
     if (table == nullptr || table->getItemInfos().empty()) return nullptr;
     const std::shared_ptr<ItemWidget::ItemInfo>& first = table->getItemInfos().front();
     ItemWidget* row = table->rowOf(first->itemId);
     if (row == nullptr) return nullptr;
     const char* panel = first->mode == ItemWidget::ButtonMode::Use ? "Panel_10" : "Panel_11";
     return shownWidget(shownWidget(row, panel), "Button_9");
+}
+
+engine::Node* firstBuffItemButton(CityBuffItemListLayer& list) { return firstItemButton(list.getItemTable()); }
+
+// The bag's tab of the resource packs, of which the sample's shop sells some.
+constexpr int kResourcePacks = 3;
+
+// The sheets the screens asked for, landed.
+void sheetsLanded(Stage&) {
+    engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
+    SampleAnswers::stillFrames(2);
+}
+
+// The own alliance's members, opened from the alliance's home (which asks
+// for what the list stands on) as its members entry opens them.
+void openOwnMembers(Stage& stage) {
+    stage.scene.showNewAllianceLayer();
+    SampleAnswers::stillFrames(2);
+    NewAllianceMemberLayer* members = stage.scene.getNewAllianceMemberLayer();
+    ASSERT_NE(members, nullptr);
+    members->updateMembers(AllianceDataManager::getInstance()->getAllianceId());
+    stage.scene.showNewAllianceMemberLayer();
+    SampleAnswers::stillFrames(2);
+    sheetsLanded(stage);
+}
+
+// A tap on the shown button of that name of the own members' screen's part
+// the finder gives, when it is shown (a wait keeps the member's window shut).
+std::function<void(Stage&)> tapMembersButton(std::function<engine::Node*(NewAllianceMemberLayer&)> part,
+                                             const char* name) {
+    return [part, name](Stage& stage) {
+        NewAllianceMemberLayer* members = stage.scene.getNewAllianceMemberLayer();
+        if (members == nullptr) return;
+        if (engine::Widget* button = shownWidget(part(*members), name)) tapNode(stage, button);
+    };
+}
+
+// The member's window of the first other member of the list, opened by the
+// row's button, that button of the window tapped and the question confirmed.
+std::function<void(Stage&)> memberWindowAction(const char* button) {
+    return taps({tapMembersButton([](auto& s) { return s.getTable(); }, NewAllianceMemberWidget::Names::kAction),
+                 tapMembersButton([](auto& s) { return shownWidget(s.getMemberWindow(), "Panel_t1"); }, button),
+                 tapMembersButton([](auto& s) { return s.getRankWindow(); }, "Button_5")});
+}
+
+// A captive held in the sample's prison, as the prison list's answer gives
+// him, his screen opened as a tap on his row opens it.
+void openCaptive(Stage& stage) {
+    const int64_t now = GameUser::correctedNow() / 1000;
+    const engine::ValueMap captive{{"id", 1},
+                                   {"capture_uid", "2000031"},
+                                   {"hero_name", "Ragna"},
+                                   {"nickname", "Ragna"},
+                                   {"capture_time", std::to_string(now - 600)},
+                                   {"status", 0},
+                                   {"x", 12},
+                                   {"y", 34},
+                                   {"world_server_id", 1}};
+    answer("egcal", {{"capture_list", engine::ValueVector{engine::Value(captive)}}});
+    SampleAnswers::stillFrames(2);
+    NewBuildingPrisonInfoLayer* info = stage.scene.getNewBuildingPrisonInfoLayer();
+    ASSERT_NE(info, nullptr);
+    info->setDataAndUpdate(PrisonDataManager::getInstance()->getPrisonData("2000031"));
+    ASSERT_NE(info->getPrisonData(), nullptr) << "the prison holds no captive";
+    stage.scene.showNewBuildingPrisonInfoLayer();
+    sheetsLanded(stage);
+}
+
+// The instant button of the research screen's command panel, when bright.
+engine::Node* instantResearchButton(NewBuildingUpgradeLayer& research) {
+    BuildingCommandWidget* command = research.getCommandWidget();
+    if (command == nullptr) return nullptr;
+    auto* button = dynamic_cast<engine::Button*>(
+        shownWidget(shownWidget(command->getCommandWidget(), "Panel_button"), "Button_14"));
+    return button != nullptr && button->isBright() ? button : nullptr;
+}
+
+// The research screen of the sample's technology of the lowest id that may be
+// researched at once, opened as a tap on it in the academy's tree opens it
+// (each that may not, closed again as its back button closes it).
+void openFirstTechnology(Stage& stage) {
+    std::vector<int> techs;
+    for (const auto& entry : ConfigManager::getInstance()->getScienceDescs()) techs.push_back(entry.first);
+    std::sort(techs.begin(), techs.end());
+    for (int tech : techs) {
+        if (BuildingController::getInstance()->getScienceInfoWrapper(tech).nextConfig == nullptr) continue;
+        NewBuildingUpgradeLayer* research = stage.scene.getNewBuildingUpgradeLayer();
+        ASSERT_NE(research, nullptr);
+        research->updateResearch(tech);
+        stage.scene.showNewBuildingUpgradeLayer();
+        SampleAnswers::stillFrames(2);
+        if (instantResearchButton(*research) != nullptr) return;
+        stage.scene.doCloseLayer(970);
+        SampleAnswers::stillFrames(1);
+    }
+    FAIL() << "no technology of the sample's tables may be researched at once";
+}
+
+// The sample's smithy forging a piece of its tables, as the forge's answer leaves it.
+void smithyForging(Stage& stage) {
+    ASSERT_TRUE(stage.sample.deliver("ef", {{"equipment_id", 70001}}));
+    SampleAnswers::stillFrames(2);
+}
+
+// The cancel on the forge strip of the shown smithy.
+engine::Node* smithyCancel(NewBuildingLayer& detail) {
+    auto* smithy = dynamic_cast<BuildingIronSmithLayer*>(detail.getChildLayer());
+    if (smithy == nullptr || smithy->getQueueWidget() == nullptr || !smithy->getQueueWidget()->isVisible()) {
+        return nullptr;
+    }
+    return smithy->getCancelButton();
+}
+
+// The quest list, opened as the menu's shortcut opens it, its sheet loaded.
+void openQuestList(Stage& stage) {
+    TaskLayer* quests = stage.scene.getTaskLayer();
+    ASSERT_NE(quests, nullptr);
+    quests->updateTask();
+    stage.scene.showTaskLayer();
+    SampleAnswers::stillFrames(2);
+    sheetsLanded(stage);
+}
+
+// The claim button of the first completed quest of the list (its first block).
+engine::Node* firstQuestClaim(TaskLayer& quests) {
+    TaskTableWidget* completed = quests.getInfoLayer() != nullptr ? quests.getInfoLayer()->getRowWidget(0) : nullptr;
+    if (completed == nullptr) return nullptr;
+    for (engine::Widget* row : completed->getRows()) {
+        if (engine::Widget* claim = shownWidget(row, TaskTableWidget::Names::kClaim)) return claim;
+    }
+    return nullptr;
 }
 
 // A battle report of the sample's lord against another, kept in the report box.
@@ -697,7 +921,18 @@ const std::map<std::string, Reach>& everyWait() {
           {openRow("AllianceManageLanguageLayer"), nullptr,
            tapGot<AllianceManageLanguageLayer>(1320, [](auto& s) -> engine::Node* { return s.getConfirmButton(); })},
           nullptr}},
-        {"AllianceManageMemberLayer", {nullptr, "AllianceManageMemberLayerTest", {}, "its wait is a rank change or removal chosen in a member's window, not its opening"}},
+        {"AllianceManageMemberLayer",
+         {nullptr, "AllianceManageMemberLayerTest",
+          // The own alliance's members, read only, opened as its profile's members button opens them.
+          reopening(1310,
+                    [](Stage& stage) {
+                        AllianceManageMemberLayer* members = stage.scene.getAllianceManageMemberLayer();
+                        ASSERT_NE(members, nullptr);
+                        members->updateMembers(AllianceDataManager::getInstance()->getAllianceId());
+                        stage.scene.showAllianceManageMemberLayer();
+                        sheetsLanded(stage);
+                    }),
+          nullptr}},
         {"AllianceManageProfileLayer", {nullptr, "AllianceProfileTest", 
           // The own alliance's profile, opened as a row of an alliance list opens it.
           reopening(1250,
@@ -764,8 +999,11 @@ const std::map<std::string, Reach>& everyWait() {
           nullptr}},
         {"BuildingHeadquartersDetailLayer", {nullptr, "HeadquartersScreensTest", reopeningBuilding(kHeadquarters), nullptr}},
         {"BuildingIronSmithLayer",
-         {nullptr, "BuildingIronSmithLayerTest", {},
-          "the smithy opened over the sample shows no cancel of its forge through the view yet"}},
+         {nullptr, "BuildingIronSmithLayerTest",
+          // The forge of the sample's smithy, cancelled from its strip once confirmed.
+          {openBuilding(BuildingIronSmithLayer::kSmithyType), smithyForging,
+           taps({tapGot<NewBuildingLayer>(51, smithyCancel), acceptIfAsked})},
+          nullptr}},
         {"ChangeNameLayer",
          {nullptr, "ChangeNameLayerTest",
           // The name box taken by a tap, then a letter typed on its keyboard: the
@@ -829,8 +1067,14 @@ const std::map<std::string, Reach>& everyWait() {
                     }),
           nullptr}},
         {"ItemTableViewLayer",
-         {nullptr, "ItemTableTest", {},
-          "no row button of the bag opened over the sample is found through the view yet"}},
+         {nullptr, "ItemTableTest",
+          // The first resource pack of the bag's shop, bought once confirmed.
+          {openRow("ItemLayer"),
+           taps({sheetsLanded, tapGot<ItemLayer>(30, [](auto& s) { return s.getCategoryTab(kResourcePacks); })}),
+           // The list takes no tap within its gap after the last action's end.
+           taps({[](Stage&) { engine::Clock::advance(ItemTableViewLayer::kActionGapMs); },
+                 tapGot<ItemLayer>(30, [](auto& s) { return firstItemButton(s.getItemTable()); }), acceptIfAsked})},
+          nullptr}},
         {"LordSkillLayer",
          {nullptr, "LordSkillLayerTest",
           // The sample hero's one skill point spent on the first skill it may learn.
@@ -901,19 +1145,17 @@ const std::map<std::string, Reach>& everyWait() {
           nullptr}},
         {"MailOverviewBaseLayer",
          {nullptr, "MailOverviewLayerTest",
-          // The system box, opened as the mail list's row opens it.
-          reopening(1000,
-                    [](Stage& stage) {
-                        MailOverviewLayer* overview = stage.scene.getMailOverviewLayer();
-                        ASSERT_NE(overview, nullptr);
-                        overview->setMailType(kMailTypeSystem);
-                        overview->updateMails();
-                        stage.scene.showMailOverviewLayer();
-                    }),
-          nullptr}},
+          reopening(1000, openMailBox(kMailTypeSystem)), nullptr}},
         {"MailOverviewTableViewBaseLayer",
-         {nullptr, "MailOverviewLayerTest", {},
-          "its wait is the next page, asked by the list's more button once a full page is shown"}},
+         {nullptr, "MailOverviewLayerTest",
+          // The inbox's next page, asked by its more row.
+          {taps({inboxFirstPage, openMailBox(kMailTypeInbox)}), nullptr,
+           tapGot<MailOverviewLayer>(1000,
+                                     [](auto& s) {
+                                         return shownWidget(s.getTableViewLayer(),
+                                                            MailOverviewItemWidget::Names::kMore);
+                                     })},
+          nullptr}},
         {"MailReportBattleDetailWindow",
          {nullptr, "NewMailReportLayerTest",
           // A battle report's details: shut and asked again by the report's detail button.
@@ -981,7 +1223,11 @@ const std::map<std::string, Reach>& everyWait() {
         {"NewAllianceInvitationTableViewLayer", {"NewAllianceInvitationLayer", "InvitationListTest", {}, nullptr}},
         {"NewAllianceLayer", {"NewAllianceLayer", "NewAllianceLayerTest", {}, nullptr}},
         {"NewAllianceListBaseLayer", {nullptr, "AllianceListRows", reopeningRow("NewJoinAllianceLayer", 1161), nullptr}},
-        {"NewAllianceMemberLayer", {nullptr, "NewAllianceMemberLayerTest", {}, "its wait is a rank change or removal chosen in a member's window, not its opening"}},
+        {"NewAllianceMemberLayer",
+         {nullptr, "NewAllianceMemberWindowsTest",
+          // The expulsion of the first other member, chosen in the member's window and confirmed.
+          {openOwnMembers, nullptr, memberWindowAction("Button_8")},
+          nullptr}},
         {"NewAllianceRackLayer", {"NewAllianceRackLayer", "RackLayerTest", {}, nullptr}},
         {"NewAllianceSearchLayer", {"NewAllianceSearchLayer", "AllianceListRows", {}, nullptr}},
         {"NewAllianceShopHistoryTableViewLayer", {nullptr, "NewAllianceShopHistoryLayerTest", reopeningRow("NewAllianceShopHistoryLayer", 1230), nullptr}},
@@ -992,13 +1238,19 @@ const std::map<std::string, Reach>& everyWait() {
         {"NewBuildingGraveLayer", {nullptr, "GraveScreensTest", {}, "the sample city has no grave"}},
         {"NewBuildingLayer", {"NewBuildingLayer", "NewBuildingLayerTest", {}, nullptr}},
         {"NewBuildingPrisonInfoLayer",
-         {nullptr, "PrisonInfoTest", {},
-          "its wait is a captive's release or execution, started from the captive's buttons, not its opening"}},
+         {nullptr, "PrisonInfoTest",
+          // A captive's release, from his screen once its notice is acknowledged.
+          {openBuilding(kPrison), openCaptive,
+           taps({tapGot<NewBuildingPrisonInfoLayer>(1501, [](auto& s) { return s.getButton(4); }), okIfNoticed})},
+          nullptr}},
         {"NewBuildingPrisonLayer", {nullptr, "PrisonTest", reopeningBuilding(kPrison), nullptr}},
         {"NewBuildingTowerLayer", {nullptr, "TowerTest", reopeningBuilding(kTower), nullptr}},
         {"NewBuildingUpgradeLayer",
-         {nullptr, "NewBuildingLayerTest", {},
-          "its wait is the instant research, confirmed in a window after a tap"}},
+         {nullptr, "InstantResearchTest",
+          // The instant research of the first technology that may be researched at once, its price paid.
+          {openFirstTechnology, nullptr,
+           taps({tapGot<NewBuildingUpgradeLayer>(970, instantResearchButton), payIfAsked})},
+          nullptr}},
         {"NewCreateAllianceScrollLayer",
          {nullptr, "CreateAllianceForm",
           // Two names typed on the create tab and found free by the server, a
@@ -1154,8 +1406,22 @@ const std::map<std::string, Reach>& everyWait() {
                                          [](auto& s) -> engine::Node* { return shownWidget(s.getTableView(), "Button_c"); })},
           nullptr}},
         {"SoldierDismissLayer",
-         {nullptr, "SoldierDismissLayerTest", {},
-          "the count is chosen by dragging the chooser's slider (none at opening), which a tap does not give"}},
+         {nullptr, "SoldierDismissLayerTest",
+          // Half the barracks' first soldiers, chosen on the slider of the dismissal its chooser opens, dismissed.
+          {openBuilding(NewBuildingBarrackLayer::kTypeId),
+           taps({chooseFirstSoldier,
+                 tapFound([](Stage& s) -> engine::Node* {
+                     TrainingSelectLayer* chooser = shownChooser(s);
+                     if (chooser == nullptr) return nullptr;
+                     return shownWidget(shownWidget(chooser->getRootWidget(), "Panel_5"), "Button_6");
+                 }),
+                 dragDismissalSlider}),
+           taps({tapFound([](Stage& s) -> engine::Node* {
+                     return shownWidget(dismissalPart(s, SoldierDismissLayer::Names::kChooser),
+                                        SoldierDismissLayer::Names::kConfirm);
+                 }),
+                 acceptIfAsked})},
+          nullptr}},
         {"TaskDetailLayer",
          {nullptr, "TaskDetailTest",
           // The sample's completed quest, its reward not claimed.
@@ -1172,20 +1438,12 @@ const std::map<std::string, Reach>& everyWait() {
           nullptr}},
         {"TaskLayer",
          {nullptr, "TaskLayerTest",
-          // The quest list, opened as the menu's shortcut opens it, its sheet loaded.
-          reopening(190,
-                    [](Stage& stage) {
-                        TaskLayer* quests = stage.scene.getTaskLayer();
-                        ASSERT_NE(quests, nullptr);
-                        quests->updateTask();
-                        stage.scene.showTaskLayer();
-                        SampleAnswers::stillFrames(2);
-                        engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
-                    }),
-          nullptr}},
+          reopening(190, openQuestList), nullptr}},
         {"TaskTableWidget",
-         {nullptr, "TaskLayerTest", {},
-          "no claim button of the quest list opened over the sample is found through the view yet"}},
+         {nullptr, "TaskLayerTest",
+          // The reward of the sample's completed quest, claimed from the quest list.
+          {openQuestList, nullptr, tapGot<TaskLayer>(190, firstQuestClaim)},
+          nullptr}},
         {"TickTaskLayer", {nullptr, "TickTaskLayerTest", {}, "its list asks again every few frames while it is due, with no guard of a request in flight"}},
         {"TrainingSelectLayer",
          {nullptr, "TrainingSelectLayerTest",
@@ -1198,17 +1456,11 @@ const std::map<std::string, Reach>& everyWait() {
                queue->setStartTime(0);
                queue->setEndTime(0);
                SampleAnswers::stillFrames(2);
-               tapFound([](Stage& s) -> engine::Node* {
-                   NewBuildingBarrackLayer* barracks = shownBarracks(s);
-                   if (barracks == nullptr || barracks->getSoldierItems().empty()) return nullptr;
-                   return barracks->getSoldierItems().front();
-               })(stage);
+               chooseFirstSoldier(stage);
            },
            tapFound([](Stage& stage) -> engine::Node* {
-               NewBuildingBarrackLayer* barracks = shownBarracks(stage);
-               TrainingSelectLayer* chooser = barracks != nullptr ? barracks->getTrainingSelectLayer() : nullptr;
-               if (chooser == nullptr || !chooser->isVisible()) return nullptr;
-               return shownWidget(chooser->getRootWidget(), "Button_41");
+               TrainingSelectLayer* chooser = shownChooser(stage);
+               return chooser != nullptr ? shownWidget(chooser->getRootWidget(), "Button_41") : nullptr;
            })},
           nullptr}},
         {"TroopQueueBar",
