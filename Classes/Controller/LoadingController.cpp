@@ -508,18 +508,6 @@ std::vector<std::string> LoadingController::getUIResourceNames() {
     return names;
 }
 
-int LoadingController::getUILoadedCount() {
-    int count = 0;
-    locked([&] { count = uiLoadedCount_; });
-    return count;
-}
-
-int LoadingController::getUITotalCount() {
-    int count = 0;
-    locked([&] { count = uiTotalCount_; });
-    return count;
-}
-
 void LoadingController::setTableProgress(Counter count, Counter total) {
     tableCount_ = std::move(count);
     tableTotal_ = std::move(total);

@@ -264,8 +264,6 @@ public:
     FileSet getRequestedFiles();
     FileSet getFinishedFiles();
     std::vector<std::string> getUIResourceNames();
-    int getUILoadedCount();
-    int getUITotalCount();
 
     // Seams for neighbours that are not part of this controller. Empty
     // functions restore the defaults: the table store's and the audio
