@@ -47,7 +47,6 @@ public:
     // The focused technology's id; 0 for none.
     int getFocusedTechId() const;
     BuildingResearchTreeLayer* getTreeLayer() const { return treeLayer; }
-    int getLoadedCount() const { return loadedCount; }
 
 protected:
     BuildingResearchLayer() = default;
@@ -58,5 +57,4 @@ private:
     int techType = 0;
     const ScienceDesc* focusScience = nullptr;
     std::vector<std::shared_ptr<AsyncImageLoader>> imageLoaders;
-    int loadedCount = 0;
 };
