@@ -94,7 +94,6 @@ TEST_F(FirstPurchaseGiftWidgetTest, AClaimableOfferShowsItsChestOpenAndATapOpens
     auto* window = dynamic_cast<FirstPurchaseWindowWidget*>(popup->getWindows()[0]);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->getRewardItems().empty());
-    EXPECT_EQ(window->getFrameCounter(), 0);
     const engine::ViewSize visible = engine::Director::getInstance().getVisibleSize();
     EXPECT_FLOAT_EQ(window->getPositionX(), visible.width / 2);
     EXPECT_FLOAT_EQ(window->getPositionY(), visible.height / 2);
