@@ -48,6 +48,8 @@ void BuildingResearchLayer::updateResearch(int type, const ScienceDesc* focus) {
 }
 
 void BuildingResearchLayer::loadingResourceFinished(engine::Texture* /*texture*/) {
+    ++loadedCount;
+    if (loadedCount <= 0) return;
     initTreeLayer();
     if (treeLayer != nullptr) treeLayer->updateResearchTree(techType, focusScience);
 }

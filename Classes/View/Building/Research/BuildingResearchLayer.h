@@ -57,4 +57,5 @@ private:
     int techType = 0;
     const ScienceDesc* focusScience = nullptr;
     std::vector<std::shared_ptr<AsyncImageLoader>> imageLoaders;
+    int loadedCount = 0;
 };
