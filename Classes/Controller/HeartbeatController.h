@@ -47,7 +47,6 @@ public:
     void onUserLogin(const engine::Notice& object);
 
     int getPhase() const { return phase_; }
-    int getTickCount() const { return tickCount_; }
     int64_t getSyncSentTime() const { return syncSentTime_; }
     bool isInMainScene() const { return inMainScene_ == 1; }
 

@@ -467,7 +467,6 @@ std::string LoadingController::fillTemplate(const std::string& pattern, const st
 }
 
 std::string LoadingController::languagePackName() const {
-    if (languagePackName_) return languagePackName_();
     return LanguageDownloadController::getLanguageFileName(DOWNLOAD_TEXT_PACK);
 }
 
@@ -508,18 +507,6 @@ std::vector<std::string> LoadingController::getUIResourceNames() {
     return names;
 }
 
-int LoadingController::getUILoadedCount() {
-    int count = 0;
-    locked([&] { count = uiLoadedCount_; });
-    return count;
-}
-
-int LoadingController::getUITotalCount() {
-    int count = 0;
-    locked([&] { count = uiTotalCount_; });
-    return count;
-}
-
 void LoadingController::setTableProgress(Counter count, Counter total) {
     tableCount_ = std::move(count);
     tableTotal_ = std::move(total);
@@ -528,10 +515,6 @@ void LoadingController::setTableProgress(Counter count, Counter total) {
 void LoadingController::setAudioProgress(Counter count, Counter total) {
     audioCount_ = std::move(count);
     audioTotal_ = std::move(total);
-}
-
-void LoadingController::setLanguagePackName(std::function<std::string()> name) {
-    languagePackName_ = std::move(name);
 }
 
 void LoadingController::setSceneReloader(std::function<void()> reloader) { sceneReloader_ = std::move(reloader); }

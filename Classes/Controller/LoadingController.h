@@ -264,16 +264,12 @@ public:
     FileSet getRequestedFiles();
     FileSet getFinishedFiles();
     std::vector<std::string> getUIResourceNames();
-    int getUILoadedCount();
-    int getUITotalCount();
 
     // Seams for neighbours that are not part of this controller. Empty
     // functions restore the defaults: the table store's and the audio
-    // controller's counts; the language pack file of "pack" in the current
-    // language; a reload that restarts this machine directly.
+    // controller's counts; a reload that restarts this machine directly.
     void setTableProgress(Counter count, Counter total);
     void setAudioProgress(Counter count, Counter total);
-    void setLanguagePackName(std::function<std::string()> name);
     void setSceneReloader(std::function<void()> reloader);
 
 private:
@@ -334,7 +330,6 @@ private:
     Counter tableTotal_;
     Counter audioCount_;
     Counter audioTotal_;
-    std::function<std::string()> languagePackName_;
     std::function<void()> sceneReloader_;
     LifeToken life_;
 };

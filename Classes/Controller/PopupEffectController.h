@@ -52,9 +52,6 @@ public:
     void onJoinAllianceRewardMoveToEnd(const engine::Notice& object);
     void onJoinAllianceRewardDisappear(const engine::Notice& object);
 
-    // Flights still to launch.
-    int getRemainingCount() const { return remainingCount; }
-
 protected:
     GoldPrizeEffect() = default;
 

@@ -30,8 +30,6 @@ public:
     // The tick (dt not read): posts the oldest task, if any.
     void updateTask(float dt);
 
-    std::size_t pendingTaskCount() const { return tasks_.size(); }
-
 private:
     KivoTaskController() = default;
     static void initInstance();

@@ -991,17 +991,29 @@ std::string RapidJSONUtil::getJsonString(const Value& value) {
     }
 }
 
-void RapidJSONUtil::fromValueMapToJSONValue(rapidjson::Value* target, const ValueMap& map,
-                                            rapidjson::Document& document) {
+namespace {
+
+// The map's entries as the members of a JSON object, each named by the text
+// of its key; null values are left out.
+template <typename Map, typename KeyText>
+void toJsonObject(rapidjson::Value* target, const Map& map, rapidjson::Document& document, KeyText keyText) {
     if (!target) return;
     auto& allocator = document.GetAllocator();
     target->SetObject();
     for (const auto& entry : map) {
         rapidjson::Value member;
         if (!toJsonValue(entry.second, member, document)) continue;
-        rapidjson::Value name(entry.first.data(), static_cast<rapidjson::SizeType>(entry.first.size()), allocator);
+        const auto& key = keyText(entry.first);
+        rapidjson::Value name(key.data(), static_cast<rapidjson::SizeType>(key.size()), allocator);
         target->AddMember(name, member, allocator);
     }
+}
+
+}  // namespace
+
+void RapidJSONUtil::fromValueMapToJSONValue(rapidjson::Value* target, const ValueMap& map,
+                                            rapidjson::Document& document) {
+    toJsonObject(target, map, document, [](const auto& key) -> const auto& { return key; });
 }
 
 void RapidJSONUtil::fromValueVectorToJSONValue(rapidjson::Value* target, const ValueVector& vector,
@@ -1018,16 +1030,7 @@ void RapidJSONUtil::fromValueVectorToJSONValue(rapidjson::Value* target, const V
 
 void RapidJSONUtil::fromIntKeyMapToJSONValue(rapidjson::Value* target, const IntKeyValueMap& map,
                                              rapidjson::Document& document) {
-    if (!target) return;
-    auto& allocator = document.GetAllocator();
-    target->SetObject();
-    for (const auto& entry : map) {
-        rapidjson::Value member;
-        if (!toJsonValue(entry.second, member, document)) continue;
-        const std::string key = num_to_int_string(entry.first);
-        rapidjson::Value name(key.data(), static_cast<rapidjson::SizeType>(key.size()), allocator);
-        target->AddMember(name, member, allocator);
-    }
+    toJsonObject(target, map, document, [](int key) { return num_to_int_string(key); });
 }
 
 Value RapidJSONUtil::getValueFromJsonFile(const std::string& path) {

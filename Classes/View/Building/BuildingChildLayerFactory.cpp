@@ -26,9 +26,9 @@
 
 namespace {
 
-// Every type id with a child layer. A row without a creator waits for its class.
-std::array<BuildingChildLayerFactory::Row, 22>& rows() {
-    static std::array<BuildingChildLayerFactory::Row, 22> table = {{
+// Every type id with a child layer.
+const std::array<BuildingChildLayerFactory::Row, 22>& rows() {
+    static const std::array<BuildingChildLayerFactory::Row, 22> table = {{
         {100000, "BuildingHeadquartersLayer", &BuildingHeadquartersLayer::createChildLayer},
         {100100, "BuildingAcademyLayer", &BuildingAcademyLayer::createChildLayer},
         {100200, "NewBuildingWarehouseLayer", &NewBuildingWarehouseLayer::createChildLayer},
@@ -55,8 +55,8 @@ std::array<BuildingChildLayerFactory::Row, 22>& rows() {
     return table;
 }
 
-BuildingChildLayerFactory::Row* findRow(int typeId) {
-    for (BuildingChildLayerFactory::Row& row : rows()) {
+const BuildingChildLayerFactory::Row* findRow(int typeId) {
+    for (const BuildingChildLayerFactory::Row& row : rows()) {
         if (row.typeId == typeId) return &row;
     }
     return nullptr;
@@ -83,11 +83,4 @@ std::vector<BuildingChildLayerFactory::Row> BuildingChildLayerFactory::table() {
 std::string BuildingChildLayerFactory::getClassName(int typeId) {
     const Row* row = findRow(typeId);
     return row != nullptr ? row->className : "";
-}
-
-bool BuildingChildLayerFactory::setCreator(int typeId, Creator create) {
-    Row* row = findRow(typeId);
-    if (row == nullptr) return false;
-    row->create = create;
-    return true;
 }

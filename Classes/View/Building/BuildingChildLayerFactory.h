@@ -4,9 +4,6 @@
 // id outside the table has no child layer. The new layer is in the release
 // pool: the caller adds it to the scene graph at once (the frame does).
 //
-// The classes of the table come with their own screens; until one exists its
-// row has no creator and gives no layer. A class installs its creator with
-// setCreator (its screen's code, or a test), which also takes it out again.
 // GL thread only.
 
 #include <memory>
@@ -20,22 +17,19 @@ class BuildingChildLayerFactory {
 public:
     using Creator = BuildingChildLayer* (*)();
 
-    // One row: the type id, its class and that class's creator (null until built).
+    // One row: the type id, its class and that class's creator.
     struct Row {
         int typeId;
         const char* className;
         Creator create;
     };
 
-    // Null for a null building, a type id outside the table, a row without a
-    // creator, or a create that fails.
+    // Null for a null building, a type id outside the table, or a create that
+    // fails.
     static BuildingChildLayer* getBuildingChildLayer(const std::shared_ptr<Building>& building);
 
-    // The table, in type id order, with the creators installed now.
+    // The table, in type id order.
     static std::vector<Row> table();
     // The class name of the type's row; "" outside the table.
     static std::string getClassName(int typeId);
-    // Installs (or, with null, removes) the creator of a type's row; false
-    // for a type id outside the table.
-    static bool setCreator(int typeId, Creator create);
 };

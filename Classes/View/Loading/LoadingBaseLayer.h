@@ -65,9 +65,6 @@ public:
     // the caches keep them for the next loading screen).
     void unloadResources();
 
-    // Sheets the last load that found any loaded.
-    static int getLoadedSheetCount() { return loadedSheetCount_; }
-
     // The tip's index among count keys, uniform over 0..count-1.
     static int pickTipIndex(int count, std::mt19937& random);
     // An animation's scale from the setting's a and b: (b / a, whole

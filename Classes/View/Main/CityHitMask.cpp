@@ -24,7 +24,6 @@ CityHitMask::CityHitMask() = default;
 
 void CityHitMask::clear() {
     masks_.clear();
-    decodes_ = 0;
 }
 
 std::shared_ptr<const CityHitMask::Mask> CityHitMask::mask(const std::string& imageFile) {
@@ -47,7 +46,6 @@ std::shared_ptr<const CityHitMask::Mask> CityHitMask::mask(const std::string& im
     // A file that could not be read is tried again at the next tap: it may
     // come with a later download.
     if (made->width == 0) return made;
-    ++decodes_;
     masks_.emplace(imageFile, made);
     return made;
 }

@@ -35,13 +35,11 @@ public:
     // The mask of the file, decoded on first use.
     std::shared_ptr<const Mask> mask(const std::string& imageFile);
 
-    // Files decoded and kept so far (each counted once).
-    std::size_t getDecodeCount() const { return decodes_; }
+    // Files decoded and kept so far.
     std::size_t size() const { return masks_.size(); }
     void clear();
 
 private:
     CityHitMask();
     std::unordered_map<std::string, std::shared_ptr<const Mask>> masks_;
-    std::size_t decodes_ = 0;
 };

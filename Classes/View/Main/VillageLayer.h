@@ -168,8 +168,6 @@ public:
     const std::vector<int>& getActiveRandomIds() const { return activeRandomIds; }
     float getEagleInterval() const { return eagleInterval; }
     float getRandomInterval() const { return randomInterval; }
-    // Full rebuilds since the layer was made.
-    int getRebuildCount() const { return rebuildCount; }
 
 protected:
     VillageLayer();
@@ -237,5 +235,4 @@ protected:
     int idleGuideSeconds = 0;
     engine::ParticleSystem* cloudParticle = nullptr;
     engine::ParallaxNode* parallaxNode = nullptr;
-    int rebuildCount = 0;
 };

@@ -57,7 +57,6 @@ void VillageLayer::onBuildingUpdated(const engine::Notice&) {
     if (getParent() == nullptr || getMainScene() == nullptr) return;
     updateBuildingShapes();
     updateBuildings();
-    ++rebuildCount;
     // The move modes keep their look on the new sprites, and the picked
     // building is found again by its id.
     if (mode == Pick) {

@@ -17,45 +17,17 @@
 #include "View/Task/TaskLayer.h"
 #include "View/Task/TickTaskLayer.h"
 
-namespace shortcut {
-
-Hooks defaultHooks() {
-    Hooks defaults;
-    defaults.updateTask = [](TaskLayer* layer) {
-        if (layer != nullptr) layer->updateTask();
-    };
-    defaults.fetchTickTasks = [](TickTaskLayer* layer, int kind) {
-        if (layer != nullptr) layer->fetchAndUpdate(kind);
-    };
-    defaults.updateLordInfo = [](NewLordInfoLayer* layer, const std::string& userId) {
-        if (layer != nullptr) layer->updateLordInfo(userId);
-    };
-    defaults.openHeroInfo = [](const std::string& userId) {
-        if (HeroController* heroes = HeroController::getInstance()) heroes->openHeroInfoLayer(userId);
-    };
-    defaults.openCityBuff = [] {
-        if (ItemController* items = ItemController::getInstance()) items->openCityBuffLayer();
-    };
-    defaults.hasAlliancePrivilege = [](int functionId) {
-        AllianceDataManager* alliance = AllianceDataManager::getInstance();
-        const std::shared_ptr<AllianceMemberInfo> member = alliance != nullptr ? alliance->getMemberInfo() : nullptr;
-        return member != nullptr && member->hasPrivilege(functionId);
-    };
-    return defaults;
-}
-
-Hooks& hooks() {
-    static Hooks current = defaultHooks();
-    return current;
-}
-
-}  // namespace shortcut
-
 namespace {
 
 bool inAlliance() {
     AllianceDataManager* alliance = AllianceDataManager::getInstance();
     return alliance != nullptr && alliance->hasAlliance();
+}
+
+bool hasAllianceGiftPrivilege() {
+    AllianceDataManager* alliance = AllianceDataManager::getInstance();
+    const std::shared_ptr<AllianceMemberInfo> member = alliance != nullptr ? alliance->getMemberInfo() : nullptr;
+    return member != nullptr && member->hasPrivilege(shortcut::kAllianceGiftPrivilege);
 }
 
 std::string ownUserId() {
@@ -66,7 +38,7 @@ std::string ownUserId() {
 void openTickTasks(MainScene* scene, int kind) {
     TickTaskLayer* layer = scene->getTickTaskLayer();
     if (layer == nullptr) return;
-    if (shortcut::hooks().fetchTickTasks) shortcut::hooks().fetchTickTasks(layer, kind);
+    layer->fetchAndUpdate(kind);
     scene->showTickTaskLayer();
 }
 
@@ -84,7 +56,7 @@ const ShortcutTable& showUIFuncs() {
          [](MainScene* scene) {
              TaskLayer* layer = scene->getTaskLayer();
              if (layer == nullptr) return;
-             if (shortcut::hooks().updateTask) shortcut::hooks().updateTask(layer);
+             layer->updateTask();
              scene->showTaskLayer();
          }},
         {"daily_quest", [](MainScene* scene) { openTickTasks(scene, shortcut::kDailyTasks); }},
@@ -97,7 +69,7 @@ const ShortcutTable& showUIFuncs() {
         {"prison", [](MainScene*) { openBuilding(shortcut::kPrisonType); }},
         {"hero",
          [](MainScene*) {
-             if (shortcut::hooks().openHeroInfo) shortcut::hooks().openHeroInfo(ownUserId());
+             if (HeroController* heroes = HeroController::getInstance()) heroes->openHeroInfoLayer(ownUserId());
          }},
         {"alliance_home", [](MainScene* scene) { scene->showAllianceLayerFromBottom(true); }},
         {"alliance_shop",
@@ -106,22 +78,19 @@ const ShortcutTable& showUIFuncs() {
          }},
         {"alliance_gifts",
          [](MainScene* scene) {
-             const auto& allowed = shortcut::hooks().hasAlliancePrivilege;
-             if (inAlliance() && allowed && allowed(shortcut::kAllianceGiftPrivilege)) {
-                 scene->showNewAllianceGiftLayer();
-             }
+             if (inAlliance() && hasAllianceGiftPrivilege()) scene->showNewAllianceGiftLayer();
          }},
         {"vip", [](MainScene* scene) { scene->showVipLayer(); }},
         {"citybuff",
          [](MainScene*) {
-             if (shortcut::hooks().openCityBuff) shortcut::hooks().openCityBuff();
+             if (ItemController* items = ItemController::getInstance()) items->openCityBuffLayer();
          }},
         {"mail", [](MainScene* scene) { scene->showMailLayerFromBottom(); }},
         {"profile",
          [](MainScene* scene) {
              NewLordInfoLayer* layer = scene->getNewLordInfoLayer();
              if (layer == nullptr) return;
-             if (shortcut::hooks().updateLordInfo) shortcut::hooks().updateLordInfo(layer, ownUserId());
+             layer->updateLordInfo(ownUserId());
              scene->showNewLordInfoLayer();
          }},
     };

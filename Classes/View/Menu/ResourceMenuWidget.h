@@ -64,7 +64,6 @@ public:
 
     const ResourceWidgetWrapper* getCounter(ResourceType type) const;
     double getShownGems() const { return shownGems; }
-    int getFrameCounter() const { return frameCounter; }
 
     using UIWidget::init;
     // Stores the counters, refreshes once, observes and schedules (nothing of

@@ -51,7 +51,6 @@ public:
     engine::Widget* getRootWidget() const { return rootWidget_; }
     const std::vector<RechargeBagItemsWidget::ItemInfo>& getRewardItems() const { return rewardItems_; }
     FirstRechargeBagItemsWidget* getRewardList() const { return rewardItemsWidget_; }
-    int32_t getFrameCounter() const { return frameCounter_; }
 
     // The server's time now, as the countdown reads it.
     static int64_t serverNow();

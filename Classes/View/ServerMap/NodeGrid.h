@@ -32,7 +32,6 @@ public:
     void showOnly(const engine::Rect& area);
 
     std::size_t size() const { return entries_.size(); }
-    std::size_t shownCount() const { return shown_.size(); }
 
     // Whether two boxes share a point (edges included).
     static bool meets(const engine::Rect& a, const engine::Rect& b);

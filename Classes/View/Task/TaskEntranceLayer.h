@@ -73,8 +73,6 @@ public:
     // The row of the kind (3 main, 0 daily, 1 alliance, 2 VIP), or null.
     engine::Widget* getEntry(int kind) const;
     bool isCompletionRequested() const { return completionRequested; }
-    int getFrameCounter() const { return frameCounter; }
-    void setFrameCounter(int value) { frameCounter = value; }
 
 protected:
     TaskEntranceListLayer() = default;

@@ -126,9 +126,6 @@ public:
     void updateIdleGuide(float dt);
 
     // State, for the screens and tests that read it.
-    int getMapResourceCount() const { return mapResourceCount; }
-    int getDataResourceCount() const { return dataResourceCount; }
-    int getAnimationResourceCount() const { return animationResourceCount; }
     bool isAnimationInited() const { return animationInited; }
     bool hasPendingGoTo() const;
     const WorldPoint& getPendingGoToTile() const { return pendingGoToTile; }

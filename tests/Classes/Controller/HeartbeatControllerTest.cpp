@@ -131,14 +131,15 @@ TEST_F(HeartbeatControllerTest, LeavingTheMainSceneDropsTheWait) {
     seconds(120);
     EXPECT_EQ(statusErrors_, 0);
     EXPECT_TRUE(loadingSteps().empty());
-    // Ticks outside the main scene are not counted.
-    EXPECT_EQ(controller_->getTickCount(), 60);
 
-    // Back in: the timer is the same one, renewed; the beat goes on from tick 60.
+    // Back in: the timer is the same one, renewed; the beat goes on from tick
+    // 60, the 121 ticks outside the main scene not counted (counted, the next
+    // sync would come a second sooner).
     post(APP_DID_ENTER_MAIN_SCENE);
     post(APP_DID_ENTER_MAIN_SCENE);
-    seconds(60);
-    EXPECT_EQ(controller_->getTickCount(), 120);
+    seconds(59);
+    EXPECT_EQ(syncs(), 1u);
+    seconds(1);
     EXPECT_EQ(syncs(), 2u);
 }
 

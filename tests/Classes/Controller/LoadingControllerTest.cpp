@@ -10,8 +10,11 @@
 #include "../Plugin/RecordingPlatformClient.h"
 #include "2d/TextureCache.h"
 #include "Constants/AppConstants.h"
+#include "Config/LanguageConfig.h"
 #include "Constants/ConfigConstants.h"
+#include "Constants/DownloadConstants.h"
 #include "Constants/LoadingConstants.h"
+#include "Controller/LanguageDownloadController.h"
 #include "Data/GlobalData.h"
 #include "Data/LocalDataManager.h"
 #include "Logic/Account/Handler/JoinZoneHandler.h"
@@ -74,8 +77,10 @@ protected:
         recordOutcomes({LOADING_LOGIN_FINISHED_EVENT, LOADING_SERVER_UNDER_MAINTAINCE, LOADING_NETWORK_ERROR,
                         LOADING_NETWORK_NOT_REACHABLE, LOADING_SHOW_LOGIN_WINDOW, LOADING_SHOW_PINCODE_WINDOW,
                         LOADING_LOGIN_VERSION_ERROR, NETWORK_UPDATE_CHECK_FAILED});
+        // The language pack's name follows the current language: the default one here.
+        LanguageConfig::getInstance()->loadFile("");
+        ASSERT_EQ(LanguageDownloadController::getLanguageFileName(DOWNLOAD_TEXT_PACK), kPack);
         controller.reset(new LC());
-        controller->setLanguagePackName([] { return kPack; });
         controller->setTableProgress([this] { return tables; }, [this] { return tablesTotal; });
         controller->setAudioProgress([] { return 0; }, [] { return 0; });
     }
@@ -122,7 +127,6 @@ protected:
         controller.reset(new LC());
         controller->setTableProgress([] { return 0; }, [] { return 0; });
         controller->setAudioProgress([] { return 0; }, [] { return 0; });
-        controller->setLanguagePackName([] { return kPack; });
     }
 
     static void post(const char* name, ValueMap values) {
@@ -191,7 +195,6 @@ TEST_F(LoadingControllerTest, AnOlderOrEqualServerVersionGoesOn) {
         controller.reset(new LC());
         controller->setTableProgress([] { return 0; }, [] { return 0; });
         controller->setAudioProgress([] { return 0; }, [] { return 0; });
-        controller->setLanguagePackName([] { return kPack; });
         controller->init();
         controller->initLoading();
         ASSERT_TRUE(runUntil([&] { return controller->getUpdateState() >= LC::MD5ValidateSkip; }));
@@ -543,7 +546,8 @@ TEST_F(LoadingControllerTest, ThePercentIsDefinedWhenATotalIsZeroAndFollowsTheAt
         run(2);
     }
     EXPECT_TRUE(controller->isResourceLoadingOK());
-    EXPECT_EQ(controller->getUILoadedCount(), 11);
+    // The eleven sheets one after the other, and no more.
+    EXPECT_EQ(engine::TextureCache::getInstance().getPendingAsyncCount(), 0u);
 }
 
 TEST_F(LoadingControllerTest, AReloadRestartsTheMachine) {

@@ -84,7 +84,6 @@ protected:
                         LOADING_NETWORK_ERROR, LOADING_NETWORK_NOT_REACHABLE, LOADING_SHOW_LOGIN_WINDOW,
                         LOADING_SHOW_PINCODE_WINDOW, LOADING_LOGIN_VERSION_ERROR});
         controller.reset(new LC());
-        controller->setAudioProgress([] { return 0; }, [] { return 0; });
         controller->init();
     }
 

@@ -85,9 +85,10 @@ protected:
         background = WorldMapBackgroundLayer::create();
         map->addChild(background);
         map->setBackgroundLayer(background);
-        animations = WorldMapAnimationLayer::create();
-        background->addChild(animations);
-        background->setAnimationLayer(animations);
+        // The background's own sub-layers, the march layer among them.
+        background->initMapAreas();
+        animations = background->getAnimationLayer();
+        if (animations == nullptr) return nullptr;
         giveMarchArt(animations, background);
         scene->switchToCityMode();
         return map;

@@ -65,7 +65,9 @@ TEST_F(KivoTaskControllerTest, OneTaskPerTickInOrder) {
     EXPECT_EQ(posts[1].atMs - posts[0].atMs, 100);
     EXPECT_EQ(posts[2].atMs - posts[0].atMs, 200);
     EXPECT_EQ(posts[2].values, (ValueMap{{"id", Value("c")}}));
-    EXPECT_EQ(controller.pendingTaskCount(), 0u);
+    // Each task was posted once and is gone.
+    frames(10);
+    EXPECT_EQ(posts.size(), 3u);
 }
 
 TEST_F(KivoTaskControllerTest, EmptyTicksPostNothingAndKeepRunning) {

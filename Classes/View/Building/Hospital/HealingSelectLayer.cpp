@@ -149,7 +149,6 @@ void HealingSelectLayer::confirm() {
     const int unitId = soldierData->getSoldierId();
     (*curingPlan)[unitId] = selectedCount;
     engine::NotificationCenter::getInstance().postNotification(kRecoverSoldiersAdded);
-    if (onConfirmed_) onConfirmed_(unitId, selectedCount);
 }
 
 bool HealingSelectLayer::onClick(engine::Touch* touch) {

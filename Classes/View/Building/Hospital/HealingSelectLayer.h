@@ -15,11 +15,9 @@
 // The hospital screen makes it on its first row tap (tag 99998, z 500) and
 // hands it the kind and a reference to its plan; the plan must outlive the
 // panel. Without a plan the panel writes into one of its own, so it can be
-// used alone; an optional callback hears each confirmed count too. GL thread
-// only.
+// used alone. GL thread only.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -39,8 +37,6 @@ class HealingSelectLayer : public CountSelectLayer {
 public:
     // Unit id to the count to heal, as the heal requests take it.
     using Plan = std::unordered_map<int, int>;
-    // A confirmed count: the unit id and the count now in the plan.
-    using Confirmed = std::function<void(int unitId, int count)>;
 
     static constexpr const char* kLayout = troop_panel::kLayout;
     // Posted, without payload, when a count went into the plan.
@@ -77,7 +73,6 @@ public:
     int getMaxCureNum() const;
     void refresh4Locked();
     void refresh4Unlock();
-    void setOnConfirmed(Confirmed callback) { onConfirmed_ = std::move(callback); }
 
     engine::Widget* getRootWidget() const { return rootWidget; }
     engine::Button* getConfirmButton() const { return confirmButton; }
@@ -104,5 +99,4 @@ private:
     Plan ownPlan_;
     // The hospital's plan, or ownPlan_.
     Plan* curingPlan = &ownPlan_;
-    Confirmed onConfirmed_;
 };

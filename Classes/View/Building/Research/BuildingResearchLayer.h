@@ -47,7 +47,6 @@ public:
     // The focused technology's id; 0 for none.
     int getFocusedTechId() const;
     BuildingResearchTreeLayer* getTreeLayer() const { return treeLayer; }
-    int getLoadedCount() const { return loadedCount; }
 
 protected:
     BuildingResearchLayer() = default;

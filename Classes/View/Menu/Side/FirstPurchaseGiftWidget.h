@@ -31,8 +31,6 @@ public:
     engine::Widget* getRootWidget() const { return rootWidget_; }
     engine::Widget* getCountdownPanel() const { return countdownPanel_; }
     engine::SkeletonNode* getGiftArmature() const { return giftArmature_; }
-    int32_t getFrameCounter() const { return frameCounter_; }
-    void setFrameCounter(int32_t value) { frameCounter_ = value; }
 
 private:
     void initWidget();

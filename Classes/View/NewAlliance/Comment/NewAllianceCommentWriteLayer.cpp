@@ -16,6 +16,7 @@
 #include "2d/Sprite.h"
 #include "base/Log.h"
 #include "base/Value.h"
+#include "core/Engine.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/TextField.h"
@@ -50,6 +51,9 @@ NewAllianceCommentWriteLayer::~NewAllianceCommentWriteLayer() {
 
 bool NewAllianceCommentWriteLayer::init() {
     if (!TouchChainNodeLayer::init()) return false;
+    // The draft outlives the screen; an engine reset starts it again.
+    static const bool draftReset = (engine::Engine::addResetHook([] { commentInput.clear(); }), true);
+    (void)draftReset;
     addUIMenu("136001");
     addScreenBackground(this, background, kBackgroundLayout, visibleSize);
     addPoolWidget(this, &pool, writePanel, kPanelLayout,

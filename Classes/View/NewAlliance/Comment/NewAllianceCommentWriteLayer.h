@@ -62,8 +62,6 @@ public:
     engine::Widget* getWritePanel() const { return writePanel; }
     engine::Button* getSendButton() const { return sendButton; }
     engine::Sprite* getWaitingSprite() const { return sendWait.getSpinner(); }
-    static const std::string& getDraft() { return commentInput; }
-    static void setDraft(std::string text) { commentInput = std::move(text); }
 
 protected:
     NewAllianceCommentWriteLayer() = default;

@@ -73,8 +73,6 @@ float InviteTipWidget::getHeight(const std::string& textKey) {
     return height;
 }
 
-std::size_t InviteTipWidget::getMeasuredCount() { return tipHeights().size(); }
-
 // ---- Steps.
 
 InviteStepsWidget* InviteStepsWidget::create() { return engine::initAutoreleased(new (std::nothrow) InviteStepsWidget()); }

@@ -27,7 +27,6 @@ public:
     void updateTip(const std::string& textKey);
     // Measured with a widget never shown, then kept for the key.
     static float getHeight(const std::string& textKey);
-    static std::size_t getMeasuredCount();
 
 protected:
     InviteTipWidget() = default;

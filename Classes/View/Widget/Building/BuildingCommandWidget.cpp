@@ -59,6 +59,34 @@ double gems() {
     return village ? village->getDiamond() : 0;
 }
 
+// Shows the timed command's panel with its time and its time after effects;
+// the panel, or null.
+engine::Widget* showTimedPanel(engine::Widget* command, const char* timeKey, int time, const char* actualKey,
+                               double actualTime) {
+    BUILDING_SHOW(command, "Panel_button", true);
+    BUILDING_SHOW(command, "Panel_no", false);
+    engine::Widget* panel = BUILDING_CHILD(command, "Panel_button");
+    if (panel == nullptr) return nullptr;
+    BUILDING_TEXT(panel, "Label_26", timeKey);
+    COMMAND_RAW(panel, "Label_27", getTimeDiffDeviationString(time));
+    BUILDING_TEXT(panel, "Label_28", actualKey);
+    COMMAND_RAW(panel, "Label_29", getTimeDiffDeviationString(static_cast<int64_t>(actualTime)));
+    return panel;
+}
+
+// Shows the instant command's panel at its gem price, its button bright when
+// enabled; the panel, or null.
+engine::Widget* showInstantPanel(engine::Widget* command, bool enabled, double price) {
+    BUILDING_SHOW(command, "Panel_button", false);
+    BUILDING_SHOW(command, "Panel_no", true);
+    engine::Widget* panel = BUILDING_CHILD(command, "Panel_no");
+    if (panel == nullptr) return nullptr;
+    COMMAND_BRIGHT(panel, "Button_25", enabled);
+    BUILDING_SHOW(panel, "Image_32", !enabled);
+    COMMAND_RAW(panel, "Label_31", num_to_english_text(static_cast<int64_t>(price)));
+    return panel;
+}
+
 }  // namespace
 
 BuildingCommandWidget* BuildingCommandWidget::create() {
@@ -124,14 +152,9 @@ bool BuildingCommandWidget::beginBuildingCommand(int newMode, const std::shared_
 
 void BuildingCommandWidget::updateCommand(int newMode, const std::shared_ptr<BuildingConfig>& config) {
     if (!beginBuildingCommand(newMode, config)) return;
-    BUILDING_SHOW(commandWidget, "Panel_button", true);
-    BUILDING_SHOW(commandWidget, "Panel_no", false);
-    engine::Widget* panel = BUILDING_CHILD(commandWidget, "Panel_button");
+    engine::Widget* panel =
+        showTimedPanel(commandWidget, "140100", config->getTime(), "140101", config->getActualTime());
     if (panel == nullptr) return;
-    BUILDING_TEXT(panel, "Label_26", "140100");
-    COMMAND_RAW(panel, "Label_27", getTimeDiffDeviationString(config->getTime()));
-    BUILDING_TEXT(panel, "Label_28", "140101");
-    COMMAND_RAW(panel, "Label_29", getTimeDiffDeviationString(static_cast<int64_t>(config->getActualTime())));
     if (mode == BUILDING_COMMAND_CONSTRUCT) {
         BUILDING_TEXT(panel, "Label_22", "B100000");
         game::ui::setButtonText(panel, "Button_15", "B100001");
@@ -145,12 +168,8 @@ void BuildingCommandWidget::updateCommand(int newMode, const std::shared_ptr<Bui
 void BuildingCommandWidget::updateInstantCommand(int newMode, const std::shared_ptr<BuildingConfig>& config,
                                                  bool enabled) {
     if (!beginBuildingCommand(newMode, config)) return;
-    BUILDING_SHOW(commandWidget, "Panel_button", false);
-    BUILDING_SHOW(commandWidget, "Panel_no", true);
-    engine::Widget* panel = BUILDING_CHILD(commandWidget, "Panel_no");
+    engine::Widget* panel = showInstantPanel(commandWidget, enabled, ItemConfig::diamondsForResourceAndTime(*config));
     if (panel == nullptr) return;
-    COMMAND_BRIGHT(panel, "Button_25", enabled);
-    BUILDING_SHOW(panel, "Image_32", !enabled);
     if (mode == BUILDING_COMMAND_CONSTRUCT) {
         BUILDING_TEXT(panel, "Label_27", "140102");
         BUILDING_TEXT(panel, "Label_28", "B100000");
@@ -158,8 +177,6 @@ void BuildingCommandWidget::updateInstantCommand(int newMode, const std::shared_
         BUILDING_TEXT(panel, "Label_27", "140201");
         BUILDING_TEXT(panel, "Label_28", "B100005");
     }
-    COMMAND_RAW(panel, "Label_31",
-                num_to_english_text(static_cast<int64_t>(ItemConfig::diamondsForResourceAndTime(*config))));
 }
 
 const ScienceConfig* BuildingCommandWidget::beginResearchCommand(int id) {
@@ -174,14 +191,8 @@ const ScienceConfig* BuildingCommandWidget::beginResearchCommand(int id) {
 void BuildingCommandWidget::updateResearchCommand(int id) {
     const ScienceConfig* next = beginResearchCommand(id);
     if (next == nullptr) return;
-    BUILDING_SHOW(commandWidget, "Panel_button", true);
-    BUILDING_SHOW(commandWidget, "Panel_no", false);
-    engine::Widget* panel = BUILDING_CHILD(commandWidget, "Panel_button");
+    engine::Widget* panel = showTimedPanel(commandWidget, "142500", next->getTime(), "142501", next->getActualTime());
     if (panel == nullptr) return;
-    BUILDING_TEXT(panel, "Label_26", "142500");
-    COMMAND_RAW(panel, "Label_27", getTimeDiffDeviationString(next->getTime()));
-    BUILDING_TEXT(panel, "Label_28", "142501");
-    COMMAND_RAW(panel, "Label_29", getTimeDiffDeviationString(static_cast<int64_t>(next->getActualTime())));
     BUILDING_TEXT(panel, "Label_22", "B100099");
     game::ui::setButtonText(panel, "Button_15", "B100089");
     BuildingDataManager* city = BuildingDataManager::getInstance();
@@ -194,16 +205,10 @@ void BuildingCommandWidget::updateResearchCommand(int id) {
 void BuildingCommandWidget::updateInstantResearchCommand(int id, bool enabled) {
     const ScienceConfig* next = beginResearchCommand(id);
     if (next == nullptr) return;
-    BUILDING_SHOW(commandWidget, "Panel_button", false);
-    BUILDING_SHOW(commandWidget, "Panel_no", true);
-    engine::Widget* panel = BUILDING_CHILD(commandWidget, "Panel_no");
+    engine::Widget* panel = showInstantPanel(commandWidget, enabled, ItemConfig::diamondsForResourceAndTime(*next));
     if (panel == nullptr) return;
-    COMMAND_BRIGHT(panel, "Button_25", enabled);
-    BUILDING_SHOW(panel, "Image_32", !enabled);
     BUILDING_TEXT(panel, "Label_27", "142507");
     BUILDING_TEXT(panel, "Label_28", "B100099");
-    COMMAND_RAW(panel, "Label_31",
-                num_to_english_text(static_cast<int64_t>(ItemConfig::diamondsForResourceAndTime(*next))));
 }
 
 void BuildingCommandWidget::initResearchQueueWidget() {

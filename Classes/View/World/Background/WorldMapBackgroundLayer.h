@@ -56,8 +56,6 @@ public:
 
     WorldMapCarmackLayer* getCarmackLayer() const { return carmackLayer; }
     WorldMapAnimationLayer* getAnimationLayer() const { return animationLayer; }
-    // A layer given before initMapAreas takes the place of the one it makes.
-    void setAnimationLayer(WorldMapAnimationLayer* layer) { animationLayer = layer; }
     WorldMapDataAreaLayer* getDataAreaLayer() const { return dataAreaLayer; }
     engine::Sprite* getBatchNodeContainer() const { return batchNodeContainer; }
     // The parent as the scene root; null (logged) without one.

@@ -32,7 +32,6 @@ public:
     // the war data only the kingdom is stored. Nothing without a root.
     void updateInfo(int32_t serverId);
 
-    int32_t getFrameCounter() const { return frameCounter_; }
     int32_t getShownKingdom() const { return kingdom_; }
 
 protected:

@@ -178,7 +178,6 @@ void WorldMonsterResourceWindow::update(float dt) {
 }
 
 void WorldMonsterResourceWindow::refresh() {
-    ++refreshCount_;
     const std::shared_ptr<TileData> tile = storedTile(getTileId());
     if (!tile || !tile->isMonsterResource()) return;
     game::ui::setRawText(rootWidget_, "Label_18", toThousandSeparatorString(tile->getRemainValue()));

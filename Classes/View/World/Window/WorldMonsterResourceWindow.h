@@ -44,8 +44,6 @@ public:
     // How far above the middle the host places the popup.
     float getDeltaHeight() const { return occupancy_ == kEmpty ? 100.0f : 170.0f; }
     int getOccupancy() const { return occupancy_; }
-    float getRefreshTimer() const { return refreshTimer_; }
-    int getRefreshCount() const { return refreshCount_; }
 
 private:
     bool onEmptyClick(engine::Touch* touch);
@@ -61,5 +59,4 @@ private:
     engine::ImageView* vipBadge_ = nullptr;
     int occupancy_ = kEmpty;
     float refreshTimer_ = kRefreshSeconds;
-    int refreshCount_ = 0;
 };

@@ -31,7 +31,6 @@ public:
 
     int getMarchId() const { return marchId_; }
     const std::string& getGlobalId() const { return globalMarchId_; }
-    int getFrameCounter() const { return frameCounter_; }
 
 private:
     int frameCounter_ = 0;

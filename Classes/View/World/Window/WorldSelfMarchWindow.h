@@ -35,7 +35,6 @@ public:
     int getMarchId() const { return queueId_; }
     const std::string& getGlobalId() const { return globalMarchId_; }
     int getMarchStage() const { return marchStage_; }
-    int getFrameCounter() const { return frameCounter_; }
 
 private:
     int frameCounter_ = 0;

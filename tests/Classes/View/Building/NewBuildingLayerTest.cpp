@@ -23,11 +23,14 @@
 #include "Data/Queue/BuildingQueue.h"
 #include "View/Building/BuildingChildLayer.h"
 #include "View/Building/BuildingChildLayerFactory.h"
+#include "View/Building/Barrack/NewBuildingBarrackLayer.h"
+#include "View/Building/NewBuildingProductionLayer.h"
 #include "View/Building/Detail/NewBuildingDetailPopupLayer.h"
 #include "View/Building/GoldStoreLockedWindow.h"
 #include "View/Building/NewBuildingUpgradeLayer.h"
 #include "View/Widget/Building/BuildingCommandWidget.h"
 #include "View/Common/BoostLayer.h"
+#include "View/Item/ItemResourceLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "Data/User/UserData.h"
 #include "Data/User/UserDataManager.h"
@@ -42,44 +45,13 @@ using building_test::kNow;
 using engine::Value;
 using engine::ValueMap;
 
-// A child layer of the frame for the tests: counts the taps it gets and the
-// buildings it is shown.
-class TestChildLayer : public TouchChainMiddleLayer, public BuildingChildLayer {
-public:
-    TestChildLayer() = default;
-    static BuildingChildLayer* make() { return buildingChildLayerCreate<TestChildLayer>(); }
-    bool init() override { return !failInit && TouchChainMiddleLayer::init(); }
-    bool onClick(engine::Touch* /*touch*/) override {
-        ++taps;
-        return true;
-    }
-    void updateBuilding(std::shared_ptr<Building> building) override {
-        updates.push_back(building != nullptr ? building->getId() : 0);
-    }
-
-    static inline int taps = 0;
-    static inline std::vector<int> updates;
-    static inline bool failInit = false;
-};
-
 class NewBuildingLayerTest : public building_test::Stage {
 protected:
-    void SetUp() override {
-        // The barracks' own creator comes back after each test.
-        for (const auto& row : BuildingChildLayerFactory::table()) {
-            if (row.typeId == 100400) shippedCreator = row.create;
-        }
-        Stage::SetUp();
-    }
-    void TearDown() override {
-        BuildingChildLayerFactory::setCreator(100400, shippedCreator);
-        TestChildLayer::taps = 0;
-        TestChildLayer::updates.clear();
-        TestChildLayer::failInit = false;
-        Stage::TearDown();
-    }
     engine::LoadingBar* bar(engine::Widget* root, const char* name) const { return ui_get_child_loadingbar(root, name); }
-    BuildingChildLayerFactory::Creator shippedCreator = nullptr;
+    // The farm's child layer on the screen, or null.
+    NewBuildingProductionLayer* fieldLayer(NewBuildingLayer* screen) const {
+        return screen != nullptr ? dynamic_cast<NewBuildingProductionLayer*>(screen->getChildLayer()) : nullptr;
+    }
     engine::Button* button(const char* name) const { return ui_get_child_button(frameWidget(), name); }
 };
 
@@ -128,75 +100,79 @@ TEST_F(NewBuildingLayerTest, ABuildingAtItsTopShowsTheNoticeAndNoUpgradeNorDecon
 }
 
 TEST_F(NewBuildingLayerTest, ATypeWithoutAChildLayerShowsTheFrameAloneAndTapsElsewhereAreNotUsed) {
-    BuildingChildLayerFactory::setCreator(100400, nullptr);
-    NewBuildingLayer* screen = open(2);
+    // 100500 is outside the factory's table.
+    store()->addBuildings(listOf({building(8, 100500, 1, 0, 8)}));
+    NewBuildingLayer* screen = open(8);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getBuildingType(), 100500);
     EXPECT_EQ(screen->getChildLayer(), nullptr);
     EXPECT_EQ(screen->getChildByTag(400), nullptr);
+    EXPECT_TRUE(shown(frameWidget(), "Button_15"));
     engine::Touch* nowhere = touches.at(engine::Vec2(320, 300));
     EXPECT_FALSE(screen->onClick(nowhere));
 }
 
 TEST_F(NewBuildingLayerTest, TheChildLayerOfTheTypeIsPlacedShownAndGetsTheTapsTheFrameLeaves) {
-    ASSERT_TRUE(BuildingChildLayerFactory::setCreator(100400, &TestChildLayer::make));
-    NewBuildingLayer* screen = open(2);
-    ASSERT_NE(screen->getChildLayer(), nullptr);
-    auto* child = dynamic_cast<TestChildLayer*>(screen->getChildLayer());
+    NewBuildingLayer* screen = open(3);
+    NewBuildingProductionLayer* child = fieldLayer(screen);
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(screen->getChildByTag(400), child);
     EXPECT_EQ(child->getPosition(), engine::Vec2(0, 0));
     EXPECT_EQ(child->getContentSize(), engine::Size(640, getBuildingChildLayerHeight() - 150));
     EXPECT_EQ(child->getTouchChainPriority(), 400);
     EXPECT_TRUE(child->isVisible());
-    EXPECT_EQ(TestChildLayer::updates, (std::vector<int>{2}));
+    EXPECT_EQ(child->getBuildingId(), 3);
 
-    tap(320, 300);  // below the frame widget
-    EXPECT_EQ(TestChildLayer::taps, 1);
-    tapOn(frameWidget(), "Button_15");  // the frame's own button
-    EXPECT_EQ(TestChildLayer::taps, 1);
+    // The child's own button, below the frame widget, takes its tap.
+    ASSERT_NE(child->getActionBar(), nullptr);
+    tapOn(child->getActionBar(), "Button_1");
+    ASSERT_NE(scene->getItemResourceLayer(), nullptr);
+    EXPECT_TRUE(scene->getItemResourceLayer()->isVisible());
+}
 
-    // An opening call for the shown building is ignored once the child exists;
-    // a queue change refreshes the child with the same building.
-    screen->updateBuilding(store()->getBuilding(2), false);
-    EXPECT_EQ(screen->getBuildingId(), 2);
-    EXPECT_EQ(TestChildLayer::updates, (std::vector<int>{2}));
+TEST_F(NewBuildingLayerTest, TheShownBuildingsOpeningIsIgnoredAndAQueueChangeRefreshesTheChild) {
+    NewBuildingLayer* screen = open(3);
+    NewBuildingProductionLayer* child = fieldLayer(screen);
+    ASSERT_NE(child, nullptr);
+    engine::Widget* header = child->getHeaderWidget();
+    ASSERT_NE(header, nullptr);
+    const engine::Vec2 laidOut = header->getPosition();
+    // A refresh lays the header out again: moved away, it shows whether one came.
+    const engine::Vec2 away(1, 1);
+    ASSERT_NE(laidOut, away);
+    header->setPosition(away);
+    screen->updateBuilding(store()->getBuilding(3), false);
+    EXPECT_EQ(screen->getBuildingId(), 3);
+    EXPECT_EQ(fieldLayer(screen), child);
+    EXPECT_EQ(header->getPosition(), away) << "no refresh for the shown building";
     engine::NotificationCenter::getInstance().postNotification("ui_building_queues_updated");
-    EXPECT_EQ(TestChildLayer::updates, (std::vector<int>{2, 2}));
+    EXPECT_EQ(header->getPosition(), laidOut) << "a queue change refreshes the child";
+    EXPECT_EQ(child->getBuildingId(), 3);
 }
 
 TEST_F(NewBuildingLayerTest, AnOpeningForABuildingOfAnotherTypeReplacesTheChildLayer) {
-    BuildingChildLayerFactory::Creator farmCreator = nullptr;
-    for (const auto& row : BuildingChildLayerFactory::table()) {
-        if (row.typeId == 101800) farmCreator = row.create;
-    }
-    ASSERT_TRUE(BuildingChildLayerFactory::setCreator(100400, &TestChildLayer::make));
-    ASSERT_TRUE(BuildingChildLayerFactory::setCreator(101800, &TestChildLayer::make));
     NewBuildingLayer* screen = open(2);
     BuildingChildLayer* barracks = screen->getChildLayer();
-    ASSERT_NE(barracks, nullptr);
+    ASSERT_NE(dynamic_cast<NewBuildingBarrackLayer*>(barracks), nullptr);
     // Held until compared: a new layer could otherwise take the old one's freed address.
     engine::Node* barracksNode = dynamic_cast<engine::Node*>(barracks);
     ASSERT_NE(barracksNode, nullptr);
     barracksNode->retain();
     screen->updateBuilding(store()->getBuilding(3), false);
-    BuildingChildLayerFactory::setCreator(101800, farmCreator);
     EXPECT_EQ(screen->getBuildingId(), 3);
     EXPECT_EQ(screen->getBuildingType(), 101800);
-    ASSERT_NE(screen->getChildLayer(), nullptr);
+    NewBuildingProductionLayer* farm = fieldLayer(screen);
+    ASSERT_NE(farm, nullptr);
     EXPECT_NE(screen->getChildLayer(), barracks);
+    EXPECT_EQ(barracksNode->getParent(), nullptr) << "the old child left the screen";
     barracksNode->release();
-    EXPECT_EQ(screen->getChildByTag(400), dynamic_cast<engine::Node*>(screen->getChildLayer()));
-    EXPECT_EQ(TestChildLayer::updates, (std::vector<int>{2, 3}));
-    // Only the new child is in the touch chain.
-    tap(320, 300);
-    EXPECT_EQ(TestChildLayer::taps, 1);
+    EXPECT_EQ(screen->getChildByTag(400), farm);
+    EXPECT_EQ(farm->getBuildingId(), 3);
     // Another building of the same type keeps the child and shows it that building.
-    BuildingChildLayer* farm = screen->getChildLayer();
-    ASSERT_TRUE(BuildingChildLayerFactory::setCreator(101800, &TestChildLayer::make));
     screen->updateBuilding(store()->getBuilding(6), false);
-    BuildingChildLayerFactory::setCreator(101800, farmCreator);
-    EXPECT_EQ(screen->getChildLayer(), farm);
+    EXPECT_EQ(fieldLayer(screen), farm);
     EXPECT_EQ(screen->getBuildingId(), 6);
-    EXPECT_EQ(TestChildLayer::updates, (std::vector<int>{2, 3, 6}));
+    EXPECT_EQ(farm->getBuildingId(), 6);
 }
 
 TEST_F(NewBuildingLayerTest, TheFactoryKnowsEveryTypeAndGivesNothingForTheRest) {
@@ -204,27 +180,28 @@ TEST_F(NewBuildingLayerTest, TheFactoryKnowsEveryTypeAndGivesNothingForTheRest) 
     static_assert(std::has_virtual_destructor_v<BuildingChildLayer>);
     const auto table = BuildingChildLayerFactory::table();
     EXPECT_EQ(table.size(), 22u);
+    for (const auto& row : table) EXPECT_NE(row.create, nullptr) << row.typeId;
     for (int id : {100900, 101800, 101900, 102000, 102500}) {
         EXPECT_EQ(BuildingChildLayerFactory::getClassName(id), "NewBuildingProductionLayer") << id;
     }
     EXPECT_EQ(BuildingChildLayerFactory::getClassName(100400), "NewBuildingBarrackLayer");
     EXPECT_EQ(BuildingChildLayerFactory::getClassName(102900), "BuildingGoldStoreLayer");
     EXPECT_EQ(BuildingChildLayerFactory::getClassName(100500), "");
-    EXPECT_FALSE(BuildingChildLayerFactory::setCreator(100500, &TestChildLayer::make));
     EXPECT_EQ(BuildingChildLayerFactory::getBuildingChildLayer(nullptr), nullptr);
 
     auto unknown = std::make_shared<Building>();
     unknown->setItemId(100500);
     EXPECT_EQ(BuildingChildLayerFactory::getBuildingChildLayer(unknown), nullptr);
 
-    // A layer whose init fails gives none, and the frame shows without it.
-    ASSERT_TRUE(BuildingChildLayerFactory::setCreator(100400, &TestChildLayer::make));
-    TestChildLayer::failInit = true;
-    EXPECT_EQ(BuildingChildLayerFactory::getBuildingChildLayer(store()->getBuilding(2)), nullptr);
-    NewBuildingLayer* screen = open(2);
-    ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->getChildLayer(), nullptr);
-    EXPECT_TRUE(shown(frameWidget(), "Button_15"));
+    // A type of the table gives a new layer of its row's class each time.
+    BuildingChildLayer* first = BuildingChildLayerFactory::getBuildingChildLayer(store()->getBuilding(2));
+    BuildingChildLayer* second = BuildingChildLayerFactory::getBuildingChildLayer(store()->getBuilding(2));
+    EXPECT_NE(dynamic_cast<NewBuildingBarrackLayer*>(first), nullptr);
+    EXPECT_NE(dynamic_cast<NewBuildingBarrackLayer*>(second), nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_NE(dynamic_cast<NewBuildingProductionLayer*>(
+                  BuildingChildLayerFactory::getBuildingChildLayer(store()->getBuilding(7))),
+              nullptr);
 }
 
 TEST_F(NewBuildingLayerTest, ARunningUpgradeOffersTheOneActionThatFits) {

@@ -233,19 +233,27 @@ TEST_F(BuildingSpritesTest, TappingOneWallPieceFlashesTheWholeWallAndOpensOneScr
 TEST_F(BuildingSpritesTest, ARebuildMakesEveryBuildingAgainAndAnUpdateOutsideTheSceneChangesNothing) {
     usualCity();
     openScene();
+    // Held while compared: a new sprite could otherwise take a freed one's address.
     BuildingSprite* before = building(2);
+    ASSERT_NE(before, nullptr);
+    before->retain();
     buildings({{1, 1, 100000, 5}, {2, 3, 100100, 1}, {3, 4, 101800, 1}, {4, 6, 101700, 2}});
     engine::NotificationCenter::getInstance().postNotification("building_updated");
-    ASSERT_NE(building(2), nullptr);
-    EXPECT_EQ(building(2)->getPosition(), engine::Vec2(800, 300));
-    EXPECT_EQ(city->getRebuildCount(), 1);
-    (void)before;
+    BuildingSprite* after = building(2);
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before) << "made again";
+    EXPECT_EQ(before->getParent(), nullptr);
+    before->release();
+    EXPECT_EQ(after->getPosition(), engine::Vec2(800, 300));
     // Out of the scene: nothing.
+    after->retain();
     city->retain();
     city->removeFromParentAndCleanup(false);
     engine::NotificationCenter::getInstance().postNotification("ui_building_queues_updated");
-    EXPECT_EQ(city->getRebuildCount(), 1);
+    EXPECT_EQ(building(2), after);
+    EXPECT_NE(after->getParent(), nullptr);
     city->release();
+    after->release();
 }
 
 }  // namespace

@@ -39,7 +39,6 @@ TEST_F(CityHitMaskTest, APictureThatCouldNotBeReadIsReadAgainLaterAndThenKept) {
     EXPECT_EQ(masks.mask(kLate)->width, 0);
     EXPECT_EQ(masks.mask(kLate)->width, 0);
     EXPECT_EQ(masks.size(), 0u);
-    EXPECT_EQ(masks.getDecodeCount(), 0u);
 
     // The picture arrives (a later download): the next test reads it.
     ASSERT_TRUE(engine::Image::registerTestImage(kLate, 4, 2, halfOpaque()));
@@ -48,12 +47,12 @@ TEST_F(CityHitMaskTest, APictureThatCouldNotBeReadIsReadAgainLaterAndThenKept) {
     EXPECT_EQ(found->height, 2);
     EXPECT_TRUE(found->at(0, 0));
     EXPECT_FALSE(found->at(3, 1));
-    EXPECT_EQ(masks.getDecodeCount(), 1u);
+    EXPECT_EQ(masks.size(), 1u);
 
     // Kept from then on: read once, whatever becomes of the file.
     engine::Image::unregisterTestImage(kLate);
+    EXPECT_EQ(masks.mask(kLate), found);
     EXPECT_EQ(masks.mask(kLate)->width, 4);
-    EXPECT_EQ(masks.getDecodeCount(), 1u);
     EXPECT_EQ(masks.size(), 1u);
 }
 

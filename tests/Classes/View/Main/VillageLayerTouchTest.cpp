@@ -217,15 +217,26 @@ TEST_F(VillageLayerTouchTest, ThePictureOfATappedBuildingIsDecodedOnceForAllLate
     ASSERT_NE(academy, nullptr);
     CityHitMask::getInstance().clear();
     look(bodyOf(academy));
+    CityHitMask& masks = CityHitMask::getInstance();
+    std::shared_ptr<const CityHitMask::Mask> decoded;
+    std::size_t kept = 0;
     for (int i = 0; i < 3; ++i) {
         tap(onScreen(bodyOf(academy)));
         step(0.1f, 8);
         scene->closeUILayers();
         step();
+        if (i == 0) {
+            // The first tap decoded what it tested; later taps use the same masks.
+            kept = masks.size();
+            ASSERT_GT(kept, 0u);
+            decoded = masks.mask("image/war_hall.epng");
+            ASSERT_EQ(masks.size(), kept) << "the first tap decoded the building's picture";
+        } else {
+            EXPECT_EQ(masks.size(), kept);
+            EXPECT_EQ(masks.mask("image/war_hall.epng"), decoded);
+        }
     }
-    EXPECT_EQ(CityHitMask::getInstance().mask("image/war_hall.epng")->width, 170);
-    // Every picture that was tested was decoded exactly once.
-    EXPECT_EQ(CityHitMask::getInstance().getDecodeCount(), CityHitMask::getInstance().size());
+    EXPECT_EQ(decoded->width, 170);
 }
 
 TEST_F(VillageLayerTouchTest, AnEmptyLotOpensTheConstructionListAndAClosedLotItsMessage) {
@@ -377,9 +388,20 @@ TEST_F(VillageLayerTouchTest, TheMoveModesPickSwapAndExchangeThroughTheScriptedS
     EXPECT_EQ(sent().back().getParams().at("building_id").asInt(), academyId);
     EXPECT_EQ(sent().back().getParams().at("to_pos").asInt(), target);
     EXPECT_EQ(city->getMode(), VillageLayer::Swap);
-    const int rebuilds = city->getRebuildCount();
+    // The answer's one building notice makes the sprites again.
+    int notices = 0;
+    auto& centre = engine::NotificationCenter::getInstance();
+    for (const char* name : {BUILDING_UPDATED, UI_BUILDING_QUEUES_UPDATED}) {
+        centre.addObserver(&notices, [&notices](const engine::Notice&) { ++notices; }, name);
+    }
+    BuildingSprite* before = city->getBuildingSprites().at(academyId);
+    before->retain();
     answerExchangeAtTheScriptedServer(academyId);
-    EXPECT_EQ(city->getRebuildCount(), rebuilds + 1);
+    centre.removeAllObservers(&notices);
+    EXPECT_EQ(notices, 1);
+    EXPECT_NE(city->getBuildingSprites().at(academyId), before);
+    EXPECT_EQ(before->getParent(), nullptr);
+    before->release();
     EXPECT_EQ(city->getMode(), VillageLayer::Pick);
     EXPECT_EQ(BuildingDataManager::getInstance()->getBuilding(academyId)->getPos(), target);
     const BuildingSprite* moved = city->getBuildingSprites().at(academyId);

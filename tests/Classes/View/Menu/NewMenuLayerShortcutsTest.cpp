@@ -4,10 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "../../Plugin/RecordingPlatformClient.h"
 #include "AllianceRanks.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Building/BuildingDataManager.h"
 #include "HudStage.h"
+#include "TransportStandIn.h"
+#include "Plugin/Kivo/AsyncImageLoader.h"
+#include "View/Item/Buff/CityBuffLayer.h"
+#include "View/Lord/Hero/HeroScreenLayer.h"
+#include "View/Task/TickTaskLayer.h"
 #include "View/MainScene.h"
 #include "View/MainSceneRegistry.h"
 #include "View/Menu/MenuShortcuts.h"
@@ -21,60 +27,72 @@ class NewMenuLayerShortcutsTest : public HudStage {
 protected:
     void SetUp() override {
         HudStage::SetUp();
-        shortcut::Hooks& h = shortcut::hooks();
-        h.updateTask = [this](TaskLayer*) { asked.push_back("update task"); };
-        h.fetchTickTasks = [this](TickTaskLayer*, int kind) { asked.push_back("tick tasks " + std::to_string(kind)); };
-        h.updateLordInfo = [this](NewLordInfoLayer*, const std::string& id) { asked.push_back("lord " + id); };
-        h.openHeroInfo = [this](const std::string& id) { asked.push_back("hero " + id); };
-        h.openCityBuff = [this] { asked.push_back("city buff"); };
-        h.hasAlliancePrivilege = [this](int id) {
-            asked.push_back("privilege " + std::to_string(id));
-            return privileged;
-        };
+        transport_.connected = true;
+        transport_.user = true;
+        transportStandIn_.put(&transport_);
     }
     void TearDown() override {
-        shortcut::hooks() = shortcut::defaultHooks();
+        transportStandIn_.end();
         AllianceDataManager::getInstance()->setAllianceId("");
+        AllianceRankConfig::clearAllianceRankConfigs();
         HudStage::TearDown();
     }
+    // A screen of the class the scene holds and shows.
+    template <typename Screen>
+    bool showsA() const {
+        for (engine::Node* child : scene->getChildren()) {
+            if (dynamic_cast<Screen*>(child) != nullptr && child->isVisible()) return true;
+        }
+        return false;
+    }
+    // The player's rank in the alliance "a1", or out of any alliance.
+    static void membership(bool alliance, int rank) {
+        AllianceDataManager* alliances = AllianceDataManager::getInstance();
+        alliances->setAllianceId(alliance ? "a1" : "");
+        if (alliance && alliances->getMemberInfo() != nullptr) alliances->getMemberInfo()->setAlliancePrivilege(rank);
+    }
 
-    std::vector<std::string> asked;
-    bool privileged = false;
+    RecordingPlatformClient transport_;
+    TransportStandIn transportStandIn_;
 };
 
 TEST_F(NewMenuLayerShortcutsTest, EachActionOpensItsScreenOnlyWhenItsConditionHolds) {
     constexpr int kNone = -1;
+    constexpr int kNoKind = -1;
     struct Case {
         const char* action;
         bool alliance;
         bool privilege;
         int tag;  // the screen that opens, or kNone
-        std::vector<std::string> asked;
+        std::vector<std::string> sent;  // the requests of the feature and of the screen
+        int tickKind;  // the kind the timed-task screen shows, or kNoKind
+        bool hero;
+        bool cityBuff;
     };
-    const std::string me = hud_test::kPlayerId;
     const Case cases[] = {
-        {"city", true, true, kNone, {}},
-        {"no_such_action", true, true, kNone, {}},
-        {"city_quest", false, false, screen_tag::kTaskLayer, {"update task"}},
-        {"daily_quest", false, false, screen_tag::kTickTaskLayer, {"tick tasks 0"}},
-        {"alliance_quest", true, false, screen_tag::kTickTaskLayer, {"tick tasks 1"}},
-        {"alliance_quest", false, false, kNone, {}},
-        {"vip_quest", false, false, screen_tag::kTickTaskLayer, {"tick tasks 2"}},
+        {"city", true, true, kNone, {}, kNoKind, false, false},
+        {"no_such_action", true, true, kNone, {}, kNoKind, false, false},
+        {"city_quest", false, false, screen_tag::kTaskLayer, {"gql"}, kNoKind, false, false},
+        {"daily_quest", false, false, screen_tag::kTickTaskLayer, {"gdql"}, shortcut::kDailyTasks, false, false},
+        {"alliance_quest", true, false, screen_tag::kTickTaskLayer, {"gdql"}, shortcut::kAllianceTasks, false, false},
+        {"alliance_quest", false, false, kNone, {}, kNoKind, false, false},
+        {"vip_quest", false, false, screen_tag::kTickTaskLayer, {"gdql"}, shortcut::kVipTasks, false, false},
         // The player has a watchtower and no prison.
-        {"watchtower", false, false, screen_tag::kNewBuildingLayer, {}},
-        {"prison", false, false, kNone, {}},
-        {"hero", false, false, kNone, {"hero " + me}},
-        {"alliance_home", false, false, screen_tag::kNewJoinAllianceLayer, {}},
-        {"alliance_home", true, false, screen_tag::kNewAllianceLayer, {}},
-        {"alliance_shop", true, false, screen_tag::kNewAllianceShopLayer, {}},
-        {"alliance_shop", false, false, kNone, {}},
-        {"alliance_gifts", true, true, screen_tag::kNewAllianceGiftLayer, {"privilege 1615"}},
-        {"alliance_gifts", true, false, kNone, {"privilege 1615"}},
-        {"alliance_gifts", false, true, kNone, {}},
-        {"vip", false, false, screen_tag::kVipLayer, {}},
-        {"citybuff", false, false, kNone, {"city buff"}},
-        {"mail", false, false, screen_tag::kNewMailLayer, {}},
-        {"profile", false, false, screen_tag::kNewLordInfoLayer, {"lord " + me}},
+        {"watchtower", false, false, screen_tag::kNewBuildingLayer, {}, kNoKind, false, false},
+        {"prison", false, false, kNone, {}, kNoKind, false, false},
+        // The hero screen asks for the hero and its equipment.
+        {"hero", false, false, kNone, {"ghi", "ob"}, kNoKind, true, false},
+        {"alliance_home", false, false, screen_tag::kNewJoinAllianceLayer, {"gal"}, kNoKind, false, false},
+        {"alliance_home", true, false, screen_tag::kNewAllianceLayer, {"gai"}, kNoKind, false, false},
+        {"alliance_shop", true, false, screen_tag::kNewAllianceShopLayer, {}, kNoKind, false, false},
+        {"alliance_shop", false, false, kNone, {}, kNoKind, false, false},
+        {"alliance_gifts", true, true, screen_tag::kNewAllianceGiftLayer, {"gagiftl"}, kNoKind, false, false},
+        {"alliance_gifts", true, false, kNone, {}, kNoKind, false, false},
+        {"alliance_gifts", false, true, kNone, {}, kNoKind, false, false},
+        {"vip", false, false, screen_tag::kVipLayer, {"gvi"}, kNoKind, false, false},
+        {"citybuff", false, false, kNone, {}, kNoKind, false, true},
+        {"mail", false, false, screen_tag::kNewMailLayer, {"gcml"}, kNoKind, false, false},
+        {"profile", false, false, screen_tag::kNewLordInfoLayer, {"gu"}, kNoKind, false, false},
     };
     const int screens[] = {screen_tag::kTaskLayer,          screen_tag::kTickTaskLayer,
                            screen_tag::kNewAllianceLayer,   screen_tag::kNewJoinAllianceLayer,
@@ -83,40 +101,49 @@ TEST_F(NewMenuLayerShortcutsTest, EachActionOpensItsScreenOnlyWhenItsConditionHo
                            screen_tag::kNewLordInfoLayer,   screen_tag::kNewBuildingLayer};
     BuildingDataManager::getInstance()->addBuilding(
         {{"id", engine::Value(31)}, {"itemid", engine::Value(shortcut::kWatchtowerType)}, {"level", engine::Value(1)}});
+    alliance_ranks::load({{shortcut::kAllianceGiftPrivilege, 3}});
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.action) + (c.alliance ? " in an alliance" : " without an alliance") +
                      (c.privilege ? ", privileged" : ""));
         scene->closeUILayers();
         step();
-        asked.clear();
-        AllianceDataManager::getInstance()->setAllianceId(c.alliance ? "a1" : "");
-        privileged = c.privilege;
+        membership(c.alliance, c.privilege ? 3 : 2);
+        transport_.clear();
         const bool known = runShortcutAction(c.action, scene);
         step();
+        // The screens' picture sheets arrive.
+        engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT);
+        step();
         EXPECT_EQ(known, std::string(c.action) != "no_such_action");
-        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(transport_.sentCommands(), c.sent);
         for (int tag : screens) EXPECT_EQ(isOpen(tag), tag == c.tag) << "screen " << tag;
+        if (c.tickKind != kNoKind) {
+            ASSERT_NE(scene->getTickTaskLayer(), nullptr);
+            EXPECT_EQ(scene->getTickTaskLayer()->getKind(), c.tickKind);
+        }
+        EXPECT_EQ(showsA<HeroInfoLayer>(), c.hero);
+        EXPECT_EQ(showsA<CityBuffLayer>(), c.cityBuff);
+        if (c.tag == screen_tag::kNewLordInfoLayer) {
+            EXPECT_EQ(transport_.sent().back().getParams().at("target_id").asString(), hud_test::kPlayerId);
+        }
     }
     BuildingDataManager::getInstance()->resetAllData();
 }
 
-TEST_F(NewMenuLayerShortcutsTest, WithoutTheFeaturesHooksTheScreensStillOpenAndTheGuardedActionsDoNothing) {
-    shortcut::hooks() = shortcut::Hooks{};
-    AllianceDataManager::getInstance()->setAllianceId("a1");
-    for (const char* action : {"hero", "citybuff", "alliance_gifts", "watchtower", "prison"}) {
-        SCOPED_TRACE(action);
-        EXPECT_TRUE(runShortcutAction(action, scene));
-        step();
-        EXPECT_FALSE(isOpen(screen_tag::kNewAllianceGiftLayer));
-    }
+TEST_F(NewMenuLayerShortcutsTest, WithoutAScreenOrAHeroTheShortcutsDoNothing) {
+    EXPECT_FALSE(runShortcutAction("mail", nullptr));
+    // Without the player's hero the hero shortcut opens nothing.
+    GameUser::getInstance()->resetAllData();
+    GameUser::getInstance()->setId(hud_test::kPlayerId);
+    EXPECT_TRUE(runShortcutAction("hero", scene));
+    step();
+    EXPECT_FALSE(showsA<HeroInfoLayer>());
     EXPECT_TRUE(runShortcutAction("profile", scene));
     step();
     EXPECT_TRUE(isOpen(screen_tag::kNewLordInfoLayer));
-    EXPECT_FALSE(runShortcutAction("mail", nullptr));
 }
 
-TEST_F(NewMenuLayerShortcutsTest, TheGiftShortcutAsksTheMembershipRankByDefault) {
-    shortcut::hooks() = shortcut::defaultHooks();
+TEST_F(NewMenuLayerShortcutsTest, TheGiftShortcutAsksTheMembershipRank) {
     alliance_ranks::load({{shortcut::kAllianceGiftPrivilege, 3}});
     AllianceDataManager::getInstance()->setAllianceId("a1");
     const struct {

@@ -61,10 +61,18 @@ TEST_F(ResourceMenuWidgetTest, TheCountersFollowTheNotificationAtOnceAndTheFrame
     setCity(10, 0, 0, 0, 0, 0);
     engine::NotificationCenter::getInstance().postNotification("ui_resource_updated");
     EXPECT_EQ(text(WOOD)->getString(), "10");
-    step(1.0f / 60, (15 - widget->getFrameCounter() % 15) % 15);
+    // Frame by frame to the next refresh, which shows a change made without a notice.
+    setCity(11, 0, 0, 0, 0, 0);
+    int frames = 0;
+    while (text(WOOD)->getString() != "11" && frames < 15) {
+        step();
+        ++frames;
+    }
+    ASSERT_EQ(text(WOOD)->getString(), "11") << "a refresh within fifteen frames";
+    EXPECT_GE(frames, 1);
     setCity(20, 0, 0, 0, 0, 0);
     step(1.0f / 60, 14);
-    EXPECT_EQ(text(WOOD)->getString(), "10");
+    EXPECT_EQ(text(WOOD)->getString(), "11");
     step();
     EXPECT_EQ(text(WOOD)->getString(), "20");
 }

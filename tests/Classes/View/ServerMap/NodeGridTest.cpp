@@ -60,8 +60,8 @@ TEST_F(NodeGridTest, ShowsExactlyTheNodesMeetingEachArea) {
                           Case{engine::Rect(5000, 200, 50, 50), "000000"},  // above the row
                           Case{engine::Rect(3000, 0, 1, 1), "000100"}}) {
         grid.showOnly(c.area);
+        // Each pass hides what the one before showed and the new area leaves out.
         EXPECT_EQ(shown(nodes), c.shown) << c.area.origin.x << "," << c.area.origin.y;
-        EXPECT_EQ(grid.shownCount(), static_cast<std::size_t>(std::count(c.shown, c.shown + 6, '1')));
     }
     release(nodes);
 }

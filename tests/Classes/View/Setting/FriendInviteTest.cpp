@@ -91,10 +91,12 @@ TEST_F(FriendInviteTest, ARowKeepsOnlyTheChildOfItsKind) {
     row->updateInfo(InviteInfoWidget::makeStepsInfo());
     EXPECT_EQ(row->getTip(), nullptr);
     EXPECT_NE(row->getSteps(), nullptr);
-    // Measured once per key.
-    const std::size_t measured = InviteTipWidget::getMeasuredCount();
+    // Measured once per key: a measure makes a widget, held until the frame ends.
+    const std::size_t nodes = engine::Node::liveNodeCount();
     InviteTipWidget::getHeight("203806");
-    EXPECT_EQ(InviteTipWidget::getMeasuredCount(), measured);
+    EXPECT_EQ(engine::Node::liveNodeCount(), nodes);
+    InviteTipWidget::getHeight("203899");
+    EXPECT_GT(engine::Node::liveNodeCount(), nodes) << "a new key is measured";
 }
 
 TEST_F(FriendInviteTest, ReferrerRowsShowNamesAsWrittenAndPlaceTheVipIcon) {

@@ -163,21 +163,26 @@ TEST_F(TaskEntranceLayerTest, ARunningTaskPastItsEndIsReportedOnceUntilTheTimedL
     EXPECT_GE(std::count(sent.begin(), sent.end(), "dqc"), 1);
 }
 
-TEST_F(TaskEntranceLayerTest, ARefreshTimeInThePastAsksAgainEveryTenFrames) {
+TEST_F(TaskEntranceLayerTest, ARefreshTimeInThePastAsksAgainEveryTenFramesAlsoWhereTheFrameCountWraps) {
     TaskEntranceListLayer* list = shown();
     ASSERT_NE(list, nullptr);
     timedLists({task(1, 0)}, 500);
     takeSent();
-    list->setFrameCounter(10000);
-    stagefixture::step(1.0f / 60, 1);
-    EXPECT_EQ(list->getFrameCounter(), 1) << "the counter restarts at 0";
-    std::vector<std::string> sent = takeSent();
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), "gdql"), 3) << "each timed entry at step 0";
-    stagefixture::step(1.0f / 60, 9);
-    EXPECT_TRUE(takeSent().empty());
-    stagefixture::step(1.0f / 60, 1);
-    sent = takeSent();
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), "gdql"), 3);
+    // The frame count wraps at 10000: frames past that show the same rhythm.
+    std::vector<int> asked;
+    for (int frame = 0; frame < 10030; ++frame) {
+        stagefixture::step(1.0f / 60, 1);
+        const std::vector<std::string> sent = takeSent();
+        const auto asks = std::count(sent.begin(), sent.end(), "gdql");
+        if (asks == 0) continue;
+        EXPECT_EQ(asks, 3) << "each timed entry, frame " << frame;
+        asked.push_back(frame);
+    }
+    ASSERT_EQ(asked.size(), 1003u);
+    EXPECT_LT(asked.front(), 10);
+    for (std::size_t i = 1; i < asked.size(); ++i) {
+        ASSERT_EQ(asked[i] - asked[i - 1], 10) << "after frame " << asked[i - 1];
+    }
 }
 
 TEST_F(TaskEntranceLayerTest, EntriesLeadToTheirScreensOrTheirOffers) {

@@ -44,9 +44,9 @@ TEST_F(SheetsTest, TheLoadersAskForTheMapTheContentAndEveryAnimationSheet) {
     EXPECT_EQ(background->getTouchChainPriority(), 1);
     EXPECT_TRUE(background->isTouchChainEnabled());
     EXPECT_EQ(background->getContentSize().width, layer->getContentSize().width);
-    EXPECT_EQ(layer->getMapResourceCount(), 1);
-    EXPECT_EQ(layer->getDataResourceCount(), 1);
-    EXPECT_EQ(layer->getAnimationResourceCount(), 2);
+    // Every sheet in: a go-to lands at once.
+    layer->goTo(WorldPoint{30, 40, 7}, false);
+    EXPECT_FALSE(layer->hasPendingGoTo());
     EXPECT_NE(engine::SpriteFrameCache::getInstance().getSpriteFrameByName("city_1.png"), nullptr);
 }
 

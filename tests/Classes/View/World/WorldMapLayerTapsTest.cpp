@@ -58,11 +58,7 @@ protected:
         background = layer->getBackgroundLayer();
         ASSERT_NE(background, nullptr);
         animations = background->getAnimationLayer();
-        if (animations == nullptr) {
-            animations = WorldMapAnimationLayer::create();
-            background->addChild(animations);
-            background->setAnimationLayer(animations);
-        }
+        ASSERT_NE(animations, nullptr);
         layer->goTo(kTile, false);
         // The view's first zoom has settled.
         engine::Clock::advance(1000);

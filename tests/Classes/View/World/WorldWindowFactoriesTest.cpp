@@ -116,7 +116,6 @@ TEST_F(WorldWindowFactoriesTest, TheConstructorsSetTheirDefaults) {
 
     WorldKingdomCityWindow* city = WorldKingdomCityWindow::create();
     ASSERT_NE(city, nullptr);
-    EXPECT_EQ(city->getFrameCounter(), 0);
     EXPECT_EQ(city->getShownKingdom(), 0);
     EXPECT_EQ(city->getTileId(), 0);
     EXPECT_EQ(city->getVec3().x, 0);

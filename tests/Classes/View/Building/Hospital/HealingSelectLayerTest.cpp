@@ -148,16 +148,13 @@ TEST_F(HealingSelectLayerTest, TheCountFollowsTheSliderAndTypedTextReadWholeWith
     EXPECT_EQ(slider()->getPercent(), 30);
 }
 
-TEST_F(HealingSelectLayerTest, AConfirmedCountGoesIntoThePlanWithTheNoticeAndTheCallback) {
+TEST_F(HealingSelectLayerTest, AConfirmedCountGoesIntoThePlanWithTheNotice) {
     plan[1002] = 3;
-    std::vector<std::pair<int, int>> heard;
-    panel->setOnConfirmed([&](int unitId, int count) { heard.emplace_back(unitId, count); });
     open(5);
     panel->updateSelectedNum(4);
     EXPECT_TRUE(tap("Button_42"));
     EXPECT_EQ(plan, (HealingSelectLayer::Plan{{1001, 4}, {1002, 3}}));
     EXPECT_EQ(added, 1);
-    EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{1001, 4}}));
 
     // Reopened on the same kind it starts at 0 again; a dull confirm takes no tap.
     open(5);

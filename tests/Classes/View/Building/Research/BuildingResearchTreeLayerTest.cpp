@@ -349,8 +349,10 @@ TEST_F(BuildingResearchTreeLayerTest, AnUpdateOfTheShownTechnologyClosesItsWindo
 TEST_F(BuildingResearchTreeLayerTest, OpeningThePageAgainOnlyChangesTheTitle) {
     BuildingResearchTreeLayer* tree = open(0);
     ASSERT_NE(tree, nullptr);
-    EXPECT_EQ(page->getLoadedCount(), 1);
     page->updateResearch(2, nullptr);
+    step();
+    // No second sheet load: a later arrival of pictures leaves the tree as it is.
+    engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
     step();
     EXPECT_EQ(title(), "142402");
     EXPECT_EQ(page->getTechType(), 2);

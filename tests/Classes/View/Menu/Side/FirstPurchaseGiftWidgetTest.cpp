@@ -1,6 +1,7 @@
 #include "View/Menu/Side/FirstPurchaseGiftWidget.h"
 
 #include <string>
+#include <vector>
 
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -93,7 +94,6 @@ TEST_F(FirstPurchaseGiftWidgetTest, AClaimableOfferShowsItsChestOpenAndATapOpens
     auto* window = dynamic_cast<FirstPurchaseWindowWidget*>(popup->getWindows()[0]);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->getRewardItems().empty());
-    EXPECT_EQ(window->getFrameCounter(), 0);
     const engine::ViewSize visible = engine::Director::getInstance().getVisibleSize();
     EXPECT_FLOAT_EQ(window->getPositionX(), visible.width / 2);
     EXPECT_FLOAT_EQ(window->getPositionY(), visible.height / 2);
@@ -103,18 +103,22 @@ TEST_F(FirstPurchaseGiftWidgetTest, AClaimableOfferShowsItsChestOpenAndATapOpens
     EXPECT_EQ(popup->getWindows().size(), 1u);
 }
 
-TEST_F(FirstPurchaseGiftWidgetTest, TheFrameCounterWrapsAndKeepsTheTenthFrameRhythm) {
+TEST_F(FirstPurchaseGiftWidgetTest, EveryTenthFrameRefreshesAlsoWhereTheFrameCountWraps) {
     offer(1, now() + 600000);
     FirstPurchaseGiftWidget* widget = make();
     ASSERT_NE(widget, nullptr);
-    widget->setFrameCounter(9999);
-    step();
-    EXPECT_EQ(widget->getFrameCounter(), 10000);
-    widget->getCountdownPanel()->setVisible(false);
-    step();
-    EXPECT_EQ(widget->getFrameCounter(), 1);
-    // That frame was a refresh.
-    EXPECT_TRUE(widget->getCountdownPanel()->isVisible());
+    // A refresh shows the hidden countdown again; the frame count wraps at 10000.
+    std::vector<int> refreshed;
+    for (int frame = 0; frame < 10030; ++frame) {
+        widget->getCountdownPanel()->setVisible(false);
+        step();
+        if (widget->getCountdownPanel()->isVisible()) refreshed.push_back(frame);
+    }
+    ASSERT_EQ(refreshed.size(), 1003u);
+    EXPECT_LT(refreshed.front(), 10);
+    for (std::size_t i = 1; i < refreshed.size(); ++i) {
+        ASSERT_EQ(refreshed[i] - refreshed[i - 1], 10) << "after frame " << refreshed[i - 1];
+    }
 }
 
 }  // namespace

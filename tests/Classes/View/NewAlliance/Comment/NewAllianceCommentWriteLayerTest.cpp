@@ -27,7 +27,6 @@ class NewAllianceCommentWriteLayerTest : public CommentStage {
 protected:
     void SetUp() override {
         CommentStage::SetUp();
-        NewAllianceCommentWriteLayer::setDraft("");
         engine::Texture* texture = engine::Texture::createWithSize("spinner", 32, 32);
         engine::SpriteFrameCache::getInstance().addSpriteFrame(
             engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), "33567.png");
@@ -35,7 +34,6 @@ protected:
     }
     void TearDown() override {
         alerts.detach();
-        NewAllianceCommentWriteLayer::setDraft("");
         CommentStage::TearDown();
     }
     NewAllianceCommentWriteLayer* open(const std::string& allianceId) {
@@ -105,7 +103,6 @@ TEST_F(NewAllianceCommentWriteLayerTest, ASendGoesThroughTheManagerOnceAndClears
     EXPECT_TRUE(send(layer)) << "a second tap while sending is taken";
     EXPECT_EQ(sentComments(), (std::vector<std::string>{"a42: hi all "}));
     EXPECT_TRUE(layer->isSending());
-    EXPECT_EQ(NewAllianceCommentWriteLayer::getDraft(), "");
     EXPECT_EQ(layer->getEditBox()->getText(), " hi all ");
     engine::Sprite* sprite = layer->getWaitingSprite();
     ASSERT_NE(sprite, nullptr);
@@ -114,6 +111,8 @@ TEST_F(NewAllianceCommentWriteLayerTest, ASendGoesThroughTheManagerOnceAndClears
     EXPECT_FLOAT_EQ(sprite->getRotation(), 30);
     frames(12);
     EXPECT_FLOAT_EQ(sprite->getRotation(), 30) << "390 turns back to 30";
+    // The sent text is no draft: the next write screen starts empty.
+    EXPECT_EQ(open("a42")->getEditBox()->getText(), "");
 }
 
 TEST_F(NewAllianceCommentWriteLayerTest, RefusalsEndTheWaitWithTheirAlerts) {

@@ -170,15 +170,23 @@ TEST_F(WorldKingdomCityWindowTest, RefreshesOnTheFirstFrameAndEveryTenth) {
     ASSERT_NE(window, nullptr);
     engine::Widget* root = window->getRootWidget();
     EXPECT_FALSE(bright(root, "Button_22"));
+    // Frame by frame to the next refresh, within ten frames.
     kingdom(1, 3, "k1", "a9");
-    step();
-    const int counted = window->getFrameCounter();
-    while (window->getFrameCounter() % WorldKingdomCityWindow::kRefreshEveryFrames != 1) {
-        EXPECT_FALSE(bright(root, "Button_22"));
+    int frames = 0;
+    while (!bright(root, "Button_22") && frames < WorldKingdomCityWindow::kRefreshEveryFrames) {
         step();
-        ASSERT_LT(window->getFrameCounter(), counted + 20);
+        ++frames;
     }
-    EXPECT_TRUE(bright(root, "Button_22"));
+    ASSERT_TRUE(bright(root, "Button_22"));
+    EXPECT_GE(frames, 1) << "the data is read on a frame";
+    // Then the frames up to the tenth show what that refresh read.
+    kingdom(1, 2, "k1", "a9");
+    for (int i = 1; i < WorldKingdomCityWindow::kRefreshEveryFrames; ++i) {
+        step();
+        EXPECT_TRUE(bright(root, "Button_22")) << "frame " << i << " after a refresh";
+    }
+    step();
+    EXPECT_FALSE(bright(root, "Button_22"));
 }
 
 TEST_F(WorldKingdomCityWindowTest, WithoutWarDataOnlyTheKingdomIsStored) {

@@ -213,8 +213,7 @@ TEST_F(WorldMarchAndConfirmWindowsTest, MarchPopupsCloseWhenTheMarchIsOver) {
     ASSERT_TRUE(windows->showMarchWindow(4));
     ASSERT_NE(open<WorldSelfMarchWindow>(), nullptr);
     for (int frame = 0; frame < 10; ++frame) step();
-    ASSERT_NE(open<WorldSelfMarchWindow>(), nullptr);
-    EXPECT_GE(open<WorldSelfMarchWindow>()->getFrameCounter(), 10);
+    ASSERT_NE(open<WorldSelfMarchWindow>(), nullptr) << "open while the march goes on";
     user()->resetAllData();
     user()->setId("me");
     for (int frame = 0; frame < 5; ++frame) step();

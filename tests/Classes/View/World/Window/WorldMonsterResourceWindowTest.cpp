@@ -196,16 +196,19 @@ TEST_F(WorldMonsterResourceWindowTest, InAnotherKingdomDimmedButtonsStartNothing
 
 TEST_F(WorldMonsterResourceWindowTest, TheRefreshComesOnTheFirstFrameThenAfterASecond) {
     ASSERT_NE(open(spot(gathering("me", 100, 5000))), nullptr);
-    EXPECT_EQ(window_->getRefreshCount(), 0);
+    // The stored tile changes under the window: only a refresh shows it.
     putTile(spot(with(gathering("me", 100, 5000), {{"wild_value", engine::Value(999)}})));
+    EXPECT_NE(textOf(root(), "Label_18"), "889");
     frames(1, 0.1f);
-    EXPECT_EQ(window_->getRefreshCount(), 1);
     EXPECT_EQ(textOf(root(), "Label_18"), "889");
-    // Ten frames of 0.1 s sum to a little more than a second.
+    EXPECT_EQ(textOf(root(), "Label_44"), "110/5,000");
+    // Ten frames of 0.1 s sum to a little more than a second; the gathering
+    // goes on meanwhile, the figures stay until then.
     frames(9, 0.1f);
-    EXPECT_EQ(window_->getRefreshCount(), 1);
+    EXPECT_EQ(textOf(root(), "Label_18"), "889");
+    EXPECT_EQ(textOf(root(), "Label_44"), "110/5,000");
     frames(1, 0.1f);
-    EXPECT_EQ(window_->getRefreshCount(), 2);
+    EXPECT_EQ(textOf(root(), "Label_18"), "789");
     EXPECT_EQ(textOf(root(), "Label_44"), "210/5,000");
 }
 

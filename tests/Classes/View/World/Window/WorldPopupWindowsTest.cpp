@@ -1,5 +1,7 @@
 // The world popups the popup host places: their fresh tile, the close button
-// rule, the resource window's refresh timer and the reinforce window's source.
+// rule, the resource window's refreshes without a tile and the reinforce window's source.
+
+#include <string>
 
 #include "../../CommonPopup/HostedStage.h"
 #include "Data/Alliance/AllianceWarData.h"
@@ -10,6 +12,7 @@
 #include "View/World/Window/WorldMonsterWindow.h"
 #include "View/World/Window/WorldReinforceWindow.h"
 #include "View/World/Window/WorldTroopWindowScrollLayer.h"
+#include "WidgetQueries.h"
 
 namespace {
 
@@ -47,15 +50,15 @@ TEST_F(WorldPopupWindowsTest, TheCloseButtonClosesAndOtherTapsPassOn) {
     }
 }
 
-TEST_F(WorldPopupWindowsTest, ResourceWindowRefreshesOnTheFirstFrameThenOnceASecond) {
+TEST_F(WorldPopupWindowsTest, AResourceWindowWithoutATileGoesThroughItsRefreshesUnchanged) {
     auto* window = add<WorldMonsterResourceWindow>();
     ASSERT_NE(window, nullptr);
-    EXPECT_FLOAT_EQ(window->getRefreshTimer(), 1.0f);
-    EXPECT_EQ(window->getRefreshCount(), 0);
+    using stagefixture::WidgetQueries;
+    const std::string remaining = WidgetQueries::textOf(window->getRootWidget(), "Label_18");
+    // The first frame's refresh and the one a second later find no tile.
     frames(1, 0.1f);
-    EXPECT_EQ(window->getRefreshCount(), 1);
     frames(10, 0.1f);
-    EXPECT_EQ(window->getRefreshCount(), 2);
+    EXPECT_EQ(WidgetQueries::textOf(window->getRootWidget(), "Label_18"), remaining);
     EXPECT_EQ(window->getDeltaHeight(), 100);
 }
 
