@@ -54,9 +54,6 @@ public:
     // The parent as the main scene; null, with an assertion logged, when it is none.
     MainScene* getMainScene() const;
 
-    // The widget whose back and close buttons leave the screen; none by default.
-    void setTitleWidget(engine::Widget* widget) { titleWidget_ = widget; }
-    engine::Widget* getTitleWidget() const { return titleWidget_; }
     ResourceInfoLayer* getResourceInfoLayer() const { return resourceInfoLayer_; }
     engine::Widget* getHeaderPanel() const { return headerPanel_; }
     engine::Widget* getBackgroundPanel() const { return backgroundPanel_; }
@@ -67,6 +64,8 @@ protected:
 
 private:
     ResourceInfoLayer* resourceInfoLayer_ = nullptr;
+    // The widget whose back and close buttons leave the screen: none, as the
+    // screen's build sets none (the top bar's own buttons lead back).
     engine::Widget* titleWidget_ = nullptr;
     engine::Widget* headerPanel_ = nullptr;
     engine::Widget* backgroundPanel_ = nullptr;

@@ -91,30 +91,15 @@ TEST_F(ResourceDetailTest, AnIconTapIsTakenAndTheRestOfTheHeaderIsNot) {
     EXPECT_FALSE(screen->onClick(touches.nowhere()));
 }
 
-TEST_F(ResourceDetailTest, WithoutAMainSceneTheWayBackIsLoggedAndDoesNothing) {
-    // A title widget with the two buttons.
-    engine::Widget* title = engine::Widget::create();
-    auto* back = engine::Button::create();
-    back->setName("button_back");
-    back->setContentSize(engine::Size(80, 60));
-    back->setPosition(engine::Vec2(40, 1100));
-    title->addChild(back);
-    auto* close = engine::Button::create();
-    close->setName("button_close");
-    close->setContentSize(engine::Size(80, 60));
-    close->setPosition(engine::Vec2(600, 1100));
-    title->addChild(close);
-    screen->addChild(title);
-    screen->setTitleWidget(title);
+TEST_F(ResourceDetailTest, WithoutAMainSceneItsSceneIsNoneAndLogged) {
     LogCapture log;
-    EXPECT_TRUE(screen->onClick(touches.onNode(back)));
-    EXPECT_TRUE(screen->onClick(touches.onNode(close)));
+    EXPECT_EQ(screen->getMainScene(), nullptr);
     EXPECT_TRUE(log.contains("getMainScene"));
 }
 
 class ResourceDetailOpenTest : public scene_test::SceneStage {};
 
-TEST_F(ResourceDetailOpenTest, OpenPutsTheScreenOnTheMainScenesStackAndItsWayBackReachesTheScene) {
+TEST_F(ResourceDetailOpenTest, OpenPutsTheScreenOnTheMainScenesStackUnderTheScene) {
     engine::FileUtils::getInstance().setSearchPaths({std::string(KC_TEST_FIXTURES) + "/../../../assets/"});
     step();
     ResourceDetailLayer* opened = ResourceDetailLayer::open();
@@ -123,24 +108,8 @@ TEST_F(ResourceDetailOpenTest, OpenPutsTheScreenOnTheMainScenesStackAndItsWayBac
     EXPECT_GE(opened->getTouchChainPriority(), 2000);
     EXPECT_LE(opened->getTouchChainPriority(), 7998);
     EXPECT_TRUE(shown(opened));
-    EXPECT_EQ(opened->getMainScene(), scene);
-
-    engine::Widget* title = engine::Widget::create();
-    auto* back = engine::Button::create();
-    back->setName("button_back");
-    back->setContentSize(engine::Size(80, 60));
-    title->addChild(back);
-    auto* close = engine::Button::create();
-    close->setName("button_close");
-    close->setContentSize(engine::Size(80, 60));
-    close->setPosition(engine::Vec2(560, 0));
-    title->addChild(close);
-    title->setPosition(engine::Vec2(0, 1050));
-    opened->addChild(title);
-    opened->setTitleWidget(title);
-    stagefixture::Touches touches(kHeight);
     LogCapture log;
-    EXPECT_TRUE(opened->onClick(touches.onNode(back)));
+    EXPECT_EQ(opened->getMainScene(), scene);
     EXPECT_FALSE(log.contains("getMainScene"));
 }
 
