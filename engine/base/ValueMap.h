@@ -4,14 +4,13 @@
 // come from the container's ValueAllocator (the parse's arena while it is
 // open). A few members put in at once into an empty map, as most of an
 // answer's objects are, make one chain in their order instead, with no hash:
-// a look-up there compares names, after a look at the lengths the chain
-// holds (a byte each, kept beside its head), and the first member that goes
-// in one by one after makes the buckets. A node never
-// moves: a reference to a mapped value stays good until that very member is
-// erased, whatever else goes in. A name too long for its key (ValueKey.h)
-// lies in the arena with its node while the arena is open. The order of
-// iteration is the buckets' or the chain's and means nothing; no caller may
-// lean on it.
+// a look-up there compares names, after a look at the lengths the chain holds
+// (a byte each, kept beside its head), and the first member that goes in one
+// by one after makes the buckets. A node never moves: a reference to a mapped
+// value stays good until that very member is erased, whatever else goes in.
+// A name too long for its key (ValueKey.h) lies in the arena with its node
+// while the arena is open. The order of iteration is the buckets' or the
+// chain's and means nothing; no caller may lean on it.
 //
 // Included by Value.h once the value is complete; include Value.h instead.
 
