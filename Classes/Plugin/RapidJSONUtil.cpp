@@ -373,9 +373,8 @@ public:
         Value* const members = values.data() + firstValue;
         map.putEach(count, [names, members](std::size_t i) {
             const Name& name = names[i];
-            if (name.text == nullptr) return ValueMap::Incoming{std::string_view(), 0, nullptr};
-            return ValueMap::Incoming{std::string_view(name.text, name.length),
-                                      engine::ValueKeyHash::of(name.text, name.length), &members[i]};
+            if (name.text == nullptr) return ValueMap::Incoming{std::string_view(), nullptr};
+            return ValueMap::Incoming{std::string_view(name.text, name.length), &members[i]};
         });
         // Every value is moved into the map but those of refused names.
         if (refusedNames_ == 0) {

@@ -184,8 +184,9 @@ Value Value::emptyMap(std::size_t members, ValueArena* arena) {
     Value value;
     void* memory = holderMemory<ValueMap>(arena);
     try {
-        value.map_ = new (memory) ValueMap(members, ValueMap::hasher(), ValueMap::key_equal(),
-                                           ValueMap::allocator_type(arena));
+        // A few members go in at once as one chain, which needs no buckets.
+        value.map_ = new (memory) ValueMap(members > ValueMap::kChained ? members : 0, ValueMap::hasher(),
+                                           ValueMap::key_equal(), ValueMap::allocator_type(arena));
     } catch (...) {
         freeHolderMemory(memory);
         throw;

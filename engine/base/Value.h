@@ -206,7 +206,8 @@ public:
     }
 
     // An empty map with room for members, made in the arena while it is open
-    // (its members then go there too), else on the heap.
+    // (its members then go there too), else on the heap. A few need no room:
+    // put in at once they make one chain (ValueMap.h).
     static Value emptyMap(std::size_t members, ValueArena* arena);
 
     // The 32-bit "long" kinds.

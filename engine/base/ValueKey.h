@@ -17,6 +17,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "base/WordLoad.h"
+
 namespace engine {
 
 class ValueArena;
@@ -38,6 +40,17 @@ inline void copyShort(char* to, const char* from, std::size_t n) noexcept {
         to[n / 2] = from[n / 2];
         to[n - 1] = from[n - 1];
     }
+}
+// Whether two texts of n characters (at most 24) are equal, by a few
+// fixed-size loads instead of a call: a look-up compares a name or two.
+inline bool equalShort(const char* a, const char* b, std::size_t n) noexcept {
+    if (n >= 8) {
+        uint64_t differ = (load64(a) ^ load64(b)) | (load64(a + n - 8) ^ load64(b + n - 8));
+        if (n > 16) differ |= (load64(a + 8) ^ load64(b + 8)) | (load64(a + n - 16) ^ load64(b + n - 16));
+        return differ == 0;
+    }
+    if (n >= 4) return ((load32(a) ^ load32(b)) | (load32(a + n - 4) ^ load32(b + n - 4))) == 0;
+    return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
 }
 }  // namespace detail
 
@@ -117,12 +130,18 @@ public:
         return std::string(view().substr(from, count));
     }
     int compare(std::string_view other) const noexcept { return view().compare(other); }
+    // Whether it reads as the text: the length first, from the form byte of a short key.
+    bool equals(std::string_view text) const noexcept {
+        const std::size_t n = text.size();
+        if (n <= kInline) return form() == n && detail::equalShort(bytes_, text.data(), n);
+        return form() > kInline && farSize() == n && std::memcmp(farText(), text.data(), n) == 0;
+    }
 
-    friend bool operator==(const ValueKey& a, const ValueKey& b) noexcept { return a.view() == b.view(); }
-    friend bool operator==(const ValueKey& a, std::string_view b) noexcept { return a.view() == b; }
-    friend bool operator==(std::string_view a, const ValueKey& b) noexcept { return a == b.view(); }
-    friend bool operator==(const ValueKey& a, const std::string& b) noexcept { return a.view() == b; }
-    friend bool operator==(const std::string& a, const ValueKey& b) noexcept { return a == b.view(); }
+    friend bool operator==(const ValueKey& a, const ValueKey& b) noexcept { return a.equals(b.view()); }
+    friend bool operator==(const ValueKey& a, std::string_view b) noexcept { return a.equals(b); }
+    friend bool operator==(std::string_view a, const ValueKey& b) noexcept { return b.equals(a); }
+    friend bool operator==(const ValueKey& a, const std::string& b) noexcept { return a.equals(b); }
+    friend bool operator==(const std::string& a, const ValueKey& b) noexcept { return b.equals(a); }
     friend bool operator==(const ValueKey& a, const char* b) noexcept { return a.view() == b; }
     friend bool operator==(const char* a, const ValueKey& b) noexcept { return a == b.view(); }
     template <typename T>

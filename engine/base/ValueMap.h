@@ -2,17 +2,22 @@
 // The maps of the value type: chained buckets, a power of two of them, so a
 // member finds its bucket by a mask instead of a division; nodes and buckets
 // come from the container's ValueAllocator (the parse's arena while it is
-// open). A node never moves: a reference to a mapped value stays good until
-// that very member is erased, whatever else goes in. A name too long for its
-// key (ValueKey.h) lies in the arena with its node while the arena is open.
-// The order of iteration is the buckets' and means nothing; no caller may
-// lean on it.
+// open). A few members put in at once into an empty map, as most of an
+// answer's objects are, make one chain in their order instead, with no hash:
+// a look-up there compares names, after a look at the lengths the chain holds
+// (a byte each, kept beside its head), and the first member that goes in one
+// by one after makes the buckets. A node never moves: a reference to a mapped
+// value stays good until that very member is erased, whatever else goes in.
+// A name too long for its key (ValueKey.h) lies in the arena with its node
+// while the arena is open. The order of iteration is the buckets' or the
+// chain's and means nothing; no caller may lean on it.
 //
 // Included by Value.h once the value is complete; include Value.h instead.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
@@ -227,11 +232,11 @@ public:
         }
         return {link(node, hash), true};
     }
-    // A member on its way in: its name, the map's hash of it and the value to
-    // move in (null: left out).
+    // Up to this many members put in at once into an empty map make one chain.
+    static constexpr std::size_t kChained = 8;
+    // A member on its way in: its name and the value to move in (null: left out).
     struct Incoming {
         std::remove_cv_t<std::remove_reference_t<lookup_type>> key;
-        std::size_t hash;
         Value* value;
     };
     // Puts count members in, member i given by next(i), in their order: of
@@ -240,8 +245,12 @@ public:
     template <typename Next>
     void putEach(std::size_t count, Next&& next) {
         if (count == 0) return;
-        rehash(size_ + count);
         ValueArena* const arena = openArena();
+        if (size_ == 0 && count <= kChained && bucketCount_ <= 1) {
+            putChained(count, next, arena);
+            return;
+        }
+        rehash(size_ + count);
         const std::size_t taken = arena != nullptr && count >= kWide ? putInParts(count, next, arena) : 0;
         if (taken < count) putOneByOne(taken, count, next, arena);
     }
@@ -290,8 +299,7 @@ public:
         return iterator(buckets_, last.bucket_, bucketCount_, last.node_);
     }
     std::size_t erase(lookup_type key) {
-        if (size_ == 0) return 0;
-        Node* node = findNode(key, hash_(key));
+        Node* node = locate(key);
         if (node == nullptr) return 0;
         unlink(node);
         dropNode(node);
@@ -311,11 +319,11 @@ public:
 
     iterator find(lookup_type key) {
         bare_ = false;
-        Node* node = size_ ? findNode(key, hash_(key)) : nullptr;
+        Node* node = locate(key);
         return node ? iteratorOf(node) : end();
     }
     const_iterator find(lookup_type key) const {
-        Node* node = size_ ? findNode(key, hash_(key)) : nullptr;
+        Node* node = locate(key);
         return node ? const_iterator(iteratorOf(node)) : end();
     }
     std::size_t count(lookup_type key) const { return find(key) != end() ? 1 : 0; }
@@ -337,7 +345,7 @@ public:
         return const_cast<Value&>(std::as_const(*this).at(key));
     }
     const Value& at(lookup_type key) const {
-        Node* node = size_ ? findNode(key, hash_(key)) : nullptr;
+        Node* node = locate(key);
         if (node == nullptr) throw std::out_of_range("ValueHashMap::at: no such key");
         return node->kv.second;
     }
@@ -360,6 +368,7 @@ private:
         std::size_t hash;
         value_type kv;
     };
+    // A map of one bucket is a chain: its nodes hold no hash.
     static constexpr std::size_t kMinBuckets = 8;
     // From this many members at once an open arena's map is filled part by part.
     static constexpr std::size_t kWide = 16384;
@@ -379,12 +388,53 @@ private:
         return iterator(buckets_, node->hash & (bucketCount_ - 1), bucketCount_, node);
     }
 
+    bool chained() const noexcept { return bucketCount_ == 1; }
+    // The node of a name: a chain's without its hash.
+    Node* locate(lookup_type key) const {
+        if (size_ == 0) return nullptr;
+        if (chained()) return findInChain(key);
+        const std::size_t hash = hash_(key);
+        return findIn(buckets_[hash & (bucketCount_ - 1)], key, hash);
+    }
     Node* findNode(lookup_type key, std::size_t hash) const noexcept {
         if (size_ == 0) return nullptr;
+        if (chained()) return findInChain(key);
         return findIn(buckets_[hash & (bucketCount_ - 1)], key, hash);
     }
     static Node* findIn(Node* node, lookup_type key, std::size_t hash) noexcept {
         while (node != nullptr && !(node->hash == hash && node->kv.first == key)) node = node->next;
+        return node;
+    }
+
+    // A chain's two words: its head, and the lengths of the names it was
+    // filled with, a byte each (lengthByte). Members erased since may leave
+    // their lengths there: the lengths only rule a name out.
+    static constexpr std::size_t kChainWords = 2;
+    static_assert(sizeof(Node*) == sizeof(uint64_t), "a chain keeps its lengths in a word beside its head");
+    static constexpr uint64_t kEveryByte = 0x0101010101010101ULL;
+    // A name's length plus one, 255 for any longer; never 0, the byte of no name.
+    static uint64_t lengthByte(lookup_type key) noexcept {
+        if constexpr (std::is_same_v<std::remove_cv_t<std::remove_reference_t<lookup_type>>, std::string_view>) {
+            return key.size() < 255 ? key.size() + 1 : 255;
+        } else {
+            return 1;
+        }
+    }
+    // The bytes of lengths equal to length's, marked by their top bit; a false
+    // mark only above a true one (the subtraction's borrow): every mark is checked.
+    static uint64_t sameLengths(uint64_t lengths, uint64_t length) noexcept {
+        const uint64_t other = lengths ^ (length * kEveryByte);
+        return (other - kEveryByte) & ~other & (kEveryByte << 7);
+    }
+    uint64_t chainLengths() const noexcept {
+        uint64_t lengths;
+        std::memcpy(&lengths, &buckets_[1], sizeof lengths);
+        return lengths;
+    }
+    Node* findInChain(lookup_type key) const noexcept {
+        if (sameLengths(chainLengths(), lengthByte(key)) == 0) return nullptr;
+        Node* node = buckets_[0];
+        while (node != nullptr && !(node->kv.first == key)) node = node->next;
         return node;
     }
 
@@ -414,8 +464,9 @@ private:
             for (std::size_t i = from; i < count; ++i) {
                 const Incoming member = next(i);
                 if (member.value == nullptr) continue;
-                Node*& head = buckets[member.hash & mask];
-                if (Node* found = findIn(head, member.key, member.hash)) {
+                const std::size_t hash = hash_(member.key);
+                Node*& head = buckets[hash & mask];
+                if (Node* found = findIn(head, member.key, hash)) {
                     found->kv.second = std::move(*member.value);
                     bare = bare && ownsNothing(found->kv);
                     continue;
@@ -428,7 +479,7 @@ private:
                     node = makeMember(member.key, std::move(*member.value));
                 }
                 bare = bare && ownsNothing(node->kv);
-                node->hash = member.hash;
+                node->hash = hash;
                 node->next = head;
                 head = node;
                 ++added;
@@ -439,6 +490,68 @@ private:
             throw;
         }
         size_ += added;
+        bare_ = bare_ && bare;
+    }
+
+    // A few members into an empty map: one chain in their order, the nodes
+    // in one run in an open arena. A name is compared with those before it
+    // only where its length matches one of theirs.
+    template <typename Next>
+    void putChained(std::size_t count, Next& next, ValueArena* arena) {
+        if (arena == nullptr) bare_ = false;
+        if (bucketCount_ == 0) {
+            buckets_ = nodes_.template allocateOf<Node*>(kChainWords);
+            buckets_[0] = nullptr;
+            bucketCount_ = 1;
+        }
+        Node* run = arena != nullptr ? nodes_.allocate(count) : nullptr;
+        Node* made[kChained];
+        uint64_t lengths = 0;
+        Node** tail = &buckets_[0];
+        std::size_t added = 0;
+        bool bare = true;
+        try {
+            for (std::size_t i = 0; i < count; ++i) {
+                const Incoming member = next(i);
+                if (member.value == nullptr) continue;
+                const uint64_t length = lengthByte(member.key);
+                Node* found = nullptr;
+                for (uint64_t same = sameLengths(lengths, length); same != 0; same &= same - 1) {
+                    const auto j = static_cast<std::size_t>(__builtin_ctzll(same) >> 3);
+                    if (j < added && made[j]->kv.first == member.key) {
+                        found = made[j];
+                        break;
+                    }
+                }
+                if (found != nullptr) {
+                    found->kv.second = std::move(*member.value);
+                    bare = bare && ownsNothing(found->kv);
+                    continue;
+                }
+                Node* node = run;
+                if (node != nullptr) {
+                    placeMember(node, member.key, arena, std::move(*member.value));
+                    ++run;
+                } else {
+                    node = makeMember(member.key, std::move(*member.value));
+                }
+                bare = bare && ownsNothing(node->kv);
+                node->hash = 0;
+                node->next = nullptr;
+                *tail = node;
+                tail = &node->next;
+                made[added] = node;
+                lengths |= length << (8 * added);
+                ++added;
+            }
+        } catch (...) {
+            std::memcpy(&buckets_[1], &lengths, sizeof lengths);
+            size_ = added;
+            bare_ = false;
+            throw;
+        }
+        std::memcpy(&buckets_[1], &lengths, sizeof lengths);
+        size_ = added;
         bare_ = bare_ && bare;
     }
 
@@ -470,12 +583,13 @@ private:
             for (; taken < count; ++taken) {
                 const Incoming member = next(taken);
                 if (member.value == nullptr) continue;
-                const std::size_t part = (member.hash & mask) >> shift;
+                const std::size_t hash = hash_(member.key);
+                const std::size_t part = (hash & mask) >> shift;
                 std::size_t& place = end[part];
                 if (place == (part + 1) * room) break;
                 Node* node = run + place;
                 placeMember(node, member.key, arena, std::move(*member.value));
-                node->hash = member.hash;
+                node->hash = hash;
                 ++place;
                 bare = bare && ownsNothing(node->kv);
             }
@@ -583,7 +697,8 @@ private:
 
     // Puts a node of a name not yet in the map into its bucket.
     iterator link(Node* node, std::size_t hash) {
-        if (size_ + 1 > bucketCount_) {
+        // A member one by one makes a chain's buckets, even into an empty one.
+        if (size_ + 1 > bucketCount_ || chained()) {
             try {
                 rehash(bucketCount_ ? bucketCount_ * 2 : kMinBuckets);
             } catch (...) {
@@ -607,6 +722,17 @@ private:
 
     void relink(std::size_t count) {
         Node** fresh = nodes_.template allocateOf<Node*>(count);
+        if (chained()) {
+            // A hash that throws leaves the chain as it was: its nodes' hashes mean nothing there.
+            try {
+                for (Node* node = buckets_[0]; node != nullptr; node = node->next) {
+                    node->hash = hash_(lookup_type(node->kv.first));
+                }
+            } catch (...) {
+                nodes_.deallocateOf(fresh);
+                throw;
+            }
+        }
         for (std::size_t b = 0; b < count; ++b) fresh[b] = nullptr;
         for (std::size_t b = 0; b < bucketCount_; ++b) {
             Node* node = buckets_[b];

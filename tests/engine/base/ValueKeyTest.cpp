@@ -120,7 +120,7 @@ TEST(ValueKeyTest, LongNamesOfAMapInItsArenaOutliveIt) {
         Value fifth(5);
         const std::string fifthName = longName + " 5";
         map.putEach(1, [&](std::size_t) {
-            return ValueMap::Incoming{fifthName, engine::ValueKeyHash::of(fifthName.data(), fifthName.size()),
+            return ValueMap::Incoming{fifthName,
                                       &fifth};
         });
         ASSERT_EQ(map.size(), 5u);

@@ -157,7 +157,7 @@ TEST(ValueMapTest, MembersPutInAtOnceKeepTheRulesOfOneByOne) {
             std::vector<Value> values;
             for (std::size_t i = 0; i < names.size(); ++i) values.emplace_back(static_cast<int>(i));
             map.putEach(names.size(), [&](std::size_t i) {
-                return ValueMap::Incoming{names[i], engine::ValueKeyHash::of(names[i].data(), names[i].size()),
+                return ValueMap::Incoming{names[i],
                                           names[i] == "left out" ? nullptr : &values[i]};
             });
             const ValueMap expected{{"a", Value(3)},
@@ -234,13 +234,95 @@ TEST(ValueMapTest, AMapTakesAnotherThatLivesInsideItself) {
 void putAll(ValueMap& map, const std::vector<std::string>& names, std::vector<Value>& values,
             const std::string& leftOut = std::string()) {
     map.putEach(names.size(), [&](std::size_t i) {
-        return ValueMap::Incoming{names[i], engine::ValueKeyHash::of(names[i].data(), names[i].size()),
+        return ValueMap::Incoming{names[i],
                                   names[i] == leftOut ? nullptr : &values[i]};
     });
 }
 
 // A text too long for a value's own form, on the heap.
 Value longText(int i) { return Value("a text too long for the inline form, number " + std::to_string(i)); }
+
+// A few members put in at once into an empty map, as most of a parse's
+// objects are: the same map as one filled one by one (the later of two equal
+// names wins, a member without a value is left out), found by every name and
+// by none other, again after a clear, and after more members go in one by
+// one and others are erased, in an open arena and on the heap. Names of one
+// length, empty names and names too long for a length byte meet there.
+TEST(ValueMapTest, AFewMembersPutInAtOnceKeepTheRulesOfMany) {
+    const std::string tooLong(300, 'n');
+    const std::vector<std::pair<const char*, std::vector<std::string>>> cases = {
+        {"eight of one length", {"k0", "k1", "k2", "k3", "k4", "k5", "k6", "k7"}},
+        {"repeats of one length", {"k0", "k1", "k0", "k2", "k1", "k3", "k3", "k0"}},
+        {"lengths past a byte", {tooLong + "a", "x", tooLong + "b", tooLong + "a", std::string(254, 'n')}},
+        {"empty names", {"", "a", "", "ab", "left out"}},
+        {"one", {"only"}},
+        {"only left out", {"left out"}},
+        {"nine", {"id", "item_id", "level", "pos", "state", "upgrade_start_time", "upgrade_end_time",
+                  "request_soldier_nums", "help"}},
+    };
+    const auto valueOf = [](std::size_t i) {
+        return i % 2 ? Value(static_cast<int>(i)) : longText(static_cast<int>(i));
+    };
+    for (const auto& [name, names] : cases) {
+        for (const bool inArena : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (inArena ? ", in an arena" : ", on the heap"));
+            ValueArena* arena = inArena ? ValueArena::create(256) : nullptr;
+            {
+                ValueMap expected;
+                for (std::size_t i = 0; i < names.size(); ++i) {
+                    if (names[i] != "left out") expected.insert_or_assign(names[i], valueOf(i));
+                }
+                const auto fill = [&](ValueMap& map) {
+                    std::vector<Value> values;
+                    for (std::size_t i = 0; i < names.size(); ++i) values.push_back(valueOf(i));
+                    putAll(map, names, values, "left out");
+                };
+                Value holder = Value::emptyMap(names.size(), arena);
+                ValueMap& map = holder.asValueMap();
+                const ValueMap& read = map;
+                for (int round = 0; round < 2; ++round) {
+                    SCOPED_TRACE(round);
+                    fill(map);
+                    ASSERT_EQ(read.size(), expected.size());
+                    EXPECT_EQ(read, expected);
+                    EXPECT_EQ(expected, read);
+                    std::size_t walked = 0;
+                    for (const auto& [key, value] : read) {
+                        EXPECT_EQ(expected.at(key), value) << key;
+                        ++walked;
+                    }
+                    EXPECT_EQ(walked, expected.size());
+                    for (const std::string& absent : {std::string("k8"), std::string("left out"), std::string("b"),
+                                                      tooLong, tooLong + "c", std::string("onl")}) {
+                        EXPECT_EQ(read.count(absent), expected.count(absent)) << absent;
+                    }
+                    EXPECT_EQ(ValueMap(read), expected);
+                    if (round == 0) {
+                        map.clear();
+                        EXPECT_TRUE(read.empty());
+                        EXPECT_EQ(read.begin(), read.end());
+                        EXPECT_EQ(read.count(names[0]), 0u);
+                    }
+                }
+                if (!expected.empty()) {
+                    const std::string first = expected.begin()->first;
+                    const Value* const kept = &read.at(first);
+                    // More members one by one: every member stays where it was.
+                    for (int i = 0; i < 20; ++i) {
+                        map.emplace("added " + std::to_string(i), Value(i));
+                        expected.emplace("added " + std::to_string(i), Value(i));
+                    }
+                    EXPECT_EQ(&read.at(first), kept);
+                    EXPECT_EQ(read, expected);
+                    EXPECT_EQ(map.erase(first), 1u);
+                    expected.erase(first);
+                    EXPECT_EQ(read, expected);
+                }
+            }
+            if (arena) arena->release();
+        }
+    }
+}
 
 // Filled at once with very many members, as a parse of a wide object does:
 // the rules of a narrow fill hold, into an empty map or one holding members,
