@@ -507,16 +507,6 @@ std::vector<std::string> LoadingController::getUIResourceNames() {
     return names;
 }
 
-void LoadingController::setTableProgress(Counter count, Counter total) {
-    tableCount_ = std::move(count);
-    tableTotal_ = std::move(total);
-}
-
-void LoadingController::setAudioProgress(Counter count, Counter total) {
-    audioCount_ = std::move(count);
-    audioTotal_ = std::move(total);
-}
-
 void LoadingController::setSceneReloader(std::function<void()> reloader) { sceneReloader_ = std::move(reloader); }
 
 // ---------------------------------------------------------------------------
@@ -1044,10 +1034,12 @@ bool LoadingController::isResourceLoadingFinished() {
 
 LoadingController::LoadCounts LoadingController::loadCounts() const {
     LoadCounts counts;
-    counts.tables = tableCount_ ? tableCount_() : ConfigManager::getInstance()->getCount();
-    counts.tablesTotal = tableTotal_ ? tableTotal_() : ConfigManager::getInstance()->getTotal();
-    counts.sounds = audioCount_ ? audioCount_() : AudioController::getInstance()->getAudioCount();
-    counts.soundsTotal = audioTotal_ ? audioTotal_() : AudioController::getInstance()->getAudioTotal();
+    ConfigManager* tables = ConfigManager::getInstance();
+    AudioController* audio = AudioController::getInstance();
+    counts.tables = tables->getCount();
+    counts.tablesTotal = tables->getTotal();
+    counts.sounds = audio->getAudioCount();
+    counts.soundsTotal = audio->getAudioTotal();
     return counts;
 }
 

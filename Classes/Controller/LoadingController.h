@@ -104,7 +104,6 @@ public:
     };
 
     using FileSet = std::map<std::string, std::string>;
-    using Counter = std::function<int()>;
 
     // The process instance (ControllerInstance.h): allocate, construct, init.
     static LoadingController* getInstance();
@@ -265,11 +264,7 @@ public:
     FileSet getFinishedFiles();
     std::vector<std::string> getUIResourceNames();
 
-    // Seams for neighbours that are not part of this controller. Empty
-    // functions restore the defaults: the table store's and the audio
-    // controller's counts; a reload that restarts this machine directly.
-    void setTableProgress(Counter count, Counter total);
-    void setAudioProgress(Counter count, Counter total);
+    // A reload's scene restart; an empty function restarts this machine directly.
     void setSceneReloader(std::function<void()> reloader);
 
 private:
@@ -326,10 +321,6 @@ private:
     engine::ValueMap pincodeWindowInfo_;
     int64_t serverMd5Time_ = 0;
 
-    Counter tableCount_;
-    Counter tableTotal_;
-    Counter audioCount_;
-    Counter audioTotal_;
     std::function<void()> sceneReloader_;
     LifeToken life_;
 };

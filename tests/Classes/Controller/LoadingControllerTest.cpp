@@ -7,23 +7,27 @@
 #include <string>
 #include <vector>
 
+#include "../Config/TableDatabaseFile.h"
 #include "../Plugin/RecordingPlatformClient.h"
 #include "2d/TextureCache.h"
+#include "Config/ConfigManager.h"
 #include "Constants/AppConstants.h"
 #include "Config/LanguageConfig.h"
 #include "Constants/ConfigConstants.h"
 #include "Constants/DownloadConstants.h"
 #include "Constants/LoadingConstants.h"
+#include "Controller/AudioController.h"
 #include "Controller/LanguageDownloadController.h"
 #include "Data/GlobalData.h"
 #include "Data/LocalDataManager.h"
 #include "Logic/Account/Handler/JoinZoneHandler.h"
 #include "Plugin/DeviceUtil.h"
-#include "Plugin/MTNotificationQueue.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/Security/MD5Util.h"
+#include "Plugin/ThreadNotificationCenter.h"
 #include "Plugin/ZUBFileUtil.h"
 #include "audio/AudioEngine.h"
+#include "base/RefCounted.h"
 #include "core/Clock.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
@@ -56,6 +60,43 @@ engine::HttpTransportReply failure() {
     return reply;
 }
 
+// Runs the table store's own load when the stage asks for it on the worker
+// pump, as the task manager does; a held load waits for the test to let it go.
+class TableLoad : public engine::RefCounted {
+public:
+    TableLoad() {
+        ThreadNotificationCenter::getInstance()->addObserver(
+            this, thread_notification_selector(&TableLoad::onStarted), UI_LOADING_INIT_STARTED);
+    }
+    ~TableLoad() override { ThreadNotificationCenter::getInstance()->removeAllObservers(this); }
+
+    void hold() { held_ = true; }
+    // The held load, if the stage asked for one, runs now.
+    void letGo() {
+        held_ = false;
+        if (asked_) ConfigManager::getInstance()->loadConfig();
+        asked_ = false;
+    }
+    bool asked() const { return asked_; }
+
+private:
+    void onStarted(const engine::Notice&) {
+        if (held_) {
+            asked_ = true;
+            return;
+        }
+        ConfigManager::getInstance()->loadConfig();
+    }
+
+    bool held_ = false;
+    bool asked_ = false;
+};
+
+bool soundsLoaded() {
+    const AudioController* audio = AudioController::getInstance();
+    return audio->getAudioCount() >= audio->getAudioTotal();
+}
+
 std::string statusBody(int maintaince) {
     return "{\"server\":{\"maintaince\":" + std::to_string(maintaince) +
            ",\"ip\":\"h.test\",\"ipv4\":\"1.1.1.1\",\"ipv6\":\"v6.test\",\"port\":9001,\"port1\":9002,"
@@ -73,6 +114,14 @@ protected:
                                          "<key>server_status_url</key><string>" + kStatusPrefix +
                                          "s?uid=%s&amp;new=%d&amp;ch=%d&amp;m=%d</string>");
         ZUBFileUtil::createDirectory("package/plist");
+        // A database of one table, so the store's steps all complete; made
+        // after the settings folder, whose search path it joins.
+        database = std::make_unique<TableDatabaseFile>();
+        ASSERT_TRUE(database->write("<database><table name=\"sound_des\"><row id=\"7\" key=\"click\" res=\"button\""
+                                   " priority=\"2\" duration=\"300\"/></table></database>"));
+        tableLoad = new TableLoad();
+        // Made before the loading starts, as the controller loader does at the start.
+        AudioController::getInstance();
         attachDeviceAndQueues();
         recordOutcomes({LOADING_LOGIN_FINISHED_EVENT, LOADING_SERVER_UNDER_MAINTAINCE, LOADING_NETWORK_ERROR,
                         LOADING_NETWORK_NOT_REACHABLE, LOADING_SHOW_LOGIN_WINDOW, LOADING_SHOW_PINCODE_WINDOW,
@@ -81,8 +130,11 @@ protected:
         LanguageConfig::getInstance()->loadFile("");
         ASSERT_EQ(LanguageDownloadController::getLanguageFileName(DOWNLOAD_TEXT_PACK), kPack);
         controller.reset(new LC());
-        controller->setTableProgress([this] { return tables; }, [this] { return tablesTotal; });
-        controller->setAudioProgress([] { return 0; }, [] { return 0; });
+    }
+
+    void TearDown() override {
+        LoadingFixture::TearDown();
+        tableLoad->release();
     }
 
     void ship(const std::string& relative, const std::string& content) {
@@ -112,7 +164,9 @@ protected:
         return n;
     }
 
-    // Update check skipped (no files), status answered, first login attempt made.
+    // Update check skipped (no files), status answered, first login attempt
+    // made, and the frames that preload the sounds run: the login's outcome
+    // then waits for the tables at most.
     void startToLogin(int maintaince = 0) {
         transport->setReply(kMd5Url, ok("{\"version_control\":{\"cv\":\"1.0.5\"}}"));
         transport->setPrefixReply(kStatusPrefix, ok(statusBody(maintaince)));
@@ -120,14 +174,11 @@ protected:
         controller->initLoading();
         ASSERT_TRUE(runUntil([&] { return controller->getLoginState() >= LC::LoginByDefault; }))
             << controller->getLoginState();
+        ASSERT_TRUE(runUntil(soundsLoaded));
     }
 
-    // A new controller with nothing left to load.
-    void restartController() {
-        controller.reset(new LC());
-        controller->setTableProgress([] { return 0; }, [] { return 0; });
-        controller->setAudioProgress([] { return 0; }, [] { return 0; });
-    }
+    // A new controller; the table store and the sounds keep what they loaded.
+    void restartController() { controller.reset(new LC()); }
 
     static void post(const char* name, ValueMap values) {
         engine::NotificationCenter::getInstance().postNotification(name, &values);
@@ -135,8 +186,8 @@ protected:
     static void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
 
     std::string shipped;
-    int tables = 0;
-    int tablesTotal = 0;
+    std::unique_ptr<TableDatabaseFile> database;
+    TableLoad* tableLoad = nullptr;
 };
 
 }  // namespace
@@ -192,9 +243,7 @@ TEST_F(LoadingControllerTest, AnOlderOrEqualServerVersionGoesOn) {
         transport->clear();
         transport->setReply(kMd5Url, ok(std::string("{\"version_control\":{\"cv\":\"") + cv + "\"}}"));
         transport->setPrefixReply(kStatusPrefix, ok(statusBody(0)));
-        controller.reset(new LC());
-        controller->setTableProgress([] { return 0; }, [] { return 0; });
-        controller->setAudioProgress([] { return 0; }, [] { return 0; });
+        restartController();
         controller->init();
         controller->initLoading();
         ASSERT_TRUE(runUntil([&] { return controller->getUpdateState() >= LC::MD5ValidateSkip; }));
@@ -306,7 +355,7 @@ TEST_F(LoadingControllerTest, AnUnreachableFileListLoadsTheGameAfterFourRequests
 }
 
 TEST_F(LoadingControllerTest, MaintenanceIsShownOnlyOnceTheTablesAreLoaded) {
-    tablesTotal = 5;
+    tableLoad->hold();
     transport->setReply(kMd5Url, ok("{}"));
     transport->setPrefixReply(kStatusPrefix, ok(statusBody(1)));
     controller->init();
@@ -316,8 +365,10 @@ TEST_F(LoadingControllerTest, MaintenanceIsShownOnlyOnceTheTablesAreLoaded) {
     EXPECT_TRUE(outcomes.empty());
     EXPECT_EQ(controller->getUpdateState(), LC::ResourceLoading);
     EXPECT_TRUE(connects().empty());
-    tables = 5;
-    MTNotificationQueue::getInstance()->postUINotification(UI_CONFIG_LOADING_FINISHED);
+    EXPECT_TRUE(soundsLoaded());
+    ASSERT_TRUE(tableLoad->asked());
+    EXPECT_LT(ConfigManager::getInstance()->getCount(), ConfigManager::getInstance()->getTotal());
+    tableLoad->letGo();  // the load completes and posts its finish
     ASSERT_TRUE(runUntil([&] { return !outcomes.empty(); }));
     run(30);
     EXPECT_EQ(outcomes, std::vector<std::string>{LOADING_SERVER_UNDER_MAINTAINCE});
@@ -415,14 +466,16 @@ TEST_F(LoadingControllerTest, ASuccessInTheNinthAttemptStillWins) {
 }
 
 TEST_F(LoadingControllerTest, ALoginBeforeTheAssetsEntersTheGameOnceTheyAreLoaded) {
-    tablesTotal = 3;
+    tableLoad->hold();
     startToLogin();
     post(LOADING_USER_LOGIN_OK);
     run(60, 0.5f);
     EXPECT_TRUE(outcomes.empty());
     EXPECT_EQ(controller->getLoginState(), LC::LoginOK);
     EXPECT_EQ(connects().size(), 1u);  // the login timer counts no time now
-    tables = 3;
+    EXPECT_TRUE(soundsLoaded());
+    ASSERT_TRUE(tableLoad->asked());
+    tableLoad->letGo();
     ASSERT_TRUE(runUntil([&] { return !outcomes.empty(); }));
     run(30);
     post(LOADING_USER_LOGIN_OK);
@@ -522,12 +575,14 @@ TEST_F(LoadingControllerTest, AUserDataErrorOnTheLoginAnswerWaitsForTheReload) {
     EXPECT_EQ(connects().size(), 1u);
 }
 
-TEST_F(LoadingControllerTest, ThePercentIsDefinedWhenATotalIsZeroAndFollowsTheAtlases) {
+// The bar: 40 at the stage's start, then 14 for the atlases, 30 for the
+// tables and 14 for the sounds, each by its owner's count.
+TEST_F(LoadingControllerTest, ThePercentFollowsTheSoundsTheTablesAndTheAtlases) {
     ship("plist/bg-0.plist", "<plist/>");
     ship("plist/bg-2.plist", "<plist/>");
     for (int i = 0; i <= 10; ++i) ship("plist/mail-" + std::to_string(i) + ".plist", "<plist/>");
     engine::TextureCache::getInstance().setAsyncAutoComplete(false);
-    tablesTotal = 0;
+    tableLoad->hold();
     transport->setReply(kMd5Url, ok("{}"));
     transport->setPrefixReply(kStatusPrefix, ok(statusBody(0)));
     controller->init();
@@ -537,9 +592,17 @@ TEST_F(LoadingControllerTest, ThePercentIsDefinedWhenATotalIsZeroAndFollowsTheAt
     EXPECT_EQ(names.back(), "plist/mail-9");
     controller->initLoading();
     ASSERT_TRUE(runUntil([&] { return controller->isResourceLoading(); }));
+    // The sounds come in a few per frame: the bar moves with them.
+    ASSERT_TRUE(runUntil([&] { return controller->getLoadingPercent() > 40.0f; }));
+    EXPECT_FALSE(soundsLoaded());
+    EXPECT_LT(controller->getLoadingPercent(), 54.0f);
+    ASSERT_TRUE(runUntil(soundsLoaded));
     run(2);
-    // No tables and no sounds to load count as loaded: 40 + 0 + 30 + 14.
+    EXPECT_FLOAT_EQ(controller->getLoadingPercent(), 54.0f);
+    tableLoad->letGo();
+    run(2);
     EXPECT_FLOAT_EQ(controller->getLoadingPercent(), 84.0f);
+    EXPECT_FALSE(controller->isResourceLoadingOK());
     for (int i = 0; i < 11; ++i) {
         ASSERT_EQ(engine::TextureCache::getInstance().getPendingAsyncCount(), 1u) << i;
         engine::TextureCache::getInstance().completeAsync(names[static_cast<std::size_t>(i)] + ".pvr.ccz");
@@ -548,6 +611,23 @@ TEST_F(LoadingControllerTest, ThePercentIsDefinedWhenATotalIsZeroAndFollowsTheAt
     EXPECT_TRUE(controller->isResourceLoadingOK());
     // The eleven sheets one after the other, and no more.
     EXPECT_EQ(engine::TextureCache::getInstance().getPendingAsyncCount(), 0u);
+}
+
+// No atlas to load counts as loaded: the bar is defined and full for them.
+TEST_F(LoadingControllerTest, ThePercentIsDefinedWithNoAtlasToLoad) {
+    tableLoad->hold();
+    transport->setReply(kMd5Url, ok("{}"));
+    transport->setPrefixReply(kStatusPrefix, ok(statusBody(0)));
+    controller->init();
+    ASSERT_TRUE(controller->getUIResourceNames().empty());
+    controller->initLoading();
+    ASSERT_TRUE(runUntil([&] { return controller->isResourceLoading() && soundsLoaded(); }));
+    run(2);
+    EXPECT_FLOAT_EQ(controller->getLoadingPercent(), 68.0f);  // 40 + 14 + 0 + 14
+    EXPECT_FALSE(controller->isResourceLoadingOK());
+    tableLoad->letGo();
+    ASSERT_TRUE(runUntil([&] { return controller->getUpdateState() > LC::ResourceLoading; }));
+    EXPECT_TRUE(controller->isResourceLoadingOK());
 }
 
 TEST_F(LoadingControllerTest, AReloadRestartsTheMachine) {
