@@ -471,13 +471,7 @@ private:
                     bare = bare && ownsNothing(found->kv);
                     continue;
                 }
-                Node* node = run;
-                if (node != nullptr) {
-                    placeMember(node, member.key, arena, std::move(*member.value));
-                    ++run;
-                } else {
-                    node = makeMember(member.key, std::move(*member.value));
-                }
+                Node* node = nextMember(run, member, arena);
                 bare = bare && ownsNothing(node->kv);
                 node->hash = hash;
                 node->next = head;
@@ -528,13 +522,7 @@ private:
                     bare = bare && ownsNothing(found->kv);
                     continue;
                 }
-                Node* node = run;
-                if (node != nullptr) {
-                    placeMember(node, member.key, arena, std::move(*member.value));
-                    ++run;
-                } else {
-                    node = makeMember(member.key, std::move(*member.value));
-                }
+                Node* node = nextMember(run, member, arena);
                 bare = bare && ownsNothing(node->kv);
                 node->hash = 0;
                 node->next = nullptr;
@@ -667,6 +655,19 @@ private:
 
     // A member of a name not held yet. A key that can keep its text in the
     // arena does so while the arena is open: the node lives as long as its blocks.
+    // An incoming member's node: the next of the run made for them in an open
+    // arena, or one of its own.
+    Node* nextMember(Node*& run, const Incoming& member, ValueArena* arena) {
+        Node* node = run;
+        if (node != nullptr) {
+            placeMember(node, member.key, arena, std::move(*member.value));
+            ++run;
+        } else {
+            node = makeMember(member.key, std::move(*member.value));
+        }
+        return node;
+    }
+
     template <typename... Args>
     Node* makeMember(lookup_type key, Args&&... args) {
         Node* node = nodes_.allocate(1);

@@ -60,38 +60,6 @@ engine::HttpTransportReply failure() {
     return reply;
 }
 
-// Runs the table store's own load when the stage asks for it on the worker
-// pump, as the task manager does; a held load waits for the test to let it go.
-class TableLoad : public engine::RefCounted {
-public:
-    TableLoad() {
-        ThreadNotificationCenter::getInstance()->addObserver(
-            this, thread_notification_selector(&TableLoad::onStarted), UI_LOADING_INIT_STARTED);
-    }
-    ~TableLoad() override { ThreadNotificationCenter::getInstance()->removeAllObservers(this); }
-
-    void hold() { held_ = true; }
-    // The held load, if the stage asked for one, runs now.
-    void letGo() {
-        held_ = false;
-        if (asked_) ConfigManager::getInstance()->loadConfig();
-        asked_ = false;
-    }
-    bool asked() const { return asked_; }
-
-private:
-    void onStarted(const engine::Notice&) {
-        if (held_) {
-            asked_ = true;
-            return;
-        }
-        ConfigManager::getInstance()->loadConfig();
-    }
-
-    bool held_ = false;
-    bool asked_ = false;
-};
-
 bool soundsLoaded() {
     const AudioController* audio = AudioController::getInstance();
     return audio->getAudioCount() >= audio->getAudioTotal();

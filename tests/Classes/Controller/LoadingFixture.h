@@ -13,12 +13,16 @@
 
 #include "../Plugin/RecordingPlatformClient.h"
 #include "ControllerTestSupport.h"
+#include "Config/ConfigManager.h"
+#include "Constants/ConfigConstants.h"
 #include "Controller/LoadingController.h"
 #include "Data/GlobalData.h"
 #include "Plugin/DeviceUtil.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/SFSClient.h"
+#include "Plugin/ThreadNotificationCenter.h"
 #include "Plugin/ZUBFileUtil.h"
+#include "base/RefCounted.h"
 #include "base/Value.h"
 #include "core/Clock.h"
 #include "core/Director.h"
@@ -27,6 +31,38 @@
 #include "net/ScriptedHttpTransport.h"
 #include "platform/FileUtils.h"
 #include "TransportStandIn.h"
+
+// Runs the table store's own load when the stage asks for it on the worker
+// pump, as the task manager does; a held load waits for the test to let it go.
+class TableLoad : public engine::RefCounted {
+public:
+    TableLoad() {
+        ThreadNotificationCenter::getInstance()->addObserver(
+            this, thread_notification_selector(&TableLoad::onStarted), UI_LOADING_INIT_STARTED);
+    }
+    ~TableLoad() override { ThreadNotificationCenter::getInstance()->removeAllObservers(this); }
+
+    void hold() { held_ = true; }
+    // The held load, if the stage asked for one, runs now.
+    void letGo() {
+        held_ = false;
+        if (asked_) ConfigManager::getInstance()->loadConfig();
+        asked_ = false;
+    }
+    bool asked() const { return asked_; }
+
+private:
+    void onStarted(const engine::Notice&) {
+        if (held_) {
+            asked_ = true;
+            return;
+        }
+        ConfigManager::getInstance()->loadConfig();
+    }
+
+    bool held_ = false;
+    bool asked_ = false;
+};
 
 class LoadingFixture : public ::testing::Test {
 protected:

@@ -54,18 +54,6 @@ engine::HttpTransportReply ok(const std::string& body) {
     return reply;
 }
 
-// Loads the tables on the worker pump when the stage asks for them, as the
-// task manager does on its own thread.
-class WorkerTableLoad : public engine::RefCounted {
-public:
-    WorkerTableLoad() {
-        ThreadNotificationCenter::getInstance()->addObserver(
-            this, thread_notification_selector(&WorkerTableLoad::onStarted), UI_LOADING_INIT_STARTED);
-    }
-    ~WorkerTableLoad() override { ThreadNotificationCenter::getInstance()->removeAllObservers(this); }
-    void onStarted(const engine::Notice&) { ConfigManager::getInstance()->loadConfig(); }
-};
-
 class LoadingResourceStageTest : public LoadingFixture {
 protected:
     void SetUp() override {
@@ -78,7 +66,7 @@ protected:
         writeShippedGlobalData("<key>config_url</key><string>http://cfg.test/res/</string>"
                                "<key>server_status_url</key><string>" + kStatusPrefix + "s?uid=%s</string>");
         database = std::make_unique<TableDatabaseFile>();
-        tables = new WorkerTableLoad();
+        tables = new TableLoad();
         attachDeviceAndQueues();
         recordOutcomes({LOADING_RESOURCE_LOADING_FAILED, LOADING_LOGIN_FINISHED_EVENT, LOADING_SERVER_UNDER_MAINTAINCE,
                         LOADING_NETWORK_ERROR, LOADING_NETWORK_NOT_REACHABLE, LOADING_SHOW_LOGIN_WINDOW,
@@ -99,7 +87,7 @@ protected:
     }
 
     std::unique_ptr<TableDatabaseFile> database;
-    WorkerTableLoad* tables = nullptr;
+    TableLoad* tables = nullptr;
 };
 
 struct BadDatabase {
