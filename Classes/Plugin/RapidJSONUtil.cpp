@@ -481,8 +481,10 @@ public:
 
     element:
         // Numbers first: the most of an answer's values.
-        if ((*p >= '0' && *p <= '9') || *p == '-') {
-            if (!(p = readNumber(p))) return false;
+        if (digitOf(*p) <= 9) {
+            if (!(p = readNumber<false>(p, p))) return false;
+        } else if (*p == '-') {
+            if (digitOf(p[1]) > 9 || !(p = readNumber<true>(p, p + 1))) return false;
         } else if (*p == '"') {
             if (!(p = readString(p, false))) return false;
         } else if (*p == '{' || *p == '[') {
@@ -682,26 +684,34 @@ private:
         return ((word & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
     }
 
-    // An integer of up to 18 digits here; any other number by the library's
-    // number reader, which rounds a fraction as the library always does.
-    const char* readNumber(const char* start) {
-        const bool minus = *start == '-';
-        const char* p = start + minus;
-        if (*p < '0' || *p > '9') return nullptr;
-        const char* const digits = p;
-        uint64_t n = static_cast<uint64_t>(*p++ - '0');
+    // What a character is worth as a digit; more than 9 for any other.
+    static unsigned digitOf(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; }
+
+    // An integer of up to 18 digits here, from its first digit on; any other
+    // number by the library's number reader, which rounds a fraction as the
+    // library always does.
+    template <bool Negative>
+    const char* readNumber(const char* start, const char* digits) {
+        const char* p = digits + 1;
+        uint64_t n = digitOf(*digits);
         // No digit after a leading zero: the caller finds the next one out of place.
         if (n != 0) {
+            unsigned digit = digitOf(*p);
             // Times in milliseconds have thirteen digits: eight of them at once.
-            if (*p >= '0' && *p <= '9' && readable_ - p >= 8 && eightDigits(p)) {
+            if (digit <= 9 && readable_ - p >= 8 && eightDigits(p)) {
                 n = n * 100000000 + eightDigitsValue(p);
                 p += 8;
+                digit = digitOf(*p);
             }
-            while (*p >= '0' && *p <= '9') n = n * 10 + static_cast<uint64_t>(*p++ - '0');
+            while (digit <= 9) {
+                n = n * 10 + digit;
+                digit = digitOf(*++p);
+            }
         }
         if (*p == '.' && p - digits <= kExactDigits) return readFraction(start, p, n, p - digits);
         if (p - digits > 18 || *p == '.' || *p == 'e' || *p == 'E') return readOtherNumber(start);
-        return builder_.member(static_cast<long long>(minus ? -static_cast<int64_t>(n) : static_cast<int64_t>(n))) ? p : nullptr;
+        const auto value = static_cast<int64_t>(n);
+        return builder_.member(static_cast<long long>(Negative ? -value : value)) ? p : nullptr;
     }
 
     // A number of at most this many digits is exact in a double's significand.
