@@ -444,7 +444,12 @@ class TextReader {
 public:
     // The text runs from text to its first NUL; loads may go up to readable.
     TextReader(const char* text, const char* readable, RawBuffer<char>& unescaped, ValueBuilder& builder)
-        : text_(text), readable_(readable), unescaped_(unescaped), builder_(builder) {}
+        : text_(text),
+          readable_(readable),
+          lastLoad16_(lastLoad(16)),
+          lastLoad8_(lastLoad(8)),
+          unescaped_(unescaped),
+          builder_(builder) {}
 
     bool read() {
         // Kept in a local: the builder's calls would otherwise have it
@@ -546,14 +551,15 @@ private:
     // among them) from p on.
     const char* stop(const char* p) const {
 #if defined(__SSE2__)
-        const __m128i quote = _mm_set1_epi8('"');
+        // A quote or a control character is, with 0x02 flipped, at most 0x20;
+        // with 0x80 flipped too, that is a signed compare.
+        const __m128i flip = _mm_set1_epi8(static_cast<char>(0x82));
+        const __m128i aboveStops = _mm_set1_epi8(static_cast<char>(0xA1));
         const __m128i backslash = _mm_set1_epi8('\\');
-        const __m128i control = _mm_set1_epi8(0x1F);
-        while (readable_ - p >= 16) {
+        while (p <= lastLoad16_) {
             const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const __m128i stops =
-                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chars, quote), _mm_cmpeq_epi8(chars, backslash)),
-                             _mm_cmpeq_epi8(_mm_min_epu8(chars, control), chars));
+            const __m128i stops = _mm_or_si128(_mm_cmplt_epi8(_mm_xor_si128(chars, flip), aboveStops),
+                                               _mm_cmpeq_epi8(chars, backslash));
             if (const int mask = _mm_movemask_epi8(stops)) return p + __builtin_ctz(static_cast<unsigned>(mask));
             p += 16;
         }
@@ -698,7 +704,7 @@ private:
         if (n != 0) {
             unsigned digit = digitOf(*p);
             // Times in milliseconds have thirteen digits: eight of them at once.
-            if (digit <= 9 && readable_ - p >= 8 && eightDigits(p)) {
+            if (digit <= 9 && p <= lastLoad8_ && eightDigits(p)) {
                 n = n * 100000000 + eightDigitsValue(p);
                 p += 8;
                 digit = digitOf(*p);
@@ -741,8 +747,14 @@ private:
         return start + stream.Tell();
     }
 
+    // Where the last load of so many characters may start; the text's start
+    // where none fits, as every load starts past it.
+    const char* lastLoad(std::ptrdiff_t size) const { return readable_ - text_ >= size ? readable_ - size : text_; }
+
     const char* const text_;
     const char* const readable_;
+    const char* const lastLoad16_;
+    const char* const lastLoad8_;
     // Where each open container's members start on the builder's stacks.
     std::size_t firsts_[kMaxDepth];
     RawBuffer<char>& unescaped_;
