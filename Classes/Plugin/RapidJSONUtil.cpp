@@ -474,22 +474,24 @@ public:
         if (*p == (inObject ? '}' : ']')) goto close;
         if (!inObject) goto element;
 
+    // Answers are mostly written without spaces: each place looks for what
+    // must come first and skips spaces only where it finds none of that.
     member:
-        if (*p != '"' || !(p = readString(p, true))) return false;
-        // Compact text first: names are mostly followed by their colon, the
-        // colon by the value.
+        if (*p != '"') {
+            p = skipSpace(p);
+            if (*p != '"') return false;
+        }
+        if (!(p = readString(p, true))) return false;
         if (*p != ':') {
             p = skipSpace(p);
             if (*p != ':') return false;
         }
-        p = skipSpace(p + 1);
+        ++p;
 
     element:
         // Numbers first: the most of an answer's values.
         if (digitOf(*p) <= 9) {
             if (!(p = readNumber<false>(p, p))) return false;
-        } else if (*p == '-') {
-            if (digitOf(p[1]) > 9 || !(p = readNumber<true>(p, p + 1))) return false;
         } else if (*p == '"') {
             if (!(p = readString(p, false))) return false;
         } else if (*p == '{' || *p == '[') {
@@ -500,18 +502,26 @@ public:
             if (!literal(p, "false", 5) || !builder_.member(false)) return false;
         } else if (*p == 'n') {
             if (!literal(p, "null", 4) || !builder_.member()) return false;
+        } else if (*p == '-') {
+            if (digitOf(p[1]) > 9 || !(p = readNumber<true>(p, p + 1))) return false;
+        } else if (isSpace(*p)) {
+            p = skipSpace(p);
+            goto element;
         } else {
             return false;
         }
 
     next:
-        p = skipSpace(p);
         if (*p == ',') {
-            p = skipSpace(p + 1);
+            ++p;
             if (inObject) goto member;
             goto element;
         }
-        if (*p != (inObject ? '}' : ']')) return false;
+        if (*p != (inObject ? '}' : ']')) {
+            if (!isSpace(*p)) return false;
+            p = skipSpace(p);
+            goto next;
+        }
 
     close:
         ++p;
@@ -530,10 +540,11 @@ public:
     }
 
 private:
+    static bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
     static const char* skipSpace(const char* p) {
         // Answers are mostly written without any.
         if (static_cast<unsigned char>(*p) > ' ') return p;
-        while (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t') ++p;
+        while (isSpace(*p)) ++p;
         return p;
     }
 
@@ -732,11 +743,13 @@ private:
                                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         const char* p = point + 1;
         const char* const first = p;
-        while (*p >= '0' && *p <= '9' && digits < kExactDigits) {
-            n = n * 10 + static_cast<uint64_t>(*p++ - '0');
+        unsigned digit = digitOf(*p);
+        while (digit <= 9 && digits < kExactDigits) {
+            n = n * 10 + digit;
             ++digits;
+            digit = digitOf(*++p);
         }
-        if (p == first || (*p >= '0' && *p <= '9') || *p == 'e' || *p == 'E') return readOtherNumber(start);
+        if (p == first || digit <= 9 || *p == 'e' || *p == 'E') return readOtherNumber(start);
         const double d = static_cast<double>(n) / kPow10[p - first];
         return builder_.member(*start == '-' ? -d : d) ? p : nullptr;
     }
