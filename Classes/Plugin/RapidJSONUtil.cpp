@@ -702,7 +702,15 @@ private:
     }
 
     // What a character is worth as a digit; more than 9 for any other.
-    static unsigned digitOf(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; }
+    static constexpr unsigned digitOf(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; }
+
+    // The digits from p on into n; next is left the worth of the character after them.
+    [[gnu::always_inline]] static void readDigits(const char*& p, uint64_t& n, unsigned& next) {
+        while (next <= 9) {
+            n = n * 10 + next;
+            next = digitOf(*++p);
+        }
+    }
 
     // An integer of up to 18 digits here, from its first digit on; any other
     // number by the library's number reader, which rounds a fraction as the
@@ -711,22 +719,26 @@ private:
     const char* readNumber(const char* start, const char* digits) {
         const char* p = digits + 1;
         uint64_t n = digitOf(*digits);
+        unsigned next = digitOf(*p);
         // No digit after a leading zero: the caller finds the next one out of place.
-        if (n != 0) {
-            unsigned digit = digitOf(*p);
+        if (n != 0 && next <= 9) {
             // Times in milliseconds have thirteen digits: eight of them at once.
-            if (digit <= 9 && p <= lastLoad8_ && eightDigits(p)) {
+            // The last of the eight tells most shorter numbers at less cost.
+            if (p <= lastLoad8_ && digitOf(p[7]) <= 9 && eightDigits(p)) {
                 n = n * 100000000 + eightDigitsValue(p);
                 p += 8;
-                digit = digitOf(*p);
-            }
-            while (digit <= 9) {
-                n = n * 10 + digit;
-                digit = digitOf(*++p);
+                next = digitOf(*p);
+                readDigits(p, n, next);
+                // Only a number read this far can have more digits than n holds.
+                if (p - digits > 18) return readOtherNumber(start);
+            } else {
+                readDigits(p, n, next);
             }
         }
-        if (*p == '.' && p - digits <= kExactDigits) return readFraction(start, p, n, p - digits);
-        if (p - digits > 18 || *p == '.' || *p == 'e' || *p == 'E') return readOtherNumber(start);
+        if (next == digitOf('.')) {
+            return p - digits <= kExactDigits ? readFraction(start, p, n, p - digits) : readOtherNumber(start);
+        }
+        if (next == digitOf('e') || next == digitOf('E')) return readOtherNumber(start);
         const auto value = static_cast<int64_t>(n);
         return builder_.member(static_cast<long long>(Negative ? -value : value)) ? p : nullptr;
     }
