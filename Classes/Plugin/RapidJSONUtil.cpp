@@ -444,7 +444,12 @@ class TextReader {
 public:
     // The text runs from text to its first NUL; loads may go up to readable.
     TextReader(const char* text, const char* readable, RawBuffer<char>& unescaped, ValueBuilder& builder)
-        : text_(text), readable_(readable), unescaped_(unescaped), builder_(builder) {}
+        : text_(text),
+          readable_(readable),
+          lastLoad16_(lastLoad(16)),
+          lastLoad8_(lastLoad(8)),
+          unescaped_(unescaped),
+          builder_(builder) {}
 
     bool read() {
         // Kept in a local: the builder's calls would otherwise have it
@@ -469,20 +474,24 @@ public:
         if (*p == (inObject ? '}' : ']')) goto close;
         if (!inObject) goto element;
 
+    // Answers are mostly written without spaces: each place looks for what
+    // must come first and skips spaces only where it finds none of that.
     member:
-        if (*p != '"' || !(p = readString(p, true))) return false;
-        // Compact text first: names are mostly followed by their colon, the
-        // colon by the value.
+        if (*p != '"') {
+            p = skipSpace(p);
+            if (*p != '"') return false;
+        }
+        if (!(p = readString(p, true))) return false;
         if (*p != ':') {
             p = skipSpace(p);
             if (*p != ':') return false;
         }
-        p = skipSpace(p + 1);
+        ++p;
 
     element:
         // Numbers first: the most of an answer's values.
-        if ((*p >= '0' && *p <= '9') || *p == '-') {
-            if (!(p = readNumber(p))) return false;
+        if (digitOf(*p) <= 9) {
+            if (!(p = readNumber<false>(p, p))) return false;
         } else if (*p == '"') {
             if (!(p = readString(p, false))) return false;
         } else if (*p == '{' || *p == '[') {
@@ -493,18 +502,26 @@ public:
             if (!literal(p, "false", 5) || !builder_.member(false)) return false;
         } else if (*p == 'n') {
             if (!literal(p, "null", 4) || !builder_.member()) return false;
+        } else if (*p == '-') {
+            if (digitOf(p[1]) > 9 || !(p = readNumber<true>(p, p + 1))) return false;
+        } else if (isSpace(*p)) {
+            p = skipSpace(p);
+            goto element;
         } else {
             return false;
         }
 
     next:
-        p = skipSpace(p);
         if (*p == ',') {
-            p = skipSpace(p + 1);
+            ++p;
             if (inObject) goto member;
             goto element;
         }
-        if (*p != (inObject ? '}' : ']')) return false;
+        if (*p != (inObject ? '}' : ']')) {
+            if (!isSpace(*p)) return false;
+            p = skipSpace(p);
+            goto next;
+        }
 
     close:
         ++p;
@@ -523,10 +540,11 @@ public:
     }
 
 private:
+    static bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
     static const char* skipSpace(const char* p) {
         // Answers are mostly written without any.
         if (static_cast<unsigned char>(*p) > ' ') return p;
-        while (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t') ++p;
+        while (isSpace(*p)) ++p;
         return p;
     }
 
@@ -544,14 +562,15 @@ private:
     // among them) from p on.
     const char* stop(const char* p) const {
 #if defined(__SSE2__)
-        const __m128i quote = _mm_set1_epi8('"');
+        // A quote or a control character is, with 0x02 flipped, at most 0x20;
+        // with 0x80 flipped too, that is a signed compare.
+        const __m128i flip = _mm_set1_epi8(static_cast<char>(0x82));
+        const __m128i aboveStops = _mm_set1_epi8(static_cast<char>(0xA1));
         const __m128i backslash = _mm_set1_epi8('\\');
-        const __m128i control = _mm_set1_epi8(0x1F);
-        while (readable_ - p >= 16) {
+        while (p <= lastLoad16_) {
             const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const __m128i stops =
-                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chars, quote), _mm_cmpeq_epi8(chars, backslash)),
-                             _mm_cmpeq_epi8(_mm_min_epu8(chars, control), chars));
+            const __m128i stops = _mm_or_si128(_mm_cmplt_epi8(_mm_xor_si128(chars, flip), aboveStops),
+                                               _mm_cmpeq_epi8(chars, backslash));
             if (const int mask = _mm_movemask_epi8(stops)) return p + __builtin_ctz(static_cast<unsigned>(mask));
             p += 16;
         }
@@ -682,26 +701,46 @@ private:
         return ((word & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32;
     }
 
-    // An integer of up to 18 digits here; any other number by the library's
-    // number reader, which rounds a fraction as the library always does.
-    const char* readNumber(const char* start) {
-        const bool minus = *start == '-';
-        const char* p = start + minus;
-        if (*p < '0' || *p > '9') return nullptr;
-        const char* const digits = p;
-        uint64_t n = static_cast<uint64_t>(*p++ - '0');
+    // What a character is worth as a digit; more than 9 for any other.
+    static constexpr unsigned digitOf(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; }
+
+    // The digits from p on into n; next is left the worth of the character after them.
+    [[gnu::always_inline]] static void readDigits(const char*& p, uint64_t& n, unsigned& next) {
+        while (next <= 9) {
+            n = n * 10 + next;
+            next = digitOf(*++p);
+        }
+    }
+
+    // An integer of up to 18 digits here, from its first digit on; any other
+    // number by the library's number reader, which rounds a fraction as the
+    // library always does.
+    template <bool Negative>
+    const char* readNumber(const char* start, const char* digits) {
+        const char* p = digits + 1;
+        uint64_t n = digitOf(*digits);
+        unsigned next = digitOf(*p);
         // No digit after a leading zero: the caller finds the next one out of place.
-        if (n != 0) {
+        if (n != 0 && next <= 9) {
             // Times in milliseconds have thirteen digits: eight of them at once.
-            if (*p >= '0' && *p <= '9' && readable_ - p >= 8 && eightDigits(p)) {
+            // The last of the eight tells most shorter numbers at less cost.
+            if (p <= lastLoad8_ && digitOf(p[7]) <= 9 && eightDigits(p)) {
                 n = n * 100000000 + eightDigitsValue(p);
                 p += 8;
+                next = digitOf(*p);
+                readDigits(p, n, next);
+                // Only a number read this far can have more digits than n holds.
+                if (p - digits > 18) return readOtherNumber(start);
+            } else {
+                readDigits(p, n, next);
             }
-            while (*p >= '0' && *p <= '9') n = n * 10 + static_cast<uint64_t>(*p++ - '0');
         }
-        if (*p == '.' && p - digits <= kExactDigits) return readFraction(start, p, n, p - digits);
-        if (p - digits > 18 || *p == '.' || *p == 'e' || *p == 'E') return readOtherNumber(start);
-        return builder_.member(static_cast<long long>(minus ? -static_cast<int64_t>(n) : static_cast<int64_t>(n))) ? p : nullptr;
+        if (next == digitOf('.')) {
+            return p - digits <= kExactDigits ? readFraction(start, p, n, p - digits) : readOtherNumber(start);
+        }
+        if (next == digitOf('e') || next == digitOf('E')) return readOtherNumber(start);
+        const auto value = static_cast<int64_t>(n);
+        return builder_.member(static_cast<long long>(Negative ? -value : value)) ? p : nullptr;
     }
 
     // A number of at most this many digits is exact in a double's significand.
@@ -716,11 +755,13 @@ private:
                                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         const char* p = point + 1;
         const char* const first = p;
-        while (*p >= '0' && *p <= '9' && digits < kExactDigits) {
-            n = n * 10 + static_cast<uint64_t>(*p++ - '0');
+        unsigned digit = digitOf(*p);
+        while (digit <= 9 && digits < kExactDigits) {
+            n = n * 10 + digit;
             ++digits;
+            digit = digitOf(*++p);
         }
-        if (p == first || (*p >= '0' && *p <= '9') || *p == 'e' || *p == 'E') return readOtherNumber(start);
+        if (p == first || digit <= 9 || *p == 'e' || *p == 'E') return readOtherNumber(start);
         const double d = static_cast<double>(n) / kPow10[p - first];
         return builder_.member(*start == '-' ? -d : d) ? p : nullptr;
     }
@@ -731,8 +772,14 @@ private:
         return start + stream.Tell();
     }
 
+    // Where the last load of so many characters may start; the text's start
+    // where none fits, as every load starts past it.
+    const char* lastLoad(std::ptrdiff_t size) const { return readable_ - text_ >= size ? readable_ - size : text_; }
+
     const char* const text_;
     const char* const readable_;
+    const char* const lastLoad16_;
+    const char* const lastLoad8_;
     // Where each open container's members start on the builder's stacks.
     std::size_t firsts_[kMaxDepth];
     RawBuffer<char>& unescaped_;

@@ -536,6 +536,10 @@ TEST(RapidJSONUtil, ReadsEveryTextAsTheLibraryReadsIt) {
         "[0.5,-0.0,1.25,10.5,1e2,1E2,1e+2,1e-2,2.5E-3,0.1,123.456789,1.7976931348623157e308,4.9e-324]",
         "[1e309]", "[-1e400]", "[01]", "[-01]", "[1.]", "[.5]", "[-]", "[-a]", "[1e]", "[1e+]", "[+1]",
         "[1.5e3x]", "[12345678x]", "[0x10]", "[1 2]", "[12345678", "[1", "[-",
+        // A digit eight characters on that does not make eight digits at once,
+        // and the most digits an integer here takes, one more, and a fraction past them.
+        "[1234567,9]", "[1,23456789]", "[12.4567890]", "[1e345678]", "[12345678.0123456]", "[1234567e89]",
+        "[123456789012345678,1]", "[1234567890123456789]", "[-1234567890123456789]", "[12345678901234567890.5]",
         // Literals, whole and cut.
         "[true,false,null]", "[tru]", "[nul]", "[fals]", "[trUe]", "[falsE]", "[nulll]", "[true", "[t", "[f", "[n",
         // Escapes, one of each, code points of every length, surrogates.
@@ -544,7 +548,9 @@ TEST(RapidJSONUtil, ReadsEveryTextAsTheLibraryReadsIt) {
         R"({"a\u0000":1,"b":2})", R"({"\"name\"":"\"value\"","plain":"x"})",
         // Control characters and a NUL inside a string, spaces of each kind.
         "[\"a\tb\"]", "[\"a\nb\"]", std::string("[\"a\0b\"]", 7), " \t\r\n{ \"a\" \t:\r\n1 , \"b\" : [ ] }\n ",
-        "{\"a\"\v:1}",
+        "{\"a\"\v:1}", "[\v1]", "[1\v]", "{\"a\":1\v}",
+        // Spaces before every kind of value, in an object and in an array, and after each.
+        "{\"a\": {\"b\": -1 }, \"c\":\t[ true, \"x\" ,\nnull, false\r, [ ], -2.5 ] ,\"d\" :\"y\" }",
         // Structure: every place a container can be broken.
         "{}", "[]", "{\"a\":{}}", "[[[]]]", "{", "[", "}", "]", "{\"a\"", "{\"a\":", "{\"a\":1", "{\"a\":1,",
         "{\"a\":1,}", "[1,]", "[,1]", "{,}", "{\"a\" 1}", "{1:1}", "{\"a\":1 \"b\":2}", "[1}", "{\"a\":1]",
