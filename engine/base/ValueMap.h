@@ -583,17 +583,23 @@ private:
     }
 
     // A wide chain far larger than the caches, as putInParts fills a wide
-    // map: each node is hashed and put in the run of its part of the buckets,
-    // then the runs are linked part by part. From a node whose run is full
-    // on, the rest are left to go in one by one; gives the first of them.
+    // map: each node is hashed and put, with its hash, in the run of its part
+    // of the buckets, then the runs are linked part by part. The nodes are
+    // only read until they are linked, so each is written once. From a node
+    // whose run is full on, the rest are left to go in one by one; gives the
+    // first of them.
     Node* linkInParts(Node* node, std::size_t count) {
+        struct Placed {
+            Node* node;
+            std::size_t hash;
+        };
         std::size_t shift = 0;
         while ((bucketCount_ >> shift) > kParts) ++shift;
         const std::size_t mask = bucketCount_ - 1;
         const std::size_t room = count / kParts + count / (kParts * 32) + 256;
         const std::size_t partBuckets = std::size_t(1) << shift;
         const std::unique_ptr<uint16_t[]> seen(new uint16_t[partBuckets]);
-        const std::unique_ptr<Node*[]> runs(new Node*[room * kParts]);
+        const std::unique_ptr<Placed[]> runs(new Placed[room * kParts]);
         std::size_t end[kParts];
         for (std::size_t p = 0; p < kParts; ++p) end[p] = p * room;
         for (; node != nullptr; node = node->next) {
@@ -601,34 +607,35 @@ private:
             const std::size_t part = (hash & mask) >> shift;
             std::size_t& place = end[part];
             if (place == (part + 1) * room) break;
-            node->hash = hash;
-            runs[place++] = node;
+            runs[place++] = Placed{node, hash};
         }
         std::size_t added = 0;
         for (std::size_t p = 0; p < kParts; ++p) {
             Node** const buckets = buckets_ + (p << shift);
             std::fill(seen.get(), seen.get() + partBuckets, uint16_t(0));
-            Node* const* const last = runs.get() + end[p];
-            for (Node* const* at = runs.get() + p * room; at != last; ++at) {
-                // A run's nodes lie apart: each is fetched ahead, and the
-                // buckets of one nearer once it is at hand.
-                if (last - at > 2 * kLinkAhead) __builtin_prefetch(at[2 * kLinkAhead]);
+            const Placed* const last = runs.get() + end[p];
+            for (const Placed* at = runs.get() + p * room; at != last; ++at) {
+                // A run's nodes lie apart, and its buckets far off: both are
+                // fetched ahead.
                 if (last - at > kLinkAhead) {
-                    const std::size_t ahead = at[kLinkAhead]->hash & (partBuckets - 1);
+                    const std::size_t ahead = at[kLinkAhead].hash & (partBuckets - 1);
+                    __builtin_prefetch(at[kLinkAhead].node, 1);
                     __builtin_prefetch(&buckets[ahead], 1);
                     __builtin_prefetch(&seen[ahead], 1);
                 }
-                Node* const linked = *at;
-                const std::size_t b = linked->hash & (partBuckets - 1);
-                const auto bit = static_cast<uint16_t>(1u << (linked->hash >> 60));
+                Node* const linked = at->node;
+                const std::size_t hash = at->hash;
+                const std::size_t b = hash & (partBuckets - 1);
+                const auto bit = static_cast<uint16_t>(1u << (hash >> 60));
                 if ((seen[b] & bit) != 0) {
-                    if (Node* found = findIn(buckets[b], linked->kv.first, linked->hash)) {
+                    if (Node* found = findIn(buckets[b], linked->kv.first, hash)) {
                         found->kv.second = std::move(linked->kv.second);
                         linked->kv.~value_type();
                         continue;
                     }
                 }
                 seen[b] |= bit;
+                linked->hash = hash;
                 linked->next = buckets[b];
                 buckets[b] = linked;
                 ++added;
