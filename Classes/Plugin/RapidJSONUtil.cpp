@@ -54,14 +54,6 @@ const char* const kNulNameLine = "JSON member names holding a NUL refused: %zu";
 
 bool holdsNul(const char* text, std::size_t length) { return std::memchr(text, '\0', length) != nullptr; }
 
-// A name as read in place, with its length; null text for a refused name.
-// Hashed only as its member goes into the map, which reads its characters
-// then anyway: a wide object's scratch stays smaller.
-struct Name {
-    const char* text;
-    std::size_t length;
-};
-
 // Room for count things in one huge block, kept until more is asked for:
 // nothing in it is made, copied or ended but what the caller does.
 template <typename T>
@@ -147,41 +139,8 @@ private:
     std::size_t size_ = 0;
 };
 
-// The names of the objects still open, in one huge block.
-class NameStack {
-public:
-    std::size_t size() const { return size_; }
-    std::size_t capacity() const { return block_.room(); }
-    const Name* data() const { return block_.data(); }
-    // Inline, once per member; the growth is rare and kept apart.
-    void push(const char* text, std::size_t length) {
-        if (size_ == capacity()) grow(std::max<std::size_t>(capacity() * 2, 64));
-        block_.data()[size_++] = Name{text, length};
-    }
-    void reserve(std::size_t count) {
-        if (count > capacity()) grow(count);
-    }
-    // Leaves out the names from first on.
-    void forget(std::size_t first) noexcept { size_ = std::min(size_, first); }
-    void release() noexcept {
-        size_ = 0;
-        block_.release();
-    }
-
-private:
-    [[gnu::noinline]] void grow(std::size_t room) {
-        RawBuffer<Name> larger;
-        Name* const moved = larger.reserve(room);
-        if (size_ > 0) std::memcpy(static_cast<void*>(moved), block_.data(), size_ * sizeof(Name));
-        block_.swap(larger);
-    }
-
-    RawBuffer<Name> block_;
-    std::size_t size_ = 0;
-};
-
-// Values and names of the containers still open, reused by every parse of a
-// thread so that a message costs no growth of these.
+// Values of the arrays still open, reused by every parse of a thread so that
+// a message costs no growth of these.
 struct Scratch {
     // Kept between parses: what a usual message needs, not what the largest one took.
     static constexpr std::size_t kKeep = 1 << 14;
@@ -190,15 +149,12 @@ struct Scratch {
     // Large ones sit in huge pages: a text of megabytes otherwise faults them
     // in 4 KB at a time at every growth.
     ValueStack values;
-    NameStack keys;
     // The text read in place, copied in whole.
     RawBuffer<char> text;
 
     void release() {
         values.drop(0);
-        keys.forget(0);
         if (values.capacity() > kKeep) values.release();
-        if (keys.capacity() > kKeep) keys.release();
         if (text.room() > 16 * kKeep) text.release();
     }
 };
@@ -310,15 +266,24 @@ RAPIDJSON_NAMESPACE_END
 namespace {
 
 // Builds the variant straight from the reader's events while it reads the
-// text in place, with no document in between: members and elements wait on
-// the scratch stacks until their container closes, which is then made at its
-// final size in one go. Texts are taken whole, a NUL included: whoever uses
-// one as a name refuses it there. A member whose name holds a NUL is left out,
-// so it can neither pose as another member nor become a key.
+// text in place, with no document in between. An object's members go straight
+// into its map's nodes as they are read, its map made when it closes; an
+// array's elements wait on the scratch stack until it closes, and it is then
+// made at its final size in one go. Texts are taken whole, a NUL included:
+// whoever uses one as a name refuses it there. A member whose name holds a NUL
+// is left out, so it can neither pose as another member nor become a key.
 class ValueBuilder {
 public:
     ValueBuilder(Scratch& scratch, bool mayHoldNul, engine::ValueArena* arena)
         : scratch_(scratch), mayHoldNul_(mayHoldNul), arena_(arena) {}
+    ValueBuilder(const ValueBuilder&) = delete;
+    ValueBuilder& operator=(const ValueBuilder&) = delete;
+    // A read that stopped part-way leaves members in the objects still open.
+    ~ValueBuilder() {
+        for (int d = 0; d < depth_; ++d) {
+            if (open_[d].isObject) open_[d].members.drop();
+        }
+    }
 
     const char* failure() const { return failure_; }
     std::size_t refusedNames() const { return refusedNames_; }
@@ -342,50 +307,38 @@ public:
     // A name that may hold a NUL only when it had an escape of one.
     // Inline in the reader: once per member.
     [[gnu::always_inline]] bool name(const char* s, std::size_t length, bool mayHoldNul) {
-        const bool refused = mayHoldNul && holdsNul(s, length);
-        if (refused) ++refusedNames_;
-        scratch_.keys.push(refused ? nullptr : s, length);
+        if (mayHoldNul && holdsNul(s, length)) {
+            ++refusedNames_;
+            refused_ = Value();
+            members_->skip(&refused_);
+        } else {
+            members_->add(std::string_view(s, length), arena_);
+        }
         return true;
     }
     // A scalar of the own reader, which reads them only inside a container.
     template <typename... Args>
     [[gnu::always_inline]] bool member(Args&&... args) {
-        scratch_.values.emplace_back(std::forward<Args>(args)...);
+        if (members_ != nullptr) {
+            members_->put(std::forward<Args>(args)...);
+        } else {
+            scratch_.values.emplace_back(std::forward<Args>(args)...);
+        }
         return true;
     }
     [[gnu::always_inline]] bool text(const char* s, std::size_t length) {
         return member(Value::ofText(s, length, arena_));
     }
-    // How many names and values the stacks hold.
-    std::size_t names() const { return scratch_.keys.size(); }
+    // How many values the stack holds: an array's elements are counted there.
     std::size_t values() const { return scratch_.values.size(); }
-    bool StartObject() { return open(); }
-    bool EndObject(rapidjson::SizeType count) {
-        auto& values = scratch_.values;
-        auto& keys = scratch_.keys;
-        // Buckets for every member at once: no rehash while it fills. The map
-        // is filled where its value keeps it, so it never moves once it holds members.
-        Value object = Value::emptyMap(count, arena_);
-        ValueMap& map = object.asValueMap();
-        const std::size_t firstValue = values.size() - count;
-        const std::size_t firstKey = keys.size() - count;
-        const Name* const names = keys.data() + firstKey;
-        Value* const members = values.data() + firstValue;
-        map.putEach(count, [names, members](std::size_t i) {
-            const Name& name = names[i];
-            if (name.text == nullptr) return ValueMap::Incoming{std::string_view(), nullptr};
-            return ValueMap::Incoming{std::string_view(name.text, name.length), &members[i]};
-        });
-        // Every value is moved into the map but those of refused names.
-        if (refusedNames_ == 0) {
-            values.forget(firstValue);
-        } else {
-            values.drop(firstValue);
-        }
-        keys.forget(firstKey);
+    bool StartObject() { return open(true); }
+    // The members are counted as they go in, a repeated name once.
+    bool EndObject(rapidjson::SizeType) {
+        Value object = Value::emptyMap(0, arena_);
+        object.asValueMap().adopt(open_[depth_ - 1].members);
         return close(std::move(object));
     }
-    bool StartArray() { return open(); }
+    bool StartArray() { return open(false); }
     bool EndArray(rapidjson::SizeType count) {
         auto& values = scratch_.values;
         const std::size_t first = values.size() - count;
@@ -396,6 +349,11 @@ public:
     }
 
 private:
+    // What each open container is, and an object's members so far.
+    struct Open {
+        ValueMap::Chain members;
+        bool isObject;
+    };
 
     // A scalar, made in its place; the root must be a container.
     template <typename... Args>
@@ -404,24 +362,34 @@ private:
             failure_ = kRootError;
             return false;
         }
-        scratch_.values.emplace_back(std::forward<Args>(args)...);
-        return true;
+        return member(std::forward<Args>(args)...);
     }
 
-    bool open() {
+    bool open(bool isObject) {
         if (depth_ >= kMaxDepth) {
             failure_ = kDepthError;
             return false;
         }
-        ++depth_;
+        Open& opened = open_[depth_++];
+        opened.isObject = isObject;
+        if (isObject) {
+            opened.members.start();
+            members_ = &opened.members;
+        } else {
+            members_ = nullptr;
+        }
         return true;
     }
 
     template <typename Container>
     bool close(Container&& container) {
         --depth_;
-        scratch_.values.emplace_back(std::forward<Container>(container));
-        return true;
+        members_ = depth_ > 0 && open_[depth_ - 1].isObject ? &open_[depth_ - 1].members : nullptr;
+        // What a refused name inside took is no member's: the container may
+        // go there now.
+        if (refusedNames_ != 0) refused_ = Value();
+        // Made whole before it goes in: a member's value is never left half made.
+        return member(Value(std::forward<Container>(container)));
     }
 
     Scratch& scratch_;
@@ -430,6 +398,12 @@ private:
     std::size_t refusedNames_ = 0;
     int depth_ = 0;
     const char* failure_ = nullptr;
+    // The innermost open object's members; null in an array or outside.
+    ValueMap::Chain* members_ = nullptr;
+    // The value of a refused name, until the next one's or its container's end.
+    Value refused_;
+    // Only the open ones are ever set.
+    Open open_[kMaxDepth];
 };
 
 // The text's own reader, in one pass and with no copy of the text: the
@@ -467,8 +441,9 @@ public:
         inObject = *p == '{';
         if (!(inObject ? builder_.StartObject() : builder_.StartArray())) return false;
         isObject[depth] = inObject;
-        // Its members are counted on the builder's stacks, from where they start.
-        firsts_[depth] = inObject ? builder_.names() : builder_.values();
+        // An array's elements are counted on the builder's stack, from where
+        // they start; an object counts its members itself.
+        firsts_[depth] = builder_.values();
         ++depth;
         p = skipSpace(p + 1);
         if (*p == (inObject ? '}' : ']')) goto close;
@@ -526,10 +501,10 @@ public:
     close:
         ++p;
         --depth;
-        {
-            const auto count = static_cast<rapidjson::SizeType>((inObject ? builder_.names() : builder_.values()) -
-                                                                firsts_[depth]);
-            if (!(inObject ? builder_.EndObject(count) : builder_.EndArray(count))) return false;
+        if (inObject) {
+            if (!builder_.EndObject(0)) return false;
+        } else if (!builder_.EndArray(static_cast<rapidjson::SizeType>(builder_.values() - firsts_[depth]))) {
+            return false;
         }
         if (depth > 0) {
             inObject = isObject[depth - 1];
@@ -780,7 +755,7 @@ private:
     const char* const readable_;
     const char* const lastLoad16_;
     const char* const lastLoad8_;
-    // Where each open container's members start on the builder's stacks.
+    // Where each open array's elements start on the builder's stack.
     std::size_t firsts_[kMaxDepth];
     RawBuffer<char>& unescaped_;
     std::size_t used_ = 0;
@@ -944,12 +919,11 @@ struct ArenaHold {
     engine::ValueArena* arena;
 };
 
-// A text of megabytes may hold a container of very many members: room for
+// A text of megabytes may hold an array of very many elements: room for
 // them at once (only what is used is ever touched), not by doubling.
 void reserveForLargeText(std::size_t length, Scratch& scratch) {
     if (length < kLargeText) return;
     scratch.values.reserve(length / kBytesPerMember);
-    scratch.keys.reserve(length / kBytesPerMember);
 }
 
 // The text read by the library's reader in place, from a copy of it where it

@@ -254,6 +254,114 @@ public:
         const std::size_t taken = arena != nullptr && count >= kWide ? putInParts(count, next, arena) : 0;
         if (taken < count) putOneByOne(taken, count, next, arena);
     }
+    // The members of an object as a reader reads it, before its map is made:
+    // each member's node is made in the open arena at its name and linked in
+    // their order, with the byte of its length for the first kChained, and
+    // its value is put in after. A name held already gives back that
+    // member's value, so the later wins; only names of a held length are
+    // compared. The map then takes the chain whole (adopt); what a read that
+    // fails leaves in one, drop ends. Trivial, as readers keep one for each
+    // open object and start it when that opens.
+    class Chain {
+    public:
+        void start() noexcept {
+            head_ = nullptr;
+            last_ = nullptr;
+            lengths_ = 0;
+            count_ = 0;
+            slot_ = nullptr;
+            bare_ = true;
+        }
+        // A member of this name: the next put goes into its value. Inline in
+        // a reader's loop, once per member.
+        [[gnu::always_inline]] void add(lookup_type key, ValueArena* arena) {
+            const uint64_t length = lengthByte(key);
+            // Past the first kChained, the buckets find a repeated name.
+            const bool marked = count_ < kChained;
+            if (marked) {
+                const uint64_t same = sameLengths(lengths_, length);
+                if (same != 0) {
+                    if (Node* held = sameName(key, same)) {
+                        held->kv.second = Value();
+                        slot_ = &held->kv.second;
+                        return;
+                    }
+                }
+            }
+            Node* node = static_cast<Node*>(arena->allocate(sizeof(Node), alignof(Node)));
+            ::new (static_cast<void*>(&node->kv))
+                value_type(std::piecewise_construct, std::forward_as_tuple(key, arena), std::forward_as_tuple());
+            node->next = nullptr;
+            node->hash = 0;
+            if (last_ != nullptr) {
+                last_->next = node;
+            } else {
+                head_ = node;
+            }
+            last_ = node;
+            if (marked) lengths_ |= length << (8 * count_);
+            ++count_;
+            slot_ = &node->kv.second;
+        }
+        // The next put goes into held instead, a value that owns nothing and
+        // that no member holds.
+        void skip(Value* held) noexcept { slot_ = held; }
+        // The value of the member named last, made in its place: that holds
+        // a value that owns nothing.
+        template <typename... Args>
+        [[gnu::always_inline]] void put(Args&&... args) {
+            Value* const made = ::new (static_cast<void*>(slot_)) Value(std::forward<Args>(args)...);
+            bare_ = bare_ && !made->ownsStorage();
+        }
+        // Ends every member made, for a read that fails.
+        void drop() noexcept {
+            for (Node* node = head_; node != nullptr; node = node->next) node->kv.~value_type();
+            start();
+        }
+
+    private:
+        friend class ValueHashMap;
+        // The member of the name among those marked, from the lowest mark on,
+        // each node reached once.
+        Node* sameName(lookup_type key, uint64_t same) const noexcept {
+            Node* node = head_;
+            std::size_t at = 0;
+            for (; same != 0; same &= same - 1) {
+                const auto j = static_cast<std::size_t>(__builtin_ctzll(same) >> 3);
+                if (j >= count_) break;
+                for (; at < j; ++at) node = node->next;
+                if (node->kv.first == key) return node;
+            }
+            return nullptr;
+        }
+
+        Node* head_;
+        Node* last_;
+        uint64_t lengths_;
+        std::size_t count_;
+        Value* slot_;
+        bool bare_;
+    };
+    // Takes a chain's members into this map, empty and of the chain's arena,
+    // and leaves the chain empty: a few as the chain itself, more into buckets.
+    void adopt(Chain& chain) {
+        const std::size_t count = chain.count_;
+        if (count == 0) return;
+        if (count <= kChained) {
+            buckets_ = nodes_.template allocateOf<Node*>(kChainWords);
+            buckets_[0] = chain.head_;
+            std::memcpy(&buckets_[1], &chain.lengths_, sizeof chain.lengths_);
+            bucketCount_ = 1;
+            size_ = count;
+        } else {
+            rehash(count);
+            Node* rest = chain.head_;
+            if (count >= kWide) rest = linkInParts(rest, count);
+            linkChain(rest);
+        }
+        bare_ = chain.bare_;
+        chain.start();
+    }
     template <typename... Args>
     iterator emplace_hint(const_iterator, Args&&... args) {
         return emplace(std::forward<Args>(args)...).first;
@@ -447,6 +555,94 @@ private:
             return false;
         }
         return !member.second.ownsStorage();
+    }
+
+    // An adopted chain's nodes into the buckets, in its order: of two of one
+    // name the later value wins.
+    void linkChain(Node* node) noexcept {
+        Node** const buckets = buckets_;
+        const std::size_t mask = bucketCount_ - 1;
+        std::size_t added = 0;
+        while (node != nullptr) {
+            Node* const next = node->next;
+            const lookup_type key = node->kv.first;
+            const std::size_t hash = hash_(key);
+            Node*& head = buckets[hash & mask];
+            if (Node* found = findIn(head, key, hash)) {
+                found->kv.second = std::move(node->kv.second);
+                node->kv.~value_type();
+            } else {
+                node->hash = hash;
+                node->next = head;
+                head = node;
+                ++added;
+            }
+            node = next;
+        }
+        size_ += added;
+    }
+
+    // A wide chain far larger than the caches, as putInParts fills a wide
+    // map: each node is hashed and put, with its hash, in the run of its part
+    // of the buckets, then the runs are linked part by part. The nodes are
+    // only read until they are linked, so each is written once. From a node
+    // whose run is full on, the rest are left to go in one by one; gives the
+    // first of them.
+    Node* linkInParts(Node* node, std::size_t count) {
+        struct Placed {
+            Node* node;
+            std::size_t hash;
+        };
+        std::size_t shift = 0;
+        while ((bucketCount_ >> shift) > kParts) ++shift;
+        const std::size_t mask = bucketCount_ - 1;
+        const std::size_t room = count / kParts + count / (kParts * 32) + 256;
+        const std::size_t partBuckets = std::size_t(1) << shift;
+        const std::unique_ptr<uint16_t[]> seen(new uint16_t[partBuckets]);
+        const std::unique_ptr<Placed[]> runs(new Placed[room * kParts]);
+        std::size_t end[kParts];
+        for (std::size_t p = 0; p < kParts; ++p) end[p] = p * room;
+        for (; node != nullptr; node = node->next) {
+            const std::size_t hash = hash_(lookup_type(node->kv.first));
+            const std::size_t part = (hash & mask) >> shift;
+            std::size_t& place = end[part];
+            if (place == (part + 1) * room) break;
+            runs[place++] = Placed{node, hash};
+        }
+        std::size_t added = 0;
+        for (std::size_t p = 0; p < kParts; ++p) {
+            Node** const buckets = buckets_ + (p << shift);
+            std::fill(seen.get(), seen.get() + partBuckets, uint16_t(0));
+            const Placed* const last = runs.get() + end[p];
+            for (const Placed* at = runs.get() + p * room; at != last; ++at) {
+                // A run's nodes lie apart, and its buckets far off: both are
+                // fetched ahead.
+                if (last - at > kLinkAhead) {
+                    const std::size_t ahead = at[kLinkAhead].hash & (partBuckets - 1);
+                    __builtin_prefetch(at[kLinkAhead].node, 1);
+                    __builtin_prefetch(&buckets[ahead], 1);
+                    __builtin_prefetch(&seen[ahead], 1);
+                }
+                Node* const linked = at->node;
+                const std::size_t hash = at->hash;
+                const std::size_t b = hash & (partBuckets - 1);
+                const auto bit = static_cast<uint16_t>(1u << (hash >> 60));
+                if ((seen[b] & bit) != 0) {
+                    if (Node* found = findIn(buckets[b], linked->kv.first, hash)) {
+                        found->kv.second = std::move(linked->kv.second);
+                        linked->kv.~value_type();
+                        continue;
+                    }
+                }
+                seen[b] |= bit;
+                linked->hash = hash;
+                linked->next = buckets[b];
+                buckets[b] = linked;
+                ++added;
+            }
+        }
+        size_ += added;
+        return node;
     }
 
     // Members from..count one by one, each looked up in its bucket; in an

@@ -114,7 +114,7 @@ TEST(RapidJSONUtil, WideObjectsKeepEveryMemberAndTheLaterOfTwoEqualNames) {
 TEST(RapidJSONUtil, AMemberNameHoldingANulIsRefusedAndATextKeepsItsNul) {
     // Cut at the NUL, "a\u0000x" would pose as "a" and override it.
     const std::string json =
-        R"({"a":2,"a\u0000x":1,"list":[{"1001\u0000":-7,"id":"x\u0000/../y"}],"\u0000":{"deep":1}})";
+        R"({"a":2,"a\u0000x":1,"list":[{"1001\u0000":-7,"id":"x\u0000/../y"}],"\u0000":{"deep":1,"\u0000":[{}]}})";
     const Value expected(ValueMap{
         {"a", Value(2LL)},
         {"list", Value(ValueVector{Value(ValueMap{{"id", Value(std::string("x\0/../y", 7))}})})},
@@ -122,7 +122,7 @@ TEST(RapidJSONUtil, AMemberNameHoldingANulIsRefusedAndATextKeepsItsNul) {
     LogCapture log;
     const Value read = RapidJSONUtil::getValueFromJsonString(json);
     EXPECT_EQ(read, expected) << read.getDescription();
-    EXPECT_EQ(log.lines(), std::vector<std::string>{"JSON member names holding a NUL refused: 3"});
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"JSON member names holding a NUL refused: 4"});
 
     // The same from a parsed document.
     rapidjson::Document document;
@@ -323,6 +323,17 @@ TEST(RapidJSONUtil, DeepNestingIsReadWithinBoundAndRefusedBeyond) {
     EXPECT_TRUE(RapidJSONUtil::getValueFromJsonString(nested(100000)).isNull());
     EXPECT_TRUE(log.contains("GetParseError: "));
     EXPECT_TRUE(RapidJSONUtil::getValueFromJsonString(std::string(100000, '{')).isNull());
+    // Objects, each with a member made before the next opens: those open
+    // where the reading stops end with it.
+    const auto objects = [](int depth) {
+        std::string json;
+        for (int i = 0; i < depth; ++i) {
+            json += R"({"a text longer than a key holds":"and a long value",")" + std::to_string(i) + "\":";
+        }
+        return json + "1" + std::string(depth, '}');
+    };
+    EXPECT_EQ(RapidJSONUtil::getValueFromJsonString(objects(500)).getType(), Value::Type::MAP);
+    EXPECT_TRUE(RapidJSONUtil::getValueFromJsonString(objects(600)).isNull());
 }
 
 TEST(RapidJSONUtil, WritesEachVariantKind) {
@@ -623,5 +634,45 @@ TEST(RapidJSONUtil, FractionsAreTheLibrarysDoublesToTheBit) {
         ASSERT_EQ(read.getType(), Value::Type::DOUBLE);
         const double got = read.asDouble();
         EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << got << " against " << expected;
+    }
+}
+
+// Objects of every width around the eight members a chain holds, each with a
+// name repeated at every pair of places: the later value wins, whatever kind
+// either is (a long text, a container), and a refused name between them is
+// left out. The same texts cut anywhere give null, ending what they made.
+TEST(RapidJSONUtil, RepeatedNamesAtEveryPlaceOfObjectsOfEveryWidth) {
+    // Names of a few lengths, so that most share their length with others.
+    const auto name = [](int i) {
+        return "\"m" + std::to_string(i) + std::string(static_cast<std::size_t>(i % 3), '_') + "\"";
+    };
+    const std::vector<std::string> values = {
+        "1", "\"a text longer than a value holds inline\"", R"({"x":[1,{"y":"z"}]})", R"(["a","b"])", "null",
+    };
+    LogCapture quiet;
+    for (int width = 1; width <= 18; ++width) {
+        for (int first = 0; first < width; ++first) {
+            for (int again = first; again <= width; ++again) {
+                SCOPED_TRACE(std::to_string(width) + " " + std::to_string(first) + " " + std::to_string(again));
+                const std::string& earlier = values[static_cast<std::size_t>(width + first) % values.size()];
+                const std::string& later = values[static_cast<std::size_t>(width + again + 1) % values.size()];
+                std::string json = "{";
+                for (int i = 0; i < width; ++i) {
+                    if (i == again) json += name(first) + ":" + later + ",";
+                    if (i == width / 2) json += R"("m\u0000":)" + earlier + ",";
+                    json += name(i) + ":" + (i == first ? earlier : std::to_string(i)) + ",";
+                }
+                if (again == width) json += name(first) + ":" + later + ",";
+                json.back() = '}';
+                expectReadAsTheLibraryDoes(json);
+                const Value read = RapidJSONUtil::getValueFromJsonString(json);
+                ASSERT_EQ(read.asValueMap().size(), static_cast<std::size_t>(width));
+                const Value& held = read.asValueMap().at(name(first).substr(1, name(first).size() - 2));
+                EXPECT_EQ(held, readElement(again > first ? later : earlier));
+                for (std::size_t cut = 1; cut < json.size(); cut += 3) {
+                    EXPECT_TRUE(RapidJSONUtil::getValueFromJsonString(json.substr(0, cut)).isNull()) << cut;
+                }
+            }
+        }
     }
 }
