@@ -342,8 +342,7 @@ public:
     bool EndArray(rapidjson::SizeType count) {
         auto& values = scratch_.values;
         const std::size_t first = values.size() - count;
-        ValueVector vector(std::make_move_iterator(values.data() + first), std::make_move_iterator(values.end()),
-                           ValueVector::allocator_type(arena_));
+        Value vector = Value::vectorOf(values.data() + first, count, arena_);
         values.forget(first);
         return close(std::move(vector));
     }
@@ -913,10 +912,20 @@ struct ArenaHold {
     ArenaHold(const ArenaHold&) = delete;
     ArenaHold& operator=(const ArenaHold&) = delete;
     ~ArenaHold() {
+        if (taken) return;
         arena->seal();
         arena->release();
     }
-    engine::ValueArena* arena;
+    // The answer takes the parse's reference, once nothing else of the parse
+    // (its scratch emptied) holds the arena: its end may then be the arena's.
+    Value answer(Value root, Scratch& scratch) {
+        scratch.release();
+        taken = true;
+        root.endParse(arena);
+        return root;
+    }
+    engine::ValueArena* const arena;
+    bool taken = false;
 };
 
 // A text of megabytes may hold an array of very many elements: room for
@@ -935,7 +944,7 @@ Value readWithLibrary(const std::string& json, Scratch& scratch) {
         const TextToRead read = textToRead(json, scratch.text);
         const std::size_t length = read.length;
         reserveForLargeText(length, scratch);
-        const ArenaHold hold(length);
+        ArenaHold hold(length);
         ValueBuilder builder(scratch, read.mayEscapeNul, hold.arena);
         rapidjson::Reader reader;
         const auto parse = [&](auto&& stream) { return reader.Parse<rapidjson::kParseInsituFlag>(stream, builder); };
@@ -948,7 +957,7 @@ Value readWithLibrary(const std::string& json, Scratch& scratch) {
             return Value();
         }
         if (builder.refusedNames() > 0) engine::Log::error(kNulNameLine, builder.refusedNames());
-        return builder.takeRoot();
+        return hold.answer(builder.takeRoot(), scratch);
     } catch (const std::exception& e) {
         engine::Log::error("parseValueFromJsonValue error %s", e.what());
     }
@@ -965,12 +974,12 @@ Value RapidJSONUtil::getValueFromJsonString(const std::string& json) {
     } release{scratch};
     try {
         reserveForLargeText(json.size(), scratch);
-        const ArenaHold hold(json.size());
+        ArenaHold hold(json.size());
         ValueBuilder builder(scratch, false, hold.arena);
         TextReader reader(json.c_str(), json.c_str() + json.size() + 1, scratch.text, builder);
         if (reader.read()) {
             if (builder.refusedNames() > 0) engine::Log::error(kNulNameLine, builder.refusedNames());
-            return builder.takeRoot();
+            return hold.answer(builder.takeRoot(), scratch);
         }
     } catch (const std::exception& e) {
         engine::Log::error("parseValueFromJsonValue error %s", e.what());

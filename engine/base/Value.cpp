@@ -5,8 +5,10 @@
 #include <cerrno>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <sstream>
 #include <type_traits>
@@ -110,9 +112,26 @@ namespace {
 // or the heap. A container in the blocks holds the arena itself, apart from
 // what its allocator holds: a move or swap may hand the allocator to another
 // container, and the arena must still last as long as the object in it.
-struct HolderHead {
-    ValueArena* arena;
+// Its low bit marks the root of a parse's answer while no part of the answer
+// was handed out to change (the arena is aligned wider).
+class HolderHead {
+public:
+    explicit HolderHead(ValueArena* arena) noexcept : word_(reinterpret_cast<std::uintptr_t>(arena)) {}
+    ValueArena* arena() const noexcept { return reinterpret_cast<ValueArena*>(word_ & ~kWhole); }
+    bool whole() const noexcept { return (word_ & kWhole) != 0; }
+    void markWhole() noexcept { word_ |= kWhole; }
+    void unmark() noexcept { word_ &= ~kWhole; }
+
+    template <typename C>
+    static HolderHead* of(C* held) noexcept {
+        return static_cast<HolderHead*>(static_cast<void*>(held)) - 1;
+    }
+
+private:
+    static constexpr std::uintptr_t kWhole = 1;
+    std::uintptr_t word_;
 };
+static_assert(alignof(ValueArena) > 1, "the head's low bit is free");
 static_assert(alignof(ValueMap) <= sizeof(HolderHead) && alignof(ValueVector) <= sizeof(HolderHead) &&
                   alignof(IntKeyValueMap) <= sizeof(HolderHead),
               "a container after the head is aligned");
@@ -123,16 +142,15 @@ void* holderMemory(ValueArena* arena) {
     void* raw = arena != nullptr ? arena->allocate(sizeof(HolderHead) + sizeof(C), alignof(HolderHead))
                                  : ::operator new(sizeof(HolderHead) + sizeof(C));
     if (arena != nullptr) arena->retain();
-    static_cast<HolderHead*>(raw)->arena = arena;
-    return static_cast<HolderHead*>(raw) + 1;
+    return new (raw) HolderHead(arena) + 1;
 }
 
 // Before the container is made in it, or after it ended.
 void freeHolderMemory(void* memory) noexcept {
     HolderHead* head = static_cast<HolderHead*>(memory) - 1;
-    if (head->arena != nullptr) {
+    if (ValueArena* arena = head->arena()) {
         // The head lies in the arena: the release may end it.
-        head->arena->release();
+        arena->release();
     } else {
         ::operator delete(static_cast<void*>(head));
     }
@@ -158,12 +176,30 @@ C* holdCopy(const C& container) {
 
 // A container in an arena's blocks ends with its whole tree, whose releases
 // of that arena are given back at once. The head's own reference, let go
-// last and inside the gathering, keeps the arena until then.
+// last and inside the gathering, keeps the arena until then. The root of an
+// answer as its parse left it, while it alone holds its arena, needs none of
+// that: it ends with the arena, as nothing else reaches the blocks and
+// nothing in them holds anything beyond them.
 template <typename C>
 void drop(C* held) noexcept {
-    const ValueArena::Gathering gathering((static_cast<HolderHead*>(static_cast<void*>(held)) - 1)->arena);
+    const HolderHead* head = HolderHead::of(held);
+    if (head->whole() && head->arena()->heldByTreeAlone()) {
+        head->arena()->endWithTree();
+        return;
+    }
+    const ValueArena::Gathering gathering(head->arena());
     held->~C();
     freeHolderMemory(held);
+}
+
+// A container handed out to change may lose or gain parts: its answer ends
+// part by part. The head is written only the first time, so that readers of
+// a value that is not const, on any thread, still only read.
+template <typename C>
+C& handOut(C* held) noexcept {
+    HolderHead* head = HolderHead::of(held);
+    if (head->whole()) head->unmark();
+    return *held;
 }
 
 }  // namespace
@@ -192,6 +228,21 @@ Value Value::emptyMap(std::size_t members, ValueArena* arena) {
         throw;
     }
     value.type_ = Type::MAP;
+    value.meta_ = kOwned;
+    return value;
+}
+
+Value Value::vectorOf(Value* first, std::size_t count, ValueArena* arena) {
+    Value value;
+    void* memory = holderMemory<ValueVector>(arena);
+    try {
+        value.vector_ = new (memory) ValueVector(std::make_move_iterator(first), std::make_move_iterator(first + count),
+                                                 ValueVector::allocator_type(arena));
+    } catch (...) {
+        freeHolderMemory(memory);
+        throw;
+    }
+    value.type_ = Type::VECTOR;
     value.meta_ = kOwned;
     return value;
 }
@@ -422,17 +473,27 @@ const IntKeyValueMap& Value::asIntKeyMap() const {
 
 ValueVector& Value::asValueVector() {
     if (type_ != Type::VECTOR) *this = Value(ValueVector());
-    return *vector_;
+    return handOut(vector_);
 }
 
 ValueMap& Value::asValueMap() {
     if (type_ != Type::MAP) *this = Value(ValueMap());
-    return *map_;
+    return handOut(map_);
 }
 
 IntKeyValueMap& Value::asIntKeyMap() {
     if (type_ != Type::INT_KEY_MAP) *this = Value(IntKeyValueMap());
-    return *intKeyMap_;
+    return handOut(intKeyMap_);
+}
+
+void Value::endParse(ValueArena* arena) noexcept {
+    if (isContainer() && meta_ == kOwned) {
+        HolderHead* head = type_ == Type::MAP ? HolderHead::of(map_)
+                           : type_ == Type::VECTOR ? HolderHead::of(vector_)
+                                                   : HolderHead::of(intKeyMap_);
+        if (head->arena() == arena) head->markWhole();
+    }
+    arena->sealForTree();
 }
 
 bool Value::operator==(const Value& other) const {

@@ -209,6 +209,18 @@ public:
     // (its members then go there too), else on the heap. A few need no room:
     // put in at once they make one chain (ValueMap.h).
     static Value emptyMap(std::size_t members, ValueArena* arena);
+    // A vector of the count values from first on, moved in (they are left
+    // null), made in the arena while it is open, else on the heap.
+    static Value vectorOf(Value* first, std::size_t count, ValueArena* arena);
+
+    // Ends the parse that made this answer in arena, every part of it made
+    // there while it was open (moved in, never copied), and nothing but the
+    // answer and the parse holding the arena: the arena is sealed and the
+    // parse's reference let go. While no container of the answer is handed
+    // out to change (the mutable accessors below) and no one else takes a
+    // reference to the arena, the answer's end is the arena's, with no walk
+    // over its parts.
+    void endParse(ValueArena* arena) noexcept;
 
     // The 32-bit "long" kinds.
     static Value makeLong(int32_t v);

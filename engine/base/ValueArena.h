@@ -99,6 +99,22 @@ public:
         sealed_ = true;
     }
     bool sealed() const noexcept { return sealed_; }
+    // Seals the arena and lets go of the caller's reference, the last one
+    // apart from those of one tree of its containers, the parse's answer.
+    // While that tree holds every reference left, it alone can reach the
+    // arena's blocks: its end may end the arena at once (endWithTree).
+    void sealForTree() noexcept {
+        seal();
+        treeRefs_ = refs_.load(std::memory_order_relaxed) - 1;
+        release();
+    }
+    // Whether the references left are those of the tree of sealForTree and
+    // no more (no allocator or part held elsewhere); whoever asks knows the
+    // tree is still as it was then.
+    bool heldByTreeAlone() const noexcept { return refs_.load(std::memory_order_acquire) == treeRefs_; }
+    // Ends the arena with its blocks, whose objects are not ended one by one:
+    // only by that tree's end, while it is as the parse left it.
+    void endWithTree() noexcept { destroy(); }
     // Bytes in the arena's blocks.
     std::size_t reserved() const noexcept { return reserved_; }
 
@@ -150,6 +166,8 @@ private:
     char* end_ = nullptr;
     std::size_t nextBlock_ = 0;
     std::size_t reserved_ = 0;
+    // The references of the tree sealForTree was for; none before.
+    std::size_t treeRefs_ = 0;
     bool sealed_ = false;
 };
 

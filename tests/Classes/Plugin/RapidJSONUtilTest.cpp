@@ -3,8 +3,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include <rapidjson/document.h>
@@ -163,6 +167,95 @@ TEST(RapidJSONUtil, PartsOfAnAnswerOutliveItAndChangeOnTheHeap) {
     for (int i = 0; i < 100; ++i) kept.emplace("added " + std::to_string(i), Value(i));
     EXPECT_EQ(arena->reserved(), reserved);
     EXPECT_EQ(kept.size(), 102u);
+}
+
+// An answer as its parse left it ends with its arena at once. One changed
+// (through any mutable accessor), or whose arena others hold too, ends part by
+// part: what it gained ends with it (the leak checker sees it), what others
+// hold stays (the address checker sees a read of what ended). Each case on a
+// text of the own reader and one of the library's (a number with an exponent).
+TEST(RapidJSONUtil, AnAnswerEndsWithItsArenaOnlyWhileNothingElseHoldsIt) {
+    const std::string longText = "a text well past the inline form of a value";
+    const std::string body = R"("user":{"name":")" + longText + R"(","items":[1,2,3]},"list":[{"a":")" + longText +
+                             R"("}],"n":1)";
+    using After = std::function<void()>;
+    struct Case {
+        const char* name;
+        // Done to the answer before it ends; gives what is checked after.
+        std::function<After(Value& answer)> before;
+    };
+    const auto nameOf = [](const Value& user) { return user.asValueMap().at("name").asString(); };
+    const std::vector<Case> cases = {
+        {"read only",
+         [&](Value& answer) {
+             const Value& read = answer;
+             EXPECT_EQ(nameOf(read.asValueMap().at("user")), longText);
+             return After([] {});
+         }},
+        {"an allocator of a part kept",
+         [&](Value& answer) {
+             const Value& read = answer;
+             auto allocator = read.asValueMap().at("user").asValueMap().get_allocator();
+             return After([allocator, &longText] {
+                 ValueMap later(allocator);
+                 later.emplace("n", Value(longText));
+                 EXPECT_TRUE(allocator.arena()->sealed());
+             });
+         }},
+        {"a member put in",
+         [&](Value& answer) {
+             answer.asValueMap().emplace("added", Value(longText + " on the heap"));
+             return After([] {});
+         }},
+        {"a member put in below",
+         [&](Value& answer) {
+             answer.asValueMap().at("list").asValueVector().push_back(Value(ValueMap{{"k", Value(longText)}}));
+             return After([] {});
+         }},
+        {"a part taken out",
+         [&](Value& answer) {
+             auto kept = std::make_shared<Value>(std::move(answer.asValueMap().at("user")));
+             return After([kept, &nameOf, &longText] { EXPECT_EQ(nameOf(*kept), longText); });
+         }},
+        {"a text taken out",
+         [&](Value& answer) {
+             auto kept = std::make_shared<Value>(
+                 std::move(answer.asValueMap().at("list").asValueVector().at(0).asValueMap().at("a")));
+             return After([kept, &longText] { EXPECT_EQ(kept->asString(), longText); });
+         }},
+        {"a copy kept",
+         [&](Value& answer) {
+             auto copy = std::make_shared<const Value>(static_cast<const Value&>(answer));
+             return After([copy, &nameOf, &longText] { EXPECT_EQ(nameOf(copy->asValueMap().at("user")), longText); });
+         }},
+        {"moved into a container of the heap",
+         [&](Value& answer) {
+             Value whole = std::move(answer);
+             answer = Value(ValueVector());
+             answer.asValueVector().push_back(std::move(whole));
+             return After([] {});
+         }},
+        {"ended last on another thread",
+         [&](Value& answer) {
+             auto shared = std::make_shared<const Value>(std::move(answer));
+             auto thread = std::make_shared<std::thread>([shared, &nameOf, &longText]() mutable {
+                 EXPECT_EQ(nameOf(shared->asValueMap().at("user")), longText);
+                 shared.reset();
+             });
+             shared.reset();
+             return After([thread] { thread->join(); });
+         }},
+    };
+    for (const std::string& json : {"{" + body + "}", "{" + body + R"(,"e":1e5})"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(json + ": " + c.name);
+            Value answer = RapidJSONUtil::getValueFromJsonString(json);
+            ASSERT_EQ(std::as_const(answer).asValueMap().at("n").asInt(), 1);
+            const After after = c.before(answer);
+            answer.clear();
+            after();
+        }
+    }
 }
 
 // Names of every form (inline, one past it, long, unescaped in place) are the

@@ -226,6 +226,49 @@ TEST(ValueArenaGatheringTest, ATreeEndsWhileOthersHoldItsArena) {
     }
 }
 
+// An answer sealed for its parse ends with its arena at once while it holds
+// the arena alone, else part by part: whoever holds the arena besides, on
+// another thread at the same moment, keeps it until it lets go (the address
+// and leak checkers see an end too early, twice or never).
+TEST(ValueArenaGatheringTest, AnAnswerEndsWithItsArenaWhileItAloneHoldsIt) {
+    static const std::string kLong = "a text longer than the short form";
+    for (int round = 0; round < 40; ++round) {
+        ValueArena* arena = ValueArena::create(256);
+        Value answer;
+        {
+            // What made the answer ends before the parse does.
+            ValueMap map(0, ValueMap::hasher(), ValueMap::key_equal(), ValueMap::allocator_type(arena));
+            for (int i = 0; i < 8; ++i) {
+                ValueVector list{ValueVector::allocator_type(arena)};
+                for (int j = 0; j < 3; ++j) list.push_back(Value::ofText(kLong.data(), kLong.size(), arena));
+                map.emplace("member " + std::to_string(i), Value(std::move(list)));
+            }
+            answer = Value(std::move(map));
+        }
+        answer.endParse(arena);
+        const bool shared = round % 2 == 1;
+        std::atomic<int> ready{0};
+        std::thread other;
+        if (shared) {
+            // An allocator of a part, let go on another thread as the answer ends.
+            auto allocator = std::as_const(answer).asValueMap().at("member 3").asValueVector().get_allocator();
+            other = std::thread([&ready, allocator = std::move(allocator)]() mutable {
+                ++ready;
+                while (ready.load() < 2) std::this_thread::yield();
+                EXPECT_TRUE(allocator.arena()->sealed());
+                allocator = ValueAllocator<Value>();
+            });
+        } else {
+            ++ready;
+        }
+        ++ready;
+        while (ready.load() < 2) std::this_thread::yield();
+        EXPECT_EQ(std::as_const(answer).asValueMap().at("member 7").asValueVector().at(2).asString(), kLong);
+        answer.clear();
+        if (other.joinable()) other.join();
+    }
+}
+
 // A container object placed in the arena's blocks lasts whatever it hands
 // away: after a move, move-assign or swap gives its allocator and members to
 // a container of the heap that then ends, the object in the blocks is still
@@ -260,33 +303,42 @@ TEST(ValueArenaHandOverTest, AContainerInTheBlocksOutlivesWhatItHandedAway) {
          [](Value& answer) { answer.asValueVector() = ValueVector(2, Value(1)); }},
         {"vector moved out", true, [](Value& answer) { ValueVector taker = std::move(answer.asValueVector()); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        // One block for the whole answer, of a size no thread keeps for its next answer.
-        ValueArena* arena = ValueArena::create(8192);
-        Value answer;
-        if (c.vector) {
-            answer = Value(ValueVector(3, Value(longText), ValueVector::allocator_type(arena)));
-        } else {
-            ValueMap map(0, ValueMap::hasher(), ValueMap::key_equal(), ValueMap::allocator_type(arena));
-            for (int i = 0; i < 20; ++i) {
-                map.emplace("member " + std::to_string(i), Value::ofText(longText.data(), longText.size(), arena));
+    for (const bool forAnswer : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.label) + (forAnswer ? ", sealed for its answer" : ""));
+            // One block for the whole answer, of a size no thread keeps for its next answer.
+            ValueArena* arena = ValueArena::create(8192);
+            Value answer;
+            // Every part in the arena, as a parse makes it (a copy of a value would be the heap's).
+            if (c.vector) {
+                ValueVector vector{ValueVector::allocator_type(arena)};
+                for (int i = 0; i < 3; ++i) vector.push_back(Value::ofText(longText.data(), longText.size(), arena));
+                answer = Value(std::move(vector));
+            } else {
+                ValueMap map(0, ValueMap::hasher(), ValueMap::key_equal(), ValueMap::allocator_type(arena));
+                for (int i = 0; i < 20; ++i) {
+                    map.emplace("member " + std::to_string(i), Value::ofText(longText.data(), longText.size(), arena));
+                }
+                answer = Value(std::move(map));
             }
-            answer = Value(std::move(map));
-        }
-        // The parse lets go: the answer alone holds the arena.
-        arena->seal();
-        arena->release();
+            // The parse lets go: the answer alone holds the arena.
+            if (forAnswer) {
+                answer.endParse(arena);
+            } else {
+                arena->seal();
+                arena->release();
+            }
 
-        c.handAway(answer);
-        if (c.vector) {
-            answer.asValueVector().push_back(Value(longText));
-            EXPECT_EQ(answer.asValueVector().back().asString(), longText);
-        } else {
-            answer.asValueMap().emplace("after", Value(longText));
-            EXPECT_EQ(answer.asValueMap().at("after").asString(), longText);
+            c.handAway(answer);
+            if (c.vector) {
+                answer.asValueVector().push_back(Value(longText));
+                EXPECT_EQ(answer.asValueVector().back().asString(), longText);
+            } else {
+                answer.asValueMap().emplace("after", Value(longText));
+                EXPECT_EQ(answer.asValueMap().at("after").asString(), longText);
+            }
+            answer.clear();
         }
-        answer.clear();
     }
 }
 
