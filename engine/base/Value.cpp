@@ -162,16 +162,22 @@ C* holdMoved(C&& container) {
     return new (memory) C(std::move(container));
 }
 
-// A copy lives on the heap, as copies of the containers do.
-template <typename C>
-C* holdCopy(const C& container) {
-    void* memory = holderMemory<C>(nullptr);
+// A container made from args in its holder, in the arena while it is open.
+template <typename C, typename... Args>
+C* holdNew(ValueArena* arena, Args&&... args) {
+    void* memory = holderMemory<C>(arena);
     try {
-        return new (memory) C(container);
+        return new (memory) C(std::forward<Args>(args)...);
     } catch (...) {
         freeHolderMemory(memory);
         throw;
     }
+}
+
+// A copy lives on the heap, as copies of the containers do.
+template <typename C>
+C* holdCopy(const C& container) {
+    return holdNew<C>(nullptr, container);
 }
 
 // A container in an arena's blocks ends with its whole tree, whose releases
@@ -218,15 +224,9 @@ Value::Value(IntKeyValueMap&& v) : ValueCell(Type::INT_KEY_MAP, kOwned) {
 
 Value Value::emptyMap(std::size_t members, ValueArena* arena) {
     Value value;
-    void* memory = holderMemory<ValueMap>(arena);
-    try {
-        // A few members go in at once as one chain, which needs no buckets.
-        value.map_ = new (memory) ValueMap(members > ValueMap::kChained ? members : 0, ValueMap::hasher(),
-                                           ValueMap::key_equal(), ValueMap::allocator_type(arena));
-    } catch (...) {
-        freeHolderMemory(memory);
-        throw;
-    }
+    // A few members go in at once as one chain, which needs no buckets.
+    value.map_ = holdNew<ValueMap>(arena, members > ValueMap::kChained ? members : 0, ValueMap::hasher(),
+                                   ValueMap::key_equal(), ValueMap::allocator_type(arena));
     value.type_ = Type::MAP;
     value.meta_ = kOwned;
     return value;
@@ -234,14 +234,8 @@ Value Value::emptyMap(std::size_t members, ValueArena* arena) {
 
 Value Value::vectorOf(Value* first, std::size_t count, ValueArena* arena) {
     Value value;
-    void* memory = holderMemory<ValueVector>(arena);
-    try {
-        value.vector_ = new (memory) ValueVector(std::make_move_iterator(first), std::make_move_iterator(first + count),
-                                                 ValueVector::allocator_type(arena));
-    } catch (...) {
-        freeHolderMemory(memory);
-        throw;
-    }
+    value.vector_ = holdNew<ValueVector>(arena, std::make_move_iterator(first), std::make_move_iterator(first + count),
+                                         ValueVector::allocator_type(arena));
     value.type_ = Type::VECTOR;
     value.meta_ = kOwned;
     return value;

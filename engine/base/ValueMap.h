@@ -582,6 +582,48 @@ private:
         size_ += added;
     }
 
+    // How a wide fill splits the buckets into kParts parts. Each part's run
+    // has room for its share and a margin far beyond the spread of the hash.
+    // Per bucket of a part, seen holds the hashes in it by four of their
+    // bits: a member whose bit is not set there has no equal before it, and
+    // the bucket's nodes, far off in memory, need not be read.
+    struct Parts {
+        Parts(std::size_t bucketCount, std::size_t count)
+            : mask(bucketCount - 1), room(count / kParts + count / (kParts * 32) + 256) {
+            while ((bucketCount >> shift) > kParts) ++shift;
+            buckets = std::size_t(1) << shift;
+            seen.reset(new uint16_t[buckets]);
+            for (std::size_t p = 0; p < kParts; ++p) end[p] = p * room;
+        }
+        std::size_t of(std::size_t hash) const noexcept { return (hash & mask) >> shift; }
+        bool full(std::size_t part) const noexcept { return end[part] == (part + 1) * room; }
+        // Links a node of the part whose buckets these are, unless its name
+        // is there already: that member then takes its value. Whether it was linked.
+        bool link(Node** partBuckets, Node* node, std::size_t hash) noexcept {
+            const std::size_t b = hash & (buckets - 1);
+            const auto bit = static_cast<uint16_t>(1u << (hash >> 60));
+            if ((seen[b] & bit) != 0) {
+                if (Node* found = findIn(partBuckets[b], node->kv.first, hash)) {
+                    found->kv.second = std::move(node->kv.second);
+                    node->kv.~value_type();
+                    return false;
+                }
+            }
+            seen[b] |= bit;
+            node->hash = hash;
+            node->next = partBuckets[b];
+            partBuckets[b] = node;
+            return true;
+        }
+
+        std::size_t shift = 0;
+        const std::size_t mask;
+        const std::size_t room;
+        std::size_t buckets;
+        std::unique_ptr<uint16_t[]> seen;
+        std::size_t end[kParts];
+    };
+
     // A wide chain far larger than the caches, as putInParts fills a wide
     // map: each node is hashed and put, with its hash, in the run of its part
     // of the buckets, then the runs are linked part by part. The nodes are
@@ -593,52 +635,29 @@ private:
             Node* node;
             std::size_t hash;
         };
-        std::size_t shift = 0;
-        while ((bucketCount_ >> shift) > kParts) ++shift;
-        const std::size_t mask = bucketCount_ - 1;
-        const std::size_t room = count / kParts + count / (kParts * 32) + 256;
-        const std::size_t partBuckets = std::size_t(1) << shift;
-        const std::unique_ptr<uint16_t[]> seen(new uint16_t[partBuckets]);
-        const std::unique_ptr<Placed[]> runs(new Placed[room * kParts]);
-        std::size_t end[kParts];
-        for (std::size_t p = 0; p < kParts; ++p) end[p] = p * room;
+        Parts parts(bucketCount_, count);
+        const std::unique_ptr<Placed[]> runs(new Placed[parts.room * kParts]);
         for (; node != nullptr; node = node->next) {
             const std::size_t hash = hash_(lookup_type(node->kv.first));
-            const std::size_t part = (hash & mask) >> shift;
-            std::size_t& place = end[part];
-            if (place == (part + 1) * room) break;
-            runs[place++] = Placed{node, hash};
+            const std::size_t part = parts.of(hash);
+            if (parts.full(part)) break;
+            runs[parts.end[part]++] = Placed{node, hash};
         }
         std::size_t added = 0;
         for (std::size_t p = 0; p < kParts; ++p) {
-            Node** const buckets = buckets_ + (p << shift);
-            std::fill(seen.get(), seen.get() + partBuckets, uint16_t(0));
-            const Placed* const last = runs.get() + end[p];
-            for (const Placed* at = runs.get() + p * room; at != last; ++at) {
+            Node** const buckets = buckets_ + (p << parts.shift);
+            std::fill(parts.seen.get(), parts.seen.get() + parts.buckets, uint16_t(0));
+            const Placed* const last = runs.get() + parts.end[p];
+            for (const Placed* at = runs.get() + p * parts.room; at != last; ++at) {
                 // A run's nodes lie apart, and its buckets far off: both are
                 // fetched ahead.
                 if (last - at > kLinkAhead) {
-                    const std::size_t ahead = at[kLinkAhead].hash & (partBuckets - 1);
+                    const std::size_t ahead = at[kLinkAhead].hash & (parts.buckets - 1);
                     __builtin_prefetch(at[kLinkAhead].node, 1);
                     __builtin_prefetch(&buckets[ahead], 1);
-                    __builtin_prefetch(&seen[ahead], 1);
+                    __builtin_prefetch(&parts.seen[ahead], 1);
                 }
-                Node* const linked = at->node;
-                const std::size_t hash = at->hash;
-                const std::size_t b = hash & (partBuckets - 1);
-                const auto bit = static_cast<uint16_t>(1u << (hash >> 60));
-                if ((seen[b] & bit) != 0) {
-                    if (Node* found = findIn(buckets[b], linked->kv.first, hash)) {
-                        found->kv.second = std::move(linked->kv.second);
-                        linked->kv.~value_type();
-                        continue;
-                    }
-                }
-                seen[b] |= bit;
-                linked->hash = hash;
-                linked->next = buckets[b];
-                buckets[b] = linked;
-                ++added;
+                added += parts.link(buckets, at->node, at->hash);
             }
         }
         size_ += added;
@@ -749,18 +768,8 @@ private:
     // is full on, the rest go in one by one. Gives the count of members taken.
     template <typename Next>
     std::size_t putInParts(std::size_t count, Next& next, ValueArena* arena) {
-        std::size_t shift = 0;
-        while ((bucketCount_ >> shift) > kParts) ++shift;
-        const std::size_t mask = bucketCount_ - 1;
-        const std::size_t room = count / kParts + count / (kParts * 32) + 256;
-        // Per bucket of a part, the hashes it holds by four of their bits: a
-        // member whose bit is not set there has no equal before it, and the
-        // bucket's nodes, far off in memory, need not be read.
-        const std::size_t partBuckets = std::size_t(1) << shift;
-        const std::unique_ptr<uint16_t[]> seen(new uint16_t[partBuckets]);
-        Node* const run = nodes_.allocate(room * kParts);
-        std::size_t end[kParts];
-        for (std::size_t p = 0; p < kParts; ++p) end[p] = p * room;
+        Parts parts(bucketCount_, count);
+        Node* const run = nodes_.allocate(parts.room * kParts);
         bool bare = true;
         std::size_t taken = 0;
         try {
@@ -768,18 +777,17 @@ private:
                 const Incoming member = next(taken);
                 if (member.value == nullptr) continue;
                 const std::size_t hash = hash_(member.key);
-                const std::size_t part = (hash & mask) >> shift;
-                std::size_t& place = end[part];
-                if (place == (part + 1) * room) break;
-                Node* node = run + place;
+                const std::size_t part = parts.of(hash);
+                if (parts.full(part)) break;
+                Node* node = run + parts.end[part];
                 placeMember(node, member.key, arena, std::move(*member.value));
                 node->hash = hash;
-                ++place;
+                ++parts.end[part];
                 bare = bare && ownsNothing(node->kv);
             }
         } catch (...) {
             for (std::size_t p = 0; p < kParts; ++p) {
-                for (std::size_t j = p * room; j < end[p]; ++j) run[j].kv.~value_type();
+                for (std::size_t j = p * parts.room; j < parts.end[p]; ++j) run[j].kv.~value_type();
             }
             bare_ = false;
             throw;
@@ -787,35 +795,24 @@ private:
         const bool heldNone = size_ == 0;
         std::size_t added = 0;
         for (std::size_t p = 0; p < kParts; ++p) {
-            Node** const buckets = buckets_ + (p << shift);
+            Node** const buckets = buckets_ + (p << parts.shift);
+            uint16_t* const seen = parts.seen.get();
             if (heldNone) {
-                std::fill(seen.get(), seen.get() + partBuckets, uint16_t(0));
+                std::fill(seen, seen + parts.buckets, uint16_t(0));
             } else {
                 // Members held before may have any hash.
-                for (std::size_t b = 0; b < partBuckets; ++b) seen[b] = buckets[b] != nullptr ? 0xFFFF : 0;
+                for (std::size_t b = 0; b < parts.buckets; ++b) seen[b] = buckets[b] != nullptr ? 0xFFFF : 0;
             }
-            Node* const last = run + end[p];
-            for (Node* node = run + p * room; node != last; ++node) {
+            Node* const last = run + parts.end[p];
+            for (Node* node = run + p * parts.room; node != last; ++node) {
                 // A part's buckets are still more than the nearest cache
                 // holds: the ones of a node further on are fetched meanwhile.
                 if (last - node > kLinkAhead) {
-                    const std::size_t ahead = node[kLinkAhead].hash & (partBuckets - 1);
+                    const std::size_t ahead = node[kLinkAhead].hash & (parts.buckets - 1);
                     __builtin_prefetch(&buckets[ahead], 1);
                     __builtin_prefetch(&seen[ahead], 1);
                 }
-                const std::size_t b = node->hash & (partBuckets - 1);
-                const auto bit = static_cast<uint16_t>(1u << (node->hash >> 60));
-                if ((seen[b] & bit) != 0) {
-                    if (Node* found = findIn(buckets[b], node->kv.first, node->hash)) {
-                        found->kv.second = std::move(node->kv.second);
-                        node->kv.~value_type();
-                        continue;
-                    }
-                }
-                seen[b] |= bit;
-                node->next = buckets[b];
-                buckets[b] = node;
-                ++added;
+                added += parts.link(buckets, node, node->hash);
             }
         }
         size_ += added;
