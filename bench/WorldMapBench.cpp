@@ -20,7 +20,9 @@
 //   BM_WorldMapManyMarches the map answer again with its 50 marches, then
 //                          with 4,950 more far from the view (a busy
 //                          kingdom): the answer's frame and the 1,000
-//                          frames after it, each store against the other;
+//                          frames after it, each store against the other,
+//                          and the frames from a move of the view by ten
+//                          tiles to its first tile drawn and to all drawn;
 //                          and with 500 marches all crossing the view
 #include <benchmark/benchmark.h>
 
@@ -367,7 +369,27 @@ struct MarchStoreRun {
     double worstUs = 0;
     std::size_t drawn = 0;
     std::size_t stored = 0;
+    int framesToFirstTile = -1;
+    int framesToTiles = -1;
 };
+
+// A move of the view by ten tiles: the frames until the content layer drew
+// its first tile of the new window and until it drew them all (-1 past the
+// bound).
+void moveAndCount(WorldStage& stage, MarchStoreRun& run) {
+    const WorldPoint to{stage.home.x + 10, stage.home.y + 10, stage.home.z};
+    stage.background->goTo(to, false, false);
+    WorldMapDataAreaLayer* content = stage.background->getDataAreaLayer();
+    const std::size_t queued = content->getUpdateTasks().size();
+    for (int frames = 1; frames <= kStreamBound * 5; ++frames) {
+        director().step(kFrame);
+        if (run.framesToFirstTile < 0 && content->getUpdateTasks().size() < queued) run.framesToFirstTile = frames;
+        if (content->getUpdateTasks().empty()) {
+            run.framesToTiles = frames;
+            return;
+        }
+    }
+}
 
 MarchStoreRun runMarchStore(int near, int far) {
     MarchStoreRun run;
@@ -391,6 +413,7 @@ MarchStoreRun runMarchStore(int near, int far) {
     run.worstUs = us.back();
     run.drawn = stage.background->getAnimationLayer()->getMarchSprites().size();
     run.stored = WorldDataManager::getInstance()->getMapMarchDatas().size();
+    moveAndCount(stage, run);
     sample_session::closeSession();
     return run;
 }
@@ -424,6 +447,11 @@ void BM_WorldMapManyMarches(benchmark::State& state) {
     state.counters["drawn_crowd"] = static_cast<double>(crowd.drawn);
     state.counters["answer_ms_crowd"] = crowd.answerMs;
     state.counters["median_us_crowd"] = crowd.medianUs;
+    // Goal: the first tile within 51 frames of a move with 5,000 marches stored, 50 in view.
+    state.counters["frames_to_first_tile_few"] = few.framesToFirstTile;
+    state.counters["frames_to_first_tile_many"] = many.framesToFirstTile;
+    state.counters["frames_to_tiles_few"] = few.framesToTiles;
+    state.counters["frames_to_tiles_many"] = many.framesToTiles;
     // Goal: at most 2.
     state.counters["median_many_per_few"] = many.medianUs / few.medianUs;
 }

@@ -234,19 +234,11 @@ bool WorldMapAnimationLayer::hasUpdateTask() const {
 }
 
 bool WorldMapAnimationLayer::updateTask() {
+    // A queued march that would draw nothing (gone, done or outside the
+    // region) is dropped without taking the frame's task, so that a store of
+    // thousands of marches far away does not hold the map's tiles back.
     // The handler may itself queue entries: the key is erased after it.
-    if (!myAnimationTasks.empty()) {
-        const std::string id = *myAnimationTasks.begin();
-        showMyAnimation(id);
-        myAnimationTasks.erase(id);
-        return true;
-    }
-    if (!otherAnimationTasks.empty()) {
-        const std::string id = *otherAnimationTasks.begin();
-        showOtherAnimation(id);
-        otherAnimationTasks.erase(id);
-        return true;
-    }
+    if (drawNextMarch(myAnimationTasks, true) || drawNextMarch(otherAnimationTasks, false)) return true;
     if (!fireAnimationTasks.empty()) {
         const int64_t tileId = *fireAnimationTasks.begin();
         showFireAnimation(tileId);
@@ -262,18 +254,37 @@ bool WorldMapAnimationLayer::updateTask() {
     return false;
 }
 
-void WorldMapAnimationLayer::showMyAnimation(const std::string& globalId) {
+bool WorldMapAnimationLayer::drawNextMarch(std::unordered_set<std::string>& tasks, bool mine) {
+    while (!tasks.empty()) {
+        const std::string id = *tasks.begin();
+        const std::shared_ptr<MarchQueue> q = mine ? myMarchOf(id) : otherMarchOf(id);
+        const bool drawn = q && isDrawable(*q, false);
+        if (drawn) showAnimation(*q, mine ? MY : q->isFriend() ? FRIEND : OTHER, false);
+        tasks.erase(id);
+        if (drawn) return true;
+    }
+    return false;
+}
+
+std::shared_ptr<MarchQueue> WorldMapAnimationLayer::myMarchOf(const std::string& globalId) {
     const int queueId = MarchQueue::getIdFromGlobalId(globalId);
     GameUser* user = GameUser::getInstance();
-    if (queueId == 0 || user == nullptr) return;
-    const std::shared_ptr<MarchQueue> q = user->getMarchQueue(queueId);
+    if (queueId == 0 || user == nullptr) return nullptr;
+    return user->getMarchQueue(queueId);
+}
+
+std::shared_ptr<MarchQueue> WorldMapAnimationLayer::otherMarchOf(const std::string& globalId) {
+    WorldDataManager* world = WorldDataManager::getInstance();
+    return world != nullptr ? world->getMapMarchData(globalId) : nullptr;
+}
+
+void WorldMapAnimationLayer::showMyAnimation(const std::string& globalId) {
+    const std::shared_ptr<MarchQueue> q = myMarchOf(globalId);
     if (q) showAnimation(*q, MY, false);
 }
 
 void WorldMapAnimationLayer::showOtherAnimation(const std::string& globalId) {
-    WorldDataManager* world = WorldDataManager::getInstance();
-    if (world == nullptr) return;
-    const std::shared_ptr<MarchQueue> q = world->getMapMarchData(globalId);
+    const std::shared_ptr<MarchQueue> q = otherMarchOf(globalId);
     if (q) showAnimation(*q, q->isFriend() ? FRIEND : OTHER, false);
 }
 
@@ -338,9 +349,12 @@ void WorldMapAnimationLayer::showDelayedAnimation() {
 
 // ---- Which marches are drawn ----
 
+bool WorldMapAnimationLayer::isDrawable(const MarchQueue& q, bool force) const {
+    return q.isBusy() && isUnfinished(q) && (force || viewArea.intersect(q));
+}
+
 void WorldMapAnimationLayer::showAnimation(MarchQueue& q, MapAnimationType type, bool force) {
-    if (!q.isBusy() || !isUnfinished(q)) return;
-    if (!force && !viewArea.intersect(q)) return;
+    if (!isDrawable(q, force)) return;
     showFootprint(q, type);
     showScout(q, type);
     showGather(q, type);

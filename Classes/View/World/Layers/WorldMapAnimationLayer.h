@@ -8,7 +8,8 @@
 // The background layer hands it three nodes to draw into (sprites, labels,
 // trails), tells it the screen centre and lets it run one queued task a
 // frame: marches that come into the region are created one per task, own
-// marches first, then the others, then fire and smoke. Sprites, labels and
+// marches first, then the others, then fire and smoke; a queued march that
+// would not show (gone, done or outside the region) is dropped at no cost. Sprites, labels and
 // trail pieces carry their march: tag = MapAnimationType, data index = queue
 // id, data id = animation (footprint) sprite id, and a march sprite's name is
 // the march's global id (the tap handling reads them).
@@ -71,7 +72,8 @@ public:
     // moved by at least one all-server tile and its marches were queued.
     bool screenCenterMoveTo(const WorldPoint& tile);
     bool hasUpdateTask() const;
-    // Runs one pending task; false when there was none.
+    // Runs one pending task, passing over the marches that would not show;
+    // false when nothing was left to run.
     bool updateTask();
 
     // Animation sprite id -> march sprite.
@@ -122,12 +124,20 @@ private:
     void addUpdateOtherAnimationTask(const std::string& globalId);
     void showMyAnimation(const std::string& globalId);
     void showOtherAnimation(const std::string& globalId);
+    // Draws the first queued march that shows, dropping those before it that
+    // would not; false when none did and the set is empty.
+    bool drawNextMarch(std::unordered_set<std::string>& tasks, bool mine);
+    // The march a queued global id stands for, or null.
+    static std::shared_ptr<MarchQueue> myMarchOf(const std::string& globalId);
+    static std::shared_ptr<MarchQueue> otherMarchOf(const std::string& globalId);
     void showMyMarchQueue();
     void showOtherMarchQueue();
     void showDelayedAnimation();
 
     // ---- Which marches are drawn, and how ----
     void showAnimation(MarchQueue& q, MapAnimationType type, bool force);
+    // Busy, unfinished and, unless forced, crossing the region: showAnimation draws it.
+    bool isDrawable(const MarchQueue& q, bool force) const;
     void showScout(MarchQueue& q, MapAnimationType type);
     void showGather(MarchQueue& q, MapAnimationType type);
     void showResourceHelp(MarchQueue& q, MapAnimationType type);

@@ -1,6 +1,6 @@
 // The march animation layer: which marches get a sprite and label (those
 // whose line crosses the region around the screen centre, one created per
-// task, own marches first), how each kind looks (art by type, gender and
+// task, own marches first, those that would not show dropped at no cost), how each kind looks (art by type, gender and
 // heading, label text and colour by relation), what ties a sprite to its
 // march (tag, data index, data id, name), the failures of the art, and the
 // clean-up at destruction.
@@ -37,18 +37,16 @@ TEST_F(WorldMapAnimationLayerTest, MarchesCrossingTheRegionAreQueuedAndDrawnOneP
     EXPECT_EQ(layer->getOtherAnimationTasks().size(), 2u);
     EXPECT_TRUE(layer->getMarchSprites().empty());
 
-    // Own marches first: after two tasks no other march is drawn.
+    // Own marches first; a march outside the region costs no task.
     EXPECT_TRUE(layer->updateTask());
+    EXPECT_NE(spriteOf(*crossing), nullptr);
+    EXPECT_EQ(spriteOf(*through), nullptr);
     EXPECT_TRUE(layer->updateTask());
     EXPECT_TRUE(layer->getMyAnimationTasks().empty());
-    EXPECT_NE(spriteOf(*crossing), nullptr);
     EXPECT_EQ(spriteOf(*outside), nullptr);
-    EXPECT_EQ(spriteOf(*through), nullptr);
-    EXPECT_TRUE(layer->hasUpdateTask());
-    EXPECT_TRUE(layer->updateTask());
-    EXPECT_TRUE(layer->updateTask());
-    EXPECT_FALSE(layer->hasUpdateTask());
+    EXPECT_NE(spriteOf(*through), nullptr);
     EXPECT_FALSE(layer->updateTask());
+    EXPECT_FALSE(layer->hasUpdateTask());
     EXPECT_NE(spriteOf(*through), nullptr);
     EXPECT_EQ(spriteOf(*far), nullptr);
     EXPECT_EQ(spriteOf(*idleMarch), nullptr);
@@ -56,8 +54,8 @@ TEST_F(WorldMapAnimationLayerTest, MarchesCrossingTheRegionAreQueuedAndDrawnOneP
     EXPECT_EQ(layer->getMarchLabels().size(), 2u);
 }
 
-// A queued march that is gone by its turn, or never was, costs its task and
-// draws nothing.
+// A queued march that is gone by its turn, or never was, draws nothing and
+// costs no task.
 TEST_F(WorldMapAnimationLayerTest, AQueuedMarchThatIsGoneIsDroppedWithoutEffect) {
     mine(march("u1", 1, 4, 95, 200, 105, 200));
     onMap(march("u2", 1, 4, 95, 200, 105, 200));
@@ -65,7 +63,8 @@ TEST_F(WorldMapAnimationLayerTest, AQueuedMarchThatIsGoneIsDroppedWithoutEffect)
     GameUser::getInstance()->resetAllData();
     GameUser::getInstance()->setId("u1");
     WorldDataManager::getInstance()->resetAllData();
-    EXPECT_EQ(drain(), 2);
+    EXPECT_EQ(drain(), 0);
+    EXPECT_FALSE(layer->hasUpdateTask());
     EXPECT_TRUE(layer->getMarchSprites().empty());
     EXPECT_TRUE(layer->getMarchLabels().empty());
 }
