@@ -8,18 +8,32 @@
 //                         draws its progress from the player state
 // Counters: ms (per iteration), budget_share (of one frame), rows_made (rows
 // created per iteration).
+//   BM_MarchListAnswerOfThousands  the sample session's main scene with the
+//                         list open, an "egmq" answer of 5,000 own marches
+//                         through the real handler: the answer's frame
+//                         (goal 100 ms), the median frame after with the
+//                         list open and, once closed, with the HUD's queue
+//                         panel alone; the rows made and the live nodes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
+#include <vector>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
+#include "2d/Node.h"
 #include "2d/Scene.h"
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
 #include "2d/Texture.h"
 #include "Data/GameUser.h"
+#include "Plugin/ExtensionHandler.h"
+#include "Plugin/MTNotificationQueue.h"
+#include "SampleSession.h"
+#include "View/MainScene.h"
 #include "View/Menu/MarchQueueItemWidget.h"
 #include "View/Menu/MarchQueueLayer.h"
 #include "base/ReleasePool.h"
@@ -180,5 +194,66 @@ void BM_MarchListFrame(benchmark::State& state) {
     report(state, totalMs, 0);
 }
 BENCHMARK(BM_MarchListFrame);
+
+// The median of `frames` director frames, in ms.
+double medianFrameMs(int frames) {
+    std::vector<double> ms;
+    for (int i = 0; i < frames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        sample_session::director().step(sample_session::kFrame);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+void BM_MarchListAnswerOfThousands(benchmark::State& state) {
+    constexpr int kThousands = 5000;
+    MainScene* scene = sample_session::openSession();
+    if (scene == nullptr) {
+        state.SkipWithError("the sample session could not be opened");
+        return;
+    }
+    scene->showMarchQueueLayer();
+    sample_session::step(2);
+    auto* list = dynamic_cast<MarchQueueLayer*>(scene->getChildByTag(180));
+    if (list == nullptr) {
+        state.SkipWithError("the march list did not open");
+        sample_session::closeSession();
+        return;
+    }
+    const std::string owner = GameUser::getInstance()->getId();
+    const int64_t now = GameUser::correctedNow();
+    engine::ValueVector marches;
+    for (int id = 1; id <= kThousands; ++id) {
+        engine::ValueMap record = march(id, kTypes[id % kMarches]);
+        record["uid"] = owner;
+        record["starttime"] = now - 60000 - id;
+        record["endtime"] = now + 3600000;
+        marches.push_back(engine::Value(std::move(record)));
+    }
+    const std::size_t nodesBefore = engine::Node::liveNodeCount();
+    double answerMs = 0;
+    for (auto _ : state) {
+        auto message = std::make_shared<const engine::Value>(engine::ValueMap{
+            {"cmd", "egmq"}, {"params", engine::Value(engine::ValueMap{{"march_queue", engine::Value(marches)}})}});
+        const auto start = std::chrono::steady_clock::now();
+        ExtensionHandler::getInstance()->handleShared(message);
+        MTNotificationQueue::getInstance()->doPostUINotifications();
+        sample_session::director().step(sample_session::kFrame);
+        answerMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["answer_ms"] = answerMs;
+    state.counters["listed"] = static_cast<double>(list->getListedMarches().size());
+    state.counters["rows"] = static_cast<double>(list->getRows().size());
+    state.counters["nodes_added"] =
+        static_cast<double>(engine::Node::liveNodeCount()) - static_cast<double>(nodesBefore);
+    state.counters["list_frame_ms"] = medianFrameMs(60);
+    scene->closeMarchQueueLayer();
+    sample_session::step(2);
+    state.counters["city_frame_ms"] = medianFrameMs(60);
+    sample_session::closeSession();
+}
+BENCHMARK(BM_MarchListAnswerOfThousands)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "View/Menu/MarchQueueLayer.h"
 
-#include <set>
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "Constants/CommonUtils.h"
@@ -53,6 +54,8 @@ MarchQueueLayer::~MarchQueueLayer() {
     engine::NotificationCenter::getInstance().removeObserver(this, WorldManager::kMarchQueuesUpdated);
     // The rows are the content node's children: they go with it.
     rows.clear();
+    for (MarchQueueItemWidget* row : spareRows) row->release();
+    spareRows.clear();
 }
 
 bool MarchQueueLayer::init() {
@@ -72,6 +75,7 @@ bool MarchQueueLayer::init() {
     mask = screen_parts::addMask(this, engine::Size(viewWidth, viewHeight), kMaskZOrder, kMaskOpacity);
     engine::NotificationCenter::getInstance().addObserver(
         this, [this](const engine::Notice& object) { onMarchQueueUpdated(object); }, WorldManager::kMarchQueuesUpdated);
+    scheduleUpdate();
     return true;
 }
 
@@ -88,64 +92,111 @@ void MarchQueueLayer::updateMarchQueues() {
 void MarchQueueLayer::onMarchQueueUpdated(const engine::Notice& /*object*/) { doUpdateMarchQueues(); }
 
 void MarchQueueLayer::doInitMarchQueues() {
+    listed.clear();
     GameUser* user = GameUser::getInstance();
     if (user == nullptr) return;
-    const GameUser::MarchQueueMap marches = user->getMarchQueues();
-    // The same busy marches keep their rows; a march that ended while
-    // another started changes the ids, not their number.
-    std::set<int> busy;
-    for (const auto& entry : marches) {
-        if (entry.second && entry.second->isBusy()) busy.insert(entry.first);
-    }
-    std::set<int> shown;
-    for (const auto& row : rows) shown.insert(row.first);
-    if (busy == shown) return;
-
-    for (const auto& row : rows) {
-        if (row.second != nullptr) row.second->removeFromParent();
-    }
-    rows.clear();
-    for (const int queueId : busy) {
-        MarchQueueItemWidget* row = MarchQueueItemWidget::create();
-        if (row == nullptr) continue;
-        row->setAnchorPoint(engine::Vec2(0, 0));
-        row->setPosition(engine::Vec2(0, 0));
-        row->setVisible(false);
-        if (container != nullptr) container->addChild(row, kRowZOrder);
-        rows[queueId] = row;
-        row->fallbackCallback = [this](int id) { doFallback(id); };
-        row->goToCallback = [this](int id) { doGoTo(id); };
-        row->showBoostCallback = [this](int id) { doShowBoost(id); };
-        row->goHomeCallback = [this](int id) { doGoHome(id); };
-        row->cancelCallback = [this](int id) { doCancel(id); };
+    const int64_t now = GameUser::correctedNow();
+    for (const auto& entry : user->getMarchQueues()) {
+        const MarchQueue* march = entry.second.get();
+        if (march != nullptr && march->isBusy() && now < march->getEndTime()) listed.push_back(entry.first);
     }
 }
 
 void MarchQueueLayer::doUpdateMarchQueues() {
     doInitMarchQueues();
-    GameUser* user = GameUser::getInstance();
-    if (user == nullptr) return;
-    const GameUser::MarchQueueMap marches = user->getMarchQueues();
-    float y = viewHeight - topBorder - bottomBorder;
-    int count = 0;
-    const int64_t now = GameUser::correctedNow();
-    for (const auto& entry : marches) {
-        MarchQueue* march = entry.second.get();
-        if (march == nullptr || !march->isBusy()) continue;
-        const auto found = rows.find(entry.first);
-        if (found == rows.end() || found->second == nullptr) continue;
-        MarchQueueItemWidget* row = found->second;
-        row->setPosition(engine::Vec2(0, 0));
-        const bool shown = now < march->getEndTime();
-        row->setVisible(shown);
-        if (!shown) continue;
-        row->updateMarchQueue(march);
-        y -= kRowHeight;
-        row->setPosition(engine::Vec2(0, y));
-        ++count;
-    }
-    actualHeight = topBorder + bottomBorder + kRowHeight * static_cast<float>(count);
+    actualHeight = topBorder + bottomBorder + kRowHeight * static_cast<float>(listed.size());
     resize();
+    placeRows(true);
+}
+
+void MarchQueueLayer::rowsInView(int& first, int& last) const {
+    const int count = static_cast<int>(listed.size());
+    first = 0;
+    last = -1;
+    if (count == 0) return;
+    const float band = topBorder + bottomBorder;
+    const float shown = viewHeight - band;
+    // The rows stack down from the top of the scrolled area.
+    const float inner = std::max(actualHeight, viewHeight) - band;
+    const float scrolled = scrollView != nullptr ? -scrollView->getInnerContainerPosition().y : 0.0f;
+    const float fromTop = inner - (scrolled + shown);
+    first = std::max(0, static_cast<int>(std::floor(fromTop / kRowHeight)));
+    last = std::min(count - 1, static_cast<int>(std::ceil((inner - scrolled) / kRowHeight)) - 1);
+}
+
+MarchQueueItemWidget* MarchQueueLayer::takeRow() {
+    if (!spareRows.empty()) {
+        MarchQueueItemWidget* row = spareRows.back();
+        spareRows.pop_back();
+        if (container != nullptr) container->addChild(row, kRowZOrder);
+        row->release();
+        return row;
+    }
+    MarchQueueItemWidget* row = MarchQueueItemWidget::create();
+    if (row == nullptr) return nullptr;
+    row->setAnchorPoint(engine::Vec2(0, 0));
+    row->setPosition(engine::Vec2(0, 0));
+    row->setVisible(false);
+    if (container != nullptr) container->addChild(row, kRowZOrder);
+    row->fallbackCallback = [this](int id) { doFallback(id); };
+    row->goToCallback = [this](int id) { doGoTo(id); };
+    row->showBoostCallback = [this](int id) { doShowBoost(id); };
+    row->goHomeCallback = [this](int id) { doGoHome(id); };
+    row->cancelCallback = [this](int id) { doCancel(id); };
+    return row;
+}
+
+void MarchQueueLayer::placeRows(bool redraw) {
+    int first = 0;
+    int last = -1;
+    rowsInView(first, last);
+    firstInView = first;
+    lastInView = last;
+    std::unordered_map<int, int> wanted;
+    for (int index = first; index <= last; ++index) wanted.emplace(listed[static_cast<std::size_t>(index)], index);
+    // The widgets of rows that left the view wait for those that came in.
+    for (auto it = rows.begin(); it != rows.end();) {
+        if (wanted.count(it->first) != 0) {
+            ++it;
+            continue;
+        }
+        if (MarchQueueItemWidget* row = it->second) {
+            // Held off the list, its schedule kept, like a table's recycled cell.
+            row->retain();
+            row->removeFromParentAndCleanup(false);
+            row->setVisible(false);
+            row->setPosition(engine::Vec2(0, 0));
+            spareRows.push_back(row);
+        }
+        it = rows.erase(it);
+    }
+    GameUser* user = GameUser::getInstance();
+    const float top = viewHeight - topBorder - bottomBorder;
+    for (int index = first; index <= last; ++index) {
+        const int queueId = listed[static_cast<std::size_t>(index)];
+        const std::shared_ptr<MarchQueue> march = user != nullptr ? user->getMarchQueue(queueId) : nullptr;
+        if (!march) continue;
+        auto found = rows.find(queueId);
+        const bool taken = found == rows.end();
+        MarchQueueItemWidget* row = taken ? takeRow() : found->second;
+        if (row == nullptr) continue;
+        if (taken) rows[queueId] = row;
+        if (taken || redraw) row->updateMarchQueue(march.get());
+        row->setPosition(engine::Vec2(0, top - kRowHeight * static_cast<float>(index + 1)));
+        row->setVisible(true);
+    }
+    // No more wait than a view could take in.
+    while (spareRows.size() > rows.size() + 1) {
+        spareRows.front()->release();
+        spareRows.erase(spareRows.begin());
+    }
+}
+
+void MarchQueueLayer::update(float /*dt*/) {
+    int first = 0;
+    int last = -1;
+    rowsInView(first, last);
+    if (first != firstInView || last != lastInView) placeRows(false);
 }
 
 bool MarchQueueLayer::onClick(engine::Touch* touch) {

@@ -1,5 +1,7 @@
 // Where the queue panel and its parts sit, the clipping of the running rows,
 // and the fold and unfold animation.
+#include <string>
+
 #include "2d/ClipRectNode.h"
 #include "2d/MoveTo.h"
 #include "Constants/ui/text.h"
@@ -23,6 +25,11 @@ void moveTo(engine::Node* node, float y) {
 
 float QueuePanelWidget::contentHeight() const { return getContentSize().height; }
 
+std::string QueuePanelWidget::hiddenRowsText() const {
+    const auto folded = static_cast<std::size_t>(kFoldedRows);
+    return std::to_string(runningRowCount > folded ? runningRowCount - folded : 0);
+}
+
 float QueuePanelWidget::frameOffset(int rows) const {
     return toggleBarHeight + idleSectionHeight + static_cast<float>(rows) * rowHeight;
 }
@@ -37,7 +44,7 @@ void QueuePanelWidget::doUpdatePosition() {
             if (toggleBar != nullptr) game::ui::setText(toggleBar, "Label_text", "140419");
         } else if (n >= kFoldedRows) {
             listFrame->setPosition(engine::Vec2(0, frameOffset(kFrameRows - kFoldedRows)));
-            if (toggleBar != nullptr) ui_set_text_with_arg_1(toggleBar, "Label_text", "140420", std::to_string(n - 2));
+            if (toggleBar != nullptr) ui_set_text_with_arg_1(toggleBar, "Label_text", "140420", hiddenRowsText());
         } else {
             listFrame->setPosition(engine::Vec2(0, frameOffset(kFrameRows - n)));
         }
@@ -97,7 +104,7 @@ void QueuePanelWidget::foldQueues() {
     foldState = Folded;
     folding = true;
     if (toggleBar != nullptr) {
-        ui_set_text_with_arg_1(toggleBar, "Label_text", "140420", std::to_string(queueInfos.size() - 2));
+        ui_set_text_with_arg_1(toggleBar, "Label_text", "140420", hiddenRowsText());
     }
     const float y = frameOffset(kFrameRows - kFoldedRows);
     const float idleHeight = idleQueueInfos.empty() ? 0 : idleSectionHeight;

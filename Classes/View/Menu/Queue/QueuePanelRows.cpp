@@ -1,5 +1,6 @@
 // The rows of the queue panel, rebuilt from the data stores on every pass.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "Data/Queue/ResearchQueue.h"
 #include "Data/World/MarchQueue.h"
 #include "View/Menu/Queue/QueuePanelServices.h"
+#include "View/Menu/Queue/QueuePanelSizes.h"
 #include "View/Menu/Queue/QueuePanelWidget.h"
 #include "base/SaturatingMath.h"
 
@@ -278,15 +280,32 @@ void QueuePanelWidget::doUpdateQueueInfo() {
             queueInfos.push_back(getQueueInfo(*entry.second));
         }
     }
+    // Of the marches only the latest started that the panel can show make a
+    // row; the others are counted.
+    const std::size_t limit = shownRowLimit();
+    std::vector<std::shared_ptr<MarchQueue>> latest;
+    std::size_t marchRows = 0;
+    const auto startsLater = [](const std::shared_ptr<MarchQueue>& a, const std::shared_ptr<MarchQueue>& b) {
+        return a->getStartTime() > b->getStartTime();
+    };
     for (const auto& entry : user->getMarchQueues()) {
-        MarchQueue* march = entry.second.get();
-        if (march == nullptr || !march->isBusy() || march->getEndTime() <= now) continue;
-        if (march->isCamping() || march->isCollecting() || march->isHelped() ||
-            march->isKingdomCityOccupying()) {
+        const std::shared_ptr<MarchQueue>& march = entry.second;
+        if (!march || !march->isBusy() || march->getEndTime() <= now) continue;
+        if (march->isCamping() || march->isCollecting() || march->isHelped() || march->isKingdomCityOccupying()) {
             continue;
         }
-        queueInfos.push_back(getQueueInfo(*march));
+        ++marchRows;
+        // A heap of the kept marches, the earliest start on top.
+        if (latest.size() < limit) {
+            latest.push_back(march);
+            std::push_heap(latest.begin(), latest.end(), startsLater);
+        } else if (!latest.empty() && march->getStartTime() > latest.front()->getStartTime()) {
+            std::pop_heap(latest.begin(), latest.end(), startsLater);
+            latest.back() = march;
+            std::push_heap(latest.begin(), latest.end(), startsLater);
+        }
     }
+    for (const std::shared_ptr<MarchQueue>& march : latest) queueInfos.push_back(getQueueInfo(*march));
     initDailyTaskQueueInfo();
     initAllianceTaskQueueInfo();
     initVipTaskQueueInfo();
@@ -297,6 +316,18 @@ void QueuePanelWidget::doUpdateQueueInfo() {
         if (aFree != bFree) return aFree;
         return a.startTime > b.startTime;
     });
+    runningRowCount = queueInfos.size() + (marchRows - latest.size());
+    if (queueInfos.size() > limit) queueInfos.resize(limit);
+}
+
+std::size_t QueuePanelWidget::shownRowLimit() const {
+    using queue_panel::rowHeight;
+    if (!(rowHeight > 0)) return kFrameRows;
+    // Open, the rows run down from the panel's top edge; those past the
+    // screen's bottom edge, and the frame pushed down by them, cannot be seen.
+    const float top = convertToWorldSpace(engine::Vec2(0, getContentSize().height)).y;
+    const float rows = std::ceil(std::max(0.0f, top) / rowHeight);
+    return kFrameRows + static_cast<std::size_t>(std::min(rows, 1000.0f));
 }
 
 void QueuePanelWidget::doUpdateIdleQueueInfo() {

@@ -7,7 +7,9 @@
 // complete each queue whose time is up, rebuilds its rows from the data
 // stores, lays itself out, redraws each row (row widgets are pooled by row
 // key and kept while the row exists) and advances its fold animation; the
-// queue notifications make it refresh at once.
+// queue notifications make it refresh at once. Rows are made only for what
+// the panel can show: however many marches run, the rows past the screen's
+// bottom are counted, not built.
 //
 // Made by create() and added under a parent that calls setBaseHeight (the
 // panel's top edge) and positions it; the parent hands it taps through
@@ -161,7 +163,9 @@ public:
     void onResearchQueueLockedClicked(engine::Widget* row, engine::Touch* touch);
 
     // ---- Read access for the HUD and tests.
+    // The running rows the panel can show, and how many rows run in all.
     const std::vector<QueueInfo>& getQueueInfos() const { return queueInfos; }
+    std::size_t getRunningRowCount() const { return runningRowCount; }
     const std::vector<QueueInfo>& getIdleQueueInfos() const { return idleQueueInfos; }
     const std::map<std::string, engine::Widget*>& getQueueWidgets() const { return queueWidgets; }
     const std::map<std::string, engine::Widget*>& getIdleQueueWidgets() const { return idleQueueWidgets; }
@@ -216,6 +220,11 @@ private:
     void centreOnTarget(const MarchQueue& march);
 
     float contentHeight() const;
+    // The running rows that may be seen: the frame's and as many as the
+    // screen holds below the panel's top.
+    std::size_t shownRowLimit() const;
+    // The running rows the folded panel hides, as the toggle bar tells them.
+    std::string hiddenRowsText() const;
     float frameOffset(int rows) const;
 
     engine::Widget* listFrame = nullptr;
@@ -226,6 +235,7 @@ private:
     std::map<std::string, engine::Widget*> queueWidgets;
     std::map<std::string, engine::Widget*> idleQueueWidgets;
     std::vector<QueueInfo> queueInfos;
+    std::size_t runningRowCount = 0;
     std::vector<QueueInfo> idleQueueInfos;
     int foldState = Folded;
     bool opening = false;

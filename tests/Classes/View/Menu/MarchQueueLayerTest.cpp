@@ -1,7 +1,8 @@
 // The march list window in the main scene against the recorded game server:
 // the opening request behind the spinner ending on the answer, a refusal or
-// the time-out; the rows in id order, rebuilt when the busy marches' ids
-// change and reused when they don't; and the five row actions driven by taps.
+// the time-out; the rows in id order, a march keeping its row while it stays
+// in view, rows made only for what the view shows however long the list; and
+// the five row actions driven by taps.
 
 #include "View/Menu/MarchQueueLayer.h"
 
@@ -120,6 +121,12 @@ protected:
             name);
     }
 
+    static std::size_t nodesOf(const engine::Node* node) {
+        std::size_t count = 1;
+        for (const engine::Node* child : node->getChildren()) count += nodesOf(child);
+        return count;
+    }
+
     stagefixture::Touches touches{popup_test::kViewHeight};
     std::vector<std::string> posted;
     ValueMap lastObject;
@@ -222,16 +229,54 @@ TEST_F(MarchQueueLayerTest, AMarchThatEndsWhileAnotherStartsGetsTheRowsRebuilt) 
     EXPECT_EQ(window->getContainer()->getChildrenCount(), 2u);
 }
 
+// A list of thousands costs the rows in view: the widgets of rows scrolled
+// out carry the rows scrolled in, and the engine holds as many nodes as with
+// 100 marches, more than the list and the HUD's queue panel can show.
+TEST_F(MarchQueueLayerTest, AListOfThousandsMakesRowsOnlyForTheView) {
+    const auto records = [](int count) {
+        std::vector<ValueMap> list;
+        for (int id = 1; id <= count; ++id) list.push_back(marchRecord(id, id % 2 == 0 ? 6 : 2));
+        return list;
+    };
+    MarchQueueLayer* window = openWith(records(100));
+    const std::size_t inView = window->getRows().size();
+    ASSERT_GT(inView, 0u);
+    ASSERT_LT(inView, 100u);
+    const std::size_t nodes = engine::Node::liveNodeCount();
+
+    deliver("egmq", listOf(records(5000)));
+    EXPECT_EQ(window->getListedMarches().size(), 5000u);
+    EXPECT_EQ(window->getActualHeight(), window->getTopBorder() + 150 + 5000 * 245);
+    EXPECT_EQ(window->getRows().size(), inView);
+    EXPECT_EQ(engine::Node::liveNodeCount(), nodes);
+    for (int id = 1; id <= static_cast<int>(inView); ++id) {
+        ASSERT_NE(row(id), nullptr) << id;
+        EXPECT_EQ(row(id)->getPosition(), engine::Vec2(0, listTop() - 245 * static_cast<float>(id)));
+    }
+
+    // At the bottom the last marches have the rows, drawn for them.
+    window->jumpToBottom();
+    step();
+    EXPECT_EQ(row(1), nullptr);
+    ASSERT_NE(row(5000), nullptr);
+    EXPECT_EQ(row(5000)->getQueueId(), 5000);
+    EXPECT_TRUE(row(5000)->isVisible());
+    EXPECT_EQ(row(5000)->getPosition(), engine::Vec2(0, listTop() - 245.0f * 5000));
+    // One more row may meet the view there, cut at both ends.
+    EXPECT_LE(window->getRows().size(), inView + 1);
+    EXPECT_LE(engine::Node::liveNodeCount(), nodes + nodesOf(row(5000)));
+}
+
 TEST_F(MarchQueueLayerTest, AMarchPastItsEndIsHiddenUntilTheServerCompletesIt) {
     engine::ValueMap late = marchRecord(4, 2);
     late["endtime"] = static_cast<int64_t>(march_test::kNow - 1);
     MarchQueueLayer* window = openWith({late, marchRecord(9, 2)});
-    ASSERT_EQ(window->getRows().size(), 2u);
-    EXPECT_FALSE(row(4)->isVisible());
+    ASSERT_EQ(window->getRows().size(), 1u);
+    EXPECT_EQ(row(4), nullptr);
     EXPECT_TRUE(row(9)->isVisible());
     EXPECT_EQ(row(9)->getPosition(), engine::Vec2(0, listTop() - 245));
     EXPECT_EQ(window->getActualHeight(), window->getTopBorder() + 150 + 245);
-    EXPECT_FALSE(tapRow(4, "Button_1"));
+    EXPECT_EQ(window->getContainer()->getChildrenCount(), 1u);
 }
 
 TEST_F(MarchQueueLayerTest, SendingHomeAsksThenRecallsBehindTheSpinnerAndClosesTheWindow) {

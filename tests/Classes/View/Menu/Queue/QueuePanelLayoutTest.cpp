@@ -109,6 +109,32 @@ TEST_F(QueuePanelLayoutTest, ThreeRowsUnfoldOverTwelveHundredthsOfASecondAndFold
     EXPECT_EQ(toggleText(), "+1 more");
 }
 
+// Thousands of marches: rows are made only down to the screen's bottom, the
+// latest started first, and the toggle bar counts every running row.
+TEST_F(QueuePanelLayoutTest, ThousandsOfMarchesMakeRowsOnlyDownToTheScreensBottom) {
+    for (int id = 1; id <= 5000; ++id) addMarch(id, 1, now() - 1000 * id, now() + 3600000);
+    addPanel();
+    frames();
+    EXPECT_EQ(panel_->getRunningRowCount(), 5000u);
+    EXPECT_EQ(toggleText(), "+4998 more");
+    EXPECT_TRUE(panel_->onClick(tapOnNode(panel_->getToggleBar())));
+    frames(6, 0.03f);
+    EXPECT_EQ(panel_->getFoldState(), QueuePanelWidget::Open);
+
+    const std::vector<QueueInfo>& rows = panel_->getQueueInfos();
+    // The frame's twelve rows and as many as the screen holds below the panel's top.
+    EXPECT_EQ(rows.size(), 12u + static_cast<std::size_t>(kTop / kRow));
+    EXPECT_EQ(panel_->getQueueWidgets().size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].queueId, static_cast<int>(i + 1)) << i;
+    // The last row made already lies below the screen: a row after it could not be seen.
+    engine::Widget* last = rowWidget(QueueInfo::MarchRow, rows.back().queueId);
+    ASSERT_NE(last, nullptr);
+    EXPECT_LT(last->getParent()->convertToWorldSpace(last->getPosition()).y + kRow, 0);
+    // And so does the frame, pushed down by the rows as before.
+    engine::Widget* frame = panel_->getListFrame();
+    EXPECT_LE(frame->getParent()->convertToWorldSpace(frame->getPosition()).y + frame->getContentSize().height, 0);
+}
+
 TEST_F(QueuePanelLayoutTest, TheMapModesAndTheWorldMenuHideThePanel) {
     addRunningRows(1);
     bool kingdom = false;
