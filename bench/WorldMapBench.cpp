@@ -378,9 +378,12 @@ struct MarchStoreRun {
 // bound).
 void moveAndCount(WorldStage& stage, MarchStoreRun& run) {
     const WorldPoint to{stage.home.x + 10, stage.home.y + 10, stage.home.z};
+    // Past the layers' 50 ms between two re-plans, so that the move re-plans both.
+    engine::Clock::advanceMicros(100000);
     stage.background->goTo(to, false, false);
     WorldMapDataAreaLayer* content = stage.background->getDataAreaLayer();
     const std::size_t queued = content->getUpdateTasks().size();
+    if (queued == 0) return;
     for (int frames = 1; frames <= kStreamBound * 5; ++frames) {
         director().step(kFrame);
         if (run.framesToFirstTile < 0 && content->getUpdateTasks().size() < queued) run.framesToFirstTile = frames;
