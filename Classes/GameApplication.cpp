@@ -98,8 +98,7 @@ void GameApplication::applicationWillEnterForeground() {
     if (resume) {
         SFSClient::getInstance()->send(SFSExtensionRequest(CMD_RF, engine::ValueMap(), false));
     } else {
-        InputHelper::closeEditText();
-        InputHelper::closeKeyboard();
+        InputHelper::closeInput();
         engine::AudioEngine& audio = engine::AudioEngine::getInstance();
         LocalDataManager* settings = LocalDataManager::getInstance();
         if (!settings->isUserMusicOn()) audio.pauseBackgroundMusic();

@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <random>
 #include <sstream>
 #include <type_traits>
 
 #include "core/Clock.h"
+#include "core/Random.h"
 
 namespace {
 
@@ -109,15 +109,7 @@ int floorToInt(double value) {
     return static_cast<int>(down);
 }
 
-float uniformUnit() {
-    thread_local std::mt19937 generator = [] {
-        std::seed_seq seed{static_cast<unsigned>(std::random_device{}()),
-                           static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count())};
-        return std::mt19937(seed);
-    }();
-    std::uniform_real_distribution<float> distribution(0.0f, 1.0f);
-    return std::min(distribution(generator), 1.0f);
-}
+float uniformUnit() { return std::min(static_cast<float>(engine::Random::uniform01()), 1.0f); }
 
 }  // namespace
 

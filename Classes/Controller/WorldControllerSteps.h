@@ -24,10 +24,4 @@ inline void later(std::function<void()> step) {
     engine::Director::getInstance().getScheduler().runOnGlThread(std::move(step));
 }
 
-// The player is a member of an alliance; false without the alliance store.
-inline bool hasAlliance() {
-    const AllianceDataManager* alliances = AllianceDataManager::getInstance();
-    return alliances != nullptr && alliances->hasAlliance();
-}
-
 }  // namespace world_steps

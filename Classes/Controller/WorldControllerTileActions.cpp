@@ -38,7 +38,6 @@
 
 namespace {
 using world_steps::alert;
-using world_steps::hasAlliance;
 using world_steps::later;
 
 constexpr const char* kErrorMessage = "ui_error_message";
@@ -119,7 +118,7 @@ void WorldController::showInfo(int64_t /*tileId*/) { CommonPopupLayer::showLarge
 
 void WorldController::showReinforce(int64_t tileId) {
     if (!storedTile(tileId)) return;
-    if (!hasAlliance()) {
+    if (!AllianceDataManager::isMember()) {
         alert("W300000", "W103003");
         return;
     }
@@ -140,7 +139,7 @@ bool WorldController::showResourceHelp(const std::shared_ptr<AllianceMember>& me
 }
 
 bool WorldController::showResourceHelp(const WorldPoint& tile, const std::string& userId) {
-    if (!hasAlliance()) {
+    if (!AllianceDataManager::isMember()) {
         alert("W300000", "W103003");
         return false;
     }

@@ -537,10 +537,7 @@ void GameUser::resetJoinAllianceReward() {
     if (tips_) tips_->erase("join_alliance_reward");
 }
 
-bool GameUser::inAlliance() const {
-    const AllianceDataManager* alliance = AllianceDataManager::getInstance();
-    return alliance != nullptr && alliance->hasAlliance();
-}
+bool GameUser::inAlliance() const { return AllianceDataManager::isMember(); }
 
 int GameUser::tipsAllianceCount(const char* key) const {
     if (!inAlliance() || !tips_) return 0;

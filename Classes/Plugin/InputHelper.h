@@ -12,6 +12,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+namespace engine {
+class EditBox;
+}  // namespace engine
 
 class InputHelper {
 public:
@@ -26,6 +31,9 @@ public:
     static void closeEditText();
     static void openKeyboard();
     static void closeKeyboard();
+    // A leaving screen's edit boxes hidden with their keyboards closed, then
+    // the host's edit box and keyboard closed. Null boxes are skipped.
+    static void closeInput(const std::vector<engine::EditBox*>& boxes = {});
     static void copyToClipboard(const std::string& text);
     // Limits the open edit box.
     static void setMaxLength(int32_t maxLength);

@@ -14,6 +14,13 @@ struct Vec2 {
     bool operator!=(const Vec2& other) const { return !(*this == other); }
 };
 
+// The square of the distance between two points: enough to compare distances.
+inline float distanceSquared(const Vec2& a, const Vec2& b) {
+    const float dx = a.x - b.x;
+    const float dy = a.y - b.y;
+    return dx * dx + dy * dy;
+}
+
 struct Size {
     float width = 0.0f;
     float height = 0.0f;

@@ -1,6 +1,8 @@
 #include "core/Random.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -36,6 +38,13 @@ double Random::uniform01() {
         current = source();
     }
     return current ? (*current)() : timeSeeded();
+}
+
+int Random::uniformInt(int low, int high) {
+    if (high <= low) return low;
+    const double span = static_cast<double>(high) - static_cast<double>(low) + 1.0;
+    const double draw = std::min(std::max(uniform01(), 0.0), std::nextafter(1.0, 0.0));
+    return static_cast<int>(static_cast<double>(low) + std::floor(draw * span));
 }
 
 void Random::useSource(std::function<double()> draw) {

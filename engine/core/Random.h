@@ -11,6 +11,8 @@ namespace engine {
 class Random {
 public:
     static double uniform01();
+    // A whole number in [low, high], each as likely, from the same draws.
+    static int uniformInt(int low, int high);
 
     // Draws come from the source until useSystemSource() (an empty source
     // restores the system's). The engine reset restores it too.

@@ -4,10 +4,17 @@
 
 #include "Config/MapUtils.h"
 #include "Constants/ValueMapUtils.h"
+#include "core/Engine.h"
 
 namespace {
 FunctionDescMap& table() {
     static FunctionDescMap descs;
+    // What the server sent lasts until the engine starts afresh.
+    static const bool hooked = [] {
+        engine::Engine::addResetHook([] { descs.clear(); });
+        return true;
+    }();
+    (void)hooked;
     return descs;
 }
 }  // namespace
@@ -46,4 +53,3 @@ bool FunctionDesc::isOpen(const std::string& name) {
 
 const FunctionDescMap& FunctionDesc::getFunctionDescs() { return table(); }
 
-void FunctionDesc::clearFunctionDescs() { table().clear(); }

@@ -37,8 +37,6 @@ public:
     // A record exists and its open value is not 0.
     static bool isOpen(const std::string& name);
     static const FunctionDescMap& getFunctionDescs();
-    // Empties the table; nothing in play clears it.
-    static void clearFunctionDescs();
 
 private:
     std::string _id;

@@ -4,13 +4,24 @@
 
 #include "Config/MapUtils.h"
 #include "Constants/ValueMapUtils.h"
+#include "core/Engine.h"
 
 namespace {
+int g_currentId = 0;
+
 IdleGuideDescMap& table() {
     static IdleGuideDescMap descs;
+    // What the server sent lasts until the engine starts afresh.
+    static const bool hooked = [] {
+        engine::Engine::addResetHook([] {
+            descs.clear();
+            g_currentId = 0;
+        });
+        return true;
+    }();
+    (void)hooked;
     return descs;
 }
-int g_currentId = 0;
 }  // namespace
 
 int IdleGuideDesc::getId() const { return _id; }
@@ -93,7 +104,3 @@ void IdleGuideDesc::loadIdleGuideDescFromTable(const ConfigController::ConfigDat
     for (const auto& entry : data) addIdleGuideDesc(entry.second.asValueMap());
 }
 
-void IdleGuideDesc::clearIdleGuideDescs() {
-    table().clear();
-    g_currentId = 0;
-}

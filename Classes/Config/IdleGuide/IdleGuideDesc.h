@@ -68,8 +68,6 @@ public:
     // Fills the table from "idle_guide", replacing hints by id.
     static void loadIdleGuideDesc();
     static void loadIdleGuideDescFromTable(const ConfigController::ConfigData& table);
-    // Empties the table and sets the current id back to 0; nothing in play does.
-    static void clearIdleGuideDescs();
 
 private:
     int _id = 0;

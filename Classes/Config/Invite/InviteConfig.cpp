@@ -4,10 +4,17 @@
 
 #include "Config/MapUtils.h"
 #include "Constants/ValueMapUtils.h"
+#include "core/Engine.h"
 
 namespace {
 InviteConfigMap& table() {
     static InviteConfigMap configs;
+    // What the server sent lasts until the engine starts afresh.
+    static const bool hooked = [] {
+        engine::Engine::addResetHook([] { configs.clear(); });
+        return true;
+    }();
+    (void)hooked;
     return configs;
 }
 
@@ -54,4 +61,3 @@ std::shared_ptr<InviteConfig> InviteConfig::getInviteConfig(int id) {
 
 const InviteConfigMap& InviteConfig::getInviteConfigs() { return table(); }
 
-void InviteConfig::clearInviteConfigs() { table().clear(); }

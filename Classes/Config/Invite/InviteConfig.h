@@ -38,8 +38,6 @@ public:
     static void addInviteConfig(const engine::ValueMap& row);
     static std::shared_ptr<InviteConfig> getInviteConfig(int id);
     static const InviteConfigMap& getInviteConfigs();
-    // Empties the table; nothing in play clears it.
-    static void clearInviteConfigs();
 
 private:
     int _id = 0;

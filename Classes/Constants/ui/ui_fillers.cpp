@@ -132,11 +132,6 @@ bool refuse(bool showAlert, const char* messageKey) {
     return false;
 }
 
-bool inAlliance() {
-    const AllianceDataManager* alliance = AllianceDataManager::getInstance();
-    return alliance != nullptr && alliance->hasAlliance();
-}
-
 }  // namespace
 
 void ui_stronghold_2_add_stronghold_1(Widget* layout, const std::vector<Widget*>& cells) {
@@ -224,15 +219,17 @@ void ui_set_forge_table(Widget* layout, int equipmentId) {
     }
 }
 
-bool ui_can_use_alliance_function(bool showAlert) { return inAlliance() || refuse(showAlert, "100082"); }
+bool ui_can_use_alliance_function(bool showAlert) {
+    return AllianceDataManager::isMember() || refuse(showAlert, "100082");
+}
 
 bool ui_can_use_alliance_war(bool showAlert) {
-    if (!inAlliance()) return refuse(showAlert, "W103003");
+    if (!AllianceDataManager::isMember()) return refuse(showAlert, "W103003");
     return Building::hasBuilding(kWarHallType) || refuse(showAlert, "W103009");
 }
 
 bool ui_can_use_resource_help(bool showAlert) {
-    if (!inAlliance()) return refuse(showAlert, "W103001");
+    if (!AllianceDataManager::isMember()) return refuse(showAlert, "W103001");
     return Building::hasBuilding(kTradeHallType) || refuse(showAlert, "W103002");
 }
 

@@ -212,6 +212,11 @@ int32_t AllianceDataManager::getMyAlliancePrivilege() const { return memberInfo_
 
 bool AllianceDataManager::hasAlliance() const { return !memberInfo_->getAllianceId().empty(); }
 
+bool AllianceDataManager::isMember() {
+    const AllianceDataManager* store = getInstance();
+    return store != nullptr && store->hasAlliance();
+}
+
 void AllianceDataManager::setAllianceId(const std::string& id) { memberInfo_->setAllianceId(id); }
 
 std::shared_ptr<AllianceData> AllianceDataManager::getAllianceData() const {

@@ -100,6 +100,8 @@ public:
     std::string getMyAllianceId() const;
     int32_t getMyAlliancePrivilege() const;
     bool hasAlliance() const;
+    // The player's membership as the store holds it; false without the store.
+    static bool isMember();
     bool wasJoinedAlliance() const { return joinedAlliance_; }
     // Sets the membership's alliance id in place ("" outside any alliance).
     void setAllianceId(const std::string& id);

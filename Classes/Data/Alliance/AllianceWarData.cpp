@@ -7,9 +7,6 @@
 
 namespace {
 
-int intOr(const engine::ValueMap& map, const char* key, int absent) {
-    return valuemap_contains_key(map, key) ? map.at(key).asInt() : absent;
-}
 int64_t timeOr0(const engine::ValueMap& map, const char* key) {
     return valuemap_contains_key(map, key) ? map.at(key).asInt64() : 0;
 }
@@ -27,7 +24,8 @@ void readMembers(const engine::ValueMap& map, const char* key, std::vector<Allia
     for (const engine::Value& element : list.asValueVector()) {
         if (element.getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& entry = element.asValueMap();
-        members.push_back({intOr(entry, "head", 0), textOrEmpty(entry, "uid"), textOrEmpty(entry, "nickname")});
+        members.push_back(
+            {try_get_int_value(entry, "head", 0), textOrEmpty(entry, "uid"), textOrEmpty(entry, "nickname")});
     }
 }
 
@@ -35,33 +33,33 @@ void readMembers(const engine::ValueMap& map, const char* key, std::vector<Allia
 
 void AllianceWarData::fromValueMap(const engine::ValueMap& map) {
     const int worldServer = GameUser::getInstance() != nullptr ? GameUser::getInstance()->getWorldServerId() : 0;
-    setId(intOr(map, "id", 0));
-    setType(intOr(map, "type", 0));
+    setId(try_get_int_value(map, "id", 0));
+    setType(try_get_int_value(map, "type", 0));
     setStartTime(timeOr0(map, "starttime"));
     setEndTime(timeOr0(map, "endtime"));
-    setStartX(intOr(map, "start_x", 0));
-    setStartY(intOr(map, "start_y", 0));
-    setStartServerId(intOr(map, "start_server_id", worldServer));
-    setEndX(intOr(map, "x", 0));
-    setEndY(intOr(map, "y", 0));
-    setEndServerId(intOr(map, "server_id", worldServer));
-    setMemberCount(intOr(map, "member", 0));
-    setMemberLimit(intOr(map, "member_limit", 0));
+    setStartX(try_get_int_value(map, "start_x", 0));
+    setStartY(try_get_int_value(map, "start_y", 0));
+    setStartServerId(try_get_int_value(map, "start_server_id", worldServer));
+    setEndX(try_get_int_value(map, "x", 0));
+    setEndY(try_get_int_value(map, "y", 0));
+    setEndServerId(try_get_int_value(map, "server_id", worldServer));
+    setMemberCount(try_get_int_value(map, "member", 0));
+    setMemberLimit(try_get_int_value(map, "member_limit", 0));
     setAttackerUserId(textOrEmpty(map, "att_uid"));
     setAttackerAllianceId(textOrEmpty(map, "att_alliance_id"));
     setAttackerAllianceShortName(textOrEmpty(map, "att_alliance_shortname"));
     setAttackerAllianceName(textOrEmpty(map, "att_alliance_name"));
     setAttackerName(textOrEmpty(map, "att_nickname"));
-    setAttackerTroopsTotal(intOr(map, "att_troops_total", 0));
-    setAttackerTroopsMax(intOr(map, "att_troops_max", 0));
+    setAttackerTroopsTotal(try_get_int_value(map, "att_troops_total", 0));
+    setAttackerTroopsMax(try_get_int_value(map, "att_troops_max", 0));
     readMembers(map, "att_alliance_members", attackerMembers_);
     setDefenderUserId(textOrEmpty(map, "def_uid"));
     setDefenderAllianceId(textOrEmpty(map, "def_alliance_id"));
     setDefenderAllianceShortName(textOrEmpty(map, "def_alliance_shortname"));
     setDefenderAllianceName(textOrEmpty(map, "def_alliance_name"));
     setDefenderName(textOrEmpty(map, "def_nickname"));
-    setDefenderTroopsTotal(intOr(map, "def_troops_total", 0));
-    setDefenderTroopsMax(intOr(map, "def_troops_max", 0));
+    setDefenderTroopsTotal(try_get_int_value(map, "def_troops_total", 0));
+    setDefenderTroopsMax(try_get_int_value(map, "def_troops_max", 0));
     readMembers(map, "def_alliance_members", defenderMembers_);
 
     if (!valuemap_contains_key(map, "slots")) return;

@@ -141,11 +141,6 @@ void ChatInputWidget::onKeyboardDidHide(const engine::Notice& /*object*/) {
 }
 
 void ChatInputWidget::onExit() {
-    if (editBox != nullptr) {
-        editBox->setVisible(false);
-        editBox->closeKeyboard();
-    }
-    InputHelper::closeEditText();
-    InputHelper::closeKeyboard();
+    InputHelper::closeInput({editBox});
     UIWidget::onExit();
 }

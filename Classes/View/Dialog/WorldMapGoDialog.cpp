@@ -10,7 +10,7 @@
 #include "Data/GameUser.h"
 #include "Data/Village.h"
 #include "Data/World/WorldPoint.h"
-#include "Plugin/AndroidInputHelper.h"
+#include "Plugin/InputHelper.h"
 #include "View/MainScene.h"
 #include "View/ScreenCreate.h"
 #include "View/UIManager.h"
@@ -144,7 +144,6 @@ bool WorldMapGoDialog::onWindowClick(engine::Touch* touch) {
 void WorldMapGoDialog::closeLayer() {
     engine::Director::getInstance().getScheduler().runOnGlThread([] {
         if (MainScene* scene = mainScene()) scene->closeWorldMapGoDialog();
-        AndroidInputHelper::closeEditText();
-        AndroidInputHelper::closeKeyboard();
+        InputHelper::closeInput();
     });
 }

@@ -46,11 +46,6 @@ constexpr const char* kEventsUpdated = "ui_get_event_info_ok";
 constexpr int kAllianceEvent = 1;
 constexpr int kKingdomEvent = 3;
 
-bool inAlliance() {
-    AllianceDataManager* alliance = AllianceDataManager::getInstance();
-    return alliance != nullptr && alliance->hasAlliance();
-}
-
 int64_t serverNow() {
     return GameUser::correctedNow();
 }
@@ -207,7 +202,7 @@ void NewEventEntranceListView::initItem(engine::Widget* row, const std::shared_p
     row->setTag(event->getType());
     auto* bar = dynamic_cast<engine::LoadingBar*>(ui_get_child_widget(row, N::kBar));
     if (bar != nullptr) bar->setPercent(0);
-    if (event->getType() == kAllianceEvent && !inAlliance()) {
+    if (event->getType() == kAllianceEvent && !AllianceDataManager::isMember()) {
         game::ui::setText(row, N::kScore, "204009");
         game::ui::setVisible(row, N::kScorePanel, false);
         return;
@@ -260,7 +255,7 @@ void NewEventEntranceListView::initComingItem(engine::Widget* row, const std::sh
     LanguageDownloaderNode::setText(row, N::kName, event->getName(), event->getName(), false);
     ImageDownloaderNode::setImage(row, N::kIcon, event->getIcon(), "events_solo_icon", false);
     row->setTag(event->getType());
-    if (event->getType() == kAllianceEvent && !inAlliance()) {
+    if (event->getType() == kAllianceEvent && !AllianceDataManager::isMember()) {
         game::ui::setText(row, N::kScore, "204009");
         game::ui::setVisible(row, N::kScorePanel, false);
         return;
@@ -298,7 +293,7 @@ bool NewEventEntranceListView::onClick(engine::Touch* touch) {
         const int type = row->getTag();
         const std::shared_ptr<EventInfoData> event = store != nullptr ? store->getEventInfoDataByType(type) : nullptr;
         if (event == nullptr || (event->getStatus() != 2 && event->getStatus() != 3)) return true;
-        if (type == kAllianceEvent && !inAlliance()) {
+        if (type == kAllianceEvent && !AllianceDataManager::isMember()) {
             showJoinAllianceLater();
         } else {
             openEvent(type, false);
@@ -311,7 +306,7 @@ bool NewEventEntranceListView::onClick(engine::Touch* touch) {
         const std::shared_ptr<EventInfoData> event =
             store != nullptr ? store->getComingEventInfoDataByType(type) : nullptr;
         if (event == nullptr || type == kKingdomEvent) return true;
-        if (type == kAllianceEvent && !inAlliance()) {
+        if (type == kAllianceEvent && !AllianceDataManager::isMember()) {
             showJoinAllianceLater();
         } else {
             openEvent(type, true);

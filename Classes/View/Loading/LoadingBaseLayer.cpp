@@ -20,6 +20,7 @@
 #include "base/Log.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
+#include "core/Random.h"
 #include "ui/LoadingBar.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
@@ -65,11 +66,6 @@ std::vector<std::string> split(const std::string& text, char separator) {
 }
 
 int toInt(const std::string& text) { return engine::Value(text).asInt(); }
-
-std::mt19937& tipRandom() {
-    static std::mt19937 random{std::random_device{}()};
-    return random;
-}
 
 }  // namespace
 
@@ -228,9 +224,9 @@ void LoadingBaseLayer::initLoadingWidget() {
     game::ui::setRawText(versionWidget_, Names::kVersion, "V " + (device ? device->getVersion() : std::string()));
 }
 
-int LoadingBaseLayer::pickTipIndex(int count, std::mt19937& random) {
+int LoadingBaseLayer::pickTipIndex(int count) {
     if (count <= 0) return 0;
-    return std::uniform_int_distribution<int>(0, count - 1)(random);
+    return engine::Random::uniformInt(0, count - 1);
 }
 
 void LoadingBaseLayer::initTip() {
@@ -246,7 +242,7 @@ void LoadingBaseLayer::initTip() {
         ENGINE_ASSERT_LOG();
         return;
     }
-    const int index = pickTipIndex(static_cast<int>(keys.size()), tipRandom());
+    const int index = pickTipIndex(static_cast<int>(keys.size()));
     game::ui::setText(loadingWidget_, Names::kTip, keys[static_cast<std::size_t>(index)]);
 }
 

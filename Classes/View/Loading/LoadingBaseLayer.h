@@ -13,7 +13,6 @@
 //
 // Use: class LoadingLayer : public LoadingBaseLayer
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -66,7 +65,7 @@ public:
     void unloadResources();
 
     // The tip's index among count keys, uniform over 0..count-1.
-    static int pickTipIndex(int count, std::mt19937& random);
+    static int pickTipIndex(int count);
     // An animation's scale from the setting's a and b: (b / a, whole
     // division) x visible height / 2048; an a of 0 gives no ratio (1).
     static float animationScale(int a, int b, float visibleHeight);

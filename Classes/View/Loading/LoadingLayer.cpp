@@ -173,8 +173,7 @@ LoadingLayer::~LoadingLayer() {
 
 bool LoadingLayer::init() {
     if (!LoadingBaseLayer::init()) return false;
-    InputHelper::closeEditText();
-    InputHelper::closeKeyboard();
+    InputHelper::closeInput();
     LanguageConfig::getInstance()->loadLoadingLanguageConfig();
     startSession();
     if (const auto& appsee = AppseeSDK::getInstance()) appsee->startScreen("loading");

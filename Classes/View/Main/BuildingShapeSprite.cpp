@@ -62,16 +62,7 @@ void BuildingShapeSprite::addOverlay(engine::Node* node, int z) {
 
 void BuildingShapeSprite::showBuildingLevel(const std::shared_ptr<Building>& building, const std::string& name) {
     if (levelBadge != nullptr || !acts(building, name)) return;
-    BuildingConfigManager* tables = BuildingConfigManager::getInstance();
-    const std::shared_ptr<BuildingPosition> lot = tables != nullptr ? tables->getBuildingPosition(building->getPos()) : nullptr;
-    if (lot == nullptr || lot->getLock() == 0) return;
-    engine::Vec2 offset;
-    if (!city_sprite::badgeOffset(lot->getPositionSign(), offset)) return;
-    levelBadge = BuildingLevel::create(building->getLevel(), building->canUpgrade());
-    if (levelBadge == nullptr) return;
-    levelBadge->setAnchorPoint(engine::Vec2(0.5f, 0));
-    levelBadge->setPosition(getContentSize().width * 0.5f + offset.x, offset.y);
-    addChild(levelBadge, kBadgeZ);
+    levelBadge = city_sprite::addLevelBadge(this, *building, kBadgeZ);
 }
 
 void BuildingShapeSprite::showUpgradeArmature(const std::shared_ptr<Building>& building, const std::string& name) {

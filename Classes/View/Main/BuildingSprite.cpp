@@ -47,6 +47,20 @@ bool badgeOffset(const std::string& positionSign, engine::Vec2& out) {
     return true;
 }
 
+BuildingLevel* addLevelBadge(engine::Node* host, const Building& building, int z) {
+    BuildingConfigManager* tables = BuildingConfigManager::getInstance();
+    const std::shared_ptr<BuildingPosition> lot = tables != nullptr ? tables->getBuildingPosition(building.getPos()) : nullptr;
+    if (host == nullptr || lot == nullptr || lot->getLock() == 0) return nullptr;
+    engine::Vec2 offset;
+    if (!badgeOffset(lot->getPositionSign(), offset)) return nullptr;
+    BuildingLevel* badge = BuildingLevel::create(building.getLevel(), building.canUpgrade());
+    if (badge == nullptr) return nullptr;
+    badge->setAnchorPoint(engine::Vec2(0.5f, 0));
+    badge->setPosition(host->getContentSize().width * 0.5f + offset.x, offset.y);
+    host->addChild(badge, z);
+    return badge;
+}
+
 }  // namespace city_sprite
 
 namespace {
@@ -138,15 +152,7 @@ void BuildingSprite::addOverlay(engine::Node* node, int z) {
 
 void BuildingSprite::initLevel(const std::shared_ptr<Building>& building) {
     if (levelBadge != nullptr || building == nullptr) return;
-    const std::shared_ptr<BuildingPosition> lot = findLot(building->getPos());
-    if (lot == nullptr || lot->getLock() == 0) return;
-    engine::Vec2 offset;
-    if (!city_sprite::badgeOffset(lot->getPositionSign(), offset)) return;
-    levelBadge = BuildingLevel::create(building->getLevel(), building->canUpgrade());
-    if (levelBadge == nullptr) return;
-    levelBadge->setAnchorPoint(engine::Vec2(0.5f, 0));
-    levelBadge->setPosition(getContentSize().width * 0.5f + offset.x, offset.y);
-    addChild(levelBadge, kBadgeZ);
+    levelBadge = city_sprite::addLevelBadge(this, *building, kBadgeZ);
 }
 
 void BuildingSprite::initBubble() {

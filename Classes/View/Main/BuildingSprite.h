@@ -143,5 +143,8 @@ bool registerAnimation(const std::string& name, const char* texture, const char*
 engine::SkeletonNode* makeAnimation(const std::string& name, const std::string& movement);
 // The badge's place from "x;y" of the lot, when it gives two numbers.
 bool badgeOffset(const std::string& positionSign, engine::Vec2& out);
+// The building's level badge added to the host at its lot's place, at z; null
+// for a locked lot or one without a place.
+BuildingLevel* addLevelBadge(engine::Node* host, const Building& building, int z);
 
 }  // namespace city_sprite

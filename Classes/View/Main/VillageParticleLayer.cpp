@@ -11,6 +11,7 @@
 #include "2d/Sequence.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
+#include "core/Random.h"
 
 VillageParticleLayer* VillageParticleLayer::create() {
     return engine::initAutoreleased(new (std::nothrow) VillageParticleLayer());
@@ -38,21 +39,12 @@ bool VillageParticleLayer::init() {
 
 bool VillageParticleLayer::onClick(engine::Touch*) { return false; }
 
-std::mt19937& VillageParticleLayer::weatherRandom() {
-    static std::mt19937 random{std::random_device{}()};
-    return random;
-}
-
-void VillageParticleLayer::seedWeatherRandom(std::uint32_t seed) { weatherRandom().seed(seed); }
-
-int VillageParticleLayer::drawWeather(std::mt19937& random) {
-    return std::uniform_int_distribution<int>(0, kDrawMax)(random);
-}
+int VillageParticleLayer::drawWeather() { return engine::Random::uniformInt(0, kDrawMax); }
 
 void VillageParticleLayer::showParticle() {
     GlobalData* settings = GlobalData::getInstance();
     if (settings == nullptr || !settings->booleanFromKey(kWeatherSetting)) return;
-    if (isRainDraw(drawWeather(weatherRandom()))) {
+    if (isRainDraw(drawWeather())) {
         doShowRain();
     } else {
         doShowSun();

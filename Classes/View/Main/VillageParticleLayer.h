@@ -11,8 +11,6 @@
 // the layer is off the stage), the observers on the notification centre. The
 // particle systems are the layer's children, owned by the scene graph.
 
-#include <cstdint>
-#include <random>
 
 #include "View/TouchChainNodeLayer.h"
 #include "core/Notice.h"
@@ -52,12 +50,8 @@ public:
     void onAppDidAutoRetry(const engine::Notice& object);
     void onAppDidAutoReconnect(const engine::Notice& object);
 
-    // The dice of every weather layer of the process. Seeded from the device
-    // at first use; a test seeds it to know the rolls.
-    static std::mt19937& weatherRandom();
-    static void seedWeatherRandom(std::uint32_t seed);
-    // One draw, uniform over 0..kDrawMax.
-    static int drawWeather(std::mt19937& random);
+    // One roll of the weather's dice, uniform over 0..kDrawMax.
+    static int drawWeather();
     static bool isRainDraw(int draw) { return draw >= kRainFrom; }
 
 protected:

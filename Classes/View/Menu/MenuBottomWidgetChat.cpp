@@ -33,11 +33,6 @@ constexpr const char* kAllianceCardKey = "202207";
 constexpr const char* kNoAllianceKey = "202204";
 constexpr const char* kAlliancePageImage = "interface_new_038";
 
-bool hasAlliance() {
-    const AllianceDataManager* alliance = AllianceDataManager::getInstance();
-    return alliance != nullptr && alliance->hasAlliance();
-}
-
 // Well-formed UTF-8: no stray or missing continuation byte, no overlong form,
 // no surrogate, nothing above U+10FFFF; what converts to UTF-16 and back.
 bool isValidUtf8(const std::string& text) {
@@ -88,7 +83,7 @@ void setVisibleIf(engine::Widget* widget, bool visible) {
 }  // namespace
 
 void MenuBottomWidget::initChat() {
-    currentChannel = hasAlliance() ? kAllianceChannel : kWorldChannel;
+    currentChannel = AllianceDataManager::isMember() ? kAllianceChannel : kWorldChannel;
     chatPanel = game::ui::getWidget(rootWidget, "Panel_6");
     if (chatPanel == nullptr) {
         ENGINE_ASSERT_LOG();
@@ -225,7 +220,7 @@ void MenuBottomWidget::updateMessages() {
     }
     initAllianceMessage();
     if (allianceFirstLine == nullptr || allianceSecondLine == nullptr) return;
-    if (!hasAlliance()) {
+    if (!AllianceDataManager::isMember()) {
         const std::string invitation = game::ui::getText(kNoAllianceKey);
         if (allianceFirstLine->getString() != invitation) allianceFirstLine->setString(invitation);
         allianceFirstLine->setVisible(true);
@@ -272,7 +267,7 @@ void MenuBottomWidget::refreshChat(int channel) {
 
 void MenuBottomWidget::requestChat() {
     if (isRequestingChat()) return;
-    const bool alliance = hasAlliance();
+    const bool alliance = AllianceDataManager::isMember();
     currentChannel = alliance ? kAllianceChannel : kWorldChannel;
     hideLines();
     RequestingSprite::addRequestingSprite(chatPanel, ChatUIManager::kMessageInfoUpdated, kChatRefreshed,

@@ -4,7 +4,6 @@
 // the widgets themselves are the side widgets' own.
 
 #include <memory>
-#include <random>
 #include <string>
 
 #include "2d/Call.h"
@@ -31,6 +30,7 @@
 #include "View/NewAlliance/Recommend/NewAllianceRecommendWindow.h"
 #include "base/Log.h"
 #include "base/Value.h"
+#include "core/Random.h"
 #include "ui/Widget.h"
 
 namespace {
@@ -76,9 +76,7 @@ bool idOf(const engine::Notice& object, std::string& id) {
 }
 
 int drawRecommendDelay() {
-    static std::mt19937 generator{std::random_device{}()};
-    std::uniform_int_distribution<int> spread(0, NewMenuLayer::kRecommendDelaySpread);
-    return NewMenuLayer::kRecommendDelaySeconds + spread(generator);
+    return NewMenuLayer::kRecommendDelaySeconds + engine::Random::uniformInt(0, NewMenuLayer::kRecommendDelaySpread);
 }
 
 }  // namespace

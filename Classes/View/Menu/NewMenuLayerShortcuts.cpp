@@ -19,11 +19,6 @@
 
 namespace {
 
-bool inAlliance() {
-    AllianceDataManager* alliance = AllianceDataManager::getInstance();
-    return alliance != nullptr && alliance->hasAlliance();
-}
-
 bool hasAllianceGiftPrivilege() {
     AllianceDataManager* alliance = AllianceDataManager::getInstance();
     const std::shared_ptr<AllianceMemberInfo> member = alliance != nullptr ? alliance->getMemberInfo() : nullptr;
@@ -62,7 +57,7 @@ const ShortcutTable& showUIFuncs() {
         {"daily_quest", [](MainScene* scene) { openTickTasks(scene, shortcut::kDailyTasks); }},
         {"alliance_quest",
          [](MainScene* scene) {
-             if (inAlliance()) openTickTasks(scene, shortcut::kAllianceTasks);
+             if (AllianceDataManager::isMember()) openTickTasks(scene, shortcut::kAllianceTasks);
          }},
         {"vip_quest", [](MainScene* scene) { openTickTasks(scene, shortcut::kVipTasks); }},
         {"watchtower", [](MainScene*) { openBuilding(shortcut::kWatchtowerType); }},
@@ -74,11 +69,11 @@ const ShortcutTable& showUIFuncs() {
         {"alliance_home", [](MainScene* scene) { scene->showAllianceLayerFromBottom(true); }},
         {"alliance_shop",
          [](MainScene* scene) {
-             if (inAlliance()) scene->showNewAllianceShopLayer();
+             if (AllianceDataManager::isMember()) scene->showNewAllianceShopLayer();
          }},
         {"alliance_gifts",
          [](MainScene* scene) {
-             if (inAlliance() && hasAllianceGiftPrivilege()) scene->showNewAllianceGiftLayer();
+             if (AllianceDataManager::isMember() && hasAllianceGiftPrivilege()) scene->showNewAllianceGiftLayer();
          }},
         {"vip", [](MainScene* scene) { scene->showVipLayer(); }},
         {"citybuff",

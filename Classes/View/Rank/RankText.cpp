@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Config/Rank/RankDesc.h"
+#include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Data/Rank/RankData.h"
 
@@ -31,10 +32,8 @@ std::string valueText(const engine::Value& point, int valueType) {
 }
 
 std::string displayName(int tab, const RankEntry& entry) {
-    const std::string tag = entry.getAllianceShortName();
-    const std::string prefix = tag.empty() ? "" : "(" + tag + ")";
-    if (tab == 0) return prefix + entry.getNickname();
-    if (tab == 1) return prefix + entry.getAllianceName();
+    if (tab == 0) return withShortName(entry.getAllianceShortName(), entry.getNickname());
+    if (tab == 1) return withShortName(entry.getAllianceShortName(), entry.getAllianceName());
     return "";
 }
 

@@ -25,11 +25,21 @@
 #include "View/Recharge/RechargeShared.h"
 #include "base/RefCounted.h"
 #include "core/Director.h"
+#include "core/Engine.h"
 #include "core/NotificationCenter.h"
 
 namespace {
 
-int sharedIndex = 0;
+// The page every banner shows; from the start again when the engine starts afresh.
+int& sharedIndex() {
+    static int index = 0;
+    static const bool hooked = [] {
+        engine::Engine::addResetHook([] { index = 0; });
+        return true;
+    }();
+    (void)hooked;
+    return index;
+}
 
 // The banners between init and leaving the stage, oldest first.
 std::vector<RechargeBannerWidget*>& liveBanners() {
@@ -119,17 +129,17 @@ void RechargeBannerWidget::stepAll() {
         if (pageCount == 0) pageCount = static_cast<int>(banner->pages.size());
     }
     if (pageCount == 0) return;
-    ++sharedIndex;
-    if (sharedIndex >= pageCount) sharedIndex = 0;
+    int& index = sharedIndex();
+    ++index;
+    if (index >= pageCount) index = 0;
 }
 
 int RechargeBannerWidget::currentPage(int pageCount) {
     if (pageCount <= 0) return 0;
-    return std::max(0, std::min(sharedIndex, pageCount - 1));
+    return std::max(0, std::min(sharedIndex(), pageCount - 1));
 }
 
-int RechargeBannerWidget::getSharedIndex() { return sharedIndex; }
-void RechargeBannerWidget::setSharedIndex(int index) { sharedIndex = index; }
+int RechargeBannerWidget::getSharedIndex() { return sharedIndex(); }
 
 void RechargeBannerWidget::updateBanner() {
     if (!pages.empty()) return;

@@ -55,7 +55,6 @@ public:
     // The page current in every banner of n pages.
     static int currentPage(int pageCount);
     static int getSharedIndex();
-    static void setSharedIndex(int index);
 
 protected:
     RechargeBannerWidget() = default;

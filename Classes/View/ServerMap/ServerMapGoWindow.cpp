@@ -17,8 +17,7 @@ ServerMapGoWindow* ServerMapGoWindow::create() { return engine::initAutoreleased
 
 ServerMapGoWindow::~ServerMapGoWindow() {
     // An input left open ends with the window.
-    InputHelper::closeEditText();
-    InputHelper::closeKeyboard();
+    InputHelper::closeInput();
 }
 
 bool ServerMapGoWindow::init() {

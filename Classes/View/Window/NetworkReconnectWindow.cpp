@@ -98,8 +98,7 @@ void NetworkReconnectWindow::quit() {
     if (quitting_) return;
     quitting_ = true;
     if (LogController* log = LogController::getInstance()) log->logOperation(kExitOperation, "", "");
-    InputHelper::closeEditText();
-    InputHelper::closeKeyboard();
+    InputHelper::closeInput();
     engine::Call* exit = engine::Call::create([](engine::Node*) {
         if (const auto& device = DeviceUtil::getInstance()) device->exitGame();
     });

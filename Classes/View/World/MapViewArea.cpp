@@ -26,10 +26,6 @@ int32_t truncated(float value) {
 float cross(const engine::Vec2& s, const engine::Vec2& t) { return s.x * t.y - s.y * t.x; }
 engine::Vec2 minus(const engine::Vec2& a, const engine::Vec2& b) { return {a.x - b.x, a.y - b.y}; }
 bool isZero(const engine::Vec2& p) { return p.x == 0.0f && p.y == 0.0f; }
-float distanceSquared(const engine::Vec2& a, const engine::Vec2& b) {
-    const engine::Vec2 d = minus(a, b);
-    return d.x * d.x + d.y * d.y;
-}
 
 // Parametric crossing of two segments, both parameters in [0, 1]; parallel
 // and collinear segments never cross.

@@ -38,6 +38,7 @@
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
+#include "core/Engine.h"
 #include "core/NotificationCenter.h"
 #include "core/Touch.h"
 #include "ui/ZoomScrollView.h"
@@ -158,6 +159,12 @@ void WorldMapLayer::initResource() {
 }
 
 int WorldMapLayer::getAnimationCount() {
+    // The sheets of the process; found again when the engine starts afresh.
+    static const bool hooked = [] {
+        engine::Engine::addResetHook([] { cachedAnimationCount = 0; });
+        return true;
+    }();
+    (void)hooked;
     if (cachedAnimationCount > 0) return cachedAnimationCount;
     const std::unique_ptr<ThreadSafeFileUtils>& files = ThreadSafeFileUtils::getInstance();
     int count = 0;
@@ -165,8 +172,6 @@ int WorldMapLayer::getAnimationCount() {
     cachedAnimationCount = count;
     return count;
 }
-
-void WorldMapLayer::resetAnimationCount() { cachedAnimationCount = 0; }
 
 void WorldMapLayer::loadingMapResourceFinished(engine::Texture*) {
     ++mapResourceCount;

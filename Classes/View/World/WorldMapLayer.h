@@ -111,8 +111,6 @@ public:
     // Animation sheets present, counted once per process (a count of 0 is
     // counted again).
     static int getAnimationCount();
-    // Forgets the count, for a changed set of files.
-    static void resetAnimationCount();
     void loadingMapResourceFinished(engine::Texture* texture);
     void loadingDataResourceFinished(engine::Texture* texture);
     void loadingAnimationResourceFinished(engine::Texture* texture);

@@ -33,3 +33,21 @@ TEST(RandomTest, AnOwnSourceAnswersUntilTheSystemsIsBack) {
     for (int i = 0; i < 20; ++i) own += Random::uniform01() == 0.75 ? 1 : 0;
     EXPECT_LT(own, 20) << "the reset brings the system's source back";
 }
+
+TEST(RandomTest, AWholeNumberSplitsTheDrawsEvenlyOverItsRange) {
+    struct Case {
+        double draw;
+        int low;
+        int high;
+        int expected;
+    };
+    const Case cases[] = {
+        {0.0, 0, 100, 0},    {0.495, 0, 100, 49}, {0.496, 0, 100, 50}, {0.999999, 0, 100, 100},
+        {1.0, 0, 100, 100},  {-0.5, 3, 5, 3},     {0.5, 3, 5, 4},      {0.7, 7, 7, 7},
+        {0.7, 9, 2, 9},      {0.99, -3, -1, -1},
+    };
+    for (const Case& c : cases) {
+        Random::useSource([draw = c.draw] { return draw; });
+        EXPECT_EQ(Random::uniformInt(c.low, c.high), c.expected) << c.draw << " in " << c.low << ".." << c.high;
+    }
+}

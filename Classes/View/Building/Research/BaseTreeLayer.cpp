@@ -274,13 +274,9 @@ void BaseTreeLayer::initSingleLineNode(TreeLineInfo line) {
     const float side = treeItemInfos[sourceId].col < treeItemInfos[targetId].col ? 0.75f : 0.25f;
     const engine::Vec2 p2 = tree_geometry::offset(target->getPosition(), side * size.width, 0.5f * size.height);
     const engine::Vec2 corner(p2.x, p1.y);
-    TreeLineNode* node = TreeLineNode::create();
+    TreeLineNode* node = addLineNode(line.key);
     if (node == nullptr) return;
-    container->addChild(node);
-    lineNodes[line.key] = node;
-    const TreeItemStatus status = getTreeItemStatus(targetId);
-    node->setDataIndex(targetId);
-    node->setTag(static_cast<int>(status));
+    const TreeItemStatus status = markLineNode(node, targetId);
     using tree_geometry::midpoint;
     initComplexLineNode(node, status,
                         {{midpoint(p1, corner), std::fabs(p1.x - corner.x), false},
@@ -288,17 +284,27 @@ void BaseTreeLayer::initSingleLineNode(TreeLineInfo line) {
                         {corner});
 }
 
-void BaseTreeLayer::initComplexLineNode(TreeLineInfo line) {
-    if (line.isStraight() || line.isSingle() || lineNodes.count(line.key) != 0 || container == nullptr) return;
-    TreeLineNode* node = TreeLineNode::create();
-    if (node == nullptr) return;
+TreeLineNode* BaseTreeLayer::addLineNode(const std::string& key) {
+    TreeLineNode* node = container != nullptr ? TreeLineNode::create() : nullptr;
+    if (node == nullptr) return nullptr;
     container->addChild(node);
-    lineNodes[line.key] = node;
-    if (line.toIds.empty() || line.fromIds.empty()) return;
-    const int targetId = line.toIds.front();
+    lineNodes[key] = node;
+    return node;
+}
+
+TreeItemStatus BaseTreeLayer::markLineNode(TreeLineNode* node, int targetId) {
     const TreeItemStatus status = getTreeItemStatus(targetId);
     node->setDataIndex(targetId);
     node->setTag(static_cast<int>(status));
+    return status;
+}
+
+void BaseTreeLayer::initComplexLineNode(TreeLineInfo line) {
+    if (line.isStraight() || line.isSingle() || lineNodes.count(line.key) != 0 || container == nullptr) return;
+    TreeLineNode* node = addLineNode(line.key);
+    if (node == nullptr) return;
+    if (line.toIds.empty() || line.fromIds.empty()) return;
+    const TreeItemStatus status = markLineNode(node, line.toIds.front());
     if (line.fromIds.size() == 1) {
         initComplexLineNodeFromOneToMany(line, node, status);
     } else if (line.toIds.size() == 1) {

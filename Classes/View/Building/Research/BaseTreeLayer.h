@@ -117,6 +117,10 @@ public:
     engine::NineSliceSprite* getUpDownLine(TreeItemStatus status, const engine::Vec2& centre, int length);
     engine::NineSliceSprite* getLeftRightLine(TreeItemStatus status, const engine::Vec2& centre, int length);
     engine::Sprite* getLinePoint(TreeItemStatus status, const engine::Vec2& point);
+    // A new line node in the content under the line's key.
+    TreeLineNode* addLineNode(const std::string& key);
+    // The node stands for the target item: its index and its status as tag.
+    TreeItemStatus markLineNode(TreeLineNode* node, int targetId);
     // The segment builder: the segments as bars and the points as joints.
     void initComplexLineNode(TreeLineNode* node, TreeItemStatus status, const std::vector<TreeLineSegment>& segments,
                              const std::vector<engine::Vec2>& points);

@@ -207,13 +207,9 @@ void BuildingResearchTreeLayer::initSingleLineNode(TreeLineInfo line) {
     const float h = source->getContentSize().height;
     const engine::Vec2 s = centreOf(source);
     const engine::Vec2 t = tree_geometry::offset(target->getPosition(), 0.5f * source->getContentSize().width, 0.5f * source->getContentSize().height);
-    TreeLineNode* node = TreeLineNode::create();
+    TreeLineNode* node = addLineNode(line.key);
     if (node == nullptr) return;
-    container->addChild(node);
-    lineNodes[line.key] = node;
-    const TreeItemStatus status = getTreeItemStatus(targetId);
-    node->setDataIndex(targetId);
-    node->setTag(static_cast<int>(status));
+    const TreeItemStatus status = markLineNode(node, targetId);
     std::vector<TreeLineSegment> segments;
     std::vector<engine::Vec2> points;
     bentSegments(static_cast<int>(line.directions.front()), s, t, h, &segments, &points);

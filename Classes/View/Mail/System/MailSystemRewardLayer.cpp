@@ -42,11 +42,6 @@ bool eventRunning(int type) {
     return events != nullptr && events->getEventInfoDataByType(type) != nullptr;
 }
 
-bool hasAlliance() {
-    AllianceDataManager* alliance = AllianceDataManager::getInstance();
-    return alliance != nullptr && alliance->hasAlliance();
-}
-
 bool isAllianceReward(int subtype) { return subtype == 21 || subtype == 22 || subtype == 33 || subtype == 34; }
 
 std::string messageOf(const MailData& mail) {
@@ -150,12 +145,12 @@ void MailSystemRewardScrollLayer::updateUi(const std::shared_ptr<MailData>& mail
             case 21:
                 updateUiAllianceEventReward(mail);
                 updateAllianceReward(getAllianceEventRewardInfo(mail));
-                showGoToButton("B100249", running && hasAlliance());
+                showGoToButton("B100249", running && AllianceDataManager::isMember());
                 break;
             case 22:
                 updateUiAllianceEventRankReward(mail);
                 updateAllianceReward(getAllianceEventRewardInfo(mail));
-                showGoToButton("B100251", running && hasAlliance());
+                showGoToButton("B100251", running && AllianceDataManager::isMember());
                 break;
             case 25:
                 updateUiChallengeEventReward(mail);
@@ -180,12 +175,12 @@ void MailSystemRewardScrollLayer::updateUi(const std::shared_ptr<MailData>& mail
             case 33:
                 updateUiKingdomEventAllianceReward(mail);
                 updateAllianceReward(getAllianceEventRewardInfo(mail));
-                showGoToButton("B100268", running && hasAlliance());
+                showGoToButton("B100268", running && AllianceDataManager::isMember());
                 break;
             case 34:
                 updateUiKingdomEventAllianceRankReward(mail);
                 updateAllianceReward(getAllianceEventRewardInfo(mail));
-                showGoToButton("B100251", running && hasAlliance());
+                showGoToButton("B100251", running && AllianceDataManager::isMember());
                 break;
             default: break;
         }
@@ -383,7 +378,7 @@ bool MailSystemRewardScrollLayer::onClick(engine::Touch* touch) {
         if (mail == nullptr) return true;
         switch (buttonMode) {
             case GoTo: {
-                if (isAllianceReward(mail->getSubType()) && !hasAlliance()) return true;
+                if (isAllianceReward(mail->getSubType()) && !AllianceDataManager::isMember()) return true;
                 const auto [type, history] = getGoToPlace(mail);
                 if (!eventRunning(type)) return true;
                 MainScene* scene = mainScene();

@@ -39,7 +39,6 @@ public:
     engine::Widget* getCountdownPanel() const { return countdownPanel_; }
     engine::SkeletonNode* getGiftArmature() const { return giftArmature_; }
     int32_t getFrameCounter() const { return frameCounter_; }
-    void setFrameCounter(int32_t value) { frameCounter_ = value; }
     bool isWaitingForCompletion() const { return completionWait_.isWaiting(); }
 
 private:

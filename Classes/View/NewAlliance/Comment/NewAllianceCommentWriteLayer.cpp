@@ -149,11 +149,6 @@ void NewAllianceCommentWriteLayer::onWriteError(const engine::Notice& object) {
 }
 
 void NewAllianceCommentWriteLayer::onExit() {
-    if (editBox != nullptr) {
-        editBox->setVisible(false);
-        editBox->closeKeyboard();
-    }
-    InputHelper::closeEditText();
-    InputHelper::closeKeyboard();
+    InputHelper::closeInput({editBox});
     TouchChainNodeLayer::onExit();
 }

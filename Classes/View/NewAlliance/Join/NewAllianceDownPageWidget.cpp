@@ -148,8 +148,7 @@ void NewAllianceDownPageWidget::closeEditBox() {
         editBox->removeFromParent();
         editBox = nullptr;
     }
-    InputHelper::closeEditText();
-    InputHelper::closeKeyboard();
+    InputHelper::closeInput();
 }
 
 void NewAllianceDownPageWidget::onKeyboardDidHide(const engine::Notice& /*object*/) { setPositionY(originalHeight); }

@@ -305,11 +305,6 @@ void NewAllianceSearchLayer::joinAllianceUpdated(const engine::Notice& /*object*
 }
 
 void NewAllianceSearchLayer::onExit() {
-    if (editBox != nullptr) {
-        editBox->setVisible(false);
-        editBox->closeKeyboard();
-    }
-    InputHelper::closeEditText();
-    InputHelper::closeKeyboard();
+    InputHelper::closeInput({editBox});
     TouchChainMiddleLayer::onExit();
 }

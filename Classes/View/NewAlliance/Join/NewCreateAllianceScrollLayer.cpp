@@ -505,12 +505,6 @@ void NewCreateAllianceScrollLayer::onHide() {
 }
 
 void NewCreateAllianceScrollLayer::onExit() {
-    for (engine::EditBox* box : {nameBox, shortNameBox}) {
-        if (box == nullptr) continue;
-        box->setVisible(false);
-        box->closeKeyboard();
-    }
-    InputHelper::closeEditText();
-    InputHelper::closeKeyboard();
+    InputHelper::closeInput({nameBox, shortNameBox});
     ScrollLayer::onExit();
 }

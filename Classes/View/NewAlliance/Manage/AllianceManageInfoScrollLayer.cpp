@@ -11,6 +11,7 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Alliance/Validator/AllianceNameValidator.h"
 #include "Logic/Alliance/Validator/AllianceShortNameValidator.h"
+#include "Plugin/InputHelper.h"
 #include "View/MainScene.h"
 #include "View/MainSceneRegistry.h"
 #include "View/NewAlliance/Manage/AllianceManageInfoLayer.h"
@@ -330,6 +331,6 @@ void AllianceManageInfoScrollLayer::onAllianceInfoChanged(const engine::Notice& 
 }
 
 void AllianceManageInfoScrollLayer::onExit() {
-    alliance_manage::closeInput({name.box, shortName.box});
+    InputHelper::closeInput({name.box, shortName.box});
     ScrollLayer::onExit();
 }

@@ -98,16 +98,6 @@ void confirmThen(const char* titleKey, const char* messageKey, std::function<voi
                                "B100033", "B100034", nullptr);
 }
 
-void closeInput(std::initializer_list<engine::EditBox*> boxes) {
-    for (engine::EditBox* box : boxes) {
-        if (box == nullptr) continue;
-        box->setVisible(false);
-        box->closeKeyboard();
-    }
-    InputHelper::closeEditText();
-    InputHelper::closeKeyboard();
-}
-
 bool answerFlag(const engine::Notice& object) {
     const auto* answer = object.map();
     if (answer == nullptr) return false;

@@ -65,10 +65,6 @@ engine::Button* addLeavingPopup(TouchChainMiddleLayer* screen, WidgetPoolList* p
 // running the step at the next frame.
 void confirmThen(const char* titleKey, const char* messageKey, std::function<void()> step);
 
-// A leaving screen's edit boxes hidden with their keyboards closed, then
-// the host's text input and keyboard closed. Null boxes are skipped.
-void closeInput(std::initializer_list<engine::EditBox*> boxes);
-
 // True when the notification's object is a value map whose "flag" reads true.
 bool answerFlag(const engine::Notice& object);
 

@@ -4,6 +4,7 @@
 #include "Constants/ui/ui.h"
 #include "Controller/WindowController.h"
 #include "Data/Alliance/AllianceData.h"
+#include "Plugin/InputHelper.h"
 #include "View/NewAlliance/Join/AlliancePickerFrame.h"
 #include "View/NewAlliance/Manage/AllianceManageScreens.h"
 #include "base/Log.h"
@@ -104,6 +105,6 @@ void AllianceManageTextEditorLayer::onTextUpdated(const engine::Notice& object) 
 }
 
 void AllianceManageTextEditorLayer::onExit() {
-    alliance_manage::closeInput({editBox});
+    InputHelper::closeInput({editBox});
     TouchChainMiddleLayer::onExit();
 }

@@ -166,12 +166,7 @@ bool NewAllianceCaravanListLayer::init() {
 }
 
 void NewAllianceCaravanListLayer::onExit() {
-    for (engine::EditBox* box : editBoxes) {
-        box->setVisible(false);
-        box->closeKeyboard();
-    }
-    InputHelper::closeEditText();
-    InputHelper::closeKeyboard();
+    InputHelper::closeInput(editBoxes);
     ScrollLayer::onExit();
 }
 

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "base/Log.h"
+#include "core/Engine.h"
 
 namespace {
 
@@ -13,8 +14,17 @@ std::mutex& refusedMutex() {
     return mutex;
 }
 
+// Logged once per process; again after the engine starts afresh.
 std::unordered_set<std::string>& refusedNames() {
     static std::unordered_set<std::string> names;
+    static const bool hooked = [] {
+        engine::Engine::addResetHook([] {
+            std::lock_guard<std::mutex> lock(refusedMutex());
+            names.clear();
+        });
+        return true;
+    }();
+    (void)hooked;
     return names;
 }
 
@@ -63,9 +73,4 @@ bool acceptMapAssetName(const std::string& name) {
         engine::Log::info("world map: refused asset name \"%s\"", printable(name).c_str());
     }
     return false;
-}
-
-void resetRefusedMapAssetNames() {
-    std::lock_guard<std::mutex> lock(refusedMutex());
-    refusedNames().clear();
 }

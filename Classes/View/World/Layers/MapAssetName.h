@@ -15,5 +15,3 @@ bool isMapAssetNameSafe(const std::string& name);
 // "world map: refused asset name \"<name>\"" (control characters as \xNN).
 bool acceptMapAssetName(const std::string& name);
 
-// Forgets which refused names were logged (a new session, a test).
-void resetRefusedMapAssetNames();

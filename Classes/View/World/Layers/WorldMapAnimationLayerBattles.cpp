@@ -30,6 +30,7 @@
 #include "Config/World/MarchDesc.h"
 #include "Config/World/WorldConfigManager.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
 #include "Data/World/MarchQueue.h"
 #include "Data/World/TileData.h"
@@ -70,11 +71,6 @@ void post(const std::string& name, engine::ValueMap payload) {
 const engine::Value* find(const engine::ValueMap& payload, const char* key) {
     const auto it = payload.find(key);
     return it != payload.end() ? &it->second : nullptr;
-}
-
-int intOr(const engine::ValueMap& payload, const char* key, int fallback) {
-    const engine::Value* v = find(payload, key);
-    return v != nullptr ? v->asInt() : fallback;
 }
 
 int worldServerId() {
@@ -280,16 +276,17 @@ void WorldMapAnimationLayer::announceMonsterBattleEnd(int64_t tileId, bool dead)
 void WorldMapAnimationLayer::onBattleAnimationPushed(const engine::ValueMap* payload) {
     if (payload == nullptr) return;
     const engine::Value* uid = find(*payload, "uid");
+    const auto at = [payload](const char* key, int absent) { return try_get_int_value(*payload, key, absent); };
     const std::string id =
-        MarchQueue::getMarchQueueGlobalId(uid != nullptr ? uid->asString() : std::string(), intOr(*payload, "queue_id", 0));
-    const int type = intOr(*payload, "march_type", 0);
-    const WorldPoint tile{static_cast<float>(intOr(*payload, "x", 0)), static_cast<float>(intOr(*payload, "y", 0)),
-                          static_cast<float>(intOr(*payload, "to_server", worldServerId()))};
+        MarchQueue::getMarchQueueGlobalId(uid != nullptr ? uid->asString() : std::string(), at("queue_id", 0));
+    const int type = at("march_type", 0);
+    const WorldPoint tile{static_cast<float>(at("x", 0)), static_cast<float>(at("y", 0)),
+                          static_cast<float>(at("to_server", worldServerId()))};
     if (type != kMonsterMarchType) {
         playAttackAnimation(id, type, tile);
         return;
     }
-    const bool male = (intOr(*payload, "hero_head", 0) % 2) != 0;
+    const bool male = (at("hero_head", 0) % 2) != 0;
     const engine::Value* damage = find(*payload, "damage_percent");
     const engine::Value* dead = find(*payload, "monster_dead");
     playAttackMonsterAnimation(id, tile, damage != nullptr ? damage->asDouble() : 0.0,
@@ -326,10 +323,11 @@ void WorldMapAnimationLayer::onOtherMoveCityUpdated(const engine::ValueMap* payl
         if (find(*payload, key) == nullptr) return;
     }
     const int server = worldServerId();
-    const WorldPoint from{static_cast<float>(intOr(*payload, "fromX", 0)), static_cast<float>(intOr(*payload, "fromY", 0)),
-                          static_cast<float>(intOr(*payload, "fromServer", server))};
-    const WorldPoint to{static_cast<float>(intOr(*payload, "toX", 0)), static_cast<float>(intOr(*payload, "toY", 0)),
-                        static_cast<float>(intOr(*payload, "toServer", server))};
+    const auto at = [payload](const char* key, int absent) {
+        return static_cast<float>(try_get_int_value(*payload, key, absent));
+    };
+    const WorldPoint from{at("fromX", 0), at("fromY", 0), at("fromServer", server)};
+    const WorldPoint to{at("toX", 0), at("toY", 0), at("toServer", server)};
     showMoveCity(from, to);
 }
 

@@ -31,12 +31,6 @@ constexpr int kFrameBudget = 10;
 // A recycle pass runs only after the window moved this far since the last.
 constexpr float kRecycleDistance = 50.0f;
 
-float distanceSquared(const engine::Vec2& a, const engine::Vec2& b) {
-    const float dx = a.x - b.x;
-    const float dy = a.y - b.y;
-    return dx * dx + dy * dy;
-}
-
 float minX(const engine::Rect& r) { return std::min(r.origin.x, r.origin.x + r.size.width); }
 float maxX(const engine::Rect& r) { return std::max(r.origin.x, r.origin.x + r.size.width); }
 float minY(const engine::Rect& r) { return std::min(r.origin.y, r.origin.y + r.size.height); }

@@ -138,7 +138,7 @@ bool WorldKingdomCityWindow::onClickAndClose(engine::Touch* touch) {
     const bool troopsOrRally = !reinforceOrScout && ui_child_button_is_clicked(root, "Button_23", touch);
     const bool recallOrAttack = !reinforceOrScout && !troopsOrRally && ui_child_button_is_clicked(root, "Button_24", touch);
     if (!reinforceOrScout && !troopsOrRally && !recallOrAttack) return false;
-    if (!world_steps::hasAlliance()) {
+    if (!AllianceDataManager::isMember()) {
         joinAllianceLater();
         return true;
     }

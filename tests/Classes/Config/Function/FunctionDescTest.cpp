@@ -3,10 +3,8 @@
 #include "Config/Function/FunctionDesc.h"
 
 namespace {
-class FunctionDescTest : public ::testing::Test {
-protected:
-    void TearDown() override { FunctionDesc::clearFunctionDescs(); }
-};
+// Each test starts on an engine reset, which empties what the server sent.
+class FunctionDescTest : public ::testing::Test {};
 }  // namespace
 
 TEST_F(FunctionDescTest, GateIsClosedUntilPushedOpen) {

@@ -4,10 +4,8 @@
 #include "../TableRows.h"
 
 namespace {
-class IdleGuideDescTest : public ::testing::Test {
-protected:
-    void TearDown() override { IdleGuideDesc::clearIdleGuideDescs(); }
-};
+// Each test starts on an engine reset, which empties what the server sent.
+class IdleGuideDescTest : public ::testing::Test {};
 }  // namespace
 
 TEST_F(IdleGuideDescTest, SecondHintOfAnIdReplacesTheFirstAndStaysCurrent) {

@@ -3,10 +3,8 @@
 #include "Config/Invite/InviteConfig.h"
 
 namespace {
-class InviteConfigTest : public ::testing::Test {
-protected:
-    void TearDown() override { InviteConfig::clearInviteConfigs(); }
-};
+// Each test starts on an engine reset, which empties what the server sent.
+class InviteConfigTest : public ::testing::Test {};
 }  // namespace
 
 TEST_F(InviteConfigTest, RewardsAreNullWhenAbsentOrEmpty) {

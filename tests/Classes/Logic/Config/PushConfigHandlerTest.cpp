@@ -39,8 +39,6 @@ void clearTables() {
     NotificationDesc::clearNotificationDescs();
     VipDesc::clearVipDescs();
     BuildingConfig::clearBuildingConfigs();
-    FunctionDesc::clearFunctionDescs();
-    InviteConfig::clearInviteConfigs();
 }
 
 ValueVector listOf(std::initializer_list<ValueMap> maps) {

@@ -12,6 +12,7 @@
 #include "LoadingStage.h"
 #include "LogCapture.h"
 #include "2d/SkeletonNode.h"
+#include "core/Random.h"
 #include "2d/Sprite.h"
 #include "2d/SpriteFrameCache.h"
 #include "ui/LoadingBar.h"
@@ -115,12 +116,13 @@ TEST_F(LoadingBaseLayerTest, AnAnimationsScaleIsTheWholeRatioAndDefinedWithoutA)
 
 TEST_F(LoadingBaseLayerTest, TheTipIsDrawnUniformlyOverEveryKey) {
     std::mt19937 random(7);
+    engine::Random::useSource([&random] { return std::uniform_real_distribution<double>(0.0, 1.0)(random); });
     for (int count : {1, 2, 3, 5}) {
         SCOPED_TRACE(count);
         std::vector<int> seen(static_cast<std::size_t>(count), 0);
         const int draws = 6000 * count;
         for (int i = 0; i < draws; ++i) {
-            const int index = LoadingBaseLayer::pickTipIndex(count, random);
+            const int index = LoadingBaseLayer::pickTipIndex(count);
             ASSERT_GE(index, 0);
             ASSERT_LT(index, count);
             ++seen[static_cast<std::size_t>(index)];

@@ -1,15 +1,15 @@
 // The city's weather against the stepped clock: the roll, the rain's fade a
 // minute after it, the next roll five minutes after it, the early roll of a
 // retry or reconnect, and the switch that turns it all off. The dice are
-// seeded, so each roll is known before it comes.
+// the engine's, given known draws, so each roll is known before it comes.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
-#include <cstdint>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <random>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +19,7 @@
 #include "View/Main/VillageParticleLayer.h"
 #include "2d/ParticleSystem.h"
 #include "core/NotificationCenter.h"
+#include "core/Random.h"
 #include "platform/FileUtils.h"
 
 namespace {
@@ -53,20 +54,13 @@ protected:
         GlobalData::purge();
     }
 
-    // A seed whose first rolls are the ones asked for (true: rain).
-    static std::uint32_t seedFor(const std::vector<bool>& rains) {
-        for (std::uint32_t seed = 1;; ++seed) {
-            std::mt19937 random(seed);
-            bool fits = true;
-            for (bool rain : rains) {
-                fits = fits && VillageParticleLayer::isRainDraw(VillageParticleLayer::drawWeather(random)) == rain;
-            }
-            if (fits) return seed;
-        }
-    }
-
+    // The engine's dice give these rolls first (true: rain), then clear skies.
     VillageParticleLayer* makeLayer(const std::vector<bool>& rains) {
-        VillageParticleLayer::seedWeatherRandom(seedFor(rains));
+        auto next = std::make_shared<std::size_t>(0);
+        engine::Random::useSource([rains, next] {
+            const bool rain = *next < rains.size() && rains[(*next)++];
+            return rain ? 0.9 : 0.1;
+        });
         VillageParticleLayer* layer = VillageParticleLayer::create();
         EXPECT_NE(layer, nullptr);
         if (layer != nullptr) scene->addChild(layer, VillageParticleLayer::kTag, VillageParticleLayer::kTag);
@@ -98,16 +92,20 @@ TEST_F(VillageWeatherTest, ADrawOf49IsClearAndOf50Rain) {
     EXPECT_FALSE(VillageParticleLayer::isRainDraw(49));
     EXPECT_TRUE(VillageParticleLayer::isRainDraw(50));
     EXPECT_TRUE(VillageParticleLayer::isRainDraw(100));
-    // The draws cover 0..100 and nothing beyond.
-    std::mt19937 random(7);
+    // The draws cover 0..100 and nothing beyond, each as likely.
+    const double edges[] = {0.0, 0.49, 0.495, 0.999999};
     int low = 100;
     int high = 0;
-    for (int i = 0; i < 5000; ++i) {
-        const int draw = VillageParticleLayer::drawWeather(random);
+    for (double edge : edges) {
+        engine::Random::useSource([edge] { return edge; });
+        const int draw = VillageParticleLayer::drawWeather();
         low = std::min(low, draw);
         high = std::max(high, draw);
     }
-    EXPECT_EQ(low, 0);
+    engine::Random::useSource([] { return 0.495; });
+    EXPECT_EQ(VillageParticleLayer::drawWeather(), 49);
+    engine::Random::useSource([] { return 0.496; });
+    EXPECT_EQ(VillageParticleLayer::drawWeather(), 50);
     EXPECT_EQ(high, 100);
 }
 

@@ -28,14 +28,9 @@ class ShopBannerTest : public ShopStage {
 protected:
     void SetUp() override {
         ShopStage::SetUp();
-        RechargeBannerWidget::setSharedIndex(0);
         popup = PopupLayer::create();
         ASSERT_NE(popup, nullptr);
         scene_->addChild(popup, 10000);
-    }
-    void TearDown() override {
-        RechargeBannerWidget::setSharedIndex(0);
-        ShopStage::TearDown();
     }
     // Rich packs 31, 32, 33 in groups 3, 1, 2, and a normal pack.
     static void richPacks() {
@@ -109,8 +104,12 @@ TEST_F(ShopBannerTest, PagesComeByGroupAndStepTogetherEveryFiveAndAHalfSeconds) 
 }
 
 TEST_F(ShopBannerTest, AnIndexLeftByALongerBannerShowsTheLastPage) {
+    richPacks();
+    RechargeBannerWidget* longer = banner();
+    seconds(5.6f + 5.5f);
+    ASSERT_EQ(RechargeBannerWidget::getSharedIndex(), 2);
+    longer->removeFromParent();
     packs({pack(31, 2)});
-    RechargeBannerWidget::setSharedIndex(5);
     RechargeBannerWidget* single = banner();
     ASSERT_EQ(single->getPages().size(), 1u);
     EXPECT_EQ(places(single), (std::vector<float>{0}));

@@ -147,34 +147,25 @@ TEST_F(SheetsTest, TheFrameAnimationsHoldTheFramesTheSheetsHave) {
     }
 }
 
-// The count stops at the first missing number and after ten sheets.
-TEST_F(SheetsTest, TheAnimationSheetsAreCountedUpToTheFirstGapAndAtMostTen) {
-    struct Case {
-        const char* what;
-        std::vector<int> present;
-        int count;
-    };
-    const Case cases[] = {
-        {"none", {}, 0},
-        {"a gap after two", {0, 1, 3}, 2},
-        {"twelve", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 10},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+// The count stops at the first missing number; once found it is kept for the
+// process (an engine reset starts it afresh), and a count of 0 is looked for again.
+TEST_F(SheetsTest, TheAnimationSheetsAreCountedUpToTheFirstGapAndKeptOnceFound) {
+    const auto present = [this](const std::vector<int>& numbers) {
         for (int i = 0; i < 12; ++i) {
             engine::FileUtils::getInstance().removeFile(folder + "plist/world-animation-" + std::to_string(i) + ".plist");
         }
-        for (int i : c.present) writeSheet(folder, "world-animation-" + std::to_string(i), {"f.png"});
-        WorldMapLayer::resetAnimationCount();
-        EXPECT_EQ(WorldMapLayer::getAnimationCount(), c.count);
-    }
-    // Kept once found: a sheet gone later does not change it; a count of 0
-    // is looked for again.
-    engine::FileUtils::getInstance().removeFile(folder + "plist/world-animation-0.plist");
-    EXPECT_EQ(WorldMapLayer::getAnimationCount(), 10);
-    WorldMapLayer::resetAnimationCount();
+        for (int i : numbers) writeSheet(folder, "world-animation-" + std::to_string(i), {"f.png"});
+    };
+    present({});
     EXPECT_EQ(WorldMapLayer::getAnimationCount(), 0);
-    writeSheet(folder, "world-animation-0", {"f.png"});
+    present({0, 1, 3});
+    EXPECT_EQ(WorldMapLayer::getAnimationCount(), 2);
+    present({});
+    EXPECT_EQ(WorldMapLayer::getAnimationCount(), 2);
+}
+
+TEST_F(SheetsTest, TheAnimationSheetsAreCountedUpToTenAtMost) {
+    for (int i = 0; i < 12; ++i) writeSheet(folder, "world-animation-" + std::to_string(i), {"f.png"});
     EXPECT_EQ(WorldMapLayer::getAnimationCount(), 10);
 }
 

@@ -112,7 +112,6 @@ protected:
         std::filesystem::create_directory_symlink(std::string(KC_TEST_FIXTURES) + "/../../../assets/ui", layouts + "ui",
                                                   ignored);
         files.addSearchPath(layouts, false);
-        WorldMapLayer::resetAnimationCount();
         LocalDataManager::getInstance()->setUserMusicEffectOn(true);
         LocalDataManager::getInstance()->setUserShouldShowTutorialWindow(false);
         engine::TextureCache::getInstance().setAsyncAutoComplete(false);
@@ -125,7 +124,6 @@ protected:
     void TearDown() override {
         scene_test::SceneStage::TearDown();
         transportStandIn_.end();
-        WorldMapLayer::resetAnimationCount();
         GlobalData::purge();
     }
 

@@ -95,7 +95,6 @@ protected:
         alerts_.detach();
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         QueuePanelServices::reset();
-        FunctionDesc::clearFunctionDescs();
         touches_.release();
         engine::Clock::useSystemClock();
     }

@@ -218,9 +218,7 @@ TEST_F(OnlinePrizeGiftWidgetTest, TheFrameCounterWrapsAndKeepsTheTenthFrameRhyth
     prize(0, now() + 600000);
     OnlinePrizeGiftWidget* widget = make();
     ASSERT_NE(widget, nullptr);
-    step();
-    widget->setFrameCounter(9999);
-    step();
+    step(0.0f, 10000);
     EXPECT_EQ(widget->getFrameCounter(), 10000);
     step();
     EXPECT_EQ(widget->getFrameCounter(), 1);

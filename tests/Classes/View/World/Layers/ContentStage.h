@@ -59,7 +59,6 @@ public:
         GameUser::getInstance()->setId("me");
         GameUser::getInstance()->setWorldServerId(static_cast<int>(kServer));
         AllianceDataManager::getInstance()->setAllianceId("ally");
-        resetRefusedMapAssetNames();
 
         layer = WorldMapDataAreaLayer::create();
         ASSERT_NE(layer, nullptr);

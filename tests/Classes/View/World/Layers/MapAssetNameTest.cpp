@@ -7,6 +7,7 @@
 
 #include "View/World/Layers/MapAssetName.h"
 #include "base/Log.h"
+#include "core/Engine.h"
 
 namespace {
 
@@ -38,7 +39,6 @@ TEST(MapAssetNameTest, AcceptsOnlyNamesThatStayInTheirFolder) {
 }
 
 TEST(MapAssetNameTest, LogsARefusedNameOncePerName) {
-    resetRefusedMapAssetNames();
     std::vector<std::string> lines;
     auto previous = engine::Log::setSink([&](engine::LogLevel, const std::string& line) { lines.push_back(line); });
     for (int i = 0; i < 3; ++i) {
@@ -52,7 +52,8 @@ TEST(MapAssetNameTest, LogsARefusedNameOncePerName) {
     // The control character is escaped, so the line stays one line.
     EXPECT_EQ(lines[1], "world map: refused asset name \"a\\x0ab\"");
 
-    resetRefusedMapAssetNames();
+    // The engine starting afresh logs the name again.
+    engine::Engine::reset();
     lines.clear();
     previous = engine::Log::setSink([&](engine::LogLevel, const std::string& line) { lines.push_back(line); });
     acceptMapAssetName("../x");

@@ -52,7 +52,6 @@ protected:
     void SetUp() override {
         Stage::SetUp();
         if (HasFatalFailure()) return;
-        resetRefusedMapAssetNames();
         WorldConfigManager::getInstance()->loadMarchDescsFromTable(battleTable());
         setBattleSeconds(4, 3);
         // What the scene root registers when the world map opens.

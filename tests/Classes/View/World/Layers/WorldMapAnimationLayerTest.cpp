@@ -273,7 +273,6 @@ TEST_F(WorldMapAnimationLayerTest, OnlyNodesTaggedWithARelationBelongToAMarch) {
 // A table resource that would leave the sheet's folder walks as the
 // placeholder art; the refusal is logged once.
 TEST_F(WorldMapAnimationLayerTest, ArtNamesLeavingTheirFolderShowThePlaceholderLoggedOnce) {
-    resetRefusedMapAssetNames();
     LogCapture log;
     mine(march("u1", 1, 2, 95, 200, 105, 200));
     mine(march("u1", 2, 2, 95, 190, 85, 190));

@@ -74,7 +74,6 @@ protected:
         ConfigController::getInstance()->loadConfig();
         GameUser::getInstance()->setTimeDiff(0);
         GameUser::getInstance()->setWorldServerId(1);
-        resetRefusedMapAssetNames();
         ASSERT_TRUE(MapViewArea::isPointValid(kTile));
         id = TileData::generateId(kTile);
 

@@ -1,4 +1,7 @@
-// The main scene's getters of the alliance screens, each bound to its fixed tag.
+// The main scene's getters and openers of the alliance screens: home, members, help, gifts, shop and rack, wars,
+// comments, management, blacklist, join and news.
+
+#include <string>
 
 #include "View/MainSceneRegistry.h"
 #include "View/NewAlliance/Comment/NewAllianceCommentLayer.h"
@@ -17,6 +20,7 @@
 #include "View/NewAlliance/Manage/AllianceManageInfoLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageLanguageLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageMemberLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageNewsAnnouncementLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageQuitLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageRecruitLayer.h"
@@ -29,12 +33,14 @@
 #include "View/NewAlliance/Member/NewAllianceMemberLayer.h"
 #include "View/NewAlliance/NewAllianceLayer.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
+#include "View/NewAlliance/News/AllianceNewsLayer.h"
 #include "View/NewAlliance/Shop/NewAllianceRackLayer.h"
 #include "View/NewAlliance/Shop/NewAllianceShopHistoryLayer.h"
 #include "View/NewAlliance/Shop/NewAllianceShopLayer.h"
 #include "View/NewAlliance/Summary/NewAllianceSummaryLayer.h"
 #include "View/NewAlliance/War/NewAllianceWarDetailLayer.h"
 #include "View/NewAlliance/War/NewAllianceWarLayer.h"
+#include "View/ViewConstants.h"
 
 NewAllianceWarLayer* MainScene::getNewAllianceWarLayer() {
     return findOrCreateScreen<NewAllianceWarLayer>(screen_tag::kNewAllianceWarLayer, "getNewAllianceWarLayer");
@@ -190,4 +196,119 @@ NewAllianceFlagConfirmLayer* MainScene::getNewAllianceFlagConfirmLayer() {
 
 NewAlliancePopupLayer* MainScene::getNewAlliancePopupLayer() {
     return findOrCreateScreen<NewAlliancePopupLayer>(screen_tag::kNewAlliancePopupLayer, "getNewAlliancePopupLayer");
+}
+
+// ---- Openers.
+
+void MainScene::showNewAllianceWarLayer() {
+    openScreen(getNewAllianceWarLayer(),
+               [](NewAllianceWarLayer& screen) { screen.updateWars(WAR_TAG_ATTACK); });
+}
+
+void MainScene::showNewAllianceLayer() {
+    openScreen(getNewAllianceLayer(), [](NewAllianceLayer& screen) { screen.updateAllianceInfo(); });
+}
+
+void MainScene::showNewAllianceCommentLayer(std::string allianceId) {
+    openScreen(getNewAllianceCommentLayer(),
+               [&allianceId](NewAllianceCommentLayer& screen) { screen.updateComment(allianceId); });
+}
+
+void MainScene::showNewAllianceCommentWriteLayer(std::string allianceId) {
+    openScreen(getNewAllianceCommentWriteLayer(),
+               [&allianceId](NewAllianceCommentWriteLayer& screen) { screen.updateWrite(allianceId); });
+}
+
+void MainScene::showNewAllianceGiftLayer() {
+    openScreen(getNewAllianceGiftLayer(), [](NewAllianceGiftLayer& screen) { screen.updateGift(); });
+}
+
+void MainScene::showNewAllianceHelpLayer() {
+    openScreen(getNewAllianceHelpLayer(), [](NewAllianceHelpLayer& screen) { screen.updateHelp(); });
+}
+
+void MainScene::showNewAllianceCaravanLayer(std::string lordId) {
+    openScreen(getNewAllianceCaravanLayer(),
+               [&lordId](NewAllianceCaravanLayer& screen) { screen.updateLordInfo(lordId); });
+}
+
+void MainScene::showNewAllianceSummaryLayer(std::string allianceId) {
+    openScreen(getNewAllianceSummaryLayer(),
+               [&allianceId](NewAllianceSummaryLayer& screen) { screen.updateSummary(allianceId); });
+}
+
+void MainScene::showNewJoinAllianceLayer(bool showJoinWindow) {
+    openScreen(getNewJoinAllianceLayer(),
+               [showJoinWindow](NewJoinAllianceLayer& screen) { screen.setShowJoinAllianceWindow(showJoinWindow); });
+}
+
+void MainScene::showNewAllianceShopLayer() {
+    openScreen(getNewAllianceShopLayer(), [](NewAllianceShopLayer& screen) { screen.updateShop(); });
+}
+
+void MainScene::showNewAllianceInvitationLayer() {
+    openScreen(getNewAllianceInvitationlayer(), [](NewAllianceInvitationLayer& screen) { screen.showApplicantList(); });
+}
+
+void MainScene::showAllianceBlacklistLayer() {
+    openScreen(getAllianceBlacklistLayer(), [](AllianceBlacklistLayer& screen) { screen.showUserBlacklist(); });
+}
+
+void MainScene::showAllianceBlacklistSearchLayer() {
+    openScreen(getAllianceBlacklistSearchLayer(), [](AllianceBlacklistSearchLayer& screen) { screen.showUserList(); });
+}
+
+void MainScene::showAllianceNewsLayer() {
+    openScreen(findOrCreateScreen<AllianceNewsLayer>(screen_tag::kAllianceNewsLayer, "showAllianceNewsLayer"));
+}
+
+void MainScene::showAllianceManageNewsAnnouncementLayer() {
+    openScreen(findOrCreateScreen<AllianceManageNewsAnnouncementLayer>(screen_tag::kAllianceManageNewsAnnouncementLayer,
+                                                                       "showAllianceManageNewsAnnouncementLayer"));
+}
+
+void MainScene::showNewAllianceWarDetailLayer() { openScreen(getNewAllianceWarDetailLayer()); }
+
+void MainScene::showNewAllianceMemberLayer() { openScreen(getNewAllianceMemberLayer()); }
+
+void MainScene::showNewAllianceManageLayer() { openScreen(getNewAllianceManageLayer()); }
+
+void MainScene::showNewAllianceSearchLayer() { openScreen(getNewAllianceSearchLayer()); }
+
+void MainScene::showNewAllianceLanguageLayer() { openScreen(getNewAllianceLanguageLayer()); }
+
+void MainScene::showNewAllianceFlagLayer() { openScreen(getNewAllianceFlagLayer()); }
+
+void MainScene::showNewAllianceRackLayer() { openScreen(getNewAllianceRackLayer()); }
+
+void MainScene::showNewAllianceShopHistoryLayer() { openScreen(getNewAllianceShopHistoryLayer()); }
+
+void MainScene::showAllianceManageProfileLayer() { openScreen(getAllianceManageProfileLayer()); }
+
+void MainScene::showAllianceManageRankLayer() { openScreen(getAllianceManageRankLayer()); }
+
+void MainScene::showAllianceManageDescLayer() { openScreen(getAllianceManageDescLayer()); }
+
+void MainScene::showAllianceManageMemberLayer() { openScreen(getAllianceManageMemberLayer()); }
+
+void MainScene::showAllianceManageLanguageLayer() { openScreen(getAllianceManageLanguageLayer()); }
+
+void MainScene::showAllianceManageFlagLayer() { openScreen(getAllianceManageFlagLayer()); }
+
+void MainScene::showAllianceManageInfoLayer() { openScreen(getAllianceManageInfoLayer()); }
+
+void MainScene::showAllianceManageRecruitLayer() { openScreen(getAllianceManageRecruitLayer()); }
+
+void MainScene::showAllianceManageDismissLayer() { openScreen(getAllianceManageDismissLayer()); }
+
+void MainScene::showAllianceManageTransferLayer() { openScreen(getAllianceManageTransferLayer()); }
+
+void MainScene::showAllianceManageQuitLayer() { openScreen(getAllianceManageQuitLayer()); }
+
+void MainScene::showNewAllianceFlagConfirmLayer() { openScreen(getNewAllianceFlagConfirmLayer()); }
+
+void MainScene::closeAllianceNewsLayer() { doCloseLayerLater(screen_tag::kAllianceNewsLayer); }
+
+void MainScene::closeAllianceManageNewsAnnouncementLayer() {
+    doCloseLayerLater(screen_tag::kAllianceManageNewsAnnouncementLayer);
 }

@@ -1,4 +1,4 @@
-// The main scene's getters of the mail and settings screens, each bound to its fixed tag.
+// The main scene's getters and openers of the mail screens: the boxes, the reports, writing and the system mails.
 
 #include "View/Mail/Alliance/MailAllianceInvitationLayer.h"
 #include "View/Mail/Inbox/MailAddLordLayer.h"
@@ -13,19 +13,7 @@
 #include "View/Mail/System/MailSystemRewardLayer.h"
 #include "View/Mail/Tutorial/MailTutorialLayer.h"
 #include "View/MainSceneRegistry.h"
-#include "View/Setting/SettingBlacklistLayer.h"
-#include "View/Setting/SettingChangeServerLayer.h"
-#include "View/Setting/SettingHelpLayer.h"
-#include "View/Setting/SettingLanguageLayer.h"
-#include "View/Setting/SettingLayer.h"
-#include "View/Setting/SettingPushLayer.h"
-#include "View/Setting/SettingSocialLayer.h"
-#include "View/Setting/SettingSoundLayer.h"
-#include "View/Setting/SettingTranslationLayer.h"
-
-SettingLayer* MainScene::getSettingLayer() {
-    return findOrCreateScreen<SettingLayer>(screen_tag::kSettingLayer, "getSettingLayer");
-}
+#include "View/ViewConstants.h"
 
 NewMailLayer* MainScene::getNewMailLayer() {
     return findOrCreateScreen<NewMailLayer>(screen_tag::kNewMailLayer, "getNewMailLayer");
@@ -33,35 +21,6 @@ NewMailLayer* MainScene::getNewMailLayer() {
 
 NewMailReportLayer* MainScene::getNewMailReportLayer() {
     return findOrCreateScreen<NewMailReportLayer>(screen_tag::kNewMailReportLayer, "getNewMailReportLayer");
-}
-
-SettingLanguageLayer* MainScene::getSettingLanguageLayer() {
-    return findOrCreateScreen<SettingLanguageLayer>(screen_tag::kSettingLanguageLayer, "getSettingLanguageLayer");
-}
-
-SettingPushLayer* MainScene::getSettingPushLayer() {
-    return findOrCreateScreen<SettingPushLayer>(screen_tag::kSettingPushLayer, "getSettingPushLayer");
-}
-
-SettingTranslationLayer* MainScene::getSettingTranslationLayer() {
-    return findOrCreateScreen<SettingTranslationLayer>(screen_tag::kSettingTranslationLayer,
-                                                       "getSettingTranslationLayer");
-}
-
-SettingHelpLayer* MainScene::getSettingHelpLayer() {
-    return findOrCreateScreen<SettingHelpLayer>(screen_tag::kSettingHelpLayer, "getSettingHelpLayer");
-}
-
-SettingSoundLayer* MainScene::getSettingSoundLayer() {
-    return findOrCreateScreen<SettingSoundLayer>(screen_tag::kSettingSoundLayer, "getSettingSoundLayer");
-}
-
-SettingBlacklistLayer* MainScene::getSettingBlacklistLayer() {
-    return findOrCreateScreen<SettingBlacklistLayer>(screen_tag::kSettingBlacklistLayer, "getSettingBlacklistLayer");
-}
-
-SettingSocialLayer* MainScene::getSettingSocialLayer() {
-    return findOrCreateScreen<SettingSocialLayer>(screen_tag::kSettingSocialLayer, "getSettingSocialLayer");
 }
 
 MailOverviewLayer* MainScene::getMailOverviewLayer() {
@@ -107,7 +66,28 @@ MailReplyOverviewLayer* MainScene::getMailReplyOverviewLayer() {
     return findOrCreateScreen<MailReplyOverviewLayer>(screen_tag::kMailReplyOverviewLayer, "getMailReplyOverviewLayer");
 }
 
-SettingChangeServerLayer* MainScene::getSettingChangeServerLayer() {
-    return findOrCreateScreen<SettingChangeServerLayer>(screen_tag::kSettingChangeServerLayer,
-                                                        "getSettingChangeServerLayer");
-}
+// ---- Openers.
+
+void MainScene::showNewMailLayer() { openScreen(getNewMailLayer()); }
+
+void MainScene::showMailWriteAttachmentLayer() { openScreen(getMailWriteAttachmentLayer()); }
+
+void MainScene::showMailDetailLayer() { openScreen(getMailDetailLayer()); }
+
+void MainScene::showMailAddLordLayer() { openScreen(getMailAddLordLayer()); }
+
+void MainScene::showMailSystemRewardLayer() { openScreen(getMailSystemRewardLayer()); }
+
+void MainScene::showMailTutorialLayer() { openScreen(getMailTutorialLayer()); }
+
+void MainScene::showMailAllianceInvitationLayer() { openScreen(getMailAllianceInvitationLayer()); }
+
+void MainScene::showMailWriteLayer() { openScreen(getMailWriteLayer()); }
+
+void MainScene::showMailOverviewLayer() { openScreen(getMailOverviewLayer()); }
+
+void MainScene::showMailReplyOverviewLayer() { openScreen(getMailReplyOverviewLayer()); }
+
+void MainScene::showNewMailReportLayer() { openScreen(getNewMailReportLayer()); }
+
+void MainScene::showMailReportResourceGatherLayer() { openScreen(getMailReportResourceGatherLayer()); }
