@@ -10,11 +10,14 @@
 namespace secret_keys {
 
 // Password, pin, signature, device UID, device lock, the e-mail and
-// platform id an account is bound to, and a store purchase's signature and
-// token.
-inline constexpr const char* kSecrets[] = {"password",    "pin",   "s",           "uuid",
-                                           "device_lock", "email", "platform_id", "gp_iab_signature",
-                                           "purchaseToken"};
+// platform id an account is bound to, and every part of a store purchase's
+// proof, both stores' (the signed data, the signature or receipt, the token).
+inline constexpr const char* kSecrets[] = {"password",          "pin",
+                                           "s",                 "uuid",
+                                           "device_lock",       "email",
+                                           "platform_id",       "gp_iab_signeddata",
+                                           "gp_iab_signature",  "purchaseToken",
+                                           "ios_iap_signeddata", "ios_iap_signature"};
 // The identifiers the platform may add to the device information.
 inline constexpr const char* kDeviceIdentifiers[] = {"uuid", "udid", "device_id", "device_uid", "android_id",
                                                      "imei", "idfa", "idfv", "advertising_id", "mac"};

@@ -43,8 +43,9 @@ std::string toText(const rapidjson::Value& value) {
 // them masked, at any depth, by the client's own rule. A login's "user" is
 // the device UID of a device login, and its answer names it again: a "user"
 // that is a text is masked too (the account's "user" map is not, only its
-// secrets). A text that holds a JSON object (a store purchase's signed data)
-// is shown by the same rule. True when something was masked.
+// secrets). A text that holds a JSON object is shown by the same rule, so a
+// secret a record in text carries is masked too. True when something was
+// masked.
 bool maskSecrets(rapidjson::Value& value, rapidjson::Document::AllocatorType& allocator, bool inDeviceInfo = false) {
     bool masked = false;
     if (value.IsObject()) {

@@ -62,20 +62,17 @@ void PendingPurchases::keep(const engine::ValueMap& receipt) {
     store(receipts);
 }
 
-void PendingPurchases::settle(const engine::ValueMap& answer) {
-    engine::ValueVector receipts = all();
-    if (receipts.empty()) return;
+bool PendingPurchases::settle(const engine::ValueMap& answer) {
     const std::string order = orderOf(answer);
-    if (order.empty()) {
-        receipts.erase(receipts.begin());
-    } else {
-        const std::size_t before = receipts.size();
-        for (auto it = receipts.begin(); it != receipts.end();) {
-            it = orderOf(it->asValueMap()) == order ? receipts.erase(it) : it + 1;
-        }
-        if (receipts.size() == before) return;
+    if (order.empty()) return false;
+    engine::ValueVector receipts = all();
+    const std::size_t before = receipts.size();
+    for (auto it = receipts.begin(); it != receipts.end();) {
+        it = orderOf(it->asValueMap()) == order ? receipts.erase(it) : it + 1;
     }
+    if (receipts.size() == before) return false;
     store(receipts);
+    return true;
 }
 
 void PendingPurchases::store(const engine::ValueVector& receipts) {

@@ -22,9 +22,11 @@ public:
     static engine::ValueVector all();
     // Adds the receipt, or replaces the kept one of the same order in its place.
     static void keep(const engine::ValueMap& receipt);
-    // An answer or a refusal ends the receipt of the order it names ("order_id"),
-    // or the oldest when it names none; an order not kept ends nothing.
-    static void settle(const engine::ValueMap& answer);
+    // An answer or a refusal ends the receipt of the order it names
+    // ("order_id"); true when it ended one. An answer that names no order, or
+    // one not kept (answered already), ends nothing: it cannot be told from a
+    // repeat of an answer that came.
+    static bool settle(const engine::ValueMap& answer);
 
     // The order a receipt or an answer names, as text; empty when none.
     static std::string orderOf(const engine::ValueMap& map);

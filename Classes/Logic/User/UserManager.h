@@ -169,7 +169,8 @@ public:
     // verification; a store error posts "ui_exchange_error". The store took
     // the payment by then: the receipt stays in the player's store
     // (PendingPurchases) until the answer to "ps" or its refusal, and goes
-    // again after each login ("loading_user_login_ok") until then.
+    // again after each login ("loading_user_login_ok") until then; one whose
+    // sends keep ending with the connection goes at growing intervals.
     void doGooglePlayPurchaseSuccess(const engine::Notice& object);
     void doGooglePlayPurchaseError(const engine::Notice& object);
     void doApplePurchaseSuccess(const engine::Notice& object);

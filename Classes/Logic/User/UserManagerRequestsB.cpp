@@ -2,6 +2,7 @@
 // online prize and tutorial, the gold store, comment walls, the blacklist
 // list, gifts and settings, and the store's purchase results.
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -25,7 +26,9 @@
 #include "Plugin/SFSExtensionRequest.h"
 #include "base/Log.h"
 #include "base/Value.h"
+#include "core/Director.h"
 #include "core/NotificationCenter.h"
+#include "core/Scheduler.h"
 
 namespace {
 
@@ -57,30 +60,121 @@ bool hasKeys(const ValueMap& map, std::initializer_list<const char*> keys) {
 constexpr const char* kPurchaseResults[] = {"google_play_payment_ok", "google_play_payment_error", "apple_payment_ok",
                                             "apple_payment_error"};
 constexpr const char* kMessageId = "message_id";
+constexpr const char* kResendKey = "purchase_resend";
+
+// A receipt whose sends keep ending with the connection before their answer
+// waits longer each time before it goes again, so that a server that fails on
+// it cannot hold the session in a reconnect loop: after the first loss it goes
+// at the next login, after the next ones 30 s after its last sending, doubling
+// up to 15 minutes. It stays kept.
+constexpr int64_t kFirstHoldMs = 30 * 1000;
+constexpr int64_t kLongestHoldMs = 15 * 60 * 1000;
+
+// This run's record of a kept receipt's sends, by order.
+struct Sends {
+    bool awaiting = false;  // sent on this login, not answered yet
+    int lost = 0;           // sends in a row that the connection ended unanswered
+    int64_t sentMs = 0;     // the last sending
+    int64_t dueMs = 0;      // when it may go again
+};
+
+std::map<std::string, Sends>& sendsByOrder() {
+    static std::map<std::string, Sends> sends;
+    return sends;
+}
+
+// The scheduler's target for the next held-back sending.
+int g_resendTarget = 0;
+
+int64_t holdAfter(int lost) {
+    if (lost <= 1) return 0;
+    int64_t hold = kFirstHoldMs;
+    for (int n = 2; n < lost && hold < kLongestHoldMs; ++n) hold *= 2;
+    return std::min(hold, kLongestHoldMs);
+}
+
+engine::Scheduler& scheduler() { return engine::Director::getInstance().getScheduler(); }
 
 // A receipt as "ps", with the time of this sending as its "message_id".
 void sendPurchase(const ValueMap& receipt) {
     SFSClient* client = SFSClient::getInstance();
     if (client == nullptr) return;
+    const int64_t now = client_timestamp();
     ValueMap params = receipt;
-    params.insert_or_assign(kMessageId, Value(static_cast<int64_t>(client_timestamp())));
+    params.insert_or_assign(kMessageId, Value(now));
     client->send(SFSExtensionRequest("ps", params, false));
+    Sends& sends = sendsByOrder()[PendingPurchases::orderOf(receipt)];
+    sends.awaiting = true;
+    sends.sentMs = now;
 }
 
 // Kept before it is sent: the store took the payment, and a request lost with
 // the connection goes again after the next login, until the server answers.
+// A new report of the store starts the order's count of lost sends anew.
 void verifyPurchase(const ValueMap& receipt) {
     PendingPurchases::keep(receipt);
+    sendsByOrder()[PendingPurchases::orderOf(receipt)] = Sends();
     sendPurchase(receipt);
 }
 
-// After each login, once the player state is filled: every kept receipt again.
-void resendPendingPurchases() {
+void sendDuePurchases();
+
+// Sends the kept receipts that are due and not awaiting an answer; the
+// others wait for a timer at the earliest one's time. The record keeps only
+// kept orders.
+void sendPurchasesDueBy(int64_t now) {
     const engine::ValueVector pending = PendingPurchases::all();
-    if (pending.empty()) return;
-    // The count only: a receipt carries the store's signature.
-    engine::Log::info("UserManager store receipts not yet answered, sent again: %zu", pending.size());
-    for (const Value& receipt : pending) sendPurchase(receipt.asValueMap());
+    std::map<std::string, Sends> kept;
+    for (const Value& receipt : pending) {
+        const std::string order = PendingPurchases::orderOf(receipt.asValueMap());
+        kept[order] = sendsByOrder()[order];
+    }
+    sendsByOrder().swap(kept);
+    std::size_t sent = 0;
+    std::size_t held = 0;
+    int64_t next = 0;
+    for (const Value& receipt : pending) {
+        Sends& sends = sendsByOrder()[PendingPurchases::orderOf(receipt.asValueMap())];
+        if (sends.awaiting) continue;
+        if (sends.dueMs <= now) {
+            sendPurchase(receipt.asValueMap());
+            ++sent;
+        } else {
+            ++held;
+            next = next == 0 ? sends.dueMs : std::min(next, sends.dueMs);
+        }
+    }
+    // The counts only: a receipt carries the store's signature.
+    if (sent > 0) engine::Log::info("UserManager store receipts not yet answered, sent again: %zu", sent);
+    scheduler().unschedule(kResendKey, &g_resendTarget);
+    if (held == 0) return;
+    engine::Log::info("UserManager store receipts whose sends were lost, held back: %zu, next in %lld s", held,
+                      static_cast<long long>((next - now + 999) / 1000));
+    scheduler().scheduleOnce([](float) { sendDuePurchases(); }, &g_resendTarget,
+                             static_cast<float>(next - now) / 1000.0f, kResendKey);
+}
+
+// After each login, once the player state is filled: every kept receipt again,
+// but a receipt sent on the last login and still unanswered lost that send
+// with the connection, and waits its time.
+void resendPendingPurchases() {
+    const int64_t now = client_timestamp();
+    for (auto& entry : sendsByOrder()) {
+        Sends& sends = entry.second;
+        if (!sends.awaiting) continue;
+        sends.awaiting = false;
+        ++sends.lost;
+        sends.dueMs = sends.sentMs + holdAfter(sends.lost);
+    }
+    sendPurchasesDueBy(now);
+}
+
+// A held-back receipt's time came: sent while logged in; otherwise the next
+// login sends it.
+void sendDuePurchases() {
+    SFSClient* client = SFSClient::getInstance();
+    if (client == nullptr || !client->isConnected() || !client->hasUser()) return;
+    sendPurchasesDueBy(client_timestamp());
 }
 
 }  // namespace

@@ -3,10 +3,15 @@
 // credited the order, and the answer came or was lost with the connection.
 // After the recovery login the receipt goes again only while unanswered, and
 // the server answers it as already credited, so no payment is lost and none
-// is credited twice. The walk, whose windows the retry closes, plays on.
+// is credited twice. The walk, whose windows the retry closes, plays on; also
+// with a server that drops the connection on every receipt, and one that
+// answers an order twice. No part of a receipt reaches the server's log.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -15,7 +20,11 @@
 #include "Data/User/PendingPurchases.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/RapidJSONUtil.h"
+#include "SceneSessionPopups.h"
+#include "View/Recharge/RechargeSuccessWindowWidget.h"
 #include "base/Value.h"
+#include "core/Clock.h"
+#include "core/NotificationCenter.h"
 #include "SessionRoadStage.h"
 
 namespace {
@@ -54,6 +63,28 @@ protected:
         engine::Clock::useSystemClock();
     }
 
+    // The lines the server logs, kept from its start.
+    void keepServerLog() {
+        server_.setLogger([this](const std::string& line) {
+            std::lock_guard<std::mutex> lock(logMutex_);
+            log_.push_back(line);
+        });
+    }
+    std::vector<std::string> serverLog() {
+        std::lock_guard<std::mutex> lock(logMutex_);
+        return log_;
+    }
+    // The game's frames for so many game seconds, noting the game time of
+    // each "ps" the server took meanwhile.
+    void playFor(int seconds, std::vector<int64_t>& purchasesAt) {
+        const int64_t end = engine::Clock::nowMillis() + seconds * int64_t{1000};
+        const std::size_t before = received("ps");
+        while (engine::Clock::nowMillis() < end) {
+            session_->frames(1);
+            while (before + purchasesAt.size() < received("ps")) purchasesAt.push_back(engine::Clock::nowMillis());
+        }
+    }
+
     // Whether each "ps" the server took repeated an order it had credited.
     std::vector<bool> purchasesTaken() const {
         std::vector<bool> repeated;
@@ -62,6 +93,9 @@ protected:
         }
         return repeated;
     }
+
+    std::mutex logMutex_;
+    std::vector<std::string> log_;
 };
 
 }  // namespace
@@ -105,4 +139,103 @@ TEST_F(PurchaseRecoverySessionRoadTest, APurchaseCutOffByADropIsCreditedOnceAfte
         << HostControl::posted();
     session_->frames(30);
     EXPECT_EQ(purchasesTaken().size(), taken);
+}
+
+TEST_F(PurchaseRecoverySessionRoadTest, AServerThatDropsOnEveryReceiptHoldsTheSessionInNoReconnectLoop) {
+    ValueMap scenario = steadyScenario();
+    scenario["commands"].asValueMap()["ps"] = Value(ValueMap{{"drop", Value(true)}});
+    ASSERT_NO_FATAL_FAILURE(logIn(scenario));
+    session_->shopAndPurchase();
+    // Sent, sent again after the recovery login, then held back: the session goes on with its later steps.
+    const auto loginsAfterTheSecondPurchase = [this] {
+        std::size_t purchases = 0;
+        std::size_t logins = 0;
+        for (const auto& r : server_.received()) {
+            purchases += r.kind == host::ScriptedGameServer::Received::Kind::Request && r.cmd == "ps";
+            logins += purchases >= 2 && r.kind == host::ScriptedGameServer::Received::Kind::Login;
+        }
+        return logins;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return loginsAfterTheSecondPurchase() > 0 && client_->hasUser(); }))
+        << HostControl::posted();
+    session_->frames(30);
+    EXPECT_TRUE(session_->leaderboards());
+    EXPECT_TRUE(session_->settingsScreens());
+    EXPECT_LE(received("ps"), 3u);
+    // The receipt stays kept and goes again, at most twice in any minute.
+    std::vector<int64_t> purchasesAt;
+    playFor(3 * 60, purchasesAt);
+    EXPECT_EQ(PendingPurchases::all().size(), 1u);
+    EXPECT_GE(purchasesAt.size(), 2u);
+    for (std::size_t i = 2; i < purchasesAt.size(); ++i) EXPECT_GE(purchasesAt[i] - purchasesAt[i - 2], 60000) << i;
+    EXPECT_LE(received("ps"), 6u);
+    // Each drop cost one login, no more.
+    std::size_t logins = 0;
+    for (const auto& r : server_.received()) logins += r.kind == host::ScriptedGameServer::Received::Kind::Login;
+    EXPECT_LE(logins, received("ps") + 1);
+    ASSERT_TRUE(pumpUntil([&] { return client_->hasUser(); })) << HostControl::posted();
+    EXPECT_TRUE(session_->leaderboards());
+}
+
+TEST_F(PurchaseRecoverySessionRoadTest, AnOrderAnsweredTwiceShowsOneWindowAndCreditsOnce) {
+    ValueMap scenario = steadyScenario();
+    ValueMap& purchase = scenario["commands"].asValueMap()["ps"].asValueMap();
+    ValueVector& reply = purchase["reply"].asValueVector();
+    reply.insert(reply.begin() + 1, purchase["repeated"].asValueMap()["reply"].asValueVector().front());
+    ASSERT_NO_FATAL_FAILURE(logIn(scenario));
+    road::GlPosts posts({"ui_exchange_ok"});
+    EXPECT_TRUE(session_->shopAndPurchase());
+    session_->frames(30);
+    EXPECT_EQ(posts.count("ui_exchange_ok"), 1);
+    // The window the walk closed is the only one: nothing else holds the taps.
+    EXPECT_EQ(scene_session::shownOnPopup<RechargeSuccessWindowWidget>(scene_), nullptr);
+    EXPECT_TRUE(PendingPurchases::all().empty());
+    EXPECT_TRUE(session_->leaderboards());
+}
+
+TEST_F(PurchaseRecoverySessionRoadTest, NoPartOfEitherStoresProofReachesTheServersLog) {
+    keepServerLog();
+    ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
+    ASSERT_TRUE(session_->shopAndPurchase());
+    ValueMap apple{{"order_id", "A.7"},
+                   {"order_time", Value(static_cast<int64_t>(1700000000123LL))},
+                   {"signature", "apple-signature-7"},
+                   {"receipt", "apple-receipt-7"}};
+    engine::NotificationCenter::getInstance().postNotification("apple_payment_ok", &apple);
+    ASSERT_TRUE(pumpUntil([&] { return received("ps") == 2 && PendingPurchases::all().empty(); }))
+        << HostControl::posted();
+    // Every key of every receipt but those that name the order: its value, as
+    // sent and as JSON writes it, and the token inside a signed record.
+    std::vector<std::string> proofs;
+    for (const auto& request : server_.requests()) {
+        if (request.cmd != "ps") continue;
+        const Value params = RapidJSONUtil::getValueFromJsonString(request.params);
+        ASSERT_EQ(params.getType(), Value::Type::MAP);
+        for (const auto& entry : params.asValueMap()) {
+            if (entry.first == "message_id" || entry.first == "verify_channel" || entry.first == "order_id" ||
+                entry.first == "order_time") {
+                continue;
+            }
+            const std::string text = entry.second.asString();
+            proofs.push_back(text);
+            const std::string written = RapidJSONUtil::getJsonString(ValueVector{Value(text)});
+            proofs.push_back(written.substr(2, written.size() - 4));
+            const Value record = RapidJSONUtil::getValueFromJsonString(text);
+            if (record.getType() == Value::Type::MAP && record.asValueMap().count("purchaseToken") != 0) {
+                proofs.push_back(record.asValueMap().at("purchaseToken").asString());
+            }
+        }
+    }
+    // Both stores' signed data and signature, each in two forms, and the token.
+    EXPECT_EQ(proofs.size(), 9u);
+    const std::vector<std::string> log = serverLog();
+    ASSERT_FALSE(log.empty());
+    for (const std::string& proof : proofs) {
+        ASSERT_FALSE(proof.empty());
+        for (const std::string& line : log) EXPECT_EQ(line.find(proof), std::string::npos) << proof << " in " << line;
+    }
+    // The requests are logged, their orders named.
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+        return line.find("\"order_id\":\"A.7\"") != std::string::npos;
+    }));
 }

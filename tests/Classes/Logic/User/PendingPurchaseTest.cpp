@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "LogCapture.h"
 #include "Data/GameUser.h"
 #include "Data/User/PendingPurchases.h"
+#include "Data/User/UserDataManager.h"
 #include "Logic/Account/Handler/JoinZoneHandler.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/SFSClient.h"
@@ -151,14 +153,14 @@ TEST_F(PendingPurchaseTest, AReceiptGoesAgainAfterEachLoginUntilItsAnswerOrRefus
              refused({{"order_id", "A"}});
          },
          {}},
-        {"a refusal naming no order ends the oldest",
+        {"a refusal naming no order ends none",
          [this] {
              online(false);
              buy("A");
              buy("B");
              refused({});
          },
-         {"B"}},
+         {"A", "B"}},
         {"the answer to another order ends nothing",
          [this] {
              online(false);
@@ -190,7 +192,9 @@ TEST_F(PendingPurchaseTest, AReceiptGoesAgainAfterEachLoginUntilItsAnswerOrRefus
         c.before();
         login();
         EXPECT_EQ(verified(), c.resent);
-        // Each login sends them again until the answers come.
+        // Each login sends them again until the answers come (a send lost
+        // again waits its hold, here passed).
+        step(30.0f);
         login();
         EXPECT_EQ(verified(), c.resent);
         for (const std::string& order : c.resent) credited(order);
@@ -272,6 +276,122 @@ TEST_F(PendingPurchaseTest, StoresOfTodayAndDamagedEntriesReadAsNoReceipt) {
         credited("A");
         EXPECT_FALSE(store.hasKey(key));
     }
+}
+
+TEST_F(PendingPurchaseTest, AnOrderAnsweredTwiceOpensOneWindowAndCreditsOnce) {
+    const ValueMap repeat{{"order_id", "A"}, {"already_credited", true}, {"purchase_price_max", 99.0}};
+    struct Case {
+        const char* label;
+        std::function<void()> answers;
+        std::size_t credits;
+        double priceMax;  // the account's after the answers
+        bool kept;        // the receipt still awaits its answer
+    };
+    const std::vector<Case> cases = {
+        {"the same answer twice",
+         [this] {
+             buy("A");
+             credited("A");
+             credited("A");
+         },
+         1, 4.99, false},
+        {"answered, then as already credited",
+         [&] {
+             buy("A");
+             credited("A");
+             answer("eps", repeat);
+         },
+         1, 4.99, false},
+        {"the answer lost, the receipt sent again answered as already credited",
+         [&] {
+             transport.dropOnSend = true;
+             buy("A");
+             transport.dropOnSend = false;
+             login();
+             answer("eps", repeat);
+         },
+         1, 99.0, false},
+        {"an answer naming no order while one awaits", [this] {
+             buy("A");
+             answer("eps", {{"purchase_diamond", 500}, {"purchase_price_max", 99.0}});
+         },
+         0, 4.99, true},
+        {"a refusal of an order answered already",
+         [this] {
+             buy("A");
+             credited("A");
+             refused({{"order_id", "A"}});
+         },
+         1, 4.99, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        engine::UserStore::getInstance().deleteValueForKey(kStoreKey);
+        auto account = std::make_shared<UserData>();
+        account->setPurchasePriceMax(4.99);
+        UserDataManager::getInstance()->setUserData(account);
+        posts.clear();
+        online(true);
+        c.answers();
+        std::size_t windows = 0;
+        std::size_t sounds = 0;
+        for (const SeenAnswerPost& post : posts) {
+            windows += post.name == "ui_exchange_ok";
+            sounds += post.name == "info:ui_exchange_sound";
+            EXPECT_NE(post.name, "ui_exchange_error");
+        }
+        EXPECT_EQ(windows, c.credits);
+        EXPECT_EQ(sounds, c.credits);
+        EXPECT_DOUBLE_EQ(account->getPurchasePriceMax(), c.priceMax);
+        EXPECT_EQ(PendingPurchases::all().size(), c.kept ? 1u : 0u);
+    }
+    UserDataManager::getInstance()->setUserData(nullptr);
+}
+
+TEST_F(PendingPurchaseTest, AReceiptWhoseSendsKeepDroppingTheConnectionGoesAtGrowingIntervals) {
+    // A server that drops the connection on every "ps"; the client is back a
+    // second after each drop.
+    std::vector<int> sentAt;  // the seconds of the sends
+    const auto collect = [&](int second) {
+        for (const SFSExtensionRequest& request : transport.sent()) {
+            if (request.getCommand() == "ps") sentAt.push_back(second);
+        }
+        transport.clear();
+    };
+    transport.dropOnSend = true;
+    buy("A");
+    collect(0);
+    constexpr int kSeconds = 20 * 60;
+    for (int second = 1; second <= kSeconds; ++second) {
+        step(1.0f);
+        collect(second);
+        if (!transport.connected) login();
+        collect(second);
+    }
+    // At once after the first loss, then at intervals that grow, and never more than three a minute.
+    ASSERT_GE(sentAt.size(), 6u);
+    EXPECT_EQ(sentAt[1], 1);
+    for (std::size_t i = 2; i < sentAt.size(); ++i) {
+        EXPECT_GE(sentAt[i] - sentAt[i - 1], 30) << i;
+        if (i >= 3) {
+            EXPECT_GE(sentAt[i] - sentAt[i - 1], sentAt[i - 1] - sentAt[i - 2]) << i;
+        }
+        EXPECT_LE(sentAt[i] - sentAt[i - 1], 15 * 60 + 1) << i;
+    }
+    for (std::size_t i = 3; i < sentAt.size(); ++i) EXPECT_GE(sentAt[i] - sentAt[i - 3], 60) << i;
+    // Kept all along: the server that answers again credits it, and it goes no more.
+    ASSERT_EQ(PendingPurchases::all().size(), 1u);
+    transport.dropOnSend = false;
+    int second = kSeconds;
+    while (sentAt.back() <= kSeconds && second < kSeconds + 15 * 60 + 2) {
+        step(1.0f);
+        collect(++second);
+    }
+    ASSERT_GT(sentAt.back(), kSeconds);
+    credited("A");
+    EXPECT_TRUE(PendingPurchases::all().empty());
+    login();
+    EXPECT_EQ(verified(), Orders{});
 }
 
 TEST_F(PendingPurchaseTest, AKeptReceiptReachesNoLogLineAndNoFileInTheClear) {

@@ -26,6 +26,7 @@
 #include "Data/Hero/SkillData.h"
 #include "Data/Lord/LordInfo.h"
 #include "Data/Quest/QuestDataManager.h"
+#include "Data/User/PendingPurchases.h"
 #include "Data/User/UserComment.h"
 #include "Data/User/UserCommentList.h"
 #include "Data/User/UserData.h"
@@ -569,6 +570,8 @@ TEST_F(PlayerProfileRequestsTest, EachAnswerPostsItsNoticesAndEventsInOrder) {
         {"eggfl", {}, {"ui_get_gift_favorite_list_updated"}},
         {"pfmu", {{"favorite_max", 0}}, {"ui_favorite_max_update"}},
     };
+    // The receipt of the order the purchase answer credits awaits it.
+    PendingPurchases::keep({{"order_id", "o1"}});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         posts.clear();
@@ -929,6 +932,7 @@ TEST_F(PlayerProfileRequestsTest, StoreResultsBecomeVerificationRequestsOrExchan
 TEST_F(PlayerProfileRequestsTest, APurchaseAnswerKeepsTheHighestPriceAndFirstPurchaseTheOffer) {
     UserDataManager* users = UserDataManager::getInstance();
     users->setUserData(std::make_shared<UserData>());
+    PendingPurchases::keep({{"order_id", "o1"}});
     answer("eps", {{"purchase_price_max", 19.99}, {"order_id", "o1"}});
     EXPECT_DOUBLE_EQ(users->getUserData()->getPurchasePriceMax(), 19.99);
     EXPECT_EQ(find("info:ui_exchange_sound")->object.at("data").asValueMap().at("order_id"), Value("o1"));
