@@ -1,5 +1,6 @@
 // The city buff screen's rows by each buff's show rule and order, a tap to
-// a buff's items, and the buff item list with its use, answer and refusal.
+// a buff's items, and the buff item list with its use and its buy-and-use,
+// their answers, refusals and time-outs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,8 @@
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Item/Buff/CityBuffItemListLayer.h"
 #include "View/Item/Buff/CityBuffLayer.h"
+#include "View/RequestWait.h"
+#include "core/Clock.h"
 
 namespace item_test {
 namespace {
@@ -122,6 +125,62 @@ TEST_F(CityBuffScreensTest, TheBuffsItemsAreUsedAndTheAnswerClosesTheList) {
     post("ui_buy_item_ok");
     step(1.0f / 60, 2);
     EXPECT_EQ(opened<CityBuffItemListLayer>(), nullptr);
+}
+
+// The use and the buy-and-use each end on their own request's refusal, not
+// on the other's, and at their time-out with no answer; the list stays open
+// and takes the next tap.
+TEST_F(CityBuffScreensTest, AUseOrABuyAndUseEndsOnItsOwnRefusalOrItsTimeOut) {
+    stronghold(3);
+    buff(1, 0, 0, "10|11", "");
+    items({{10, 0, 0, 1, 0, 1, 0, 10, 1, 0, 9}, {11, 0, 1, 1, 0, 1, 0, 10, 1, 0, 2}});
+    hold(10, 1);
+    ItemController::getInstance()->openCityBuffItemListLayer(CityBuffDesc::getCityBuffDesc(1));
+    step();
+    CityBuffItemListLayer* list = opened<CityBuffItemListLayer>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->getItemTable(), nullptr);
+    struct Case {
+        const char* label;
+        int item;
+        bool buy;
+        const char* command;
+        const char* other;
+    };
+    const Case cases[] = {{"use", 10, false, "ui", "bi"}, {"buy and use", 11, true, "bi", "ui"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto start = [list, &c] {
+            ItemWidget* row = list->getItemTable()->rowOf(c.item);
+            if (c.buy) {
+                list->onBuyAndUseClicked(row, c.item);
+            } else {
+                list->onUseClicked(row, c.item);
+            }
+        };
+        const auto waiting = [list, &c] { return c.buy ? list->isBuying() : list->isUsing(); };
+        const std::size_t before = transport.sent().size();
+        start();
+        ASSERT_EQ(transport.sent().size(), before + 1);
+        EXPECT_EQ(commands().back(), c.command);
+        ASSERT_TRUE(waiting());
+        refuse(c.other);
+        EXPECT_TRUE(waiting()) << "the other request's refusal";
+        refuse(c.command);
+        EXPECT_FALSE(waiting()) << "its own refusal";
+        EXPECT_EQ(opened<CityBuffItemListLayer>(), list);
+
+        start();
+        ASSERT_TRUE(waiting());
+        EXPECT_EQ(commands().back(), c.command);
+        engine::Clock::advance(RequestWait::kTimeoutMs - 1);
+        step();
+        EXPECT_TRUE(waiting());
+        engine::Clock::advance(1);
+        step();
+        EXPECT_FALSE(waiting()) << "its time-out";
+        EXPECT_EQ(opened<CityBuffItemListLayer>(), list);
+    }
 }
 
 TEST_F(CityBuffScreensTest, ABuffWithoutItemsShowsTheEmptyTip) {

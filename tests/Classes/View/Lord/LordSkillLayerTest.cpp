@@ -278,4 +278,39 @@ TEST_F(LordSkillLayerTest, TheResetAsksForTheItemListThenUsesTheResetItem) {
     ItemDesc::clearItemDescs();
 }
 
+// The reset's ask for the item list ends on its own refusal (not on another
+// request's) and at its time-out: no use is offered, and the reset button
+// takes the next tap.
+TEST_F(LordSkillLayerTest, AResetWhoseItemListIsRefusedOrUnansweredEndsItsWait) {
+    const struct {
+        const char* label;
+        std::function<void()> end;
+    } cases[] = {
+        {"refusal", [] { deliver("egil", {{"response_status", Value(400)}}); }},
+        {"time-out", [] { step(1.0f, RequestWait::kTimeoutMs / 1000 + 1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ownHero({{"1001", Value(3)}}, 0, 0);
+        LordSkillLayer* screen = open(kPlayer);
+        LordSkillTreeLayer* tree = screen->getSkillTreeLayer();
+        tree->jumpToBottom();
+        step();
+        transport.clear();
+        tapNode(tree->getResetButton());
+        ASSERT_EQ(sent("gil"), std::vector<std::string>{"type=-1 "});
+        ASSERT_TRUE(tree->isResettingTree());
+        deliver("elsp", {{"response_status", Value(400)}});
+        EXPECT_TRUE(tree->isResettingTree()) << "another request's refusal";
+        c.end();
+        EXPECT_FALSE(tree->isResettingTree());
+        EXPECT_EQ(alliance_popup_probe::useItemButton(), nullptr);
+        transport.clear();
+        tapNode(tree->getResetButton());
+        EXPECT_EQ(sent("gil"), std::vector<std::string>{"type=-1 "});
+        UIManager::getInstance()->getMainScene()->closeUILayers();
+        step();
+    }
+}
+
 }  // namespace
