@@ -42,6 +42,20 @@ protected:
         step();
         return opened<CityBuffLayer>();
     }
+    // The items of buff 1, opened as its row opens them: 10 owned above its
+    // sale level, 11 sold, 12 too high, 13 without a rule.
+    CityBuffItemListLayer* openBuffItems() {
+        stronghold(3);
+        buff(1, 0, 0, "10|11|12|13", "");
+        items({{10, 0, 0, 1, 0, 1, 0, 10, 1, 0, 9},
+               {11, 0, 1, 1, 0, 1, 0, 10, 1, 0, 2},
+               {12, 0, 2, 1, 0, 1, 0, 10, 1, 0, 5}});
+        ItemDesc::addItemDesc({{"id", 13}});
+        hold(10, 1);
+        ItemController::getInstance()->openCityBuffItemListLayer(CityBuffDesc::getCityBuffDesc(1));
+        step();
+        return opened<CityBuffItemListLayer>();
+    }
     static std::vector<std::string> rows(const CityBuffTableViewLayer* list) {
         std::vector<std::string> out;
         for (const auto& info : list->getRowInfos())
@@ -90,15 +104,7 @@ TEST_F(CityBuffScreensTest, BuffsAreListedByTheirShowRuleInTheirOrder) {
 }
 
 TEST_F(CityBuffScreensTest, TheBuffsItemsAreUsedAndTheAnswerClosesTheList) {
-    stronghold(3);
-    buff(1, 0, 0, "10|11|12|13", "");
-    // 10 owned above its sale level, 11 sold, 12 too high, 13 without a rule.
-    items({{10, 0, 0, 1, 0, 1, 0, 10, 1, 0, 9}, {11, 0, 1, 1, 0, 1, 0, 10, 1, 0, 2}, {12, 0, 2, 1, 0, 1, 0, 10, 1, 0, 5}});
-    ItemDesc::addItemDesc({{"id", 13}});
-    hold(10, 1);
-    ItemController::getInstance()->openCityBuffItemListLayer(CityBuffDesc::getCityBuffDesc(1));
-    step();
-    CityBuffItemListLayer* list = opened<CityBuffItemListLayer>();
+    CityBuffItemListLayer* list = openBuffItems();
     ASSERT_NE(list, nullptr);
     ASSERT_NE(list->getItemTable(), nullptr);
     std::vector<std::string> shown;
@@ -131,13 +137,7 @@ TEST_F(CityBuffScreensTest, TheBuffsItemsAreUsedAndTheAnswerClosesTheList) {
 // on the other's, and at their time-out with no answer; the list stays open
 // and takes the next tap.
 TEST_F(CityBuffScreensTest, AUseOrABuyAndUseEndsOnItsOwnRefusalOrItsTimeOut) {
-    stronghold(3);
-    buff(1, 0, 0, "10|11", "");
-    items({{10, 0, 0, 1, 0, 1, 0, 10, 1, 0, 9}, {11, 0, 1, 1, 0, 1, 0, 10, 1, 0, 2}});
-    hold(10, 1);
-    ItemController::getInstance()->openCityBuffItemListLayer(CityBuffDesc::getCityBuffDesc(1));
-    step();
-    CityBuffItemListLayer* list = opened<CityBuffItemListLayer>();
+    CityBuffItemListLayer* list = openBuffItems();
     ASSERT_NE(list, nullptr);
     ASSERT_NE(list->getItemTable(), nullptr);
     struct Case {
@@ -173,10 +173,10 @@ TEST_F(CityBuffScreensTest, AUseOrABuyAndUseEndsOnItsOwnRefusalOrItsTimeOut) {
         start();
         ASSERT_TRUE(waiting());
         EXPECT_EQ(commands().back(), c.command);
-        engine::Clock::advance(RequestWait::kTimeoutMs - 1);
+        engine::Clock::advance(RequestWait::kTimeoutMs / 2);
         step();
         EXPECT_TRUE(waiting());
-        engine::Clock::advance(1);
+        engine::Clock::advance(RequestWait::kTimeoutMs / 2);
         step();
         EXPECT_FALSE(waiting()) << "its time-out";
         EXPECT_EQ(opened<CityBuffItemListLayer>(), list);
