@@ -1564,6 +1564,32 @@ std::map<std::string, Reach> firstWaits() {
     };
 }
 
+// A name check of the creation form: its box taken by a tap, then the name
+// typed afresh (a short name holds four letters at most) up to its last
+// letter, which is typed on the keyboard: the name is checked. While it
+// waits the box is taken again (a letter typed then would be checked once
+// the wait ends, as a newer text is).
+Tap nameCheck(engine::EditBox* (NewCreateAllianceScrollLayer::*box)() const, std::string start, std::string last) {
+    const auto boxOf = [box](Stage& stage) -> engine::EditBox* {
+        NewCreateAllianceScrollLayer* form = creationForm(stage);
+        return form != nullptr ? (form->*box)() : nullptr;
+    };
+    const auto takeBox = [boxOf](Stage& stage) {
+        engine::EditBox* field = boxOf(stage);
+        ASSERT_NE(field, nullptr);
+        tapNode(stage, field);
+    };
+    return {openCreationForm, takeBox,
+            [boxOf, start, last](Stage& stage) {
+                engine::EditBox* field = boxOf(stage);
+                ASSERT_NE(field, nullptr);
+                field->setText(start);
+                ASSERT_TRUE(stage.view->typeText(last)) << "no entry holds the keyboard";
+                SampleAnswers::stillFrames(2);
+            },
+            takeBox};
+}
+
 // The other waits of the classes that hold several.
 std::map<std::string, Reach> otherWaits() {
     return {
@@ -1670,52 +1696,9 @@ std::map<std::string, Reach> otherWaits() {
         {"NewAllianceWarDetailLayer::unlockWait",
          {nullptr, "WarHallScreenTest", {}, "its unlock goes on a locked war, a flow its suite drives"}},
         {"NewCreateAllianceScrollLayer::nameWait_",
-         {nullptr, "CreateAllianceForm",
-          // The name box taken by a tap, then a letter typed: the name is checked.
-          {openCreationForm,
-           [](Stage& stage) {
-               NewCreateAllianceScrollLayer* form = creationForm(stage);
-               ASSERT_NE(form, nullptr);
-               tapNode(stage, form->getNameBox());
-               form->getNameBox()->setText("Iron Wolve");
-           },
-           [](Stage& stage) {
-               ASSERT_TRUE(stage.view->typeText("s")) << "no entry holds the keyboard";
-               SampleAnswers::stillFrames(2);
-           },
-           // The box taken again while it waits (a letter typed then would be
-           // checked once the wait ends, as a newer text is).
-           [](Stage& stage) {
-               NewCreateAllianceScrollLayer* form = creationForm(stage);
-               ASSERT_NE(form, nullptr);
-               tapNode(stage, form->getNameBox());
-           }},
-          nullptr}},
+         {nullptr, "CreateAllianceForm", nameCheck(&NewCreateAllianceScrollLayer::getNameBox, "Iron Wolve", "s"), nullptr}},
         {"NewCreateAllianceScrollLayer::shortNameWait_",
-         {nullptr, "CreateAllianceForm",
-          // The short name's box taken by a tap, then a letter typed: it is checked.
-          {openCreationForm,
-           [](Stage& stage) {
-               NewCreateAllianceScrollLayer* form = creationForm(stage);
-               ASSERT_NE(form, nullptr);
-               tapNode(stage, form->getShortNameBox());
-           },
-           // Typed afresh each time: a short name holds four letters at most.
-           [](Stage& stage) {
-               NewCreateAllianceScrollLayer* form = creationForm(stage);
-               ASSERT_NE(form, nullptr);
-               form->getShortNameBox()->setText("WL");
-               ASSERT_TRUE(stage.view->typeText("F")) << "no entry holds the keyboard";
-               SampleAnswers::stillFrames(2);
-           },
-           // The box taken again while it waits (a letter typed then would be
-           // checked once the wait ends, as a newer text is).
-           [](Stage& stage) {
-               NewCreateAllianceScrollLayer* form = creationForm(stage);
-               ASSERT_NE(form, nullptr);
-               tapNode(stage, form->getShortNameBox());
-           }},
-          nullptr}},
+         {nullptr, "CreateAllianceForm", nameCheck(&NewCreateAllianceScrollLayer::getShortNameBox, "WL", "F"), nullptr}},
         {"NewJoinInvitationListLayer::cancelWait_",
          {nullptr, "ApplicationsTab", {}, "its withdrawal goes on a row of the player's applications, a flow its suite drives"}},
         {"NewJoinInvitationListLayer::joinWait_",
