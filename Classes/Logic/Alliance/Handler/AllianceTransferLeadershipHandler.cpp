@@ -24,8 +24,10 @@ AllianceTransferLeadershipHandler::~AllianceTransferLeadershipHandler() = defaul
 void AllianceTransferLeadershipHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void AllianceTransferLeadershipHandler::onSuccess(const engine::ValueMap& params) {
+    // A malformed answer is refused: the screen that waits for it stops waiting.
     if (!requireKey(params, "alliance_info", "AllianceTransferLeadershipHandler") ||
         !wellFormedMembership(params, "AllianceTransferLeadershipHandler")) {
+        post("ui_alliance_transfer_leadership_error", params);
         return;
     }
     AllianceDataManager* data = AllianceDataManager::getInstance();

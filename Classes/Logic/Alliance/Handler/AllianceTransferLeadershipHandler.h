@@ -2,9 +2,10 @@
 // The answer to handing the leadership over ("eatl"): the player's alliance record re-reads "alliance_info", the
 // new leader's member entry gets rank 5 and, with "alliance_member_info", the player's membership re-reads it
 // and the player's member entry gets rank 1; then "ui_alliance_transfer_leadership_ok" is posted with the
-// answer. Without "alliance_info" nothing happens. A refusal posts "ui_alliance_transfer_leadership_error" with
+// answer. A refusal posts "ui_alliance_transfer_leadership_error" with
 // the answer. GL thread (the base schedules onSuccess and onError there).
-// An answer of the wrong shape (alliance_answer::wellFormedMembership) is logged and dropped.
+// An answer without "alliance_info" or of the wrong shape (alliance_answer::wellFormedMembership) is logged,
+// dropped and refused: "ui_alliance_transfer_leadership_error" with the answer.
 
 #include <memory>
 

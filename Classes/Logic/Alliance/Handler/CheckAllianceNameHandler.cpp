@@ -20,8 +20,10 @@ CheckAllianceNameHandler::~CheckAllianceNameHandler() = default;
 void CheckAllianceNameHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void CheckAllianceNameHandler::onSuccess(const engine::ValueMap& params) {
+    // A malformed answer is refused: the screen that waits for it stops waiting.
     if (!requireKey(params, "legal", "CheckAllianceNameHandler") ||
         !wellFormedMembership(params, "CheckAllianceNameHandler")) {
+        post("ui_check_alliance_name_error", params);
         return;
     }
     post("ui_check_alliance_name_ok", params);

@@ -21,8 +21,10 @@ CheckAllianceShortNameHandler::~CheckAllianceShortNameHandler() = default;
 void CheckAllianceShortNameHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void CheckAllianceShortNameHandler::onSuccess(const engine::ValueMap& params) {
+    // A malformed answer is refused: the screen that waits for it stops waiting.
     if (!requireKey(params, "legal", "CheckAllianceShortNameHandler") ||
         !wellFormedMembership(params, "CheckAllianceShortNameHandler")) {
+        post("ui_check_alliance_short_name_error", params);
         return;
     }
     post("ui_check_alliance_short_name_ok", params);

@@ -14,9 +14,11 @@ DoAllianceHelpHandler::~DoAllianceHelpHandler() = default;
 void DoAllianceHelpHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void DoAllianceHelpHandler::onSuccess(const engine::ValueMap& params) {
+    // A malformed answer is refused: the screen that waits for it stops waiting.
     if (!alliance_answer::requireKey(params, "list", "DoAllianceHelpHandler") ||
         !alliance_answer::wellFormedMembership(params, "DoAllianceHelpHandler") ||
         !alliance_steps::applyHelpPage(params)) {
+        building_answer::post("ui_do_alliance_help_error", params);
         return;
     }
     building_answer::post("ui_do_alliance_help_ok");

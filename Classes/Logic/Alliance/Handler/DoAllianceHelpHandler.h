@@ -6,7 +6,8 @@
 // and "ui_info_event" and "ui_sound_event" queued with {"name":
 // "ui_do_alliance_help_ok", "data": the answer}. A refusal posts
 // "ui_do_alliance_help_error" with the answer.
-// An answer of the wrong shape (alliance_answer::wellFormedMembership) is logged and dropped.
+// An answer without "list" or of the wrong shape (alliance_answer::wellFormedMembership) is logged,
+// dropped and refused: "ui_do_alliance_help_error" with the answer.
 
 #include <memory>
 

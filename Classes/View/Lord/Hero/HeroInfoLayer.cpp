@@ -9,6 +9,7 @@
 #include "Config/Equipment/EquipmentConfig.h"
 #include "Config/Equipment/GemConfig.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -46,6 +47,9 @@ namespace {
 constexpr const char* kHeroNames[] = {"ui_hero_info_updated", "ui_hero_info_error", "ui_equipment_inlay_gem_ok",
                                       "ui_equipment_remove_gem_ok"};
 constexpr const char* kBeginNames[] = {"ui_begin_equip_equipment", "ui_begin_unequip_equipment"};
+// The place screen's requests behind the two begin notices.
+constexpr const char* kEquipCommand = "ep";
+constexpr const char* kUnequipCommand = "eu";
 constexpr const char* kDecomposed = "ui_equipment_decomposed_ok";
 constexpr int kPanelOrder = 500;
 constexpr int kPictureOrder = 499;
@@ -78,7 +82,8 @@ HeroInfoLayer::~HeroInfoLayer() = default;
 
 bool HeroInfoLayer::init() {
     if (!initHeroScreen(true)) return false;
-    slotWait.keepWhenNothingSent(true);
+    // The equip or unequip its begin notice stands for is refused: the slot's wait ends.
+    slotWait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     if (const auto& appsee = AppseeSDK::getInstance()) appsee->startScreen("hero");
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     for (const char* name : kHeroNames)
@@ -325,7 +330,10 @@ void HeroInfoLayer::onBeginEquipOrUnequip(const engine::Notice& object) {
     if (value == nullptr || value->getType() != engine::Value::Type::INTEGER || slotWait.isWaiting()) return;
     EquipmentSlot* slot = getEquipmentSlot(static_cast<EquipmentPos>(value->asInt()));
     if (slot == nullptr || slot->widget == nullptr) return;
-    slotWait.start(slot->widget, [] {});
+    // The notice goes just before the place screen sends its request: the
+    // wait awaits that command, so that its refusal ends it.
+    const std::string command = object.name() == kBeginNames[0] ? kEquipCommand : kUnequipCommand;
+    slotWait.start(slot->widget, [this, &command] { slotWait.await(command); });
 }
 
 void HeroInfoLayer::onEquipmentDecomposed(const engine::Notice& object) {

@@ -158,8 +158,9 @@ private:
     std::shared_ptr<AsyncImagesLoader> imagesLoader;
     float energyFullTime = 0;
     float energyElapsed = 0;
-    // The equipment request goes out elsewhere: the wait stands to the hero's
-    // answer or its time-out.
+    // The equipment request goes out elsewhere, just after its begin notice:
+    // the wait awaits that command and stands to the hero's answer, the
+    // request's refusal or its time-out.
     RequestWait slotWait{RequestWait::Spinner::Centred};
     bool widgetsReady = false;
 };

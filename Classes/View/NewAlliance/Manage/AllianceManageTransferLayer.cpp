@@ -135,7 +135,9 @@ void AllianceManageTransferMemberList::updateMembers(const std::string& alliance
     const std::shared_ptr<AllianceMemberInfo>& own = store->getMemberInfo();
     const std::string self = own != nullptr ? own->getId() : std::string();
     rows.clear();
-    for (const auto& entry : *store->getMembers(allianceId)) {
+    // Held for the loop: the map of an alliance the store does not hold is a new one.
+    const std::shared_ptr<AllianceDataManager::MemberMap> members = store->getMembers(allianceId);
+    for (const auto& entry : *members) {
         if (entry.second == nullptr || entry.second->getId() == self) continue;
         rows.emplace_back(allianceId, entry.second->getId());
     }

@@ -104,24 +104,29 @@ TEST_F(AllianceMembershipAnswersTest, ApplicationsAreReplacedByAnApplicationAnsw
                                "ui_cancel_apply_join_alliance_ok+", "ui_cancel_apply_join_alliance_ok+"}));
 }
 
+// Without their key they post no success; the name checks, which a screen
+// waits for, are refused with their error notice instead.
 TEST_F(AllianceMembershipAnswersTest, GatedAnswersPostWithTheAnswerOnlyWhenTheirKeyIsThere) {
     struct Case {
         std::shared_ptr<ResponseHandler> handler;
         const char* key;
         const char* notice;
+        Names without;
     };
     const std::vector<Case> cases{
-        {QuitAllianceHandler::getInstance(), "flag", "ui_quit_alliance_ok"},
-        {DismissAllianceHandler::getInstance(), "flag", "ui_dismiss_alliance_ok"},
-        {AllianceSettingHandler::getInstance(), "flag", "ui_change_alliance_setting_ok"},
-        {CheckAllianceNameHandler::getInstance(), "legal", "ui_check_alliance_name_ok"},
-        {CheckAllianceShortNameHandler::getInstance(), "legal", "ui_check_alliance_short_name_ok"},
+        {QuitAllianceHandler::getInstance(), "flag", "ui_quit_alliance_ok", {}},
+        {DismissAllianceHandler::getInstance(), "flag", "ui_dismiss_alliance_ok", {}},
+        {AllianceSettingHandler::getInstance(), "flag", "ui_change_alliance_setting_ok", {}},
+        {CheckAllianceNameHandler::getInstance(), "legal", "ui_check_alliance_name_ok", {"ui_check_alliance_name_error+"}},
+        {CheckAllianceShortNameHandler::getInstance(), "legal", "ui_check_alliance_short_name_ok",
+         {"ui_check_alliance_short_name_error+"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.notice);
         posts.clear();
         answer(*c.handler, {{"other", 1}});
-        EXPECT_TRUE(direct().empty());
+        EXPECT_EQ(direct(), c.without);
+        posts.clear();
         // A false value still posts: the observer reads the verdict.
         const ValueMap gated{{c.key, false}, {"name", "Iron"}};
         answer(*c.handler, gated);
@@ -238,10 +243,11 @@ TEST_F(AllianceMembershipAnswersTest, AHandOverWithTheOwnAllianceNotCachedStores
     EXPECT_EQ(rankOf(kPlayer), 1);
 }
 
-TEST_F(AllianceMembershipAnswersTest, AHandOverWithoutTheAllianceRecordChangesAndPostsNothing) {
+// The transfer screen waits for the answer: it is refused with its error notice.
+TEST_F(AllianceMembershipAnswersTest, AHandOverWithoutTheAllianceRecordChangesNothingAndIsRefused) {
     joinA1();
     answer(*AllianceTransferLeadershipHandler::getInstance(), {{"alliance_member_info", membership("a1", 1)}});
-    EXPECT_TRUE(direct().empty());
+    EXPECT_EQ(direct(), (Names{"ui_alliance_transfer_leadership_error+"}));
     EXPECT_EQ(data()->getMemberInfo()->getAlliancePrivilege(), 4);
     EXPECT_EQ(rankOf(kPlayer), 4);
     EXPECT_EQ(rankOf("lord-1"), 5);

@@ -1,9 +1,11 @@
 // The membership answers (help asked and given, the leadership handed over,
 // the leave, the search, the join, the name checks and the founding) with a
 // value of the wrong kind, an empty object or a missing key, dispatched under
-// their codes: each is logged as malformed and dropped whole: nothing is
-// posted and the player's membership, the alliance records, the help page
-// and the list pages stay as they were. A number sent as text still counts.
+// their codes: each is logged as malformed and dropped whole: none of their
+// success notices is posted and the player's membership, the alliance
+// records, the help page and the list pages stay as they were. Those a screen
+// waits for are refused with their error notice instead. A number sent as
+// text still counts.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -148,10 +150,11 @@ TEST_F(AllianceMembershipMalformedAnswersTest, EachMalformedAnswerIsLoggedAndDro
     }
 }
 
-// The join, the founding and the list answers are awaited by a screen: a
-// malformed one is refused with the error notice those screens observe, its
-// object the answer, and still changes nothing.
-TEST_F(AllianceMembershipMalformedAnswersTest, AMalformedJoinFoundingOrListAnswerPostsItsErrorNotice) {
+// The answers a screen waits for (the join, the founding, the lists, the
+// leadership handed over, the name checks, the help given): a malformed one
+// is refused with the error notice those screens observe, its object the
+// answer, and still changes nothing.
+TEST_F(AllianceMembershipMalformedAnswersTest, AMalformedAnswerThatAScreenWaitsForPostsItsErrorNotice) {
     struct Case {
         const char* label;
         const char* code;
@@ -165,8 +168,21 @@ TEST_F(AllianceMembershipMalformedAnswersTest, AMalformedJoinFoundingOrListAnswe
         {"list", "egal", {{"page", "~"}, {"alliance_list", ValueVector{Value(alliance("a2"))}}},
          "ui_get_alliance_list_error"},
         {"search", "egal", {{"keywords", "Dawn"}, {"alliance_list", "~"}}, "ui_get_alliance_list_error"},
+        {"leadership without the alliance", "eatl", {{"alliance_member_info", member("a1", 1)}},
+         "ui_alliance_transfer_leadership_error"},
+        {"leadership with a text for the alliance", "eatl", {{"alliance_info", "~"}}, "ui_alliance_transfer_leadership_error"},
+        {"name check without its verdict", "ecan", {{"alliance_name", "Dawn"}}, "ui_check_alliance_name_error"},
+        {"name check with a text verdict", "ecan", {{"legal", "~"}}, "ui_check_alliance_name_error"},
+        {"short-name check without its verdict", "ecasn", {{"alliance_short_name", "DWN"}},
+         "ui_check_alliance_short_name_error"},
+        {"short-name check with an object verdict", "ecasn", {{"legal", ValueMap{}}}, "ui_check_alliance_short_name_error"},
+        {"help given without its list", "edah", {{"contribution", 150}}, "ui_do_alliance_help_error"},
+        {"help given with a text contribution", "edah", {{"list", ValueVector{}}, {"contribution", "~"}},
+         "ui_do_alliance_help_error"},
     };
-    watch({"ui_join_alliance_error", "ui_alliance_create_error", "ui_get_alliance_list_error"});
+    watch({"ui_join_alliance_error", "ui_alliance_create_error", "ui_get_alliance_list_error",
+           "ui_alliance_transfer_leadership_error", "ui_check_alliance_name_error", "ui_check_alliance_short_name_error",
+           "ui_do_alliance_help_error"});
     const std::string held = facts();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

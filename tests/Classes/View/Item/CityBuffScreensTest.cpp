@@ -1,5 +1,6 @@
 // The city buff screen's rows by each buff's show rule and order, a tap to
-// a buff's items, and the buff item list with its use, answer and refusal.
+// a buff's items, and the buff item list with its use and its buy-and-use,
+// their answers, refusals and time-outs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,8 @@
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Item/Buff/CityBuffItemListLayer.h"
 #include "View/Item/Buff/CityBuffLayer.h"
+#include "View/RequestWait.h"
+#include "core/Clock.h"
 
 namespace item_test {
 namespace {
@@ -38,6 +41,20 @@ protected:
         post(UI_IMAGE_LOADED_EVENT);
         step();
         return opened<CityBuffLayer>();
+    }
+    // The items of buff 1, opened as its row opens them: 10 owned above its
+    // sale level, 11 sold, 12 too high, 13 without a rule.
+    CityBuffItemListLayer* openBuffItems() {
+        stronghold(3);
+        buff(1, 0, 0, "10|11|12|13", "");
+        items({{10, 0, 0, 1, 0, 1, 0, 10, 1, 0, 9},
+               {11, 0, 1, 1, 0, 1, 0, 10, 1, 0, 2},
+               {12, 0, 2, 1, 0, 1, 0, 10, 1, 0, 5}});
+        ItemDesc::addItemDesc({{"id", 13}});
+        hold(10, 1);
+        ItemController::getInstance()->openCityBuffItemListLayer(CityBuffDesc::getCityBuffDesc(1));
+        step();
+        return opened<CityBuffItemListLayer>();
     }
     static std::vector<std::string> rows(const CityBuffTableViewLayer* list) {
         std::vector<std::string> out;
@@ -87,15 +104,7 @@ TEST_F(CityBuffScreensTest, BuffsAreListedByTheirShowRuleInTheirOrder) {
 }
 
 TEST_F(CityBuffScreensTest, TheBuffsItemsAreUsedAndTheAnswerClosesTheList) {
-    stronghold(3);
-    buff(1, 0, 0, "10|11|12|13", "");
-    // 10 owned above its sale level, 11 sold, 12 too high, 13 without a rule.
-    items({{10, 0, 0, 1, 0, 1, 0, 10, 1, 0, 9}, {11, 0, 1, 1, 0, 1, 0, 10, 1, 0, 2}, {12, 0, 2, 1, 0, 1, 0, 10, 1, 0, 5}});
-    ItemDesc::addItemDesc({{"id", 13}});
-    hold(10, 1);
-    ItemController::getInstance()->openCityBuffItemListLayer(CityBuffDesc::getCityBuffDesc(1));
-    step();
-    CityBuffItemListLayer* list = opened<CityBuffItemListLayer>();
+    CityBuffItemListLayer* list = openBuffItems();
     ASSERT_NE(list, nullptr);
     ASSERT_NE(list->getItemTable(), nullptr);
     std::vector<std::string> shown;
@@ -122,6 +131,56 @@ TEST_F(CityBuffScreensTest, TheBuffsItemsAreUsedAndTheAnswerClosesTheList) {
     post("ui_buy_item_ok");
     step(1.0f / 60, 2);
     EXPECT_EQ(opened<CityBuffItemListLayer>(), nullptr);
+}
+
+// The use and the buy-and-use each end on their own request's refusal, not
+// on the other's, and at their time-out with no answer; the list stays open
+// and takes the next tap.
+TEST_F(CityBuffScreensTest, AUseOrABuyAndUseEndsOnItsOwnRefusalOrItsTimeOut) {
+    CityBuffItemListLayer* list = openBuffItems();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->getItemTable(), nullptr);
+    struct Case {
+        const char* label;
+        int item;
+        bool buy;
+        const char* command;
+        const char* other;
+    };
+    const Case cases[] = {{"use", 10, false, "ui", "bi"}, {"buy and use", 11, true, "bi", "ui"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto start = [list, &c] {
+            ItemWidget* row = list->getItemTable()->rowOf(c.item);
+            if (c.buy) {
+                list->onBuyAndUseClicked(row, c.item);
+            } else {
+                list->onUseClicked(row, c.item);
+            }
+        };
+        const auto waiting = [list, &c] { return c.buy ? list->isBuying() : list->isUsing(); };
+        const std::size_t before = transport.sent().size();
+        start();
+        ASSERT_EQ(transport.sent().size(), before + 1);
+        EXPECT_EQ(commands().back(), c.command);
+        ASSERT_TRUE(waiting());
+        refuse(c.other);
+        EXPECT_TRUE(waiting()) << "the other request's refusal";
+        refuse(c.command);
+        EXPECT_FALSE(waiting()) << "its own refusal";
+        EXPECT_EQ(opened<CityBuffItemListLayer>(), list);
+
+        start();
+        ASSERT_TRUE(waiting());
+        EXPECT_EQ(commands().back(), c.command);
+        engine::Clock::advance(RequestWait::kTimeoutMs / 2);
+        step();
+        EXPECT_TRUE(waiting());
+        engine::Clock::advance(RequestWait::kTimeoutMs / 2);
+        step();
+        EXPECT_FALSE(waiting()) << "its time-out";
+        EXPECT_EQ(opened<CityBuffItemListLayer>(), list);
+    }
 }
 
 TEST_F(CityBuffScreensTest, ABuffWithoutItemsShowsTheEmptyTip) {

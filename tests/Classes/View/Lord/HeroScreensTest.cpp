@@ -5,6 +5,7 @@
 // seen to end on its answer, its refusal or a time-out.
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "Data/GameUser.h"
 #include "Data/Hero/General.h"
 #include "Data/Village.h"
+#include "Logic/Equipment/EquipmentManager.h"
 #include "LordStage.h"
 #include "View/Building/NewIronSmith/NewPlaceInfoLayer.h"
 #include "View/CommonPopupLayer.h"
@@ -313,10 +315,61 @@ TEST_F(HeroScreensTest, ASlotSpinnerTurnsUntilTheHeroUpdateAndIgnoresASecondBegi
     step();
     EXPECT_FALSE(screen->isSlotRequesting());
     EXPECT_EQ(screen->getSlotSprite(), nullptr);
-    // A refused unequip answers nothing: the time-out ends it.
-    engine::NotificationCenter::getInstance().postNotification("ui_begin_unequip_equipment", &position);
-    step(RequestWait::kTimeoutMs / 1000 + 1, 1);
+}
+
+// The slot's wait stands for the request its begin notice announces: its
+// refusal ends the wait within a frame, another request's refusal does not,
+// and with no answer the time-out ends it.
+TEST_F(HeroScreensTest, ASlotWaitEndsOnItsOwnRequestsRefusalOrItsTimeOut) {
+    EquipmentManager* equipment = EquipmentManager::getInstance();
+    ASSERT_NE(equipment, nullptr);
+    ownHero({});
+    HeroController::getInstance()->openHeroInfoLayer(kPlayer);
     step();
+    HeroInfoLayer* screen = opened<HeroInfoLayer>();
+    answerHero(kPlayer);
+    ASSERT_TRUE(screen->isWidgetsReady());
+    // The refusal as the server sends it; its handler runs on the next frame.
+    const auto refuse = [](const std::string& code, int status) {
+        ExtensionHandler::getInstance()->handle(
+            {{"cmd", Value(code)}, {"params", Value(ValueMap{{"response_status", Value(status)}})}});
+        step();
+    };
+    // As the place screen does it: the notice, then the request.
+    const auto begin = [](const char* notice, const std::function<void()>& send) {
+        Value position(5);
+        engine::NotificationCenter::getInstance().postNotification(notice, &position);
+        send();
+    };
+    struct Case {
+        const char* label;
+        const char* notice;
+        std::function<void()> send;
+        const char* refusal;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"unequip", "ui_begin_unequip_equipment", [equipment] { equipment->doUnloadEquipment(5); }, "eeu", 400},
+        {"unequip, the player's data refused", "ui_begin_unequip_equipment",
+         [equipment] { equipment->doUnloadEquipment(5); }, "eeu", 300},
+        {"equip", "ui_begin_equip_equipment", [equipment] { equipment->doPutOnEquipment(5, 9); }, "eep", 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        begin(c.notice, c.send);
+        ASSERT_TRUE(screen->isSlotRequesting());
+        refuse("ecasn", 400);
+        EXPECT_TRUE(screen->isSlotRequesting()) << "another request's refusal";
+        refuse(c.refusal, c.status);
+        EXPECT_FALSE(screen->isSlotRequesting()) << "its own refusal";
+        EXPECT_EQ(screen->getSlotSprite(), nullptr);
+    }
+    // Nothing answers: the time-out ends it.
+    begin("ui_begin_unequip_equipment", [equipment] { equipment->doUnloadEquipment(5); });
+    ASSERT_TRUE(screen->isSlotRequesting());
+    step(RequestWait::kTimeoutMs / 1000 - 1, 1);
+    EXPECT_TRUE(screen->isSlotRequesting());
+    step(2, 1);
     EXPECT_FALSE(screen->isSlotRequesting());
 }
 

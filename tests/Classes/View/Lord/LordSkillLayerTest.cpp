@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,31 +191,6 @@ TEST_F(LordSkillLayerTest, TheLearnWindowExplainsTheSkillAndLearnsOnePoint) {
     EXPECT_FALSE(tree->getMaskLayer()->isVisible());
 }
 
-TEST_F(LordSkillLayerTest, ALearnThatIsRefusedOrUnansweredEndsItsWait) {
-    const struct {
-        const char* label;
-        std::function<void()> end;
-    } cases[] = {
-        {"refusal", [] { deliver("elsp", {{"response_status", Value(500)}}); }},
-        {"time-out", [] { step(1.0f, RequestWait::kTimeoutMs / 1000 + 1); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        ownHero({{"1001", Value(3)}}, 2, 0);
-        LordSkillLayer* screen = open(kPlayer);
-        LordSkillTreeLayer* tree = screen->getSkillTreeLayer();
-        tapNode(item(tree, 1003));
-        transport.clear();
-        tapNode(tree->getLearnButton());
-        ASSERT_TRUE(tree->isLearningSkill());
-        c.end();
-        EXPECT_FALSE(tree->isLearningSkill());
-        EXPECT_TRUE(tree->getLearnButton()->isBright());
-        UIManager::getInstance()->getMainScene()->closeUILayers();
-        step();
-    }
-}
-
 TEST_F(LordSkillLayerTest, LockedFullAndPointlessSkillsExplainWhyTheyCannotBeLearned) {
     const struct {
         const char* label;
@@ -276,6 +252,68 @@ TEST_F(LordSkillLayerTest, TheResetAsksForTheItemListThenUsesTheResetItem) {
     EXPECT_EQ(sent("rsp"), std::vector<std::string>{"reset_type=0 use_item=true "});
     ItemConfig::clearItemConfigs();
     ItemDesc::clearItemDescs();
+}
+
+// The learn and the reset's ask for the item list each end on their own
+// request's refusal (not on the other's) and at their time-out, and take the
+// next tap; the reset then offers no use.
+TEST_F(LordSkillLayerTest, ALearnOrAResetThatIsRefusedOrUnansweredEndsItsWait) {
+    struct Wait {
+        const char* label;
+        int points;
+        const char* command;
+        const char* other;
+        std::function<engine::Node*(LordSkillTreeLayer*)> prepare;
+        std::function<bool(LordSkillTreeLayer*)> waiting;
+    };
+    const Wait waits[] = {
+        {"learn", 2, "lsp", "gil",
+         [this](LordSkillTreeLayer* tree) -> engine::Node* {
+             tapNode(item(tree, 1003));
+             return tree->getLearnButton();
+         },
+         [](LordSkillTreeLayer* tree) { return tree->isLearningSkill(); }},
+        {"reset", 0, "gil", "lsp",
+         [](LordSkillTreeLayer* tree) -> engine::Node* {
+             tree->jumpToBottom();
+             step();
+             return tree->getResetButton();
+         },
+         [](LordSkillTreeLayer* tree) { return tree->isResettingTree(); }},
+    };
+    const struct {
+        const char* label;
+        std::function<void(const char*)> end;
+    } ends[] = {
+        {"refusal", [](const char* command) { deliver(std::string("e") + command, {{"response_status", Value(400)}}); }},
+        {"time-out", [](const char*) { step(1.0f, RequestWait::kTimeoutMs / 1000 + 1); }},
+    };
+    for (const Wait& w : waits) {
+        for (const auto& e : ends) {
+            SCOPED_TRACE(std::string(w.label) + ", " + e.label);
+            ownHero({{"1001", Value(3)}}, w.points, 0);
+            LordSkillLayer* screen = open(kPlayer);
+            LordSkillTreeLayer* tree = screen->getSkillTreeLayer();
+            engine::Node* button = w.prepare(tree);
+            transport.clear();
+            tapNode(button);
+            ASSERT_EQ(sent(w.command).size(), 1u);
+            ASSERT_TRUE(w.waiting(tree));
+            deliver(std::string("e") + w.other, {{"response_status", Value(400)}});
+            EXPECT_TRUE(w.waiting(tree)) << "another request's refusal";
+            e.end(w.command);
+            EXPECT_FALSE(w.waiting(tree));
+            if (auto* bright = dynamic_cast<engine::Button*>(button)) {
+                EXPECT_TRUE(bright->isBright());
+            }
+            EXPECT_EQ(alliance_popup_probe::useItemButton(), nullptr);
+            transport.clear();
+            tapNode(button);
+            EXPECT_EQ(sent(w.command).size(), 1u) << "the next tap";
+            UIManager::getInstance()->getMainScene()->closeUILayers();
+            step();
+        }
+    }
 }
 
 }  // namespace

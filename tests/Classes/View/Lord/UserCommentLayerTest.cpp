@@ -302,6 +302,41 @@ TEST_F(UserCommentLayerTest, DeletingARowWaitsForItsAnswerAndReplyOpensTheWriteS
     EXPECT_EQ(write->getTargetServerId(), 7);
 }
 
+// A delete ends on its own refusal (not on the wall's page being refused)
+// and at its time-out: the row stays, and the next delete goes.
+TEST_F(UserCommentLayerTest, ADeleteThatIsRefusedOrUnansweredEndsItsWaitAndKeepsTheRow) {
+    const struct {
+        const char* label;
+        std::function<void()> end;
+    } cases[] = {
+        {"refusal", [] { deliver("educ", {{"response_status", Value(400)}}); }},
+        {"time-out", [] { step(1.0f, RequestWait::kTimeoutMs / 1000 + 1); }},
+    };
+    GameUser::getInstance()->addLordInfo(lordRecord(kPlayer, "Me"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        UserCommentLayer* wall = open(kPlayer);
+        deliver("egucl", page(kPlayer, {comment(1, "u9", "first", 10), comment(2, "u9", "second", 20)}));
+        UserCommentTableViewLayer* list = wall->getTableViewLayer();
+        ASSERT_NE(rowOf(list, 2), nullptr);
+        transport.clear();
+        tapNode(rowOf(list, 2)->getDeleteButton());
+        ASSERT_EQ(sent("duc").size(), 1u);
+        ASSERT_TRUE(list->isDeletingComment());
+        deliver("egucl", {{"response_status", Value(400)}});
+        EXPECT_TRUE(list->isDeletingComment()) << "another request's refusal";
+        c.end();
+        EXPECT_FALSE(list->isDeletingComment());
+        EXPECT_FALSE(list->getMaskLayer()->isVisible());
+        EXPECT_EQ(rowIds(list), (std::vector<int>{2, 1}));
+        list->onDeleteClicked(2, 3);
+        EXPECT_EQ(sent("duc").size(), 2u);
+        deliver("educ", {{"comment_id", Value(2)}, {"comment_uid", Value(kPlayer)}});
+        scene->closeUserCommentLayer();
+        step(1.0f / 60, 2);
+    }
+}
+
 TEST_F(UserCommentLayerTest, TheWritePanelOpensTheWriteScreenForTheWallsOwner) {
     UserCommentLayer* wall = open("u7");
     tapNode(wall->getWriteButton());

@@ -2,13 +2,20 @@
 // something on opening, over the sample account, with its requests refused
 // or never answered instead of answered: each wait it shows ends within a
 // frame on the refusal of its own request and sends nothing more, stands on
-// the refusal of another request, and ends at its time-out on the client's
-// clock when no answer comes. One case per row of the table (EveryScreen.h).
-// The waits a tap starts go the same three ways from the tap that starts
-// them, each row carrying how its screen opens and the tap; a wait its
-// screen starts on opening takes the opening again as its tap. Every class of
-// the system that holds a wait is in a table of its own here: reached by a
-// row of the sweep or by its tap, and by the suite that drives its screen.
+// the refusal of another command (and, where it tells requests apart, of
+// another request of its own command), and ends at its time-out on the
+// client's clock when no answer comes. One case per row of the table
+// (EveryScreen.h). The waits a tap starts go the same ways from the tap that
+// starts them, each row carrying how its screen opens and the tap; a wait its
+// screen starts on opening takes the opening again as its tap.
+//
+// Every wait of the system has a row of its own in the wait table here, found
+// by reading the sources: each wait member ("<class>::<member>") and each
+// kind of host of the shared spinner ("RequestingSprite on <source>"). A row
+// names the shared table's row or the tap that reaches the wait, the suite
+// that drives its screen, or why no recipe reaches it. A new wait gets its
+// row in firstWaits(), otherWaits() or spinnerHosts(); a wait without one
+// fails WaitTableTest.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,6 +61,7 @@
 #include "View/NewAlliance/Manage/AllianceManageInfoScrollLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageMemberLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
+#include "View/NewAlliance/Manage/AllianceManageTransferLayer.h"
 #include "View/NewAlliance/Member/NewAllianceMemberLayer.h"
 #include "View/Item/ItemPurchaseLayer.h"
 #include "View/Item/ItemResourceLayer.h"
@@ -142,6 +150,17 @@ const std::map<std::string, std::string>& refusalStands() {
 // stands for "another request" of each row.
 const char* const kOtherRequests[] = {"casn", "can"};
 
+// The waits that tell their request from another of the same command by
+// what the refusal names (a tile, a page, an alliance, a mail), by their name
+// in the table below or, for a wait a row of the shared table drives, by the
+// row: the refusal of the same command for another request leaves them
+// standing. A wait not named here awaits its command, and any refusal of it
+// ends the wait, as its own refusal does.
+const std::set<std::string>& toldApart() {
+    static const std::set<std::string> waits = {};
+    return waits;
+}
+
 // The server's answer of that code, as it comes over the wire.
 void answer(const std::string& code, const engine::ValueMap& params) {
     engine::ValueMap message{{"cmd", engine::Value(code)}, {"params", engine::Value(params)}};
@@ -150,6 +169,22 @@ void answer(const std::string& code, const engine::ValueMap& params) {
 
 // The server's refusal of the request.
 void refuse(const std::string& command) { answer("e" + command, {{"response_status", engine::Value(400)}}); }
+
+// The refusal of the request's command for another request: each of the
+// request's values names something else.
+void refuseForAnother(const SFSExtensionRequest& request) {
+    engine::ValueMap params{{"response_status", engine::Value(400)}};
+    for (const auto& [key, value] : request.getParams()) {
+        if (!value.isContainer()) params[key] = engine::Value("another " + value.asString());
+    }
+    answer("e" + request.getCommand(), params);
+}
+
+std::vector<SFSExtensionRequest> requestsFrom(const RecordingPlatformClient& transport, std::size_t mark) {
+    const std::vector<SFSExtensionRequest> sent = transport.sent();
+    return std::vector<SFSExtensionRequest>(sent.begin() + static_cast<std::ptrdiff_t>(std::min(mark, sent.size())),
+                                            sent.end());
+}
 
 std::vector<std::string> commandsFrom(const RecordingPlatformClient& transport, std::size_t mark) {
     std::vector<std::string> commands;
@@ -180,6 +215,7 @@ protected:
         std::set<int> tags;
         std::size_t waitsBefore = 0;
         std::vector<std::string> sent;
+        std::vector<SFSExtensionRequest> requests;
         std::size_t waits = 0;
     };
 
@@ -193,6 +229,7 @@ protected:
         row.open(*scene, sample);
         SampleAnswers::stillFrames(2);
         opened.sent = commandsFrom(transport, mark);
+        opened.requests = requestsFrom(transport, mark);
         opened.waits = every_screen::waitsRunning(*scene);
         return opened;
     }
@@ -230,9 +267,16 @@ TEST_P(WaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
         break;
     }
     EXPECT_EQ(every_screen::waitsRunning(*scene), refused.waits) << row.name << ": another request's refusal";
+    // The same commands refused for other requests: the waits that tell the
+    // requests apart stand (nothing is sent on it, as on its own refusal).
+    const std::size_t mark = transport.sent().size();
+    for (const SFSExtensionRequest& request : refused.requests) refuseForAnother(request);
+    SampleAnswers::stillFrames(1);
+    if (toldApart().count(row.name) != 0) {
+        EXPECT_EQ(every_screen::waitsRunning(*scene), refused.waits) << row.name << ": another request's refusal";
+    }
 
     // Its own refusals: ended within a frame, nothing more sent.
-    const std::size_t mark = transport.sent().size();
     for (const std::string& command : refused.sent) refuse(command);
     SampleAnswers::stillFrames(1);
     const auto stands = refusalStands().find(row.name);
@@ -867,10 +911,11 @@ NewCreateAllianceScrollLayer* creationForm(Stage& stage) {
     return join != nullptr ? join->getCreateLayer() : nullptr;
 }
 
-const std::map<std::string, Reach>& everyWait() {
-    static const std::map<std::string, Reach> waits = {
-        {"AllianceBlacklistLayer", {"AllianceBlacklistLayer", "AllianceBlacklistTest", {}, nullptr}},
-        {"AllianceBlacklistSearchLayer",
+// The first wait of each class that holds one.
+std::map<std::string, Reach> firstWaits() {
+    return {
+        {"AllianceBlacklistTableViewLayer::loading", {"AllianceBlacklistLayer", "AllianceBlacklistTest", {}, nullptr}},
+        {"AllianceBlacklistSearchTableViewLayer::searching",
          {nullptr, "AllianceBlacklistSearchTest",
           {openRow("AllianceBlacklistSearchLayer"),
            [](Stage& stage) {
@@ -885,8 +930,8 @@ const std::map<std::string, Reach>& everyWait() {
                                                                        AllianceBlacklistSearchLayer::N::kButton);
                                                 })},
           nullptr}},
-        {"AllianceHallFrame", {nullptr, "TradeHallScreenTest", reopeningBuilding(kTradeHall), nullptr}},
-        {"AllianceManageDismissLayer",
+        {"AllianceHallFrame::wait", {nullptr, "TradeHallScreenTest", reopeningBuilding(kTradeHall), nullptr}},
+        {"AllianceManageDismissLayer::dismiss",
          {nullptr, "AllianceManageLeaveTest",
           {[](Stage& stage) {
                stage.scene.showNewAllianceLayer();
@@ -897,7 +942,7 @@ const std::map<std::string, Reach>& everyWait() {
            taps({tapGot<AllianceManageDismissLayer>(1360, [](auto& s) -> engine::Node* { return s.getConfirmButton(); }),
                  acceptIfAsked, acceptIfAsked, typeAllianceNameIfAsked})},
           nullptr}},
-        {"AllianceManageInfoScrollLayer",
+        {"AllianceManageInfoScrollLayer::check",
          {nullptr, "AllianceManageInfoLayerTest",
           // The new name's box taken by a tap, then a letter typed: the name is checked.
           {openRow("AllianceManageInfoLayer"),
@@ -916,12 +961,12 @@ const std::map<std::string, Reach>& everyWait() {
                SampleAnswers::stillFrames(2);
            }},
           nullptr}},
-        {"AllianceManageLanguageLayer",
+        {"AllianceManageLanguageLayer::change",
          {nullptr, "AllianceManageSettingsTest",
           {openRow("AllianceManageLanguageLayer"), nullptr,
            tapGot<AllianceManageLanguageLayer>(1320, [](auto& s) -> engine::Node* { return s.getConfirmButton(); })},
           nullptr}},
-        {"AllianceManageMemberLayer",
+        {"AllianceManageMemberLayer::listWait",
          {nullptr, "AllianceManageMemberLayerTest",
           // The own alliance's members, read only, opened as its profile's members button opens them.
           reopening(1310,
@@ -933,7 +978,7 @@ const std::map<std::string, Reach>& everyWait() {
                         sheetsLanded(stage);
                     }),
           nullptr}},
-        {"AllianceManageProfileLayer", {nullptr, "AllianceProfileTest", 
+        {"AllianceManageProfileLayer::infoWait", {nullptr, "AllianceProfileTest", 
           // The own alliance's profile, opened as a row of an alliance list opens it.
           reopening(1250,
                     [](Stage& stage) {
@@ -943,12 +988,12 @@ const std::map<std::string, Reach>& everyWait() {
                         stage.scene.showAllianceManageProfileLayer();
                     }),
           nullptr}},
-        {"AllianceManageRecruitLayer",
+        {"AllianceManageRecruitLayer::change",
          {nullptr, "AllianceManageSettingsTest",
           {openRow("AllianceManageRecruitLayer"), nullptr,
            tapGot<AllianceManageRecruitLayer>(1350, [](auto& s) -> engine::Node* { return s.getCheckBox(); })},
           nullptr}},
-        {"AllianceManageTextEditorLayer",
+        {"AllianceManageTextEditorLayer::save",
          {nullptr, "AllianceManageTextEditorTest",
           {openRow("AllianceManageDescLayer"),
            [](Stage& stage) {
@@ -958,7 +1003,7 @@ const std::map<std::string, Reach>& everyWait() {
            },
            tapGot<AllianceManageTextEditorLayer>(1300, [](auto& s) -> engine::Node* { return s.getSaveButton(); })},
           nullptr}},
-        {"AllianceManageTransferLayer",
+        {"AllianceManageTransferMemberList::transferWait",
          {nullptr, "AllianceManageTransferLayerTest",
           // The first member of the list, chosen and named in the typed question.
           {[](Stage& stage) {
@@ -976,8 +1021,8 @@ const std::map<std::string, Reach>& everyWait() {
                                                      }),
                  typeShownNameIfAsked})},
           nullptr}},
-        {"AllianceWarDetailTableViewLayer", {nullptr, "WarDetailScreenTest", reopeningRow("NewAllianceWarDetailLayer", 880), nullptr}},
-        {"BoostLayer",
+        {"AllianceWarDetailTableViewLayer::detailWait", {nullptr, "WarDetailScreenTest", reopeningRow("NewAllianceWarDetailLayer", 880), nullptr}},
+        {"BoostLayer::itemsWait",
          {nullptr, "BoostLayerTest",
           // The chooser of the sample's running research, from the academy's speed-up
           // (shown once the alliance's help was asked).
@@ -985,7 +1030,7 @@ const std::map<std::string, Reach>& everyWait() {
            taps({closedIfShown<BoostLayer>(), tapGot<NewBuildingLayer>(51, academySpeedUp)}),
            tapGot<NewBuildingLayer>(51, academySpeedUp)},
           nullptr}},
-        {"BuildingAcademyLayer",
+        {"BuildingAcademyLayer::helpWait",
          {nullptr, "AcademyTest",
           // The alliance's help asked for the sample's running research, from the academy.
           {openBuilding(kAcademy),
@@ -997,14 +1042,14 @@ const std::map<std::string, Reach>& everyWait() {
                                         return shownWidget(academy->getQueueWidgets().front(), "Button_5");
                                     })},
           nullptr}},
-        {"BuildingHeadquartersDetailLayer", {nullptr, "HeadquartersScreensTest", reopeningBuilding(kHeadquarters), nullptr}},
-        {"BuildingIronSmithLayer",
+        {"BuildingHeadquartersDetailLayer::wait", {nullptr, "HeadquartersScreensTest", reopeningBuilding(kHeadquarters), nullptr}},
+        {"BuildingIronSmithLayer::cancelWait",
          {nullptr, "BuildingIronSmithLayerTest",
           // The forge of the sample's smithy, cancelled from its strip once confirmed.
           {openBuilding(BuildingIronSmithLayer::kSmithyType), smithyForging,
            taps({tapGot<NewBuildingLayer>(51, smithyCancel), acceptIfAsked})},
           nullptr}},
-        {"ChangeNameLayer",
+        {"ChangeNameLayer::wait",
          {nullptr, "ChangeNameLayerTest",
           // The name box taken by a tap, then a letter typed on its keyboard: the
           // typed name is checked.
@@ -1021,13 +1066,13 @@ const std::map<std::string, Reach>& everyWait() {
                SampleAnswers::stillFrames(2);
            }},
           nullptr}},
-        {"ChatLayer",
+        {"ChatLayer::sendWait",
          {nullptr, "ChatLayerTest",
           // A message typed and sent on the open channel.
           // The input is the device's own text box over the hidden panel: its done key sends.
           {openRow("ChatLayer"), nullptr, typedAndDone("Well met.")},
           nullptr}},
-        {"CityBuffItemListLayer",
+        {"CityBuffItemListLayer::replyWait",
          {nullptr, "CityBuffScreensTest",
           // The training buff's item bought and used, from the buff's items as the
           // city buff screen's row opens them.
@@ -1038,15 +1083,15 @@ const std::map<std::string, Reach>& everyWait() {
            },
            nullptr, taps({tapShown<CityBuffItemListLayer>(firstBuffItemButton), acceptIfAsked})},
           nullptr}},
-        {"HeroScreenLayer",
+        {"HeroScreenLayer::heroWait",
          {nullptr, "HeroScreensTest",
           // The own hero, from the own profile's hero button.
           {openOwnLord, nullptr, taps({closedIfShown<HeroScreenLayer>(), tapGot<NewLordInfoLayer>(1260, lordHeroButton)}),
            tapGot<NewLordInfoLayer>(1260, lordHeroButton)},
           nullptr}},
-        {"ItemLayer", {"ItemLayer", "ItemLayerTest", {}, nullptr}},
-        {"ItemListWaitLayer", {nullptr, "ItemResourceLayerTest", reopeningRow("UpgradeBuildingShopLayer", 710), nullptr}},
-        {"ItemPurchaseLayer", {nullptr, "ItemPurchaseLayerTest", 
+        {"ItemLayer::wait", {"ItemLayer", "ItemLayerTest", {}, nullptr}},
+        {"ItemListWaitLayer::wait", {nullptr, "ItemResourceLayerTest", reopeningRow("UpgradeBuildingShopLayer", 710), nullptr}},
+        {"ItemPurchaseLayer::wait", {nullptr, "ItemPurchaseLayerTest", 
           // The hero's energy items, opened as the world's tile actions open them.
           reopening(700,
                     [](Stage& stage) {
@@ -1056,7 +1101,7 @@ const std::map<std::string, Reach>& everyWait() {
                         purchase->updatePurchaseItems(WorldController::kHeroEnergyPurchase);
                     }),
           nullptr}},
-        {"ItemResourceLayer", {nullptr, "ItemResourceLayerTest", 
+        {"ItemResourceLayer::wait", {nullptr, "ItemResourceLayerTest", 
           // The food's items, opened as a tap on the resource menu's counter opens them.
           reopening(1420,
                     [](Stage& stage) {
@@ -1066,7 +1111,7 @@ const std::map<std::string, Reach>& everyWait() {
                         stage.scene.showItemResourceLayer();
                     }),
           nullptr}},
-        {"ItemTableViewLayer",
+        {"ItemTableViewLayer::replyWait",
          {nullptr, "ItemTableTest",
           // The first resource pack of the bag's shop, bought once confirmed.
           {openRow("ItemLayer"),
@@ -1075,7 +1120,7 @@ const std::map<std::string, Reach>& everyWait() {
            taps({[](Stage&) { engine::Clock::advance(ItemTableViewLayer::kActionGapMs); },
                  tapGot<ItemLayer>(30, [](auto& s) { return firstItemButton(s.getItemTable()); }), acceptIfAsked})},
           nullptr}},
-        {"LordSkillLayer",
+        {"LordSkillTreeLayer::learnWait",
          {nullptr, "LordSkillLayerTest",
           // The sample hero's one skill point spent on the first skill it may learn.
           {[](Stage& stage) {
@@ -1088,7 +1133,7 @@ const std::map<std::string, Reach>& everyWait() {
                return s.getCurrentTreeLayer() != nullptr ? s.getCurrentTreeLayer()->getLearnButton() : nullptr;
            })},
           nullptr}},
-        {"MailAddLordTableViewLayer",
+        {"MailAddLordTableViewLayer::contactsWait",
          {nullptr, "MailAddLordLayerTest",
           // The recipient picker's contacts, opened as its tab opens them.
           reopening(1080,
@@ -1099,7 +1144,7 @@ const std::map<std::string, Reach>& everyWait() {
                         stage.scene.showMailAddLordLayer();
                     }),
           nullptr}},
-        {"MailAllianceInvitationLayer",
+        {"MailAllianceInvitationScrollLayer::wait",
          {nullptr, "MailAllianceInvitationLayerTest",
           // An open invitation of the alliance box, refused.
           {[](Stage& stage) {
@@ -1123,7 +1168,7 @@ const std::map<std::string, Reach>& everyWait() {
                                                                       MailAllianceInvitationScrollLayer::Names::kRefuse);
                                                })},
           nullptr}},
-        {"MailClaimScrollLayer",
+        {"MailClaimScrollLayer::claimWait",
          {nullptr, "MailSystemRewardLayerTest",
           // A system mail with gold attached, claimed.
           {[](Stage& stage) {
@@ -1143,10 +1188,10 @@ const std::map<std::string, Reach>& everyWait() {
                                              return shownWidget(s.getBody()->getButtonPanel(), "Button_6");
                                          })},
           nullptr}},
-        {"MailOverviewBaseLayer",
+        {"MailOverviewBaseLayer::listWait",
          {nullptr, "MailOverviewLayerTest",
           reopening(1000, openMailBox(kMailTypeSystem)), nullptr}},
-        {"MailOverviewTableViewBaseLayer",
+        {"MailOverviewTableViewBaseLayer::moreWait",
          {nullptr, "MailOverviewLayerTest",
           // The inbox's next page, asked by its more row.
           {taps({inboxFirstPage, openMailBox(kMailTypeInbox)}), nullptr,
@@ -1156,12 +1201,12 @@ const std::map<std::string, Reach>& everyWait() {
                                                             MailOverviewItemWidget::Names::kMore);
                                      })},
           nullptr}},
-        {"MailReportBattleDetailWindow",
+        {"MailReportBattleDetailWindow::detailWait",
          {nullptr, "NewMailReportLayerTest",
           // A battle report's details: shut and asked again by the report's detail button.
           {openBattleReport, nullptr, taps({closeBattleDetails, tapBattleDetails}), tapBattleDetails},
           nullptr}},
-        {"MailReportResourceGatherLayer",
+        {"MailReportResourceGatherLayer::listWait",
          {nullptr, "MailReportResourceGatherLayerTest",
           // The gathering reports, opened as the mail list's row opens them.
           reopening(1060,
@@ -1172,7 +1217,7 @@ const std::map<std::string, Reach>& everyWait() {
                         stage.scene.showMailReportResourceGatherLayer();
                     }),
           nullptr}},
-        {"MailWriteLayer",
+        {"MailWriteLayer::sendWait",
          {nullptr, "MailWriteLayerTest",
           {[](Stage& stage) {
                MailWriteLayer* write = stage.scene.getMailWriteLayer();
@@ -1190,9 +1235,9 @@ const std::map<std::string, Reach>& everyWait() {
            tapGot<MailWriteLayer>(1050,
                                   [](auto& s) -> engine::Node* { return shownWidget(s.getHeader(), MailWriteLayer::Names::kSend); })},
           nullptr}},
-        {"NewAllianceCaravanLayer", {"NewAllianceCaravanLayer", "CaravanScreenTest", {}, nullptr}},
-        {"NewAllianceCommentLayer", {"NewAllianceCommentLayer", "NewAllianceCommentLayerTest", {}, nullptr}},
-        {"NewAllianceCommentWriteLayer",
+        {"NewAllianceCaravanLayer::profileWait", {"NewAllianceCaravanLayer", "CaravanScreenTest", {}, nullptr}},
+        {"NewAllianceCommentLayer::boardWait", {"NewAllianceCommentLayer", "NewAllianceCommentLayerTest", {}, nullptr}},
+        {"NewAllianceCommentWriteLayer::sendWait",
          {nullptr, "NewAllianceCommentWriteLayerTest",
           {openRow("NewAllianceCommentWriteLayer"),
            [](Stage& stage) {
@@ -1202,16 +1247,16 @@ const std::map<std::string, Reach>& everyWait() {
            },
            tapGot<NewAllianceCommentWriteLayer>(1133, [](auto& s) -> engine::Node* { return s.getSendButton(); })},
           nullptr}},
-        {"NewAllianceGiftLayer", {"NewAllianceGiftLayer", "NewAllianceGiftLayerTest", {}, nullptr}},
-        {"NewAllianceGiftTableViewLayer",
+        {"NewAllianceGiftLayer::listWait", {"NewAllianceGiftLayer", "NewAllianceGiftLayerTest", {}, nullptr}},
+        {"NewAllianceGiftTableViewLayer::claimWait",
          {nullptr, "NewAllianceGiftLayerTest",
           {openRow("NewAllianceGiftLayer"), nullptr,
            // The claim of the first gift that may be claimed.
            tapGot<NewAllianceGiftLayer>(1134,
                                         [](auto& s) -> engine::Node* { return shownWidget(s.getGiftList(), "Button_3"); })},
           nullptr}},
-        {"NewAllianceHelpLayer", {"NewAllianceHelpLayer", "NewAllianceHelpLayerTest", {}, nullptr}},
-        {"NewAllianceHelpTableViewLayer",
+        {"NewAllianceHelpLayer::listWait", {"NewAllianceHelpLayer", "NewAllianceHelpLayerTest", {}, nullptr}},
+        {"NewAllianceHelpTableViewLayer::helpWait",
          {nullptr, "NewAllianceHelpTableViewLayerTest",
           {openRow("NewAllianceHelpLayer"), nullptr,
            // The help of the first request of another member.
@@ -1220,38 +1265,37 @@ const std::map<std::string, Reach>& everyWait() {
                                             return shownWidget(s.getListLayer(), NewAllianceHelpWidget::Names::kHelp);
                                         })},
           nullptr}},
-        {"NewAllianceInvitationTableViewLayer", {"NewAllianceInvitationLayer", "InvitationListTest", {}, nullptr}},
-        {"NewAllianceLayer", {"NewAllianceLayer", "NewAllianceLayerTest", {}, nullptr}},
-        {"NewAllianceListBaseLayer", {nullptr, "AllianceListRows", reopeningRow("NewJoinAllianceLayer", 1161), nullptr}},
-        {"NewAllianceMemberLayer",
+        {"NewAllianceInvitationTableViewLayer::listWait_", {"NewAllianceInvitationLayer", "InvitationListTest", {}, nullptr}},
+        {"NewAllianceLayer::infoWait_", {"NewAllianceLayer", "NewAllianceLayerTest", {}, nullptr}},
+        {"NewAllianceListBaseLayer::pageWait_", {nullptr, "AllianceListRows", reopeningRow("NewJoinAllianceLayer", 1161), nullptr}},
+        {"NewAllianceMemberLayer::request",
          {nullptr, "NewAllianceMemberWindowsTest",
           // The expulsion of the first other member, chosen in the member's window and confirmed.
           {openOwnMembers, nullptr, memberWindowAction("Button_8")},
           nullptr}},
-        {"NewAllianceRackLayer", {"NewAllianceRackLayer", "RackLayerTest", {}, nullptr}},
-        {"NewAllianceSearchLayer", {"NewAllianceSearchLayer", "AllianceListRows", {}, nullptr}},
-        {"NewAllianceShopHistoryTableViewLayer", {nullptr, "NewAllianceShopHistoryLayerTest", reopeningRow("NewAllianceShopHistoryLayer", 1230), nullptr}},
-        {"NewAllianceSummaryLayer", {"NewAllianceSummaryLayer", "NewAllianceSummaryLayerTest", {}, nullptr}},
-        {"NewAllianceWarDetailLayer", {"NewAllianceWarDetailLayer", "WarHallScreenTest", {}, nullptr}},
-        {"NewAllianceWarLayer", {"NewAllianceWarLayer", "NewAllianceWarLayerTest", {}, nullptr}},
-        {"NewBuildingEmbassyLayer", {nullptr, "EmbassyScreenTest", reopeningBuilding(kEmbassy), nullptr}},
-        {"NewBuildingGraveLayer", {nullptr, "GraveScreensTest", {}, "the sample city has no grave"}},
-        {"NewBuildingLayer", {"NewBuildingLayer", "NewBuildingLayerTest", {}, nullptr}},
-        {"NewBuildingPrisonInfoLayer",
+        {"NewAllianceRackLayer::inventoryWait", {"NewAllianceRackLayer", "RackLayerTest", {}, nullptr}},
+        {"NewAllianceSearchLayer::searchWait_", {"NewAllianceSearchLayer", "AllianceListRows", {}, nullptr}},
+        {"NewAllianceShopHistoryTableViewLayer::listWait", {nullptr, "NewAllianceShopHistoryLayerTest", reopeningRow("NewAllianceShopHistoryLayer", 1230), nullptr}},
+        {"NewAllianceSummaryLayer::wait_", {"NewAllianceSummaryLayer", "NewAllianceSummaryLayerTest", {}, nullptr}},
+        {"NewAllianceWarLayer::loadWait", {"NewAllianceWarLayer", "NewAllianceWarLayerTest", {}, nullptr}},
+        {"NewBuildingEmbassyLayer::wait", {nullptr, "EmbassyScreenTest", reopeningBuilding(kEmbassy), nullptr}},
+        {"NewBuildingGraveLayer::wait", {nullptr, "GraveScreensTest", {}, "the sample city has no grave"}},
+        {"NewBuildingLayer::helpWait", {"NewBuildingLayer", "NewBuildingLayerTest", {}, nullptr}},
+        {"NewBuildingPrisonInfoLayer::wait",
          {nullptr, "PrisonInfoTest",
           // A captive's release, from his screen once its notice is acknowledged.
           {openBuilding(kPrison), openCaptive,
            taps({tapGot<NewBuildingPrisonInfoLayer>(1501, [](auto& s) { return s.getButton(4); }), okIfNoticed})},
           nullptr}},
-        {"NewBuildingPrisonLayer", {nullptr, "PrisonTest", reopeningBuilding(kPrison), nullptr}},
-        {"NewBuildingTowerLayer", {nullptr, "TowerTest", reopeningBuilding(kTower), nullptr}},
-        {"NewBuildingUpgradeLayer",
+        {"NewBuildingPrisonLayer::wait", {nullptr, "PrisonTest", reopeningBuilding(kPrison), nullptr}},
+        {"NewBuildingTowerLayer::wait", {nullptr, "TowerTest", reopeningBuilding(kTower), nullptr}},
+        {"NewBuildingUpgradeLayer::instantWait",
          {nullptr, "InstantResearchTest",
           // The instant research of the first technology that may be researched at once, its price paid.
           {openFirstTechnology, nullptr,
            taps({tapGot<NewBuildingUpgradeLayer>(970, instantResearchButton), payIfAsked})},
           nullptr}},
-        {"NewCreateAllianceScrollLayer",
+        {"NewCreateAllianceScrollLayer::createWait_",
          {nullptr, "CreateAllianceForm",
           // Two names typed on the create tab and found free by the server, a
           // language picked, created.
@@ -1277,7 +1321,7 @@ const std::map<std::string, Reach>& everyWait() {
                tapNode(stage, form->getCreateButton());
            }},
           nullptr}},
-        {"NewEventHistoryLayer",
+        {"NewEventHistoryLayer::wait",
          {nullptr, "NewEventHistoryLayerTest",
           // The events screen opened on an event's history, as a system mail's link opens it.
           reopening(1520,
@@ -1290,7 +1334,7 @@ const std::map<std::string, Reach>& everyWait() {
                         engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
                     }),
           nullptr}},
-        {"NewJoinInvitationListLayer",
+        {"NewJoinInvitationListLayer::pageWait_",
          {nullptr, "ApplicationsTab",
           // The join screen's invitations tab, opened with it.
           reopening(1161,
@@ -1301,7 +1345,7 @@ const std::map<std::string, Reach>& everyWait() {
                         join->showInvitationLayer();
                     }),
           nullptr}},
-        {"NewLordInfoLayer",
+        {"NewLordInfoLayer::headlineWait",
          {nullptr, "NewLordInfoLayerTest",
           // The own headline edited on its box, the keyboard's return pressed.
           {[](Stage& stage) {
@@ -1322,18 +1366,18 @@ const std::map<std::string, Reach>& everyWait() {
                      SampleAnswers::stillFrames(2);
                  }})},
           nullptr}},
-        {"NewTutorialLayer",
+        {"NewTutorialLayer::idleRequest",
          {nullptr, "IdleGuideTest", {},
           "its idle guide's request goes when the player stays idle on the city or the map, not on a tap or an "
           "opening"}},
-        {"OnlinePrizeGiftWidget",
+        {"OnlinePrizeGiftWidget::completionWait_",
          {nullptr, "OnlinePrizeGiftWidgetTest", {},
           "its completion goes when the prize's countdown runs out, once for each end time, not on a tap: after its "
           "refusal nothing sends it again"}},
-        {"PageScrollLayer",
+        {"PageScrollLayer::nextWait_",
          {nullptr, "PageScrollLayerTest", {},
           "a base of the paged lists with no screen of its own: no screen of the system derives from it"}},
-        {"QueuePanelWidget",
+        {"QueuePanelWidget::wait",
          {nullptr, "QueuePanelTapsTest",
           // The sample's builder, within the free finish's time, finished free from the head-up display.
           {[](Stage&) {},
@@ -1351,7 +1395,7 @@ const std::map<std::string, Reach>& everyWait() {
                return shownWidget(builderRow(stage, kSampleBuilderQueue), "Button_bt1");
            })},
           nullptr}},
-        {"RankCategoryLayer",
+        {"RankCategoryLayer::wait",
          {nullptr, "RankScreensTest",
           // The tab not shown, which asks for its list.
           {openRow("RankCategoryLayer"), nullptr,
@@ -1360,7 +1404,7 @@ const std::map<std::string, Reach>& everyWait() {
                                          return s.getCurrentTab() == 0 ? s.getAllianceTab() : s.getPlayerTab();
                                      })},
           nullptr}},
-        {"RankLayer",
+        {"RankLayer::wait",
          {nullptr, "RankScreensTest",
           // The lords' first ranking, opened as a row of the categories opens it.
           reopening(660,
@@ -1371,8 +1415,8 @@ const std::map<std::string, Reach>& everyWait() {
                         stage.scene.showRankLayer();
                     }),
           nullptr}},
-        {"RechargeLayer", {"RechargeLayer", nullptr, {}, nullptr}},
-        {"RemoveGemItemsLayer",
+        {"RechargeLayer::wait", {"RechargeLayer", nullptr, {}, nullptr}},
+        {"RemoveGemItemsLayer::wait",
          {nullptr, "RemoveGemScreenTest",
           // A gem of the sample's tables taken out of an equipment's socket directly,
           // the removal screen opened as the smithy's gem opens it.
@@ -1396,16 +1440,16 @@ const std::map<std::string, Reach>& everyWait() {
                                   })},
           nullptr}},
         // The shared spinner, as the alliance's news list turns it on opening.
-        {"RequestingSprite", {nullptr, "SpinnerTest", reopeningRow("AllianceNewsLayer", 1750), nullptr}},
-        {"SettingBlacklistLayer", {"SettingBlacklistLayer", "SettingBlacklistTest", {}, nullptr}},
-        {"SettingBlacklistTableViewLayer",
+        {"RequestingSprite::wait_", {nullptr, "SpinnerTest", reopeningRow("AllianceNewsLayer", 1750), nullptr}},
+        {"SettingBlacklistLayer::wait", {"SettingBlacklistLayer", "SettingBlacklistTest", {}, nullptr}},
+        {"SettingBlacklistTableViewLayer::release",
          {nullptr, "SettingBlacklistTest",
           // The release of the first lord of the list.
           {openRow("SettingBlacklistLayer"), nullptr,
            tapGot<SettingBlacklistLayer>(860,
                                          [](auto& s) -> engine::Node* { return shownWidget(s.getTableView(), "Button_c"); })},
           nullptr}},
-        {"SoldierDismissLayer",
+        {"SoldierDismissLayer::wait_",
          {nullptr, "SoldierDismissLayerTest",
           // Half the barracks' first soldiers, chosen on the slider of the dismissal its chooser opens, dismissed.
           {openBuilding(NewBuildingBarrackLayer::kTypeId),
@@ -1422,7 +1466,7 @@ const std::map<std::string, Reach>& everyWait() {
                  }),
                  acceptIfAsked})},
           nullptr}},
-        {"TaskDetailLayer",
+        {"TaskDetailInfoLayer::claim",
          {nullptr, "TaskDetailTest",
           // The sample's completed quest, its reward not claimed.
           {[](Stage& stage) {
@@ -1436,16 +1480,16 @@ const std::map<std::string, Reach>& everyWait() {
                                        return s.getInfoLayer() != nullptr ? s.getInfoLayer()->getClaimButton() : nullptr;
                                    })},
           nullptr}},
-        {"TaskLayer",
+        {"TaskLayer::list",
          {nullptr, "TaskLayerTest",
           reopening(190, openQuestList), nullptr}},
-        {"TaskTableWidget",
+        {"TaskTableWidget::claim",
          {nullptr, "TaskLayerTest",
           // The reward of the sample's completed quest, claimed from the quest list.
           {openQuestList, nullptr, tapGot<TaskLayer>(190, firstQuestClaim)},
           nullptr}},
-        {"TickTaskLayer", {nullptr, "TickTaskLayerTest", {}, "its list asks again every few frames while it is due, with no guard of a request in flight"}},
-        {"TrainingSelectLayer",
+        {"TickTaskLayer::wait", {nullptr, "TickTaskLayerTest", {}, "its list asks again every few frames while it is due, with no guard of a request in flight"}},
+        {"TrainingSelectLayer::wait_",
          {nullptr, "TrainingSelectLayerTest",
           // The first kind of the barracks trained on its queue, made idle.
           {openBuilding(NewBuildingBarrackLayer::kTypeId),
@@ -1463,7 +1507,7 @@ const std::map<std::string, Reach>& everyWait() {
                return chooser != nullptr ? shownWidget(chooser->getRootWidget(), "Button_41") : nullptr;
            })},
           nullptr}},
-        {"TroopQueueBar",
+        {"TroopQueueBar::wait_",
          {nullptr, "TroopQueueBarTest",
           // The sample's running training order cancelled from the barracks' bar.
           {openBuilding(NewBuildingBarrackLayer::kTypeId), nullptr,
@@ -1474,11 +1518,11 @@ const std::map<std::string, Reach>& everyWait() {
                  }),
                  acceptIfAsked})},
           nullptr}},
-        {"UIManager",
+        {"UIManager::itemListWait",
          {nullptr, "UIManagerTest", {},
           "not a screen: no control of the system asks for the resource shop's item list through it"}},
-        {"UpgradeBuildingShopItemsLayer", {"UpgradeBuildingShopLayer", "ItemPurchaseLayerTest", {}, nullptr}},
-        {"UserCommentLayer",
+        {"UpgradeBuildingShopItemsLayer::wait", {"UpgradeBuildingShopLayer", "ItemPurchaseLayerTest", {}, nullptr}},
+        {"UserCommentTableViewLayer::loadingWait",
          {nullptr, "UserCommentLayerTest",
           // The own wall, opened from the own profile as its comments button opens it.
           [] {
@@ -1497,7 +1541,7 @@ const std::map<std::string, Reach>& everyWait() {
               return wall;
           }(),
           nullptr}},
-        {"VipItemLayer",
+        {"VipItemLayer::wait",
          {nullptr, "VipLayerTest",
           // The VIP point items, opened as the VIP screen opens them.
           reopening(1400,
@@ -1508,32 +1552,306 @@ const std::map<std::string, Reach>& everyWait() {
                         stage.scene.showVipItemLayer();
                     }),
           nullptr}},
-        {"WorldCaptruedHeroWindowScrollLayer", {"common: captives", "CapturedHeroListTest", {}, nullptr}},
-        {"WorldWindowLayer",
+        {"WorldCaptruedHeroWindowScrollLayer::wait_", {"common: captives", "CapturedHeroListTest", {}, nullptr}},
+        {"WorldWindowLayer::tileWait_",
          {nullptr, "WorldWindowLayerTest", {},
           "its wait runs over the world map, whose own streaming asks (\"sma\", \"nlbp\") go out with the "
           "same taps and time-outs: nothing-else-sent cannot hold"}},
-        {"WriteUserCommentLayer",
+        {"WriteUserCommentLayer::sendingWait",
          {nullptr, "WriteUserCommentLayerTest",
           {openRow("WriteUserCommentLayer"), nullptr, typedAndDone("Fair trade.")},
           nullptr}},
     };
+}
+
+// A name check of the creation form: its box taken by a tap, then the name
+// typed afresh (a short name holds four letters at most) up to its last
+// letter, which is typed on the keyboard: the name is checked. While it
+// waits the box is taken again (a letter typed then would be checked once
+// the wait ends, as a newer text is).
+Tap nameCheck(engine::EditBox* (NewCreateAllianceScrollLayer::*box)() const, std::string start, std::string last) {
+    const auto boxOf = [box](Stage& stage) -> engine::EditBox* {
+        NewCreateAllianceScrollLayer* form = creationForm(stage);
+        return form != nullptr ? (form->*box)() : nullptr;
+    };
+    const auto takeBox = [boxOf](Stage& stage) {
+        engine::EditBox* field = boxOf(stage);
+        ASSERT_NE(field, nullptr);
+        tapNode(stage, field);
+    };
+    return {openCreationForm, takeBox,
+            [boxOf, start, last](Stage& stage) {
+                engine::EditBox* field = boxOf(stage);
+                ASSERT_NE(field, nullptr);
+                field->setText(start);
+                ASSERT_TRUE(stage.view->typeText(last)) << "no entry holds the keyboard";
+                SampleAnswers::stillFrames(2);
+            },
+            takeBox};
+}
+
+// The other waits of the classes that hold several.
+std::map<std::string, Reach> otherWaits() {
+    return {
+        {"AllianceBlacklistSearchTableViewLayer::blocking",
+         {nullptr, "AllianceBlacklistSearchTest", {},
+          "its block goes on a row of a search's answer, a flow its suite drives"}},
+        {"AllianceBlacklistTableViewLayer::removing",
+         {nullptr, "AllianceBlacklistTest", {}, "its removal goes on a row of the blacklist, a flow its suite drives"}},
+        {"AllianceManageInfoScrollLayer::rename",
+         {nullptr, "AllianceManageInfoLayerTest", {},
+          "the rename goes only once both name checks said yes, a flow its suite drives"}},
+        {"AllianceManageTransferLayer::listWait",
+         {nullptr, "AllianceManageTransferLayerTest",
+          // The members the transfer offers, opened as the manage screen's entry opens them.
+          reopening(AllianceManageTransferLayer::kTag,
+                    [](Stage& stage) {
+                        stage.scene.showAllianceManageTransferLayer();
+                        auto* screen = dynamic_cast<AllianceManageTransferLayer*>(
+                            stage.scene.getChildByTag(AllianceManageTransferLayer::kTag));
+                        ASSERT_NE(screen, nullptr);
+                        screen->updateMembers(AllianceDataManager::getInstance()->getAllianceId());
+                    }),
+          nullptr}},
+        {"BuildingAcademyLayer::cancelWait",
+         {nullptr, "AcademyTest",
+          // The sample's running research cancelled from the academy once confirmed.
+          {openBuilding(kAcademy), nullptr,
+           taps({tapGot<NewBuildingLayer>(51,
+                                          [](auto& s) -> engine::Node* {
+                                              auto* academy = dynamic_cast<BuildingAcademyLayer*>(s.getChildLayer());
+                                              if (academy == nullptr || academy->getQueueWidgets().empty()) return nullptr;
+                                              return shownWidget(academy->getQueueWidgets().front(), "Button_4");
+                                          }),
+                 acceptIfAsked})},
+          nullptr}},
+        {"HeroInfoLayer::slotWait",
+         {nullptr, "HeroScreensTest", {},
+          "it starts on the place screen's equip or unequip of an owned piece, a flow its suite drives"}},
+        {"ItemLayer::moveWait",
+         {nullptr, "ItemLayerTest", {},
+          "it starts on the random move item's confirmation, a flow its suite drives"}},
+        {"LordSkillTreeLayer::resetWait",
+         {nullptr, "LordSkillLayerTest", {}, "its reset goes on a tree with a skill learned, a flow its suite drives"}},
+        {"MailAddLordTableViewLayer::membersWait",
+         {nullptr, "MailAddLordLayerTest",
+          // The recipient picker's alliance members, opened as its tab opens them.
+          reopening(1080,
+                    [](Stage& stage) {
+                        MailAddLordLayer* picker = stage.scene.getMailAddLordLayer();
+                        ASSERT_NE(picker, nullptr);
+                        picker->updateLords(MailAddLordTableViewLayer::SHOW_MEMBERS);
+                        stage.scene.showMailAddLordLayer();
+                    }),
+          nullptr}},
+        {"MailOverviewBaseLayer::collectWait",
+         {nullptr, "MailOverviewLayerTest", {},
+          "its collect goes on mails with rewards checked in the list, a flow its suite drives"}},
+        {"MailWriteLayer::nameWait",
+         {nullptr, "MailWriteLayerTest", {}, "the recipient's name is checked on the keyboard's end, a flow its suite drives"}},
+        {"NewAllianceCaravanLayer::sendWait",
+         {nullptr, "CaravanScreenTest", {}, "its send goes once amounts are chosen on the sliders, a flow its suite drives"}},
+        {"NewAllianceGiftLayer::cleanUpWait",
+         {nullptr, "NewAllianceGiftLayerTest", {}, "its clean-up goes on claimed gifts, a flow its suite drives"}},
+        {"NewAllianceGiftTableViewLayer::cleanUpWait",
+         {nullptr, "NewAllianceGiftLayerTest", {}, "its clean-up goes on a claimed gift's row, a flow its suite drives"}},
+        {"NewAllianceHelpLayer::helpAllWait",
+         {nullptr, "NewAllianceHelpLayerTest",
+          // The help of every request of the list at once.
+          {openRow("NewAllianceHelpLayer"), nullptr,
+           tapGot<NewAllianceHelpLayer>(NewAllianceHelpLayer::kTag,
+                                        [](auto& s) -> engine::Node* { return s.getHelpAllButton(); })},
+          nullptr}},
+        {"NewAllianceInvitationTableViewLayer::inviteWait_",
+         {nullptr, "InvitationListTest", {}, "its invitation goes on a row of a search's answer, a flow its suite drives"}},
+        {"NewAllianceInvitationTableViewLayer::searchWait_",
+         {nullptr, "InvitationListTest", {}, "its search goes on a typed name, a flow its suite drives"}},
+        {"NewAllianceLayer::sloganWait_",
+         {nullptr, "NewAllianceLayerTest", {}, "its slogan goes on the typed slogan's end, a flow its suite drives"}},
+        {"NewAllianceListBaseLayer::requestWait_",
+         {nullptr, "AllianceListRows", {}, "its join or application goes on a row's button of a list page its suite builds"}},
+        {"NewAllianceMemberTableViewLayer::listWait",
+         {nullptr, "NewAllianceMemberWindowsTest",
+          // The own alliance's members, opened again from the alliance's home.
+          [] {
+              Tap members = reopening(NewAllianceMemberLayer::kTag, [](Stage& stage) {
+                  NewAllianceMemberLayer* screen = stage.scene.getNewAllianceMemberLayer();
+                  ASSERT_NE(screen, nullptr);
+                  screen->updateMembers(AllianceDataManager::getInstance()->getAllianceId());
+                  stage.scene.showNewAllianceMemberLayer();
+                  sheetsLanded(stage);
+              });
+              members.open = [](Stage& stage) { stage.scene.showNewAllianceLayer(); };
+              return members;
+          }(),
+          nullptr}},
+        {"NewAllianceRackLayer::favoriteWait",
+         {nullptr, "RackLayerTest", {}, "its list goes on the favourites' tab, a flow its suite drives"}},
+        {"NewAllianceRackLayer::purchaseWait",
+         {nullptr, "RackLayerTest", {}, "its purchase goes on an item's count chosen in its window, a flow its suite drives"}},
+        {"NewAllianceRackLayer::stockWait",
+         {nullptr, "RackLayerTest", {}, "its stock goes on an item's count chosen in its window by a leader, a flow its suite drives"}},
+        {"NewAllianceWarDetailLayer::purchaseWait",
+         {nullptr, "WarHallScreenTest", {}, "its purchase goes on a war's count chosen in its window, a flow its suite drives"}},
+        {"NewAllianceWarDetailLayer::unlockWait",
+         {nullptr, "WarHallScreenTest", {}, "its unlock goes on a locked war, a flow its suite drives"}},
+        {"NewCreateAllianceScrollLayer::nameWait_",
+         {nullptr, "CreateAllianceForm", nameCheck(&NewCreateAllianceScrollLayer::getNameBox, "Iron Wolve", "s"), nullptr}},
+        {"NewCreateAllianceScrollLayer::shortNameWait_",
+         {nullptr, "CreateAllianceForm", nameCheck(&NewCreateAllianceScrollLayer::getShortNameBox, "WL", "F"), nullptr}},
+        {"NewJoinInvitationListLayer::cancelWait_",
+         {nullptr, "ApplicationsTab", {}, "its withdrawal goes on a row of the player's applications, a flow its suite drives"}},
+        {"NewJoinInvitationListLayer::joinWait_",
+         {nullptr, "ApplicationsTab", {}, "its join goes on a row of the invitations, a flow its suite drives"}},
+        {"NewJoinInvitationListLayer::refuseWait_",
+         {nullptr, "ApplicationsTab", {}, "its refusal goes on a row of the invitations, a flow its suite drives"}},
+        {"NewLordInfoLayer::lordInfoWait",
+         {nullptr, "NewLordInfoLayerTest", reopening(1260, openOwnLord), nullptr}},
+        {"PageScrollLayer::previousWait_",
+         {nullptr, "PageScrollLayerTest", {},
+          "a base of the paged lists with no screen of its own: no screen of the system derives from it"}},
+        {"PageScrollLayer::refreshWait_",
+         {nullptr, "PageScrollLayerTest", {},
+          "a base of the paged lists with no screen of its own: no screen of the system derives from it"}},
+        {"UserCommentTableViewLayer::deletingWait",
+         {nullptr, "UserCommentLayerTest", {}, "its delete goes on a comment of the wall, a flow its suite drives"}},
+        {"WriteUserCommentLayer::loadingWait", {"WriteUserCommentLayer", "WriteUserCommentLayerTest", {}, nullptr}},
+    };
+}
+
+// Where the shared spinner goes on a tap or a flow of its host's own (an
+// account window's steps, a chest's claim, a forge, a search) that no recipe
+// here makes, the host's suite drives it to its answer, its refusal and its
+// time-out.
+constexpr const char* kSpinnerOnItsOwnFlow =
+    "its spinner goes on a flow of its own that no recipe of the sweep makes: its suite drives its ends";
+
+// The shared spinner on each kind of host that puts it on a node of its own.
+std::map<std::string, Reach> spinnerHosts() {
+    return {
+        {"RequestingSprite on AccountController", {nullptr, "AccountControllerTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on AllianceManageProfileLayer", {nullptr, "AllianceProfileTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on AllianceManageQuitLayer", {nullptr, "AllianceManageLeaveTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on AllianceNewsTableViewLayer",
+         {nullptr, "AllianceNewsTest", reopeningRow("AllianceNewsLayer", 1750), nullptr}},
+        {"RequestingSprite on BoostTableViewWidget", {nullptr, "BoostLayerTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on BuildingCasinoLayer", {nullptr, "CasinoScreenTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on BuildingGoldStoreDepositLayer", {nullptr, "GoldStoreScreensTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on BuildingGoldStoreLayer", {nullptr, "GoldStoreScreensTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on CasinoChestWindows", {nullptr, "CasinoLotteryTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on CasinoLotteryLayer", {nullptr, "CasinoLotteryTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on ChatCommandWidget", {nullptr, "ChatCommandWidgetTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on CombineLayer", {nullptr, "BuildingIronSmithLayerTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on ConfirmPasswordWindow", {nullptr, "ConfirmPasswordWindowTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on CreateJUXAccountWindow", {nullptr, "CreateJUXAccountWindowTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on DeathHeroInfoLayer", {nullptr, "HeroScreensTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on EquipmentLayer", {nullptr, "SmithyInventoriesTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on FirstPurchaseWindowWidget", {nullptr, "FirstPurchaseWindowTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on GiftModeWindow", {nullptr, "GiftScreensTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on HeroHeadsLayer", {nullptr, "HeroHeadsTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on ItemMultipleChoiceWindow", {nullptr, "ChestWindowTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on JUXAccountLayer", {nullptr, "JUXAccountLayerTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on JUXAccountPinCodeLayer", {nullptr, "PinCodeLayerTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on LordManageWindowWidget", {nullptr, "LordManageWindowWidgetTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on MailCommandWidget", {nullptr, "MailDetailLayerTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on MarchQueueLayer", {"MarchQueueLayer", "MarchQueueLayerTest", {}, nullptr}},
+        {"RequestingSprite on MenuBottomWidgetChat", {nullptr, "MenuBottomChatTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on MiniLoginWindow", {nullptr, "AccountWindowsTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on ModifyEmailLayer", {nullptr, "AccountSceneDefaultsTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on NewAllianceFlagConfirmLayer", {nullptr, "FlagEditor", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on NewAllianceInvitationTableViewLayer", {nullptr, "InvitationListTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on NewBuildingUpgradeLayer", {nullptr, "UpgradeLayerTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on NewEquipmentForgeLayer", {nullptr, "SmithyRecipesTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on NewEventAllianceMemberLayer", {"NewEventAllianceMemberLayer", "NewEventPersonalChallengeLayerTest", {}, nullptr}},
+        {"RequestingSprite on NewEventEntranceLayer", {"NewEventEntranceLayer", "NewEventEntranceLayerTest", {}, nullptr}},
+        {"RequestingSprite on NewEventLayer", {"NewEventLayer", "NewEventPersonalChallengeLayerTest", {}, nullptr}},
+        {"RequestingSprite on NewJoinAllianceWindow", {nullptr, "NewJoinAllianceWindowTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on NewJoinAllianceWindowHelper", {nullptr, "NewJoinAllianceWindowTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on OnlinePrizeRegisterDialog", {nullptr, "OnlinePrizeGiftWidgetTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on OnlinePrizeRewardDialog", {nullptr, "NewMenuLayerSideTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on PinCodeFrequencyWindow", {nullptr, "PinCodeWindowsTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on ReviveHeroWindowWidget", {nullptr, "HeroScreensTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on ServerMapLayer", {nullptr, "ServerMapTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on SettingBlogLayer", {nullptr, "SettingScreensTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on SettingSearchLayer", {nullptr, "SettingSearchTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on SmithyRequests", {nullptr, "BuildingIronSmithLayerTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on TaskEntranceLayer", {nullptr, "TaskEntranceLayerTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on TickTaskListLayer", {nullptr, "TickTaskLayerTest", {}, kSpinnerOnItsOwnFlow}},
+        {"RequestingSprite on VipLayer", {"VipLayer", "VipLayerTest", {}, nullptr}},
+        {"RequestingSprite on WorldBattleLayer", {"WorldBattleLayer", "WorldBattleLayerTest", {}, nullptr}},
+        {"RequestingSprite on WorldKingdomCityLayer", {"WorldKingdomCityLayer", "WorldKingdomCityWindowTest", {}, nullptr}},
+        {"RequestingSprite on WorldKingdomTitleLayer", {"WorldKingdomTitleLayer", "KingdomCityScreensTest", {}, nullptr}},
+    };
+}
+
+const std::map<std::string, Reach>& everyWait() {
+    static const std::map<std::string, Reach> waits = [] {
+        std::map<std::string, Reach> all = firstWaits();
+        for (auto& entry : otherWaits()) all.insert(entry);
+        for (auto& entry : spinnerHosts()) all.insert(entry);
+        return all;
+    }();
     return waits;
 }
 
-// The classes whose header declares a wait member, found by reading the
-// system's headers (one class to a header, named after it).
-std::set<std::string> classesThatWait() {
+// The waits a source declares, read from its text: each wait member, as
+// "<class>::<member>" of the outermost class that holds it, and, where the
+// source puts the shared spinner on a node of its own, "RequestingSprite on
+// <source>".
+std::vector<std::string> waitsIn(const std::string& source, const std::string& stem) {
+    static const std::regex comment(R"(//[^\n]*)");
+    static const std::regex classHead(R"(\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*(?::[^;{]*)?\{)");
+    static const std::regex member(R"(\bRequestWait\s*>?\s+(\w+)\s*[{;=\[])");
+    static const std::regex spinner(R"(\bRequestingSprite::add\w*\s*\()");
+    const std::string text = std::regex_replace(source, comment, "");
+    std::map<std::size_t, std::string> opens;
+    std::map<std::size_t, std::string> members;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), classHead); it != std::sregex_iterator(); ++it) {
+        opens[static_cast<std::size_t>(it->position() + it->length() - 1)] = (*it)[1];
+    }
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), member); it != std::sregex_iterator(); ++it) {
+        members[static_cast<std::size_t>(it->position())] = (*it)[1];
+    }
+    std::vector<std::string> found;
+    // The classes open at a point, outermost first, with the depth of their brace.
+    std::vector<std::pair<std::string, int>> classes;
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto held = members.find(i);
+        if (held != members.end() && !classes.empty()) found.push_back(classes.front().first + "::" + held->second);
+        if (text[i] == '{') {
+            ++depth;
+            const auto opened = opens.find(i);
+            if (opened != opens.end()) classes.emplace_back(opened->second, depth);
+        } else if (text[i] == '}') {
+            if (!classes.empty() && classes.back().second == depth) classes.pop_back();
+            --depth;
+        }
+    }
+    if (stem != "RequestingSprite" && std::regex_search(text, spinner)) found.push_back("RequestingSprite on " + stem);
+    return found;
+}
+
+std::filesystem::path classesDir() { return std::filesystem::path(KC_TEST_FIXTURES) / ".." / ".." / ".." / "Classes"; }
+
+std::string readSource(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Every wait of the system, found by reading its sources.
+std::set<std::string> waitsOfTheSystem() {
     namespace fs = std::filesystem;
-    static const std::regex member(R"(\bRequestWait\s+\w+\s*(\{|;|=|\[)|<RequestWait>)");
     std::set<std::string> found;
-    const fs::path classes = fs::path(KC_TEST_FIXTURES) / ".." / ".." / ".." / "Classes";
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(classes)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".h") continue;
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        if (std::regex_search(text.str(), member)) found.insert(entry.path().stem().string());
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(classesDir())) {
+        if (!entry.is_regular_file()) continue;
+        const std::string extension = entry.path().extension().string();
+        if (extension != ".h" && extension != ".cpp") continue;
+        for (const std::string& wait : waitsIn(readSource(entry.path()), entry.path().stem().string())) {
+            found.insert(wait);
+        }
     }
     return found;
 }
@@ -1547,12 +1865,12 @@ bool hasSuite(const std::string& name) {
 }
 
 TEST(WaitTableTest, EveryWaitOfTheSystemIsReachedByTheSweepOrItsScreensSuite) {
-    const std::set<std::string> waiting = classesThatWait();
+    const std::set<std::string> waiting = waitsOfTheSystem();
     ASSERT_FALSE(waiting.empty());
     for (const std::string& name : waiting) {
         SCOPED_TRACE(name);
         const auto reach = everyWait().find(name);
-        ASSERT_NE(reach, everyWait().end()) << name << " waits and is not in the table";
+        ASSERT_NE(reach, everyWait().end()) << name << " waits and has no row in the table";
         if (reach->second.row != nullptr) {
             const bool listed = std::any_of(rows().begin(), rows().end(),
                                             [&reach](const Row& row) { return row.name == reach->second.row; });
@@ -1564,8 +1882,36 @@ TEST(WaitTableTest, EveryWaitOfTheSystemIsReachedByTheSweepOrItsScreensSuite) {
         EXPECT_TRUE(reach->second.row != nullptr || reach->second.tap.tap || reach->second.why != nullptr);
         if (reach->second.tap.tap) { EXPECT_TRUE(reach->second.tap.open); }
     }
-    // The table names no class that no longer waits.
+    // The table names no wait that is gone.
     for (const auto& entry : everyWait()) EXPECT_EQ(waiting.count(entry.first), 1u) << entry.first;
+}
+
+// A wait added to a source is found by its text, and has no row until one is written.
+TEST(WaitTableTest, AWaitAddedWithoutARowIsFoundAndHasNone) {
+    const std::string added = R"(
+class DrillYardLayer : public BaseLayer {
+public:
+    // RequestWait commentWait;  (a comment declares nothing)
+    struct Lane {
+        std::unique_ptr<RequestWait> laneWait;
+    };
+private:
+    RequestWait drillWait{RequestWait::Spinner::Centred};
+};
+class DrillYardRow;
+void DrillYardLayer::onDrill(engine::Widget* button) {
+    RequestingSprite::addRequestingSprite(button, "ui_drill_ok", "", "", "", "", nullptr);
+}
+)";
+    const std::vector<std::string> expected{"DrillYardLayer::laneWait", "DrillYardLayer::drillWait",
+                                            "RequestingSprite on DrillYardLayer"};
+    EXPECT_EQ(waitsIn(added, "DrillYardLayer"), expected);
+    for (const std::string& name : expected) EXPECT_EQ(everyWait().count(name), 0u) << name;
+    // A header of the system is read the same way: each of its waits has its row.
+    const std::vector<std::string> rack =
+        waitsIn(readSource(classesDir() / "View" / "NewAlliance" / "Shop" / "NewAllianceRackLayer.h"), "NewAllianceRackLayer");
+    EXPECT_EQ(rack.size(), 4u);
+    for (const std::string& name : rack) EXPECT_EQ(everyWait().count(name), 1u) << name;
 }
 
 // ---- The waits a tap starts.
@@ -1608,6 +1954,20 @@ protected:
         return tapped(recipe.again ? recipe.again : recipe.tap, stage);
     }
 
+    // Opens what the tap stands on, its opening's requests answered as the
+    // sample answers them, and prepares it; the waits then running.
+    std::size_t openForTap(const Tap& recipe, Stage& stage) {
+        SampleAnswers::stillFrames(every_screen::kSettleFrames);
+        const std::size_t mark = transport.sent().size();
+        recipe.open(stage);
+        if (HasFatalFailure()) return 0;
+        SampleAnswers::stillFrames(2);
+        sample.answerFrom(transport, mark);
+        if (recipe.prepare) recipe.prepare(stage);
+        SampleAnswers::stillFrames(2);
+        return every_screen::waitsRunning(*scene);
+    }
+
     std::vector<std::string> tapped(const std::function<void(Stage&)>& tap, Stage& stage) {
         const std::size_t mark = transport.sent().size();
         tap(stage);
@@ -1624,18 +1984,13 @@ TEST_P(TapWaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
     const std::string& name = tappedWaitsOnce()[GetParam()];
     const Tap& recipe = everyWait().at(name).tap;
     Stage stage{*scene, sample, view};
-    SampleAnswers::stillFrames(every_screen::kSettleFrames);
     const std::set<int> tags = every_screen::sceneTags(*scene);
-    std::size_t mark = transport.sent().size();
-    ASSERT_NO_FATAL_FAILURE(recipe.open(stage));
-    SampleAnswers::stillFrames(2);
-    // What the screen asks on opening is answered as the sample answers it.
-    sample.answerFrom(transport, mark);
-    if (recipe.prepare) { ASSERT_NO_FATAL_FAILURE(recipe.prepare(stage)); }
-    SampleAnswers::stillFrames(2);
-    const std::size_t idle = every_screen::waitsRunning(*scene);
+    const std::size_t idle = openForTap(recipe, stage);
+    ASSERT_FALSE(HasFatalFailure());
 
+    std::size_t mark = transport.sent().size();
     const std::vector<std::string> sent = tapped(recipe, stage);
+    const std::vector<SFSExtensionRequest> requests = requestsFrom(transport, mark);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(sent, std::vector<std::string>{}) << name << ": the tap sent nothing";
     const std::size_t waiting = every_screen::waitsRunning(*scene);
@@ -1653,9 +2008,16 @@ TEST_P(TapWaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
     }
     EXPECT_EQ(every_screen::waitsRunning(*scene), waiting) << name << ": another request's refusal";
     EXPECT_EQ(tappedAgain(recipe, stage), std::vector<std::string>{}) << name << ": a tap after another's refusal";
+    // The same commands refused for other requests: a wait that tells the
+    // requests apart stands; one that cannot has ended as on its own.
+    mark = transport.sent().size();
+    for (const SFSExtensionRequest& request : requests) refuseForAnother(request);
+    SampleAnswers::stillFrames(1);
+    if (toldApart().count(name) != 0) {
+        EXPECT_EQ(every_screen::waitsRunning(*scene), waiting) << name << ": another request's refusal";
+    }
 
     // Its own refusal: ended within a frame, nothing more sent, the tap taken again.
-    mark = transport.sent().size();
     for (const std::string& command : sent) refuse(command);
     SampleAnswers::stillFrames(1);
     EXPECT_LE(every_screen::waitsRunning(*scene), idle) << name << ": its own refusal";
@@ -1674,5 +2036,56 @@ TEST_P(TapWaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
 
 INSTANTIATE_TEST_SUITE_P(EveryTap, TapWaitSweepTest, ::testing::Range<std::size_t>(0, tappedWaitsOnce().size()),
                          tappedCaseName);
+
+// ---- Malformed answers.
+
+// An answer of the wrong shape to a request a wait stands for is refused by
+// its handler: the wait ends within a frame, as on the request's refusal.
+struct Malformed {
+    const char* wait;
+    const char* code;
+    engine::ValueMap params;
+};
+
+const std::vector<Malformed>& malformedAnswers() {
+    static const std::vector<Malformed> cases = {
+        {"AllianceManageTransferMemberList::transferWait", "eatl", {{"alliance_info", engine::Value("~")}}},
+        {"AllianceManageInfoScrollLayer::check", "ecan", {}},
+        {"NewCreateAllianceScrollLayer::nameWait_", "ecan", {{"legal", engine::Value("~")}}},
+        {"NewCreateAllianceScrollLayer::shortNameWait_", "ecasn", {}},
+        {"NewAllianceHelpTableViewLayer::helpWait", "edah", {{"contribution", engine::Value(150)}}},
+        {"NewAllianceHelpLayer::helpAllWait", "edah", {{"list", engine::Value(engine::ValueMap{})}}},
+    };
+    return cases;
+}
+
+class MalformedAnswerWaitTest : public TapWaitSweepTest {};
+
+TEST_P(MalformedAnswerWaitTest, EndsItsWaitWithinAFrame) {
+    const Malformed& c = malformedAnswers()[GetParam()];
+    const Tap& recipe = everyWait().at(c.wait).tap;
+    ASSERT_TRUE(recipe.tap) << c.wait << " has no tap";
+    Stage stage{*scene, sample, view};
+    const std::set<int> tags = every_screen::sceneTags(*scene);
+    const std::size_t idle = openForTap(recipe, stage);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::string> sent = tapped(recipe, stage);
+    ASSERT_NE(sent, std::vector<std::string>{}) << c.wait << ": the tap sent nothing";
+    // While it waits the tap sends nothing; once it ended the tap goes again.
+    ASSERT_EQ(tappedAgain(recipe, stage), std::vector<std::string>{}) << c.wait << ": a tap while it waits";
+    answer(c.code, c.params);
+    SampleAnswers::stillFrames(1);
+    EXPECT_LE(every_screen::waitsRunning(*scene), idle) << c.wait << ": the malformed answer";
+    EXPECT_EQ(sorted(tapped(recipe, stage)), sorted(sent)) << c.wait << ": a tap after the malformed answer";
+    engine::Clock::advance(RequestWait::kTimeoutMs);
+    SampleAnswers::stillFrames(1);
+    every_screen::closeAll(*scene, tags);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachHandler, MalformedAnswerWaitTest,
+                         ::testing::Range<std::size_t>(0, malformedAnswers().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return every_screen::caseNameOf(malformedAnswers()[info.param].wait);
+                         });
 
 }  // namespace
