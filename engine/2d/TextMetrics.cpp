@@ -54,11 +54,6 @@ void breakParagraph(const std::string& paragraph, const TextStyle& style, std::v
         }
         // [start, over) fits; the code point at `over` would overflow.
         const std::size_t over = start + fit;
-        if (style.lineBreakWithoutSpaces) {
-            lines.push_back(piece(start, over));
-            start = over;
-            continue;
-        }
         if (paragraph[starts[over]] == ' ') {
             lines.push_back(piece(start, over));
             start = over + 1;
@@ -75,7 +70,7 @@ void breakParagraph(const std::string& paragraph, const TextStyle& style, std::v
             lines.push_back(piece(start, space));
             start = space + 1;
         } else {
-            // A word wider than the area: cut inside it.
+            // A word wider than the area, or a text without spaces: cut inside it.
             lines.push_back(piece(start, over));
             start = over;
         }

@@ -4,8 +4,8 @@
 //
 // Lines break at "\n", and greedily within the area width (0: no limit): at the
 // last space that keeps the line within the width (that space is dropped), and
-// inside a word only when the word alone is wider than the area. With line
-// breaking without spaces a line breaks at whatever code point would overflow.
+// inside a word only when the word alone (a text without spaces, too) is wider
+// than the area. Line breaking without spaces breaks lines just the same.
 // A line always takes at least one code point, so a width narrower than one
 // advance still ends.
 //

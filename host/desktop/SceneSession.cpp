@@ -198,13 +198,25 @@ void SceneSession::frames(int count) {
     for (int i = 0; i < count; ++i) settings_.frame();
 }
 
-bool SceneSession::waitFor(const std::function<bool()>& condition, float seconds) {
+bool SceneSession::framesUntil(const std::function<bool()>& condition, float seconds) {
     const int bound = std::max(1, static_cast<int>(seconds / settings_.secondsPerFrame));
     for (int i = 0; i < bound; ++i) {
         if (condition()) return true;
         settings_.frame();
     }
     return condition();
+}
+
+bool SceneSession::waitFor(const std::function<bool()>& condition, float seconds, const char* what) {
+    if (framesUntil(condition, seconds)) return true;
+    gaveUp(seconds, what);
+    return false;
+}
+
+void SceneSession::gaveUp(float seconds, const char* what) {
+    char after[32];
+    std::snprintf(after, sizeof after, "%g s", static_cast<double>(seconds));
+    gaveUp_.push_back(what != nullptr ? std::string(what) + " (" + after + ")" : std::string("a wait of ") + after);
 }
 
 void SceneSession::tapAt(float x, float y) {
@@ -272,8 +284,11 @@ bool SceneSession::record(const std::string& step, bool ok, const std::string& o
     }
     static const char* const kModes[] = {"city", "world", "kingdom map", "server map"};
     const int mode = static_cast<int>(scene_->getSceneMode());
-    std::printf("session: %s%s: %s%s [%s, %d screen%s open]%s\n", prefix, step.c_str(), outcome.c_str(),
-                ok ? "" : " -- NOT AS EXPECTED", mode >= 0 && mode < 4 ? kModes[mode] : "?", screens,
+    std::string waits;
+    for (const std::string& wait : gaveUp_) waits += (waits.empty() ? "; gave up waiting for " : ", ") + wait;
+    gaveUp_.clear();
+    std::printf("session: %s%s: %s%s%s [%s, %d screen%s open]%s\n", prefix, step.c_str(), outcome.c_str(),
+                waits.c_str(), ok ? "" : " -- NOT AS EXPECTED", mode >= 0 && mode < 4 ? kModes[mode] : "?", screens,
                 screens == 1 ? "" : "s", picture.c_str());
     std::fflush(stdout);
     return ok;

@@ -238,7 +238,7 @@ public:
     // The number of marches out.
     static int marchesOut();
     // waitFor that also lasts the real seconds: for the server's timed pushes.
-    bool waitForPush(const std::function<bool()>& condition, float seconds);
+    bool waitForPush(const std::function<bool()>& condition, float seconds, const char* what = nullptr);
     // The world map's tutorial window closed by its button, when it shows.
     void closeTutorial();
 
@@ -292,6 +292,10 @@ public:
     // tutorial from the first step to the end ("ugsu"), none of the first
     // account's city shown.
     bool newAccountAndTutorial();
+    // The new player's tutorial begun (its first step in first), its step
+    // recorded once its first word has come to rest; false when no tutorial
+    // began.
+    bool tutorialStart(int& first);
     bool shopSettingsAndNewAccount();
     // The settings screen from the bottom bar; null when it did not open.
     SettingLayer* openSettings();
@@ -305,8 +309,10 @@ public:
     // Frames until the world map's answer is in and its tiles and marches
     // are drawn, or the game seconds pass.
     bool waitForTheMap(float seconds);
-    // Frames until the condition holds or the game seconds pass.
-    bool waitFor(const std::function<bool()>& condition, float seconds);
+    // Frames until the condition holds or the game seconds pass. A wait that
+    // gives up is told in the next step's line, by what it waited for when
+    // given.
+    bool waitFor(const std::function<bool()>& condition, float seconds, const char* what = nullptr);
     void frames(int count);
     // A tap through the view at a design point (y up), then one frame.
     void tapAt(float x, float y);
@@ -363,6 +369,9 @@ public:
     static constexpr float kWorldMargin = 60;
 
 private:
+    // The frames of waitFor, telling nothing.
+    bool framesUntil(const std::function<bool()>& condition, float seconds);
+    void gaveUp(float seconds, const char* what);
     bool tapMapPoint(engine::Node* target);
     bool closeTop();
     // Every screen closed, as each step starts from the city.
@@ -376,6 +385,8 @@ private:
     int steps_ = 0;
     std::size_t noticesAtStart_ = 0;
     std::vector<std::string> notices_;
+    // The waits given up since the last step's line.
+    std::vector<std::string> gaveUp_;
     // Observer identity of the notices.
     std::unique_ptr<int> observer_ = std::make_unique<int>(0);
 };

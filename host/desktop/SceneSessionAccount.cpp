@@ -106,6 +106,15 @@ std::string cityText() {
            ", " + std::to_string(BuildingDataManager::getInstance()->getBuildings().size()) + " buildings";
 }
 
+// The tutorial's step, 0 for none.
+int tutorialStep() {
+    const std::shared_ptr<NewTutorialConfig> step = TutorialUIManager::getInstance()->getNewTutorialConfig();
+    return step != nullptr ? step->getId() : 0;
+}
+
+// How long the tutorial's opening cartoon and first word may take to settle.
+constexpr float kFirstWordSeconds = 15;
+
 }  // namespace
 
 // ---- Openers.
@@ -567,6 +576,33 @@ bool SceneSession::languageChangedAndBack() {
 
 // ---- A new account.
 
+bool SceneSession::tutorialStart(int& first) {
+    waitFor([] { return NewTutorialConfig::isInNewUserTutorial() && tutorialStep() != 0; }, 5, "the tutorial");
+    const bool started = NewTutorialConfig::isInNewUserTutorial() && tutorialStep() != 0;
+    first = tutorialStep();
+    NewTutorialLayer* guide = scene_->getGuideLayer();
+    // The first word comes after the opening cartoon and slides in from the
+    // side: the picture waits for it to come to rest.
+    const auto atRest = [&] {
+        if (guide == nullptr || guide->isLimitShowing()) return true;
+        if (!guide->isDialogueShowing()) return false;
+        for (const char* part : {"Image_vns", "Panel_bg", "Label_1"}) {
+            engine::Widget* child = ui_get_child_widget(guide->getDialogueWidget(), part);
+            if (child != nullptr && child->getNumberOfRunningActions() > 0) return false;
+        }
+        return true;
+    };
+    if (started) waitFor(atRest, kFirstWordSeconds, "the tutorial's first word at rest");
+    std::string outcome = "no tutorial for the new player";
+    if (started) {
+        outcome = "the new player's tutorial begins at step " + std::to_string(first);
+        if (guide != nullptr && guide->isDialogueShowing()) {
+            outcome += "; its first word at step " + std::to_string(tutorialStep());
+        }
+    }
+    return record("tutorial-start", started, outcome);
+}
+
 bool SceneSession::newAccountAndTutorial() {
     GameUser* user = GameUser::getInstance();
     const std::string firstId = user->getId();
@@ -594,32 +630,17 @@ bool SceneSession::newAccountAndTutorial() {
                               : (asked ? std::string("the game did not load again") : std::string("no confirmation")));
     if (!reloaded) return false;
     // The tutorial.
-    const auto current = [] {
-        const std::shared_ptr<NewTutorialConfig> step = TutorialUIManager::getInstance()->getNewTutorialConfig();
-        return step != nullptr ? step->getId() : 0;
-    };
+    const auto current = [] { return tutorialStep(); };
+    int first = 0;
+    const bool started = tutorialStart(first);
+    ok &= started;
     NewTutorialLayer* guide = scene_->getGuideLayer();
-    waitFor([&] { return NewTutorialConfig::isInNewUserTutorial() && current() != 0; }, 5);
-    const bool started = NewTutorialConfig::isInNewUserTutorial() && current() != 0;
-    // The first word slides in from the side: the picture waits for it to arrive.
-    const auto arrived = [&] {
-        if (guide == nullptr || guide->isLimitShowing()) return true;
-        if (!guide->isDialogueShowing()) return false;
-        for (const char* part : {"Image_vns", "Panel_bg", "Label_1"}) {
-            engine::Widget* child = ui_get_child_widget(guide->getDialogueWidget(), part);
-            if (child != nullptr && child->getNumberOfRunningActions() > 0) return false;
-        }
-        return true;
-    };
-    if (started) waitFor(arrived, 3);
-    ok &= record("tutorial-start", started,
-                 started ? "the new player's tutorial begins at step " + std::to_string(current())
-                         : std::string("no tutorial for the new player"));
     if (!started || guide == nullptr) return false;
-    std::vector<int> steps{current()};
+    std::vector<int> steps{first};
     const auto note = [&] {
         if (steps.back() != current()) steps.push_back(current());
     };
+    note();
     // Each step ends by its own taps or waits: a guided tap where the guide
     // shows its hole, a tap on the word where it speaks; the rest end by themselves.
     for (int guard = 0; guard < 40 && current() != 0; ++guard) {

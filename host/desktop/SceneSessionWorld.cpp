@@ -193,17 +193,19 @@ void SceneSession::closeTutorial() {
     }
 }
 
-bool SceneSession::waitForPush(const std::function<bool()>& condition, float seconds) {
+bool SceneSession::waitForPush(const std::function<bool()>& condition, float seconds, const char* what) {
     // The server's timed pushes follow its own clock: the wait lasts the
     // frames and the real seconds both.
     const auto deadline = std::chrono::steady_clock::now() +
                           std::chrono::milliseconds(static_cast<int64_t>(seconds * 1000));
-    if (waitFor(condition, seconds)) return true;
+    if (framesUntil(condition, seconds)) return true;
     while (std::chrono::steady_clock::now() < deadline) {
         if (condition()) return true;
         frames(1);
     }
-    return condition();
+    if (condition()) return true;
+    gaveUp(seconds, what);
+    return false;
 }
 
 bool SceneSession::worldAt(int x, int y) {

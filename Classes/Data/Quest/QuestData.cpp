@@ -31,9 +31,8 @@ bool QuestData::isClaimable() const { return status_ == 1 && claimed_ == 0; }
 std::shared_ptr<RewardContent> QuestData::getRewardContent() const { return rewardContent_; }
 
 void QuestData::fromValueMap(const engine::ValueMap& record) {
-    if (!valuemap_contains_key(record, "id")) engine::Log::assertion("Classes/Data/Quest/QuestData", "fromValueMap", 42);
     struct Field {
-        const char* key;
+        std::string key;
         void (QuestData::*set)(int);
     };
     static const Field kFields[] = {{"id", &QuestData::setId},
@@ -41,8 +40,15 @@ void QuestData::fromValueMap(const engine::ValueMap& record) {
                                     {"claim", &QuestData::setClaimed},
                                     {"p", &QuestData::setCurrent},
                                     {"p_max", &QuestData::setTotal}};
+    // One look-up a key: an answer of many quests reads each of them.
+    const RowView row(record);
     for (const Field& field : kFields) {
-        if (valuemap_contains_key(record, field.key)) (this->*field.set)(try_get_int_value(record, field.key, 0));
+        const RowField value = row.field(field.key);
+        if (value) {
+            (this->*field.set)(value.asInt());
+        } else if (field.set == &QuestData::setId) {
+            engine::Log::assertion("Classes/Data/Quest/QuestData", "fromValueMap", 42);
+        }
     }
     const std::shared_ptr<QuestDesc> desc = QuestDesc::getQuestDesc(id_);
     setViewOrder(desc ? desc->getViewOrder() : 0);

@@ -120,25 +120,28 @@ void QuestDataManager::addQuestDatas(QuestList& list, const engine::ValueVector&
     for (const auto& quest : list) {
         if (quest) firstOfId.emplace(quest->getId(), quest);
     }
+    static const std::string kId = "id";
     for (const engine::Value& value : values) {
         static const engine::ValueMap none;
         const engine::ValueMap& record = value.getType() == engine::Value::Type::MAP ? value.asValueMap() : none;
         // Skipped, so that one bad element costs neither the rest of the
         // answer nor the order of its list.
-        if (!valuemap_contains_key(record, "id")) {
+        const RowField id = RowView(record).field(kId);
+        if (!id) {
             engine::Log::assertion("Classes/Data/Quest/QuestDataManager", "addQuestDatas", 188);
             continue;
         }
-        std::shared_ptr<QuestData>& first = firstOfId[try_get_int_value(record, "id", 0)];
+        std::shared_ptr<QuestData>& first = firstOfId[id.asInt()];
         if (!first) first = std::make_shared<QuestData>();
-        std::shared_ptr<QuestData> quest = first;
-        quest->fromValueMap(record);
+        QuestData& quest = *first;
+        quest.fromValueMap(record);
         // A held id is appended again: the list holds its record once more.
-        list.push_back(quest);
-        allQuests_.emplace(quest->getId(), quest);
+        list.push_back(first);
+        // Ids come mostly in ascending order: each goes in at the end.
+        allQuests_.emplace_hint(allQuests_.end(), quest.getId(), first);
     }
-    std::stable_sort(list.begin(), list.end(),
-                     [](const auto& a, const auto& b) { return a->getViewOrder() < b->getViewOrder(); });
+    const auto byViewOrder = [](const auto& a, const auto& b) { return a->getViewOrder() < b->getViewOrder(); };
+    if (!std::is_sorted(list.begin(), list.end(), byViewOrder)) std::stable_sort(list.begin(), list.end(), byViewOrder);
 }
 
 void QuestDataManager::emptyQuestLists() {

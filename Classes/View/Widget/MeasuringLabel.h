@@ -1,8 +1,8 @@
 #pragma once
 // The hidden labels that measure texts as a row lays them out: a copy of a
 // layout's text label, out of sight and out of touch, in the given font, left
-// and top aligned, breaking lines anywhere. The text-size caches of the chat
-// and of the comment boards measure their records in batches through one.
+// and top aligned, breaking lines as the rows do. The text-size caches of the
+// chat and of the comment boards measure their records in batches through one.
 // GL thread only.
 //
 // The batch measure is the platform text renderer's

@@ -163,6 +163,30 @@ TEST_F(TutorialRoadTest, ANewPlayerIsLedByTapsAndEachMarkedStepIsSaved) {
     EXPECT_FALSE(NewTutorialConfig::isInNewUserTutorial());
 }
 
+// The walk's step of the tutorial's start waits past the opening cartoon for
+// the first word to come to rest: its picture shows the word in place.
+TEST_F(TutorialRoadTest, TheWalksStartOfTheTutorialIsRecordedWithItsFirstWordAtRest) {
+    ASSERT_NO_FATAL_FAILURE(logIn(newPlayerScenario()));
+    int first = 0;
+    testing::internal::CaptureStdout();
+    const bool started = session_->tutorialStart(first);
+    const std::string line = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(started) << line;
+    EXPECT_EQ(first, 1000);
+    EXPECT_EQ(current(), 1001);
+    ASSERT_TRUE(guide()->isDialogueShowing());
+    for (const char* part : {"Image_vns", "Panel_bg", "Label_1"}) {
+        engine::Widget* child = ui_get_child_widget(guide()->getDialogueWidget(), part);
+        ASSERT_NE(child, nullptr) << part;
+        EXPECT_EQ(child->getNumberOfRunningActions(), 0u) << part;
+        EXPECT_EQ(static_cast<int>(child->getOpacity()), 255) << part;
+    }
+    EXPECT_NE(line.find("tutorial-start: the new player's tutorial begins at step 1000; its first word at step 1001"),
+              std::string::npos)
+        << line;
+    EXPECT_EQ(line.find("gave up"), std::string::npos) << line;
+}
+
 TEST_F(TutorialRoadTest, ARefusedSaveHoldsNothingUp) {
     ASSERT_NO_FATAL_FAILURE(logIn(withCommand(newPlayerScenario(), "ugsu", refused("eugsu"))));
     ASSERT_NO_FATAL_FAILURE(saveHoldsNothingUp());

@@ -10,9 +10,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ChatStage.h"
 #include "Data/Chat/MessageData.h"
+#include "2d/TextMetrics.h"
 #include "ui/Text.h"
 
 namespace chat_test {
@@ -187,6 +189,38 @@ TEST_F(MessageWidgetTest, AnOwnCardAnchorsTheTimeAtItsCornerAndACardWithoutShort
     card->setLocalParams("not json");
     cell->updateAllianceCard(card);
     EXPECT_EQ(static_cast<engine::Text*>(element(shown, "Label_14_4"))->getString(), "(LI)Lions");
+}
+
+// The cache measures a line as the cell lays it out: at the last space that
+// fits, inside a word only when the word alone is wider than the text.
+TEST_F(MessageWidgetTest, AMeasuredLineWrapsAtSpacesAndOnlyAWordWiderThanTheTextIsCut) {
+    const std::string word(40, 'w');
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"a long line",
+         "Riders at the ford, who can help? Three columns ride north along the river road; bring spears to the old "
+         "mill.",
+         {"Riders at the ford, who can help?", "Three columns ride north along the", "river road; bring spears to the",
+          "old mill."}},
+        {"a word wider than the text", "Bring " + word + " home",
+         {"Bring", word.substr(0, 34), word.substr(34) + " home"}},
+    };
+    int id = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChatDataManager::getInstance()->addWorldMessageData(message(std::to_string(id), "other", c.text));
+        ChatUIManager::getInstance()->doUpdateUI();
+        const std::shared_ptr<MessageData> measured = ChatDataManager::getInstance()->getWorldMessageData(id++);
+        ASSERT_NE(measured, nullptr);
+        const engine::Size size = measured->getMessageSize();
+        cell->updateMessage(measured, size.width, size.height);
+        EXPECT_EQ(cell->getMessageText()->getLines(), c.lines);
+        EXPECT_EQ(size.height, static_cast<float>(c.lines.size()) * engine::TextMetrics::lineHeight(24));
+    }
 }
 
 TEST_F(MessageWidgetTest, LeavingTheSceneGivesEveryLayoutBack) {

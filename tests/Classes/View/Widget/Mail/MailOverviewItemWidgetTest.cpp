@@ -11,6 +11,7 @@
 #include "../../Mail/MailStage.h"
 #include "Config/ConfigManager.h"
 #include "Config/Mail/MailDesc.h"
+#include "Plugin/RapidJSONUtil.h"
 #include "View/Widget/Mail/MailOverviewItemWidget.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -299,6 +300,37 @@ TEST_F(MailRowFillsTest, ASubtypeItsBoxDoesNotKnowLeavesTheLinesEmpty) {
         EXPECT_EQ(textOf(view(), N::kTitle), "");
         EXPECT_FALSE(shown(view(), N::kHead));
     }
+}
+
+// The sample account's boxes hold the kinds of mail their rows show: each
+// mail gets its head and a line of its own.
+TEST_F(MailRowFillsTest, EverySampleMailShowsInTheRowsOfItsBox) {
+    const engine::Value scenario =
+        RapidJSONUtil::getValueFromJsonFile(std::string(KC_TEST_FIXTURES) + "/../../../assets/server/scenario.json");
+    const engine::ValueVector& login = scenario.asValueMap().at("login").asValueMap().at("reply").asValueVector();
+    for (const engine::Value& answer : login) {
+        const engine::ValueMap& message = answer.asValueMap();
+        if (message.at("cmd").asString() != "eglbnt") continue;
+        ExtensionHandler::getInstance()->handle(message);
+    }
+    engine::Director::getInstance().step(0.0f);
+    int rows = 0;
+    // The gathering box opens its report, not a list of rows.
+    for (int type = kFirstMailType; type < kMailTypeGatherReport; ++type) {
+        const auto box = MailDataManager::getInstance()->getMailListData(static_cast<MailType>(type));
+        ASSERT_NE(box, nullptr) << type;
+        for (const int id : box->getMailIds()) {
+            SCOPED_TRACE("mail " + std::to_string(id));
+            row->updateItem(static_cast<MailType>(type), id, 0, false);
+            EXPECT_TRUE(shown(view(), N::kHead));
+            // A system mail's lines come from the mail table, which this stage does not load.
+            if (type != kMailTypeSystem) {
+                EXPECT_TRUE(!textOf(view(), N::kSender).empty() || !textOf(view(), N::kTitle).empty());
+            }
+            ++rows;
+        }
+    }
+    EXPECT_GT(rows, 20);
 }
 
 }  // namespace
