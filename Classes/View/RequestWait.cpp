@@ -5,9 +5,9 @@
 #include "2d/RepeatForever.h"
 #include "2d/RotateBy.h"
 #include "2d/Sprite.h"
-#include "Constants/CommonUtils.h"
 #include "Constants/ResponseConstants.h"
 #include "Data/GlobalData.h"
+#include "core/Clock.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -30,7 +30,7 @@ RequestWait::~RequestWait() {
     removeSpinner();
 }
 
-int64_t RequestWait::now() { return client_timestamp(); }
+int64_t RequestWait::now() { return engine::Clock::steadyMillis(); }
 
 void RequestWait::endOn(const std::vector<std::string>& answers, const std::vector<std::string>& refusals) {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
@@ -73,14 +73,6 @@ bool RequestWait::start(engine::Node* host, const std::function<void()>& send) {
         return false;
     }
     return true;
-}
-
-void RequestWait::sendAlso(const std::function<void()>& send) {
-    if (!waiting_) {
-        if (send) send();
-        return;
-    }
-    awaited_.send(send);
 }
 
 void RequestWait::placeSpinner(engine::Sprite* sprite, engine::Node* host, float share) {

@@ -9,7 +9,8 @@
 //   - It ends on its answer (answered(), or a name given to endOn), on the
 //     refusal that names its own request (refusedBy(), or a refusal name given
 //     to endOn) and no other, or kTimeoutMs after the start on the client's
-//     clock (now()), whatever the frames did in between.
+//     steady clock (now()), whatever the frames or the device's time of day
+//     did in between.
 //   - It shows the spinner of its style on the host given to start and
 //     removes it when it ends; onEnd then runs once, with what ended it.
 //   - Owned by its screen as a member: its frame check, its observers and its
@@ -32,7 +33,7 @@ class Sprite;
 
 class RequestWait {
 public:
-    // The one time-out of a screen's wait, on the client's clock.
+    // The one time-out of a screen's wait, on the client's steady clock.
     static constexpr int64_t kTimeoutMs = 30 * 1000;
     // The turning frame every spinner shows.
     static constexpr const char* kFrame = "33567.png";
@@ -73,7 +74,8 @@ public:
     RequestWait(const RequestWait&) = delete;
     RequestWait& operator=(const RequestWait&) = delete;
 
-    // The client's clock in milliseconds, by which every wait times out.
+    // The client's steady clock in milliseconds, by which every wait times
+    // out: a change of the device's time of day does not move it.
     static int64_t now();
     // A spinner centred on the host at that share of its scale, above the
     // rest of the host (not added to it).
@@ -101,9 +103,6 @@ public:
     // (none without a host), send runs and what it sent is awaited. True when
     // the wait stands after the send.
     bool start(engine::Node* host, const std::function<void()>& send);
-    // While it waits, runs send and awaits what it sent besides the rest;
-    // otherwise only runs it.
-    void sendAlso(const std::function<void()>& send);
     // Awaits the command as well, as if the send had sent it.
     void await(const std::string& command) { awaited_.add(command); }
 

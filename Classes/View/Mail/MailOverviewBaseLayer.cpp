@@ -266,11 +266,10 @@ void MailOverviewBaseLayer::onGetRewardsClicked(const std::vector<int>& ids) {
             MailManager::getInstance()->doGetAttachmentRewards(ids);
         }
     };
-    // Set before the send: a send that sends nothing ends the wait at once.
-    if (collectWait.isWaiting()) {
-        collecting.insert(collecting.end(), asked.begin(), asked.end());
-        collectWait.sendAlso(send);
-    } else {
+    // One collect at a time: a second one while the first waits sends nothing,
+    // so the answer that comes marks the mails of the one request it answers.
+    if (!collectWait.isWaiting()) {
+        // Set before the send: a send that sends nothing ends the wait at once.
         collecting = asked;
         collectWait.start(nullptr, send);
     }

@@ -40,7 +40,13 @@ void RequestingSprite::sendAwaited(engine::Node* host, const std::function<void(
         if (send) send();
         return;
     }
-    sprite->wait_.sendAlso(send);
+    // One request a spinner: a second send while it waits sends nothing.
+    if (!sprite->wait_.awaited().commands().empty()) return;
+    // Held: an answer given within the send removes the spinner from its host.
+    sprite->retain();
+    sprite->wait_.cancel();
+    sprite->wait_.start(nullptr, send);
+    sprite->release();
 }
 
 void RequestingSprite::removeRequestingSprite(engine::Node* host, engine::Node* waitNode) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,15 +115,35 @@ TEST_F(RequestWaitTest, EndsOnItsAnswerItsOwnRefusalOrItsTimeOut) {
     }
 }
 
-// The time-out is on the client's clock: a pause of the frames (one long
-// frame after the clock moved) ends it on the next frame.
-TEST_F(RequestWaitTest, TimesOutOnTheClientClockNotOnFrameSums) {
-    RequestWait wait;
-    ASSERT_TRUE(wait.start(nullptr, [] { send("gai"); }));
-    frames(3);
-    engine::Clock::advance(RequestWait::kTimeoutMs);
-    frames(1, 0.0f);
-    EXPECT_FALSE(wait.isWaiting());
+// The time-out is on the client's steady clock: a pause of the frames (one
+// long frame after the clock moved) ends it on the next frame, and a change of
+// the device's time of day neither stretches nor cuts it.
+TEST_F(RequestWaitTest, TimesOutOnTheSteadyClockNotOnFrameSumsNorTheTimeOfDay) {
+    constexpr int64_t kHourMs = 3600 * 1000;
+    struct Case {
+        const char* label;
+        std::function<void()> meanwhile;
+        int secondsLeft;  // one-second frames until it ends; 0: the next frame
+    };
+    const std::vector<Case> cases = {
+        {"a pause of the frames", [] { engine::Clock::advance(RequestWait::kTimeoutMs); }, 0},
+        {"the device's clock set back an hour",
+         [] { engine::Clock::setMillis(engine::Clock::nowMillis() - kHourMs); }, 30},
+        {"the device's clock set forward an hour",
+         [] { engine::Clock::setMillis(engine::Clock::nowMillis() + kHourMs); }, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        RequestWait wait;
+        ASSERT_TRUE(wait.start(nullptr, [] { send("gai"); }));
+        c.meanwhile();
+        if (c.secondsLeft > 0) {
+            frames(c.secondsLeft - 1, 1.0f);
+            EXPECT_TRUE(wait.isWaiting());
+        }
+        frames(1, c.secondsLeft > 0 ? 1.0f : 0.0f);
+        EXPECT_FALSE(wait.isWaiting());
+    }
 }
 
 TEST_F(RequestWaitTest, ARequestRefusedBeforeItWentEndsAtOnceUnlessTheWaitKeepsItsSpinner) {

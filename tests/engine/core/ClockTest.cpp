@@ -37,6 +37,23 @@ TEST(ClockTest, ManualClockMovesOnlyWhenTold) {
     EXPECT_GT(Clock::nowMillis(), 1600000000000);
 }
 
+TEST(ClockTest, TheSteadyReadingMovesWithTimePassingNotWithTheTimeOfDay) {
+    Clock::useManualClock(1700000000000);
+    EXPECT_EQ(Clock::steadyMillis(), 1700000000000);
+    Clock::advance(1500);
+    EXPECT_EQ(Clock::steadyMillis(), 1700000001500);
+    // The device's clock set back an hour, then a step back of the time of day.
+    Clock::setMillis(1700000000000 - 3600 * 1000);
+    Clock::advance(-1000);
+    EXPECT_EQ(Clock::nowMillis(), 1700000000000 - 3601 * 1000);
+    EXPECT_EQ(Clock::steadyMillis(), 1700000001500);
+    Clock::advanceMicros(2500);
+    EXPECT_EQ(Clock::steadyMicros(), 1700000001502500);
+    Clock::useSystemClock();
+    const int64_t first = Clock::steadyMicros();
+    EXPECT_LE(first, Clock::steadyMicros());
+}
+
 TEST(ClockTest, ExtremeValuesSaturate) {
     Clock::useManualClock(std::numeric_limits<int64_t>::max());
     EXPECT_EQ(Clock::nowMicros(), std::numeric_limits<int64_t>::max());

@@ -56,11 +56,10 @@ bool AllianceHallFrame::joinWindowTakes(engine::Touch* touch) {
     return !isNewJoinAlliance() && joinWindow != nullptr && joinWindow->isVisible() && joinWindow->onClick(touch);
 }
 
-void AllianceHallFrame::beginWait(const std::function<void()>& send) {
-    // The latest ask is the one awaited.
-    wait.cancel();
+bool AllianceHallFrame::beginWait(const std::function<void()>& send) {
+    if (wait.isWaiting()) return false;
     if (maskLayer != nullptr) maskLayer->setVisible(true);
-    wait.start(host, send);
+    return wait.start(host, send);
 }
 
 void AllianceHallFrame::endWait() { wait.answered(); }

@@ -50,9 +50,9 @@ public:
     bool joinWindowTakes(engine::Touch* touch);
 
     // The spinner on the host's centre and the mask shown, then send runs: the
-    // requests it sends are the ones awaited. A wait already on gives way to
-    // this one, its time-out starting again from now.
-    void beginWait(const std::function<void()>& send);
+    // requests it sends are the ones awaited. While a wait is on, nothing
+    // (false): one request at a time.
+    bool beginWait(const std::function<void()>& send);
     // Spinner gone, mask hidden. Nothing while no wait is on.
     void endWait();
 

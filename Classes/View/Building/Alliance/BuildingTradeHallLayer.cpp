@@ -117,7 +117,6 @@ void BuildingTradeHallLayer::updateBuilding(std::shared_ptr<Building> /*building
         return;
     }
     // One request at a time: a refresh while the list is awaited sends nothing.
-    if (frame.isWaiting()) return;
     frame.beginWait([alliance] {
         if (const std::shared_ptr<AllianceMemberInfo> info = alliance->getMemberInfo()) {
             AllianceManager::getInstance()->doGetAllianceMemberList(info->getAllianceId());

@@ -72,7 +72,8 @@ void BuildingWarHallLayer::updateBuilding(std::shared_ptr<Building> /*building*/
 }
 
 void BuildingWarHallLayer::updateWars(WarTag tag) {
-    // Each ask restarts the time-out: the latest request is the one awaited.
+    // One request at a time: the list out is shown under the tag it was asked for.
+    if (frame.isWaiting()) return;
     currentTag = tag;
     AllianceManager* alliance = AllianceManager::getInstance();
     frame.beginWait([alliance, tag] {
@@ -110,5 +111,7 @@ void BuildingWarHallLayer::onWarListUpdated(const engine::Notice& /*object*/) {
 
 bool BuildingWarHallLayer::onClick(engine::Touch* touch) {
     if (frame.joinWindowTakes(touch)) return true;
+    // While the list is out the tabs keep the tab it was asked for.
+    if (frame.isWaiting()) return true;
     return tabWidget != nullptr && tabWidget->isVisible() && tabWidget->onClick(touch);
 }

@@ -4,7 +4,7 @@
 // asks the game server for that side's list ("gawl", page 0) together with
 // the subscription to the list's pushed changes ("swlu" on), and a turning
 // spinner over a dark mask stays until a list notification, an error answer
-// or 30 s of server time end the wait. Every list notification, an answer or
+// or 30 s end the wait; the tabs take no tap meanwhile. Every list notification, an answer or
 // a pushed war ("paw"), rebuilds the list of the current tab; closing the
 // screen ends the subscription once ("swlu" off). Outside an alliance: the
 // join-alliance window, or with the new join flow the recommended-alliance

@@ -165,22 +165,22 @@ bool NewAllianceCommentLayer::init() {
         this, [this](const engine::Notice& object) { onCommentUpdated(object); }, kListMeasured);
     centre.addObserver(
         this, [this](const engine::Notice& object) { onCommentError(object); }, kListError);
-    boardWait.setOnEnd([this](RequestWait::End end) {
-        // Given up for a newer request: the cover stays for that one.
-        if (end == RequestWait::End::Cancelled) return;
-        // No answer is still to come for a board that timed out, nor for one never sent.
-        if (end == RequestWait::End::TimedOut) unanswered = 0;
-        if (end == RequestWait::End::NotSent && unanswered > 0) --unanswered;
+    boardWait.setOnEnd([this](RequestWait::End) {
         if (dimCover != nullptr) dimCover->setVisible(false);
+        // A board asked for while this one was out goes now.
+        if (!queuedId.empty()) updateComment(std::exchange(queuedId, std::string()));
     });
     return true;
 }
 
 void NewAllianceCommentLayer::updateComment(std::string id) {
+    // One board at a time: another one asked for meanwhile waits its turn,
+    // the same one again sends nothing.
+    if (boardWait.isWaiting()) {
+        queuedId = id == allianceId ? std::string() : std::move(id);
+        return;
+    }
     allianceId = std::move(id);
-    // The wait stands for the latest request, from its sending on.
-    boardWait.cancel();
-    ++unanswered;
     if (dimCover != nullptr) dimCover->setVisible(true);
     boardWait.start(this, [this] {
         if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceCommentList(allianceId, 0);
@@ -188,21 +188,15 @@ void NewAllianceCommentLayer::updateComment(std::string id) {
 }
 
 void NewAllianceCommentLayer::onCommentUpdated(const engine::Notice& /*object*/) {
-    // The answer to a board asked for before the latest one is not this board's.
-    if (unanswered > 1) {
-        --unanswered;
-        return;
+    // The answer of a board the player has left for another is not shown.
+    if (!boardWait.isWaiting() || queuedId.empty()) {
+        initTableViewLayer();
+        if (listLayer != nullptr) listLayer->updateComment(allianceId);
     }
-    unanswered = 0;
     boardWait.answered();
-    initTableViewLayer();
-    if (listLayer != nullptr) listLayer->updateComment(allianceId);
 }
 
-void NewAllianceCommentLayer::onCommentError(const engine::Notice& /*object*/) {
-    if (unanswered == 0) return;
-    if (--unanswered == 0) boardWait.refused();
-}
+void NewAllianceCommentLayer::onCommentError(const engine::Notice& /*object*/) { boardWait.refused(); }
 
 void NewAllianceCommentLayer::initTableViewLayer() {
     if (listLayer != nullptr) return;

@@ -4,9 +4,9 @@
 // are none, and the write button that opens the comment editor for the same
 // alliance. Opening it asks the alliance manager for page 0 ("gacl") under a
 // waiting sprite and a dim cover; the wait ends on the measured answer, an
-// error answer or its time-out. Only the answer to the board's latest
-// request fills it: an answer still on its way for an alliance opened before
-// is left out. A row that switches its translation refills the list where
+// error answer or its time-out. One board request is out at a time: an
+// alliance opened meanwhile is asked for when it ends, and the answer of the
+// board the player left is not shown. A row that switches its translation refills the list where
 // the player had scrolled it.
 //
 // Made by create() (null when init fails); the main scene owns it (tag 1132)
@@ -109,9 +109,9 @@ private:
     engine::ColorLayer* dimCover = nullptr;
     engine::Button* writeButton = nullptr;
     std::string allianceId;
-    // Board requests not answered yet; answers come in the order sent.
-    int unanswered = 0;
-    // The latest board request, under the turning frame in the screen's middle.
+    // The board request out, under the turning frame in the screen's middle,
+    // and the alliance whose board is asked for next.
     RequestWait boardWait{RequestWait::Spinner::Centred};
+    std::string queuedId;
     WidgetPoolList pool;
 };

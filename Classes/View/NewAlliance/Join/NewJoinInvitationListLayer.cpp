@@ -135,10 +135,10 @@ void NewJoinInvitationListLayer::showInvitationList(ENJILLShowType type) {
 }
 
 void NewJoinInvitationListLayer::requestPage(const std::function<void()>& send) {
-    if (pageWait_.isWaiting()) {
-        pageWait_.sendAlso(send);
-        return;
-    }
+    // One page at a time: an ask while a page is out sends nothing. Answers
+    // come in the order of their requests, so the page out was asked after
+    // the action whose answer asks again, and shows its effect.
+    if (pageWait_.isWaiting()) return;
     if (dimMask != nullptr) dimMask->setVisible(true);
     pageWait_.start(this, send);
 }

@@ -46,23 +46,29 @@ bool NewAllianceShopHistoryTableViewLayer::init() {
         this, [this](const engine::Notice&) { endRequest(true, false); }, kPurchasesError);
     centre.addObserver(
         this, [this](const engine::Notice&) { endRequest(false, false); }, kContributionsError);
-    listWait.setOnEnd([this](RequestWait::End end) {
-        if (end == RequestWait::End::Answered || end == RequestWait::End::Cancelled) return;
-        failed = true;
-        resetTableViewLayer(0);
-        if (emptyTipWidget != nullptr) emptyTipWidget->setVisible(true);
-    });
+    for (const bool purchases : {false, true}) {
+        waitOf(purchases).setOnEnd([this, purchases](RequestWait::End end) {
+            // The end of the list left shows nothing.
+            if (end == RequestWait::End::Answered || purchases != isPurchaseList) return;
+            failed = true;
+            resetTableViewLayer(0);
+            if (emptyTipWidget != nullptr) emptyTipWidget->setVisible(true);
+        });
+    }
     return true;
 }
 
 void NewAllianceShopHistoryTableViewLayer::startRequest(bool purchases) {
-    // The list asked last is the one awaited.
-    listWait.cancel();
     resetTableViewLayer(0);
     if (emptyTipWidget != nullptr) emptyTipWidget->setVisible(false);
     failed = false;
     isPurchaseList = purchases;
-    listWait.start(this, [purchases] {
+    // Only the list shown turns its spinner; a list still out is not asked twice.
+    for (const bool list : {false, true}) {
+        if (engine::Sprite* spinner = waitOf(list).getSpinner()) spinner->setVisible(list == purchases);
+    }
+    if (waitOf(purchases).isWaiting()) return;
+    waitOf(purchases).start(this, [purchases] {
         if (AllianceManager* manager = AllianceManager::getInstance()) {
             if (purchases) manager->doGetShopPurchaseHistory();
             else manager->doGetMemberPoints();
@@ -75,13 +81,13 @@ void NewAllianceShopHistoryTableViewLayer::initMemberContributionData() { startR
 void NewAllianceShopHistoryTableViewLayer::initPurchaseHistoryData() { startRequest(true); }
 
 void NewAllianceShopHistoryTableViewLayer::endRequest(bool purchases, bool answered) {
-    // An answer of the other list belongs to a request the screen left.
-    if (purchases != isPurchaseList) return;
     if (!answered) {
-        listWait.refused();
+        waitOf(purchases).refused();
         return;
     }
-    listWait.answered();
+    waitOf(purchases).answered();
+    // An answer of the other list belongs to a request the screen left.
+    if (purchases != isPurchaseList) return;
     failed = false;
     const std::size_t count = listSize(purchases);
     resetTableViewLayer(static_cast<int>(count));

@@ -1,9 +1,10 @@
 #pragma once
 // The list of the shop history screen: the members' contributions ("gamps")
-// or the shop's purchases ("gasph"), one request at a time with a turning
-// spinner. The wait ends on the answer of the list asked last, its error
-// answer or its time-out (an empty list with its tip then); an answer of
-// the other list is dropped.
+// or the shop's purchases ("gasph"), each list with a wait of its own and
+// one request of it out at a time, the list shown under a turning spinner.
+// A wait ends on its list's answer, its error answer or its time-out (an
+// empty list with its tip then, when it is the list shown); an answer of the
+// other list is dropped.
 //
 // Made by create() (null when init fails); a child of the history screen. GL thread only.
 
@@ -41,23 +42,26 @@ public:
     void onPurchaseHistoryDataUpdated(const engine::Notice& object);
     void resetTableViewLayer(int count);
 
-    bool isRequestingList() const { return listWait.isWaiting(); }
+    bool isRequestingList() const { return waitOf(isPurchaseList).isWaiting(); }
     // The last wait ended without the list (error answer or time-out).
     bool hasFailed() const { return failed; }
     bool showsPurchaseList() const { return isPurchaseList; }
     int getRowCount() const { return rowCount; }
-    engine::Sprite* getSpinner() const { return listWait.getSpinner(); }
+    engine::Sprite* getSpinner() const { return waitOf(isPurchaseList).getSpinner(); }
     engine::Widget* getEmptyTipWidget() const { return emptyTipWidget; }
 
 private:
     void startRequest(bool purchases);
     void endRequest(bool purchases, bool answered);
+    RequestWait& waitOf(bool purchases) { return purchases ? purchaseWait : contributionWait; }
+    const RequestWait& waitOf(bool purchases) const { return purchases ? purchaseWait : contributionWait; }
 
     int rowCount = 0;
     engine::Widget* emptyTipWidget = nullptr;
     bool isPurchaseList = false;
     bool failed = false;
-    // The list asked last, under the turning frame in the table's middle.
-    RequestWait listWait{RequestWait::Spinner::Centred};
+    // Each list's request, under the turning frame in the table's middle.
+    RequestWait contributionWait{RequestWait::Spinner::Centred};
+    RequestWait purchaseWait{RequestWait::Spinner::Centred};
     WidgetPoolList pool;
 };

@@ -61,6 +61,8 @@ bool NewAllianceWarLayer::onClick(engine::Touch* touch) {
 }
 
 void NewAllianceWarLayer::updateWars(WarTag tag) {
+    // The list out is shown under the tag it was asked for.
+    if (loadWait.isWaiting()) return;
     warTag = tag;
     if (atlasLoader != nullptr) {
         doUpdateWars(tag);
@@ -73,6 +75,9 @@ void NewAllianceWarLayer::updateWars(WarTag tag) {
 void NewAllianceWarLayer::onResourceLoaded(engine::Texture* /*texture*/) { doUpdateWars(warTag); }
 
 void NewAllianceWarLayer::doUpdateWars(WarTag tag) {
+    // One request at a time: a refresh while the list is out sends nothing,
+    // the list that comes is the newer one.
+    if (loadWait.isWaiting()) return;
     warTag = tag;
     const auto send = [tag] {
         AllianceManager* manager = AllianceManager::getInstance();
@@ -80,11 +85,6 @@ void NewAllianceWarLayer::doUpdateWars(WarTag tag) {
         manager->doGetAllianceWarList(0, tag);
         manager->doSubscribeWarListUI();
     };
-    // A refresh while the list is out asks again under the same wait.
-    if (loadWait.isWaiting()) {
-        loadWait.sendAlso(send);
-        return;
-    }
     if (dimLayer != nullptr) dimLayer->setVisible(true);
     loadWait.start(this, send);
 }

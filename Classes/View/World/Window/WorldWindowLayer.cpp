@@ -137,18 +137,47 @@ bool WorldWindowLayer::init() {
     notices.addObserver(
         this, [this](const engine::Notice& object) { showReinforceWindowOnUpdated(object); },
         WorldManager::kMapTilesUpdate);
-    tileWait_.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
-    tileWait_.setOnEnd([this](RequestWait::End end) {
-        if (end == RequestWait::End::TimedOut) {
-            engine::Log::info("WorldWindowLayer: no answer for tile %lld, the reinforce window is not opened",
-                              static_cast<long long>(pendingTileId_));
-        }
-        pendingWindowKind_ = 0;
-        const int64_t tileId = std::exchange(pendingTileId_, 0);
-        endTileWait();
-        if (end == RequestWait::End::Answered) showTileWindow<WorldReinforceWindow>(tileId);
-    });
+    for (const char* refusal : {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE}) {
+        notices.addObserver(
+            this, [this](const engine::Notice& object) { onTileRefused(object); }, refusal);
+    }
     return true;
+}
+
+const WorldWindowLayer::TileAsk* WorldWindowLayer::latestAsk() const {
+    if (pendingWindowKind_ != kPendingReinforce) return nullptr;
+    for (const TileAsk& ask : tileAsks_) {
+        if (ask.tileId == pendingTileId_ && ask.wait.isWaiting()) return &ask;
+    }
+    return nullptr;
+}
+
+engine::Sprite* WorldWindowLayer::getRequestingSprite() const {
+    const TileAsk* ask = latestAsk();
+    return ask != nullptr ? ask->wait.getSpinner() : nullptr;
+}
+
+bool WorldWindowLayer::isWaitingForTiles() const { return latestAsk() != nullptr; }
+
+void WorldWindowLayer::onTileRefused(const engine::Notice& object) {
+    // A refusal names no tile: the server answers in the order it was asked,
+    // so it is the oldest request's.
+    for (TileAsk& ask : tileAsks_) {
+        if (ask.wait.refusedBy(object)) return;
+    }
+}
+
+void WorldWindowLayer::onTileAskEnded(int64_t tileId, RequestWait::End end) {
+    // An earlier tile's end shows nothing: the player has asked for another.
+    if (pendingWindowKind_ != kPendingReinforce || tileId != pendingTileId_) return;
+    if (end == RequestWait::End::TimedOut) {
+        engine::Log::info("WorldWindowLayer: no answer for tile %lld, the reinforce window is not opened",
+                          static_cast<long long>(tileId));
+    }
+    pendingWindowKind_ = 0;
+    pendingTileId_ = 0;
+    endTileWait();
+    if (end == RequestWait::End::Answered) showTileWindow<WorldReinforceWindow>(tileId);
 }
 
 bool WorldWindowLayer::touchesBegan(const Touches& touches, engine::Event* event) {
@@ -374,8 +403,7 @@ template void WorldWindowLayer::showTileWindow<WorldReinforceWindow>(int64_t til
 void WorldWindowLayer::showScoutWindow(int64_t tileId) { showTileWindow<WorldScoutWindow>(tileId); }
 
 void WorldWindowLayer::showReinforceWindow(int64_t tileId) {
-    // The tile already awaited is not asked for twice.
-    const bool asked = tileWait_.isWaiting() && pendingWindowKind_ == kPendingReinforce && pendingTileId_ == tileId;
+    tileAsks_.remove_if([](const TileAsk& ask) { return !ask.wait.isWaiting(); });
     pendingWindowKind_ = kPendingReinforce;
     pendingTileId_ = tileId;
     // The ask comes from a popup's action, after the host hid itself: the
@@ -386,15 +414,17 @@ void WorldWindowLayer::showReinforceWindow(int64_t tileId) {
         maskLayer_->setContentSize(getContentSize());
         maskLayer_->setVisible(true);
     }
-    const auto ask = [tileId] {
-        if (WorldManager* manager = WorldManager::getInstance()) manager->doGetMapTiles({TileData::getTileById(tileId)});
-    };
-    // One spinner for the latest ask: a new tile is asked for within the wait.
-    if (tileWait_.isWaiting()) {
-        if (!asked) tileWait_.sendAlso(ask);
-        return;
+    // The spinner is the latest tile's; a tile already awaited is not asked for twice.
+    for (TileAsk& ask : tileAsks_) {
+        if (engine::Sprite* spinner = ask.wait.getSpinner()) spinner->setVisible(ask.tileId == tileId);
+        if (ask.tileId == tileId) return;
     }
-    tileWait_.start(this, ask);
+    TileAsk& ask = tileAsks_.emplace_back();
+    ask.tileId = tileId;
+    ask.wait.setOnEnd([this, tileId](RequestWait::End end) { onTileAskEnded(tileId, end); });
+    ask.wait.start(this, [tileId] {
+        if (WorldManager* manager = WorldManager::getInstance()) manager->doGetMapTiles({TileData::getTileById(tileId)});
+    });
 }
 
 bool WorldWindowLayer::hasBookmarkWindow() const {
@@ -435,10 +465,14 @@ void WorldWindowLayer::onMarchStarted(const engine::Notice&) {
 }
 
 void WorldWindowLayer::showReinforceWindowOnUpdated(const engine::Notice& object) {
-    if (!tileWait_.isWaiting() || pendingWindowKind_ != kPendingReinforce || object.map() == nullptr) return;
-    // Another tiles answer (the map's own loads) does not end the wait.
-    if (!answerNamesTile(*object.map(), pendingTileId_)) return;
-    tileWait_.answered();
+    if (object.map() == nullptr) return;
+    // An answer ends the waits of the tiles it names; another tiles answer
+    // (the map's own loads) ends none.
+    std::vector<RequestWait*> named;
+    for (TileAsk& ask : tileAsks_) {
+        if (ask.wait.isWaiting() && answerNamesTile(*object.map(), ask.tileId)) named.push_back(&ask.wait);
+    }
+    for (RequestWait* wait : named) wait->answered();
 }
 
 void WorldWindowLayer::endTileWait() {

@@ -10,12 +10,14 @@
 // The reinforce popup asks the server for its tile first: a spinner and a
 // dark mask stand while that answer is awaited (the layer shows for them),
 // and end on the answer that names the tile, on the refusal of that request
-// or after 30 seconds.
+// or after 30 seconds. Each tile asked for has a wait of its own; only the
+// latest one asked for shows the spinner and opens its popup.
 //
 // GL thread only.
 
 #include <climits>
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
 
@@ -117,8 +119,9 @@ public:
     // The bookmark window is the child of tag 1000.
     WorldBookmarkWindow* getBookmarkWindow() const;
     engine::ColorLayer* getMaskLayer() const { return maskLayer_; }
-    engine::Sprite* getRequestingSprite() const { return tileWait_.getSpinner(); }
-    bool isWaitingForTiles() const { return tileWait_.isWaiting(); }
+    // The spinner and the wait of the tile asked for last.
+    engine::Sprite* getRequestingSprite() const;
+    bool isWaitingForTiles() const;
     int getPendingWindowKind() const { return pendingWindowKind_; }
     int64_t getPendingTileId() const { return pendingTileId_; }
     // The queue id and global id of the open march popup; 0 and "" for none.
@@ -145,8 +148,16 @@ private:
     engine::ColorLayer* maskLayer_ = nullptr;
     int pendingWindowKind_ = 0;
     int64_t pendingTileId_ = 0;
-    // The reinforce popup's tile request: its answer opens the popup; its
-    // refusal or its time-out ends the wait without one.
-    RequestWait tileWait_{RequestWait::Spinner::Centred};
+    // A reinforce popup's tile request: the answer of the one asked for last
+    // opens the popup; a refusal or a time-out ends its wait without one.
+    struct TileAsk {
+        int64_t tileId = 0;
+        RequestWait wait{RequestWait::Spinner::Centred};
+    };
+    // The tile requests out, oldest first.
+    std::list<TileAsk> tileAsks_;
+    const TileAsk* latestAsk() const;
+    void onTileRefused(const engine::Notice& object);
+    void onTileAskEnded(int64_t tileId, RequestWait::End end);
     WorldPoint initWindowTile_;
 };

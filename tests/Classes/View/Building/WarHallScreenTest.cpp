@@ -190,6 +190,12 @@ TEST_F(WarHallScreenTest, ATapOnTheOtherTabAsksForItsListAndOnTheCurrentOneSends
     engine::Widget* tabs = hall->getTabWidget()->getRoot();
     EXPECT_TRUE(shown(ui_get_child_widget(tabs, "Panel_11"), "Image_5"));
     EXPECT_FALSE(shown(ui_get_child_widget(tabs, "Panel_10"), "Image_5"));
+    // While that list is out another tab and a refresh send nothing; the tab stays.
+    tapTab(hall, "Panel_10");
+    hall->updateBuilding(store()->getBuilding(14));
+    EXPECT_EQ(warTagsAsked(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(hall->getCurrentTag(), WAR_TAG_DEFENCE);
+    EXPECT_TRUE(shown(ui_get_child_widget(tabs, "Panel_11"), "Image_5"));
     answerWars({war(2, false), war(4, false)});
     EXPECT_TRUE(idle(hall));
     std::vector<int> ids = listed(hall);
@@ -315,6 +321,7 @@ TEST_F(WarHallScreenTest, AnEndedWarLeavesTheListWithinTenFramesAndAsksTheScreen
 TEST_F(WarHallScreenTest, ClosingTheScreenEndsTheSubscriptionOnce) {
     BuildingWarHallLayer* hall = openHall();
     ASSERT_NE(hall, nullptr);
+    answerWars({war(1, true)});
     tapTab(hall, "Panel_11");
     EXPECT_EQ(subscriptions(), (std::vector<int>{0, 0}));
     scene->closeNewBuildingLayer();

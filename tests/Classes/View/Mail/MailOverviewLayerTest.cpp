@@ -5,6 +5,7 @@
 // mail opens.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -342,6 +343,57 @@ TEST_F(MailOverviewLayerTest, ACollectMarksItsMailsOnlyOnItsOwnAnswer) {
         frames();
         MailDataManager::getInstance()->resetAllData();
     }
+}
+
+// One collect at a time: a second one while the first waits sends nothing,
+// the first's answer marks only its own mails, and a delete of the checked
+// rows leaves out every mail whose reward was not taken.
+TEST_F(MailOverviewLayerTest, ASecondCollectWhileTheFirstWaitsSendsNothing) {
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+        int firstAttached;
+        const char* deleted;
+    };
+    const std::vector<Case> cases = {
+        {"refused", [] { refuse("elgara"); }, 0, "ld {ids:[432]}"},
+        {"answered", [] { receive("elgara", {{"type", 4}}); }, 1, "ld {ids:[430,432]}"},
+    };
+    const ValueMap reward{{"attachment", R"({"gold":5})"}, {"attached", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MailDataManager::getInstance()->resetAllData();
+        MailOverviewLayer* screen = open(kMailTypeSystem);
+        page(4, {mailOf(430, 4, 19, "", 900, reward), mailOf(431, 4, 19, "", 800, reward), mailOf(432, 4, 19, "", 700)},
+             3);
+        takeSent();
+        const auto collect = [&](int id) {
+            tap(screen->getMainLayout(), "Button_13");
+            frames(20);
+            tapNode(rowOf(screen, id)->getLetterView());
+            tap(panelOf(screen->getCommandBar()), "Image_11");
+        };
+        collect(430);
+        ASSERT_EQ(sentWith("lgara"), std::vector<std::string>{"lgara {ids:[430]}"});
+        collect(431);
+        EXPECT_TRUE(sentWith("lgara").empty());
+        c.end();
+        const MailDataManager* store = MailDataManager::getInstance();
+        EXPECT_EQ(store->getMailData_(430)->getAttached(), c.firstAttached);
+        EXPECT_EQ(store->getMailData_(431)->getAttached(), 0);
+
+        tap(screen->getMainLayout(), "Button_13");
+        frames(20);
+        for (int id : {430, 431, 432}) tapNode(rowOf(screen, id)->getLetterView());
+        tap(panelOf(screen->getCommandBar()), "Image_Delete");
+        CommonConfirmWindowWidget* asked = confirmation();
+        ASSERT_NE(asked, nullptr);
+        tapNode(asked->getRightButton());
+        EXPECT_EQ(sentWith("ld"), std::vector<std::string>{c.deleted});
+        scene->closeMailOverviewLayer();
+        frames();
+    }
+    MailDataManager::getInstance()->resetAllData();
 }
 
 TEST_F(MailOverviewLayerTest, TheStarSavesAndUnsaves) {

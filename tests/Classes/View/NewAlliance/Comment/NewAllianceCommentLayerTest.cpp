@@ -85,9 +85,10 @@ TEST_F(NewAllianceCommentLayerTest, OpeningAsksForPageZeroUnderOneTurningSprite)
     // The cover stops below the top bar.
     EXPECT_FLOAT_EQ(board->getDimCover()->getContentSize().height, kViewHeight - getUIResourceMenuHeight());
     EXPECT_EQ(board->getWriteButton()->getTitleText(), "Write a Comment");
+    // The same board again while it is out sends nothing.
     open("a42");
     EXPECT_EQ(waitingSprites(), 1);
-    EXPECT_EQ(boardsAsked(), std::vector<std::string>({"a42/0", "a42/0"}));
+    EXPECT_EQ(boardsAsked(), std::vector<std::string>({"a42/0"}));
 }
 
 TEST_F(NewAllianceCommentLayerTest, EveryEndOfTheWaitFreesTheBoard) {
@@ -163,14 +164,18 @@ TEST_F(NewAllianceCommentLayerTest, RowsAreNewestFirstAndAnEmptyBoardShowsTheTip
     }
 }
 
-TEST_F(NewAllianceCommentLayerTest, AnAnswerForTheAllianceOpenedBeforeIsLeftOut) {
+// One board request out at a time: a board opened meanwhile is asked for once
+// it ends, and the answer of the board left is not shown.
+TEST_F(NewAllianceCommentLayerTest, ABoardOpenedWhileAnotherIsOutIsAskedForOnceThatOneEnds) {
     open("a42");
     answer(0, {{1, "u1", "ours", "", "", 100}});
     ASSERT_EQ(shownIds(), std::vector<int>({1}));
     // Another board opened before the first answer came.
     open("a7");
     open("a9");
+    EXPECT_EQ(boardsAsked(), std::vector<std::string>({"a42/0", "a7/0"}));
     answer(0, {{5, "u5", "of a7", "", "", 500}});
+    EXPECT_EQ(boardsAsked(), std::vector<std::string>({"a42/0", "a7/0", "a9/0"}));
     EXPECT_TRUE(waiting());
     EXPECT_EQ(shownIds(), std::vector<int>({1}));  // the old rows stay under the cover
     answer(0, {{9, "u9", "of a9", "", "", 900}});

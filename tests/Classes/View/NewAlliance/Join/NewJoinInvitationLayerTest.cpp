@@ -371,6 +371,11 @@ TEST_F(ApplicationsTab, AWithdrawalIsConfirmedSentOnceAndReloadsThePage) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].first, "gaabs");
     EXPECT_EQ(sent[0].second.at("page").asInt(), 0);
+    // Another withdrawal's answer while that page is out asks for nothing more.
+    CancelApplyJoinAllianceHandler::getInstance()->handle({{"alliance_id", Value("a")}});
+    frames();
+    EXPECT_TRUE(codes().empty());
+    EXPECT_TRUE(list->isPageLoading());
 }
 
 TEST_F(ApplicationsTab, ARefusalIsConfirmedAndReloadsTheInvitations) {

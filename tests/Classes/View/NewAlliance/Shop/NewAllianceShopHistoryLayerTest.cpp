@@ -162,6 +162,27 @@ TEST_F(NewAllianceShopHistoryLayerTest, TheAnswerOfTheTabLeftIsDroppedAndThePurc
     EXPECT_EQ(textOf(drawn[1]->getRootWidget(), "Label_7"), "03:00:05 ago");
 }
 
+// Each list has a wait of its own: back on a list still out nothing is sent,
+// and the other list's refusal leaves that wait standing.
+TEST_F(NewAllianceShopHistoryLayerTest, BackOnAListStillOutSendsNothingAndTheOtherListsRefusalLeavesIt) {
+    open();
+    EXPECT_TRUE(tapTab("Panel_5"));
+    EXPECT_TRUE(tapTab("Panel_4"));
+    EXPECT_EQ(sent("gamps").size(), 1u);
+    EXPECT_EQ(sent("gasph").size(), 1u);
+    EXPECT_TRUE(table()->isRequestingList());
+    ASSERT_NE(table()->getSpinner(), nullptr);
+    EXPECT_TRUE(table()->getSpinner()->isVisible());
+    GetAllianceShopPurchaseHistoryHandler::getInstance()->handle(kRefusal);
+    director().step(0.0f);
+    EXPECT_TRUE(table()->isRequestingList());
+    EXPECT_FALSE(table()->hasFailed());
+    answerContributions({{"Ann", 5, 1}});
+    director().step(0.0f);
+    EXPECT_FALSE(table()->isRequestingList());
+    EXPECT_EQ(table()->getRowCount(), 1);
+}
+
 TEST_F(NewAllianceShopHistoryLayerTest, ContributionRowsShowEarnedAndSpentWithSeparators) {
     open();
     answerContributions({{"B100090", 1234567, 1000}, {"Dee", 0, 0}});

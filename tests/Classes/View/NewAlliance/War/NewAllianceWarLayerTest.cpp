@@ -271,6 +271,12 @@ TEST_F(NewAllianceWarLayerTest, AnEndedWarRebuildsTheListAndAsksAgain) {
     EXPECT_EQ(posts, std::vector<std::string>{"ui_alliance_war_list_refresh"});
     EXPECT_EQ(sent(), (std::vector<std::string>{"gawl:0", "swlu:0:a1"}));
     EXPECT_TRUE(waiting(layer));
+    // Another refresh while that list is out sends nothing; its answer ends the wait.
+    transport_.clear();
+    engine::NotificationCenter::getInstance().postNotification(AllianceWarListTableViewLayer::kListRefresh);
+    EXPECT_TRUE(sent().empty());
+    answerList({{2, kStartMs + 60000}});
+    EXPECT_TRUE(idle(layer));
 }
 
 TEST_F(NewAllianceWarLayerTest, NoWarsLeavesTheClosingRowAsHighAsTheView) {

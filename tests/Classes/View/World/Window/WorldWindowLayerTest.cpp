@@ -575,6 +575,14 @@ TEST_F(WorldWindowLayerTest, TheRefusalOfTheTileRequestEndsTheReinforceWaitWitho
     EXPECT_FALSE(windows->getMaskLayer()->isVisible());
     EXPECT_FALSE(windows->isVisible());
     EXPECT_EQ(windows->getWindow(), nullptr);
+
+    // With two tiles out a refusal is the older request's: the latest still waits.
+    windows->showReinforceWindow(TileData::generateId(tile));
+    windows->showReinforceWindow(TileData::generateId(at(124, 100)));
+    engine::NotificationCenter::getInstance().postNotification("logic_error_message", &own);
+    EXPECT_TRUE(windows->isWaitingForTiles());
+    engine::NotificationCenter::getInstance().postNotification("logic_error_message", &own);
+    EXPECT_FALSE(windows->isWaitingForTiles());
 }
 
 // The reinforce asked again for the tile awaited sends nothing more; another
@@ -600,6 +608,56 @@ TEST_F(WorldWindowLayerTest, TheTileAwaitedIsNotAskedForTwice) {
     engine::NotificationCenter::getInstance().postNotification(WorldManager::kMapTilesUpdate, &answer);
     EXPECT_FALSE(windows->isWaitingForTiles());
     EXPECT_NE(dynamic_cast<WorldReinforceWindow*>(windows->getWindow()), nullptr);
+}
+
+// A tile asked for while another waits has a wait of its own: the first's
+// time-out and its late answer leave it standing, and it ends on its own
+// answer or thirty seconds after its own request.
+TEST_F(WorldWindowLayerTest, ASecondTileAskedForWaitsOnItsOwn) {
+    const WorldPoint first = at(120, 100);
+    const WorldPoint second = at(124, 100);
+    const auto answerFor = [](const WorldPoint& t) {
+        return ValueMap{{"map_data", ValueVector{Value(ValueMap{{"x", static_cast<int>(t.x)},
+                                                                {"y", static_cast<int>(t.y)},
+                                                                {"server_id", kOwnKingdom},
+                                                                {"type", 2},
+                                                                {"occupied", "u3"}})}}};
+    };
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "its answer" : "its time-out");
+        putTile(first, ValueMap{{"type", 2}, {"occupied", "u2"}});
+        putTile(second, ValueMap{{"type", 2}, {"occupied", "u3"}});
+        windows->hideAllWindows();
+        windows->showReinforceWindow(TileData::generateId(first));
+        step(1.0f, 29);
+        const std::size_t asked = transport.sent().size();
+        windows->showReinforceWindow(TileData::generateId(second));
+        EXPECT_GT(transport.sent().size(), asked);
+        step(1.0f, 1);  // the first's thirty seconds
+        ValueMap late = answerFor(first);
+        engine::NotificationCenter::getInstance().postNotification(WorldManager::kMapTilesUpdate, &late);
+        EXPECT_TRUE(windows->isWaitingForTiles());
+        EXPECT_EQ(windows->getPendingTileId(), TileData::generateId(second));
+        ASSERT_NE(windows->getRequestingSprite(), nullptr);
+        EXPECT_TRUE(windows->getRequestingSprite()->isVisible());
+        EXPECT_TRUE(windows->getMaskLayer()->isVisible());
+        EXPECT_EQ(windows->getWindow(), nullptr);
+        step(1.0f, 28);
+        EXPECT_TRUE(windows->isWaitingForTiles());
+        if (answered) {
+            ValueMap own = answerFor(second);
+            store()->addTileDatas(own);
+            engine::NotificationCenter::getInstance().postNotification(WorldManager::kMapTilesUpdate, &own);
+            EXPECT_NE(dynamic_cast<WorldReinforceWindow*>(windows->getWindow()), nullptr);
+        } else {
+            step(1.0f, 1);
+            EXPECT_EQ(windows->getWindow(), nullptr);
+            EXPECT_FALSE(windows->isVisible());
+        }
+        EXPECT_FALSE(windows->isWaitingForTiles());
+        EXPECT_EQ(windows->getRequestingSprite(), nullptr);
+        EXPECT_FALSE(windows->getMaskLayer()->isVisible());
+    }
 }
 
 TEST_F(WorldWindowLayerTest, TheReinforceWaitEndsAfterThirtySecondsWithoutAPopup) {
