@@ -325,7 +325,7 @@ bool Scenario::loadText(const std::string& text, std::string& error) {
         error = "scenario must be a JSON object";
         return false;
     }
-    if (!checkKeys(doc, {"login", "connect", "commands", "timers"}, "scenario", error)) return false;
+    if (!checkKeys(doc, {"login", "connect", "commands", "timers", "read"}, "scenario", error)) return false;
 
     Scenario result;
     result.login_.reply.clear();
@@ -420,6 +420,25 @@ bool Scenario::loadText(const std::string& text, std::string& error) {
                 return false;
             }
             result.timers_.push_back(std::move(timer));
+        }
+    }
+
+    auto read = doc.FindMember("read");
+    if (read != doc.MemberEnd()) {
+        const Value& r = read->value;
+        if (!r.IsObject()) {
+            error = "read: must be an object";
+            return false;
+        }
+        if (!checkKeys(r, {"delay_ms", "bytes"}, "read", error)) return false;
+        if (!readMs(r, "delay_ms", 0, 0, result.reading_.delayMs, "read", error)) return false;
+        auto bytes = r.FindMember("bytes");
+        if (bytes != r.MemberEnd()) {
+            if (!bytes->value.IsInt64() || bytes->value.GetInt64() < 1 || bytes->value.GetInt64() > kMaxReadBytes) {
+                error = "read: \"bytes\" must be an integer from 1 to " + std::to_string(kMaxReadBytes);
+                return false;
+            }
+            result.reading_.bytes = static_cast<long>(bytes->value.GetInt64());
         }
     }
 

@@ -55,9 +55,18 @@ public:
         std::vector<LineTemplate> reply;  // the answer (login_ok, login_error or nothing) and what follows it
     };
 
+    // How the server reads a connection. A slow reader leaves the client's lines in the
+    // socket's buffers, as a busy server would.
+    struct Reading {
+        long delayMs = 0;         // waited before each read
+        long bytes = 64L * 1024;  // taken at most by one read
+    };
+
     // Largest delay and timer period accepted (one hour) and largest timer count.
     static constexpr long kMaxDelayMs = 3600L * 1000L;
     static constexpr long kMaxTimerCount = 1000000L;
+    // Largest read (the reader's buffer).
+    static constexpr long kMaxReadBytes = 64L * 1024;
 
     // The empty scenario: every login is answered ok with empty params, no command is known.
     Scenario();
@@ -78,6 +87,7 @@ public:
     // Lines sent as soon as a connection is accepted.
     const std::vector<LineTemplate>& onConnect() const { return onConnect_; }
     const std::vector<Timer>& timers() const { return timers_; }
+    const Reading& reading() const { return reading_; }
     // The entry of a command code, or null for a command the scenario does not know.
     const Command* command(const std::string& code) const;
 
@@ -91,6 +101,7 @@ private:
     std::vector<LoginCase> loginCases_;
     std::vector<LineTemplate> onConnect_;
     std::vector<Timer> timers_;
+    Reading reading_;
     std::map<std::string, Command> commands_;
 };
 

@@ -464,8 +464,15 @@ void ScriptedGameServer::readLoop(Connection* raw) {
 
         std::string buffer;
         std::size_t scanned = 0;  // bytes of the buffer known to hold no line break
-        char chunk[64 * 1024];
+        char chunk[Scenario::kMaxReadBytes];
         while (!stopping_ && raw->open) {
+            const Scenario::Reading reading = scenario()->reading();
+            if (reading.delayMs > 0) {
+                // A slow reader: stopping ends the wait at once.
+                pollfd wake{wakeRead_, POLLIN, 0};
+                if (::poll(&wake, 1, static_cast<int>(reading.delayMs)) > 0 || stopping_) break;
+                if (!raw->open) break;
+            }
             pollfd fds[2] = {{raw->fd, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
             const int ready = ::poll(fds, 2, -1);
             if (ready < 0) {
@@ -473,7 +480,7 @@ void ScriptedGameServer::readLoop(Connection* raw) {
                 break;
             }
             if (stopping_ || (fds[1].revents & POLLIN)) break;
-            const ssize_t n = ::recv(raw->fd, chunk, sizeof chunk, 0);
+            const ssize_t n = ::recv(raw->fd, chunk, static_cast<std::size_t>(reading.bytes), 0);
             if (n == 0) break;  // the client closed, or the connection was shut down
             if (n < 0) {
                 if (errno == EINTR || errno == EAGAIN) continue;

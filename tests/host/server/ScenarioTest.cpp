@@ -58,6 +58,11 @@ TEST(ScenarioTest, RejectsBadScenariosWithAReason) {
         {R"({"timers":[{"cmd":"p","every_ms":10,"count":1000001}]})", "\"count\""},
         {R"({"timers":[{"cmd":"p","every_ms":10,"count":1,"delay_ms":5}]})", "no \"delay_ms\""},
         {R"({"connect":{}})", "must be an array"},
+        {R"({"read":[]})", "read: must be an object"},
+        {R"({"read":{"delay":5}})", "unknown key \"delay\""},
+        {R"({"read":{"delay_ms":-1}})", "\"delay_ms\""},
+        {R"({"read":{"bytes":0}})", "\"bytes\""},
+        {R"({"read":{"bytes":65537}})", "\"bytes\""},
         {R"({"commands":{"a":{"cases":{}}}})", "\"cases\" must be an array"},
         {R"({"commands":{"a":{"cases":[{"reply":[]}]}}})", "commands.a.cases[0]: \"when\""},
         {R"({"commands":{"a":{"cases":[{"when":1}]}}})", "\"when\" must be an object"},
@@ -89,8 +94,13 @@ TEST(ScenarioTest, ReadsEveryPartAndIgnoresCommentKeys) {
                   "drop": true, "_why": "x"},
         "connect": [{"raw": "hello"}],
         "commands": {"a": {"reply": [{"cmd": "ea"}, {"cmd": "pa", "delay_ms": 10}]}, "b": {}, "_c": 1},
-        "timers": [{"every_ms": 20, "count": 4, "event": "tick", "args": {}}]
+        "timers": [{"every_ms": 20, "count": 4, "event": "tick", "args": {}}],
+        "read": {"delay_ms": 3, "bytes": 16}
     })", error)) << error;
+    EXPECT_EQ(scenario.reading().delayMs, 3);
+    EXPECT_EQ(scenario.reading().bytes, 16);
+    EXPECT_EQ(Scenario().reading().delayMs, 0);
+    EXPECT_EQ(Scenario().reading().bytes, Scenario::kMaxReadBytes);
     EXPECT_FALSE(scenario.loginOk());
     EXPECT_TRUE(scenario.dropAfterLogin());
     ASSERT_EQ(scenario.loginReply().size(), 2u);

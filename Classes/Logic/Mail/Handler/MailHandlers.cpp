@@ -1,6 +1,5 @@
 #include "Logic/Mail/Handler/MailHandlers.h"
 
-#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -101,10 +100,11 @@ void GetLetterGroupHandler::onSuccess(const engine::ValueMap& params) {
 
 void GetLetterOverviewHandler::onSuccess(const engine::ValueMap& params) {
     for (int type = kFirstMailType; type <= kLastMailType; ++type) {
-        // A count past 32 bits holds at the end it passed instead of wrapping.
+        // A count past 32 bits holds at the top instead of wrapping; one below 0
+        // is none, so that it takes nothing from the other boxes in the badge.
         const auto it = params.find(mailTypeName(type));
         if (it == params.end() || it->second.isNull() || it->second.isContainer()) continue;
-        store().setMailCount(type, value_as_clamped_int(it->second, INT32_MIN, INT32_MAX));
+        store().setMailCount(type, value_as_count(it->second));
     }
     post(kOverview);
 }

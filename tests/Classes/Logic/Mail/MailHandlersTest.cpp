@@ -217,14 +217,16 @@ TEST_F(MailAnswersTest, EachAnswerChangesItsStoreAndPostsItsNotices) {
     run(cases);
 }
 
-// Box counts past 32 bits hold at the top instead of wrapping.
-TEST_F(MailAnswersTest, TheOverviewHoldsCountsPastThirtyTwoBitsAtTheTop) {
+// Box counts past 32 bits hold at the top instead of wrapping; one below 0 is none.
+TEST_F(MailAnswersTest, TheOverviewHoldsCountsWithinZeroAndTheThirtyTwoBitTop) {
     receive("eglo", {{"inbox", Value(INT64_MAX)}, {"battle_report", Value(UINT64_MAX)}, {"alliance", Value(1e308)},
                      {"system", Value(INT32_MAX)}, {"official", Value(int64_t{1} << 32)}, {"saved", "9223372036854775807"},
                      {"gather_report", Value(INT64_MIN)}});
-    const int expected[] = {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MIN};
+    const int expected[] = {INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, 0};
     for (int type = kFirstMailType; type <= kLastMailType; ++type)
         EXPECT_EQ(store().getMailCount(type), expected[type - kFirstMailType]) << type;
+    receive("eglo", {{"inbox", -5}, {"alliance", -1e308}, {"saved", "-3"}});
+    for (int type : {kMailTypeInbox, kMailTypeAlliance, kMailTypeSaved}) EXPECT_EQ(store().getMailCount(type), 0) << type;
 }
 
 // Answers lacking what their handler needs, or with it of another kind.

@@ -2,6 +2,7 @@
 // counters and the mail overview, recounted on each of their notices.
 
 #include "2d/SkeletonNode.h"
+#include "Logic/Mail/MailManager.h"
 #include "MenuBottomStage.h"
 
 namespace bottom_test {
@@ -118,6 +119,13 @@ TEST_F(MenuBottomBadgesTest, TheMailBadgeSumsTheSevenMailTypesOnTheOverviewNotic
     EXPECT_EQ(badge("Panel_27"), "8");
     // The fourth badge never shows.
     EXPECT_EQ(badge("Panel_28"), "<hidden>");
+}
+
+TEST_F(MenuBottomBadgesTest, AMailBoxBelowZeroFromTheServerHidesNoneOfTheOthers) {
+    ASSERT_NE(MailManager::getInstance(), nullptr);
+    deliver("eglo", {{"inbox", Value(-5)}, {"battle_report", Value(5)}, {"system", Value(2)}});
+    EXPECT_EQ(MailDataManager::getInstance()->getMailCount(1), 0);
+    EXPECT_EQ(badge("Panel_27"), "7");
 }
 
 TEST_F(MenuBottomBadgesTest, BadgesSumCountsAtTheTopWithoutWrapping) {

@@ -42,10 +42,14 @@ public final class Net {
             current = next;
             clearLogin();
         }
-        if (old != null) old.close(true, "replaced");
+        if (old != null) old.finish("replaced");
         next.start();
     }
 
+    /**
+     * Not connected from now on; the lines handed over before still go out
+     * before the connection closes (within a bound).
+     */
     public static void disconnect() {
         HostSettings.recordCall("disconnect");
         NetConnection old;
@@ -54,7 +58,7 @@ public final class Net {
             current = null;
             clearLogin();
         }
-        if (old != null) old.close(true, "manual");
+        if (old != null) old.finish("manual");
     }
 
     public static boolean isConnected() {

@@ -13,19 +13,27 @@ import java.nio.charset.StandardCharsets;
 import java.util.LinkedHashMap;
 import java.util.Map;
 import java.util.concurrent.LinkedBlockingQueue;
+import java.util.concurrent.ScheduledFuture;
+import java.util.concurrent.ScheduledThreadPoolExecutor;
+import java.util.concurrent.TimeUnit;
 
 /**
  * One connection attempt and, when it succeeds, its life: a reader thread that
  * connects (with a time-out) and then reads lines until the socket closes, and
  * a writer thread so that no caller ever waits on the network. Closing the
- * socket ends both. A connection made to come back after a loss keeps trying
- * until its deadline and then reports the loss after all.
+ * socket ends both. A close the game asks for first lets the writer send what
+ * it holds. A connection made to come back after a loss keeps trying until its
+ * deadline and then reports the loss after all.
  */
 final class NetConnection {
     static final int MAX_LINE = 16 * 1024 * 1024;
     static final String LINE_TOO_LONG = "line too long: more than " + MAX_LINE + " bytes";
     private static final String STOP = new String("stop");
     private static final long RESUME_SPACING_MS = 250;
+    // How long a finishing connection may take to send what it holds and hear the server close.
+    static final long FINISH_BOUND_MS = 3000;
+    // Shuts the finishing connections that outlive their bound; its thread is started on first use.
+    private static final ScheduledThreadPoolExecutor BOUNDS = boundsExecutor();
 
     final String host;
     final int port;
@@ -40,6 +48,9 @@ final class NetConnection {
     private boolean open;
     private boolean closed;
     private boolean quiet;
+    // Asked to finish: the writer sends every line handed over before, then ends the stream.
+    private boolean finishing;
+    private ScheduledFuture<?> finishBound;
     private String closeReason;
 
     NetConnection(String host, int port) {
@@ -87,8 +98,42 @@ final class NetConnection {
         closeSocket();
     }
 
+    /**
+     * Closed by the game: quiet, and every line already handed over still goes
+     * out; then the stream ends and the socket closes once the server has
+     * closed its side, or at the bound. The connection counts as closed at
+     * once and takes no more lines.
+     */
+    void finish(String reason) {
+        boolean connected;
+        synchronized (this) {
+            quiet = true;
+            if (closeReason == null) closeReason = reason;
+            connected = open;
+            open = false;
+            closed = true;
+            if (connected) {
+                finishing = true;
+                finishBound = BOUNDS.schedule(this::closeSocket, FINISH_BOUND_MS, TimeUnit.MILLISECONDS);
+            }
+        }
+        outgoing.offer(STOP);
+        // Not connected yet: nothing was sent, and the attempt ends here.
+        if (!connected) closeSocket();
+    }
+
     void write(String line) {
         outgoing.offer(line);
+    }
+
+    private static ScheduledThreadPoolExecutor boundsExecutor() {
+        ScheduledThreadPoolExecutor executor = new ScheduledThreadPoolExecutor(1, task -> {
+            Thread thread = new Thread(task, "net-finish bounds");
+            thread.setDaemon(true);
+            return thread;
+        });
+        executor.setRemoveOnCancelPolicy(true);
+        return executor;
     }
 
     private void run() {
@@ -141,6 +186,8 @@ final class NetConnection {
             closed = true;
             wasQuiet = quiet;
             if (closeReason != null) reason = closeReason;
+            if (finishBound != null) finishBound.cancel(false);
+            finishBound = null;
         }
         outgoing.offer(STOP);
         closeSocket();
@@ -214,10 +261,13 @@ final class NetConnection {
             OutputStream out = connected.getOutputStream();
             while (true) {
                 String line = outgoing.take();
-                if (line == STOP || !isOpen()) return;
+                if (line == STOP) break;
+                if (!isOpen() && !isFinishing()) return;
                 out.write((line + "\n").getBytes(StandardCharsets.UTF_8));
                 out.flush();
             }
+            // The server reads to the end of the stream and closes; the reader sees that and ends.
+            if (isFinishing()) connected.shutdownOutput();
         } catch (IOException e) {
             // The reader sees the broken socket and reports the loss.
             closeSocket();
@@ -264,6 +314,8 @@ final class NetConnection {
     private boolean isQuiet() {
         synchronized (this) { return quiet; }
     }
+
+    private synchronized boolean isFinishing() { return finishing; }
 
     private boolean isCurrent() {
         return !isQuiet() && Net.isCurrent(this);
