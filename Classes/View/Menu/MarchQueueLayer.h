@@ -15,6 +15,7 @@
 // Made by create() (null when init fails); the main scene owns it once it is
 // added. GL thread only.
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -71,8 +72,10 @@ protected:
     MarchQueueLayer() = default;
 
 private:
-    // The spinner and the mask until the list's answer, a refusal or the time-out.
-    void waitForMarchQueues();
+    // The spinner and the mask over send until the list's answer, a refusal
+    // or the time-out.
+    void waitForMarchQueues(const std::function<void()>& send);
+    void sendConfirmed(const std::function<void()>& send);
 
     Rows rows{10};
     engine::Widget* background = nullptr;
