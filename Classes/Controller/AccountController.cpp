@@ -161,19 +161,20 @@ void AccountController::onFacebookLogin(FacebookFlow flow, FacebookLoginResult r
     if (result != FacebookLoginResult::Success || !valuemap_contains_key(data, kUserId)) return;
     facebookUserId_ = data.at(kUserId).asString();
     constexpr auto kFacebook = LoginRequest::LOGIN_TYPE_FACEBOOK;
+    const std::string userId = facebookUserId_;
     if (flow == FacebookFlow::Check) {
-        if (AccountManager* manager = AccountManager::getInstance()) {
-            manager->doCheckAccount(kFacebook, facebookUserId_);
-        }
         addRequestingSprite(UI_CHECK_ACCOUNT_OK, ACCOUNT_CONTROLLER_CHECK_ACCOUNT_OK, UI_CHECK_ACCOUNT_ERROR,
-                            ACCOUNT_CONTROLLER_CHECK_ACCOUNT_ERROR);
+                            ACCOUNT_CONTROLLER_CHECK_ACCOUNT_ERROR, [userId] {
+                                if (AccountManager* manager = AccountManager::getInstance())
+                                    manager->doCheckAccount(kFacebook, userId);
+                            });
         return;
     }
-    if (AccountManager* manager = AccountManager::getInstance()) {
-        manager->doBind(kFacebook, facebookUserId_, std::string());
-    }
     addRequestingSprite(UI_BINDING_ACCOUNT_OK, ACCOUNT_CONTROLLER_BIND_ACCOUNT_OK, UI_BINDING_ACCOUNT_ERROR,
-                        ACCOUNT_CONTROLLER_BIND_ACCOUNT_ERROR);
+                        ACCOUNT_CONTROLLER_BIND_ACCOUNT_ERROR, [userId] {
+                            if (AccountManager* manager = AccountManager::getInstance())
+                                manager->doBind(kFacebook, userId, std::string());
+                        });
 }
 
 // Check and bind answers.
@@ -273,10 +274,11 @@ void AccountController::showConfirm(const std::string& titleKey, const std::stri
 // The answer is awaited on the main scene's popup layer; no time-out name and
 // no control to grey while waiting.
 void AccountController::addRequestingSprite(const std::string& successName, const std::string& successRepostName,
-                                            const std::string& errorName, const std::string& errorRepostName) {
+                                            const std::string& errorName, const std::string& errorRepostName,
+                                            const std::function<void()>& send) {
     UIManager* ui = UIManager::getInstance();
     MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
     PopupLayer* popup = scene != nullptr ? scene->getPopupLayer() : nullptr;
-    if (popup == nullptr) return;
-    RequestingSprite::addRequestingSprite(popup, successName, successRepostName, errorName, errorRepostName, "");
+    RequestingSprite::addRequestingSprite(popup, successName, successRepostName, errorName, errorRepostName, "",
+                                          nullptr, send);
 }

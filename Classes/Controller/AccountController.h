@@ -78,7 +78,8 @@ private:
     void showAlert(const std::string& titleKey, const std::string& textKey);
     void showConfirm(const std::string& titleKey, const std::string& textKey, Action onConfirm);
     void addRequestingSprite(const std::string& successName, const std::string& successRepostName,
-                             const std::string& errorName, const std::string& errorRepostName);
+                             const std::string& errorName, const std::string& errorRepostName,
+                             const std::function<void()>& send);
 
     // Made once; never destroyed before process exit.
 

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kSpinnerOrder = 9999;
 constexpr int kVeilOrder = 9998;
-constexpr int kVeilSpinnerOrder = 2147473647;
 
 }  // namespace
 
@@ -47,12 +46,8 @@ PageScrollLayer::~PageScrollLayer() {
     refreshMask = nullptr;
 }
 
-engine::Sprite* PageScrollLayer::createSpinner() {
-    engine::Sprite* spinner = engine::Sprite::createWithSpriteFrameName(kSpinnerFrame);
-    // Without the sheet the spinner still stands for the load.
-    if (spinner == nullptr) spinner = engine::Sprite::create();
-    return spinner;
-}
+// Without the sheet the spinner still stands for the load.
+engine::Sprite* PageScrollLayer::createSpinner() { return RequestWait::createSpinner(true); }
 
 void PageScrollLayer::dropSpinner(engine::Sprite*& spinner) {
     if (spinner != nullptr) spinner->removeFromParent();
@@ -96,7 +91,7 @@ void PageScrollLayer::refreshPageData(int32_t page) {
             refreshSpinner->setPosition(veil.width / 2, veil.height / 2);
             refreshSpinner->setScale(refreshMask->getScaleX(), refreshMask->getScaleY());
             refreshSpinner->setVisible(true);
-            refreshMask->addChild(refreshSpinner, kVeilSpinnerOrder);
+            refreshMask->addChild(refreshSpinner, RequestWait::kSpinnerZOrder);
         }
         if (showRefreshMask) refreshMask->setVisible(true);
     }
@@ -130,9 +125,7 @@ void PageScrollLayer::update(float) {
         engine::Sprite*& spinner = *turn.spinner;
         if (spinner == nullptr) continue;
         if (turn.flag) {
-            float rotation = spinner->getRotation() + kSpinnerStepDegrees;
-            while (rotation > 360) rotation -= 360;
-            spinner->setRotation(rotation);
+            RequestWait::turnSpinner(spinner);
         } else {
             dropSpinner(spinner);
         }

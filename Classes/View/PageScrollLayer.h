@@ -30,10 +30,6 @@ class Sprite;
 
 class PageScrollLayer : public ScrollLayer {
 public:
-    // The frame of the loading spinners.
-    static constexpr const char* kSpinnerFrame = "33567.png";
-    static constexpr float kSpinnerStepDegrees = 30.0f;
-
     // Pages of a list of total rows at perPage rows a page, rounded up. A
     // per-page count not above 0 makes the whole list one page (none when it
     // is empty).

@@ -90,8 +90,34 @@ void RequestWait::dressAsRequesting(engine::Sprite* sprite, engine::Node* host) 
     if (auto* button = dynamic_cast<engine::Button*>(host)) button->setBright(false);
     GlobalData* settings = GlobalData::getInstance();
     const int degrees = settings != nullptr ? settings->intFromKey(kSpeedKey) : 0;
-    if (engine::RotateBy* step = engine::RotateBy::create(kRequestingStepSeconds, static_cast<float>(degrees))) {
-        if (engine::RepeatForever* forever = engine::RepeatForever::create(step)) sprite->runAction(forever);
+    turnForever(sprite, kRequestingStepSeconds, static_cast<float>(degrees));
+}
+
+engine::Sprite* RequestWait::createSpinner(bool standIn) {
+    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(kFrame);
+    if (sprite == nullptr && standIn) sprite = engine::Sprite::create();
+    return sprite;
+}
+
+engine::Sprite* RequestWait::addSpinner(engine::Node* host, Spinner style, bool standIn) {
+    if (host == nullptr) return nullptr;
+    engine::Sprite* sprite = createSpinner(standIn);
+    if (sprite == nullptr) return nullptr;
+    placeSpinner(sprite, host, style == Spinner::Halved ? 0.5f : 1.0f);
+    host->addChild(sprite);
+    return sprite;
+}
+
+void RequestWait::turnSpinner(engine::Node* spinner) {
+    if (spinner == nullptr) return;
+    float rotation = spinner->getRotation() + kDegreesPerFrame;
+    while (rotation > 360) rotation -= 360;
+    spinner->setRotation(rotation);
+}
+
+void RequestWait::turnForever(engine::Node* spinner, float stepSeconds, float degrees) {
+    if (engine::RotateBy* step = engine::RotateBy::create(stepSeconds, degrees)) {
+        if (engine::RepeatForever* forever = engine::RepeatForever::create(step)) spinner->runAction(forever);
     }
 }
 
@@ -105,10 +131,8 @@ void RequestWait::showSpinner(engine::Node* host) {
     removeSpinner();
     if (host == nullptr || spinner_ == Spinner::None) return;
     if (spinner_ == Spinner::Requesting && host->getChildByTag(kRequestingTag) != nullptr) return;
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(kFrame);
+    engine::Sprite* sprite = addSpinner(host, spinner_);
     if (sprite == nullptr) return;
-    placeSpinner(sprite, host, spinner_ == Spinner::Halved ? 0.5f : 1.0f);
-    host->addChild(sprite);
     if (spinner_ == Spinner::Requesting) dressAsRequesting(sprite, host);
     // Held so that a host freed first leaves a sprite that is only forgotten.
     sprite->retain();
@@ -131,11 +155,7 @@ void RequestWait::follow() {
         finish(End::TimedOut);
         return;
     }
-    if (sprite_ != nullptr && turning_ && spinner_ != Spinner::Requesting) {
-        float rotation = sprite_->getRotation() + kDegreesPerFrame;
-        while (rotation > 360) rotation -= 360;
-        sprite_->setRotation(rotation);
-    }
+    if (turning_ && spinner_ != Spinner::Requesting) turnSpinner(sprite_);
 }
 
 void RequestWait::finish(End end) {

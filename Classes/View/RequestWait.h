@@ -77,6 +77,21 @@ public:
     // The client's steady clock in milliseconds, by which every wait times
     // out: a change of the device's time of day does not move it.
     static int64_t now();
+
+    // ---- Spinners a control shows and turns itself, on a wait of this
+    // facility or beside one: the looks of the styles, from one frame and
+    // one drawing order.
+    // The turning frame; without it in the sheets an empty sprite stands in
+    // when standIn (the turn still marks the wait), else null.
+    static engine::Sprite* createSpinner(bool standIn);
+    // The spinner of a frame style (Centred, Halved) added to the host, as
+    // start() shows it; null without the frame and no standIn.
+    static engine::Sprite* addSpinner(engine::Node* host, Spinner style, bool standIn = false);
+    // One frame's turn of the frame styles.
+    static void turnSpinner(engine::Node* spinner);
+    // A turn by degrees every stepSeconds, for ever (the widget's own pace).
+    static void turnForever(engine::Node* spinner, float stepSeconds, float degrees);
+
     // A spinner centred on the host at that share of its scale, above the
     // rest of the host (not added to it).
     static void placeSpinner(engine::Sprite* sprite, engine::Node* host, float share);

@@ -112,21 +112,24 @@ void ConfirmPasswordWindow::updateCheckUI() {
 void ConfirmPasswordWindow::hideSelf() { setVisible(false); }
 
 void ConfirmPasswordWindow::doChangeEmail() {
-    if (AccountManager* manager = AccountManager::getInstance()) {
-        manager->doModifyPlatformEmail(email_, md5_hex(password_));
-    }
-    waitFor(UI_MODIFY_EMAIL_OK, kChangeEmailOK, UI_MODIFY_EMAIL_ERROR, kChangeEmailError);
+    const std::string email = email_, digest = md5_hex(password_);
+    waitFor(UI_MODIFY_EMAIL_OK, kChangeEmailOK, UI_MODIFY_EMAIL_ERROR, kChangeEmailError, [email, digest] {
+        if (AccountManager* manager = AccountManager::getInstance()) manager->doModifyPlatformEmail(email, digest);
+    });
 }
 
 void ConfirmPasswordWindow::doTurnOnDeviceLock() {
-    if (AccountManager* manager = AccountManager::getInstance()) manager->doDeviceLockOn(email_, md5_hex(password_));
-    waitFor(UI_DEVICE_LOCK_TURN_ON_OK, kDeviceLockOK, UI_DEVICE_LOCK_TURN_ON_ERROR, kDeviceLockError);
+    const std::string email = email_, digest = md5_hex(password_);
+    waitFor(UI_DEVICE_LOCK_TURN_ON_OK, kDeviceLockOK, UI_DEVICE_LOCK_TURN_ON_ERROR, kDeviceLockError, [email, digest] {
+        if (AccountManager* manager = AccountManager::getInstance()) manager->doDeviceLockOn(email, digest);
+    });
 }
 
 void ConfirmPasswordWindow::waitFor(const char* answer, const char* answerRelay, const char* error,
-                                    const char* errorRelay) {
+                                    const char* errorRelay, const std::function<void()>& send) {
     requestPending_ = true;
-    RequestingSprite::addRequestingSprite(confirmButton_, answer, answerRelay, error, errorRelay, kTimeout);
+    RequestingSprite::addRequestingSprite(confirmButton_, answer, answerRelay, error, errorRelay, kTimeout, nullptr,
+                                          send);
     updateCheckUI();
 }
 

@@ -83,7 +83,9 @@ public:
 private:
     void doChangeEmail();
     void doTurnOnDeviceLock();
-    void waitFor(const char* answer, const char* answerRelay, const char* error, const char* errorRelay);
+    // The confirm button's spinner over send, which it waits for.
+    void waitFor(const char* answer, const char* answerRelay, const char* error, const char* errorRelay,
+                 const std::function<void()>& send);
     void alertOnError(const engine::Notice& object, const char* titleKey, const char* textKey);
 
     engine::Widget* rootWidget_ = nullptr;

@@ -76,14 +76,14 @@ bool CreateJUXAccountWindow::canBeClosed(engine::Touch* touch) {
 
 bool CreateJUXAccountWindow::onClicked(engine::Touch* touch) {
     if (!ui_child_button_is_clicked(rootWidget_, N::kConfirmButton, touch)) return false;
-    const std::string digest = md5_hex(password_);
-    if (AccountManager* manager = AccountManager::getInstance()) {
-        manager->doBind(LoginRequest::LOGIN_TYPE_EMAIL, email_, digest);
-    }
+    const std::string email = email_, digest = md5_hex(password_);
     if (rightButton_ != nullptr) rightButton_->setBright(false);
     // The time-out posts nothing: the spinner only makes the button bright again.
     RequestingSprite::addRequestingSprite(rightButton_, UI_BINDING_ACCOUNT_OK, kBindOkNotice, UI_BINDING_ACCOUNT_ERROR,
-                                          kBindErrorNotice, "");
+                                          kBindErrorNotice, "", nullptr, [email, digest] {
+                                              if (AccountManager* manager = AccountManager::getInstance())
+                                                  manager->doBind(LoginRequest::LOGIN_TYPE_EMAIL, email, digest);
+                                          });
     return false;
 }
 

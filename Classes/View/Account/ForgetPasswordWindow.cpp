@@ -11,15 +11,12 @@
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/Security/AESUtil.h"
 #include "View/Account/AccountWindowParts.h"
+#include "View/RequestWait.h"
 #include "2d/Sprite.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "net/HttpClient.h"
 #include "ui/TextField.h"
-
-namespace {
-constexpr int kSpinnerZOrder = 2147473647;
-}  // namespace
 
 namespace account_recovery {
 
@@ -78,29 +75,6 @@ void send(const char* urlFormat, const std::string& email, engine::HttpResponseC
     request->release();
 }
 
-engine::Sprite* addSpinner(engine::Widget* button) {
-    if (button == nullptr) return nullptr;
-    engine::Sprite* spinner = engine::Sprite::createWithSpriteFrameName(kSpinnerFrame);
-    if (spinner == nullptr) spinner = engine::Sprite::create();  // the turning still marks the wait
-    if (spinner == nullptr) return nullptr;
-    const engine::Size size = button->getContentSize();
-    spinner->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    spinner->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-    spinner->setScaleX(button->getScaleX());
-    spinner->setScaleY(button->getScaleY());
-    spinner->setLocalZOrder(kSpinnerZOrder);
-    spinner->setVisible(true);
-    button->addChild(spinner);
-    return spinner;
-}
-
-void turnSpinner(engine::Sprite* spinner) {
-    if (spinner == nullptr) return;
-    float rotation = spinner->getRotation() + kSpinnerStepDegrees;
-    while (rotation > 360.0f) rotation -= 360.0f;
-    spinner->setRotation(rotation);
-}
-
 }  // namespace account_recovery
 
 ForgetPasswordWindow* ForgetPasswordWindow::create() { return engine::createAutoreleased<ForgetPasswordWindow>(); }
@@ -143,7 +117,7 @@ void ForgetPasswordWindow::onExit() {
 
 void ForgetPasswordWindow::update(float /*dt*/) {
     if (requestPending_) {
-        account_recovery::turnSpinner(spinner_);
+        RequestWait::turnSpinner(spinner_);
     } else if (spinner_ != nullptr) {
         spinner_->removeFromParent();
         spinner_ = nullptr;
@@ -165,7 +139,7 @@ void ForgetPasswordWindow::sendRequest() {
     if (AccountController* account = AccountController::getInstance()) account->setEmail(email_);
     account_recovery::send(account_recovery::kPasswordUrl, email_, onEmailValidateComplete);
     requestPending_ = true;
-    if (spinner_ == nullptr) spinner_ = account_recovery::addSpinner(sendButton_);
+    if (spinner_ == nullptr) spinner_ = RequestWait::addSpinner(sendButton_, RequestWait::Spinner::Centred, true);
     updateCheckUI();
 }
 

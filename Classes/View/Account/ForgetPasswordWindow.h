@@ -31,8 +31,6 @@ inline constexpr const char* kPasswordUrl = "http://%s:%d/JUXWebServer/ForgetEma
 inline constexpr const char* kPinCodeUrl = "http://%s:%d/JUXWebServer/ForgetPinCode?p=";
 inline constexpr int kConnectTimeoutSeconds = 2;
 inline constexpr int kReadTimeoutSeconds = 10;
-inline constexpr const char* kSpinnerFrame = "33567.png";
-inline constexpr float kSpinnerStepDegrees = 30.0f;
 
 // {"email": ..., "language": ...} with both values escaped as JSON strings.
 std::string parameterJson(const std::string& email, const std::string& language);
@@ -42,10 +40,6 @@ std::string parameterJson(const std::string& email, const std::string& language)
 std::string requestUrl(const char* urlFormat, const std::string& email);
 // Sends the GET with the recovery time-outs set on the shared client.
 void send(const char* urlFormat, const std::string& email, engine::HttpResponseCallback callback);
-// The turning spinner on the centre of a button, as the window's child of it.
-engine::Sprite* addSpinner(engine::Widget* button);
-// One frame of the spinner: 30 degrees more, kept within 0..360.
-void turnSpinner(engine::Sprite* spinner);
 }  // namespace account_recovery
 
 class ForgetPasswordWindow : public UIWidget, public engine::EditBoxDelegate {

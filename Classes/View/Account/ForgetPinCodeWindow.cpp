@@ -9,6 +9,7 @@
 #include "Controller/WindowController.h"
 #include "View/Account/ForgetPasswordWindow.h"
 #include "View/CommonPopupLayer.h"
+#include "View/RequestWait.h"
 #include "2d/Sprite.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
@@ -52,7 +53,7 @@ void ForgetPinCodeWindow::setEmail(const std::string& email) {
 
 void ForgetPinCodeWindow::update(float /*dt*/) {
     if (requestPending_) {
-        account_recovery::turnSpinner(spinner_);
+        RequestWait::turnSpinner(spinner_);
     } else if (spinner_ != nullptr) {
         spinner_->removeFromParent();
         spinner_ = nullptr;
@@ -71,7 +72,7 @@ bool ForgetPinCodeWindow::onClicked(engine::Touch* touch) {
     if (email_.empty()) return true;
     account_recovery::send(account_recovery::kPinCodeUrl, email_, onResetPinCodeConfirmed);
     requestPending_ = true;
-    if (spinner_ == nullptr) spinner_ = account_recovery::addSpinner(sendButton_);
+    if (spinner_ == nullptr) spinner_ = RequestWait::addSpinner(sendButton_, RequestWait::Spinner::Centred, true);
     updateCheckUI();
     return true;
 }

@@ -281,8 +281,11 @@ void JUXAccountLayer::doBindFacebook() {
 }
 
 void JUXAccountLayer::doUnbindFacebook() {
-    if (AccountManager* manager = AccountManager::getInstance()) manager->doUnbind(LoginRequest::LOGIN_TYPE_FACEBOOK);
-    RequestingSprite::addRequestingSprite(unbindButton_, UI_UNBIND_ACCOUNT_OK, kUnbindOkNotice, "", "", "");
+    RequestingSprite::addRequestingSprite(unbindButton_, UI_UNBIND_ACCOUNT_OK, kUnbindOkNotice, "", "", "", nullptr,
+                                          [] {
+                                              if (AccountManager* manager = AccountManager::getInstance())
+                                                  manager->doUnbind(LoginRequest::LOGIN_TYPE_FACEBOOK);
+                                          });
 }
 
 void JUXAccountLayer::doChangeEmail() {
@@ -310,10 +313,11 @@ void JUXAccountLayer::doDeviceLock() {
     }
     if (account->isDeviceLockOpen()) {
         confirm("A200144", "A200145", whileAlive([](JUXAccountLayer* self) {
-                    if (AccountManager* manager = AccountManager::getInstance()) manager->doDeviceLockOff();
                     // On the screen itself: no button is greyed.
-                    RequestingSprite::addRequestingSprite(self, UI_DEVICE_LOCK_TURN_OFF_OK, kLockOffOkNotice, "", "",
-                                                          "");
+                    RequestingSprite::addRequestingSprite(
+                        self, UI_DEVICE_LOCK_TURN_OFF_OK, kLockOffOkNotice, "", "", "", nullptr, [] {
+                            if (AccountManager* manager = AccountManager::getInstance()) manager->doDeviceLockOff();
+                        });
                 }));
         return;
     }
@@ -325,9 +329,11 @@ void JUXAccountLayer::doDeviceLock() {
 void JUXAccountLayer::doDeviceLogout() {
     confirm("A200146", "A200147", whileAlive([](JUXAccountLayer* self) {
                 if (VUVIVO* analytics = VUVIVO::getInstance()) analytics->logLoadingEvent("device_logout");
-                if (AccountManager* manager = AccountManager::getInstance()) manager->doLogout();
                 RequestingSprite::addRequestingSprite(self->logoutButton_, UI_DEVICE_LOGOUT, kLogoutOkNotice, "", "",
-                                                      "");
+                                                      "", nullptr, [] {
+                                                          if (AccountManager* manager = AccountManager::getInstance())
+                                                              manager->doLogout();
+                                                      });
             }));
 }
 

@@ -241,8 +241,9 @@ void JUXAccountPinCodeLayer::sendPin(const char* repostName) {
     GameUser* user = GameUser::getInstance();
     if (manager == nullptr || user == nullptr || RequestingSprite::hasRequestingSprite(this)) return;
     const int old = mode == kModify ? oldPin : user->getPinCode();
-    manager->doSetPinCode(old, confirmPin);
-    RequestingSprite::addRequestingSprite(this, UI_SET_PIN_CODE_OK, repostName, "", "", "");
+    const int pin = confirmPin;
+    RequestingSprite::addRequestingSprite(this, UI_SET_PIN_CODE_OK, repostName, "", "", "", nullptr,
+                                          [manager, old, pin] { manager->doSetPinCode(old, pin); });
 }
 
 void JUXAccountPinCodeLayer::onSetPinCodeOKForCreate(const engine::Notice& /*object*/) {

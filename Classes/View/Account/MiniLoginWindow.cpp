@@ -78,11 +78,12 @@ bool MiniLoginWindow::canBeClosed(engine::Touch* touch) {
 
 bool MiniLoginWindow::onClicked(engine::Touch* touch) {
     if (ui_child_button_is_clicked(rootWidget_, kButtonMail, touch)) {
-        if (AccountManager* manager = AccountManager::getInstance()) {
-            manager->doCheckAccount(LoginRequest::LOGIN_TYPE_EMAIL, email_);
-        }
+        const std::string email = email_;
         RequestingSprite::addRequestingSprite(mailButton_, UI_CHECK_ACCOUNT_OK, kCheckOK, UI_CHECK_ACCOUNT_ERROR,
-                                              kCheckError, "");
+                                              kCheckError, "", nullptr, [email] {
+                                                  if (AccountManager* manager = AccountManager::getInstance())
+                                                      manager->doCheckAccount(LoginRequest::LOGIN_TYPE_EMAIL, email);
+                                              });
         return true;
     }
     if (ui_get_child_widget(rootWidget_, kLabelForgot) != nullptr &&

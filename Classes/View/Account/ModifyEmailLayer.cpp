@@ -78,11 +78,12 @@ void ModifyEmailLayer::onExit() {
 
 bool ModifyEmailLayer::onClick(engine::Touch* touch) {
     if (!ui_child_button_is_clicked(panel_, N::kSubmitButton, touch)) return false;
-    if (AccountManager* manager = AccountManager::getInstance()) {
-        manager->doCheckBindingAccount(LoginRequest::LOGIN_TYPE_EMAIL, email_);
-    }
+    const std::string email = email_;
     RequestingSprite::addRequestingSprite(submitButton_, UI_CHECK_BINDING_ACCOUNT_OK, kCheckOkNotice,
-                                          UI_CHECK_BINDING_ACCOUNT_ERROR, kCheckErrorNotice, "");
+                                          UI_CHECK_BINDING_ACCOUNT_ERROR, kCheckErrorNotice, "", nullptr, [email] {
+                                              if (AccountManager* manager = AccountManager::getInstance())
+                                                  manager->doCheckBindingAccount(LoginRequest::LOGIN_TYPE_EMAIL, email);
+                                          });
     return true;
 }
 

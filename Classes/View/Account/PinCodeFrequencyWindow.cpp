@@ -68,10 +68,12 @@ bool PinCodeFrequencyWindow::onClicked(engine::Touch* touch) {
     }
     if (okButton_ != nullptr && ui_button_is_clicked(okButton_, touch) && selected_ != Mode::None &&
         !RequestingSprite::hasRequestingSprite(okButton_)) {
-        if (AccountManager* manager = AccountManager::getInstance()) {
-            manager->doSetPinCodeExpireTime(static_cast<int>(selected_));
-        }
-        RequestingSprite::addRequestingSprite(okButton_, UI_SET_PIN_CODE_EXPIRE_OK, kExpireOK, "", "", "");
+        const int mode = static_cast<int>(selected_);
+        RequestingSprite::addRequestingSprite(okButton_, UI_SET_PIN_CODE_EXPIRE_OK, kExpireOK, "", "", "", nullptr,
+                                              [mode] {
+                                                  if (AccountManager* manager = AccountManager::getInstance())
+                                                      manager->doSetPinCodeExpireTime(mode);
+                                              });
     }
     return false;
 }

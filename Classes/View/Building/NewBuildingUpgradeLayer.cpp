@@ -334,9 +334,8 @@ void NewBuildingUpgradeLayer::sendInstantResearch(int id) {
 }
 
 void NewBuildingUpgradeLayer::awaitResearchQueues(const char* answer, const std::function<void()>& send) {
-    RequestingSprite::addRequestingSprite(this, answer, kResearchQueueUpdated, kLogicError,
-                                          kResearchQueueUpdated, "", maskLayer);
-    RequestingSprite::sendAwaited(this, send);
+    RequestingSprite::addRequestingSprite(this, answer, kResearchQueueUpdated, kLogicError, kResearchQueueUpdated, "",
+                                          maskLayer, send);
 }
 
 void NewBuildingUpgradeLayer::onResearchClicked(int id) {

@@ -386,12 +386,12 @@ private:
         scene->showNewLordInfoLayer();
     }
 
-    static void awaitBlacklist() {
+    // The send under a spinner on the popup layer until the blacklist's answer.
+    static void awaitBlacklist(const std::function<void()>& send) {
         MainScene* scene = mainScene();
         engine::Node* popup = scene != nullptr ? scene->getPopupLayer() : nullptr;
-        if (popup == nullptr) return;
         RequestingSprite::addRequestingSprite(popup, chat_command::kBlacklistAnswered, chat_command::kBlacklistUpdated,
-                                              "", "", "");
+                                              "", "", "", nullptr, send);
     }
 
     void blockOrUnblock() {
@@ -401,8 +401,10 @@ private:
         GameUser* user = GameUser::getInstance();
         UserManager* manager = UserManager::getInstance();
         if (user != nullptr && user->isInBlacklist(uid)) {
-            if (manager != nullptr) manager->doDeleteBlacklistInfo({user->getBlacklistId(uid)});
-            awaitBlacklist();
+            const auto entry = user->getBlacklistId(uid);
+            awaitBlacklist([manager, entry] {
+                if (manager != nullptr) manager->doDeleteBlacklistInfo({entry});
+            });
             return;
         }
         const std::string shortName = record->getAllianceShortName();
@@ -417,8 +419,9 @@ private:
                 }
                 return;
             }
-            if (UserManager* users = UserManager::getInstance()) users->doAddBlacklist(uid);
-            awaitBlacklist();
+            awaitBlacklist([uid] {
+                if (UserManager* users = UserManager::getInstance()) users->doAddBlacklist(uid);
+            });
         });
         CommonConfirmWindowWidget* window = CommonConfirmWindowWidget::create(
             "A600002", ui_get_string_with_arg_1("A600003", name), confirm, nullptr, "B100033", "B100034", nullptr);

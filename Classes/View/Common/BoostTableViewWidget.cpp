@@ -88,9 +88,11 @@ void BoostTableViewWidget::stopRequest() {
     }
 }
 
-void BoostTableViewWidget::startRequest() {
-    if (actionButton == nullptr || RequestingSprite::hasRequestingSprite(actionButton)) return;
-    RequestingSprite::addRequestingSprite(actionButton, kBoostOk, "", "", "", kBoostExpired);
+bool BoostTableViewWidget::startRequest(const std::function<void()>& send) {
+    // The row's spinner stands to its time-out also when its send (or a row
+    // without one, waiting for the chooser's one request) sent nothing.
+    return RequestingSprite::addRequestingSprite(actionButton, kBoostOk, "", "", "", kBoostExpired, nullptr, send,
+                                                 true);
 }
 
 int BoostTableViewWidget::ownedCount() const {
@@ -121,7 +123,7 @@ void BoostTableViewWidget::updateFreeCell(std::shared_ptr<IQueue> shown, bool st
     setButtonImages(actionButton, "button_9patch_01.png", "button_9patch_02.png");
     if (actionButton != nullptr) actionButton->setBright(!started);
     if (started) {
-        startRequest();
+        startRequest(nullptr);
         RequestingSprite::showOrHideRequestingSprite(actionButton, startedItemId == 0);
     }
     update(0);
@@ -167,7 +169,7 @@ void BoostTableViewWidget::updateCell(int item, std::shared_ptr<IQueue> shown, U
     setButtonImages(actionButton, "league_9patch_03.png", "league_9patch_04.png");
     if (actionButton != nullptr) actionButton->setBright(!started);
     if (started) {
-        startRequest();
+        startRequest(nullptr);
         RequestingSprite::showOrHideRequestingSprite(actionButton, startedItemId == itemId);
     }
 
@@ -203,9 +205,8 @@ bool BoostTableViewWidget::onClick(engine::Touch* touch) {
     if (RequestingSprite::hasRequestingSprite(actionButton)) return true;
     if (rowMode == FREE_FINISH) {
         if (queue == nullptr) return true;
-        startRequest();
-        BuildingManager::getInstance()->doFree(queue->getId());
-        postStarted(0);
+        const int queueId = queue->getId();
+        if (startRequest([queueId] { BuildingManager::getInstance()->doFree(queueId); })) postStarted(0);
         return true;
     }
     if (ItemDesc::getItemDesc(itemId) == nullptr || queue == nullptr) return true;
@@ -223,21 +224,25 @@ bool BoostTableViewWidget::onClick(engine::Touch* touch) {
                                               nullptr);
         return true;
     }
-    startRequest();
-    UserManager::getInstance()->doUseBoostItem(queue->getId(), queueType, itemId, 1, queue->getUID());
-    postStarted(itemId);
+    if (startRequest([&] {
+            UserManager::getInstance()->doUseBoostItem(queue->getId(), queueType, itemId, 1, queue->getUID());
+        })) {
+        postStarted(itemId);
+    }
     return true;
 }
 
 void BoostTableViewWidget::onBuyAndUseBoost(const engine::ValueMap* chosen) {
     if (chosen == nullptr || idOf(chosen) != itemId || rowMode != ITEM || queue == nullptr) return;
-    startRequest();
-    UserManager::getInstance()->doBuyAndUseBoostItem(queue->getId(), queueType, itemId, 1, queue->getUID());
-    postStarted(itemId);
+    if (startRequest([&] {
+            UserManager::getInstance()->doBuyAndUseBoostItem(queue->getId(), queueType, itemId, 1, queue->getUID());
+        })) {
+        postStarted(itemId);
+    }
 }
 
 void BoostTableViewWidget::onBoostStarted(const engine::ValueMap* started) {
     if (started == nullptr) return;
-    startRequest();
+    startRequest(nullptr);
     RequestingSprite::showOrHideRequestingSprite(actionButton, itemId == idOf(started));
 }

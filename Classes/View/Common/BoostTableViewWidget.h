@@ -9,6 +9,7 @@
 // Made by create(); the list owns it through its table cell and refills it
 // with updateFreeCell or updateCell. GL thread only.
 
+#include <functional>
 #include <memory>
 
 #include "Logic/User/UserManager.h"
@@ -61,7 +62,8 @@ public:
 protected:
 
     void initItem();
-    void startRequest();
+    // The button's spinner over send; true when it stands after the send.
+    bool startRequest(const std::function<void()>& send);
     void stopRequest();
     int ownedCount() const;
     void postStarted(int id);

@@ -88,8 +88,8 @@ void OnlinePrizeRegisterDialog::doRegister() { CommonPopupLayer::showAccountChoo
 void OnlinePrizeRegisterDialog::doClaimReward() {
     if (claimButton == nullptr || RequestingSprite::hasRequestingSprite(claimButton)) return;
     claimButton->setBright(false);
-    RequestingSprite::addRequestingSprite(claimButton, kClaimOk, kPrizeUpdated, kClaimError, kPrizeUpdated, "");
-    UserManager::getInstance()->doGetOnlinePrizeReward();
+    RequestingSprite::addRequestingSprite(claimButton, kClaimOk, kPrizeUpdated, kClaimError, kPrizeUpdated, "", nullptr,
+                                          [] { UserManager::getInstance()->doGetOnlinePrizeReward(); });
 }
 
 void OnlinePrizeRegisterDialog::onOnlinePrizeUpdated() {

@@ -131,8 +131,8 @@ void OnlinePrizeRewardDialog::updatePerSecond() {
 void OnlinePrizeRewardDialog::doClaimReward() {
     if (claimButton == nullptr || RequestingSprite::hasRequestingSprite(claimButton)) return;
     claimButton->setBright(false);
-    RequestingSprite::addRequestingSprite(claimButton, kClaimOk, kPrizeUpdated, kClaimError, kPrizeUpdated, "");
-    UserManager::getInstance()->doGetOnlinePrizeReward();
+    RequestingSprite::addRequestingSprite(claimButton, kClaimOk, kPrizeUpdated, kClaimError, kPrizeUpdated, "", nullptr,
+                                          [] { UserManager::getInstance()->doGetOnlinePrizeReward(); });
 }
 
 void OnlinePrizeRewardDialog::onOnlinePrizeUpdated() {

@@ -174,17 +174,16 @@ void NewEventAllianceMemberLayer::updateAllianceMember(int type) {
     const std::string allianceId = alliance != nullptr ? alliance->getMyAllianceId() : std::string();
     const bool kingdom = type == kKingdomEvent;
     // The refusal ends the wait too, so the screen never keeps its spinner.
-    RequestingSprite::addRequestingSprite(this, kingdom ? kKingdomScores : kAllianceScores, "", LOGIC_ERROR_MESSAGE,
-                                          "", "");
-    RequestingSprite::sendAwaited(this, [kingdom, allianceId] {
-        EventManager* events = EventManager::getInstance();
-        if (events == nullptr) return;
-        if (kingdom) {
-            events->doGetKingdomMemberScores(allianceId);
-        } else {
-            events->doGetMemberScores(allianceId);
-        }
-    });
+    RequestingSprite::addRequestingSprite(this, kingdom ? kKingdomScores : kAllianceScores, "", LOGIC_ERROR_MESSAGE, "",
+                                          "", nullptr, [kingdom, allianceId] {
+                                              EventManager* events = EventManager::getInstance();
+                                              if (events == nullptr) return;
+                                              if (kingdom) {
+                                                  events->doGetKingdomMemberScores(allianceId);
+                                              } else {
+                                                  events->doGetMemberScores(allianceId);
+                                              }
+                                          });
 }
 
 void NewEventAllianceMemberLayer::onAllianceMemberDataUpdated(const engine::Notice& /*object*/) { refreshUI(); }

@@ -140,8 +140,7 @@ bool NewEventEntranceListView::init() {
 void NewEventEntranceListView::updateEntranceList() {
     if (RequestingSprite::hasRequestingSprite(this)) return;
     // A refusal ends the wait too; the list stays as it was.
-    RequestingSprite::addRequestingSprite(this, kEventsUpdated, "", LOGIC_ERROR_MESSAGE, "", "");
-    RequestingSprite::sendAwaited(this, [] {
+    RequestingSprite::addRequestingSprite(this, kEventsUpdated, "", LOGIC_ERROR_MESSAGE, "", "", nullptr, [] {
         if (EventManager* events = EventManager::getInstance()) events->doGetEventInfo();
     });
 }

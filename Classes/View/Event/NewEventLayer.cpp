@@ -90,8 +90,7 @@ void NewEventLayer::loadingResourceFinished(engine::Texture* /*texture*/) {
 void NewEventLayer::requestEventList() {
     if (RequestingSprite::hasRequestingSprite(this)) return;
     // The refusal ends the wait too, so a later tap can ask again.
-    RequestingSprite::addRequestingSprite(this, kEventsUpdated, "", LOGIC_ERROR_MESSAGE, "", "");
-    RequestingSprite::sendAwaited(this, [] {
+    RequestingSprite::addRequestingSprite(this, kEventsUpdated, "", LOGIC_ERROR_MESSAGE, "", "", nullptr, [] {
         if (EventManager* events = EventManager::getInstance()) events->doGetEventInfo();
     });
 }

@@ -309,9 +309,10 @@ bool ItemMultipleChoiceWindow::onClickAndStay(engine::Touch* touch) {
         const std::map<int, int> chosen = itemsWidget->getSelectedMap();
         if (static_cast<int>(chosen.size()) == itemConfig->getPara2() && !waiting) {
             // A refusal of the use ends the wait as well as its success.
-            RequestingSprite::addRequestingSprite(ok, "ui_use_item_ok", kChosen, LOGIC_ERROR_MESSAGE, "", "");
             const int chest = itemId;
-            RequestingSprite::sendAwaited(ok, [chest, chosen] { UserManager::getInstance()->doUseItem(chest, 1, chosen); });
+            RequestingSprite::addRequestingSprite(
+                ok, "ui_use_item_ok", kChosen, LOGIC_ERROR_MESSAGE, "", "", nullptr,
+                [chest, chosen] { UserManager::getInstance()->doUseItem(chest, 1, chosen); });
         }
         return true;
     }

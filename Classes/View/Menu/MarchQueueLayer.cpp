@@ -79,14 +79,25 @@ bool MarchQueueLayer::init() {
     return true;
 }
 
-void MarchQueueLayer::waitForMarchQueues() {
+void MarchQueueLayer::waitForMarchQueues(const std::function<void()>& send) {
     RequestingSprite::addRequestingSprite(this, WorldManager::kMarchQueuesUpdated, "", WorldManager::kMarchQueuesError,
-                                          "", "", mask);
+                                          "", "", mask, send);
 }
 
 void MarchQueueLayer::updateMarchQueues() {
-    waitForMarchQueues();
-    if (WorldManager* world = WorldManager::getInstance()) world->doGetMarchQueues();
+    waitForMarchQueues([] {
+        if (WorldManager* world = WorldManager::getInstance()) world->doGetMarchQueues();
+    });
+}
+
+void MarchQueueLayer::sendConfirmed(const std::function<void()>& send) {
+    // The player's confirmed order goes also while a list is awaited; its
+    // answer's list then ends that wait.
+    if (RequestingSprite::hasRequestingSprite(this)) {
+        send();
+    } else {
+        waitForMarchQueues(send);
+    }
 }
 
 void MarchQueueLayer::onMarchQueueUpdated(const engine::Notice& /*object*/) { doUpdateMarchQueues(); }
@@ -244,8 +255,15 @@ void MarchQueueLayer::doGoHome(int queueId) {
     WindowController* windows = WindowController::getInstance();
     if (windows == nullptr) return;
     engine::Call* confirm = engine::Call::create([this, alive = life.weak(), queueId] {
-        if (!alive.expired()) waitForMarchQueues();
-        if (WorldManager* world = WorldManager::getInstance()) world->doMarchRecall(queueId);
+        const auto recall = [queueId] {
+            if (WorldManager* world = WorldManager::getInstance()) world->doMarchRecall(queueId);
+        };
+        // A closed screen shows no spinner, the order goes all the same.
+        if (alive.expired()) {
+            recall();
+        } else {
+            sendConfirmed(recall);
+        }
         closeWindowNextTurn();
     });
     windows->showConfirmWindow("A200110", "A200111", confirm, nullptr, "B100033", "B100034", nullptr);
@@ -257,8 +275,14 @@ void MarchQueueLayer::doCancel(int queueId) {
     WindowController* windows = WindowController::getInstance();
     if (windows == nullptr) return;
     engine::Call* confirm = engine::Call::create([this, alive = life.weak(), march] {
-        if (!alive.expired()) waitForMarchQueues();
-        if (WorldController* world = WorldController::getInstance()) world->cancelTeamRally(*march);
+        const auto cancel = [march] {
+            if (WorldController* world = WorldController::getInstance()) world->cancelTeamRally(*march);
+        };
+        if (alive.expired()) {
+            cancel();
+        } else {
+            sendConfirmed(cancel);
+        }
         closeWindowNextTurn();
     });
     windows->showConfirmWindow("A200134", "A200135", confirm, nullptr, "B100033", "B100034", nullptr);

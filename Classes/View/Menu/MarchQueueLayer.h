@@ -17,6 +17,7 @@
 // Made by create() (null when init fails); the main scene owns it once it is
 // added. GL thread only.
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -79,8 +80,10 @@ protected:
     MarchQueueLayer() = default;
 
 private:
-    // The spinner and the mask until the list's answer, a refusal or the time-out.
-    void waitForMarchQueues();
+    // The spinner and the mask over send until the list's answer, a refusal
+    // or the time-out.
+    void waitForMarchQueues(const std::function<void()>& send);
+    void sendConfirmed(const std::function<void()>& send);
     // The listed rows that meet the view, as [first, last]; last < first when none does.
     void rowsInView(int& first, int& last) const;
     // Gives the rows in view their widgets and places them; redraw draws

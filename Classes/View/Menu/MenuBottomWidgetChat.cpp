@@ -251,8 +251,6 @@ void MenuBottomWidget::refreshChat(int channel) {
     currentChannel = channel;
     hideLines();
     // The wait ends on the answer, on its own error answer or after the time-out.
-    RequestingSprite::addRequestingSprite(chatPanel, ChatUIManager::kMessageInfoUpdated, kChatRefreshed,
-                                          LOGIC_ERROR_MESSAGE, kChatRefreshFailed, kChatRefreshFailed);
     if (ChatDataManager* chat = ChatDataManager::getInstance()) {
         if (channel == kAllianceChannel) {
             chat->clearAllianceMessageDatas();
@@ -260,9 +258,12 @@ void MenuBottomWidget::refreshChat(int channel) {
             chat->clearWorldMessageDatas();
         }
     }
-    RequestingSprite::sendAwaited(chatPanel, [channel] {
-        if (UserManager* user = UserManager::getInstance()) user->doGetMessageList(channel);
-    });
+    RequestingSprite::addRequestingSprite(chatPanel, ChatUIManager::kMessageInfoUpdated, kChatRefreshed,
+                                          LOGIC_ERROR_MESSAGE, kChatRefreshFailed, kChatRefreshFailed, nullptr,
+                                          [channel] {
+                                              if (UserManager* user = UserManager::getInstance())
+                                                  user->doGetMessageList(channel);
+                                          });
 }
 
 void MenuBottomWidget::requestChat() {
@@ -270,18 +271,18 @@ void MenuBottomWidget::requestChat() {
     const bool alliance = AllianceDataManager::isMember();
     currentChannel = alliance ? kAllianceChannel : kWorldChannel;
     hideLines();
-    RequestingSprite::addRequestingSprite(chatPanel, ChatUIManager::kMessageInfoUpdated, kChatRefreshed,
-                                          LOGIC_ERROR_MESSAGE, kChatRefreshFailed, kChatRefreshFailed);
     if (ChatDataManager* chat = ChatDataManager::getInstance()) {
         chat->clearAllianceMessageDatas();
         chat->clearWorldMessageDatas();
     }
-    RequestingSprite::sendAwaited(chatPanel, [alliance] {
-        if (UserManager* user = UserManager::getInstance()) {
-            user->doGetMessageList(kWorldChannel);
-            if (alliance) user->doGetMessageList(kAllianceChannel);
-        }
-    });
+    RequestingSprite::addRequestingSprite(chatPanel, ChatUIManager::kMessageInfoUpdated, kChatRefreshed,
+                                          LOGIC_ERROR_MESSAGE, kChatRefreshFailed, kChatRefreshFailed, nullptr,
+                                          [alliance] {
+                                              UserManager* user = UserManager::getInstance();
+                                              if (user == nullptr) return;
+                                              user->doGetMessageList(kWorldChannel);
+                                              if (alliance) user->doGetMessageList(kAllianceChannel);
+                                          });
 }
 
 void MenuBottomWidget::updateRequestChat(float) { requestChat(); }

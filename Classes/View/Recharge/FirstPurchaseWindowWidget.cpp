@@ -161,8 +161,7 @@ bool FirstPurchaseWindowWidget::onClickAndStay(engine::Touch* touch) {
     if (record == nullptr || !record->isClaimable()) return false;
     engine::Widget* button = ui_get_child_widget(rootWidget_, "Button_buy");
     // The refusal of the claim ends the wait too, so the button works again.
-    RequestingSprite::addRequestingSprite(button, kClaimed, kCloseAll, "logic_error_message", "", "");
-    RequestingSprite::sendAwaited(button, [] {
+    RequestingSprite::addRequestingSprite(button, kClaimed, kCloseAll, "logic_error_message", "", "", nullptr, [] {
         if (UserManager* users = UserManager::getInstance()) users->doGetFirstPurchaseReward();
     });
     return true;

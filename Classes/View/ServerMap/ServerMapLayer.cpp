@@ -129,8 +129,7 @@ void ServerMapLayer::showServerMap() {
     waitingForList = true;
     initServerMap();
     showBackground();
-    RequestingSprite::addRequestingSprite(this, kListOk, "", "logic_error_message", "", kListExpired);
-    RequestingSprite::sendAwaited(this, [] {
+    RequestingSprite::addRequestingSprite(this, kListOk, "", "logic_error_message", "", kListExpired, nullptr, [] {
         if (WorldManager* world = WorldManager::getInstance()) world->doGetServerList();
     });
 }

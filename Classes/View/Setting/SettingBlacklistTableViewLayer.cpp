@@ -141,9 +141,6 @@ void SettingBlacklistTableViewLayer::update(float /*seconds*/) {
     for (const auto& [index, row] : visibleItems) {
         if (index < 0 || static_cast<std::size_t>(index) >= items.size() || !items[index].loading) continue;
         engine::Node* spinner = rowSpinner(row);
-        if (spinner == nullptr || !spinner->isVisible()) continue;
-        float rotation = spinner->getRotation() + 30;
-        while (rotation > 360) rotation -= 360;
-        spinner->setRotation(rotation);
+        if (spinner != nullptr && spinner->isVisible()) RequestWait::turnSpinner(spinner);
     }
 }

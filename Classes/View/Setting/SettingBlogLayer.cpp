@@ -37,7 +37,8 @@ bool SettingBlogLayer::init() {
     addScreenBackground(this, frameWidget, "new/general_4_1", engine::Size(visibleSize.width, visibleSize.height));
     const std::shared_ptr<BlogConfig> blog = BlogConfig::getBlogConfig();
     if (blog == nullptr) return true;
-    RequestingSprite::addRequestingSprite(this, kLoaded, "", "", "", "");
+    // It waits for the page, which the web view loads, not the game server.
+    RequestingSprite::addRequestingSprite(this, kLoaded, "", "", "", "", nullptr, nullptr, true);
     webView = engine::WebView::create();
     // Without a web view the screen shows its frame alone, with no spinner left waiting.
     if (webView == nullptr) {

@@ -294,11 +294,11 @@ void TaskEntranceLayer::updateTask() {
     if (RequestingSprite::hasRequestingSprite(this)) return;
     requesting = true;
     // The refusal and the time-out end the wait too, so the screen is built from what the store holds.
-    RequestingSprite::addRequestingSprite(this, kListUpdated, "", LOGIC_ERROR_MESSAGE, kListWaitEnded,
-                                          kListWaitEnded);
-    RequestingSprite::sendAwaited(this, [] {
-        if (UserManager* user = UserManager::getInstance()) user->doGetQuestList();
-    });
+    RequestingSprite::addRequestingSprite(this, kListUpdated, "", LOGIC_ERROR_MESSAGE, kListWaitEnded, kListWaitEnded,
+                                          nullptr, [] {
+                                              if (UserManager* user = UserManager::getInstance())
+                                                  user->doGetQuestList();
+                                          });
 }
 
 void TaskEntranceLayer::endWait() {

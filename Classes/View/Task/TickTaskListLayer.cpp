@@ -498,8 +498,7 @@ void TickTaskListLayer::updateProgress() {
             requesting = true;
             completionReported = true;
             const int id = processing->getId();
-            addLoadingSpriteToButton(boostButton);
-            RequestingSprite::sendAwaited(boostButton, [id] {
+            addLoadingSpriteToButton(boostButton, [id] {
                 if (UserManager* user = UserManager::getInstance()) user->doDailyQuestCompleted(id);
             });
             processing.reset();
@@ -531,11 +530,10 @@ void TickTaskListLayer::disableButtons(bool disable) {
     }
 }
 
-void TickTaskListLayer::addLoadingSpriteToButton(engine::Widget* button) {
-    if (button == nullptr) return;
+void TickTaskListLayer::addLoadingSpriteToButton(engine::Widget* button, const std::function<void()>& send) {
     // The refusal and the time-out end the wait too, so the buttons light again.
-    RequestingSprite::addRequestingSprite(button, kListUpdated, "", LOGIC_ERROR_MESSAGE, kRequestEnded,
-                                          kRequestEnded);
+    RequestingSprite::addRequestingSprite(button, kListUpdated, "", LOGIC_ERROR_MESSAGE, kRequestEnded, kRequestEnded,
+                                          nullptr, send);
 }
 
 void TickTaskListLayer::onTickTaskListUpdated(const engine::Notice& /*sender*/) {
@@ -551,8 +549,7 @@ void TickTaskListLayer::onRequestEnded(const engine::Notice& /*object*/) {
 
 void TickTaskListLayer::sendFromRow(engine::Widget* button, void (*send)(int), int questId) {
     disableButtons(true);
-    addLoadingSpriteToButton(button);
-    RequestingSprite::sendAwaited(button, [send, questId] { send(questId); });
+    addLoadingSpriteToButton(button, [send, questId] { send(questId); });
 }
 
 bool TickTaskListLayer::onClick(engine::Touch* touch) {

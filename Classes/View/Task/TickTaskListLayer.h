@@ -14,6 +14,7 @@
 // timed task screen owns it. GL thread only.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -103,7 +104,8 @@ public:
     void updateProgress();
     std::string getTaskBoostTitle() const;
     void disableButtons(bool disable);
-    void addLoadingSpriteToButton(engine::Widget* button);
+    // The button's spinner over send, which it waits for.
+    void addLoadingSpriteToButton(engine::Widget* button, const std::function<void()>& send);
     void onTickTaskListUpdated(const engine::Notice& sender);
 
     int getKind() const { return kind; }

@@ -180,8 +180,9 @@ bool VipLayer::init() {
         this, [this](const engine::Notice& o) { onVipInfoUpdated(o); }, kVipUpdated);
     addUIMenu("200100");
     addScreenBackground(this, background, "new/general_4_1", getContentSize());
-    RequestingSprite::addRequestingSprite(this, kVipUpdated, "ui_vip_layer_update", "", "", "");
-    if (VipManager* vip = VipManager::getInstance()) vip->doGetVipInfo();
+    RequestingSprite::addRequestingSprite(this, kVipUpdated, "ui_vip_layer_update", "", "", "", nullptr, [] {
+        if (VipManager* vip = VipManager::getInstance()) vip->doGetVipInfo();
+    });
     schedule([this](float dt) { updatePerSecond(dt); }, 1.0f, "vip_per_second");
     return true;
 }

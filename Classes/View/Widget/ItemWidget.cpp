@@ -19,6 +19,7 @@
 #include "Config/Reward/RewardContent.h"
 #include "Data/User/UserDataManager.h"
 #include "Logic/User/UserManager.h"
+#include "View/RequestWait.h"
 #include "base/Log.h"
 #include "2d/Sprite.h"
 #include "core/NotificationCenter.h"
@@ -175,8 +176,7 @@ void ItemWidget::tryUpdateItem() {
         engine::Widget* panel = child("Panel_1");
         if (panel != nullptr) {
             baseSize_ = panel->getContentSize();
-            loadingSprite_ = engine::Sprite::createWithSpriteFrameName("33567.png");
-            if (loadingSprite_ == nullptr) loadingSprite_ = engine::Sprite::create();
+            loadingSprite_ = RequestWait::createSpinner(true);
             loadingSprite_->setScale(0.5f);
             panel->addChild(loadingSprite_);
         }
@@ -404,8 +404,5 @@ bool ItemWidget::onClick(engine::Touch* touch) {
 }
 
 void ItemWidget::update(float) {
-    if (loadingSprite_ == nullptr || !loadingSprite_->isVisible()) return;
-    float rotation = loadingSprite_->getRotation() + 30;
-    while (rotation > 360) rotation -= 360;
-    loadingSprite_->setRotation(rotation);
+    if (loadingSprite_ != nullptr && loadingSprite_->isVisible()) RequestWait::turnSpinner(loadingSprite_);
 }

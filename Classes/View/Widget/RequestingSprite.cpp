@@ -10,43 +10,39 @@
 
 namespace {
 
-
 void brighten(engine::Node* node) {
     if (auto* button = dynamic_cast<engine::Button*>(node)) button->setBright(true);
 }
 
 }  // namespace
 
-void RequestingSprite::addRequestingSprite(engine::Node* host, std::string successName,
-                                           std::string successRepostName, std::string errorName,
-                                           std::string errorRepostName, std::string timeoutName,
-                                           engine::Node* waitNode) {
-    if (host == nullptr || hasRequestingSprite(host) || successName.empty()) return;
-    RequestingSprite* sprite = create(std::move(successName), std::move(successRepostName), std::move(errorName),
-                                      std::move(errorRepostName), std::move(timeoutName), waitNode);
-    if (sprite == nullptr) return;
+bool RequestingSprite::addRequestingSprite(engine::Node* host, std::string successName, std::string successRepostName,
+                                           std::string errorName, std::string errorRepostName, std::string timeoutName,
+                                           engine::Node* waitNode, const std::function<void()>& send,
+                                           bool keepWhenNothingSent) {
+    // One request a wait: the standing spinner's send is the only one.
+    if (hasRequestingSprite(host)) return false;
+    RequestingSprite* sprite = nullptr;
+    if (host != nullptr && !successName.empty()) {
+        sprite = create(std::move(successName), std::move(successRepostName), std::move(errorName),
+                        std::move(errorRepostName), std::move(timeoutName), waitNode);
+    }
+    if (sprite == nullptr) {
+        if (send) send();
+        return false;
+    }
     RequestWait::placeSpinner(sprite, host, 1);
     host->addChild(sprite);
     RequestWait::dressAsRequesting(sprite, host);
+    // Held through the send, which may end the wait and take the sprite away.
+    sprite->retain();
+    const bool standing = sprite->startWait(send, keepWhenNothingSent);
+    sprite->release();
+    return standing;
 }
 
 bool RequestingSprite::hasRequestingSprite(engine::Node* host) {
     return host != nullptr && host->getChildByTag(kTag) != nullptr;
-}
-
-void RequestingSprite::sendAwaited(engine::Node* host, const std::function<void()>& send) {
-    auto* sprite = host != nullptr ? dynamic_cast<RequestingSprite*>(host->getChildByTag(kTag)) : nullptr;
-    if (sprite == nullptr) {
-        if (send) send();
-        return;
-    }
-    // One request a spinner: a second send while it waits sends nothing.
-    if (!sprite->wait_.awaited().commands().empty()) return;
-    // Held: an answer given within the send removes the spinner from its host.
-    sprite->retain();
-    sprite->wait_.cancel();
-    sprite->wait_.start(nullptr, send);
-    sprite->release();
 }
 
 void RequestingSprite::removeRequestingSprite(engine::Node* host, engine::Node* waitNode) {
@@ -103,13 +99,18 @@ bool RequestingSprite::init(std::string success, std::string successRepost, std:
         centre.addObserver(
             this, [this](const engine::Notice& object) { onResponseError(object); }, errorName);
     }
-    // The spinner is this sprite; the request goes out after it through sendAwaited.
-    wait_.keepWhenNothingSent(true);
+    // The spinner is this sprite; its end with nothing answered is the time-out's.
     wait_.setOnEnd([this](RequestWait::End end) {
-        if (end == RequestWait::End::TimedOut && !finished_) finish(timeoutName, nullptr, false);
+        const bool unanswered = end == RequestWait::End::TimedOut || end == RequestWait::End::NotSent;
+        if (unanswered && !finished_) finish(timeoutName, nullptr, false);
     });
-    wait_.start(nullptr, nullptr);
     return true;
+}
+
+bool RequestingSprite::startWait(const std::function<void()>& send, bool keepWhenNothingSent) {
+    wait_.keepWhenNothingSent(keepWhenNothingSent);
+    wait_.start(nullptr, send);
+    return !finished_;
 }
 
 void RequestingSprite::onResponseSuccess(const engine::Notice& object) {
@@ -149,7 +150,15 @@ void RequestingSprite::onExit() {
     if (!successName.empty()) centre.removeObserver(this, successName);
     if (!errorName.empty()) centre.removeObserver(this, errorName);
     // Out of the scene it posts nothing more, its time-out included.
+    const bool waiting = !finished_;
     finished_ = true;
     wait_.cancel();
     engine::Sprite::onExit();
+    // Its host left the scene (a closed screen, a recycled row): the host
+    // would come back dimmed under a spinner that nothing ends.
+    engine::Node* host = getParent();
+    if (waiting && host != nullptr && !host->isRunning()) {
+        if (waitNode != nullptr) waitNode->setVisible(false);
+        doRemove();
+    }
 }

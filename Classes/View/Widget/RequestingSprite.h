@@ -1,16 +1,18 @@
 #pragma once
 // The turning spinner on a control whose request to the game server is on
-// its way. Put on a host right before the request is sent, it waits for the
-// success notification, the error notification or 30 seconds on the client's
-// seconds clock, then removes itself, draws a button host bright again and
-// re-posts the answer under the caller's name (the received object with it;
-// the time-out name without one). Its time-out is the one wait's
-// (RequestWait), on the same clock. A host carries at most one spinner (tag
-// -10001); callers ask hasRequestingSprite before sending. A spinner whose
-// screen closes stops observing and posts nothing. When the error name is one
-// of the response errors ("logic_error_message", "user_data_error"), only the
-// error of a request sent through sendAwaited ends the wait. Main (drawing)
-// thread only.
+// its way: the shared waiting widget's look of the one wait (RequestWait). It
+// is put on a host with the send it stands for and waits for what that send
+// handed to the game-server client: the success notification, the error
+// notification or 30 seconds on the wait's clock end it; it then removes
+// itself, draws a button host bright again and re-posts the answer under the
+// caller's name (the received object with it; the time-out name without one).
+// A send that sent nothing ends it at once as a time-out would. A host carries
+// at most one spinner (tag -10001), and a second send while it stands sends
+// nothing. A host that leaves the scene (its screen closed, its table row
+// recycled) loses its spinner and is bright again; nothing is posted then.
+// When the error name is one of the response errors ("logic_error_message",
+// "user_data_error"), only the error of a request its send sent ends the wait.
+// Main (drawing) thread only.
 
 #include <cstdint>
 #include <functional>
@@ -26,14 +28,16 @@ public:
     static constexpr int kDrawOrder = RequestWait::kSpinnerZOrder;
     static constexpr float kStepSeconds = RequestWait::kRequestingStepSeconds;
 
-    // Nothing for a null host, a host that already has a spinner or an empty
-    // successName. A button host is drawn dimmed.
-    static void addRequestingSprite(engine::Node* host, std::string successName, std::string successRepostName,
+    // Puts the spinner on the host (a button host drawn dimmed) and runs send
+    // under it. Nothing, send included, while the host already has a spinner.
+    // Without a host, a successName or the spinner's picture, send runs with
+    // no spinner. keepWhenNothingSent: the spinner stands to its time-out also
+    // when send sent nothing. True when the spinner stands after the send.
+    static bool addRequestingSprite(engine::Node* host, std::string successName, std::string successRepostName,
                                     std::string errorName, std::string errorRepostName, std::string timeoutName,
-                                    engine::Node* waitNode = nullptr);
+                                    engine::Node* waitNode, const std::function<void()>& send,
+                                    bool keepWhenNothingSent = false);
     static bool hasRequestingSprite(engine::Node* host);
-    // Runs send; the host's spinner, when there is one, awaits the requests it sent.
-    static void sendAwaited(engine::Node* host, const std::function<void()>& send);
     // Takes the host's spinner away without posting; a button host is bright
     // again and waitNode hidden. Nothing (waitNode untouched) without a spinner.
     static void removeRequestingSprite(engine::Node* host, engine::Node* waitNode = nullptr);
@@ -57,6 +61,8 @@ public:
 
 private:
     RequestingSprite() = default;
+    // Runs send under the wait; false when that ended it.
+    bool startWait(const std::function<void()>& send, bool keepWhenNothingSent);
     // Hides waitNode, leaves the scene and posts the name (with the object
     // when given); this may be freed before the post.
     void finish(const std::string& repostName, const engine::Notice& object, bool withObject);
@@ -68,6 +74,6 @@ private:
     std::string timeoutName;
     engine::Node* waitNode = nullptr;
     bool finished_ = false;
-    // The time-out, and the requests sent under the spinner for the response errors.
+    // The time-out, and the requests its send sent for the response errors.
     RequestWait wait_;
 };

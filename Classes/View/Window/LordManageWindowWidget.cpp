@@ -110,9 +110,6 @@ void LordManageWindowWidget::confirmBlock(const std::string& targetId) {
 void LordManageWindowWidget::waitForBlacklistAnswer(const std::function<void()>& send) {
     MainScene* scene = UIManager::getInstance()->getMainScene();
     PopupLayer* host = scene != nullptr ? scene->getPopupLayer() : nullptr;
-    if (host != nullptr) {
-        RequestingSprite::addRequestingSprite(host, UserManager::kBlacklistUpdated, kChatBlacklistUpdated,
-                                              LOGIC_ERROR_MESSAGE, "", "");
-    }
-    RequestingSprite::sendAwaited(host, send);
+    RequestingSprite::addRequestingSprite(host, UserManager::kBlacklistUpdated, kChatBlacklistUpdated,
+                                          LOGIC_ERROR_MESSAGE, "", "", nullptr, send);
 }

@@ -31,7 +31,6 @@ class ArmInfoScrollLayer;
 class SoldierDismissLayer : public CountSelectLayer {
 public:
     static constexpr const char* kLayout = "new/army_build_new_2_1";
-    static constexpr const char* kWaitingFrame = "33567.png";
     static constexpr int kWaitingZOrder = RequestWait::kSpinnerZOrder;
 
     // The kinds of units.

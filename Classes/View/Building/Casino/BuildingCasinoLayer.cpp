@@ -115,8 +115,7 @@ void BuildingCasinoLayer::doRequestCasino() {
     // The same request is not sent again while its answer is awaited.
     if (RequestingSprite::hasRequestingSprite(this)) return;
     RequestingSprite::addRequestingSprite(this, casino_command::INFO.notification, "", LOGIC_ERROR_MESSAGE, "", "",
-                                          mask);
-    RequestingSprite::sendAwaited(this, [] { BuildingManager::getInstance()->doGetCasinoInfo(); });
+                                          mask, [] { BuildingManager::getInstance()->doGetCasinoInfo(); });
 }
 
 void BuildingCasinoLayer::onCasinoUpdated(const engine::Notice& /*object*/) { doUpdateCasino(); }

@@ -62,11 +62,10 @@ void pick(engine::Widget* box, int casinoId, const CasinoChest& chest, std::size
     if (index >= contents.size() || contents[index] == nullptr || static_cast<int>(contents[index]->getType()) != kClosed) return;
     if (RequestingSprite::hasRequestingSprite(box)) return;
     // A refusal ends the wait as its time-out does: the window redraws.
-    RequestingSprite::addRequestingSprite(box, casino_command::CHEST_CHOOSE.notification, "", LOGIC_ERROR_MESSAGE,
-                                          casino_command::CHEST_CHOOSE_EXPIRE, casino_command::CHEST_CHOOSE_EXPIRE);
-    RequestingSprite::sendAwaited(box, [casinoId, index] {
-        BuildingManager::getInstance()->doChooseCasinoChest(casinoId, static_cast<int>(index));
-    });
+    RequestingSprite::addRequestingSprite(
+        box, casino_command::CHEST_CHOOSE.notification, "", LOGIC_ERROR_MESSAGE, casino_command::CHEST_CHOOSE_EXPIRE,
+        casino_command::CHEST_CHOOSE_EXPIRE, nullptr,
+        [casinoId, index] { BuildingManager::getInstance()->doChooseCasinoChest(casinoId, static_cast<int>(index)); });
 }
 
 // The open lottery screen of the casino; null when none shows it.
@@ -88,8 +87,10 @@ bool claim(engine::Widget* root, const char* buttonName, int casinoId, engine::T
     // lottery screen that shows this chest holds the wait instead, and the
     // window stays while another request of that screen waits.
     if (CasinoLotteryLayer* lottery = lotteryOf(casinoId)) return lottery->claimChest();
-    RequestingSprite::addRequestingSprite(button, casino_command::CHEST_REWARD.notification, kCloseAll, "", "", "");
-    BuildingManager::getInstance()->doClaimCasinoChestReward(casinoId);
+    const int id = casinoId;
+    RequestingSprite::addRequestingSprite(button, casino_command::CHEST_REWARD.notification, kCloseAll, "", "", "",
+                                          nullptr,
+                                          [id] { BuildingManager::getInstance()->doClaimCasinoChestReward(id); });
     return true;
 }
 

@@ -260,21 +260,20 @@ bool CasinoLotteryLayer::requestReward(bool free) {
     if (isBusy()) return true;
     playAttackAnimation();
     // The draw's refusal ends the wait as its answer does.
-    RequestingSprite::addRequestingSprite(spinnerHost, casino_command::REWARD.notification, "", LOGIC_ERROR_MESSAGE, "",
-                                          "");
     const int id = casinoId;
-    RequestingSprite::sendAwaited(spinnerHost,
-                                  [id, free] { BuildingManager::getInstance()->doGetCasinoReward(id, free); });
+    RequestingSprite::addRequestingSprite(spinnerHost, casino_command::REWARD.notification, "", LOGIC_ERROR_MESSAGE, "",
+                                          "", nullptr,
+                                          [id, free] { BuildingManager::getInstance()->doGetCasinoReward(id, free); });
     return true;
 }
 
 bool CasinoLotteryLayer::claimChest() {
     if (spinnerHost == nullptr || RequestingSprite::hasRequestingSprite(spinnerHost)) return false;
+    const int id = casinoId;
     RequestingSprite::addRequestingSprite(spinnerHost, casino_command::CHEST_REWARD.notification, kCloseAllWindows,
                                           LOGIC_ERROR_MESSAGE, casino_command::CHEST_REWARD_EXPIRE,
-                                          casino_command::CHEST_REWARD_EXPIRE);
-    const int id = casinoId;
-    RequestingSprite::sendAwaited(spinnerHost, [id] { BuildingManager::getInstance()->doClaimCasinoChestReward(id); });
+                                          casino_command::CHEST_REWARD_EXPIRE, nullptr,
+                                          [id] { BuildingManager::getInstance()->doClaimCasinoChestReward(id); });
     return true;
 }
 
@@ -328,11 +327,14 @@ void CasinoLotteryLayer::onUICasinoModeOpenConfirm(const engine::Notice& /*objec
     if (casino == nullptr || RequestingSprite::hasRequestingSprite(spinnerHost)) return;
     const bool requestFollows =
         casino->getModel() == CasinoDesc::MODEL_ADVANCE || UserDataManager::getInstance()->isLotteryIntermediateOpen();
+    const auto send = [casino] { ItemController::getInstance()->openCasinoMode(casino); };
     if (requestFollows) {
         RequestingSprite::addRequestingSprite(spinnerHost, casino_command::MODE_CHANGE.notification, "",
-                                              LOGIC_ERROR_MESSAGE, "", casino_command::MODE_CHANGE_EXPIRE);
+                                              LOGIC_ERROR_MESSAGE, "", casino_command::MODE_CHANGE_EXPIRE, nullptr,
+                                              send);
+    } else {
+        send();
     }
-    RequestingSprite::sendAwaited(spinnerHost, [casino] { ItemController::getInstance()->openCasinoMode(casino); });
 }
 
 void CasinoLotteryLayer::onCasinoModeChange(const engine::Notice& /*object*/) {

@@ -111,8 +111,7 @@ bool BuildingGoldStoreDepositLayer::clickedDetails(const char* panel, const char
 
 void BuildingGoldStoreDepositLayer::sendWaiting(engine::Button* button, const char* answerName,
                                                 const std::function<void()>& send) {
-    RequestingSprite::addRequestingSprite(button, answerName, kDoneNotice, LOGIC_ERROR_MESSAGE, "", "");
-    RequestingSprite::sendAwaited(button, send);
+    RequestingSprite::addRequestingSprite(button, answerName, kDoneNotice, LOGIC_ERROR_MESSAGE, "", "", nullptr, send);
 }
 
 bool BuildingGoldStoreDepositLayer::onIdleClick(engine::Touch* touch) {

@@ -88,8 +88,8 @@ void BuildingGoldStoreLayer::updateBuilding(std::shared_ptr<Building> building) 
     descId = desc->getId();
     // A refresh while the record is on its way sends nothing more.
     if (RequestingSprite::hasRequestingSprite(this)) return;
-    RequestingSprite::addRequestingSprite(this, kDataUpdated, "", LOGIC_ERROR_MESSAGE, "", "");
-    RequestingSprite::sendAwaited(this, [] { UserManager::getInstance()->doGetBankInfo(); });
+    RequestingSprite::addRequestingSprite(this, kDataUpdated, "", LOGIC_ERROR_MESSAGE, "", "", nullptr,
+                                          [] { UserManager::getInstance()->doGetBankInfo(); });
 }
 
 bool BuildingGoldStoreLayer::onClick(engine::Touch* touch) {

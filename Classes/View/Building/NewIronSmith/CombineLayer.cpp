@@ -374,14 +374,13 @@ void CombineLayer::doCombine(bool all) {
     disableAll(true);
     RequestingSprite::addRequestingSprite(this, materials ? kMaterialComposed : kGemComposed,
                                           materials ? kMaterialComposeOk : kGemComposeOk, "logic_error_message",
-                                          kCombineWaitEnded, kCombineWaitEnded);
-    RequestingSprite::sendAwaited(this, [recordId, all, materials] {
-        if (materials) {
-            EquipmentManager::getInstance()->doMaterialCompose(recordId, all);
-        } else {
-            EquipmentManager::getInstance()->doGemCompose(recordId, all);
-        }
-    });
+                                          kCombineWaitEnded, kCombineWaitEnded, nullptr, [recordId, all, materials] {
+                                              if (materials) {
+                                                  EquipmentManager::getInstance()->doMaterialCompose(recordId, all);
+                                              } else {
+                                                  EquipmentManager::getInstance()->doGemCompose(recordId, all);
+                                              }
+                                          });
 }
 
 void CombineLayer::disableAll(bool disable) {

@@ -204,12 +204,11 @@ void EquipmentLayer::onGemChosen(int position, int gemId) {
     engine::NotificationCenter::getInstance().postNotification(kBeginInlay, &slot);
     inlayPending = true;
     // The answer's data update ends the wait; a refusal or the time-out too.
-    RequestingSprite::addRequestingSprite(this, smithy_requests::kEquipmentDataUpdated, "", "logic_error_message",
-                                          kInlayEnded, kInlayEnded);
     const int equipment = equipmentId;
     const int gem = held->getId();
-    RequestingSprite::sendAwaited(
-        this, [equipment, position, gem] { EquipmentManager::getInstance()->doInlayGem(equipment, position, gem); });
+    RequestingSprite::addRequestingSprite(
+        this, smithy_requests::kEquipmentDataUpdated, "", "logic_error_message", kInlayEnded, kInlayEnded, nullptr,
+        [equipment, position, gem] { EquipmentManager::getInstance()->doInlayGem(equipment, position, gem); });
     IronSimithPopupLayer::close();
 }
 

@@ -16,6 +16,7 @@
 #include "Data/Equipment/EquipmentDataManager.h"
 #include "Plugin/Kivo/ImageDownloaderNode.h"
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
+#include "View/RequestWait.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr const char* kLayout = "new/forge_new_23_1";
 constexpr const char* kMissingEquipmentIcon = "icon_equipment_0000";
 constexpr const char* kMissingGemIcon = "icon_material_0000";
-constexpr int kSpinnerZ = 2147483647 - 10000;
 
 }  // namespace
 
@@ -135,22 +135,12 @@ void GemCommandWidget::onBeginInlayGem(const engine::Notice& object) {
     if (button == nullptr) return;
     inlaying = true;
     button->setBright(false);
-    spinner = engine::Sprite::createWithSpriteFrameName("33567.png");
-    if (spinner == nullptr) return;
-    spinner->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    spinner->setPosition(engine::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
-    spinner->setScaleX(button->getScaleX() / 2);
-    spinner->setScaleY(button->getScaleY() / 2);
-    spinner->setLocalZOrder(kSpinnerZ);
-    spinner->setVisible(true);
-    button->addChild(spinner);
+    spinner = RequestWait::addSpinner(button, RequestWait::Spinner::Halved);
 }
 
 void GemCommandWidget::update(float /*elapsed*/) {
     if (inlaying && spinner != nullptr) {
-        float rotation = spinner->getRotation() + 30;
-        while (rotation > 360) rotation -= 360;
-        spinner->setRotation(rotation);
+        RequestWait::turnSpinner(spinner);
     } else if (!inlaying && spinner != nullptr) {
         spinner->removeFromParent();
         spinner = nullptr;

@@ -182,10 +182,11 @@ void NewEquipmentForgeLayer::onIngredientClicked(IngredientWidget* cell) {
 void NewEquipmentForgeLayer::onForgeClicked(int id, const Materials& materials) {
     if (RequestingSprite::hasRequestingSprite(this)) return;
     maskLayer->setVisible(true);
-    RequestingSprite::addRequestingSprite(this, kQueueUpdated, "", kForgeError, "", "", maskLayer);
-    RequestingSprite::sendAwaited(this, [id, materials] {
-        EquipmentManager::getInstance()->doForgeEquipment(id, toRequest(materials));
-    });
+    // A forge that the manager's own check refuses sends nothing; the spinner
+    // and its mask still stand to the time-out.
+    RequestingSprite::addRequestingSprite(
+        this, kQueueUpdated, "", kForgeError, "", "", maskLayer,
+        [id, materials] { EquipmentManager::getInstance()->doForgeEquipment(id, toRequest(materials)); }, true);
 }
 
 void NewEquipmentForgeLayer::onInstantForgeClicked(int id, const Materials& materials) {
@@ -200,10 +201,12 @@ void NewEquipmentForgeLayer::onInstantForgeClicked(int id, const Materials& mate
         [this, alive, id, materials, materialIds] {
             if (alive.expired() || RequestingSprite::hasRequestingSprite(this)) return;
             maskLayer->setVisible(true);
-            RequestingSprite::addRequestingSprite(this, kQueueUpdated, kImmediateOk, kImmediateError, "", "", maskLayer);
-            RequestingSprite::sendAwaited(this, [id, materials, materialIds] {
-                EquipmentManager::getInstance()->doForgeEquipmentImmediate(id, toRequest(materials), materialIds);
-            });
+            RequestingSprite::addRequestingSprite(
+                this, kQueueUpdated, kImmediateOk, kImmediateError, "", "", maskLayer,
+                [id, materials, materialIds] {
+                    EquipmentManager::getInstance()->doForgeEquipmentImmediate(id, toRequest(materials), materialIds);
+                },
+                true);
         },
         [] {});
 }

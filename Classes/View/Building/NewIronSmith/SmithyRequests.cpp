@@ -9,9 +9,9 @@ namespace smithy_requests {
 bool fetchEquipmentData(engine::Node* screen, engine::Node* waitNode, const char* endedName) {
     if (screen == nullptr || RequestingSprite::hasRequestingSprite(screen)) return false;
     if (waitNode != nullptr) waitNode->setVisible(true);
-    RequestingSprite::addRequestingSprite(screen, kEquipmentDataUpdated, "", "logic_error_message", endedName, endedName,
-                                          waitNode);
-    RequestingSprite::sendAwaited(screen, [] { EquipmentManager::getInstance()->doGetEquipmentData(); });
+    RequestingSprite::addRequestingSprite(screen, kEquipmentDataUpdated, "", "logic_error_message", endedName,
+                                          endedName, waitNode,
+                                          [] { EquipmentManager::getInstance()->doGetEquipmentData(); });
     return true;
 }
 

@@ -69,10 +69,10 @@ bool GiftModeWindow::onClickAndStay(engine::Touch* touch) {
     engine::Widget* panel = ui_get_child_widget(windowWidget, "Panel_right");
     if (RequestingSprite::hasRequestingSprite(panel)) return true;
     // A refusal of the gift ends the wait as well as its confirmation.
-    RequestingSprite::addRequestingSprite(panel, "ui_send_gift_updated", "ui_close_all_window", LOGIC_ERROR_MESSAGE, "",
-                                          "");
     const std::string receiver = receiverId;
     const int item = itemId;
-    RequestingSprite::sendAwaited(panel, [receiver, item] { UserManager::getInstance()->doSendGift(receiver, item); });
+    RequestingSprite::addRequestingSprite(panel, "ui_send_gift_updated", "ui_close_all_window", LOGIC_ERROR_MESSAGE, "",
+                                          "", nullptr,
+                                          [receiver, item] { UserManager::getInstance()->doSendGift(receiver, item); });
     return true;
 }

@@ -160,11 +160,11 @@ bool DeathHeroInfoLayer::onClick(engine::Touch* touch) {
                 MainScene* scene = UIManager::getInstance()->getMainScene();
                 engine::Node* popup = scene != nullptr ? scene->getPopupLayer() : nullptr;
                 // The refusal ends the wait too; no answer ends it by time-out.
-                RequestingSprite::addRequestingSprite(popup, kReviveOk, kReviveConfirmOk, "logic_error_message", "",
-                                                      "");
-                RequestingSprite::sendAwaited(popup, [] {
-                    if (UserManager* users = UserManager::getInstance()) users->doReviveHeroByItem();
-                });
+                RequestingSprite::addRequestingSprite(popup, kReviveOk, kReviveConfirmOk, "logic_error_message", "", "",
+                                                      nullptr, [] {
+                                                          if (UserManager* users = UserManager::getInstance())
+                                                              users->doReviveHeroByItem();
+                                                      });
             });
         } else {
             HeroController::getInstance()->showReviveHeroWindow();

@@ -168,10 +168,10 @@ void HeroHeadsLayer::doRecruit() {
             const int head = itemsLayer->getSelectedHead();
             // A refusal ends the wait as well; no answer ends it by time-out.
             RequestingSprite::addRequestingSprite(this, kRecruited, kRecruitOk, "logic_error_message", "", "",
-                                                  maskLayer);
-            RequestingSprite::sendAwaited(this, [head] {
-                if (UserManager* users = UserManager::getInstance()) users->doRecruitHero(head);
-            });
+                                                  maskLayer, [head] {
+                                                      if (UserManager* users = UserManager::getInstance())
+                                                          users->doRecruitHero(head);
+                                                  });
         },
         "B100263");
 }

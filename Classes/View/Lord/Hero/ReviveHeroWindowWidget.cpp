@@ -104,8 +104,9 @@ void ReviveHeroWindowWidget::showWindow() {
         doUpdateWindow();
         return;
     }
-    RequestingSprite::addRequestingSprite(this, kShopUpdated, kInventoryOk, "", "", "");
-    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetShopInventory();
+    RequestingSprite::addRequestingSprite(this, kShopUpdated, kInventoryOk, "", "", "", nullptr, [] {
+        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetShopInventory();
+    });
 }
 
 void ReviveHeroWindowWidget::doUpdateWindow() {
@@ -143,17 +144,17 @@ bool ReviveHeroWindowWidget::onClickAndStay(engine::Touch* touch) {
         }
         // A refused revival ends the wait as its answer would (the button is
         // bright again); no answer ends it by the spinner's time-out.
-        RequestingSprite::addRequestingSprite(selectButton, kReviveOk, kReviveConfirmOk, kLogicError, "", "");
         const int way = selection;
-        RequestingSprite::sendAwaited(selectButton, [way] {
-            UserManager* users = UserManager::getInstance();
-            if (users == nullptr) return;
-            if (way == 0) {
-                users->doReviveHeroByCoin();
-            } else {
-                users->doReviveHeroByLoyalty();
-            }
-        });
+        RequestingSprite::addRequestingSprite(selectButton, kReviveOk, kReviveConfirmOk, kLogicError, "", "", nullptr,
+                                              [way] {
+                                                  UserManager* users = UserManager::getInstance();
+                                                  if (users == nullptr) return;
+                                                  if (way == 0) {
+                                                      users->doReviveHeroByCoin();
+                                                  } else {
+                                                      users->doReviveHeroByLoyalty();
+                                                  }
+                                              });
         return true;
     }
     if (leftPanel != nullptr && ui_is_clicked(leftPanel, touch)) {

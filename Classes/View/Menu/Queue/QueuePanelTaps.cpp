@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "2d/Call.h"
-#include "2d/RepeatForever.h"
-#include "2d/RotateBy.h"
 #include "2d/Sprite.h"
 #include "Config/ConfigManager.h"
 #include "Config/Building/BuildingConfigManager.h"
@@ -68,17 +66,17 @@ void QueuePanelWidget::sendWithMark(engine::Widget* row, int64_t markIndex, cons
     engine::Button* button = ui_get_child_button(row, "Button_bt1");
     if (button == nullptr) return;
     button->setBright(false);
-    engine::Sprite* mark = engine::Sprite::createWithSpriteFrameName("33567.png");
-    if (mark == nullptr) mark = engine::Sprite::create();
-    mark->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    const engine::Size& size = button->getContentSize();
-    mark->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-    mark->setVisible(true);
-    mark->setScale(kMarkScale);
-    mark->setTag(kRequestMarkTag);
-    mark->setDataIndex(markIndex);
-    mark->runAction(engine::RepeatForever::create(engine::RotateBy::create(kMarkStepSeconds, kMarkStepDegrees)));
-    button->addChild(mark, kRequestMarkZOrder);
+    if (engine::Sprite* mark = RequestWait::createSpinner(true)) {
+        mark->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        const engine::Size& size = button->getContentSize();
+        mark->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+        mark->setVisible(true);
+        mark->setScale(kMarkScale);
+        mark->setTag(kRequestMarkTag);
+        mark->setDataIndex(markIndex);
+        RequestWait::turnForever(mark, kMarkStepSeconds, kMarkStepDegrees);
+        button->addChild(mark, RequestWait::kSpinnerZOrder);
+    }
     const std::string rowKey = QueueInfo::rowKey(row->getTag(), static_cast<int>(row->getDataIndex()));
     // The mark is the row's own look: the wait shows nothing of its own.
     auto wait = std::make_unique<RequestWait>();

@@ -62,7 +62,6 @@ public:
     static constexpr float kFoldSeconds = 0.12f;
     // The request mark on a row's button.
     static constexpr int kRequestMarkTag = 10000;
-    static constexpr int kRequestMarkZOrder = 2147473647;
     static constexpr int64_t kMarkFree = 0;
     static constexpr int64_t kMarkHelp = 1;
     // The first and the longest wait before a refused completion is asked again.

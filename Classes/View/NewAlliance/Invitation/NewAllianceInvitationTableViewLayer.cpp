@@ -270,9 +270,10 @@ void NewAllianceInvitationTableViewLayer::showSearchList() {
     resetSearchResults();
     resetSearchList();
     if (!isNewJoinAllianceProcess()) return;
-    RequestingSprite::addRequestingSprite(this, kProposedOk, "", kProposedError, "", "", nullptr);
-    resetSearchResults();
-    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetPossibleInvitePlayersList();
+    RequestingSprite::addRequestingSprite(this, kProposedOk, "", kProposedError, "", "", nullptr, [this] {
+        resetSearchResults();
+        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetPossibleInvitePlayersList();
+    });
 }
 
 void NewAllianceInvitationTableViewLayer::showSearchList(const std::string& searchKeyword) {
@@ -332,10 +333,12 @@ void NewAllianceInvitationTableViewLayer::decideApplicant(NewAllianceInvitationI
     if (row == nullptr || row->getLayout() == nullptr || listMode != kApplicantList || rowIsWaiting(row)) return;
     engine::Button* button = ui_get_child_button(row->getLayout(), approve ? "Button_12" : "Button_13");
     if (button == nullptr) return;
+    const int index = static_cast<int>(row->getDataIndex());
     RequestingSprite::addRequestingSprite(button, kManageOk, kAfterManageOk, kManageError, kAfterManageError, "",
-                                          nullptr);
-    if (AllianceManager* manager = AllianceManager::getInstance())
-        manager->doManageAllianceApplicant(static_cast<int>(row->getDataIndex()), approve, 0);
+                                          nullptr, [index, approve] {
+                                              if (AllianceManager* manager = AllianceManager::getInstance())
+                                                  manager->doManageAllianceApplicant(index, approve, 0);
+                                          });
 }
 
 void NewAllianceInvitationTableViewLayer::acceptApplicant(NewAllianceInvitationItemWidget* row) {
@@ -350,10 +353,12 @@ void NewAllianceInvitationTableViewLayer::cancelInvitation(NewAllianceInvitation
     if (row == nullptr || row->getLayout() == nullptr || listMode != kInvitedList || rowIsWaiting(row)) return;
     engine::Button* button = ui_get_child_button(row->getLayout(), "Button_10");
     if (button == nullptr) return;
+    const int index = static_cast<int>(row->getDataIndex());
     RequestingSprite::addRequestingSprite(button, kCancelOk, kAfterCancelOk, kCancelError, kAfterCancelError, "",
-                                          nullptr);
-    if (AllianceManager* manager = AllianceManager::getInstance())
-        manager->doDelAllianceInvited(static_cast<int>(row->getDataIndex()));
+                                          nullptr, [index] {
+                                              if (AllianceManager* manager = AllianceManager::getInstance())
+                                                  manager->doDelAllianceInvited(index);
+                                          });
 }
 
 // Answers.

@@ -110,11 +110,12 @@ void NewAllianceFlagConfirmLayer::closePages(bool editorToo) {
 void NewAllianceFlagConfirmLayer::sendChange() {
     // The spinner waits for the answer, the refusal or the time-out; any of
     // them brightens the button again.
-    RequestingSprite::addRequestingSprite(changeButton, kSettingOk, kFlagChangedName, kSettingError, "", "");
     const int shape = newShape, colour = newColour, icon = newIcon;
-    RequestingSprite::sendAwaited(changeButton, [shape, colour, icon] {
-        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doChangeBanner(shape, colour, icon);
-    });
+    RequestingSprite::addRequestingSprite(changeButton, kSettingOk, kFlagChangedName, kSettingError, "", "", nullptr,
+                                          [shape, colour, icon] {
+                                              if (AllianceManager* manager = AllianceManager::getInstance())
+                                                  manager->doChangeBanner(shape, colour, icon);
+                                          });
 }
 
 bool NewAllianceFlagConfirmLayer::onClick(engine::Touch* touch) {

@@ -330,13 +330,13 @@ bool AllianceManageProfileLayer::joinOrApply() {
     if (RequestingSprite::hasRequestingSprite(joinButton)) return true;
     const std::string id = alliance->getId();
     if (alliance->getIsOpen() >= 1) {
-        RequestingSprite::addRequestingSprite(joinButton, kJoinOk, "", kJoinError, "", "");
-        manager->doJoinAlliance(id, 0);
+        RequestingSprite::addRequestingSprite(joinButton, kJoinOk, "", kJoinError, "", "", nullptr,
+                                              [manager, id] { manager->doJoinAlliance(id, 0); });
         return true;
     }
     if (!AllianceController::mayApplyForMore()) return true;
-    RequestingSprite::addRequestingSprite(joinButton, kApplyOk, "", kApplyError, "", "");
-    manager->doApplyJoinAlliance(id);
+    RequestingSprite::addRequestingSprite(joinButton, kApplyOk, "", kApplyError, "", "", nullptr,
+                                          [manager, id] { manager->doApplyJoinAlliance(id); });
     return true;
 }
 

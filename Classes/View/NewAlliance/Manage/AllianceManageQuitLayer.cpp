@@ -45,8 +45,7 @@ bool AllianceManageQuitLayer::onClick(engine::Touch* touch) {
 void AllianceManageQuitLayer::onStartQuitAllianceEvent(const engine::Notice& /*object*/) {
     if (confirmButton == nullptr || RequestingSprite::hasRequestingSprite(confirmButton)) return;
     // A refusal or 30 s without an answer end the spinner as the answer does.
-    RequestingSprite::addRequestingSprite(confirmButton, kQuitOk, "", kQuitError, "", "");
-    RequestingSprite::sendAwaited(confirmButton, [] {
+    RequestingSprite::addRequestingSprite(confirmButton, kQuitOk, "", kQuitError, "", "", nullptr, [] {
         if (AllianceManager* manager = AllianceManager::getInstance()) manager->doQuitAlliance();
     });
 }

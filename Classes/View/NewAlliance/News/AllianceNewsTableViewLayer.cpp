@@ -42,8 +42,9 @@ bool AllianceNewsTableViewLayer::init() {
 
 void AllianceNewsTableViewLayer::updateNews() {
     // The refusal ends the wait too, so the shade never stays.
-    RequestingSprite::addRequestingSprite(this, kNewsUpdated, "", kNewsRefused, "", "", shade);
-    if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceNews(0);
+    RequestingSprite::addRequestingSprite(this, kNewsUpdated, "", kNewsRefused, "", "", shade, [] {
+        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceNews(0);
+    });
 }
 
 std::vector<AllianceNewsInfo> AllianceNewsTableViewLayer::buildRows(

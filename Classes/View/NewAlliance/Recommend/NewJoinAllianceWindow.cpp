@@ -159,11 +159,12 @@ bool NewJoinAllianceWidget::onClick(engine::Touch* touch) {
     if (ui_child_button_is_clicked(layout_, "Button_ok", touch)) {
         const bool open = alliance->getIsOpen() > 0;
         // A refusal ends the wait too: the button works again and the window stays.
-        RequestingSprite::addRequestingSprite(button, open ? "ui_join_alliance_ok" : "ui_apply_join_alliance_ok",
-                                              open ? kJoined : kApplied,
-                                              open ? "ui_join_alliance_error" : "ui_apply_join_alliance_error", "",
-                                              "");
-        if (AllianceManager* alliances = AllianceManager::getInstance()) alliances->doApplyOrJoinAlliance(alliance);
+        RequestingSprite::addRequestingSprite(
+            button, open ? "ui_join_alliance_ok" : "ui_apply_join_alliance_ok", open ? kJoined : kApplied,
+            open ? "ui_join_alliance_error" : "ui_apply_join_alliance_error", "", "", nullptr, [alliance] {
+                if (AllianceManager* alliances = AllianceManager::getInstance())
+                    alliances->doApplyOrJoinAlliance(alliance);
+            });
         logOperation(open ? "new_join_alliance" : "new_apply_alliance", alliance->getId(),
                      RapidJSONUtil::getJsonString(ids), true);
         return true;
@@ -428,8 +429,10 @@ void NewJoinAllianceWindow::onJoinAlliance(const engine::Notice&) {
 void NewJoinAllianceWindow::onUpdateAllianceFilter(const engine::Notice&) {
     if (layout_ == nullptr || mode_ != kListMode) return;
     // A refused request ends the wait; the rows stay as they were.
-    RequestingSprite::addRequestingSprite(this, kListArrived, kFilteredListShown, kListRefused, "", "");
-    if (AllianceManager* alliances = AllianceManager::getInstance()) alliances->doGetRecommendAllianceListWithFilter();
+    RequestingSprite::addRequestingSprite(this, kListArrived, kFilteredListShown, kListRefused, "", "", nullptr, [] {
+        if (AllianceManager* alliances = AllianceManager::getInstance())
+            alliances->doGetRecommendAllianceListWithFilter();
+    });
 }
 
 void NewJoinAllianceWindow::onRecommendAllianceUpdated(const engine::Notice&) {

@@ -21,8 +21,10 @@ void NewJoinAllianceWindowHelper::start(engine::Node* parent, bool openAllianceL
     starter->showFilterButton_ = showFilterButton;
     parent->addChild(starter);
     // A refusal ends the wait as the time-out does: no window opens.
-    RequestingSprite::addRequestingSprite(parent, kListArrived, kListShown, "ui_get_recommend_alliance_list_error", "",
-                                          "");
+    RequestingSprite::addRequestingSprite(
+        parent, kListArrived, kListShown, "ui_get_recommend_alliance_list_error", "", "", nullptr, [] {
+            if (AllianceManager* alliances = AllianceManager::getInstance()) alliances->doGetRecommendAllianceList();
+        });
 }
 
 NewJoinAllianceWindowHelper* NewJoinAllianceWindowHelper::create() {
@@ -45,7 +47,6 @@ bool NewJoinAllianceWindowHelper::init() {
     setVisible(false);
     engine::NotificationCenter::getInstance().addObserver(
         this, [this](const engine::Notice& object) { onRecommendAllianceUpdated(object); }, kListShown);
-    if (AllianceManager* alliances = AllianceManager::getInstance()) alliances->doGetRecommendAllianceList();
     return true;
 }
 

@@ -209,12 +209,13 @@ void SettingSearchLayer::search(bool players) {
     TouchChainNode* list = players ? static_cast<TouchChainNode*>(userList) : static_cast<TouchChainNode*>(allianceList);
     if (button == nullptr || RequestingSprite::hasRequestingSprite(button) || list == nullptr || !list->isVisible()) return;
     // A refused search ends the wait too, so the button works again.
-    RequestingSprite::addRequestingSprite(button, players ? kUsersFound : kAlliancesFound, "", "logic_error_message", "",
-                                          "");
-    RequestingSprite::sendAwaited(button, [this, players, &keyword] {
-        if (players) userList->showUserList(keyword);
-        else allianceList->showAllianceList(keyword);
-    });
+    RequestingSprite::addRequestingSprite(button, players ? kUsersFound : kAlliancesFound, "", "logic_error_message",
+                                          "", "", nullptr, [this, players, &keyword] {
+                                              if (players)
+                                                  userList->showUserList(keyword);
+                                              else
+                                                  allianceList->showAllianceList(keyword);
+                                          });
 }
 
 void SettingSearchLayer::onTextFieldEvent(engine::Widget* /*sender*/, engine::TextField::EventType type) {

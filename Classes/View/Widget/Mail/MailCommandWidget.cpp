@@ -85,10 +85,8 @@ void showConfirm(const std::function<void()>& action) {
 void sendBlacklistRequest(const std::function<void()>& send) {
     MainScene* scene = mainScene();
     PopupLayer* host = scene != nullptr ? scene->getPopupLayer() : nullptr;
-    if (host != nullptr) {
-        RequestingSprite::addRequestingSprite(host, UserManager::kBlacklistUpdated, "", LOGIC_ERROR_MESSAGE, "", "");
-    }
-    RequestingSprite::sendAwaited(host, send);
+    RequestingSprite::addRequestingSprite(host, UserManager::kBlacklistUpdated, "", LOGIC_ERROR_MESSAGE, "", "",
+                                          nullptr, send);
 }
 
 }  // namespace

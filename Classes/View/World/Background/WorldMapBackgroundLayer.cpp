@@ -28,8 +28,7 @@
 #include "View/World/MapViewArea.h"
 #include "View/World/Window/WorldWindowLayer.h"
 #include "View/World/WorldMapLayer.h"
-#include "2d/RepeatForever.h"
-#include "2d/RotateBy.h"
+#include "View/RequestWait.h"
 #include "2d/Sprite.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -504,15 +503,13 @@ void WorldMapBackgroundLayer::doHideCoordinate() {
 
 void WorldMapBackgroundLayer::addRequestingSprite() {
     if (requestingSprite != nullptr) return;
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(kRequestingFrame);
-    if (sprite == nullptr) sprite = engine::Sprite::create();
+    engine::Sprite* sprite = RequestWait::createSpinner(true);
     if (sprite == nullptr) return;
     sprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     sprite->setPosition(requestingSpritePosition);
     sprite->setVisible(true);
-    addChild(sprite, kRequestingZOrder);
-    sprite->runAction(
-        engine::RepeatForever::create(engine::RotateBy::create(kSpinnerStepSeconds, kSpinnerStepDegrees)));
+    addChild(sprite, RequestWait::kSpinnerZOrder);
+    RequestWait::turnForever(sprite, kSpinnerStepSeconds, kSpinnerStepDegrees);
     requestingSprite = sprite;
 }
 

@@ -34,9 +34,6 @@ public:
     // Insets of the view in normal mode (the HUD's bands); 0 in all-screen.
     static constexpr float kNormalTopInset = 75;
     static constexpr float kNormalBottomInset = 150;
-    // The spinner's frame and its local z-order (the largest int less 10000).
-    static constexpr const char* kRequestingFrame = "33567.png";
-    static constexpr int kRequestingZOrder = 2147473647;
     // Least time (ms) between two accepted refreshes of one layer.
     static constexpr int64_t kRefreshMillis = 50;
 

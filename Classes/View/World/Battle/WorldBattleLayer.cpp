@@ -184,7 +184,9 @@ void WorldBattleLayer::lazyUpdateAllianceMember(const WorldPoint& tile, const st
 }
 
 void WorldBattleLayer::requestSoldierData() {
-    RequestingSprite::addRequestingSprite(this, kSoldierAnswer, kSoldierDataUpdated, "", "", "", mask);
+    // The request goes once the troops' sheet is loaded (or went before): the
+    // spinner stands without it.
+    RequestingSprite::addRequestingSprite(this, kSoldierAnswer, kSoldierDataUpdated, "", "", "", mask, nullptr, true);
     if (mask != nullptr && RequestingSprite::hasRequestingSprite(this)) mask->setVisible(true);
     showPanels(false);
     if (armLoader) return;
@@ -416,11 +418,6 @@ void WorldBattleLayer::onWorldWillNotTakeHero(const engine::Notice& /*object*/) 
 
 // ---- Sending
 
-void WorldBattleLayer::keepMarchQueueId(int queueId) {
-    marchQueueId = queueId;
-    startMarchRequesting();
-}
-
 namespace {
 WorldManager::TroopWidgets rowsOf(WorldBattleItemsLayer* items) {
     return items != nullptr ? items->getItems() : WorldManager::TroopWidgets{};
@@ -441,22 +438,23 @@ bool WorldBattleLayer::onReinforceClick() {
     AllianceDataManager* alliance = AllianceDataManager::getInstance();
     WorldManager* world = WorldManager::getInstance();
     if (alliance == nullptr || !alliance->hasAlliance() || world == nullptr) return true;
-    keepMarchQueueId(world->doReinforce(memberUserId, static_cast<int>(target.x), static_cast<int>(target.y),
-                                        static_cast<int>(target.serverId), rowsOf(itemsLayer), heroJoined));
+    startMarchRequesting([&] {
+        return world->doReinforce(memberUserId, static_cast<int>(target.x), static_cast<int>(target.y),
+                                  static_cast<int>(target.serverId), rowsOf(itemsLayer), heroJoined);
+    });
     return true;
 }
 
 bool WorldBattleLayer::onAllianceWarClick() {
     WorldManager* world = WorldManager::getInstance();
-    int queueId = 0;
-    if (world != nullptr && allianceWar) {
-        if (allianceWar->isTeamRally()) {
-            queueId = world->doJoinTeamAttack(allianceWar, rowsOf(itemsLayer), heroJoined);
-        } else if (allianceWar->isTeamDefense()) {
-            queueId = world->doReinforceTeamDefense(allianceWar, rowsOf(itemsLayer), heroJoined);
+    startMarchRequesting([&] {
+        if (world == nullptr || !allianceWar) return 0;
+        if (allianceWar->isTeamRally()) return world->doJoinTeamAttack(allianceWar, rowsOf(itemsLayer), heroJoined);
+        if (allianceWar->isTeamDefense()) {
+            return world->doReinforceTeamDefense(allianceWar, rowsOf(itemsLayer), heroJoined);
         }
-    }
-    keepMarchQueueId(queueId);
+        return 0;
+    });
     return true;
 }
 
@@ -470,7 +468,8 @@ bool WorldBattleLayer::onWorldClick() {
 
 bool WorldBattleLayer::onWorldEmptyClick() {
     WorldManager* world = WorldManager::getInstance();
-    keepMarchQueueId(world != nullptr ? world->doMarch(targetPoint(), rowsOf(itemsLayer), heroJoined) : 0);
+    startMarchRequesting(
+        [&] { return world != nullptr ? world->doMarch(targetPoint(), rowsOf(itemsLayer), heroJoined) : 0; });
     return true;
 }
 
@@ -483,13 +482,13 @@ bool WorldBattleLayer::onWorldResourceClick(const std::shared_ptr<TileData>& til
         return true;
     }
     WorldManager* world = WorldManager::getInstance();
-    keepMarchQueueId(world != nullptr ? world->doMarch(tile, rowsOf(itemsLayer), heroJoined) : 0);
+    startMarchRequesting([&] { return world != nullptr ? world->doMarch(tile, rowsOf(itemsLayer), heroJoined) : 0; });
     return true;
 }
 
 bool WorldBattleLayer::onWorldAttackClick(const std::shared_ptr<TileData>& tile) {
     WorldManager* world = WorldManager::getInstance();
-    keepMarchQueueId(world != nullptr ? world->doMarch(tile, rowsOf(itemsLayer), heroJoined) : 0);
+    startMarchRequesting([&] { return world != nullptr ? world->doMarch(tile, rowsOf(itemsLayer), heroJoined) : 0; });
     return true;
 }
 
@@ -497,14 +496,17 @@ bool WorldBattleLayer::onWorldRallyClick() {
     WorldDataManager* store = WorldDataManager::getInstance();
     const std::shared_ptr<TileData> tile = store != nullptr ? store->getTileData(tileId) : nullptr;
     WorldManager* world = WorldManager::getInstance();
-    int queueId = 0;
-    if (tile && world != nullptr) queueId = world->doTeamAttack(tile, rallyTimeIndex, rowsOf(itemsLayer), heroJoined);
-    keepMarchQueueId(queueId);
+    startMarchRequesting([&] {
+        return tile && world != nullptr ? world->doTeamAttack(tile, rallyTimeIndex, rowsOf(itemsLayer), heroJoined) : 0;
+    });
     return true;
 }
 
-void WorldBattleLayer::startMarchRequesting() {
-    RequestingSprite::addRequestingSprite(this, kMarchOk, kMarchQueueUpdated, kMarchRefused, kMarchError, "", mask);
+void WorldBattleLayer::startMarchRequesting(const std::function<int()>& send) {
+    // The spinner stands also for a march that sent nothing, to its time-out.
+    RequestingSprite::addRequestingSprite(
+        this, kMarchOk, kMarchQueueUpdated, kMarchRefused, kMarchError, "", mask,
+        [this, &send] { marchQueueId = send(); }, true);
     if (mask != nullptr && RequestingSprite::hasRequestingSprite(this)) mask->setVisible(true);
 }
 

@@ -13,6 +13,7 @@
 // GL thread only.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -125,7 +126,8 @@ public:
     bool onWorldResourceClick(const std::shared_ptr<TileData>& tile);
     bool onWorldAttackClick(const std::shared_ptr<TileData>& tile);
     bool onWorldRallyClick();
-    void startMarchRequesting();
+    // Sends the march (send gives its queue id) under the result spinner.
+    void startMarchRequesting(const std::function<int()>& send);
 
     // Notification handlers (value maps).
     void onTeamRallyTimeSelected(const engine::Notice& object);
@@ -167,7 +169,6 @@ protected:
     // The troop list, made on the first fill, with the screen's mode.
     WorldBattleItemsLayer* itemsForFill();
     void showPanels(bool shown);
-    void keepMarchQueueId(int queueId);
     void fillTile(const std::shared_ptr<TileData>& tile, const WorldPoint& position);
 
     WidgetPoolList pool;

@@ -71,8 +71,9 @@ void WorldKingdomCityLayer::updateInfo(int32_t kingdom) {
     serverId = kingdom;
     // "gki" has no answer of its own: the kingdom's push ends the wait, and
     // the spinner's own time-out ends it when none comes.
-    RequestingSprite::addRequestingSprite(this, UI_WORLD_KINGDOM_WAR_UPDATED, "", "", "", "");
-    if (WorldManager* world = WorldManager::getInstance()) world->doGetKingdomInfo(serverId);
+    RequestingSprite::addRequestingSprite(this, UI_WORLD_KINGDOM_WAR_UPDATED, "", "", "", "", nullptr, [kingdom] {
+        if (WorldManager* world = WorldManager::getInstance()) world->doGetKingdomInfo(kingdom);
+    });
 }
 
 void WorldKingdomCityLayer::onKingdomWarUpdate(const engine::Notice& /*object*/) { doUpdateInfo(); }

@@ -57,8 +57,10 @@ void WorldKingdomTitleLayer::updateTitles(int32_t kingdom, const KingdomCityTitl
     titleInfo = target;
     // "gki" has no answer of its own: the kingdom's push ends the wait, and
     // the spinner's own time-out ends it when none comes.
-    RequestingSprite::addRequestingSprite(this, UI_WORLD_KINGDOM_WAR_UPDATED, "", "", "", "");
-    if (WorldManager* world = WorldManager::getInstance()) world->doGetKingdomInfo(titleInfo.serverId);
+    const int32_t server = titleInfo.serverId;
+    RequestingSprite::addRequestingSprite(this, UI_WORLD_KINGDOM_WAR_UPDATED, "", "", "", "", nullptr, [server] {
+        if (WorldManager* world = WorldManager::getInstance()) world->doGetKingdomInfo(server);
+    });
 }
 
 void WorldKingdomTitleLayer::rebuildTitles() {

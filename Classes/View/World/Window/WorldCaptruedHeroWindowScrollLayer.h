@@ -26,7 +26,6 @@ class PrisonData;
 class WorldCaptruedHeroWindowScrollLayer : public ScrollLayer {
 public:
     static constexpr const char* kRowLayout = "new/world_map_11_1";
-    static constexpr const char* kSpinnerFrame = "33567.png";
     static constexpr float kRowHeight = 32;
 
     static WorldCaptruedHeroWindowScrollLayer* create();

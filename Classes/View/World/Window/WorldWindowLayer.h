@@ -46,7 +46,6 @@ public:
     static constexpr int kMaskZOrder = INT_MAX - 1000;
     static constexpr int kSpinnerZOrder = RequestWait::kSpinnerZOrder;
     static constexpr int kMaskOpacity = 175;
-    static constexpr const char* kSpinnerFrame = "33567.png";
     static constexpr int kPendingReinforce = 1;
 
     static WorldWindowLayer* create();

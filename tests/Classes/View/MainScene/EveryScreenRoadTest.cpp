@@ -76,10 +76,11 @@ TEST_F(EveryScreenRoadTest, TheSweepFindsALeftNodeALeftWaitAndAShownKey) {
                        kept->retain();
                    },
                    always, "", nullptr};
-    const Row wait{"wait", [](MainScene& s, every_screen::SampleAnswers&) {
+    const Row wait{"wait",
+                   [](MainScene& s, every_screen::SampleAnswers&) {
                        RequestingSprite::addRequestingSprite(s.getMenuLayer(), "never_answered", "never_answered_ok",
                                                              "never_answered_error", "never_answered_error_ok",
-                                                             "never_answered_timeout");
+                                                             "never_answered_timeout", nullptr, nullptr, true);
                    },
                    always, "", nullptr};
     const Row key{"key", [&label](MainScene& s, every_screen::SampleAnswers&) {

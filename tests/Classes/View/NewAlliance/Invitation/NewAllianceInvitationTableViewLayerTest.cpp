@@ -1,6 +1,8 @@
 // The invitation screen's lists: their requests, rows, row actions and
 // answers, with every wait ending on the answer, the refusal or 30 seconds.
 
+#include <algorithm>
+
 #include "InvitationStage.h"
 
 namespace {
@@ -36,6 +38,9 @@ protected:
         if (row != nullptr) tap(row->getLayout(), button);
     }
     static int menu() { return static_cast<int>(getUIResourceMenuHeight()); }
+    static bool nicknamed(Row* row, const std::string& nickname) {
+        return textOf(row->getLayout(), "Label_9") == nickname;
+    }
     static std::string emptyTipText(List* list) { return textOf(list->getEmptyTip(), "Label_4"); }
 };
 
@@ -153,6 +158,39 @@ TEST_F(InvitationListTest, ARefusedOrUnansweredDecisionGivesTheButtonBack) {
     }
     takeSent();
     tapRow(list, "Ann", "Button_13");
+    EXPECT_EQ(codes(), (std::vector<std::string>{"maa"}));
+}
+
+// A row scrolled away while its decision waits is recycled: its spinner goes
+// with it, no row comes back dimmed under a spinner, and the player can
+// decide on that applicant again.
+TEST_F(InvitationListTest, ARecycledRowLosesItsSpinnerAndTakesTapsAgain) {
+    List* list = applicants();
+    std::vector<ValueMap> many;
+    for (int i = 0; i < 16; ++i) many.push_back(applicant(20 + i, "A" + std::to_string(i)));
+    answer<GetAllianceApplicantListHandler>(applicantPage(many));
+    takeSent();
+    tapRow(list, "A0", "Button_12");
+    EXPECT_EQ(codes(), (std::vector<std::string>{"maa"}));
+    engine::Node* waiting = ui_get_child_widget(rowNamed(list, "A0")->getLayout(), "Button_12");
+    ASSERT_TRUE(RequestingSprite::hasRequestingSprite(waiting));
+
+    engine::TableView* view = list->getTableView();
+    const engine::Vec2 top = view->getContentOffset();
+    view->setContentOffset(engine::Vec2(0, top.y + 50000), false);
+    frames();
+    const std::vector<Row*> away = rows(list);
+    ASSERT_TRUE(std::none_of(away.begin(), away.end(), [](Row* row) { return nicknamed(row, "A0"); }));
+    view->setContentOffset(top, false);
+    frames();
+    for (Row* row : rows(list)) {
+        SCOPED_TRACE(textOf(row->getLayout(), "Label_9"));
+        for (const char* button : {"Button_12", "Button_13"}) {
+            EXPECT_FALSE(RequestingSprite::hasRequestingSprite(ui_get_child_widget(row->getLayout(), button)));
+            EXPECT_TRUE(bright(row->getLayout(), button));
+        }
+    }
+    tapRow(list, "A0", "Button_13");
     EXPECT_EQ(codes(), (std::vector<std::string>{"maa"}));
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Data/GameUser.h"
+#include "View/RequestWait.h"
 #include "../../Menu/HudStage.h"
 #include "MapViewProbe.h"
 #include "2d/Sprite.h"
@@ -108,7 +109,7 @@ protected:
         engine::TextureCache::getInstance().setAsyncAutoComplete(false);
         engine::SpriteFrameCache::getInstance().addSpriteFrame(
             engine::SpriteFrame::create(engine::Texture::createWithSize("spinner", 32, 32), engine::Rect(0, 0, 32, 32)),
-            WorldMapBackgroundLayer::kRequestingFrame);
+            RequestWait::kFrame);
         layer = ScriptedBackground::make();
         ASSERT_NE(layer, nullptr);
         scene->addChild(layer, 1);
@@ -116,7 +117,7 @@ protected:
     }
     void TearDown() override {
         if (layer != nullptr) layer->removeFromParent();
-        engine::SpriteFrameCache::getInstance().removeSpriteFrameByName(WorldMapBackgroundLayer::kRequestingFrame);
+        engine::SpriteFrameCache::getInstance().removeSpriteFrameByName(RequestWait::kFrame);
         HudStage::TearDown();
     }
     // One frame 17 ms on; what the frame asked of the sub-layers.
