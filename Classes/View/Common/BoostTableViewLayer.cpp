@@ -84,6 +84,13 @@ engine::TableCell* BoostTableViewLayer::tableCellAtIndex(engine::TableView* tabl
     return cell;
 }
 
+void BoostTableViewLayer::tableCellWillRecycle(engine::TableView* table, engine::TableCell* cell) {
+    TableViewLayer::tableCellWillRecycle(table, cell);
+    if (auto* row = cell != nullptr ? dynamic_cast<BoostTableViewWidget*>(cell->getChildByTag(kItemTag)) : nullptr) {
+        row->forgetItem();
+    }
+}
+
 bool BoostTableViewLayer::onClick(engine::Touch* touch) {
     if (tableView == nullptr) return false;
     for (const auto& [index, item] : visibleItems) {

@@ -27,6 +27,9 @@ public:
     engine::TableCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
     engine::Widget* createItem(int32_t index) override;
+    // A row whose cell waits for reuse forgets its item, so that only the
+    // rows shown answer a purchase.
+    void tableCellWillRecycle(engine::TableView* table, engine::TableCell* cell) override;
 
     // Lists the kind's items afresh and forgets a started request.
     void updateTableView(std::shared_ptr<IQueue> shown, int type);

@@ -95,6 +95,14 @@ bool BoostTableViewWidget::startRequest(const std::function<void()>& send) {
                                                  true);
 }
 
+void BoostTableViewWidget::forgetItem() {
+    stopRequest();
+    rowMode = NOT_FILLED;
+    itemId = 0;
+    queue.reset();
+    actionButton = nullptr;
+}
+
 int BoostTableViewWidget::ownedCount() const {
     const std::shared_ptr<Item> stack = GameUser::getInstance()->getItem(itemId);
     return stack != nullptr ? stack->getCount() : 0;
@@ -215,12 +223,11 @@ bool BoostTableViewWidget::onClick(engine::Touch* touch) {
         if (config == nullptr || config->getPrice() <= 0) return true;
         if (!hasEnoughCoins(static_cast<int>(config->getPrice()))) return true;
         const int id = itemId;
-        UIManager::getInstance()->showConfirm(getBuyItemConfirmString(id), config->getPrice(),
-                                              [id] {
+        UIManager::getInstance()->showConfirm(getBuyItemConfirmString(id), config->getPrice(), life.guard([id] {
                                                   engine::ValueMap chosen{{"id", engine::Value(id)}};
                                                   engine::NotificationCenter::getInstance().postNotification(
                                                       kBuyAndUseBoost, &chosen);
-                                              },
+                                              }),
                                               nullptr);
         return true;
     }

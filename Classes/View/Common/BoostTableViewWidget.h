@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "Logic/User/UserManager.h"
+#include "View/LifeToken.h"
 #include "View/Widget/UIWidget.h"
 #include "base/Value.h"
 
@@ -48,6 +49,9 @@ public:
     void updateFreeCell(std::shared_ptr<IQueue> shown, bool started, int startedItemId);
     void updateCell(int item, std::shared_ptr<IQueue> shown, UserManager::QueueType type, bool started,
                     int startedItemId);
+    // Back to a row not filled: no item, no queue, no button, no wait. Its
+    // cell waits for reuse.
+    void forgetItem();
     // True when the row took the tap.
     bool onClick(engine::Touch* touch);
 
@@ -74,4 +78,5 @@ protected:
     UserManager::QueueType queueType = UserManager::QUEUE_TYPE_BUILDING;
     int rowMode = NOT_FILLED;
     engine::Widget* actionButton = nullptr;
+    LifeToken life;
 };

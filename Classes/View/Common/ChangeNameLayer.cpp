@@ -221,10 +221,9 @@ bool ChangeNameLayer::onClick(engine::Touch* touch) {
     }
     const int price = getItemPrice();
     if (hasEnoughCoins(price)) {
-        UIManager::getInstance()->showConfirm(getBuyItemConfirmString(getItemId()), price,
-                                              [this] {
+        UIManager::getInstance()->showConfirm(getBuyItemConfirmString(getItemId()), price, life.guard([this] {
                                                   if (waiting == NOTHING) startRename(false);
-                                              },
+                                              }),
                                               nullptr);
     }
     return true;
@@ -237,18 +236,23 @@ void ChangeNameLayer::startRename(bool useItem) {
 }
 
 void ChangeNameLayer::doModifyName(bool useItem) {
-    if (onChangeName) onChangeName();
-    const std::string text = typedText();
-    switch (mode) {
-        case LORD:
-            UserManager::getInstance()->doModifyUserName(text, useItem);
-            break;
-        case HERO:
-            UserManager::getInstance()->doModifyHeroName(text, useItem);
-            break;
-        case CAPTIVE:
-            BuildingManager::getInstance()->modifyCaptureHeroName(targetId, text, useItem);
-            break;
+    const std::function<void()> send = [shown = mode, target = targetId, text = typedText(), useItem] {
+        switch (shown) {
+            case LORD:
+                UserManager::getInstance()->doModifyUserName(text, useItem);
+                break;
+            case HERO:
+                UserManager::getInstance()->doModifyHeroName(text, useItem);
+                break;
+            case CAPTIVE:
+                BuildingManager::getInstance()->modifyCaptureHeroName(target, text, useItem);
+                break;
+        }
+    };
+    if (onChangeName) {
+        onChangeName(send);
+    } else {
+        send();
     }
 }
 

@@ -19,6 +19,7 @@
 #include <functional>
 #include <string>
 
+#include "View/LifeToken.h"
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "base/Value.h"
@@ -81,8 +82,11 @@ public:
     int getItemCount() const;
     int getItemPrice() const;
 
-    // Run before each rename request; does nothing until the item list sets it.
-    std::function<void()> onChangeName = [] {};
+    // Runs each rename request: it is handed the send and runs it, so that an
+    // item list that opened the screen waits on the same request. Only sends
+    // until the list sets it.
+    using RenameSend = std::function<void(const std::function<void()>& send)>;
+    RenameSend onChangeName = [](const std::function<void()>& send) { send(); };
 
     void onNameValidated(const engine::Notice& object);
     void onNameModified(const engine::Notice& object);
@@ -111,4 +115,5 @@ protected:
     RequestWait wait;
     // The text the outstanding check was sent for.
     std::string checkedText;
+    LifeToken life;
 };

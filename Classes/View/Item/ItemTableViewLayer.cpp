@@ -99,8 +99,8 @@ bool ItemTableViewLayer::init() {
     on("ui_item_multiple_choice_ok", &ItemTableViewLayer::onItemMultipleChoiceOK);
     replyWait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
     replyWait.setOnEnd([this](RequestWait::End end) {
-        if (end == RequestWait::End::Answered || end == RequestWait::End::Cancelled) return;
-        // Refused (also before it went) or lost: the list is freed as an answer frees it.
+        if (end == RequestWait::End::Answered) return;
+        // Refused (also before it went), lost or given up: the list is freed as an answer frees it.
         onItemBuyOrUseUpdated(nullptr);
     });
 
@@ -341,23 +341,37 @@ void ItemTableViewLayer::endAction() {
 
 ItemController::FlowOwner ItemTableViewLayer::flowOwner() { return {this, life.weak()}; }
 
-std::function<void()> ItemTableViewLayer::completionCallback(ItemWidget* row) {
-    return [this, row] {
-        if (awaitingUseReply) return;
-        awaitingUseReply = true;
-        if (row != nullptr) row->setHasLoadingAnimation(true);
-        updateItems();
-    };
+void ItemTableViewLayer::markLoading(int itemId) {
+    for (const auto& info : itemInfos) {
+        if (info != nullptr && info->itemId == itemId) info->loadingAnimation = true;
+    }
 }
 
-bool ItemTableViewLayer::runRoute(int itemId, const std::function<void()>& completion) {
+void ItemTableViewLayer::awaitRoute(int itemId, const std::function<void()>& send) {
+    if (awaitingUseReply || replyWait.isWaiting()) {
+        if (send) send();
+        return;
+    }
+    awaitingUseReply = true;
+    markLoading(itemId);
+    updateItems();
+    replyWait.start(nullptr, send);
+}
+
+bool ItemTableViewLayer::runRoute(int itemId) {
     MainScene* scene = UIManager::getInstance()->getMainScene();
+    // A portrait screen sends its change right after it runs the callback.
+    auto portrait = [this, itemId](const char* command) {
+        return life.guard([this, itemId, command] {
+            awaitRoute(itemId, [this, command] { replyWait.await(command); });
+        });
+    };
     switch (itemId) {
         case kLordHeadItem:
             if (scene != nullptr) {
                 if (LordHeadsLayer* heads = scene->getLordHeadsLayer()) {
                     heads->updateHeads();
-                    heads->onChangeLordHead = completion;
+                    heads->onChangeLordHead = portrait("muh");
                 }
                 scene->showLordHeadsLayer();
             }
@@ -367,14 +381,21 @@ bool ItemTableViewLayer::runRoute(int itemId, const std::function<void()>& compl
             if (scene != nullptr) {
                 if (ChangeNameLayer* rename = scene->getChangeNameLayer()) {
                     rename->setMode(itemId == kLordNameItem ? ChangeNameLayer::LORD : ChangeNameLayer::HERO);
-                    rename->onChangeName = completion;
+                    // The rename goes whether or not this list is still there.
+                    rename->onChangeName = [this, alive = life.weak(), itemId](const std::function<void()>& send) {
+                        if (alive.expired()) {
+                            send();
+                        } else {
+                            awaitRoute(itemId, send);
+                        }
+                    };
                 }
                 scene->showChangeNameLayer();
             }
             break;
         case kHeroHeadItem:
             if (HeroController* heroes = HeroController::getInstance())
-                heroes->openHeroHeadsLayer(HeroHeadsLayer::CHANGE, completion);
+                heroes->openHeroHeadsLayer(HeroHeadsLayer::CHANGE, portrait("mhh"));
             break;
         case kRandomMoveItem:
             if (auto* screen = dynamic_cast<ItemLayer*>(getParent())) screen->startRandomMoveCity();
@@ -422,7 +443,7 @@ void ItemTableViewLayer::initHandlers() {
         }
         busy = true;
         lastActionTime = client_timestamp();
-        if (runRoute(itemId, completionCallback(row))) return;
+        if (runRoute(itemId)) return;
         if (desc->getUseAll() > 0 && items != nullptr) {
             usingItemId = itemId;
             useAllCount = items->getUseAllCount(itemId);
@@ -439,7 +460,8 @@ void ItemTableViewLayer::initHandlers() {
         const std::shared_ptr<ItemConfig> config = ItemConfig::getItemConfig(itemId);
         const std::shared_ptr<ItemDesc> desc = ItemDesc::getItemDesc(itemId);
         if (config == nullptr || desc == nullptr) return;
-        engine::Call* ok = engine::Call::create(life.guard([this, row, itemId] { buyItem(row, itemId, true); }));
+        // The row is looked up again: the confirmation may outlast it.
+        engine::Call* ok = engine::Call::create(life.guard([this, itemId] { buyItem(rowOf(itemId), itemId, true); }));
         engine::Call* cancel = engine::Call::create(life.guard([this] { busy = false; }));
         HeroController* heroes = HeroController::getInstance();
         if (isXpItem(config) && heroes != nullptr && heroes->checkHasMaxLevel()) return;
@@ -449,7 +471,7 @@ void ItemTableViewLayer::initHandlers() {
         if (isVipPointItem(desc) && vip != nullptr && vip->checkCanAddVipPoints()) return;
         busy = true;
         lastActionTime = client_timestamp();
-        if (runRoute(itemId, completionCallback(row))) return;
+        if (runRoute(itemId)) return;
         // The purchase starts its own action.
         busy = false;
         buyItem(row, itemId, true);
@@ -469,27 +491,24 @@ void ItemTableViewLayer::buyItem(ItemWidget* row, int itemId, bool useFlag) {
     }
     UIManager::getInstance()->showConfirm(
         getBuyItemConfirmString(itemId), static_cast<double>(price),
-        [this, row, itemId, useFlag] {
+        life.guard([this, itemId, useFlag] {
             if (awaitingBuyReply || replyWait.isWaiting()) return;
             awaitingBuyReply = true;
-            row->setHasLoadingAnimation(true);
+            markLoading(itemId);
             // Refused before it went, the check has told the player and the wait frees the list.
             replyWait.start(nullptr, [itemId, useFlag] { UserManager::getInstance()->doBuyItem(itemId, 1, useFlag); });
             updateItems();
             if (itemId == kPurchaseCloseItem && useFlag) {
                 if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->closeItemPurchaseLayer();
             }
-        },
-        [this] { busy = false; });
+        }),
+        life.guard([this] { busy = false; }));
 }
 
 void ItemTableViewLayer::doUseItem(int itemId, int count) {
     if (awaitingUseReply || replyWait.isWaiting()) return;
     awaitingUseReply = true;
-    for (const auto& [index, widget] : visibleItems) {
-        auto* row = dynamic_cast<ItemWidget*>(widget);
-        if (row != nullptr && row->getDataIndex() == usingItemId) row->setHasLoadingAnimation(true);
-    }
+    markLoading(usingItemId);
     if (!replyWait.start(nullptr, [itemId, count] { UserManager::getInstance()->doUseItem(itemId, count, true); }))
         return;
     updateItems();
@@ -534,7 +553,9 @@ void ItemTableViewLayer::onItemBuyOrUseUpdated(const engine::Notice&) {
 
 void ItemTableViewLayer::onNameOrHeadModified(const engine::Notice& object) {
     onItemUpdated(object);
-    if (awaitingUseReply) doRefreshOnItemUsed();
+    if (!awaitingUseReply) return;
+    replyWait.answered();
+    doRefreshOnItemUsed();
 }
 
 void ItemTableViewLayer::onUseAllItemConfirmUseAll(const engine::Notice&) {

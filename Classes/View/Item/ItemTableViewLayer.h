@@ -10,7 +10,8 @@
 // after it) taps are ignored, and while a request waits every row's buttons
 // are off. A wait ends on its answer, the refusal of that very request, or
 // its time-out; a flow that hands over to another screen, is declined or
-// refused by a check frees the list at once.
+// refused by a check frees the list at once. The renaming and portrait
+// screens' request for the item is waited on as a use of the list.
 //
 // Made by create() (null when init fails) and owned by its host screen.
 // GL thread only.
@@ -138,13 +139,17 @@ private:
     void endAction();
     // Reloads keeping the rows in view.
     void reloadHoldingPosition(const std::function<void()>& rebuild);
-    std::function<void()> completionCallback(ItemWidget* row);
+    // The request a renaming or portrait route sends for the item, awaited as
+    // a use: its answer, refusal or loss, or nothing sent, ends the use.
+    void awaitRoute(int itemId, const std::function<void()>& send);
+    // Marks the records of the item as under way.
+    void markLoading(int itemId);
     // This list as the owner of the use flows it starts: their notices reach
     // only it, and none is posted after it is gone.
     ItemController::FlowOwner flowOwner();
     engine::Call* postCall(const char* name) { return ItemController::postCall(name, flowOwner()); }
     // The renaming, portrait and move routes; false for any other item.
-    bool runRoute(int itemId, const std::function<void()>& completion);
+    bool runRoute(int itemId);
     bool hasLoadingRecord() const;
 
     std::vector<std::shared_ptr<ItemWidget::ItemInfo>> itemInfos;

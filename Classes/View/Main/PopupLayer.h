@@ -151,6 +151,10 @@ public:
     // recharge screen; nothing below 1 or when the player has the amount.
     virtual void showOutOfCoins(int amount);
     void initConfirmWindow();
+    // A confirmation shown goes as a tap beside it would: its cancel action
+    // starts, its confirm action is dropped. The screens that asked are
+    // closing.
+    void dismissConfirm();
 
     // ---- The message window: flips in, stays a second, flips out.
     // The icon's picture and the text (a text key or a finished text).
@@ -238,7 +242,8 @@ private:
     void beginRetry();
     void endRetry();
     void expireRetry();
-    // The screens of the main scene closed and the city shown again.
+    // The screens of the main scene closed, with a confirmation they asked,
+    // and the city shown again.
     void resetMainScene();
 
     engine::Widget* messageWindow = nullptr;

@@ -136,11 +136,16 @@ void PopupLayer::hideConfirmWindow() {
     hideMask();
 }
 
+void PopupLayer::dismissConfirm() {
+    if (confirmWindow == nullptr || !confirmWindow->isVisible()) return;
+    storeAction(confirmAction, nullptr);
+    startAndDrop(cancelAction);
+    hideConfirmWindow();
+}
+
 bool PopupLayer::routeConfirmTap(engine::Touch* touch) {
     if (isDismissTap(confirmWindow, nullptr, touch)) {
-        storeAction(confirmAction, nullptr);
-        startAndDrop(cancelAction);
-        hideConfirmWindow();
+        dismissConfirm();
         return true;
     }
     engine::Widget* onePanel = ui_get_child_widget(confirmWindow, kOneButtonPanel);

@@ -55,6 +55,7 @@ void PopupLayer::initAutoRetryProgressWidget() {
 }
 
 void PopupLayer::resetMainScene() {
+    dismissConfirm();
     MainScene* scene = UIManager::getInstance()->getMainScene();
     if (scene == nullptr) return;
     scene->closeUILayers();
@@ -117,6 +118,8 @@ void PopupLayer::onBackPressed(const engine::Notice&) {
     if (scene == nullptr) return;
     if (scene->hasUILayers()) {
         closeAllWindows();
+        // A confirmation the screen asked for goes with it.
+        dismissConfirm();
         scene->closeTopUILayer();
         return;
     }

@@ -286,7 +286,9 @@ TEST_F(ScreenState, DefaultCallbacksDoNothingUntilReplaced) {
     auto* upgrade = NewBuildingUpgradeLayer::create();
     auto* smith = IronSimithPopupLayer::create();
     heads->onChangeLordHead();
-    rename->onChangeName();
+    int renames = 0;
+    rename->onChangeName([&renames] { ++renames; });
+    EXPECT_EQ(renames, 1) << "the rename goes";
     task->onResourceLoaded();
     task->loadingResourceFinished();
     event->onResourceLoaded();

@@ -33,6 +33,10 @@ engine::Widget* headerButton(engine::Widget* header) {
     return ui_get_child_widget(ui_get_child_widget(header, "Panel_10"), "Button_9");
 }
 
+engine::Widget* rowButton(ItemWidget* row, const char* panel) {
+    return row != nullptr ? ui_get_child_widget(ui_get_child_widget(row->getRootWidget(), panel), "Button_9") : nullptr;
+}
+
 }  // namespace
 
 RemoveGemItemsLayer* RemoveGemItemsLayer::create() {
@@ -150,20 +154,28 @@ bool RemoveGemItemsLayer::onClick(engine::Touch* touch) {
 
 void RemoveGemItemsLayer::onUseClicked(ItemWidget* row, int itemId) {
     if (row == nullptr || wait.isWaiting()) return;
-    send(ui_get_child_widget(ui_get_child_widget(row->getRootWidget(), "Panel_10"), "Button_9"), itemId, false);
+    send(rowButton(row, "Panel_10"), itemId, false);
+}
+
+ItemWidget* RemoveGemItemsLayer::rowOf(int itemId) const {
+    for (ItemWidget* row : rows) {
+        if (row->getDataIndex() == itemId) return row;
+    }
+    return nullptr;
 }
 
 void RemoveGemItemsLayer::onBuyAndUseClicked(ItemWidget* row, int itemId) {
     if (row == nullptr || wait.isWaiting()) return;
     const std::shared_ptr<ItemConfig> config = ItemConfig::getItemConfig(itemId);
-    engine::Widget* button = ui_get_child_widget(ui_get_child_widget(row->getRootWidget(), "Panel_11"), "Button_9");
-    if (config == nullptr || button == nullptr) return;
+    if (config == nullptr || rowButton(row, "Panel_11") == nullptr) return;
     const int price = static_cast<int>(std::trunc(config->getPrice()));
     if (!hasEnoughCoins(price)) return;
+    // The rows may be made again while it asks: the button is looked up then.
     UIManager::getInstance()->showConfirm(getBuyItemConfirmString(itemId), static_cast<double>(price),
-                                          [this, button, itemId] {
-                                              if (!wait.isWaiting()) send(button, itemId, true);
-                                          },
+                                          life.guard([this, itemId] {
+                                              engine::Widget* button = rowButton(rowOf(itemId), "Panel_11");
+                                              if (button != nullptr && !wait.isWaiting()) send(button, itemId, true);
+                                          }),
                                           nullptr);
 }
 

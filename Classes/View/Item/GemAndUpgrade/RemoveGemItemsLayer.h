@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Constants/ui/widget_util.h"
+#include "View/LifeToken.h"
 #include "View/RequestWait.h"
 #include "View/ScrollLayer.h"
 #include "View/Widget/ItemWidget.h"
@@ -51,6 +52,8 @@ protected:
 
 private:
     void send(engine::Widget* button, int payItem, bool purchase);
+    // The row of the removal item, or null.
+    ItemWidget* rowOf(int itemId) const;
     // The buttons back as the rows' own state says.
     void enableButtons();
 
@@ -62,4 +65,5 @@ private:
     int gemId = 2147483647;
     RequestWait wait{RequestWait::Spinner::Halved};
     WidgetPoolList pool;
+    LifeToken life;
 };

@@ -142,9 +142,9 @@ void HeroHeadsLayer::doChangeHead() {
         }
         return;
     }
-    onChangeHeroHead();
     UIManager* ui = UIManager::getInstance();
     if (getItemCount() > 0) {
+        onChangeHeroHead();
         if (UserManager* users = UserManager::getInstance()) users->doModifyHeroHead(head, true);
         ui->closeLayer(this);
         return;
@@ -152,18 +152,19 @@ void HeroHeadsLayer::doChangeHead() {
     const int price = getItemPrice();
     if (!hasEnoughCoins(price)) return;
     const int tag = getTouchChainPriority();
-    ui->showConfirm(getBuyItemConfirmString(kPortraitItem), price,
-                    [head, tag] {
+    // A declined confirmation changes nothing: the callback waits for the change.
+    ui->showConfirm(getBuyItemConfirmString(kPortraitItem), price, life.guard([this, head, tag] {
+                        onChangeHeroHead();
                         if (UserManager* users = UserManager::getInstance()) users->doModifyHeroHead(head, false);
                         UIManager::getInstance()->closeLayer(tag);
-                    },
+                    }),
                     nullptr);
 }
 
 void HeroHeadsLayer::doRecruit() {
     CommonPopupLayer::showHeroConfirm(
         "A600004", "A600005",
-        [this] {
+        life.guard([this] {
             if (itemsLayer == nullptr || RequestingSprite::hasRequestingSprite(this)) return;
             const int head = itemsLayer->getSelectedHead();
             // A refusal ends the wait as well; no answer ends it by time-out.
@@ -172,7 +173,7 @@ void HeroHeadsLayer::doRecruit() {
                                                       if (UserManager* users = UserManager::getInstance())
                                                           users->doRecruitHero(head);
                                                   });
-        },
+        }),
         "B100263");
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "View/LifeToken.h"
 #include "View/Lord/HeadsPickerLayer.h"
 #include "core/Notice.h"
 
@@ -69,7 +70,7 @@ public:
     HeroHeadsItemsLayer* getItemsLayer() const { return itemsLayer; }
     engine::ColorLayer* getMaskLayer() const { return maskLayer; }
 
-    // Runs when the portrait change goes ahead, before the request.
+    // Runs right before the portrait change is sent.
     std::function<void()> onChangeHeroHead = [] {};
 
 protected:
@@ -79,4 +80,5 @@ protected:
     Mode mode = CHANGE;
     engine::ColorLayer* maskLayer = nullptr;
     std::shared_ptr<AsyncImageLoader> imageLoader;
+    LifeToken life;
 };

@@ -161,6 +161,28 @@ TEST_F(BoostLayerTest, AnItemNotOwnedIsBoughtAndUsedOnlyAfterTheConfirmation) {
     EXPECT_FALSE(waits(button(row(3), "Panel_10")));
 }
 
+// A refill with fewer rows leaves cells waiting for reuse whose rows showed
+// the item now shown again: only the row shown buys it.
+TEST_F(BoostLayerTest, AfterARefillWithFewerRowsOneConfirmationBuysOnce) {
+    openListed(builderQueue(), BoostLayer::RESEARCH, itemList({{200099, 1}}, {200003}));
+    BoostLayer* shown = chooser();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->getListLayer()->getItemIds(), (std::vector<int>{200001, 200002, 200003, 200099}));
+    // The bag emptied: only the item on sale is left.
+    answer("egil", {{"response_status", 200}, {"item_list", engine::ValueVector{}},
+                    {"on_sale_ids", engine::ValueVector{engine::Value(200003)}}});
+    ASSERT_EQ(shown->getListLayer()->getItemIds(), std::vector<int>{200003});
+    ASSERT_GT(shown->getListLayer()->getTableView()->getRecycledCellCount(), 0u);
+    ASSERT_NE(row(0), nullptr);
+    ASSERT_EQ(row(0)->getItemId(), 200003);
+
+    tapButton(row(0), "Panel_11");
+    gemConfirm(true);
+    const auto bought = sentOf("bi");
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0].getParams().at("item_id").asInt(), 200003);
+}
+
 TEST_F(BoostLayerTest, WithoutTheGemsThePurchaseAsksNothingAndSendsNothing) {
     setGems(10);
     openListed(builderQueue(), BoostLayer::RESEARCH, itemList({}, {200003}));

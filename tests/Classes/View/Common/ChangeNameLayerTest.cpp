@@ -156,7 +156,10 @@ TEST_F(ChangeNameLayerTest, ACheckEndsOnItsRefusalOrAfterItsTimeOut) {
 TEST_F(ChangeNameLayerTest, WithARenameItemTheLordIsRenamedAtOnceAndTheScreenClosesOnTheAnswer) {
     bag(1000042, 1);
     int calls = 0;
-    open(ChangeNameLayer::LORD)->onChangeName = [&calls] { ++calls; };
+    open(ChangeNameLayer::LORD)->onChangeName = [&calls](const std::function<void()>& send) {
+        ++calls;
+        send();
+    };
     type(" Lord1");
     answer("ecn", {{"response_status", 200}, {"flag", true}});
     ASSERT_TRUE(valid());

@@ -24,6 +24,7 @@
 #include "Data/User/UserDataManager.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
+#include "View/Common/ChangeNameLayer.h"
 #include "View/UIManager.h"
 #include "base/Value.h"
 #include "TransportStandIn.h"
@@ -134,6 +135,17 @@ protected:
     static void refuse(const std::string& command) {
         engine::ValueMap object{{"answer_cmd", "e" + command}, {"response_status", 400}};
         post("logic_error_message", &object);
+    }
+
+    // Types the name into the rename screen and taps its confirm button.
+    void renameTo(ChangeNameLayer* screen, const std::string& name) {
+        ASSERT_NE(screen, nullptr);
+        ASSERT_NE(screen->getEditBox(), nullptr);
+        screen->getEditBox()->openKeyboard();
+        view->typeText(name);
+        step();
+        tapOn(ui_get_child_widget(screen->getFormWidget(), "Button_7"));
+        step();
     }
 
     RecordingPlatformClient transport;

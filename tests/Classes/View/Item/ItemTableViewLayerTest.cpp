@@ -14,6 +14,7 @@
 #include "Controller/ItemController.h"
 #include "View/RequestWait.h"
 #include "Controller/WorldController.h"
+#include "Data/Hero/General.h"
 #include "Data/Village.h"
 #include "KingdomList.h"
 #include "View/World/Window/WorldWindowLayer.h"
@@ -132,6 +133,49 @@ TEST_F(ItemTableTest, TheRenameItemsOpenTheRenameScreenForTheLordOrTheHero) {
         EXPECT_TRUE(rename->isVisible());
         scene->closeChangeNameLayer();
         step();
+    }
+}
+
+// A rename from the bag holds the list until the rename's own request ends:
+// refused or lost, the list's next use is sent.
+TEST_F(ItemTableTest, ARefusedOrLostRenameFromTheBagLeavesTheListUsable) {
+    constexpr int kRename = ItemTableViewLayer::kHeroNameItem;
+    items({{kRename, 0, 0}, {1, 0, 1}});
+    hold(kRename, 3);
+    hold(1, 5);
+    auto hero = std::make_shared<General>();
+    hero->setName("Old");
+    GameUser::getInstance()->setGeneral(hero);
+    struct Case {
+        const char* label;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"refused", [] { refuse("mhn"); }},
+        {"lost", [] { engine::Clock::advance(RequestWait::kTimeoutMs); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        table->updateShopItems(0, true);
+        useRow(kRename);
+        step();
+        renameTo(scene->getChangeNameLayer(), "Newname");
+        ASSERT_EQ(lastParams("mhn").at("hero_name").asString(), "Newname");
+        EXPECT_TRUE(table->isAwaitingUseReply());
+        EXPECT_TRUE(table->getItemInfos().front()->loadingAnimation);
+        c.end();
+        step();
+        EXPECT_FALSE(table->isAwaitingUseReply());
+        EXPECT_FALSE(anyRowLoading());
+        EXPECT_TRUE(lastParams("ui").empty());
+        useRow(1);
+        step();
+        ASSERT_FALSE(lastParams("ui").empty());
+        EXPECT_EQ(lastParams("ui").at("item_id").asInt(), 1);
+        post("ui_use_item_ok");
+        scene->closeChangeNameLayer();
+        step();
+        transport.clear();
     }
 }
 
