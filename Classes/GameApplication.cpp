@@ -91,7 +91,7 @@ void GameApplication::applicationWillEnterForeground() {
     post(APP_WILL_ENTER_FOREGROUND);
     engine::Director& director = engine::Director::getInstance();
     director.startAnimation();
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     const int64_t now = client_timestamp();
     const bool resume = scene != nullptr && scene->isInited() && scene->getInitTime() >= 1 &&
                         now - scene->getInitTime() > kResumeAfterMillis;

@@ -276,8 +276,7 @@ void AccountController::showConfirm(const std::string& titleKey, const std::stri
 void AccountController::addRequestingSprite(const std::string& successName, const std::string& successRepostName,
                                             const std::string& errorName, const std::string& errorRepostName,
                                             const std::function<void()>& send) {
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     PopupLayer* popup = scene != nullptr ? scene->getPopupLayer() : nullptr;
     RequestingSprite::addRequestingSprite(popup, successName, successRepostName, errorName, errorRepostName, "",
                                           nullptr, send);

@@ -59,12 +59,12 @@ void AllianceController::onAllianceWarDetailShow(const engine::Notice& object) {
     const engine::ValueMap& request = *object.map();
     if (!valuemap_contains_key(request, "war_id")) return;
     pendingWarId_ = try_get_int_value(request, "war_id", 0);
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     if (pendingWarId_ > 0 && scene != nullptr) scene->showNewAllianceWarLayer();
 }
 
 void AllianceController::onAllianceWarShowed(const engine::Notice& /*object*/) {
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     if (pendingWarId_ <= 0 || scene == nullptr) return;
     if (NewAllianceWarDetailLayer* detail = scene->getNewAllianceWarDetailLayer()) {
         detail->updateWarDetail(pendingWarId_);
@@ -88,8 +88,7 @@ void AllianceController::onAllianceJoined(const engine::Notice& /*object*/) {
 }
 
 void AllianceController::reopenOrOpenHome() {
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     // Open screens move home themselves, each by its own road.
     if (scene->hasUILayers()) {

@@ -306,8 +306,7 @@ void AudioController::onAppDidExitMainScene(const engine::Notice&) {
 void AudioController::updateMusic(float) {
     const int tick = musicTick_++;
     if (tick % 10 != 0) return;
-    UIManager* ui = UIManager::getInstance();
-    const MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    const MainScene* scene = mainScene();
     if (scene == nullptr) return;
     const LocalDataManager* settings = LocalDataManager::getInstance();
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();

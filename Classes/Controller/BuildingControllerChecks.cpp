@@ -52,7 +52,7 @@ bool refuse(const char* title, const char* message) {
 }
 
 void showBoost(const std::shared_ptr<IQueue>& queue, int queueType, const char* titleKey) {
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     BoostLayer* boost = scene->getBoostLayer();
     if (boost == nullptr) return;

@@ -123,7 +123,6 @@ void BuildingController::showBuildingLayer(int32_t type) { showBuildingLayer(Bui
 
 void BuildingController::showBuildingLayer(std::shared_ptr<Building> building) {
     if (building == nullptr) return;
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     if (scene != nullptr) scene->showNewBuildingLayer(std::move(building));
 }

@@ -100,8 +100,7 @@ void BuildingController::showTechResearchLayer(int techId) {
         engine::Log::info("BuildingController: no technology %d", techId);
         return;
     }
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     BuildingResearchLayer* research = scene->getBuildingResearchLayer();
     if (research == nullptr) return;

@@ -78,14 +78,14 @@ void GameController::doSwitchABTest() {
 bool GameController::openBlogLayer() {
     // The screen goes on top of the main scene's screens: none without it.
     UIManager* ui = UIManager::getInstance();
-    SettingBlogLayer* blog = ui != nullptr && ui->getMainScene() != nullptr ? SettingBlogLayer::create() : nullptr;
+    SettingBlogLayer* blog = mainScene() != nullptr ? SettingBlogLayer::create() : nullptr;
     if (blog == nullptr) return false;
     ui->openLayer(blog);
     return true;
 }
 
 void GameController::fadeRunningMainScene(float seconds, const Action& then) {
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     engine::Call* after = callOf(then);
     if (after == nullptr) {

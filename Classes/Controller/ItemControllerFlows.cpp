@@ -191,7 +191,7 @@ void ItemController::showGiftMode(const std::string& playerId, int32_t worldServ
         return;
     }
     if (worldServerId == GameUser::getInstance()->getWorldServerId()) {
-        if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->showGiftModeLayer(playerId, nickname);
+        if (MainScene* scene = mainScene()) scene->showGiftModeLayer(playerId, nickname);
         return;
     }
     if (WindowController* windows = WindowController::getInstance()) {

@@ -76,5 +76,5 @@ void MainController::onUserLogin(const engine::Notice&) {
 }
 
 void MainController::switchRunningSceneToCity() {
-    if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->switchToCityMode();
+    if (MainScene* scene = mainScene()) scene->switchToCityMode();
 }

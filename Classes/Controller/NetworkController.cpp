@@ -29,8 +29,7 @@ namespace {
 
 // The game's main scene, once it has been set up.
 bool mainSceneInited() {
-    UIManager* ui = UIManager::getInstance();
-    const MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    const MainScene* scene = mainScene();
     return scene != nullptr && scene->isInited();
 }
 

@@ -24,8 +24,7 @@ void ResearchController::showMonsterResearch() { doShowResearch(kMonsterResearch
 void ResearchController::showScoutResearch() { doShowResearch(kScoutResearchCategory); }
 
 void ResearchController::doShowResearch(int category) {
-    UIManager* manager = UIManager::getInstance();
-    MainScene* scene = manager != nullptr ? manager->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     BuildingResearchLayer* research = scene->getBuildingResearchLayer();
     if (research == nullptr) return;

@@ -40,8 +40,7 @@ std::string ResourceController::getQualityBackground(int quality) { return "icon
 std::string ResourceController::getEventRankIcon(int rank) { return "rank" + std::to_string(rank) + "_icon"; }
 
 std::string ResourceController::getBackgroundMusic() {
-    UIManager* ui = UIManager::getInstance();
-    const MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    const MainScene* scene = mainScene();
     if (scene == nullptr || scene->getSceneMode() == MainScene::City) return "audio/city.mp3";
     return "audio/world.mp3";
 }

@@ -35,7 +35,7 @@ void TaskController::openTaskEntranceLayer() {
         engine::NotificationCenter::getInstance().postNotification(kRefreshTaskEntrance);
         return;
     }
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     scene->closeUILayers();
     TaskEntranceLayer* entrance = TaskEntranceLayer::create();

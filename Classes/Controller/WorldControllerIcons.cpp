@@ -488,8 +488,7 @@ void WorldController::showGatherGoldTipWindow(int64_t tileId) {
 }
 
 float WorldController::getWorldMapScale() const {
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     WorldMapLayer* map = scene != nullptr ? scene->getWorldMapLayer() : nullptr;
     if (map == nullptr || map->getWindowLayer() == nullptr || map->getBackgroundLayer() == nullptr) return 1.0f;
     return map->getBackgroundLayer()->getRealScale();

@@ -67,8 +67,7 @@ WorldPoint memberTile(const AllianceMember& member) {
 
 // The march setup on the main scene, or null when either is missing.
 WorldBattleLayer* battleLayer(MainScene*& scene) {
-    UIManager* ui = UIManager::getInstance();
-    scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    scene = mainScene();
     return scene != nullptr ? scene->getBattleLayer() : nullptr;
 }
 

@@ -123,8 +123,7 @@ bool leadsARally() {
 
 // The march setup in rally mode for the tile, read again from the store.
 void openRallySetup(int64_t tileId) {
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     WorldBattleLayer* setup = scene != nullptr ? scene->getBattleLayer() : nullptr;
     if (setup == nullptr) return;
     WorldDataManager* store = WorldDataManager::getInstance();
@@ -198,8 +197,7 @@ void WorldController::showMoveCityAndCheckShield(const WorldPoint& tile) {
 bool WorldController::offerRelocation(int itemId) {
     if (itemId != kMoveCityOtherKingdomItem && itemId != kMoveCityEventItem) return false;
     WorldPoint target;
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     // Only a map that exists has been looked at; asking must not build one.
     auto* map = scene != nullptr ? dynamic_cast<WorldMapLayer*>(scene->getChildByTag(WorldMapLayer::kTag)) : nullptr;
     const GameUser* user = GameUser::getInstance();

@@ -27,7 +27,7 @@ constexpr const char* kCloseKey = "common_popup_close";
 
 // The running main scene's own, through its getter (found or created there).
 CommonPopupLayer* mainSceneLayer() {
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     return scene != nullptr ? scene->getCommonPopupLayer() : nullptr;
 }
 

@@ -281,7 +281,7 @@ void CommonPopupLayer::showRechargeRichBagWindow(int giftBagId) {
     rechargeRichBagWindow->setPosition(engine::Vec2(0, 0));
     // The pack covers the screen: the menus and the city view go behind it
     // until the close lays the scene out again.
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     TouchChainNode* village = scene->getVillageLayer();
     TouchChainNode* menu = scene->getMenuLayer();

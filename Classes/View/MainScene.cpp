@@ -46,7 +46,7 @@ MainScene* MainScene::create() { return engine::initAutoreleased(new (std::nothr
 
 MainScene::~MainScene() {
     // A scene on its way out leaves another scene's registration alone.
-    if (UIManager::getInstance()->getMainScene() == this) UIManager::getInstance()->setMainScene(nullptr);
+    if (mainScene() == this) UIManager::getInstance()->setMainScene(nullptr);
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
     if (audio.isBackgroundMusicPlaying()) audio.stopBackgroundMusic(false);
     audio.stopAllEffects();

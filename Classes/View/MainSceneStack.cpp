@@ -196,7 +196,7 @@ void MainScene::forgetLayer(const engine::Node* closing) {
 
 void MainScene::doCloseLayerLater(int tag) {
     engine::Director::getInstance().getScheduler().runOnGlThread([tag] {
-        if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->doCloseLayer(tag);
+        if (MainScene* scene = mainScene()) scene->doCloseLayer(tag);
     });
 }
 

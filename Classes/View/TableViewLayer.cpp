@@ -80,7 +80,7 @@ int32_t TableViewLayer::getOnClickEffect() { return UI_CLICK_SOUND_ID; }
 void TableViewLayer::updateTableViewStatus(float) {
     if (tableView == nullptr) return;
     // The registered main scene, whichever scene runs.
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     tableView->setTouchEnabled(!scene->isChildWindowShowing());
 }

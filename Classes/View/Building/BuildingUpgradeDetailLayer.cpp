@@ -101,7 +101,7 @@ void BuildingUpgradeDetailLayer::onBuyItemClicked(int itemId, int count) {
 }
 
 void BuildingUpgradeDetailLayer::onBuyResourceClicked(ResourceType type) {
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     ItemResourceLayer* resources = scene != nullptr ? scene->getItemResourceLayer() : nullptr;
     if (resources == nullptr) return;
     resources->updateResource(type);

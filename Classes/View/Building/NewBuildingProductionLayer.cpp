@@ -198,7 +198,7 @@ bool NewBuildingProductionLayer::onClick(engine::Touch* touch) {
         return true;
     }
     if (resourceButton != nullptr && ui_is_clicked(resourceButton, touch)) {
-        MainScene* scene = UIManager::getInstance()->getMainScene();
+        MainScene* scene = mainScene();
         if (scene == nullptr) return true;
         if (ItemResourceLayer* items = scene->getItemResourceLayer()) items->updateResource(resourceType);
         scene->showItemResourceLayer();

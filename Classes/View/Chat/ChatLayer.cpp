@@ -445,7 +445,7 @@ void ChatLayer::suggestModifyNickname() {
                 if (!hasEnoughCoins(price)) return;
             }
             later([] {
-                MainScene* scene = UIManager::getInstance()->getMainScene();
+                MainScene* scene = mainScene();
                 if (scene == nullptr) return;
                 if (ChangeNameLayer* rename = scene->getChangeNameLayer()) rename->setMode(ChangeNameLayer::LORD);
                 scene->showChangeNameLayer();

@@ -193,7 +193,7 @@ bool ChatTableViewLayer::onClick(engine::Touch* touch) {
                 return true;
             }
             const std::string id = try_get_string_value(params, "id", "");
-            MainScene* scene = UIManager::getInstance()->getMainScene();
+            MainScene* scene = mainScene();
             AllianceManageProfileLayer* profile = scene != nullptr ? scene->getAllianceManageProfileLayer() : nullptr;
             if (!id.empty() && profile != nullptr) {
                 profile->updateAllianceProfile(id);

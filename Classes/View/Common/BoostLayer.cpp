@@ -113,8 +113,7 @@ void BoostLayer::onItemListPushed() { doUpdateBoostLayer(); }
 void BoostLayer::onQueueCompleted() { closeChooser(); }
 
 void BoostLayer::closeChooser() {
-    UIManager* ui = UIManager::getInstance();
-    if (MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr) scene->closeBoostLayer();
+    if (MainScene* scene = mainScene()) scene->closeBoostLayer();
 }
 
 bool BoostLayer::isQueueOver() const {

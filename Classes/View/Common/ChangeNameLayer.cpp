@@ -15,7 +15,7 @@
 #include "Logic/Building/BuildingManager.h"
 #include "Logic/User/UserManager.h"
 #include "Logic/User/Validator/ModifyNameValidator.h"
-#include "Plugin/AndroidInputHelper.h"
+#include "Plugin/InputHelper.h"
 #include "View/MainScene.h"
 #include "View/ScreenCreate.h"
 #include "View/UIManager.h"
@@ -277,16 +277,10 @@ void ChangeNameLayer::onNameValidated(const engine::Notice& object) {
 
 void ChangeNameLayer::onNameModified(const engine::Notice& /*object*/) {
     endWait();
-    UIManager* ui = UIManager::getInstance();
-    if (MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr) scene->closeChangeNameLayer();
+    if (MainScene* scene = mainScene()) scene->closeChangeNameLayer();
 }
 
 void ChangeNameLayer::onExit() {
-    if (nameEditBox != nullptr) {
-        nameEditBox->setVisible(false);
-        nameEditBox->closeKeyboard();
-    }
-    AndroidInputHelper::closeEditText();
-    AndroidInputHelper::closeKeyboard();
+    InputHelper::closeInput({nameEditBox});
     TouchChainMiddleLayer::onExit();
 }

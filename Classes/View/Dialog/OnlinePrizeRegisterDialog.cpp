@@ -31,8 +31,7 @@ OnlinePrizeRegisterDialog::~OnlinePrizeRegisterDialog() {
 }
 
 OnlinePrizeRegisterDialog* OnlinePrizeRegisterDialog::getPopupLayer() {
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     if (scene == nullptr) return nullptr;
     scene->showOnlinePrizeRegisterDialog();
     return scene->getOnlinePrizeRegisterDialog();
@@ -113,6 +112,5 @@ bool OnlinePrizeRegisterDialog::onWindowClick(engine::Touch* touch) {
 }
 
 void OnlinePrizeRegisterDialog::closeLayer() {
-    UIManager* ui = UIManager::getInstance();
-    if (MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr) scene->closeOnlinePrizeRegisterDialog();
+    if (MainScene* scene = mainScene()) scene->closeOnlinePrizeRegisterDialog();
 }

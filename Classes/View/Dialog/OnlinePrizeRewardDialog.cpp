@@ -49,8 +49,7 @@ OnlinePrizeRewardDialog::~OnlinePrizeRewardDialog() {
 }
 
 OnlinePrizeRewardDialog* OnlinePrizeRewardDialog::getPopupLayer() {
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     if (scene == nullptr) return nullptr;
     scene->showOnlinePrizeRewardDialog();
     return scene->getOnlinePrizeRewardDialog();
@@ -155,6 +154,5 @@ bool OnlinePrizeRewardDialog::onWindowClick(engine::Touch* touch) {
 }
 
 void OnlinePrizeRewardDialog::closeLayer() {
-    UIManager* ui = UIManager::getInstance();
-    if (MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr) scene->closeOnlinePrizeRewardDialog();
+    if (MainScene* scene = mainScene()) scene->closeOnlinePrizeRewardDialog();
 }

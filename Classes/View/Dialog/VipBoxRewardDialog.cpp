@@ -38,8 +38,7 @@ VipBoxRewardDialog* VipBoxRewardDialog::create() {
 }
 
 VipBoxRewardDialog* VipBoxRewardDialog::getPopupLayer() {
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     if (scene == nullptr) return nullptr;
     scene->showVipBoxRewardDialog();
     return scene->getVipBoxRewardDialog();
@@ -100,6 +99,5 @@ bool VipBoxRewardDialog::onWindowClick(engine::Touch* touch) {
 }
 
 void VipBoxRewardDialog::closeLayer() {
-    UIManager* ui = UIManager::getInstance();
-    if (MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr) scene->closeVipBoxRewardDialog();
+    if (MainScene* scene = mainScene()) scene->closeVipBoxRewardDialog();
 }

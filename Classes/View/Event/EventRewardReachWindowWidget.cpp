@@ -79,7 +79,7 @@ bool EventRewardReachWindowWidget::onClickAndClose(engine::Touch* touch) {
     if (ui_child_is_clicked(root, "Button_close", touch)) return true;
     if (ui_child_is_clicked(root, "Button_down", touch)) {
         engine::Director::getInstance().getScheduler().runOnGlThread([] {
-            if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->showNewEventEntranceLayer();
+            if (MainScene* scene = mainScene()) scene->showNewEventEntranceLayer();
         });
         return true;
     }

@@ -64,7 +64,7 @@ void showJoinAllianceLater() {
 }
 
 void openEvent(int type, bool coming) {
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     if (NewEventLayer* event = scene->getNewEventLayer()) {
         if (coming) event->setIsForComingEvent(true);
@@ -316,7 +316,7 @@ bool NewEventEntranceListView::onClick(engine::Touch* touch) {
 }
 
 void NewEventEntranceListView::update(float /*dt*/) {
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr || scrollView == nullptr) return;
     scrollView->setTouchEnabled(!NewTutorialConfig::isInEnforcedTutorial() && !scene->isChildWindowShowing());
 }

@@ -548,7 +548,7 @@ void NewEventPersonalChallengeLayer::updatePerSecond(float /*dt*/) {
 }
 
 void NewEventPersonalChallengeLayer::update(float /*dt*/) {
-    MainScene* scene = UIManager::getInstance() != nullptr ? UIManager::getInstance()->getMainScene() : nullptr;
+    MainScene* scene = UIManager::getInstance() != nullptr ? mainScene() : nullptr;
     if (scene == nullptr || scrollView == nullptr) return;
     scrollView->setTouchEnabled(!NewTutorialConfig::isInEnforcedTutorial() && !scene->isChildWindowShowing());
 }
@@ -564,7 +564,7 @@ bool NewEventPersonalChallengeLayer::onClick(engine::Touch* touch) {
         return true;
     }
     if (memberButton != nullptr && ui_button_is_clicked(memberButton, touch)) {
-        MainScene* scene = UIManager::getInstance() != nullptr ? UIManager::getInstance()->getMainScene() : nullptr;
+        MainScene* scene = UIManager::getInstance() != nullptr ? mainScene() : nullptr;
         if (scene == nullptr) return true;
         if (NewEventAllianceMemberLayer* members = scene->getNewEventAllianceMemberLayer()) {
             members->updateAllianceMember(eventType);

@@ -326,8 +326,7 @@ void NewTutorialLayer::showTaskGuide(const std::shared_ptr<QuestDesc>& quest) {
         // The overlay is found again then, as the scene may be gone.
         const int id = quest->getId();
         engine::Director::getInstance().getScheduler().runOnGlThread([id] {
-            UIManager* ui = UIManager::getInstance();
-            MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+            MainScene* scene = mainScene();
             auto* overlay = scene != nullptr ? dynamic_cast<NewTutorialLayer*>(scene->getChildByTag(kTag)) : nullptr;
             if (overlay == nullptr) return;
             if (std::shared_ptr<QuestDesc> again = QuestDesc::getQuestDesc(id)) overlay->showTaskGuide(again);

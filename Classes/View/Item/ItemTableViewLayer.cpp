@@ -359,7 +359,7 @@ void ItemTableViewLayer::awaitRoute(int itemId, const std::function<void()>& sen
 }
 
 bool ItemTableViewLayer::runRoute(int itemId) {
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     // A portrait screen sends its change right after it runs the callback.
     auto portrait = [this, itemId](const char* command) {
         return life.guard([this, itemId, command] {
@@ -499,7 +499,7 @@ void ItemTableViewLayer::buyItem(ItemWidget* row, int itemId, bool useFlag) {
             replyWait.start(nullptr, [itemId, useFlag] { UserManager::getInstance()->doBuyItem(itemId, 1, useFlag); });
             updateItems();
             if (itemId == kPurchaseCloseItem && useFlag) {
-                if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->closeItemPurchaseLayer();
+                if (MainScene* scene = mainScene()) scene->closeItemPurchaseLayer();
             }
         }),
         life.guard([this] { busy = false; }));

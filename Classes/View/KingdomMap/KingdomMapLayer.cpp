@@ -122,7 +122,7 @@ void KingdomMapLayer::onResourceLoaded(engine::Texture*) {
 void KingdomMapLayer::showKingdomMap() {
     if (!sheetLoaded) return;
     setScale(1.0f);
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     // Looked up, not made: the world map's own sheets come with its mode.
     auto* world = scene != nullptr ? dynamic_cast<WorldMapLayer*>(scene->getChildByTag(WorldMapLayer::kTag)) : nullptr;
     WorldMapBackgroundLayer* background = world != nullptr ? world->getBackgroundLayer() : nullptr;
@@ -275,7 +275,7 @@ void KingdomMapLayer::goToWorldMapLayer(int x, int y) {
     runAction(engine::Sequence::create(
         engine::ScaleTo::create(kZoomSeconds, kZoomedScale), engine::Call::create([this, x, y] {
             setAnchorPoint(engine::Vec2(0, 0));
-            MainScene* scene = UIManager::getInstance()->getMainScene();
+            MainScene* scene = mainScene();
             if (scene == nullptr) return;
             scene->switchToWorldMode();
             if (WorldMapLayer* world = scene->getWorldMapLayer()) {

@@ -75,8 +75,7 @@ void LordHeadsLayer::updateHeads() {
 }
 
 void LordHeadsLayer::closeSelf() {
-    UIManager* ui = UIManager::getInstance();
-    if (MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr) scene->closeLordHeadsLayer();
+    if (MainScene* scene = mainScene()) scene->closeLordHeadsLayer();
 }
 
 void LordHeadsLayer::sendChange(bool useItem) {
@@ -110,8 +109,7 @@ bool LordHeadsLayer::onClick(engine::Touch* touch) {
         // The picker may be closed while the confirm shows: it is looked up again.
         ui->showConfirm(getBuyItemConfirmString(kPortraitItem), price,
                         [] {
-                            UIManager* manager = UIManager::getInstance();
-                            MainScene* scene = manager != nullptr ? manager->getMainScene() : nullptr;
+                            MainScene* scene = mainScene();
                             auto* picker = scene != nullptr ? dynamic_cast<LordHeadsLayer*>(
                                                                   scene->getChildByTag(screen_tag::kLordHeadsLayer))
                                                             : nullptr;

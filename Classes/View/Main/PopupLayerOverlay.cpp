@@ -27,11 +27,6 @@ namespace {
 
 constexpr float kExitFadeDuration = 0.3f;
 
-void closeTextInput() {
-    InputHelper::closeEditText();
-    InputHelper::closeKeyboard();
-}
-
 void restartNewUserTutorial() {
     TutorialUIManager* tutorial = TutorialUIManager::getInstance();
     tutorial->syncNewUserTutorial();
@@ -56,7 +51,7 @@ void PopupLayer::initAutoRetryProgressWidget() {
 
 void PopupLayer::resetMainScene() {
     dismissConfirm();
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     scene->closeUILayers();
     scene->switchToCityMode();
@@ -64,7 +59,7 @@ void PopupLayer::resetMainScene() {
 
 void PopupLayer::beginRetry() {
     if (autoRetryProgressWidget != nullptr && autoRetryProgressWidget->isVisible()) return;
-    closeTextInput();
+    InputHelper::closeInput();
     closeAllWindows();
     resetMainScene();
     initAutoRetryProgressWidget();
@@ -85,14 +80,14 @@ void PopupLayer::endRetry() {
     if (autoRetryProgressWidget != nullptr) autoRetryProgressWidget->setVisible(false);
     hideMask();
     if (!NewTutorialConfig::isInNewUserTutorial()) return;
-    closeTextInput();
+    InputHelper::closeInput();
     closeAllWindows();
     resetMainScene();
     restartNewUserTutorial();
 }
 
 void PopupLayer::expireRetry() {
-    closeTextInput();
+    InputHelper::closeInput();
     closeAllWindows();
     if (autoRetryProgressWidget != nullptr) autoRetryProgressWidget->setVisible(false);
     hideMask();

@@ -292,8 +292,7 @@ void VillageLayer::registerObservers() {
 }
 
 void VillageLayer::update(float dt) {
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     if (scene != nullptr && mapView != nullptr) {
         const bool free = !NewTutorialConfig::isInEnforcedTutorial() && !scene->isChildWindowShowing();
         // Only a change is applied: switching off drops the touches under way.
@@ -474,8 +473,7 @@ void VillageLayer::scrollViewDidZoom(engine::ZoomScrollView* view) {
 
 void VillageLayer::updateIdleGuide(float) {
     if (idleGuideSeconds <= 0) return;
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     const int64_t now = client_timestamp();
     if (NewTutorialConfig::isInNewUserTutorial() || isMoving() || isScaling() || !isVisible() ||
@@ -493,7 +491,6 @@ void VillageLayer::updateIdleGuide(float) {
 void VillageLayer::onIdleGuideUserTouchEvent(const engine::Notice& object) {
     const engine::ValueMap* map = asMap(object);
     if (map == nullptr || !holds(*map, "mode") || map->at("mode").asInt() != 0) return;
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     if (scene != nullptr && scene->getSceneMode() == MainScene::City) lastActiveTime = client_timestamp();
 }

@@ -203,7 +203,7 @@ void VillageLayer::showBuildingSprite(BuildingSprite* sprite) {
     }
     flash(sprite, [this](engine::Node* light) {
         const std::shared_ptr<Building> again = findBuilding(light->getDataIndex());
-        MainScene* scene = UIManager::getInstance()->getMainScene();
+        MainScene* scene = mainScene();
         if (again == nullptr || scene == nullptr) return;
         scene->showNewBuildingLayer(again);
         LogController::getInstance()->logOperation("building", std::to_string(again->getId()), "");
@@ -213,7 +213,7 @@ void VillageLayer::showBuildingSprite(BuildingSprite* sprite) {
 void VillageLayer::showBuildingPositionSprite(BuildingPositionSprite* lot) {
     if (lot == nullptr || lot->getParent() == nullptr || hasEffect()) return;
     flash(lot, [](engine::Node* light) {
-        MainScene* scene = UIManager::getInstance()->getMainScene();
+        MainScene* scene = mainScene();
         if (scene == nullptr) return;
         BuildingConstructionListLayer* list = scene->getBuildingConstructionListLayer();
         if (list == nullptr) return;

@@ -39,8 +39,7 @@ void onNextTurn(std::function<void()> fn) {
 
 void closeWindowNextTurn() {
     onNextTurn([] {
-        UIManager* ui = UIManager::getInstance();
-        if (MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr) scene->closeMarchQueueLayer();
+        if (MainScene* scene = mainScene()) scene->closeMarchQueueLayer();
     });
 }
 

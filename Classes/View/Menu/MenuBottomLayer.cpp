@@ -63,7 +63,7 @@ void MenuBottomLayer::switchSceneMode() {
 }
 
 void MenuBottomLayer::unhighlightBottomTabs() {
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     MenuBottomLayer* layer = scene != nullptr ? scene->getMenuBottomLayer() : nullptr;
     if (layer == nullptr || layer->bottomWidget == nullptr) return;
     layer->bottomWidget->unhighlightBottomTabs();

@@ -77,8 +77,7 @@ void NewMenuLayer::initTaskPanel() {
 }
 
 bool NewMenuLayer::canShowTaskArmature() {
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     if (scene == nullptr || scene->getSceneMode() != MainScene::City) return false;
     if (recommendQuests().empty()) return false;
     TutorialUIManager* tutorial = TutorialUIManager::getInstance();

@@ -186,8 +186,7 @@ bool NewMenuLayer::onWorldDistanceWidgetClicked(engine::Touch* touch) {
 
 void NewMenuLayer::updateServerMapWidget(float) {
     if (serverEventPanel == nullptr) return;
-    UIManager* manager = UIManager::getInstance();
-    MainScene* scene = manager != nullptr ? manager->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     EventDataManager* events = EventDataManager::getInstance();
     const std::shared_ptr<EventInfoData> event =

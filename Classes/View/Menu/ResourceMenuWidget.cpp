@@ -112,7 +112,7 @@ bool ResourceMenuWidget::onClick(engine::Touch* touch) {
         const ResourceWidgetWrapper& counter = counters[key];
         if (counter.widget == nullptr || counter.text == nullptr) continue;
         if (!ui_is_clicked(counter.widget, touch) && !ui_is_clicked(counter.text, touch)) continue;
-        MainScene* scene = UIManager::getInstance()->getMainScene();
+        MainScene* scene = mainScene();
         ItemResourceLayer* screen = scene != nullptr ? scene->getItemResourceLayer() : nullptr;
         if (screen != nullptr) {
             screen->updateResource(counter.type);

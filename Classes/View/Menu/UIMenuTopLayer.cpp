@@ -30,7 +30,7 @@ constexpr const char* kCaptionKey = "200502";
 constexpr int32_t kRechargeFromMenu = 2;
 
 UIMenuTopLayer* runningBar() {
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     return scene != nullptr ? scene->getUIMenuTopLayer() : nullptr;
 }
 

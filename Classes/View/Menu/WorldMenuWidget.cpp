@@ -38,11 +38,6 @@ constexpr CounterName kCounters[] = {
     {FOOD, "Panel_34", "Label_15"},  {GOLD, "Panel_35", "Label_16"},
 };
 
-MainScene* runningMainScene() {
-    UIManager* manager = UIManager::getInstance();
-    return manager != nullptr ? manager->getMainScene() : nullptr;
-}
-
 void setShown(engine::Widget* widget, bool shown) {
     if (widget != nullptr) widget->setVisible(shown);
 }
@@ -160,7 +155,7 @@ bool WorldMenuWidget::init(bool withServerMap) {
 }
 
 void WorldMenuWidget::switchSceneMode() {
-    MainScene* scene = runningMainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     const MainScene::SceneMode mode = scene->getSceneMode();
     setVisible(mode != MainScene::City);
@@ -218,7 +213,7 @@ void WorldMenuWidget::layOutAllMenu(bool shown) {
 
 bool WorldMenuWidget::onClick(engine::Touch* touch) {
     if (!ui_is_clicked(this, touch) || !ui_is_clicked(rootWidget, touch)) return false;
-    MainScene* scene = runningMainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return true;
     switch (scene->getSceneMode()) {
         case MainScene::City:
@@ -251,7 +246,7 @@ bool withSound(bool handled) {
 
 // The action with the running scene; nothing without one.
 void run(void (*action)(MainScene*)) {
-    MainScene* scene = runningMainScene();
+    MainScene* scene = mainScene();
     if (scene != nullptr) action(scene);
 }
 
@@ -262,7 +257,7 @@ bool WorldMenuWidget::onKingdomClickWrapper(engine::Touch* touch) { return withS
 bool WorldMenuWidget::onServerClickWrapper(engine::Touch* touch) { return withSound(onServerClick(touch)); }
 
 bool WorldMenuWidget::onMapClick(engine::Touch* touch) {
-    MainScene* scene = runningMainScene();
+    MainScene* scene = mainScene();
     if (ui_button_is_clicked(worldHomeButton, touch)) {
         run(goHome);
         return true;
@@ -295,7 +290,7 @@ bool WorldMenuWidget::onMapClick(engine::Touch* touch) {
 }
 
 bool WorldMenuWidget::onKingdomClick(engine::Touch* touch) {
-    MainScene* scene = runningMainScene();
+    MainScene* scene = mainScene();
     if (ui_button_is_clicked(kingdomBackButton, touch) || ui_button_is_clicked(kingdomWorldButton, touch)) {
         if (scene != nullptr && scene->getSceneMode() != MainScene::World) scene->switchToWorldMode();
         return true;

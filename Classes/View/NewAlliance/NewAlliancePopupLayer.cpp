@@ -123,8 +123,7 @@ bool NewAlliancePopupLayer::init() {
 // ---- Entry points.
 
 NewAlliancePopupLayer* NewAlliancePopupLayer::getPopupLayer() {
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     if (scene == nullptr) return nullptr;
     NewAlliancePopupLayer* layer = scene->getNewAlliancePopupLayer();
     if (layer == nullptr) return nullptr;
@@ -562,8 +561,7 @@ void NewAlliancePopupLayer::closeLayer() {
     keep(secondButtonCallback, nullptr);
     keep(typedConfirmCallback, nullptr);
     keep(useItemCallback, nullptr);
-    UIManager* ui = UIManager::getInstance();
-    if (MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr) scene->closeNewAlliancePopupLayer();
+    if (MainScene* scene = mainScene()) scene->closeNewAlliancePopupLayer();
 }
 
 // ---- Text input.

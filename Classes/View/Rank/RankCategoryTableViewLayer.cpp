@@ -73,8 +73,7 @@ void RankCategoryTableViewLayer::updateItem(RankCategoryWidget* row, ssize_t idx
 }
 
 void RankCategoryTableViewLayer::onItemClicked(int type, const std::string& nameKey) {
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     if (RankLayer* ranking = scene->getRankLayer()) ranking->updateRank(tab, type, nameKey);
     scene->showRankLayer();

@@ -124,7 +124,6 @@ void RechargeLayer::updateGold() {
 
 bool RechargeLayer::onClick(engine::Touch* touch) {
     if (closeButton == nullptr || !ui_button_is_clicked(closeButton, touch)) return false;
-    UIManager* ui = UIManager::getInstance();
-    if (MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr) scene->closeRechargeLayer();
+    if (MainScene* scene = mainScene()) scene->closeRechargeLayer();
     return true;
 }

@@ -340,7 +340,7 @@ void TaskEntranceLayer::initTaskList() {
 }
 
 void TaskEntranceLayer::onRefreshTaskEntraceLayer(const engine::Notice& /*sender*/) {
-    if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->closeUILayersExcept(this);
+    if (MainScene* scene = mainScene()) scene->closeUILayersExcept(this);
 }
 
 // Taps on the banner never fall through to the list.

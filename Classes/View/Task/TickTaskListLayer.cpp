@@ -587,7 +587,7 @@ bool TickTaskListLayer::onClick(engine::Touch* touch) {
     }
     if (boostButton != nullptr && processingBox != nullptr && processingBox->isVisible() &&
         ui_button_is_clicked(boostButton, touch)) {
-        MainScene* scene = UIManager::getInstance()->getMainScene();
+        MainScene* scene = mainScene();
         if (scene != nullptr) {
             if (BoostLayer* boost = scene->getBoostLayer()) {
                 boost->updateBoostLayer(boostQueue, kBoostQueueType, getTaskBoostTitle(), true);

@@ -36,7 +36,7 @@ std::shared_ptr<VipData> vipData() {
 }
 
 void openVipItems(VipItemLayer::VipItemType kind) {
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     if (VipItemLayer* items = scene->getVipItemLayer()) items->changeViewFor(kind);
     scene->showVipItemLayer();

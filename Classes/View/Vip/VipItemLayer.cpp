@@ -121,7 +121,7 @@ void VipItemLayer::doUpdateItemsView() {
     GameUser* user = GameUser::getInstance();
     const std::shared_ptr<VipData> vip = user != nullptr ? user->getVipData() : nullptr;
     if (!sheetLoaded || wait.isWaiting() || vip == nullptr) return;
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     if (kind == POINTS && vip->getPromotion() > 0) {
         if (scene != nullptr) scene->closeVipItemLayer();
         return;

@@ -108,7 +108,7 @@ void LordManageWindowWidget::confirmBlock(const std::string& targetId) {
 }
 
 void LordManageWindowWidget::waitForBlacklistAnswer(const std::function<void()>& send) {
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     PopupLayer* host = scene != nullptr ? scene->getPopupLayer() : nullptr;
     RequestingSprite::addRequestingSprite(host, UserManager::kBlacklistUpdated, kChatBlacklistUpdated,
                                           LOGIC_ERROR_MESSAGE, "", "", nullptr, send);

@@ -98,8 +98,7 @@ void SoldierDismissLayer::showDismissLayer(int unitId, int ownedCount, int dismi
 }
 
 SoldierDismissLayer* SoldierDismissLayer::getPopupLayer() {
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     if (scene == nullptr) return nullptr;
     SoldierDismissLayer* screen = scene->getSoldierDismissLayer();
     if (screen == nullptr) return nullptr;
@@ -108,8 +107,7 @@ SoldierDismissLayer* SoldierDismissLayer::getPopupLayer() {
 }
 
 void SoldierDismissLayer::closeLayer() {
-    UIManager* ui = UIManager::getInstance();
-    if (MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr) scene->closeSoldierDismissLayer();
+    if (MainScene* scene = mainScene()) scene->closeSoldierDismissLayer();
 }
 
 bool SoldierDismissLayer::init() {

@@ -77,7 +77,7 @@ bool CasinoEventWidget::onClick(engine::Touch* touch) {
     if (root == nullptr || !ui_child_button_is_clicked(root, "Button_ok", touch)) return false;
     const std::shared_ptr<CasinoDesc> casino = CasinoDesc::getCasinoDesc(getTag());
     if (casino == nullptr || notStarted(*casino)) return true;
-    if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->showCasinoLotteryLayer(getTag());
+    if (MainScene* scene = mainScene()) scene->showCasinoLotteryLayer(getTag());
     return true;
 }
 

@@ -70,7 +70,7 @@ void pick(engine::Widget* box, int casinoId, const CasinoChest& chest, std::size
 
 // The open lottery screen of the casino; null when none shows it.
 CasinoLotteryLayer* lotteryOf(int casinoId) {
-    MainScene* scene = UIManager::getInstance() != nullptr ? UIManager::getInstance()->getMainScene() : nullptr;
+    MainScene* scene = UIManager::getInstance() != nullptr ? mainScene() : nullptr;
     auto* lottery = scene != nullptr ? dynamic_cast<CasinoLotteryLayer*>(scene->getChildByTag(screen_tag::kCasinoLotteryLayer))
                                      : nullptr;
     return lottery != nullptr && lottery->getCasinoId() == casinoId ? lottery : nullptr;

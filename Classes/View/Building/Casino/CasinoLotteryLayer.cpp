@@ -229,7 +229,7 @@ bool CasinoLotteryLayer::onClick(engine::Touch* touch) {
         if (chips >= casino->getCost() && inArea) return requestReward(false);
         if (data->getFreeTimes() <= 0 && casino->getCost() > chips &&
             ui_child_button_is_clicked(mainPanel, "Button_button", touch)) {
-            MainScene* scene = UIManager::getInstance()->getMainScene();
+            MainScene* scene = mainScene();
             ItemPurchaseLayer* purchase = scene != nullptr ? scene->getItemPurchaseLayer() : nullptr;
             if (purchase != nullptr) {
                 purchase->updatePurchaseItems(kChipPurchaseKind);

@@ -151,7 +151,7 @@ void BuildingConstructionItemsLayer::updateItem(engine::Widget* row, int buildin
 bool BuildingConstructionItemsLayer::onClick(engine::Touch* touch) {
     for (const BuildingItem& item : rows) {
         if (!ui_is_clicked(item.row, touch)) continue;
-        MainScene* scene = UIManager::getInstance()->getMainScene();
+        MainScene* scene = mainScene();
         NewBuildingUpgradeLayer* form = scene != nullptr ? scene->getNewBuildingUpgradeLayer() : nullptr;
         if (form == nullptr) return true;
         form->updateConstruction(positionId, item.buildingType);

@@ -70,7 +70,7 @@ bool NewBuildingDetailPopupLayer::onClick(engine::Touch* touch) {
 }
 
 NewBuildingDetailPopupLayer* NewBuildingDetailPopupLayer::getPopupLayer() {
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return nullptr;
     NewBuildingDetailPopupLayer* popup = scene->getNewBuildingDetailPopupLayer();
     if (popup == nullptr) return nullptr;
@@ -93,7 +93,7 @@ void NewBuildingDetailPopupLayer::showBuildingDetailInfo(int buildingId, int bui
 }
 
 void NewBuildingDetailPopupLayer::closeLayer() {
-    if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->closeNewBuildingDetailPopupLayer();
+    if (MainScene* scene = mainScene()) scene->closeNewBuildingDetailPopupLayer();
 }
 
 bool NewBuildingDetailPopupLayer::showWindow() {

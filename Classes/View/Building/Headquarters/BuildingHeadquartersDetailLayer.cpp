@@ -53,12 +53,12 @@ constexpr float kCityCardHeight = 95;
 std::string floored(double value) { return toThousandSeparatorString(static_cast<long long>(std::floor(value))); }
 
 void openStatistics() {
-    if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->showBuildingHeadquartersBuffLayer();
+    if (MainScene* scene = mainScene()) scene->showBuildingHeadquartersBuffLayer();
 }
 
 std::function<void()> openResource(ResourceType type) {
     return [type] {
-        if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->showBuildingHeadquartersBuffLayer(type);
+        if (MainScene* scene = mainScene()) scene->showBuildingHeadquartersBuffLayer(type);
     };
 }
 
@@ -228,7 +228,7 @@ void BuildingHeadquartersDetailLayer::confirmRename() {
         if (!hasEnoughCoins(price)) return;
     }
     engine::Director::getInstance().getScheduler().runOnGlThread([] {
-        MainScene* scene = UIManager::getInstance()->getMainScene();
+        MainScene* scene = mainScene();
         if (scene == nullptr) return;
         if (ChangeNameLayer* rename = scene->getChangeNameLayer()) rename->setMode(ChangeNameLayer::LORD);
         scene->showChangeNameLayer();

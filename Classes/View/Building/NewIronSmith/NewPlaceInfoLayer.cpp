@@ -181,7 +181,7 @@ void NewPlaceInfoLayer::onEquipButtonClicked(int id) {
     engine::Value position(static_cast<int>(place));
     engine::NotificationCenter::getInstance().postNotification(kBeginEquip, &position);
     EquipmentManager::getInstance()->doPutOnEquipment(static_cast<int>(place), owned->getId());
-    if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->closeNewPlaceInfoLayer();
+    if (MainScene* scene = mainScene()) scene->closeNewPlaceInfoLayer();
 }
 
 void NewPlaceInfoLayer::onUnequipButtonClicked(int id) {
@@ -196,11 +196,11 @@ void NewPlaceInfoLayer::onUnequipButtonClicked(int id) {
     engine::Value position(found);
     engine::NotificationCenter::getInstance().postNotification(kBeginUnequip, &position);
     EquipmentManager::getInstance()->doUnloadEquipment(found);
-    if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->closeNewPlaceInfoLayer();
+    if (MainScene* scene = mainScene()) scene->closeNewPlaceInfoLayer();
 }
 
 void NewPlaceInfoLayer::onInstallButtonClicked(int id) {
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     if (EquipmentLayer* equipment = scene->getEquipmentLayer()) equipment->updateEquipment(id);
     scene->showEquipmentLayer();

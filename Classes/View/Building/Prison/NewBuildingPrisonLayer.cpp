@@ -243,7 +243,7 @@ void NewBuildingPrisonTableViewLayer::touchRow(ssize_t idx) {
     engine::Scheduler& scheduler = engine::Director::getInstance().getScheduler();
     switch (captive->getStatus()) {
         case 0: {
-            MainScene* scene = UIManager::getInstance()->getMainScene();
+            MainScene* scene = mainScene();
             NewBuildingPrisonInfoLayer* info = scene != nullptr ? scene->getNewBuildingPrisonInfoLayer() : nullptr;
             if (info == nullptr) return;
             info->setDataAndUpdate(captive);

@@ -189,7 +189,7 @@ void BuildingAcademyLayer::updateResearchQueueProgress() {
 void BuildingAcademyLayer::updatePerSecond(float /*seconds*/) { updateResearchQueueProgress(); }
 
 bool BuildingAcademyLayer::onClick(engine::Touch* touch) {
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     for (const auto& [type, row] : categoryWidgets) {
         if (!ui_is_clicked(row, touch)) continue;
         BuildingResearchLayer* research = scene != nullptr ? scene->getBuildingResearchLayer() : nullptr;

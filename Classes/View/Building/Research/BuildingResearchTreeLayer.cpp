@@ -327,7 +327,7 @@ bool BuildingResearchTreeLayer::onClick(engine::Touch* touch) {
             NewBuildingDetailPopupLayer::showScienceDetailInfo(id);
         } else if (ui_child_button_is_clicked(techWindow, "Button_right", touch)) {
             hideTechWindow();
-            MainScene* scene = UIManager::getInstance()->getMainScene();
+            MainScene* scene = mainScene();
             NewBuildingUpgradeLayer* upgrade = scene != nullptr ? scene->getNewBuildingUpgradeLayer() : nullptr;
             if (upgrade != nullptr) {
                 upgrade->updateResearch(id);

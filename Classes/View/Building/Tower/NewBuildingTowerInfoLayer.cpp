@@ -354,7 +354,7 @@ void NewBuildingTowerInfoLayer::closeSelf4CountdownEnd() {
     const int64_t left = engine::saturatingSub(march->getEndTime(), GameUser::correctedNow());
     const int64_t seconds = left >= 1 ? left / 1000 : 0;
     if (seconds != 0) return;
-    if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->closeNewBuildingTowerInfoLayer();
+    if (MainScene* scene = mainScene()) scene->closeNewBuildingTowerInfoLayer();
 }
 
 bool NewBuildingTowerInfoLayer::onClick(engine::Touch* touch) {

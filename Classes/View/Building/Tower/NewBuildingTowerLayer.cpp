@@ -209,7 +209,7 @@ void NewBuildingTowerTableViewLayer::touchRow(ssize_t idx) {
             [end] { WorldController::getInstance()->goToTile(end); });
         return;
     }
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     NewBuildingTowerInfoLayer* detail = scene != nullptr ? scene->getNewBuildingTowerInfoLayer() : nullptr;
     if (detail == nullptr) return;
     detail->updateInfo(watchLevel, march);

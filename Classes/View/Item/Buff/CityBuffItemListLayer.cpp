@@ -173,7 +173,7 @@ bool CityBuffItemListLayer::onClick(engine::Touch* touch) {
     if (!ui_child_button_is_clicked(panel, "Button_14", touch) &&
         !ui_child_button_is_clicked(infoPanel, "Button_14", touch))
         return false;
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return true;
     if (NewAllianceRackLayer* rack = scene->getNewAllianceRackLayer()) rack->updateRack(ALLIANCE_SHOP_MODE_PURCHASE);
     scene->showNewAllianceRackLayer();

@@ -187,5 +187,5 @@ void RemoveGemItemsLayer::enableButtons() {
 void RemoveGemItemsLayer::onEquipmentDataUpdated(const engine::Notice&) {
     if (!wait.isWaiting()) return;
     wait.answered();
-    if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->closeRemoveGemLayer();
+    if (MainScene* scene = mainScene()) scene->closeRemoveGemLayer();
 }

@@ -118,6 +118,6 @@ void UpgradeBuildingShopItemsLayer::onItemListUpdated(const engine::Notice&) {
     updateItems(itemId, requiredCount);
     const std::shared_ptr<Item> stack = GameUser::getInstance()->getItem(itemId);
     if (stack != nullptr && stack->getCount() >= requiredCount) {
-        if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->closeUpgradeBuildingShopLayer();
+        if (MainScene* scene = mainScene()) scene->closeUpgradeBuildingShopLayer();
     }
 }

@@ -172,7 +172,7 @@ void CapturedHeroInfoLayer::updateReleaseProgress() {
 bool CapturedHeroInfoLayer::onClick(engine::Touch* touch) {
     const std::shared_ptr<General> hero = shownHero();
     if (hit(mailButton, touch)) {
-        MainScene* scene = UIManager::getInstance()->getMainScene();
+        MainScene* scene = mainScene();
         MailWriteLayer* mail = scene != nullptr && hero != nullptr ? scene->getMailWriteLayer() : nullptr;
         if (mail != nullptr) {
             mail->setReceiveLordInfo({{hero->getArresterUID(), hero->getArresterNickname()}});

@@ -157,7 +157,7 @@ bool DeathHeroInfoLayer::onClick(engine::Touch* touch) {
         const std::shared_ptr<Item> item = user != nullptr ? user->getItem(kReviveItem) : nullptr;
         if (item != nullptr && item->getCount() > 0) {
             NewAlliancePopupLayer::showUseItemConfirm(kReviveItem, [] {
-                MainScene* scene = UIManager::getInstance()->getMainScene();
+                MainScene* scene = mainScene();
                 engine::Node* popup = scene != nullptr ? scene->getPopupLayer() : nullptr;
                 // The refusal ends the wait too; no answer ends it by time-out.
                 RequestingSprite::addRequestingSprite(popup, kReviveOk, kReviveConfirmOk, "logic_error_message", "", "",

@@ -368,7 +368,7 @@ void HeroInfoLayer::onTipWindowClicked(engine::Touch* touch) {
 }
 
 void HeroInfoLayer::openPurchase(int kind) {
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     ItemPurchaseLayer* purchase = scene != nullptr ? scene->getItemPurchaseLayer() : nullptr;
     if (purchase == nullptr) return;
     purchase->updatePurchaseItems(kind);
@@ -376,7 +376,7 @@ void HeroInfoLayer::openPurchase(int kind) {
 }
 
 bool HeroInfoLayer::onClick(engine::Touch* touch) {
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return true;
     if (tipWindow != nullptr && tipWindow->isVisible()) {
         if (ui_is_clicked(tipWindow, touch)) {

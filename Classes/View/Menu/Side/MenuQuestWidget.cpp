@@ -17,8 +17,7 @@
 
 namespace {
 engine::Node* guideLayer() {
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     return scene != nullptr ? scene->getGuideLayer() : nullptr;
 }
 

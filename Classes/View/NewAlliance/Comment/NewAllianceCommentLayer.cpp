@@ -217,6 +217,6 @@ void NewAllianceCommentLayer::initTableViewLayer() {
 
 bool NewAllianceCommentLayer::onClick(engine::Touch* touch) {
     if (writeButton == nullptr || !ui_button_is_clicked(writeButton, touch)) return false;
-    if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->showNewAllianceCommentWriteLayer(allianceId);
+    if (MainScene* scene = mainScene()) scene->showNewAllianceCommentWriteLayer(allianceId);
     return true;
 }

@@ -129,8 +129,7 @@ bool NewAllianceCommentWriteLayer::onClick(engine::Touch* touch) {
 void NewAllianceCommentWriteLayer::onWriteUpdated(const engine::Notice& /*object*/) {
     if (!sendWait.isWaiting()) return;
     sendWait.answered();
-    UIManager* ui = UIManager::getInstance();
-    if (MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr) scene->closeNewAllianceCommentWriteLayer();
+    if (MainScene* scene = mainScene()) scene->closeNewAllianceCommentWriteLayer();
 }
 
 void NewAllianceCommentWriteLayer::onWriteError(const engine::Notice& object) {

@@ -100,8 +100,7 @@ void NewAllianceFlagConfirmLayer::updateFlag(engine::Widget* panel, int shape, i
 }
 
 void NewAllianceFlagConfirmLayer::closePages(bool editorToo) {
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     scene->closeNewAllianceFlagConfirmLayer();
     if (editorToo) scene->closeNewAllianceFlagLayer();
@@ -128,8 +127,7 @@ bool NewAllianceFlagConfirmLayer::onClick(engine::Touch* touch) {
             // finds it again through the main scene.
             ui->showConfirm("120088", cost,
                             [] {
-                                UIManager* manager = UIManager::getInstance();
-                                MainScene* scene = manager != nullptr ? manager->getMainScene() : nullptr;
+                                MainScene* scene = mainScene();
                                 auto* page = scene != nullptr ? dynamic_cast<NewAllianceFlagConfirmLayer*>(
                                                                     scene->getChildByTag(screen_tag::kNewAllianceFlagConfirmLayer))
                                                               : nullptr;

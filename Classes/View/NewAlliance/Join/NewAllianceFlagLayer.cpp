@@ -260,8 +260,7 @@ void NewAllianceFlagLayer::onFlagIconChanged(int) { refreshActionLook(); }
 
 void NewAllianceFlagLayer::confirmChosenFlag() {
     setFlagCallback.call(getShape(), getColour(), getIcon());
-    UIManager* ui = UIManager::getInstance();
-    if (MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr) scene->closeNewAllianceFlagLayer();
+    if (MainScene* scene = mainScene()) scene->closeNewAllianceFlagLayer();
 }
 
 bool NewAllianceFlagLayer::onClick(engine::Touch* touch) {
@@ -276,7 +275,7 @@ bool NewAllianceFlagLayer::onClick(engine::Touch* touch) {
     if (!allowed) {
         if (ui != nullptr) ui->showWarning("W30012");
     } else if (isFlagChanged()) {
-        MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+        MainScene* scene = mainScene();
         if (NewAllianceFlagConfirmLayer* page = scene != nullptr ? scene->getNewAllianceFlagConfirmLayer() : nullptr) {
             page->updateUI(getShape(), getColour(), getIcon());
             scene->showNewAllianceFlagConfirmLayer();

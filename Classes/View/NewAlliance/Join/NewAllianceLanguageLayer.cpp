@@ -177,8 +177,6 @@ bool NewAllianceLanguageLayer::onClick(engine::Touch* touch) {
             languageList != nullptr ? languageList->getSelectLanguageCode() : std::pair<std::string, std::string>();
         selectionCallback.call(key, code);
     }
-    if (UIManager* ui = UIManager::getInstance()) {
-        if (MainScene* scene = ui->getMainScene()) scene->closeNewAllianceLanguageLayer();
-    }
+    if (MainScene* scene = mainScene()) scene->closeNewAllianceLanguageLayer();
     return true;
 }

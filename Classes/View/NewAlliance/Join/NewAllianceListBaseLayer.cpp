@@ -177,8 +177,7 @@ void NewAllianceListBaseLayer::onJoinUpdated(const engine::Notice& /*object*/) {
     if (!(isRequestPending() || joinAnswered_) || store == nullptr || !store->hasAlliance()) return;
     joinAnswered_ = false;
     requestWait_.answered();
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     if (NewAllianceLayer* home = scene->getNewAllianceLayer()) home->updateAllianceInfo();
     scene->showNewAllianceLayer();

@@ -80,8 +80,7 @@ std::string NewAllianceListItemWidget::displayName(const AllianceData& alliance)
 
 bool NewAllianceListItemWidget::openProfile(const std::string& allianceId) {
     if (cachedAlliance(allianceId) == nullptr) return false;
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     if (scene == nullptr) return false;
     if (AllianceManageProfileLayer* profile = scene->getAllianceManageProfileLayer()) {
         profile->updateAllianceProfile(allianceId);

@@ -211,8 +211,7 @@ void NewAllianceSearchLayer::finishSearch(int totalCount) {
 }
 
 void NewAllianceSearchLayer::followWindows() {
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     const bool covered = scene != nullptr && scene->isChildWindowShowing();
     if (covered == coveredByWindow_) return;
     coveredByWindow_ = covered;
@@ -292,8 +291,7 @@ void NewAllianceSearchLayer::showJoinAllianceBenifitWindow() {
 }
 
 void NewAllianceSearchLayer::joinAllianceUpdated(const engine::Notice& /*object*/) {
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     if (NewAllianceLayer* home = scene->getNewAllianceLayer()) home->updateAllianceInfo();
     scene->showNewAllianceLayer();

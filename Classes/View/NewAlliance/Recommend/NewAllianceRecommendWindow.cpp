@@ -77,8 +77,7 @@ bool NewAllianceRecommendWindow::init(const std::shared_ptr<AllianceData>& allia
 
 bool NewAllianceRecommendWindow::onClickAndClose(engine::Touch* touch) {
     if (ui_child_button_is_clicked(layout_, "Button_close", touch)) return true;
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     if (!alliance_ || scene == nullptr) return false;
     if (moreButton_ != nullptr && ui_button_is_clicked(moreButton_, touch)) {
         scene->showAllianceLayerFromBottom(true);

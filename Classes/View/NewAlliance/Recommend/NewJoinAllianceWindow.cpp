@@ -169,8 +169,7 @@ bool NewJoinAllianceWidget::onClick(engine::Touch* touch) {
                      RapidJSONUtil::getJsonString(ids), true);
         return true;
     }
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     AllianceManageProfileLayer* profile = scene != nullptr ? scene->getAllianceManageProfileLayer() : nullptr;
     if (profile != nullptr) {
         profile->updateAllianceProfile(alliance->getId());

@@ -213,7 +213,7 @@ void AllianceWarDetailTableViewLayer::onBoostClicked(int marchId) {
     boostQueue->setUID(march->getUserId());
     boostQueue->setStartTime(march->getStartTime());
     boostQueue->setEndTime(march->getEndTime());
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     if (BoostLayer* boost = scene->getBoostLayer()) boost->updateBoostLayer(boostQueue, kMarchQueueType, kBoostTitleKey, false);
     scene->showBoostLayer();

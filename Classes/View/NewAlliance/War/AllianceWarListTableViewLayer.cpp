@@ -124,7 +124,7 @@ void AllianceWarListTableViewLayer::updateWarItem(engine::Widget* widget, int32_
 }
 
 void AllianceWarListTableViewLayer::onWarItemClicked(int32_t warId) {
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     if (NewAllianceWarDetailLayer* detail = scene->getNewAllianceWarDetailLayer()) detail->updateWarDetail(warId);
     scene->showNewAllianceWarDetailLayer();

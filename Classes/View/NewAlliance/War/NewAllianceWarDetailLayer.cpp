@@ -154,7 +154,7 @@ void NewAllianceWarDetailLayer::onWarDataDeleted(const engine::Notice& payload) 
 }
 
 void NewAllianceWarDetailLayer::closeLayers() {
-    MainScene* scene = UIManager::getInstance()->getMainScene();
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     scene->closeNewAllianceWarDetailLayer();
     scene->closeNewAllianceWarLayer();

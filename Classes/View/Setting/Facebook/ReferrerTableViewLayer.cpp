@@ -139,16 +139,14 @@ void ReferrerTableViewLayer::rowFilled(ReferrerWidget* row) {
 }
 
 void ReferrerTableViewLayer::onHeadClicked(const std::string& uid) {
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     if (NewLordInfoLayer* lord = scene->getNewLordInfoLayer()) lord->updateLordInfo(uid);
     scene->showNewLordInfoLayer();
 }
 
 void ReferrerTableViewLayer::onMailClicked(const std::string& uid, const std::string& name) {
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     if (scene == nullptr) return;
     if (MailWriteLayer* mail = scene->getMailWriteLayer()) mail->setReceiveLordInfo({{uid, name}});
     scene->showMailWriteLayer();

@@ -114,8 +114,7 @@ bool WorldBookmarkTableViewLayer::onRowClicked(engine::Widget* row, engine::Touc
         return true;
     }
     if (ui_child_button_is_clicked(root, "Button_7", touch)) {
-        UIManager* ui = UIManager::getInstance();
-        MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+        MainScene* scene = mainScene();
         WorldMapLayer* map = scene != nullptr ? scene->getWorldMapLayer() : nullptr;
         if (map != nullptr) {
             map->goTo(WorldPoint{static_cast<float>(bookmark->getX()), static_cast<float>(bookmark->getY()),

@@ -133,7 +133,7 @@ bool WorldKingdomCityLayer::onClick(engine::Touch* touch) {
     if (kingPanel == nullptr || !ui_is_clicked(kingPanel, touch)) return false;
     const std::shared_ptr<KingdomWarData> data = warDataOf(serverId);
     if (ui_child_is_clicked(kingPanel, "Image_player", touch)) {
-        MainScene* scene = UIManager::getInstance()->getMainScene();
+        MainScene* scene = mainScene();
         NewLordInfoLayer* lord = scene != nullptr ? scene->getNewLordInfoLayer() : nullptr;
         if (data && lord != nullptr) {
             lord->updateLordInfo(data->getKingUserId());

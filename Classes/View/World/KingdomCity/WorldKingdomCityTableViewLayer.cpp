@@ -60,7 +60,7 @@ bool WorldKingdomCityTableViewLayer::onClick(engine::Touch* touch) {
         if (row == nullptr || !ui_is_clicked(row, touch)) continue;
         const std::string holder = row->getTextDataId();
         if (holder.empty()) return true;
-        MainScene* scene = UIManager::getInstance()->getMainScene();
+        MainScene* scene = mainScene();
         NewLordInfoLayer* lord = scene != nullptr ? scene->getNewLordInfoLayer() : nullptr;
         if (lord != nullptr) {
             lord->updateLordInfo(holder);

@@ -69,7 +69,7 @@ bool WorldKingdomTitleTableViewLayer::chooseTitle(int64_t titleId) {
         target.titleIcon = row.titleIcon;
         target.titleName = row.titleName;
         target.titleDescription = row.titleDescription;
-        MainScene* scene = UIManager::getInstance()->getMainScene();
+        MainScene* scene = mainScene();
         if (scene == nullptr) return true;
         scene->closeWorldKingdomTitleLayer();
         // Copies: the choice screen may go before the window reads them.

@@ -131,7 +131,7 @@ bool WorldKingdomCityWindow::onClickAndClose(engine::Touch* touch) {
     engine::Widget* root = getRootWidget();
     if (ui_child_button_is_clicked(root, "Button_close", touch)) return true;
     if (ui_child_button_is_clicked(root, "Button_21", touch)) {
-        if (MainScene* scene = UIManager::getInstance()->getMainScene()) scene->showWorldKingdomCityLayer(kingdom_);
+        if (MainScene* scene = mainScene()) scene->showWorldKingdomCityLayer(kingdom_);
         return true;
     }
     const bool reinforceOrScout = ui_child_button_is_clicked(root, "Button_22", touch);

@@ -22,8 +22,7 @@ std::string ownerLine(const MarchQueue& march) {
 }
 
 WorldMapBackgroundLayer* backgroundLayer() {
-    UIManager* ui = UIManager::getInstance();
-    MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr;
+    MainScene* scene = mainScene();
     WorldMapLayer* map = scene != nullptr ? scene->getWorldMapLayer() : nullptr;
     return map != nullptr ? map->getBackgroundLayer() : nullptr;
 }

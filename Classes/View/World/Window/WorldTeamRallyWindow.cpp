@@ -60,8 +60,7 @@ bool WorldTeamRallyWindow::doOnClickAndStay(engine::Touch* touch) {
 
 bool WorldTeamRallyWindow::onClickAndClose(engine::Touch* touch) {
     if (ui_child_button_is_clicked(rootWidget_, "Button_left", touch)) {
-        UIManager* ui = UIManager::getInstance();
-        if (MainScene* scene = ui != nullptr ? ui->getMainScene() : nullptr) scene->closeBattleLayer();
+        if (MainScene* scene = mainScene()) scene->closeBattleLayer();
         return true;
     }
     if (ui_child_button_is_clicked(rootWidget_, "Button_right", touch)) {
