@@ -25,7 +25,6 @@
 #include "Logic/Building/BuildingManager.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/RapidJSONUtil.h"
-#include "View/Menu/Queue/QueuePanelServices.h"
 #include "View/Menu/Queue/QueuePanelWidget.h"
 #include "core/Clock.h"
 #include "core/Director.h"
@@ -44,7 +43,6 @@ protected:
         engine::Clock::useManualClock(client_timestamp());
         startAccount("road-player-requests-1");
         ASSERT_TRUE(city_tables::load(tables_));
-        QueuePanelServices::reset();
         BuildingManager::getInstance();
         ASSERT_NE(UserManager::getInstance(), nullptr);
         view_ = engine::GlView::create("player", 640, 960);
@@ -54,7 +52,6 @@ protected:
         engine::Director::getInstance().runWithScene(scene_);
     }
     void TearDown() override {
-        QueuePanelServices::reset();
         RoadStage::TearDown();
         engine::Clock::useSystemClock();
     }

@@ -18,7 +18,6 @@
 #include "Logic/Building/BuildingManager.h"
 #include "Plugin/RapidJSONUtil.h"
 #include "Touches.h"
-#include "View/Menu/Queue/QueuePanelServices.h"
 #include "View/Menu/Queue/QueuePanelWidget.h"
 #include "Constants/CommonUtils.h"
 #include "core/Clock.h"
@@ -43,7 +42,6 @@ protected:
         startAccount("road-queue-panel-1");
         ASSERT_TRUE(city_tables::load(tables_));
         engine::FileUtils::getInstance().addSearchPath(road::fixturePath("queue_panel"), true);
-        QueuePanelServices::reset();
         BuildingManager::getInstance();
         view_ = engine::GlView::create("queue", 640, 960);
         view_->setDesignResolutionSize(640, 960, engine::ResolutionPolicy::FixedWidth);
@@ -53,7 +51,6 @@ protected:
     }
     void TearDown() override {
         touches_.release();
-        QueuePanelServices::reset();
         RoadTest::TearDown();
         engine::Clock::useSystemClock();
     }

@@ -6,7 +6,9 @@
 #include "2d/MoveTo.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
-#include "View/Menu/Queue/QueuePanelServices.h"
+#include "View/MainScene.h"
+#include "View/Menu/NewMenuLayer.h"
+#include "View/UIManager.h"
 #include "View/Menu/Queue/QueuePanelSizes.h"
 #include "View/Menu/Queue/QueuePanelWidget.h"
 
@@ -19,6 +21,20 @@ bool idle(const engine::Node* node) { return node != nullptr && node->getNumberO
 void moveTo(engine::Node* node, float y) {
     if (node == nullptr || !node->isVisible()) return;
     node->runAction(engine::MoveTo::create(QueuePanelWidget::kFoldSeconds, engine::Vec2(0, y)));
+}
+
+// Whether the HUD shows its full world map menu (so it does with no HUD).
+bool hudShowsWorldMenu() {
+    MainScene* scene = mainScene();
+    NewMenuLayer* hud = scene != nullptr ? scene->getMenuLayer() : nullptr;
+    return hud == nullptr || hud->isShowWorldMapAllMenu();
+}
+
+bool onKingdomOrServerMap() {
+    MainScene* scene = mainScene();
+    if (scene == nullptr) return false;
+    const MainScene::SceneMode mode = scene->getSceneMode();
+    return mode == MainScene::KingdomMap || mode == MainScene::ServerMap;
 }
 
 }  // namespace
@@ -63,8 +79,7 @@ void QueuePanelWidget::doUpdatePosition() {
     if (idle(toggleBar)) {
         toggleBar->setPosition(engine::Vec2(0, frameY - (m > 0 ? idleSectionHeight : 0) - toggleBarHeight));
     }
-    QueuePanelServices& services = QueuePanelServices::get();
-    setVisible(getParent() != nullptr && services.showWorldMapAllMenu() && !services.kingdomOrServerMapMode() &&
+    setVisible(getParent() != nullptr && hudShowsWorldMenu() && !onKingdomOrServerMap() &&
                (n > 0 || m > 0) && !inBuildingEditMode);
     setPosition(engine::Vec2(0, baseHeight - contentHeight()));
 }

@@ -23,12 +23,13 @@
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/Equipment/EquipmentDataManager.h"
 #include "Data/GameUser.h"
+#include "Data/Quest/DailyQuestData.h"
+#include "Data/Quest/QuestDataManager.h"
 #include "Data/Queue/BuildingQueue.h"
 #include "Data/Queue/IQueue.h"
 #include "Data/Queue/QueueTime.h"
 #include "Data/Queue/ResearchQueue.h"
 #include "Data/World/MarchQueue.h"
-#include "View/Menu/Queue/QueuePanelServices.h"
 #include "View/Menu/Queue/QueuePanelSizes.h"
 #include "View/Menu/Queue/QueuePanelWidget.h"
 #include "base/SaturatingMath.h"
@@ -215,29 +216,36 @@ void QueuePanelWidget::initTaskQueueInfo(int kind, std::shared_ptr<IQueue>& plac
                                          const char* nameKey) {
     if (!placeholder) placeholder = std::make_shared<IQueue>();
     placeholder->setStatus(0);
-    const std::vector<QueueTimedTask> tasks = QueuePanelServices::get().timedTasks(kind);
-    const auto running = std::find_if(tasks.begin(), tasks.end(), [](const QueueTimedTask& t) { return t.status == 1; });
-    if (running == tasks.end()) return;
-    if (GameUser::correctedNow() >= running->endTime) return;
+    QuestDataManager* quests = QuestDataManager::getInstance();
+    if (quests == nullptr) return;
+    // The row types of the timed tasks follow their kinds' order.
+    const QuestDataManager::DailyQuestMap tasks = quests->getQuestsOfType(kind - QueueInfo::DailyTaskRow);
+    const auto runs = [](const QuestDataManager::DailyQuestMap::value_type& task) {
+        return task.second && task.second->getStatus() == 1;
+    };
+    const auto found = std::find_if(tasks.begin(), tasks.end(), runs);
+    if (found == tasks.end()) return;
+    const DailyQuestData& running = *found->second;
+    if (GameUser::correctedNow() >= running.getEndTime()) return;
     const std::string userId = GameUser::getInstance()->getId();
     QueueInfo row;
     row.type = kind;
     row.colorType = QueueInfo::ColorSpeedup;
-    row.queueId = running->id;
+    row.queueId = running.getId();
     row.contentKey = userId;
     row.icon = icon;
     row.nameKey = nameKey;
     row.nameTexts = {nameKey, "140418"};
     row.buttonKey = "B100002";
     // The quest data's times, held in the range of the queues'.
-    row.startTime = clampQueueTime(running->startTime);
-    row.endTime = clampQueueTime(running->endTime);
-    row.reducedTime = clampQueueTime(running->reducedTime);
-    placeholder->setId(running->id);
+    row.startTime = clampQueueTime(running.getStartTime());
+    row.endTime = clampQueueTime(running.getEndTime());
+    row.reducedTime = clampQueueTime(running.getReducedTime());
+    placeholder->setId(running.getId());
     placeholder->setUID(userId);
     placeholder->setStartTime(row.startTime);
     placeholder->setEndTime(row.endTime);
-    placeholder->setStatus(running->status);
+    placeholder->setStatus(running.getStatus());
     queueInfos.push_back(std::move(row));
 }
 
@@ -332,7 +340,6 @@ std::size_t QueuePanelWidget::shownRowLimit() const {
 
 void QueuePanelWidget::doUpdateIdleQueueInfo() {
     idleQueueInfos.clear();
-    QueuePanelServices& services = QueuePanelServices::get();
     BuildingDataManager* city = BuildingDataManager::getInstance();
     if (city != nullptr) {
         bool idleBuilder = false;
@@ -349,7 +356,7 @@ void QueuePanelWidget::doUpdateIdleQueueInfo() {
             locked.icon = "build_lock_icon";
             idleQueueInfos.push_back(locked);
         }
-        if (services.hasBuilding(kAcademy)) {
+        if (Building::getHighestLevelBuilding(kAcademy) != nullptr) {
             bool idleResearch = false;
             for (const auto& entry : city->getResearchQueues()) {
                 if (entry.second && entry.second->isAvailableAndIdle()) {
@@ -366,7 +373,7 @@ void QueuePanelWidget::doUpdateIdleQueueInfo() {
             }
         }
     }
-    if (services.hasBuilding(kBarracks)) {
+    if (Building::getHighestLevelBuilding(kBarracks) != nullptr) {
         for (const auto& entry : GameUser::getInstance()->getTrainingQueues()) {
             if (entry.second && !entry.second->isBusy()) idleQueueInfos.push_back(getQueueInfo(*entry.second));
         }

@@ -16,8 +16,11 @@
 #include "Constants/ConfigUtils.h"
 #include "Constants/ValueMapUtils.h"
 #include "Constants/ui/ui.h"
+#include "Controller/BuildingController.h"
+#include "Controller/ItemController.h"
 #include "Controller/LogController.h"
 #include "Controller/WindowController.h"
+#include "Controller/WorldController.h"
 #include "Data/Battle/HospitalQueue.h"
 #include "Data/Battle/TrainingQueue.h"
 #include "Data/Battle/TrapQueue.h"
@@ -25,14 +28,17 @@
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/Equipment/EquipmentDataManager.h"
 #include "Data/GameUser.h"
+#include "Data/Quest/QuestData.h"
+#include "Data/Quest/QuestDataManager.h"
 #include "Data/Queue/BuildingQueue.h"
 #include "Data/Queue/ResearchQueue.h"
 #include "Data/World/MarchQueue.h"
 #include "Constants/ResponseConstants.h"
+#include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Building/BuildingManager.h"
+#include "Logic/World/WorldManager.h"
 #include "View/Common/BoostLayer.h"
 #include "View/MainScene.h"
-#include "View/Menu/Queue/QueuePanelServices.h"
 #include "View/Menu/Queue/QueuePanelWidget.h"
 #include "View/Building/NewBuildingUpgradeLayer.h"
 #include "View/Item/ItemPurchaseLayer.h"
@@ -136,7 +142,7 @@ void QueuePanelWidget::centreOnTarget(const MarchQueue& march) {
     MainScene* scene = getMainScene();
     WorldMapLayer* map = scene != nullptr ? scene->getWorldMapLayer() : nullptr;
     // Only once the map has been built; before, a move would only be kept.
-    if (map == nullptr || !QueuePanelServices::get().worldMapReady()) return;
+    if (map == nullptr || map->getBackgroundLayer() == nullptr) return;
     map->goTo(WorldPoint{static_cast<float>(march.getEndX()), static_cast<float>(march.getEndY()),
                          static_cast<float>(march.getEndServerId())},
               false);
@@ -197,7 +203,7 @@ void QueuePanelWidget::onBuildingQueueClicked(engine::Widget* row, engine::Touch
         sendWithMark(row, kMarkFree, [id] { BuildingManager::getInstance()->doFree(id); });
     } else if (queue->canHelp()) {
         const int queueId = id;
-        sendWithMark(row, kMarkHelp, [queueId] { QueuePanelServices::get().callAllianceHelp(1, queueId); });
+        sendWithMark(row, kMarkHelp, [queueId] { AllianceManager::getInstance()->doCallAllianceHelp(1, queueId); });
     } else if (queue->canSpeedup()) {
         speedUp(queue, BoostLayer::BUILDING, "201800");
     }
@@ -210,7 +216,7 @@ void QueuePanelWidget::onResearchQueueClicked(engine::Widget* row, engine::Touch
     if (!queue) return;
     if (queue->canHelp()) {
         const int queueId = id;
-        sendWithMark(row, kMarkHelp, [queueId] { QueuePanelServices::get().callAllianceHelp(2, queueId); });
+        sendWithMark(row, kMarkHelp, [queueId] { AllianceManager::getInstance()->doCallAllianceHelp(2, queueId); });
     } else if (queue->canSpeedup()) {
         speedUp(queue, BoostLayer::RESEARCH, "201801");
     }
@@ -222,7 +228,7 @@ void QueuePanelWidget::onForgeQueueClicked(engine::Widget* row, engine::Touch* t
     if (!queue || queue->getId() != static_cast<int>(row->getDataIndex())) return;
     if (queue->canHelp()) {
         const int queueId = queue->getId();
-        sendWithMark(row, kMarkHelp, [queueId] { QueuePanelServices::get().callAllianceHelp(6, queueId); });
+        sendWithMark(row, kMarkHelp, [queueId] { AllianceManager::getInstance()->doCallAllianceHelp(6, queueId); });
     } else if (queue->isBusy()) {
         speedUp(queue, BoostLayer::FORGE, "201806");
     }
@@ -241,7 +247,7 @@ void QueuePanelWidget::onHospitalQueueClicked(engine::Widget* row, engine::Touch
     if (!queue || queue->getId() != static_cast<int>(row->getDataIndex())) return;
     if (queue->canHelp()) {
         const int queueId = queue->getId();
-        sendWithMark(row, kMarkHelp, [queueId] { QueuePanelServices::get().callAllianceHelp(4, queueId); });
+        sendWithMark(row, kMarkHelp, [queueId] { AllianceManager::getInstance()->doCallAllianceHelp(4, queueId); });
     } else if (queue->isBusy()) {
         speedUp(queue, BoostLayer::HOSPITAL, "201804");
     }
@@ -254,24 +260,39 @@ void QueuePanelWidget::onTrapQueueClicked(engine::Widget* row, engine::Touch* to
     if (queue && queue->isBusy()) speedUp(queue, BoostLayer::TRAPS, "201805");
 }
 
+namespace {
+
+// The player's building of the type at exactly that level; null when none.
+std::shared_ptr<Building> buildingAtLevel(int buildingType, int level) {
+    for (const auto& entry : BuildingDataManager::getInstance()->getBuildings()) {
+        const std::shared_ptr<Building>& building = entry.second;
+        if (building && building->getStatus() != -1 && building->getItemId() == buildingType &&
+            building->getLevel() == level) {
+            return building;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void QueuePanelWidget::onMarchQueueClicked(engine::Widget* row, engine::Touch* touch) {
     if (row == nullptr || row->getTag() != QueueInfo::MarchRow) return;
     const std::shared_ptr<MarchQueue> march =
         GameUser::getInstance()->getMarchQueue(static_cast<int>(row->getDataIndex()));
     if (!march) return;
-    QueuePanelServices& services = QueuePanelServices::get();
     const bool onButton = rowButtonTapped(row, touch);
     const bool onRow = ui_is_clicked(row, touch);
     if (march->isHelped()) {
         if (onButton) {
-            services.recallMarch(march->getId());
+            WorldManager::getInstance()->doMarchRecall(march->getId());
         } else if (onRow) {
             centreOnTarget(*march);
         }
     } else if (march->isTeamRalliedByLeader() || march->isTeamRalliedByMember()) {
-        if (onRow) services.goToAllianceWar(march);
+        if (onRow) WorldController::getInstance()->goToAllianceWar(*march);
     } else if (march->isTeamRally()) {
-        if (onRow) services.goToMap(march);
+        if (onRow) WorldController::getInstance()->goToMap(*march);
     } else if (march->isCollecting() || march->isCamping() ||
                march->isKingdomCityOccupying()) {
         if (onRow) centreOnTarget(*march);
@@ -280,7 +301,7 @@ void QueuePanelWidget::onMarchQueueClicked(engine::Widget* row, engine::Touch* t
         if (onButton) {
             speedUp(march, BoostLayer::MARCH, "201802");
         } else if (onRow) {
-            services.goToMap(march);
+            WorldController::getInstance()->goToMap(*march);
         }
     }
 }
@@ -311,8 +332,10 @@ void QueuePanelWidget::onVipTaskQueueClicked(engine::Widget* row, engine::Touch*
 
 void QueuePanelWidget::onIdleBuildingQueueClicked(engine::Widget* row, engine::Touch*) {
     if (row == nullptr || row->getTag() != QueueInfo::BuildingRow) return;
-    QueuePanelServices& services = QueuePanelServices::get();
-    const std::vector<int> quests = services.recommendQuests();
+    std::vector<int> quests;
+    for (const std::shared_ptr<QuestData>& quest : QuestDataManager::getInstance()->getRecommendQuests()) {
+        if (quest) quests.push_back(quest->getId());
+    }
     for (const int questId : quests) {
         const std::shared_ptr<QuestDesc> desc = QuestDesc::getQuestDesc(questId);
         if (!desc || desc->getTypeView() != 0 || desc->getGuideX().empty()) continue;
@@ -322,8 +345,8 @@ void QueuePanelWidget::onIdleBuildingQueueClicked(engine::Widget* row, engine::T
         const int level = engine::Value(detail->getPara2()).asInt();
         if (level != 1) {
             for (int k = level - 1; k >= 1; --k) {
-                if (const std::shared_ptr<Building> building = services.getBuilding(type, k)) {
-                    services.showBuildingLayer(building);
+                if (const std::shared_ptr<Building> building = buildingAtLevel(type, k)) {
+                    BuildingController::getInstance()->showBuildingLayer(building);
                     return;
                 }
             }
@@ -339,7 +362,7 @@ void QueuePanelWidget::onIdleBuildingQueueClicked(engine::Widget* row, engine::T
             if (!position || position->hasBuilding()) continue;
             MainScene* scene = getMainScene();
             if (scene == nullptr || scene->getNewBuildingUpgradeLayer() == nullptr) return;
-            services.updateConstruction(lot, type);
+            scene->getNewBuildingUpgradeLayer()->updateConstruction(lot, type);
             scene->showNewBuildingUpgradeLayer();
             return;
         }
@@ -350,14 +373,14 @@ void QueuePanelWidget::onIdleBuildingQueueClicked(engine::Widget* row, engine::T
 void QueuePanelWidget::onIdleResearchQueueClicked(engine::Widget* row, engine::Touch*) {
     if (row == nullptr || row->getTag() != QueueInfo::ResearchRow) return;
     if (const std::shared_ptr<Building> academy = Building::getHighestLevelBuilding(kAcademy)) {
-        QueuePanelServices::get().showBuildingLayer(academy);
+        BuildingController::getInstance()->showBuildingLayer(academy);
     }
 }
 
 void QueuePanelWidget::onIdleTrainingQueueClicked(engine::Widget* row, engine::Touch*) {
     if (row == nullptr || row->getTag() != QueueInfo::TrainingRow) return;
     if (const std::shared_ptr<Building> barracks = Building::getHighestLevelBuilding(kBarracks)) {
-        QueuePanelServices::get().showBuildingLayer(barracks);
+        BuildingController::getInstance()->showBuildingLayer(barracks);
     }
 }
 
@@ -366,10 +389,10 @@ namespace {
 // The purchase screen when the player holds an unlock item, else the alert whose button opens the shop.
 void offerUnlock(MainScene* scene, const std::vector<int>& items, int purchaseKind, const char* title,
                  const char* message, int rechargeSource) {
-    QueuePanelServices& services = QueuePanelServices::get();
-    if (std::any_of(items.begin(), items.end(), [&](int item) { return services.hasItem(item); })) {
+    ItemController* held = ItemController::getInstance();
+    if (std::any_of(items.begin(), items.end(), [held](int item) { return held != nullptr && held->hasItem(item); })) {
         if (scene == nullptr || scene->getItemPurchaseLayer() == nullptr) return;
-        services.updatePurchaseItems(purchaseKind);
+        scene->getItemPurchaseLayer()->updatePurchaseItems(purchaseKind);
         scene->showItemPurchaseLayer();
         return;
     }

@@ -23,11 +23,16 @@
 #include "Data/Queue/IQueue.h"
 #include "Data/Queue/ResearchQueue.h"
 #include "Data/World/MarchQueue.h"
+#include "Logic/Battle/BattleManager.h"
+#include "Logic/Battle/Validator/SoldierRecoverCompleteValidator.h"
 #include "Logic/Building/BuildingConstants.h"
 #include "Logic/Building/BuildingManager.h"
+#include "Logic/Building/Validator/BuildingCompleteValidator.h"
+#include "Logic/Equipment/EquipmentManager.h"
+#include "Logic/User/UserManager.h"
+#include "Logic/World/WorldManager.h"
 #include "View/MainScene.h"
 #include "View/Menu/NewMenuLayer.h"
-#include "View/Menu/Queue/QueuePanelServices.h"
 #include "View/Menu/Queue/QueuePanelSizes.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
@@ -52,6 +57,15 @@ std::string join(std::initializer_list<int64_t> parts) {
     std::string out;
     for (int64_t part : parts) out += std::to_string(part) + "|";
     return out;
+}
+
+// A completion's own check, without any message.
+template <typename Validator>
+bool quietlyValid(int queueId) {
+    Validator validator;
+    validator.setQueueId(queueId);
+    validator.setQuiet(true);
+    return validator.validate();
 }
 
 }  // namespace
@@ -255,7 +269,7 @@ void QueuePanelWidget::completeQueue(BuildingQueue& queue) {
     bool retry = false;
     if (!mayComplete(key, signature, now, &retry)) return;
     // Asked again only after the back-off, and silently: its check runs first.
-    if (!retry || QueuePanelServices::get().canCompleteBuilding(queue.getId())) {
+    if (!retry || quietlyValid<BuildingCompleteValidator>(queue.getId())) {
         BuildingManager::getInstance()->doComplete(queue.getId());
     }
     noteAttempt(key, signature, now);
@@ -274,7 +288,7 @@ void QueuePanelWidget::completeQueue(ResearchQueue& queue) {
     const std::string signature = join({queue.getStatus(), queue.getStartTime(), queue.getEndTime(), queue.getTechId()});
     bool retry = false;
     if (!mayComplete(key, signature, now, &retry)) return;
-    QueuePanelServices::get().completeResearch(queue.getTechId(), queue.getId());
+    UserManager::getInstance()->doResearchComplete(queue.getTechId(), queue.getId());
     noteAttempt(key, signature, now);
 }
 
@@ -291,7 +305,7 @@ void QueuePanelWidget::completeQueue(EquipmentForgeQueue& queue) {
     const std::string signature = join({queue.getStatus(), queue.getStartTime(), queue.getEndTime()});
     bool retry = false;
     if (!mayComplete(key, signature, now, &retry)) return;
-    QueuePanelServices::get().completeForge();
+    EquipmentManager::getInstance()->doForgeEquipmentComplete();
     noteAttempt(key, signature, now);
 }
 
@@ -302,7 +316,7 @@ void QueuePanelWidget::completeQueue(TrainingQueue& queue) {
     const std::string key = "4_" + std::to_string(queue.getId());
     bool retry = false;
     if (!mayComplete(key, signature, now, &retry)) return;
-    QueuePanelServices::get().completeTraining(queue.getId());
+    BattleManager::getInstance()->doSoldierTrainingComplete(queue.getId());
     noteAttempt(key, signature, now);
 }
 
@@ -313,8 +327,10 @@ void QueuePanelWidget::completeQueue(HospitalQueue& queue) {
     const std::string key = "5_" + std::to_string(queue.getId());
     bool retry = false;
     if (!mayComplete(key, signature, now, &retry)) return;
-    QueuePanelServices& services = QueuePanelServices::get();
-    if (!retry || services.canCompleteHospital(queue.getId())) services.completeHospital(queue.getId());
+    // The battle manager checks it first and posts its refusal.
+    if (!retry || quietlyValid<SoldierRecoverCompleteValidator>(queue.getId())) {
+        BattleManager::getInstance()->doSoldierRecoverComplete(queue.getId());
+    }
     noteAttempt(key, signature, now);
 }
 
@@ -325,7 +341,7 @@ void QueuePanelWidget::completeQueue(TrapQueue& queue) {
     const std::string key = "6_" + std::to_string(queue.getId());
     bool retry = false;
     if (!mayComplete(key, signature, now, &retry)) return;
-    QueuePanelServices::get().completeTrap(queue.getId());
+    BattleManager::getInstance()->doTrapTrainingComplete(queue.getId());
     noteAttempt(key, signature, now);
 }
 
@@ -337,13 +353,13 @@ void QueuePanelWidget::completeQueue(MarchQueue& queue) {
     const auto flagged = completedMarches_.find(queue.getId());
     if (flagged != completedMarches_.end() && flagged->second == queue.getEndTime()) return;
     completedMarches_[queue.getId()] = queue.getEndTime();
-    QueuePanelServices::get().completeMarch(queue.getId());
+    WorldManager::getInstance()->doMarchComplete(queue.getId());
 }
 
 void QueuePanelWidget::completeTask(const std::shared_ptr<IQueue>& placeholder) {
     if (!placeholder || placeholder->getStatus() != 1) return;
     if (placeholder->getEndTime() > GameUser::correctedNow()) return;
-    QueuePanelServices::get().completeTask(placeholder->getId());
+    UserManager::getInstance()->doDailyQuestCompleted(placeholder->getId());
 }
 
 void QueuePanelWidget::completeDailyTask() { completeTask(dailyTaskQueue); }

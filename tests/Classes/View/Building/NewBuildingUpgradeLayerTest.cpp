@@ -37,7 +37,6 @@
 #include "View/Item/ItemResourceLayer.h"
 #include "View/Item/GemAndUpgrade/UpgradeBuildingShopLayer.h"
 #include "View/Lord/Hero/HeroImageWidget.h"
-#include "View/Menu/Queue/QueuePanelServices.h"
 #include "View/Widget/Building/BuildingAwardWidget.h"
 #include "View/Widget/Building/BuildingCommandWidget.h"
 #include "View/Widget/Building/NewBuildingRequirementsWidget.h"
@@ -282,8 +281,8 @@ TEST_F(UpgradeLayerTest, WhatIsMissingDecidesTheCommandForm) {
 }
 
 TEST_F(UpgradeLayerTest, TheNormalConstructionIsSentAndClosesTheScreenThroughTheQueuePanelsOpener) {
-    // The idle builder's opener of the queue panel fills the screen.
-    QueuePanelServices::get().updateConstruction(8, 101800);
+    // The queue panel's idle builder fills the screen, then opens it.
+    scene->getNewBuildingUpgradeLayer()->updateConstruction(8, 101800);
     scene->showNewBuildingUpgradeLayer();
     step();
     ASSERT_NE(screen(), nullptr);

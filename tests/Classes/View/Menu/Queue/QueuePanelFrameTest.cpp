@@ -95,16 +95,10 @@ TEST_F(QueuePanelFrameTest, AForgeFinishWaitsForItsAnswerAndARefusalIsAskedAgain
 }
 
 TEST_F(QueuePanelFrameTest, EveryKindIsCompletedOnceWithItsOwnRequest) {
-    int tasks = 0;
-    std::vector<int> taskIds;
-    QueuePanelServices::get().completeTask = [&](int id) {
-        ++tasks;
-        taskIds.push_back(id);
-    };
-    const int64_t taskEnd = now() + 500;
-    QueuePanelServices::get().timedTasks = [taskEnd](int kind) {
-        return std::vector<QueueTimedTask>{{kind * 10, 1, taskEnd - kMinute, taskEnd, 0}};
-    };
+    const int64_t taskEnd = now() + 1000;
+    for (int kind : {QueueInfo::DailyTaskRow, QueueInfo::AllianceTaskRow, QueueInfo::VipTaskRow}) {
+        setTimedTasks(kind, {{kind * 10, 1, taskEnd - kMinute, taskEnd}});
+    }
     addResearchQueue(21, 20001, 1, now() - kMinute, now() + 500);
     setForgeQueue(31, 1, now() - kMinute, now() + 500);
     addTrainingQueue(41, 1, now() - kMinute, now() + 500);
@@ -126,6 +120,8 @@ TEST_F(QueuePanelFrameTest, EveryKindIsCompletedOnceWithItsOwnRequest) {
         EXPECT_EQ(sent(c.code)[0].at(c.key).asInt(), c.value);
     }
     EXPECT_EQ(sent("rc")[0].at("techid").asInt(), 20001);
+    std::vector<int> taskIds;
+    for (const engine::ValueMap& task : sent("dqc")) taskIds.push_back(task.at("id").asInt());
     EXPECT_EQ(taskIds, (std::vector<int>{80, 90, 100}));
     EXPECT_EQ(errors_, 0);
 
@@ -140,15 +136,10 @@ TEST_F(QueuePanelFrameTest, EveryKindIsCompletedOnceWithItsOwnRequest) {
 }
 
 TEST_F(QueuePanelFrameTest, ATaskEndedBeforeThePanelSawItIsNeverAskedFor) {
-    int tasks = 0;
-    QueuePanelServices::get().completeTask = [&](int) { ++tasks; };
-    QueuePanelServices::get().timedTasks = [](int kind) {
-        if (kind != QueuePanelServices::DailyTask) return std::vector<QueueTimedTask>();
-        return std::vector<QueueTimedTask>{{9, 1, now() - kMinute, now() - 1, 0}};
-    };
+    setTimedTasks(QueueInfo::DailyTaskRow, {{9, 1, now() - kMinute, now() - 1000}});
     addPanel();
     frames(120);
-    EXPECT_EQ(tasks, 0);
+    EXPECT_TRUE(sent("dqc").empty());
 }
 
 TEST_F(QueuePanelFrameTest, FreeFinishAnswerClearsOnlyAQueueTheStoreHolds) {

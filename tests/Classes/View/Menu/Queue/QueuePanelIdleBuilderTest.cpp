@@ -8,6 +8,7 @@
 #include "Config/Item/ItemConfig.h"
 #include "Config/Quest/QuestDesc.h"
 #include "QueuePanelStage.h"
+#include "View/Widget/Building/BuildingCommandWidget.h"
 #include "View/Building/NewBuildingUpgradeLayer.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Config/Quest/QuestDetail.h"
@@ -37,13 +38,9 @@ class QueuePanelIdleBuilderTest : public QueuePanelStage {
 protected:
     void SetUp() override {
         QueuePanelStage::SetUp();
-        QueuePanelServices::get().recommendQuests = [] { return std::vector<int>{3100, 3200, 3003}; };
-        QueuePanelServices::get().showBuildingLayer = [this](const std::shared_ptr<Building>& b) {
-            opened_.push_back(b->getId());
-        };
-        QueuePanelServices::get().updateConstruction = [this](int lot, int type) {
-            construction_.push_back(std::to_string(lot) + ":" + std::to_string(type));
-        };
+        engine::ValueVector recommended;
+        for (int id : {3100, 3200, 3003}) recommended.push_back(engine::Value(engine::ValueMap{{"id", id}}));
+        QuestDataManager::getInstance()->fromValueMap({{"recommend", engine::Value(recommended)}});
         addBuildingQueue(11, 0, 0, 0, 0);
     }
     std::string database() const override {
@@ -56,34 +53,40 @@ protected:
         frames();
         ASSERT_NE(idleWidget(1, 11), nullptr);
         ASSERT_TRUE(panel_->onClick(tapOnNode(idleWidget(1, 11))));
+        frames();
     }
-
-    std::vector<int> opened_;
-    std::vector<std::string> construction_;
+    // The construction screen, when it is open.
+    NewBuildingUpgradeLayer* construction() const {
+        auto* screen =
+            dynamic_cast<NewBuildingUpgradeLayer*>(scene_->getChildByTag(screen_tag::kNewBuildingUpgradeLayer));
+        return screen != nullptr && screen->isVisible() ? screen : nullptr;
+    }
 };
 
 TEST_F(QueuePanelIdleBuilderTest, OpensTheHighestBuildingOfTheTypeBelowTheAskedLevel) {
     addBuilding(3, 101800, 1, 0, 3);
     addBuilding(4, 101800, 2, 0, 4);
     tapIdleBuilder();
-    EXPECT_EQ(opened_, (std::vector<int>{4}));
-    EXPECT_TRUE(construction_.empty());
+    EXPECT_EQ(openedBuilding(), 4);
+    EXPECT_EQ(construction(), nullptr);
 }
 
 TEST_F(QueuePanelIdleBuilderTest, WithoutSuchABuildingOpensTheConstructionOnTheFirstFreeLot) {
     addBuilding(3, 101700, 1, 0, 3);
     tapIdleBuilder();
-    EXPECT_TRUE(opened_.empty());
-    EXPECT_EQ(construction_, (std::vector<std::string>{"4:101800"}));
-    EXPECT_TRUE(scene_->getNewBuildingUpgradeLayer()->isVisible());
+    EXPECT_EQ(openedBuilding(), 0);
+    ASSERT_NE(construction(), nullptr);
+    EXPECT_EQ(construction()->getCommandWidget()->getBuildingPositionId(), 4);
+    EXPECT_EQ(construction()->getCommandWidget()->getBuildingType(), 101800);
+    EXPECT_EQ(construction()->getCommandWidget()->getMode(), BUILDING_COMMAND_CONSTRUCT);
 }
 
 TEST_F(QueuePanelIdleBuilderTest, WithEveryLotTakenNothingOpens) {
     addBuilding(3, 101700, 1, 0, 3);
     addBuilding(5, 101700, 1, 0, 4);
     tapIdleBuilder();
-    EXPECT_TRUE(opened_.empty());
-    EXPECT_TRUE(construction_.empty());
+    EXPECT_EQ(openedBuilding(), 0);
+    EXPECT_EQ(construction(), nullptr);
 }
 
 }  // namespace

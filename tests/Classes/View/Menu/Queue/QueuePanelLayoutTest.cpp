@@ -135,24 +135,18 @@ TEST_F(QueuePanelLayoutTest, ThousandsOfMarchesMakeRowsOnlyDownToTheScreensBotto
     EXPECT_LE(frame->getParent()->convertToWorldSpace(frame->getPosition()).y + frame->getContentSize().height, 0);
 }
 
-TEST_F(QueuePanelLayoutTest, TheMapModesAndTheWorldMenuHideThePanel) {
+TEST_F(QueuePanelLayoutTest, TheServerMapAndALostParentHideThePanel) {
     addRunningRows(1);
-    bool kingdom = false;
-    bool worldMenu = true;
-    QueuePanelServices::get().kingdomOrServerMapMode = [&] { return kingdom; };
-    QueuePanelServices::get().showWorldMapAllMenu = [&] { return worldMenu; };
     addPanel();
     frames();
     EXPECT_TRUE(panel_->isVisible());
-    kingdom = true;
-    frames();
+    scene_->switchToServerMapMode();
+    frames(3);
     EXPECT_FALSE(panel_->isVisible());
-    kingdom = false;
-    worldMenu = false;
-    frames();
-    EXPECT_FALSE(panel_->isVisible());
+    scene_->switchToCityMode();
+    frames(3);
+    EXPECT_TRUE(panel_->isVisible());
     // Without a parent the panel never shows.
-    worldMenu = true;
     panel_->retain();
     panel_->removeFromParentAndCleanup(false);
     panel_->updateQueues(false);
@@ -160,7 +154,7 @@ TEST_F(QueuePanelLayoutTest, TheMapModesAndTheWorldMenuHideThePanel) {
     panel_->release();
 }
 
-TEST_F(QueuePanelLayoutTest, TheDefaultMapModeTestFollowsTheMainScene) {
+TEST_F(QueuePanelLayoutTest, TheKingdomMapHidesThePanel) {
     addRunningRows(1);
     addPanel();
     frames();
@@ -170,7 +164,7 @@ TEST_F(QueuePanelLayoutTest, TheDefaultMapModeTestFollowsTheMainScene) {
     EXPECT_FALSE(panel_->isVisible());
 }
 
-TEST_F(QueuePanelLayoutTest, TheDefaultWorldMenuTestAsksTheHud) {
+TEST_F(QueuePanelLayoutTest, TheHudsFullScreenMapHidesThePanel) {
     NewMenuLayer* hud = scene_->getMenuLayer();
     ASSERT_NE(hud, nullptr);
     addRunningRows(1);

@@ -40,10 +40,7 @@ TEST_F(QueuePanelRowsTest, RowsComeFromEveryStoreFreeFinishesFirstThenTheLaterSt
     addMarch(74, 21, now() - 8 * kMinute, now() + kMinute);  // stationed reinforcement
     addMarch(75, 38, now() - 8 * kMinute, now() + kMinute);  // holding the kingdom city
     addMarch(76, 1, now() - 8 * kMinute, now() - 1);
-    QueuePanelServices::get().timedTasks = [](int kind) {
-        if (kind != QueuePanelServices::DailyTask) return std::vector<QueueTimedTask>();
-        return std::vector<QueueTimedTask>{{5, 0, 0, 0, 0}, {6, 1, now() - 9 * kMinute, now() + kMinute, 0}};
-    };
+    setTimedTasks(QueueInfo::DailyTaskRow, {{5, 0, 0, 0}, {6, 1, now() - 9 * kMinute, now() + kMinute}});
     addPanel();
 
     EXPECT_EQ(rowTypes(), (std::vector<int>{1, 1, 2, 3, 4, 5, 6, 7, 8}));
@@ -202,9 +199,9 @@ TEST_F(QueuePanelRowsTest, FramesOverAHugeCityDoNoWorkForTheBuildingsTheyDoNotAs
 }
 
 TEST_F(QueuePanelRowsTest, AnEndedTaskGivesNoRowAndItsPlaceholderStaysAtRest) {
-    QueuePanelServices::get().timedTasks = [](int kind) {
-        return std::vector<QueueTimedTask>{{kind, 1, now() - 60000, now() - 1, 0}};
-    };
+    for (int kind : {QueueInfo::DailyTaskRow, QueueInfo::AllianceTaskRow, QueueInfo::VipTaskRow}) {
+        setTimedTasks(kind, {{kind, 1, now() - 60000, now() - 1000}});
+    }
     addPanel();
     EXPECT_TRUE(panel_->getQueueInfos().empty());
     EXPECT_EQ(panel_->getDailyTaskQueue()->getStatus(), 0);
@@ -217,9 +214,13 @@ TEST_F(QueuePanelRowsTest, TimesAtTheSixtyFourBitLimitsGiveDefinedRows) {
     const int64_t least = std::numeric_limits<int64_t>::min();
     const int64_t most = std::numeric_limits<int64_t>::max();
     setHospitalQueue(51, 1, least, most);
-    QueuePanelServices::get().timedTasks = [=](int kind) {
-        return std::vector<QueueTimedTask>{{kind, 1, least, most, most}};
-    };
+    // Times past the range, and a boost that took off the most there is.
+    const engine::ValueMap boost{{"boost_map", engine::ValueMap{{"starttime", 0}, {"endtime", 0},
+                                                               {"content", engine::ValueVector{engine::Value(
+                                                                   engine::ValueMap{{"t", 0}, {"s", most}})}}}}};
+    for (int kind : {QueueInfo::DailyTaskRow, QueueInfo::AllianceTaskRow, QueueInfo::VipTaskRow}) {
+        setTimedTasks(kind, {{kind, 1, least, most}}, boost);
+    }
     addPanel();
     frames(2);
     std::map<int, QueueInfo> rows;

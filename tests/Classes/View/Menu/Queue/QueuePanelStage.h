@@ -26,6 +26,7 @@
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/Equipment/EquipmentDataManager.h"
 #include "Data/GameUser.h"
+#include "Data/Quest/QuestDataManager.h"
 #include "Data/Queue/BuildingQueue.h"
 #include "Data/Queue/ResearchQueue.h"
 #include "Data/World/MarchQueue.h"
@@ -35,10 +36,12 @@
 #include "Plugin/SFSClient.h"
 #include "StageFixture.h"
 #include "Touches.h"
+#include "View/Building/NewBuildingLayer.h"
 #include "View/MainScene.h"
+#include "View/MainSceneRegistry.h"
 #include "View/Menu/NewMenuLayer.h"
-#include "View/Menu/Queue/QueuePanelServices.h"
 #include "View/Menu/Queue/QueuePanelWidget.h"
+#include "View/Menu/Queue/QueueInfo.h"
 #include "base/Value.h"
 #include "core/Clock.h"
 #include "core/Director.h"
@@ -76,8 +79,8 @@ protected:
         engine::Texture* texture = engine::Texture::createWithSize("spinner", 32, 32);
         engine::SpriteFrameCache::getInstance().addSpriteFrame(
             engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), "33567.png");
-        QueuePanelServices::reset();
         GameUser::getInstance()->resetAllData();
+        QuestDataManager::getInstance()->resetAllData();
         GameUser::getInstance()->setId("lord-1");
         GameUser::getInstance()->setFreeTime(300);
         GameUser::getInstance()->setTimeDiff(0);
@@ -94,7 +97,7 @@ protected:
         transportStandIn_.end();
         alerts_.detach();
         engine::NotificationCenter::getInstance().removeAllObservers(this);
-        QueuePanelServices::reset();
+        QuestDataManager::getInstance()->resetAllData();
         touches_.release();
         engine::Clock::useSystemClock();
     }
@@ -175,6 +178,31 @@ protected:
         queue->setEndTime(end);
         return queue;
     }
+    // The timed tasks of a row type (daily, alliance or VIP) as the quest data
+    // reads them; the times in ms, whole seconds on the wire.
+    struct TimedTask {
+        int id;
+        int status;
+        int64_t start;
+        int64_t end;
+    };
+    static void setTimedTasks(int rowType, const std::vector<TimedTask>& tasks,
+                              const engine::ValueMap& extra = {}) {
+        engine::ValueVector list;
+        for (const TimedTask& task : tasks) {
+            engine::ValueMap record{{"id", task.id}, {"status", task.status}};
+            if (task.start != 0 || task.end != 0) {
+                record["starttime"] = engine::Value(task.start / 1000);
+                record["endtime"] = engine::Value(task.end / 1000);
+            }
+            for (const auto& entry : extra) record[entry.first] = entry.second;
+            list.push_back(engine::Value(record));
+        }
+        QuestDataManager* quests = QuestDataManager::getInstance();
+        if (rowType == QueueInfo::DailyTaskRow) quests->addDailyQuests(list);
+        if (rowType == QueueInfo::AllianceTaskRow) quests->addAllianceQuests(list);
+        if (rowType == QueueInfo::VipTaskRow) quests->addVIPQuests(list);
+    }
     static std::shared_ptr<MarchQueue> addMarch(int id, int type, int64_t start, int64_t end, int status = 1) {
         user()->addMarchQueue({{"id", id}, {"uid", "lord-1"}, {"march_type", type}, {"status", status}});
         std::shared_ptr<MarchQueue> march = user()->getMarchQueue(id);
@@ -224,6 +252,11 @@ protected:
         const auto& pool = panel_->getIdleQueueWidgets();
         const auto found = pool.find(QueueInfo::rowKey(type, id));
         return found == pool.end() ? nullptr : found->second;
+    }
+    // The building whose screen is open; 0 when none is.
+    int openedBuilding() const {
+        auto* screen = dynamic_cast<NewBuildingLayer*>(scene_->getChildByTag(screen_tag::kNewBuildingLayer));
+        return screen != nullptr && screen->isVisible() ? screen->getBuildingId() : 0;
     }
     engine::Touch* tapOn(engine::Widget* root, const std::string& name) { return touches_.on(root, name); }
     engine::Touch* tapOnNode(engine::Node* node) { return touches_.onNode(node); }

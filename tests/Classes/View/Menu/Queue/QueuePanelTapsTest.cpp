@@ -184,9 +184,9 @@ TEST_F(QueuePanelTapsTest, TheSpeedUpChooserOpensWithTheQueueItsTypeAndTitle) {
     addTrapQueue(61, 1, now() - 6 * kMinute, now() + kMinute);
     addMarch(71, 1, now() - 7 * kMinute, now() + kMinute);
     const int64_t taskEnd = now() + kMinute;
-    QueuePanelServices::get().timedTasks = [taskEnd](int kind) {
-        return std::vector<QueueTimedTask>{{kind * 10, 1, taskEnd - 8 * kMinute - kind, taskEnd, 0}};
-    };
+    for (int kind : {QueueInfo::DailyTaskRow, QueueInfo::AllianceTaskRow, QueueInfo::VipTaskRow}) {
+        setTimedTasks(kind, {{kind * 10, 1, taskEnd - 8 * kMinute - kind * 1000, taskEnd}});
+    }
     addPanel();
     frames();
     unfold();
@@ -218,10 +218,6 @@ TEST_F(QueuePanelTapsTest, TheSpeedUpChooserOpensWithTheQueueItsTypeAndTitle) {
 }
 
 TEST_F(QueuePanelTapsTest, MarchRowsRecallShowTheMapOrTheRallyByState) {
-    std::vector<int> shownOnMap;
-    QueuePanelServices::get().goToMap = [&](const std::shared_ptr<MarchQueue>& m) { shownOnMap.push_back(m->getId()); };
-    bool mapReady = false;
-    QueuePanelServices::get().worldMapReady = [&] { return mapReady; };
     int wars = 0;
     engine::ValueMap war;
     count("ui_alliance_war_detail_show", &wars, &war);
@@ -243,49 +239,58 @@ TEST_F(QueuePanelTapsTest, MarchRowsRecallShowTheMapOrTheRallyByState) {
     engine::Widget* walking = rowFor(3, 15);
     engine::Widget* marching = rowFor(4, 1);
     engine::Widget* gathering = rowFor(5, 5);
+    user()->getMarchQueue(5)->setEndX(60);
+    user()->getMarchQueue(5)->setEndY(70);
+    user()->getMarchQueue(5)->setEndServerId(8);
     auto buttonOf = [](engine::Widget* row) { return ui_get_child_widget(row, "Button_bt1"); };
     auto rowSpot = [&](engine::Widget* row) { return touchAt(row->convertToWorldSpace(engine::Vec2(20, 25)).x,
                                                              row->convertToWorldSpace(engine::Vec2(20, 25)).y); };
+    WorldMapLayer* map = scene_->getWorldMapLayer();
+    ASSERT_NE(map, nullptr);
+    // Whether the tap took the player to the world map; back to the city after.
+    auto toMap = [&] {
+        const bool shown = scene_->getSceneMode() == MainScene::World;
+        scene_->switchToCityMode();
+        return shown;
+    };
 
     // Stationed: the button recalls at once; the row moves the map only once it is built.
+    ASSERT_EQ(map->getBackgroundLayer(), nullptr);
     panel_->onMarchQueueClicked(helped, tapOnNode(buttonOf(helped)));
     ASSERT_EQ(sent("rt").size(), 1u);
     EXPECT_EQ(sent("rt")[0].at("queueid").asInt(), 1);
     panel_->onMarchQueueClicked(helped, rowSpot(helped));
-    WorldMapLayer* map = scene_->getWorldMapLayer();
     EXPECT_FALSE(map->hasTarget());
-    mapReady = true;
-    panel_->onMarchQueueClicked(gathering, rowSpot(gathering));
-    ASSERT_TRUE(map->hasTarget());
-    EXPECT_FLOAT_EQ(map->getTarget().x, 31);
-    EXPECT_FLOAT_EQ(map->getTarget().y, 42);
-    EXPECT_FLOAT_EQ(map->getTarget().z, 7);
+    EXPECT_FALSE(toMap());
 
     // Waiting in a rally: its button too opens the alliance war.
     panel_->onMarchQueueClicked(leader, tapOnNode(buttonOf(leader)));
     EXPECT_EQ(wars, 1);
     EXPECT_EQ(war.at("war_id").asInt(), 502);
+    EXPECT_FALSE(toMap());
     // Walking to the rally: the map.
     panel_->onMarchQueueClicked(walking, tapOnNode(buttonOf(walking)));
-    EXPECT_EQ(shownOnMap, (std::vector<int>{3}));
+    EXPECT_TRUE(toMap());
     // On its way: the button speeds up, the row shows the map.
     panel_->onMarchQueueClicked(marching, tapOnNode(buttonOf(marching)));
     EXPECT_EQ(chooser()->getQueueType(), BoostLayer::MARCH);
     EXPECT_EQ(chooser()->getQueue()->getId(), 4);
+    EXPECT_FALSE(toMap());
     panel_->onMarchQueueClicked(marching, rowSpot(marching));
-    EXPECT_EQ(shownOnMap, (std::vector<int>{3, 4}));
+    EXPECT_TRUE(toMap());
     EXPECT_EQ(sent("rt").size(), 1u);
+
+    // Once the map's sheets are in, a gathering row centres it on the target tile.
+    frames(2);
+    ASSERT_NE(map->getBackgroundLayer(), nullptr);
+    panel_->onMarchQueueClicked(gathering, rowSpot(gathering));
+    ASSERT_TRUE(map->hasTarget());
+    EXPECT_FLOAT_EQ(map->getTarget().x, 60);
+    EXPECT_FLOAT_EQ(map->getTarget().y, 70);
+    EXPECT_FLOAT_EQ(map->getTarget().z, 8);
 }
 
 TEST_F(QueuePanelTapsTest, IdleSlotsLeadToTheirBuildingAndLockedSlotsToTheUnlockItems) {
-    std::vector<int> opened;
-    QueuePanelServices::get().showBuildingLayer = [&](const std::shared_ptr<Building>& b) {
-        opened.push_back(b->getId());
-    };
-    std::vector<int> purchaseKinds;
-    QueuePanelServices::get().updatePurchaseItems = [&](int kind) { purchaseKinds.push_back(kind); };
-    bool holds = false;
-    QueuePanelServices::get().hasItem = [&](int item) { return holds && item == 1035003; };
     FunctionDesc::addFunctionDesc({{"id", "second_build_queue"}, {"open", 1}});
     FunctionDesc::addFunctionDesc({{"id", "second_research_queue"}, {"open", 1}});
     addBuilding(2, 100400, 1, 0, 2);
@@ -298,7 +303,9 @@ TEST_F(QueuePanelTapsTest, IdleSlotsLeadToTheirBuildingAndLockedSlotsToTheUnlock
     ASSERT_EQ(types, (std::vector<int>{101, 102, 4}));
 
     EXPECT_TRUE(panel_->onClick(tapOnNode(idleWidget(4, 41))));
-    EXPECT_EQ(opened, (std::vector<int>{2}));
+    EXPECT_EQ(openedBuilding(), 2);
+    scene_->closeUILayers();
+    frames();
 
     EXPECT_TRUE(panel_->onClick(tapOnNode(idleWidget(101))));
     ASSERT_EQ(alerts_.size(), 1u);
@@ -313,17 +320,20 @@ TEST_F(QueuePanelTapsTest, IdleSlotsLeadToTheirBuildingAndLockedSlotsToTheUnlock
     EXPECT_EQ(alerts_[0].titleKey, "W10008");
     EXPECT_EQ(alerts_[0].message, "W60018");
 
-    holds = true;
+    // Holding a builder's unlock item: its purchase screen.
+    user()->addItem({{"id", 1}, {"uid", "lord-1"}, {"item_id", 1035003}, {"item_nums", 1}});
     EXPECT_TRUE(panel_->onClick(tapOnNode(idleWidget(101))));
-    EXPECT_EQ(purchaseKinds, (std::vector<int>{9}));
+    EXPECT_EQ(scene_->getItemPurchaseLayer()->getPurchaseKind(), 9);
     EXPECT_TRUE(scene_->getItemPurchaseLayer()->isVisible());
     EXPECT_EQ(alerts_.size(), 1u);
+    scene_->closeUILayers();
+    frames();
 
     // An idle research queue opens the academy.
     addResearchQueue(21, 0, 0, 0, 0);
     frames();
     EXPECT_TRUE(panel_->onClick(tapOnNode(idleWidget(2, 21))));
-    EXPECT_EQ(opened, (std::vector<int>{2, 7}));
+    EXPECT_EQ(openedBuilding(), 7);
 }
 
 }  // namespace
