@@ -2,8 +2,9 @@
 // What the HUD's side widgets and the notice strip read and send, in one
 // place: the due system notices, the online prize record, the pushed packs,
 // the three plain requests ("ra", "fl", "opc") and the rule for server-given
-// links. Each source is replaceable, so the stores that fill them can take
-// over without touching the widgets. GL thread only.
+// links. Each default reads the store that owns its data; the sources stay
+// replaceable for their tests until those reach the stores' answers
+// (docs/seams.md). GL thread only.
 
 #include <cstdint>
 #include <functional>
