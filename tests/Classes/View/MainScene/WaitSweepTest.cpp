@@ -1275,7 +1275,11 @@ std::map<std::string, Reach> firstWaits() {
           nullptr}},
         {"NewAllianceRackLayer::inventoryWait", {"NewAllianceRackLayer", "RackLayerTest", {}, nullptr}},
         {"NewAllianceSearchLayer::searchWait_", {"NewAllianceSearchLayer", "AllianceListRows", {}, nullptr}},
-        {"NewAllianceShopHistoryTableViewLayer::listWait", {nullptr, "NewAllianceShopHistoryLayerTest", reopeningRow("NewAllianceShopHistoryLayer", 1230), nullptr}},
+        {"NewAllianceShopHistoryTableViewLayer::contributionWait",
+         {nullptr, "NewAllianceShopHistoryLayerTest", {}, "the contributions' list opens from its tab; its own suite"}},
+        // The purchases' list is the one the screen opens with.
+        {"NewAllianceShopHistoryTableViewLayer::purchaseWait",
+         {nullptr, "NewAllianceShopHistoryLayerTest", reopeningRow("NewAllianceShopHistoryLayer", 1230), nullptr}},
         {"NewAllianceSummaryLayer::wait_", {"NewAllianceSummaryLayer", "NewAllianceSummaryLayerTest", {}, nullptr}},
         {"NewAllianceWarLayer::loadWait", {"NewAllianceWarLayer", "NewAllianceWarLayerTest", {}, nullptr}},
         {"NewBuildingEmbassyLayer::wait", {nullptr, "EmbassyScreenTest", reopeningBuilding(kEmbassy), nullptr}},
@@ -1553,9 +1557,10 @@ std::map<std::string, Reach> firstWaits() {
                     }),
           nullptr}},
         {"WorldCaptruedHeroWindowScrollLayer::wait_", {"common: captives", "CapturedHeroListTest", {}, nullptr}},
-        {"WorldWindowLayer::tileWait_",
+        // Each tile asked for has a wait of its own (TileAsk::wait).
+        {"WorldWindowLayer::wait",
          {nullptr, "WorldWindowLayerTest", {},
-          "its wait runs over the world map, whose own streaming asks (\"sma\", \"nlbp\") go out with the "
+          "its waits run over the world map, whose own streaming asks (\"sma\", \"nlbp\") go out with the "
           "same taps and time-outs: nothing-else-sent cannot hold"}},
         {"WriteUserCommentLayer::sendingWait",
          {nullptr, "WriteUserCommentLayerTest",
