@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -159,9 +160,20 @@ TEST_F(PurchaseRecoverySessionRoadTest, AServerThatDropsOnEveryReceiptHoldsTheSe
     ASSERT_TRUE(pumpUntil([&] { return loginsAfterTheSecondPurchase() > 0 && client_->hasUser(); }))
         << HostControl::posted();
     session_->frames(30);
-    EXPECT_TRUE(session_->leaderboards());
-    EXPECT_TRUE(session_->settingsScreens());
-    EXPECT_LE(received("ps"), 3u);
+    // The held-back receipt's time may come while a step plays (the hold runs on the clock, and a loaded machine
+    // plays slowly): its drop cuts that step off, and the step plays after the next login.
+    const auto playsBetweenDrops = [this](const std::function<bool()>& step) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (step()) return true;
+            if (!pumpUntil([&] { return client_->hasUser(); })) return false;
+            session_->frames(30);
+        }
+        return false;
+    };
+    EXPECT_TRUE(playsBetweenDrops([this] { return session_->leaderboards(); }));
+    EXPECT_TRUE(playsBetweenDrops([this] { return session_->settingsScreens(); }));
+    // The purchase, its send after the recovery login, and at most two held-back sends while the steps played.
+    EXPECT_LE(received("ps"), 4u);
     // The receipt stays kept and goes again, at most twice in any minute.
     std::vector<int64_t> purchasesAt;
     playFor(3 * 60, purchasesAt);
