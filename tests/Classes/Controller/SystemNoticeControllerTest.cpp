@@ -189,13 +189,13 @@ TEST_F(SystemNoticeControllerTest, AKingdomTitleKeepsTheNameWholeWhateverItHolds
 
 TEST_F(SystemNoticeControllerTest, TheHudStripReadsAndTrimsTheControllersList) {
     push(countdown(kCountdown, kNow + 1200'000));
-    const std::vector<side::Notice> strip = side::noticeSource().list();
+    const std::vector<side::Notice> strip = side::notices();
     ASSERT_EQ(strip.size(), 3u);
     EXPECT_EQ(strip[0].text, "Starts in 20:00");
     EXPECT_EQ(strip[0].descId, kCountdown);
     EXPECT_EQ(strip[1].showTimeMs, kNow + 600'000);
     EXPECT_EQ(strip[2].times, 2);
-    side::noticeSource().removeExpired(kNow + 600'000);
+    side::removeDueNotices(kNow + 600'000);
     EXPECT_EQ(notices->getSystemNotices().size(), 1u);
 }
 

@@ -41,8 +41,7 @@ void MenuGiftBagWidget::update(float) {
 }
 
 void MenuGiftBagWidget::updateGiftBag(int giftBagId) {
-    const side::GiftPackLookup& lookup = side::giftPackLookup();
-    std::shared_ptr<side::GiftPack> pack = lookup ? lookup(giftBagId) : nullptr;
+    const std::shared_ptr<side::GiftPack> pack = side::giftPack(giftBagId);
     if (!pack) return;
     if (giftBagId != giftBagId_ || pack->buttonAnimation != animationName_) {
         giftBagId_ = giftBagId;
@@ -74,8 +73,7 @@ void MenuGiftBagWidget::updateGiftBag(int giftBagId) {
 
 void MenuGiftBagWidget::updateTime() {
     if (rootWidget_ == nullptr || !rootWidget_->isVisible()) return;
-    const side::GiftPackLookup& lookup = side::giftPackLookup();
-    std::shared_ptr<side::GiftPack> pack = lookup ? lookup(giftBagId_) : nullptr;
+    const std::shared_ptr<side::GiftPack> pack = side::giftPack(giftBagId_);
     if (!pack) return;
     engine::Text* label = ui_get_child_text(rootWidget_, "Label_time");
     if (label == nullptr) return;

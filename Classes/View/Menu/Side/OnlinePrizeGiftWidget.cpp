@@ -89,12 +89,12 @@ void OnlinePrizeGiftWidget::update(float) {
 
 void OnlinePrizeGiftWidget::initGiftCountdown() {
     if (countdownPanel_ == nullptr) return;
-    std::shared_ptr<side::OnlinePrize> prize = side::onlinePrize();
+    const std::shared_ptr<const side::OnlinePrize> prize = side::onlinePrize();
     countdownPanel_->setVisible(prize && prize->status == 0);
 }
 
 void OnlinePrizeGiftWidget::updateGift() {
-    std::shared_ptr<side::OnlinePrize> prize = side::onlinePrize();
+    const std::shared_ptr<const side::OnlinePrize> prize = side::onlinePrize();
     if (!prize) return;
     initGiftCountdown();
     if (countdownPanel_ == nullptr || !countdownPanel_->isVisible()) return;
@@ -108,7 +108,7 @@ void OnlinePrizeGiftWidget::updateGift() {
         return;
     }
     countdownPanel_->setVisible(false);
-    prize->status = 1;
+    side::markPrizeDue();
     // Once per expiry: a record that comes back with the same end time is not
     // reported again.
     if (reported_ && reportedEndTime_ == prize->endTime) return;
@@ -120,7 +120,7 @@ void OnlinePrizeGiftWidget::updateGift() {
 
 void OnlinePrizeGiftWidget::updateGiftArmature(bool playClosing) {
     if (giftArmature_ == nullptr) return;
-    std::shared_ptr<side::OnlinePrize> prize = side::onlinePrize();
+    const std::shared_ptr<const side::OnlinePrize> prize = side::onlinePrize();
     giftArmature_->setVisible(static_cast<bool>(prize));
     if (!prize) return;
     engine::SkeletonAnimator* animator = giftArmature_->getAnimator();
@@ -155,19 +155,22 @@ void OnlinePrizeGiftWidget::onGiftRewardUpdated(const engine::Notice&) {
     animator->setMovementEventCallback(
         [this](engine::SkeletonNode*, engine::MovementEventType type, const std::string& movement) {
             if (type != engine::MovementEventType::Complete || movement != "opened") return;
+            // The claim's answer stored the next countdown.
+            side::takePrizeFromStore();
             updateGift();
             updateGiftArmature(true);
         });
 }
 
 void OnlinePrizeGiftWidget::onGiftRewardError(const engine::Notice&) {
+    side::takePrizeFromStore();
     updateGift();
     updateGiftArmature(true);
 }
 
 bool OnlinePrizeGiftWidget::onClick(engine::Touch* touch) {
     if (!side::animationHit(giftArmature_, touch)) return false;
-    std::shared_ptr<side::OnlinePrize> prize = side::onlinePrize();
+    const std::shared_ptr<const side::OnlinePrize> prize = side::onlinePrize();
     if (!prize) return true;
     if (prize->status == 0) {
         side::showPrizeWaiting(prize->endTime);

@@ -4,7 +4,8 @@
 // end time and waits, the chest greyed, until the answer, a refusal or a
 // time-out ends the waiting; then the chest shakes and a tap opens the claim
 // (or, for the binding prize without a bound account, the binding) dialog.
-// A successful claim opens the chest and the next countdown closes it again.
+// A successful claim opens the chest and the next countdown, stored by the
+// claim's answer, closes it again.
 // GL thread only.
 
 #include <cstdint>

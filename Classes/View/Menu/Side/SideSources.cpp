@@ -17,44 +17,27 @@
 #include "Data/Recharge/RechargeDataManager.h"
 #include "Data/User/UserDataManager.h"
 #include "Logic/User/UserManager.h"
+#include "core/Engine.h"
 #include "core/NotificationCenter.h"
 #include "base/Log.h"
 
 namespace side {
 
 namespace {
-// The notice controller's list, each notice with its display text.
-NoticeSource defaultNoticeSource() {
-    return NoticeSource{[] {
-                            std::vector<Notice> list;
-                            SystemNoticeController* notices = SystemNoticeController::getInstance();
-                            if (notices == nullptr) return list;
-                            // A copy: reading a text may not change the list walked.
-                            const SystemNoticeController::Notices held = notices->getSystemNotices();
-                            for (const std::shared_ptr<SystemNotice>& n : held) {
-                                list.push_back(Notice{n->getNotice(), n->noticeId, n->showTime, n->playCount});
-                            }
-                            return list;
-                        },
-                        [](int64_t nowMs) {
-                            if (SystemNoticeController* notices = SystemNoticeController::getInstance()) {
-                                notices->removeExpiredSystemNotices(nowMs);
-                            }
-                        }};
-}
-
-std::shared_ptr<GiftPack> packFromStore(int id) {
-    RechargeDataManager* store = RechargeDataManager::getInstance();
-    std::shared_ptr<GiftBagData> data = store != nullptr ? store->getGiftBagData(id) : nullptr;
-    if (!data) return nullptr;
-    auto pack = std::make_shared<GiftPack>();
-    pack->buttonAnimation = data->getButtonAnimation();
-    pack->hasAnimation = data->hasAnimation();
-    pack->endTime = data->getEndTime();
-    return pack;
-}
-
 constexpr int kCasinoBuildingType = 102700;
+
+std::shared_ptr<OnlinePrize>& shownPrize() {
+    static std::shared_ptr<OnlinePrize> prize;
+    // The prize belongs to the account: a login, a restart or a switch empties
+    // it, and so does a fresh engine.
+    static const bool emptiedWithTheAccount = [] {
+        GameUser::addAccountReset([] { prize.reset(); });
+        engine::Engine::addResetHook([] { prize.reset(); });
+        return true;
+    }();
+    (void)emptiedWithTheAccount;
+    return prize;
+}
 
 bool startsWithNoCase(const std::string& text, const std::string& prefix) {
     if (text.size() < prefix.size()) return false;
@@ -68,40 +51,39 @@ int64_t serverNowMs() {
     return GameUser::correctedNow();
 }
 
-NoticeSource& noticeSource() {
-    static NoticeSource source = defaultNoticeSource();
-    return source;
+std::vector<Notice> notices() {
+    std::vector<Notice> list;
+    SystemNoticeController* controller = SystemNoticeController::getInstance();
+    if (controller == nullptr) return list;
+    // A copy: reading a text may not change the list walked.
+    const SystemNoticeController::Notices held = controller->getSystemNotices();
+    for (const std::shared_ptr<SystemNotice>& n : held) {
+        list.push_back(Notice{n->getNotice(), n->noticeId, n->showTime, n->playCount});
+    }
+    return list;
 }
 
-void addNotice(const Notice& notice) {
-    SystemNoticeController* notices = SystemNoticeController::getInstance();
-    if (notices == nullptr) return;
-    auto record = std::make_shared<SystemNotice>();
-    record->noticeId = notice.descId;
-    record->showTime = notice.showTimeMs;
-    record->playCount = notice.times;
-    record->content = notice.text;
-    notices->addSystemNotice(std::move(record));
+void removeDueNotices(int64_t nowMs) {
+    if (SystemNoticeController* controller = SystemNoticeController::getInstance()) {
+        controller->removeExpiredSystemNotices(nowMs);
+    }
 }
 
-void clearNotices() {
-    if (SystemNoticeController* notices = SystemNoticeController::getInstance()) notices->clearSystemNotices();
+std::shared_ptr<const OnlinePrize> onlinePrize() { return shownPrize(); }
+
+void markPrizeDue() {
+    if (const std::shared_ptr<OnlinePrize>& prize = shownPrize()) prize->status = 1;
 }
 
-std::shared_ptr<OnlinePrize>& onlinePrize() {
-    static std::shared_ptr<OnlinePrize> prize;
-    // The prize belongs to the account: a login, a restart or a switch empties it.
-    static const bool emptiedWithTheAccount = [] {
-        GameUser::addAccountReset([] { prize.reset(); });
-        return true;
-    }();
-    (void)emptiedWithTheAccount;
-    return prize;
-}
-
-GiftPackLookup& giftPackLookup() {
-    static GiftPackLookup lookup = packFromStore;
-    return lookup;
+std::shared_ptr<GiftPack> giftPack(int id) {
+    RechargeDataManager* store = RechargeDataManager::getInstance();
+    std::shared_ptr<GiftBagData> data = store != nullptr ? store->getGiftBagData(id) : nullptr;
+    if (!data) return nullptr;
+    auto pack = std::make_shared<GiftPack>();
+    pack->buttonAnimation = data->getButtonAnimation();
+    pack->hasAnimation = data->hasAnimation();
+    pack->endTime = data->getEndTime();
+    return pack;
 }
 
 void installPrizeCompleteAnswer() { UserManager::getInstance(); }
@@ -110,7 +92,7 @@ void takePrizeFromStore() {
     UserDataManager* users = UserDataManager::getInstance();
     const std::shared_ptr<OnlinePrizeData> stored = users != nullptr ? users->getOnlinePrizeData() : nullptr;
     if (!stored) return;
-    std::shared_ptr<OnlinePrize>& prize = onlinePrize();
+    std::shared_ptr<OnlinePrize>& prize = shownPrize();
     if (!prize) prize = std::make_shared<OnlinePrize>();
     prize->status = stored->getStatus();
     prize->endTime = stored->getEndTime();
@@ -162,13 +144,6 @@ bool animationHit(const engine::Node* node, const engine::Touch* touch) {
 
 void registerPackagedAnimation(const std::string& name) {
     engine::SkeletonStore::getInstance().addFiles(name, kAnimationSheet, kAnimationFrames, "ui/new/" + name + ".csb");
-}
-
-void resetSources() {
-    clearNotices();
-    noticeSource() = defaultNoticeSource();
-    onlinePrize().reset();
-    giftPackLookup() = packFromStore;
 }
 
 }  // namespace side

@@ -2,12 +2,10 @@
 // What the HUD's side widgets and the notice strip read and send, in one
 // place: the due system notices, the online prize record, the pushed packs,
 // the three plain requests ("ra", "fl", "opc") and the rule for server-given
-// links. Each default reads the store that owns its data; the sources stay
-// replaceable for their tests until those reach the stores' answers
-// (docs/seams.md). GL thread only.
+// links. Each reads the store or controller that owns its data. GL thread
+// only.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,25 +30,23 @@ struct Notice {
     int times = 0;
 };
 
-// The notice list: read as a copy, and trimmed of every notice due at or
-// before a time. The default is the notice controller's list.
-struct NoticeSource {
-    std::function<std::vector<Notice>()> list;
-    std::function<void(int64_t)> removeExpired;
-};
-NoticeSource& noticeSource();
-// A notice of the text into the notice controller's list, in show-time order.
-void addNotice(const Notice& notice);
-void clearNotices();
+// The notice controller's list, as a copy in show-time order, and its trim
+// of every notice due at or before a time.
+std::vector<Notice> notices();
+void removeDueNotices(int64_t nowMs);
 
-// The online prize: 0 counting down, 1 waiting to be claimed; type 1 is the
-// prize for binding the account.
+// The online prize as the chest shows it: 0 counting down, 1 waiting to be
+// claimed; type 1 is the prize for binding the account. Null until taken
+// from the store; the account's reset empties it.
 struct OnlinePrize {
     int status = 0;
     int64_t endTime = 0;
     int type = 0;
 };
-std::shared_ptr<OnlinePrize>& onlinePrize();
+std::shared_ptr<const OnlinePrize> onlinePrize();
+// The shown prize waits to be claimed from the moment its countdown ends, so
+// its completion goes out once.
+void markPrizeDue();
 
 // A pushed purchasable pack as its offer icon shows it.
 struct GiftPack {
@@ -58,9 +54,8 @@ struct GiftPack {
     bool hasAnimation = false;
     int64_t endTime = 0;
 };
-using GiftPackLookup = std::function<std::shared_ptr<GiftPack>(int id)>;
-// By default the shop store's pack of that id.
-GiftPackLookup& giftPackLookup();
+// The shop store's pack of that id; null without one.
+std::shared_ptr<GiftPack> giftPack(int id);
 
 // The answer to "opc" ("eopc") is the player manager's: it stores the prize
 // record and posts "ui_online_prize_completed"; a refusal comes as the error
@@ -69,7 +64,6 @@ inline constexpr const char* kPrizeCompleted = "ui_online_prize_completed";
 void installPrizeCompleteAnswer();
 // The shown prize takes the stored prize record's status, end and type.
 void takePrizeFromStore();
-
 
 // The plain requests, through the player manager.
 void sendRate();
@@ -97,8 +91,5 @@ bool animationHit(const engine::Node* node, const engine::Touch* touch);
 inline constexpr const char* kAnimationSheet = "plist/ui-animation-0.pvr.ccz";
 inline constexpr const char* kAnimationFrames = "plist/ui-animation-0.plist";
 void registerPackagedAnimation(const std::string& name);
-
-// Resets every source to its default (tests).
-void resetSources();
 
 }  // namespace side

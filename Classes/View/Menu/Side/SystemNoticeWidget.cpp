@@ -81,9 +81,7 @@ void SystemNoticeWidget::update(float) {
     if (frame % 10 != 0 || noticeText_ == nullptr) return;
     setVisible(playing_ || noticeText_->isVisible() || noticeText_->getNumberOfRunningActions() > 0);
 
-    side::NoticeSource& source = side::noticeSource();
-    if (!source.list) return;
-    const std::vector<side::Notice> notices = source.list();
+    const std::vector<side::Notice> notices = side::notices();
     if (notices.empty()) return;
     const int64_t now = side::serverNowMs();
     SystemNoticeConfigManager* descs = SystemNoticeConfigManager::getInstance();
@@ -97,7 +95,7 @@ void SystemNoticeWidget::update(float) {
             queue_.push(SystemNoticeQueueItem{notice.text, notice.times});
         }
     }
-    if (source.removeExpired) source.removeExpired(now);
+    side::removeDueNotices(now);
 }
 
 void SystemNoticeWidget::doPlayNotice(const std::string& notice, int times) {

@@ -37,7 +37,6 @@
 #include "View/CommonPopupLayer.h"
 #include "View/Menu/Side/HudSideWidgets.h"
 #include "View/Menu/Side/MenuGiftBagWidget.h"
-#include "View/Menu/Side/SideSources.h"
 #include "View/NewAlliance/Recommend/NewAllianceRecommendWindow.h"
 #include "core/NotificationCenter.h"
 #include "net/HttpClient.h"
@@ -61,7 +60,6 @@ constexpr const char* kBase = "http://cfg.test/res/";
 class NewMenuLayerOffersTest : public HudStage {
 protected:
     void SetUp() override {
-        side::resetSources();
         HudStage::SetUp();
         transport = std::make_shared<engine::ScriptedHttpTransport>();
         engine::HttpClient::getInstance()->setTransport(transport);
@@ -88,7 +86,6 @@ protected:
         RechargeDataManager::getInstance()->init();
         NewTutorialConfig::clearNewTutorialConfigs();
         GlobalData::purge();
-        side::resetSources();
         for (const char* dir : {"image", "csb", "lang"}) ZUBFileUtil::deleteFile(dir);
     }
 

@@ -18,6 +18,7 @@
 #include "HudStage.h"
 #include "View/Building/NewBuildingLayer.h"
 #include "View/Dialog/OnlinePrizeRewardDialog.h"
+#include "Plugin/ExtensionHandler.h"
 #include "View/MainSceneRegistry.h"
 #include "View/ViewConstants.h"
 #include "View/Menu/Side/FirstPurchaseGiftWidget.h"
@@ -38,7 +39,6 @@ const char* const kSideAnimations[] = {"main_chest", "box_first", "casino_ui_ani
 class NewMenuLayerSideTest : public HudStage {
 protected:
     void SetUp() override {
-        side::resetSources();
         for (const char* name : kSideAnimations) engine::SkeletonStore::getInstance().remove(name);
         HudStage::SetUp();
     }
@@ -50,7 +50,6 @@ protected:
         CasinoData::resetCasinoData();
         BuildingDataManager::getInstance()->resetAllData();
         RechargeDataManager::getInstance()->init();
-        side::resetSources();
     }
     static void offer(int status) {
         UserDataManager::getInstance()->addFirstPurchaseGiftData({{"first_purchase_status", engine::Value(status)}});
@@ -58,6 +57,12 @@ protected:
     static void post(const std::string& name, const engine::Notice& object = engine::Notice()) {
         engine::NotificationCenter::getInstance().postNotification(name, object);
     }
+    // A message as the game server sends it, and the frame that applies it.
+    static void deliver(const std::string& code, const engine::ValueMap& params) {
+        ExtensionHandler::getInstance()->handle({{"cmd", engine::Value(code)}, {"params", engine::Value(params)}});
+        step(1.0f / 60);
+    }
+    MenuGiftBagWidget* giftBag() { return dynamic_cast<MenuGiftBagWidget*>(hud()->getGiftBagWidget()); }
     void refresh() {
         const int start = hud()->getFrameCounter();
         step(1.0f / 60, (10 - start % 10) % 10 + 1);
@@ -197,35 +202,34 @@ TEST_F(NewMenuLayerSideTest, NoFirstPurchaseChestInTheNewUserTutorial) {
 }
 
 TEST_F(NewMenuLayerSideTest, APushedPackReachesTheOfferOnlyWhenTheShopStoreHoldsIt) {
-    int asked = -1;
-    const side::GiftPackLookup store = side::giftPackLookup();
-    side::giftPackLookup() = [&asked, store](int id) {
-        asked = id;
-        return store(id);
+    // The shop's answer ("eones") stores packs 0 and 78, not 77.
+    auto pack = [](int id) {
+        return engine::Value(engine::ValueMap{{"id", id}, {"json", MenuGiftBagWidget::kStandBy}});
     };
+    deliver("eones", {{"giftbag_list", engine::ValueVector{pack(0), pack(78)}}});
     engine::ValueMap pushed{{"id", engine::Value(77)}};
     post("ui_gift_bag_pushed", &pushed);
-    EXPECT_EQ(asked, -1) << "no pack of that id";
-    EXPECT_FALSE(hud()->getGiftBagWidget()->isVisible());
+    EXPECT_FALSE(giftBag()->isVisible()) << "no pack of that id";
+    EXPECT_EQ(giftBag()->getGiftBagId(), 0);
 
-    RechargeDataManager::getInstance()->addGiftBagData(
-        {{"id", engine::Value(77)}, {"json", engine::Value(MenuGiftBagWidget::kStandBy)}});
-    post("ui_gift_bag_pushed", &pushed);
-    EXPECT_EQ(asked, 77);
-    EXPECT_TRUE(hud()->getGiftBagWidget()->isVisible());
-    EXPECT_EQ(dynamic_cast<MenuGiftBagWidget*>(hud()->getGiftBagWidget())->getGiftBagId(), 77);
-    // A push without an id is passed over.
-    asked = -1;
+    // The server's push of the pack ("pmui" tips) stores it and offers it.
+    deliver("pmui", {{"tips", engine::ValueMap{{"new_purchase_giftbag", engine::ValueMap{{"id", 77},
+                                                                                        {"json", MenuGiftBagWidget::kStandBy}}}}}});
+    EXPECT_TRUE(giftBag()->isVisible());
+    EXPECT_TRUE(giftBag()->getRootWidget()->isVisible());
+    EXPECT_EQ(giftBag()->getGiftBagId(), 77);
+    // A push without an id is passed over: neither pack 0 nor another takes the offer.
     engine::ValueMap empty;
     post("ui_gift_bag_pushed", &empty);
     post("ui_gift_bag_pushed");
-    EXPECT_EQ(asked, -1);
+    EXPECT_EQ(giftBag()->getGiftBagId(), 77);
+    // A pushed id the store holds moves the offer to it.
+    engine::ValueMap other{{"id", engine::Value(78)}};
+    post("ui_gift_bag_pushed", &other);
+    EXPECT_EQ(giftBag()->getGiftBagId(), 78);
 }
 
 TEST_F(NewMenuLayerSideTest, ATapReachesAVisibleChestAndFallsThroughAHiddenOne) {
-    side::onlinePrize() = std::make_shared<side::OnlinePrize>();
-    side::onlinePrize()->status = 0;
-    side::onlinePrize()->endTime = side::serverNowMs() + 60000;
     // Each tap that reaches the chest shows the countdown dialog once.
     int waiting = 0;
     engine::NotificationCenter::getInstance().addObserver(
@@ -243,7 +247,9 @@ TEST_F(NewMenuLayerSideTest, ATapReachesAVisibleChestAndFallsThroughAHiddenOne) 
     auto* prize = dynamic_cast<OnlinePrizeGiftWidget*>(hud()->getOnlinePrizeWidget());
     ASSERT_NE(prize, nullptr);
     ASSERT_NE(prize->getGiftArmature(), nullptr);
-    prize->onGiftStatusUpdated(nullptr);
+    // The server's record of a prize counting down ("eopc", its end in seconds).
+    deliver("eopc", {{"id", 1}, {"status", 0}, {"endtime", side::serverNowMs() / 1000 + 60}});
+    ASSERT_NE(side::onlinePrize(), nullptr);
     ASSERT_TRUE(prize->getGiftArmature()->isVisible());
     tapNode(prize->getGiftArmature());
     EXPECT_EQ(waiting, 1);

@@ -11,9 +11,10 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Controller/ArmatureDownloadController.h"
+#include "Logic/User/UserManager.h"
+#include "Plugin/ExtensionHandler.h"
 #include "StageFixture.h"
 #include "Touches.h"
-#include "View/Menu/Side/SideSources.h"
 #include "ui/Text.h"
 
 namespace {
@@ -22,8 +23,9 @@ const std::string kPlist =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>frames</key><string>x</string>"
     "</dict></plist>";
 
-// The offer icon on a plain scene, with the download service fetching a
-// pack's animation from the scripted HTTP transport.
+// The offer icon on a plain scene, its packs stored by the shop's answer, with
+// the download service fetching a pack's animation from the scripted HTTP
+// transport.
 class MenuGiftBagWidgetTest : public DownloadTestFixture {
 protected:
     void SetUp() override {
@@ -31,29 +33,23 @@ protected:
         LanguageConfig::getInstance()->loadFile("none");
         listTime = 1;
         engine::FileUtils::getInstance().addSearchPath(std::string(KC_TEST_FIXTURES) + "/../../../assets/");
-        side::resetSources();
         stagefixture::open(stagefixture::Setup{"giftbag", 640, 1136, 1136, kNowMs}, view, scene);
-        side::giftPackLookup() = [this](int id) { return id == pack.id ? pack.data : nullptr; };
+        UserManager::getInstance();
     }
     void TearDown() override {
-        side::resetSources();
         engine::SkeletonStore::getInstance().remove("dragon_pack");
         DownloadTestFixture::TearDown();
     }
-    void offer(int id, const std::string& animation, bool own, int64_t end) {
-        pack.id = id;
-        pack.data = std::make_shared<side::GiftPack>();
-        pack.data->buttonAnimation = animation;
-        pack.data->hasAnimation = own;
-        pack.data->endTime = end;
+    // The shop's answer ("eones") holding the one pack, and the frame that applies it.
+    void offer(int id, const std::string& animation, int64_t end) {
+        const engine::ValueMap pack{{"id", id}, {"json", animation}, {"endtime", end}};
+        ExtensionHandler::getInstance()->handle(
+            {{"cmd", "eones"}, {"params", engine::ValueMap{{"giftbag_list", engine::ValueVector{engine::Value(pack)}}}}});
+        run(1);
     }
     std::string timeShown() const { return ui_get_child_text(widget->getRootWidget(), "Label_time")->getString(); }
 
     static constexpr int64_t kNowMs = 1'800'000'000'000;
-    struct {
-        int id = 0;
-        std::shared_ptr<side::GiftPack> data;
-    } pack;
     engine::GlView* view = nullptr;
     engine::Scene* scene = nullptr;
     MenuGiftBagWidget* widget = nullptr;
@@ -74,7 +70,7 @@ TEST_F(MenuGiftBagWidgetTest, TheStandByShowsUntilThePacksAnimationIsDownloadedT
     widget = stagefixture::addCreated<MenuGiftBagWidget>(scene);
     ASSERT_NE(widget, nullptr);
     const int64_t end = kNowMs + 3'600'000;
-    offer(7, "dragon_pack", true, end);
+    offer(7, "dragon_pack", end);
     widget->updateGiftBag(7);
     ASSERT_NE(widget->getGiftArmature(), nullptr);
     EXPECT_TRUE(widget->getRootWidget()->isVisible());
@@ -115,7 +111,7 @@ TEST_F(MenuGiftBagWidgetTest, TheTimeLeftRefreshesEveryTenthFrameAndStaysClamped
     widget = stagefixture::addCreated<MenuGiftBagWidget>(scene);
     ASSERT_NE(widget, nullptr);
     const int64_t end = engine::Clock::nowMillis() + 5000;
-    offer(3, "none_here", false, end);
+    offer(3, "none_here", end);
     widget->updateGiftBag(3);
     EXPECT_EQ(widget->getAnimationName(), MenuGiftBagWidget::kStandBy);
     engine::Clock::setMillis(end + 60000);

@@ -25,12 +25,16 @@ protected:
         SideStage::SetUp();
         registerAnimation(OnlinePrizeGiftWidget::kAnimation);
     }
-    void prize(int status, int64_t end, int type = 0) {
-        side::onlinePrize() = std::make_shared<side::OnlinePrize>();
-        side::onlinePrize()->status = status;
-        side::onlinePrize()->endTime = end;
-        side::onlinePrize()->type = type;
+    // The prize record as the server sends it, its end in seconds.
+    static engine::ValueMap record(int status, int64_t endMs, int type = 0) {
+        return {{"id", 1}, {"status", status}, {"endtime", endMs / 1000}, {"type", type}};
     }
+    // The server's answer to the completion ("eopc") with the record: the
+    // chests take it.
+    static void prize(int status, int64_t endMs, int type = 0) { deliver("eopc", record(status, endMs, type)); }
+    // A whole second of the server's clock, about ms from now: the wire
+    // carries seconds.
+    static int64_t secondAfter(int64_t ms) { return (now() + ms) / 1000 * 1000; }
     OnlinePrizeGiftWidget* make() {
         OnlinePrizeGiftWidget* widget = add<OnlinePrizeGiftWidget>();
         EXPECT_NE(widget, nullptr);
@@ -44,8 +48,10 @@ protected:
     std::string label(OnlinePrizeGiftWidget* widget) const {
         return ui_get_child_text(widget->getCountdownPanel(), "Label_12")->getString();
     }
-    // Past the end time, then the completion's frame.
-    void passEnd(OnlinePrizeGiftWidget*) { step(1.0f, 11); }
+    // Seconds past the end time up to the frame that sends the completion.
+    void passEnd(OnlinePrizeGiftWidget* widget) {
+        for (int i = 0; i < 11 && !widget->isWaitingForCompletion(); ++i) step(1.0f);
+    }
 
     // The prize dialogs shown in the main scene: "waiting <end>", "reward"
     // or "register".
@@ -72,10 +78,12 @@ TEST_F(OnlinePrizeGiftWidgetTest, WithoutARecordTheChestIsHiddenAndATapIsNotTake
     ASSERT_NE(widget, nullptr);
     EXPECT_FALSE(widget->getGiftArmature()->isVisible());
     EXPECT_FALSE(widget->onClick(touches.onNode(widget->getGiftArmature())));
-    // The record goes away after the chest showed: the tap is taken, opens nothing.
-    prize(0, now() + 60000);
-    widget->onGiftStatusUpdated(nullptr);
-    side::onlinePrize().reset();
+    // The record goes with the account after the chest showed: the tap is
+    // taken, opens nothing.
+    prize(0, secondAfter(60000));
+    ASSERT_TRUE(widget->getGiftArmature()->isVisible());
+    GameUser::getInstance()->resetAllData();
+    ASSERT_EQ(side::onlinePrize(), nullptr);
     EXPECT_TRUE(widget->onClick(touches.onNode(widget->getGiftArmature())));
     step();
     EXPECT_EQ(openedScreens, 0);
@@ -83,25 +91,31 @@ TEST_F(OnlinePrizeGiftWidgetTest, WithoutARecordTheChestIsHiddenAndATapIsNotTake
 }
 
 TEST_F(OnlinePrizeGiftWidgetTest, TheRecordGoesWithTheAccountOnEveryReset) {
-    prize(1, now() + 60000);
+    OnlinePrizeGiftWidget* first = make();
+    ASSERT_NE(first, nullptr);
+    prize(1, secondAfter(60000));
+    ASSERT_NE(side::onlinePrize(), nullptr);
     // A login, a restart, a change of server or language and a device logout
     // all empty the player state first.
     GameUser::getInstance()->resetAllData();
     EXPECT_EQ(side::onlinePrize(), nullptr);
+    first->removeFromParent();
     OnlinePrizeGiftWidget* widget = make();
     ASSERT_NE(widget, nullptr);
     EXPECT_FALSE(widget->getGiftArmature()->isVisible());
     // The next account's record is its own.
-    prize(0, now() + 60000);
+    prize(0, secondAfter(60000));
+    ASSERT_NE(side::onlinePrize(), nullptr);
+    EXPECT_EQ(side::onlinePrize()->status, 0);
     GameUser::getInstance()->resetAllData();
     EXPECT_EQ(side::onlinePrize(), nullptr);
 }
 
 TEST_F(OnlinePrizeGiftWidgetTest, TheCountdownRunsThenTheCompletionGoesOutOnceAndItsAnswerEndsTheWait) {
-    const int64_t end = now() + 3000;
-    prize(0, end);
+    const int64_t end = secondAfter(3000);
     OnlinePrizeGiftWidget* widget = make();
     ASSERT_NE(widget, nullptr);
+    prize(0, end);
     EXPECT_EQ(movement(widget), "closed");
     step();
     EXPECT_TRUE(widget->getCountdownPanel()->isVisible());
@@ -130,9 +144,10 @@ TEST_F(OnlinePrizeGiftWidgetTest, ARefusalOrATimeOutEndsTheWaitWithoutASecondReq
     for (bool refused : {true, false}) {
         SCOPED_TRACE(refused ? "refusal" : "time-out");
         transport.clear();
-        prize(0, now() + 1000);
         OnlinePrizeGiftWidget* widget = make();
         ASSERT_NE(widget, nullptr);
+        const int64_t end = secondAfter(1000);
+        prize(0, end);
         passEnd(widget);
         ASSERT_EQ(sent("opc"), 1);
         ASSERT_TRUE(widget->isWaitingForCompletion());
@@ -150,7 +165,8 @@ TEST_F(OnlinePrizeGiftWidgetTest, ARefusalOrATimeOutEndsTheWaitWithoutASecondReq
         EXPECT_FALSE(greyed(widget));
         EXPECT_EQ(movement(widget), "shake");
         // The server sends the same record back as still counting: it is not reported again.
-        side::onlinePrize()->status = 0;
+        prize(0, end);
+        ASSERT_EQ(side::onlinePrize()->status, 0);
         step(1.0f, 12);
         EXPECT_EQ(sent("opc"), 1);
         widget->removeFromParent();
@@ -158,13 +174,13 @@ TEST_F(OnlinePrizeGiftWidgetTest, ARefusalOrATimeOutEndsTheWaitWithoutASecondReq
 }
 
 TEST_F(OnlinePrizeGiftWidgetTest, ANewEndTimeIsReportedOnceWhenItPasses) {
-    prize(0, now() + 1000);
     OnlinePrizeGiftWidget* widget = make();
     ASSERT_NE(widget, nullptr);
+    prize(0, secondAfter(1000));
     passEnd(widget);
     deliver("eopc", {{"id", engine::Value(1)}, {"status", engine::Value(1)}});
     ASSERT_EQ(sent("opc"), 1);
-    prize(0, now() + 2000);
+    prize(0, secondAfter(2000));
     step(1.0f, 12);
     EXPECT_EQ(sent("opc"), 2);
     EXPECT_TRUE(widget->isWaitingForCompletion());
@@ -176,13 +192,13 @@ TEST_F(OnlinePrizeGiftWidgetTest, ATapOpensTheDialogTheRecordAsks) {
         int type;
         const char* expected;
     };
-    const int64_t end = now() + 50000;
+    const int64_t end = secondAfter(50000);
     for (const Case& c : {Case{0, 0, "waiting"}, Case{1, 0, "reward"}, Case{1, 1, "register"}}) {
         SCOPED_TRACE(c.expected);
         ASSERT_NE(runMainScene(), nullptr);
-        prize(c.status, end, c.type);
         OnlinePrizeGiftWidget* widget = make();
         ASSERT_NE(widget, nullptr);
+        prize(c.status, end, c.type);
         EXPECT_FALSE(widget->onClick(touchAt(engine::Vec2(600, 1100))));
         step();
         EXPECT_TRUE(shownDialogs().empty());
@@ -196,13 +212,14 @@ TEST_F(OnlinePrizeGiftWidgetTest, ATapOpensTheDialogTheRecordAsks) {
 }
 
 TEST_F(OnlinePrizeGiftWidgetTest, AClaimOpensTheChestThenClosesItForTheNextCountdown) {
-    prize(1, now() - 1);
     OnlinePrizeGiftWidget* widget = make();
     ASSERT_NE(widget, nullptr);
+    prize(1, secondAfter(-1000));
     EXPECT_EQ(movement(widget), "shake");
-    engine::NotificationCenter::getInstance().postNotification(OnlinePrizeGiftWidget::kRewardOk);
+    // The claim's answer ("egopr") stores the next countdown with the reward.
+    receive("egopr", {{"prize", record(0, secondAfter(600000))}, {"prize_reward", engine::ValueMap{{"item_id", 5}}}});
+    step();
     EXPECT_EQ(movement(widget), "open");
-    prize(0, now() + 600000);
     step(0.1f, 17);
     const auto& history = widget->getGiftArmature()->getAnimator()->getPlayHistory();
     ASSERT_GE(history.size(), 5u);
@@ -210,15 +227,18 @@ TEST_F(OnlinePrizeGiftWidgetTest, AClaimOpensTheChestThenClosesItForTheNextCount
               (std::vector<std::string>{"open", "opened", "close", "closed"}));
     EXPECT_TRUE(widget->getCountdownPanel()->isVisible());
     // A failed claim refreshes from the record and closes the chest.
-    engine::NotificationCenter::getInstance().postNotification(OnlinePrizeGiftWidget::kRewardError);
+    receive("egopr", {{"response_status", 500}});
+    step();
     EXPECT_EQ(movement(widget), "close");
 }
 
 TEST_F(OnlinePrizeGiftWidgetTest, TheFrameCounterWrapsAndKeepsTheTenthFrameRhythm) {
-    prize(0, now() + 600000);
     OnlinePrizeGiftWidget* widget = make();
     ASSERT_NE(widget, nullptr);
+    // Taken on the first frame.
+    receive("eopc", record(0, secondAfter(600000)));
     step(0.0f, 10000);
+    ASSERT_TRUE(widget->getCountdownPanel()->isVisible());
     EXPECT_EQ(widget->getFrameCounter(), 10000);
     step();
     EXPECT_EQ(widget->getFrameCounter(), 1);

@@ -1,7 +1,7 @@
 #pragma once
 // A plain 640 x 1136 scene under the manual clock with the shipped layouts and
-// animations on the search path, the side widgets' sources reset, every text
-// showing its key, and a recording transport in place of the game server.
+// animations on the search path, a fresh account, every text showing its key,
+// and a recording transport in place of the game server.
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,6 @@ protected:
         engine::FileUtils::getInstance().setSearchPaths({fixtures + "/../../../assets/"});
         LanguageConfig::getInstance()->clearStringMap();
         GameUser::getInstance()->resetAllData();
-        side::resetSources();
         stagefixture::open(stagefixture::Setup{"side", 640, 1136, 1136, kStartMs}, view, scene);
         transport.connected = true;
         transport.user = true;
@@ -48,7 +47,6 @@ protected:
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         transportStandIn_.end();
-        side::resetSources();
         engine::Clock::useSystemClock();
     }
 
@@ -97,9 +95,13 @@ protected:
         engine::NotificationCenter::getInstance().addObserver(
             this, [counter](const engine::Notice&) { ++*counter; }, name);
     }
-    // A message as the game server sends it.
-    static void deliver(const std::string& code, const engine::ValueMap& params) {
+    // A message as the game server sends it; the next frame applies it.
+    static void receive(const std::string& code, const engine::ValueMap& params) {
         ExtensionHandler::getInstance()->handle({{"cmd", engine::Value(code)}, {"params", engine::Value(params)}});
+    }
+    // A message, then the frames that apply it.
+    static void deliver(const std::string& code, const engine::ValueMap& params) {
+        receive(code, params);
         step(1.0f / 60, 2);
     }
 

@@ -7,6 +7,7 @@
 #include "Config/LanguageConfig.h"
 #include "Config/Notice/SystemNoticeConfigManager.h"
 #include "Controller/SystemNoticeController.h"
+#include "Logic/User/UserManager.h"
 #include "platform/FileUtils.h"
 #include "SideStage.h"
 #include "ui/Text.h"
@@ -15,14 +16,26 @@ namespace {
 
 using side_test::SideStage;
 
+engine::Value desc(int id, int type, int times, int overlay, const char* content = "N_ANY", const char* leads = "") {
+    return engine::Value(engine::ValueMap{{"id", id}, {"type_des", type}, {"content", content}, {"num2", times},
+                                          {"overlay", overlay}, {"distance", leads}});
+}
+
+// The strip fed as the game does: the server's notice pushes ("pn") reach the
+// notice controller's list, which the strip polls.
 class SystemNoticeWidgetTest : public SideStage {
 protected:
     void SetUp() override {
         SideStage::SetUp();
-        // Description 1 queues, 2 overlays; 9 has no row.
-        SystemNoticeConfigManager::getInstance()->loadSystemNoticeDescsFromTable(
-            {{"1", engine::Value(engine::ValueMap{{"id", engine::Value(1)}, {"overlay", engine::Value(0)}})},
-             {"2", engine::Value(engine::ValueMap{{"id", engine::Value(2)}, {"overlay", engine::Value(1)}})}});
+        // The pushes' handlers and the list they fill, as the game makes them at start.
+        UserManager::getInstance();
+        SystemNoticeController::getInstance();
+        // Description 1 queues and 3 plays three times, 2 overlays; 4 counts
+        // down with one notice 5 s before its target; 9 is there to be dropped.
+        loadDescriptions(true);
+        const std::string file = engine::FileUtils::getInstance().getWritablePath() + "strip.properties";
+        std::ofstream(file) << "N_ANY={0}\nN_LATER=later\nN_STRIP=The gates open in {0}\n";
+        LanguageConfig::getInstance()->loadPath(file);
         // Registered first, so it sees the text that ended before the next one starts.
         engine::NotificationCenter::getInstance().addObserver(
             this, [this](const engine::Notice&) { ended.push_back(widget->getNoticeText()->getString()); },
@@ -35,8 +48,27 @@ protected:
         SystemNoticeConfigManager::getInstance()->loadSystemNoticeDescsFromTable({});
         SideStage::TearDown();
     }
-    static void notice(const std::string& text, int desc, int64_t at, int times) {
-        side::addNotice(side::Notice{text, desc, at, times});
+    static void loadDescriptions(bool withNine) {
+        RowTable rows{{"1", desc(1, 1, 1, 0)}, {"2", desc(2, 1, 1, 1)}, {"3", desc(3, 1, 3, 0)},
+                      {"4", desc(4, 0, 1, 0, "N_LATER", "5")}};
+        if (withNine) rows.addRow("9", desc(9, 1, 1, 0));
+        SystemNoticeConfigManager::getInstance()->loadSystemNoticeDescsFromTable(rows);
+    }
+    // The server's push of a notice of the description showing the text; it
+    // is due from the frame that applies it.
+    static void notice(const std::string& text, int descId) {
+        receive("pn", {{"notice_id", descId}, {"notice_params", engine::ValueVector{engine::Value(text)}}});
+    }
+    // A countdown push of description 4: its one notice is due 5 s before the target.
+    static void countdown(int64_t targetMs) {
+        receive("pn", {{"notice_id", 4},
+                       {"notice_status", 1},
+                       {"notice_params", engine::ValueVector{engine::Value(std::to_string(targetMs))}}});
+    }
+    static std::vector<std::string> listed() {
+        std::vector<std::string> texts;
+        for (const side::Notice& n : side::notices()) texts.push_back(n.text);
+        return texts;
     }
     std::string shown() const { return widget->getNoticeText()->getString(); }
     // Steps 0.1 s frames until the text's end notification or the bound.
@@ -55,7 +87,7 @@ TEST_F(SystemNoticeWidgetTest, StartsHiddenWithTheStripAsStartAndSeventyFivePoin
 }
 
 TEST_F(SystemNoticeWidgetTest, ACrossingOfFourHundredPointsTakesTenAndTwoThirdsSecondsAndRepeats) {
-    notice("three times", 1, now(), 3);
+    notice("three times", 3);
     step(0.1f);
     EXPECT_TRUE(widget->isPlaying());
     EXPECT_EQ(shown(), "three times");
@@ -76,21 +108,24 @@ TEST_F(SystemNoticeWidgetTest, ACrossingOfFourHundredPointsTakesTenAndTwoThirdsS
 }
 
 TEST_F(SystemNoticeWidgetTest, AFutureNoticeWaitsForItsTimeAndAMissingDescriptionIsDropped) {
-    notice("later", 1, now() + 5000, 1);
-    notice("no row", 9, now(), 1);
-    step(0.1f, 2);
+    step(0.1f);  // the strip's first poll
+    countdown(now() + 10'000);
+    notice("no row", 9);
+    step(0.1f);
+    // The table loses the row between the push and the strip's next poll.
+    loadDescriptions(false);
+    step(0.1f, 9);
     EXPECT_FALSE(widget->isPlaying());
-    ASSERT_EQ(side::noticeSource().list().size(), 1u);
-    EXPECT_EQ(side::noticeSource().list()[0].text, "later");
+    EXPECT_EQ(listed(), std::vector<std::string>{"later"}) << "the due one without a row was dropped";
     step(0.1f, 50);
     EXPECT_TRUE(widget->isPlaying());
     EXPECT_EQ(shown(), "later");
-    EXPECT_TRUE(side::noticeSource().list().empty());
+    EXPECT_TRUE(listed().empty());
 }
 
 TEST_F(SystemNoticeWidgetTest, NoticesDueTogetherQueueAndPlayInTurn) {
-    notice("first", 1, now(), 1);
-    notice("second", 1, now(), 1);
+    notice("first", 1);
+    notice("second", 1);
     step(0.1f);
     EXPECT_EQ(shown(), "first");
     EXPECT_EQ(widget->getQueueSize(), 1u);
@@ -104,14 +139,14 @@ TEST_F(SystemNoticeWidgetTest, NoticesDueTogetherQueueAndPlayInTurn) {
 }
 
 TEST_F(SystemNoticeWidgetTest, AnUrgentNoticeInterruptsAndTheQueueMovesOnAfterIt) {
-    notice("plain", 1, now(), 1);
+    notice("plain", 1);
     step(0.1f);
     // Polls come every tenth frame.
-    notice("waiting", 1, now(), 1);
+    notice("waiting", 1);
     step(0.1f, 10);
     EXPECT_EQ(widget->getQueueSize(), 1u);
     step(0.1f, 20);
-    notice("urgent", 2, now(), 1);
+    notice("urgent", 2);
     step(0.1f, 10);
     EXPECT_EQ(shown(), "urgent");
     EXPECT_TRUE(ended.empty());
@@ -129,16 +164,16 @@ TEST_F(SystemNoticeWidgetTest, AnUrgentNoticeInterruptsAndTheQueueMovesOnAfterIt
 }
 
 TEST_F(SystemNoticeWidgetTest, AnEmptyQueuedTextIsDroppedAndTheRestWaitsForTheNextEnd) {
-    notice("one", 1, now(), 1);
-    notice("", 1, now(), 1);
-    notice("three", 1, now(), 1);
+    notice("one", 1);
+    notice("", 1);
+    notice("three", 1);
     step(0.1f);
     EXPECT_EQ(widget->getQueueSize(), 2u);
     runFor(10.8f);
     EXPECT_EQ(ended, std::vector<std::string>{"one"});
     EXPECT_FALSE(widget->isPlaying());
     EXPECT_EQ(widget->getQueueSize(), 1u);
-    notice("four", 1, now(), 1);
+    notice("four", 1);
     step(0.1f, 10);
     EXPECT_EQ(shown(), "four");
     runFor(10.8f);
@@ -153,15 +188,10 @@ namespace {
 // controller: the notice due now scrolls its text, the later ones wait.
 TEST_F(SystemNoticeWidgetTest, APushedCountdownScrollsWhenDueAndItsLaterNoticesWait) {
     SystemNoticeConfigManager::getInstance()->loadSystemNoticeDescsFromTable(
-        {{"1", engine::Value(engine::ValueMap{{"id", 31100}, {"type_des", 0}, {"content", "N_STRIP"}, {"num2", 1},
-                                              {"distance", "3600,60"}})}});
-    const std::string file = engine::FileUtils::getInstance().getWritablePath() + "strip.properties";
-    std::ofstream(file) << "N_STRIP=The gates open in {0}\n";
-    LanguageConfig::getInstance()->loadPath(file);
-    engine::ValueMap push{{"notice_id", 31100},
-                          {"notice_status", 1},
-                          {"notice_params", engine::ValueVector{engine::Value(std::to_string(now() + 600'000))}}};
-    engine::NotificationCenter::getInstance().postNotification("ui_system_notice_updated", &push);
+        {{"1", desc(31100, 0, 1, 0, "N_STRIP", "3600,60")}});
+    receive("pn", {{"notice_id", 31100},
+                   {"notice_status", 1},
+                   {"notice_params", engine::ValueVector{engine::Value(std::to_string(now() + 600'000))}}});
     step(0.1f);
     EXPECT_TRUE(widget->isPlaying());
     EXPECT_EQ(shown(), "The gates open in 10:00");
