@@ -1,6 +1,5 @@
 #include "View/Menu/Side/MenuGiftBagWidget.h"
 
-#include <memory>
 #include <string>
 
 #include "../../../Controller/DownloadTestFixture.h"
