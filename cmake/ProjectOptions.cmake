@@ -1,5 +1,26 @@
 # Warnings and sanitizers shared by every target of this project.
 include(${CMAKE_CURRENT_LIST_DIR}/Warnings.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/UnityGroups.cmake)
+
+# CI compiles the layers and the test programs in unity batches (files that
+# define no name twice, cmake/UnityGroups.cmake), which parses the headers they
+# share once a batch; a build one works in keeps a file a unit, so that a change
+# recompiles that file alone.
+option(KC_UNITY_BUILD "Compile the layers and the test programs in unity batches" OFF)
+set(KC_UNITY_BATCH 8 CACHE STRING "Files compiled as one in a unity build")
+# kc_unity_build(target): the target in unity batches when KC_UNITY_BUILD is on.
+function(kc_unity_build target)
+  if(KC_UNITY_BUILD)
+    kc_unity_groups(${target} ${KC_UNITY_BATCH})
+    # A batch includes its files, so g++ takes a test built on a fixture of its
+    # file's anonymous namespace for a header's and warns; as a unit of its own
+    # the same file is silent.
+    get_target_property(_type ${target} TYPE)
+    if(_type STREQUAL "EXECUTABLE")
+      target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    endif()
+  endif()
+endfunction()
 add_library(kc_options INTERFACE)
 target_compile_options(kc_options INTERFACE ${KC_WARNING_FLAGS} ${KC_DEBUG_LINES_FLAGS})
 # Screens clear their storage before they are built in it (View/ScreenCreate.h);
@@ -33,6 +54,7 @@ function(kc_layer_library name dir)
   target_include_directories(${name} PUBLIC ${dir})
   target_link_libraries(${name} PRIVATE kc_options)
   kc_precompile(${name} ${KC_COMMON_STD_HEADERS})
+  kc_unity_build(${name})
 endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/FlatBuffersCode.cmake)

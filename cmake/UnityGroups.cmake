@@ -43,6 +43,13 @@ function(kc_unity_groups target batch)
         # A namespace opens in many files: it clashes only with another kind of name.
         list(APPEND _spaces ${CMAKE_MATCH_1})
       elseif(_line MATCHES "^(template|return|extern|namespace[ \t]*\\{)")
+      elseif(_line MATCHES "^(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)[ \t]*\\(")
+        # A test's class is named after its suite and its name.
+        if(_line MATCHES "^[A-Z_]+[ \t]*\\([ \t]*([A-Za-z0-9_]+)[ \t]*,[ \t]*([A-Za-z0-9_]+)")
+          list(APPEND _names ${CMAKE_MATCH_1}_${CMAKE_MATCH_2}_Test)
+        endif()
+      elseif(_line MATCHES "^(INSTANTIATE_TEST_SUITE_P|TYPED_TEST_SUITE|TYPED_TEST_SUITE_P|REGISTER_TYPED_TEST_SUITE_P)[ \t]*\\([ \t]*([A-Za-z0-9_]+)")
+        list(APPEND _names ${CMAKE_MATCH_1}_${CMAKE_MATCH_2})
       elseif(_line MATCHES "^(struct|class|union|enum|enum[ \t]+class|enum[ \t]+struct|using)[ \t]+([A-Za-z_][A-Za-z0-9_]*)")
         list(APPEND _names ${CMAKE_MATCH_2})
       elseif(_line MATCHES "^([^(={]*[^A-Za-z0-9_:~])?([A-Za-z_][A-Za-z0-9_]*)[ \t]*([(={]|$)")
