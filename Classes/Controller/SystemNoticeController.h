@@ -73,7 +73,6 @@ public:
     void removeExpiredSystemNotices(int64_t time);
     // Adds a record in its place by show time.
     void addSystemNotice(std::shared_ptr<SystemNotice> notice);
-    void clearSystemNotices() { notices_.clear(); }
 
 private:
     SystemNoticeController() = default;

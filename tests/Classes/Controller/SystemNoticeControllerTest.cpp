@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -108,7 +109,7 @@ TEST_F(SystemNoticeControllerTest, ACountdownGivesANoticePerLeadTimeAndOnlyOneDu
          {"31100@3600:Starts in 01:00:00", "31100@6600:Starts in 10:00", "31100@7140:Starts in 01:00"}},
     };
     for (const Case& c : cases) {
-        notices->clearSystemNotices();
+        notices->removeExpiredSystemNotices(std::numeric_limits<int64_t>::max());  // every notice goes
         push(countdown(c.id, kNow + c.targetInS * 1000));
         EXPECT_EQ(listed(), c.want) << c.what;
     }
@@ -179,7 +180,7 @@ TEST_F(SystemNoticeControllerTest, AKingdomTitleKeepsTheNameWholeWhateverItHolds
         {{Value("Ann")}, "{0} is now {1}"},
     };
     for (const Case& c : cases) {
-        notices->clearSystemNotices();
+        notices->removeExpiredSystemNotices(std::numeric_limits<int64_t>::max());  // every notice goes
         push({{"notice_id", kTitle}, {"notice_params", c.params}});
         ASSERT_EQ(notices->getSystemNotices().size(), 1u);
         EXPECT_NE(dynamic_cast<KingdomTitleNotice*>(notices->getSystemNotices().front().get()), nullptr);
