@@ -38,8 +38,6 @@ public:
     // The process instance (ControllerInstance.h): allocate, construct, init.
     static AccountController* getInstance();
 
-    // The process uses getInstance(); a test builds its own and calls init.
-    AccountController();
     ~AccountController() override;
     AccountController(const AccountController&) = delete;
     AccountController& operator=(const AccountController&) = delete;
@@ -70,6 +68,9 @@ public:
     const std::string& getFacebookUserId() const { return facebookUserId_; }
 
 private:
+    // Made by getInstance() alone: one per engine life.
+    AccountController();
+
     enum class FacebookFlow { Check, Bind };
 
     void startFacebookLogin(FacebookFlow flow);

@@ -28,8 +28,6 @@ public:
     // The process instance (ControllerInstance.h): allocate, construct, init.
     static ErrorController* getInstance();
 
-    // The process uses getInstance(); a test builds its own and calls init.
-    ErrorController();
     ~ErrorController() override;
     ErrorController(const ErrorController&) = delete;
     ErrorController& operator=(const ErrorController&) = delete;
@@ -85,6 +83,9 @@ public:
     static std::string timeLeftText(int64_t endTime);
 
 private:
+    // Made by getInstance() alone: one per engine life.
+    ErrorController();
+
     void registerObservers();
     void fillHandlers();
     // The name text of a troop or trap kind; empty without a description.

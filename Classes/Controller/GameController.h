@@ -25,8 +25,6 @@ public:
     // The process instance (ControllerInstance.h): allocate, construct, init.
     static GameController* getInstance();
 
-    // The process uses getInstance(); a test builds its own.
-    GameController() = default;
     ~GameController() override = default;
     GameController(const GameController&) = delete;
     GameController& operator=(const GameController&) = delete;
@@ -45,6 +43,9 @@ public:
     bool openBlogLayer();
 
 private:
+    // Made by getInstance() alone: one per engine life.
+    GameController() = default;
+
     // Fades the running main scene out for the given seconds, then runs the
     // action; nothing without a main scene.
     static void fadeRunningMainScene(float seconds, const Action& then);

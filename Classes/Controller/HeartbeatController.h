@@ -30,8 +30,6 @@ public:
     // The process instance (ControllerInstance.h): allocate, construct, init.
     static HeartbeatController* getInstance();
 
-    // The process uses getInstance(); a test builds its own and calls init.
-    HeartbeatController();
     ~HeartbeatController() override;
     HeartbeatController(const HeartbeatController&) = delete;
     HeartbeatController& operator=(const HeartbeatController&) = delete;
@@ -51,6 +49,9 @@ public:
     bool isInMainScene() const { return inMainScene_ == 1; }
 
 private:
+    // Made by getInstance() alone: one per engine life.
+    HeartbeatController();
+
     void clearWait();
 
     // Made once; never destroyed before process exit.

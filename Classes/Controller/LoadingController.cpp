@@ -233,7 +233,7 @@ LoadingController::~LoadingController() {
 
 engine::HttpResponseCallback LoadingController::guardedCallback(
     void (LoadingController::*handler)(engine::HttpClient*, engine::HttpResponse*)) {
-    // An answer may come after this object is gone (a test's own controller).
+    // An answer may come after this object is gone (dropped at the engine's reset).
     return [this, alive = life_.weak(), handler](engine::HttpClient* client, engine::HttpResponse* response) {
         if (!alive.expired()) (this->*handler)(client, response);
     };

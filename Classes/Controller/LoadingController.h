@@ -108,8 +108,6 @@ public:
     // The process instance (ControllerInstance.h): allocate, construct, init.
     static LoadingController* getInstance();
 
-    // The process uses getInstance(); a test builds its own and calls init.
-    LoadingController();
     ~LoadingController() override;
     LoadingController(const LoadingController&) = delete;
     LoadingController& operator=(const LoadingController&) = delete;
@@ -268,6 +266,9 @@ public:
     void setSceneReloader(std::function<void()> reloader);
 
 private:
+    // Made by getInstance() alone: one per engine life.
+    LoadingController();
+
     template <typename Fn>
     bool locked(Fn&& fn);
     bool updateIn(std::initializer_list<int> states);

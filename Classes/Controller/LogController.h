@@ -58,8 +58,6 @@ public:
     // The process instance (ControllerInstance.h): allocate, construct, init.
     static LogController* getInstance();
 
-    // The process uses getInstance(); a test builds its own.
-    LogController() = default;
     ~LogController() override;
     LogController(const LogController&) = delete;
     LogController& operator=(const LogController&) = delete;
@@ -89,6 +87,9 @@ public:
     RechargeSource getRechargeSource() const { return rechargeSource; }
 
 private:
+    // Made by getInstance() alone: one per engine life.
+    LogController() = default;
+
     // The map under the JSON text when it is an object; empty otherwise.
     static engine::ValueMap parseObject(const std::string& json);
 

@@ -18,8 +18,6 @@ public:
     // The process instance (ControllerInstance.h): allocate, construct, init.
     static MainController* getInstance();
 
-    // The process uses getInstance(); a test builds its own and calls init.
-    MainController() = default;
     ~MainController() override;
     MainController(const MainController&) = delete;
     MainController& operator=(const MainController&) = delete;
@@ -35,6 +33,9 @@ public:
     const engine::ValueMap& getAfterEventArgs() const { return afterEventArgs; }
 
 private:
+    // Made by getInstance() alone: one per engine life.
+    MainController() = default;
+
     // The running main scene's switchToCityMode; nothing without one.
     static void switchRunningSceneToCity();
 

@@ -50,8 +50,6 @@ public:
     // The process instance (ControllerInstance.h): allocate, construct, init.
     static NetworkController* getInstance();
 
-    // The process uses getInstance(); a test builds its own and calls init.
-    NetworkController();
     ~NetworkController() override;
     NetworkController(const NetworkController&) = delete;
     NetworkController& operator=(const NetworkController&) = delete;
@@ -90,6 +88,9 @@ public:
     bool isTickScheduled() const;
 
 private:
+    // Made by getInstance() alone: one per engine life.
+    NetworkController();
+
     template <typename Fn>
     void locked(Fn&& fn);
     void onConnectionFailure(const engine::Notice& object);

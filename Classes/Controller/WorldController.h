@@ -83,8 +83,6 @@ public:
     // only when it could not be allocated.
     static WorldController* getInstance();
 
-    // The process uses getInstance(); a test builds its own and calls init.
-    WorldController();
     // Removes the observers that init added.
     ~WorldController() override;
     WorldController(const WorldController&) = delete;
@@ -319,6 +317,9 @@ public:
     int32_t getAvailableMarchQueueCount();
 
 private:
+    // Made by getInstance() alone: one per engine life.
+    WorldController();
+
     // The recall by id after the use-item answer, decided on the state then.
     static void recallWithItem(int queueId);
 

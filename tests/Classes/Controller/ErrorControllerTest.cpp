@@ -18,6 +18,7 @@
 #include "Data/GameUser.h"
 #include "base/Value.h"
 #include "core/Clock.h"
+#include "core/Engine.h"
 #include "core/NotificationCenter.h"
 
 namespace {
@@ -26,14 +27,11 @@ class ErrorControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) + "/errors/en.properties");
-        controller = new ErrorController();
-        controller->init();
-        alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
+        controller = ErrorController::getInstance();
+        ASSERT_NE(controller, nullptr);
+        alerts.attach(kAlertLayouts);
     }
-    void TearDown() override {
-        if (controller != nullptr) controller->release();
-        alerts.detach();
-    }
+    void TearDown() override { alerts.detach(); }
 
     static void post(const std::string& name, engine::ValueMap map) {
         engine::NotificationCenter::getInstance().postNotification(name, &map);
@@ -42,6 +40,7 @@ protected:
         post(LOGIC_ERROR_MESSAGE, engine::ValueMap{{"response_c", code}});
     }
 
+    const std::string kAlertLayouts = std::string(KC_TEST_FIXTURES) + "/alerts";
     ErrorController* controller = nullptr;
     AlertList alerts;
 };
@@ -213,17 +212,24 @@ TEST_F(ErrorControllerTest, AnExtremeServerClockDifferenceDoesNotOverflow) {
     EXPECT_NE(text.find("d "), std::string::npos) << text;
 }
 
-TEST_F(ErrorControllerTest, DestructionRemovesEveryObserver) {
-    ErrorController* gone = controller;
-    controller = nullptr;
-    gone->release();
+TEST_F(ErrorControllerTest, TheEngineResetTakesEveryObserverWithTheController) {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    for (const char* name : {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE, UI_WORLD_MONSTER_NOT_EXISTS,
-                             UI_MAGIC_SHIELD_ERROR_BY_KING, UI_HEALING_INCONSISTENT}) {
-        EXPECT_FALSE(center.hasObserver(gone, name)) << name;
-    }
+    const char* const names[] = {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE, UI_WORLD_MONSTER_NOT_EXISTS,
+                                 UI_MAGIC_SHIELD_ERROR_BY_KING, UI_HEALING_INCONSISTENT};
+    for (const char* name : names) EXPECT_TRUE(center.hasObserver(controller, name)) << name;
+    ErrorController* gone = controller;
+    alerts.detach();
+    engine::Engine::reset();
+    alerts.attach(kAlertLayouts);
+    for (const char* name : names) EXPECT_FALSE(center.hasObserver(gone, name)) << name;
     postServerError(43);
     EXPECT_TRUE(alerts.empty());
+    // The next life's controller shows the alert, once.
+    controller = ErrorController::getInstance();
+    ASSERT_NE(controller, nullptr);
+    postServerError(43);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].titleKey, "W10002");
 }
 
 }  // namespace

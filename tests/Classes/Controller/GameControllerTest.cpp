@@ -47,12 +47,11 @@ protected:
                                           local->getUserLastLoginType(), local->getUserBindedEmail(),
                                           local->getABTestCode(), GameUser::getInstance()->getItems().size()});
         };
-        controller = new GameController();
-        controller->init();
+        controller = GameController::getInstance();
+        ASSERT_NE(controller, nullptr);
         useMode("prod");
     }
     void TearDown() override {
-        controller->release();
         engine::HttpClient::getInstance()->setTransport(nullptr);
         transportStandIn_.end();
         GlobalData::purge();
@@ -202,9 +201,10 @@ TEST_F(GameControllerTest, TheABSwitchAlternatesTheStoredCode) {
 
 // Its opening on a main scene is in MainSceneOpenersTest.
 TEST(GameControllerAlone, TheBlogDoesNotOpenWithoutAMainScene) {
-    GameController controller;
-    EXPECT_FALSE(controller.openBlogLayer());
-    EXPECT_FALSE(controller.openBlogLayer());
+    GameController* controller = GameController::getInstance();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_FALSE(controller->openBlogLayer());
+    EXPECT_FALSE(controller->openBlogLayer());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "Plugin/SFSClient.h"
 #include "core/Clock.h"
 #include "core/Director.h"
+#include "core/Engine.h"
 #include "core/NotificationCenter.h"
 #include "net/HttpClient.h"
 #include "net/ScriptedHttpTransport.h"
@@ -35,14 +36,13 @@ protected:
         transport_.user = true;
         transportStandIn_.put(&transport_);
         VUVIVO::getInstance()->clearRecentEvents();
-        controller_ = std::make_unique<HeartbeatController>();
-        controller_->init();
+        controller_ = HeartbeatController::getInstance();
+        ASSERT_NE(controller_, nullptr);
         engine::NotificationCenter::getInstance().addObserver(
             this, [this](const engine::Notice&) { ++statusErrors_; }, NETWORK_STATUS_ERROR);
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
-        controller_.reset();
         transportStandIn_.end();
     }
 
@@ -69,7 +69,7 @@ protected:
     }
 
     RecordingPlatformClient transport_;
-    std::unique_ptr<HeartbeatController> controller_;
+    HeartbeatController* controller_ = nullptr;
     int statusErrors_ = 0;
     TransportStandIn transportStandIn_;
 };
@@ -87,7 +87,9 @@ TEST_F(HeartbeatControllerTest, FirstSyncGoesOnTheSixtiethTickInTheMainScene) {
 
 TEST_F(HeartbeatControllerTest, AnAnswerEndsTheWaitAndTheNextSyncKeepsTheSixtyTickBeat) {
     for (const char* answer : {APP_HEARTBEAT_UPDATED, UI_RESOURCE_UPDATED, LOADING_USER_LOGIN_OK}) {
+        // Each answer on a fresh engine life with a new controller.
         TearDown();
+        engine::Engine::reset();
         SetUp();
         post(APP_DID_ENTER_MAIN_SCENE);
         seconds(60 + 59);

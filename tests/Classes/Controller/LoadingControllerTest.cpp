@@ -30,6 +30,7 @@
 #include "base/RefCounted.h"
 #include "core/Clock.h"
 #include "core/Director.h"
+#include "core/Engine.h"
 #include "core/NotificationCenter.h"
 #include "net/HttpClient.h"
 #include "net/ScriptedHttpTransport.h"
@@ -97,7 +98,6 @@ protected:
         // The language pack's name follows the current language: the default one here.
         LanguageConfig::getInstance()->loadFile("");
         ASSERT_EQ(LanguageDownloadController::getLanguageFileName(DOWNLOAD_TEXT_PACK), kPack);
-        controller.reset(new LC());
     }
 
     void TearDown() override {
@@ -138,15 +138,20 @@ protected:
     void startToLogin(int maintaince = 0) {
         transport->setReply(kMd5Url, ok("{\"version_control\":{\"cv\":\"1.0.5\"}}"));
         transport->setPrefixReply(kStatusPrefix, ok(statusBody(maintaince)));
-        controller->init();
+        controller = LC::getInstance();
         controller->initLoading();
         ASSERT_TRUE(runUntil([&] { return controller->getLoginState() >= LC::LoginByDefault; }))
             << controller->getLoginState();
         ASSERT_TRUE(runUntil(soundsLoaded));
     }
 
-    // A new controller; the table store and the sounds keep what they loaded.
-    void restartController() { controller.reset(new LC()); }
+    // A fresh engine life set up as for a new test: a new controller and a
+    // new transport (the table store keeps what it loaded).
+    void restartController() {
+        TearDown();
+        engine::Engine::reset();
+        SetUp();
+    }
 
     static void post(const char* name, ValueMap values) {
         engine::NotificationCenter::getInstance().postNotification(name, &values);
@@ -190,7 +195,7 @@ TEST(LoadingControllerHelpers, ConfigAddressesAndStatusTemplates) {
 TEST_F(LoadingControllerTest, ANewerServerVersionForcesTheUpdateAndStops) {
     transport->setReply(kMd5Url, ok("{\"version_control\":{\"cv\":\"1.0.10\",\"url_0\":\"market://game\"},"
                                     "\"json/a.json\":\"0123456789abcdef0123456789abcdef\"}"));
-    controller->init();
+    controller = LC::getInstance();
     controller->initLoading();
     EXPECT_EQ(controller->getLoadingPercent(), 0.0f);
     ASSERT_TRUE(runUntil([&] { return controller->getUpdateState() == LC::ForceUpdate; }));
@@ -208,11 +213,10 @@ TEST_F(LoadingControllerTest, ANewerServerVersionForcesTheUpdateAndStops) {
 TEST_F(LoadingControllerTest, AnOlderOrEqualServerVersionGoesOn) {
     for (const char* cv : {"1.0.5", "1.0.4", "0.9.99"}) {
         SCOPED_TRACE(cv);
-        transport->clear();
+        ASSERT_NO_FATAL_FAILURE(restartController());
         transport->setReply(kMd5Url, ok(std::string("{\"version_control\":{\"cv\":\"") + cv + "\"}}"));
         transport->setPrefixReply(kStatusPrefix, ok(statusBody(0)));
-        restartController();
-        controller->init();
+        controller = LC::getInstance();
         controller->initLoading();
         ASSERT_TRUE(runUntil([&] { return controller->getUpdateState() >= LC::MD5ValidateSkip; }));
         EXPECT_NE(controller->getUpdateState(), LC::ForceUpdate);
@@ -257,7 +261,7 @@ TEST_F(LoadingControllerTest, TheDigestListFetchesOnlyChangedFilesAndKeepsOnlyVe
     transport->setReply(kConfigBase + "json/tampered.json", ok("{\"forged\":1}"));
     transport->setPrefixReply(kStatusPrefix, ok(statusBody(0)));
 
-    controller->init();
+    controller = LC::getInstance();
     controller->initLoading();
     ASSERT_TRUE(runUntil([&] { return controller->getUpdateState() >= LC::ResourceDownloadOK; }));
 
@@ -289,7 +293,7 @@ TEST_F(LoadingControllerTest, AFailingDownloadIsRetriedToItsLimitThenTheGameLoad
     const std::string url = kConfigBase + "json/a.json";
     transport->addReply(url, ok("123456789"));  // 9 bytes: a failure
     for (int i = 0; i < 8; ++i) transport->addReply(url, failure());
-    controller->init();
+    controller = LC::getInstance();
     controller->initLoading();
     ASSERT_TRUE(runUntil([&] { return controller->getUpdateState() >= LC::ResourceDownloadError; }));
     EXPECT_EQ(requestsTo(url), 6u);
@@ -304,7 +308,7 @@ TEST_F(LoadingControllerTest, FiveFailedDownloadsThenAGoodOneStoreTheFile) {
     const std::string url = kConfigBase + "json/a.json";
     for (int i = 0; i < 5; ++i) transport->addReply(url, failure());
     transport->setReply(url, ok(body));
-    controller->init();
+    controller = LC::getInstance();
     controller->initLoading();
     ASSERT_TRUE(runUntil([&] { return controller->getUpdateState() >= LC::ResourceDownloadOK; }));
     EXPECT_NE(controller->getUpdateState(), LC::ResourceDownloadError);
@@ -315,7 +319,7 @@ TEST_F(LoadingControllerTest, FiveFailedDownloadsThenAGoodOneStoreTheFile) {
 TEST_F(LoadingControllerTest, AnUnreachableFileListLoadsTheGameAfterFourRequests) {
     transport->setReply(kMd5Url, failure());
     transport->setPrefixReply(kStatusPrefix, ok(statusBody(0)));
-    controller->init();
+    controller = LC::getInstance();
     controller->initLoading();
     ASSERT_TRUE(runUntil([&] { return controller->getLoginState() >= LC::Login; }));
     EXPECT_EQ(requestsTo(kMd5Url), 4u);
@@ -326,7 +330,7 @@ TEST_F(LoadingControllerTest, MaintenanceIsShownOnlyOnceTheTablesAreLoaded) {
     tableLoad->hold();
     transport->setReply(kMd5Url, ok("{}"));
     transport->setPrefixReply(kStatusPrefix, ok(statusBody(1)));
-    controller->init();
+    controller = LC::getInstance();
     controller->initLoading();
     ASSERT_TRUE(runUntil([&] { return controller->getLoginState() == LC::ServerUnderMaintaince; }));
     run(30);
@@ -346,7 +350,7 @@ TEST_F(LoadingControllerTest, MaintenanceIsShownOnlyOnceTheTablesAreLoaded) {
 TEST_F(LoadingControllerTest, TheStatusCheckGivesUpAfterSixFailuresAndTheLoginStartsAnyway) {
     transport->setReply(kMd5Url, ok("{}"));
     transport->setPrefixReply(kStatusPrefix, ok("short"));
-    controller->init();
+    controller = LC::getInstance();
     controller->initLoading();
     ASSERT_TRUE(runUntil([&] { return controller->getLoginState() >= LC::Login; }));
     EXPECT_EQ(statusRequests(), 6u);
@@ -358,7 +362,7 @@ TEST_F(LoadingControllerTest, AValidStatusAfterFailuresStoresTheEndpoint) {
     const std::string statusUrl = kStatusPrefix + "s?uid=uid-1&new=0&ch=0&m=1";
     for (int i = 0; i < 5; ++i) transport->addReply(statusUrl, ok("{\"server\":{}}"));
     transport->setPrefixReply(kStatusPrefix, ok(statusBody(0)));
-    controller->init();
+    controller = LC::getInstance();
     controller->initLoading();
     ASSERT_TRUE(runUntil([&] { return controller->getLoginState() >= LC::LoginByDefault; }));
     EXPECT_EQ(statusRequests(), 6u);
@@ -392,20 +396,21 @@ TEST_F(LoadingControllerTest, AStatusAnswerWithAnUnusableEndpointIsAFailedAnswer
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.server);
-        restartController();
+        ASSERT_NO_FATAL_FAILURE(restartController());
         const std::size_t before = statusRequests();
         transport->setReply(kMd5Url, ok("{}"));
         transport->setPrefixReply(kStatusPrefix, ok(std::string("{\"server\":{\"maintaince\":0,") + c.server + "}}"));
-        controller->init();
+        controller = LC::getInstance();
         controller->initLoading();
         ASSERT_TRUE(runUntil([&] { return controller->getLoginState() >= LC::Login; }));
         EXPECT_EQ(statusRequests() - before, c.storedIp != nullptr ? 1u : 6u);
         EXPECT_EQ(LocalDataManager::getInstance()->getUserBalanceIp(0), c.storedIp != nullptr ? c.storedIp : "");
     }
     // Under maintenance the endpoint is not used: the window shows whatever it holds.
-    restartController();
+    ASSERT_NO_FATAL_FAILURE(restartController());
+    transport->setReply(kMd5Url, ok("{}"));
     transport->setPrefixReply(kStatusPrefix, ok(R"({"server":{"maintaince":1,"port":0,"ip":"bad host"}})"));
-    controller->init();
+    controller = LC::getInstance();
     controller->initLoading();
     ASSERT_TRUE(runUntil([&] { return controller->getLoginState() == LC::ServerUnderMaintaince; }));
 }
@@ -496,7 +501,7 @@ TEST_F(LoadingControllerTest, ABanOrMaintenanceRefusalEndsTheLoginInsteadOfRetry
         SCOPED_TRACE(refusal);
         platform.clear();
         outcomes.clear();
-        restartController();
+        ASSERT_NO_FATAL_FAILURE(restartController());
         startToLogin();
         post(refusal, ValueMap{{"endtime", Value("1")}});
         EXPECT_EQ(controller->getLoginState(), LC::LoginRefused);
@@ -553,7 +558,7 @@ TEST_F(LoadingControllerTest, ThePercentFollowsTheSoundsTheTablesAndTheAtlases) 
     tableLoad->hold();
     transport->setReply(kMd5Url, ok("{}"));
     transport->setPrefixReply(kStatusPrefix, ok(statusBody(0)));
-    controller->init();
+    controller = LC::getInstance();
     const std::vector<std::string> names = controller->getUIResourceNames();
     ASSERT_EQ(names.size(), 11u);
     EXPECT_EQ(names.front(), "plist/bg-0");
@@ -586,7 +591,7 @@ TEST_F(LoadingControllerTest, ThePercentIsDefinedWithNoAtlasToLoad) {
     tableLoad->hold();
     transport->setReply(kMd5Url, ok("{}"));
     transport->setPrefixReply(kStatusPrefix, ok(statusBody(0)));
-    controller->init();
+    controller = LC::getInstance();
     ASSERT_TRUE(controller->getUIResourceNames().empty());
     controller->initLoading();
     ASSERT_TRUE(runUntil([&] { return controller->isResourceLoading() && soundsLoaded(); }));
@@ -601,7 +606,7 @@ TEST_F(LoadingControllerTest, ThePercentIsDefinedWithNoAtlasToLoad) {
 TEST_F(LoadingControllerTest, AReloadRestartsTheMachine) {
     transport->setReply(kMd5Url, ok("{}"));
     transport->setPrefixReply(kStatusPrefix, ok(statusBody(0)));
-    controller->init();
+    controller = LC::getInstance();
     controller->initLoading();
     ASSERT_TRUE(runUntil([&] { return controller->getLoginState() >= LC::LoginByDefault; }));
     post(UI_RELOAD_GAME_EVENT);
@@ -616,7 +621,7 @@ TEST_F(LoadingControllerTest, AReloadRestartsTheMachine) {
 
 TEST_F(LoadingControllerTest, TheLoadingMusicPlaysOnlyWhenSwitchedOn) {
     transport->setReply(kMd5Url, ok("{}"));
-    controller->init();
+    controller = LC::getInstance();
     controller->updateMusic(0);
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
     EXPECT_EQ(audio.getPreloadedMusic(),
@@ -631,7 +636,7 @@ TEST_F(LoadingControllerTest, TheLoadingMusicPlaysOnlyWhenSwitchedOn) {
 }
 
 TEST_F(LoadingControllerTest, ReachabilityProbesLogTheNetworkKindAndTheTargetOnlyWithItsKeys) {
-    controller->init();
+    controller = LC::getInstance();
     struct Case {
         const char* name;
         ValueMap payload;

@@ -101,7 +101,7 @@ protected:
 
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
-        controller.reset();
+        controller = nullptr;
         engine::Director::getInstance().removeFrameHook(hook);
         transportStandIn_.end();
         engine::HttpClient::getInstance()->setTransport(nullptr);
@@ -120,8 +120,8 @@ protected:
 
     std::shared_ptr<engine::ScriptedHttpTransport> transport;
     RecordingPlatformClient platform;
-    std::unique_ptr<LoadingController, void (*)(LoadingController*)> controller{
-        nullptr, [](LoadingController* c) { c->release(); }};
+    // The process instance, once the test has asked for it.
+    LoadingController* controller = nullptr;
     int hook = 0;
     std::vector<std::string> outcomes;
     std::vector<engine::ValueMap> payloads;

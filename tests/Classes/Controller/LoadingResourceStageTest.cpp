@@ -71,8 +71,8 @@ protected:
         recordOutcomes({LOADING_RESOURCE_LOADING_FAILED, LOADING_LOGIN_FINISHED_EVENT, LOADING_SERVER_UNDER_MAINTAINCE,
                         LOADING_NETWORK_ERROR, LOADING_NETWORK_NOT_REACHABLE, LOADING_SHOW_LOGIN_WINDOW,
                         LOADING_SHOW_PINCODE_WINDOW, LOADING_LOGIN_VERSION_ERROR});
-        controller.reset(new LC());
-        controller->init();
+        controller = LC::getInstance();
+        ASSERT_NE(controller, nullptr);
     }
 
     void TearDown() override {

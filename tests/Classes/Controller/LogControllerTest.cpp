@@ -25,12 +25,11 @@ protected:
         // The reports go to the process facade, which reaches the fixture's fake too.
         facade = VUVIVO::getInstance();
         facade->clearRecentEvents();
-        logs = new LogController();
-        logs->init();
+        logs = LogController::getInstance();
+        ASSERT_NE(logs, nullptr);
         transportStandIn_.put(&transport);
     }
     void TearDown() override {
-        logs->release();
         transportStandIn_.end();
         facade->clearRecentEvents();
         SdkFacadeFixture::TearDown();

@@ -18,6 +18,7 @@
 #include "Plugin/NotificationSDK.h"
 #include "Plugin/SFSClient.h"
 #include "View/UIManager.h"
+#include "core/Engine.h"
 #include "core/NotificationCenter.h"
 #include "platform/PlatformSlot.h"
 #include "TransportStandIn.h"
@@ -51,11 +52,10 @@ protected:
             UI_SWITCH_TO_VILLAGE_START_EVENT);
         center().addObserver(
             this, [this](const engine::Notice&) { ++switchEnds; }, UI_MAIN_SCENE_SWITCH_END_EVENT);
-        controller = new MainController();
-        controller->init();
+        controller = MainController::getInstance();
+        ASSERT_NE(controller, nullptr);
     }
     void TearDown() override {
-        controller->release();
         center().removeAllObservers(this);
         transportStandIn_.end();
         usePush_.reset();
@@ -214,13 +214,20 @@ TEST_F(MainControllerTest, EveryLoginWithATokenRegistersIt) {
     }
 }
 
-TEST_F(MainControllerTest, DestructionRemovesTheObservers) {
+TEST_F(MainControllerTest, TheEngineResetTakesTheControllerWithItsObservers) {
+    const char* const names[] = {UI_SWITCH_TO_VILLAGE_START_EVENT, UI_SWITCH_TO_VILLAGE_END_EVENT,
+                                 LOADING_USER_LOGIN_OK};
+    for (const char* name : names) EXPECT_TRUE(center().hasObserver(controller, name)) << name;
     MainController* gone = controller;
-    controller = new MainController();  // for TearDown
-    gone->release();
-    for (const char* name : {UI_SWITCH_TO_VILLAGE_START_EVENT, UI_SWITCH_TO_VILLAGE_END_EVENT, LOADING_USER_LOGIN_OK}) {
-        EXPECT_FALSE(center().hasObserver(gone, name)) << name;
-    }
+    engine::Engine::reset();
+    for (const char* name : names) EXPECT_FALSE(center().hasObserver(gone, name)) << name;
+    // The next life's controller alone registers the token of a login.
+    controller = MainController::getInstance();
+    ASSERT_NE(controller, nullptr);
+    push->token = "token-2";
+    center().postNotification(LOADING_USER_LOGIN_OK);
+    ASSERT_EQ(transport.sent().size(), 1u);
+    EXPECT_EQ(transport.sent()[0].getParams(), (engine::ValueMap{{"gcm_regid", "token-2"}}));
 }
 
 }  // namespace

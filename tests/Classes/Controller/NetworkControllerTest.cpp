@@ -25,6 +25,7 @@
 #include "base/RefCounted.h"
 #include "core/Clock.h"
 #include "core/Director.h"
+#include "core/Engine.h"
 #include "core/NotificationCenter.h"
 #include "net/HttpClient.h"
 #include "net/ScriptedHttpTransport.h"
@@ -36,14 +37,19 @@ constexpr int64_t kStart = 1700000000000;
 
 class Recorder {
 public:
-    explicit Recorder(const std::vector<std::string>& names) {
-        for (const std::string& name : names) {
+    explicit Recorder(const std::vector<std::string>& names) : names_(names) { listen(); }
+    ~Recorder() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
+    // Observes the names; again after an engine reset (a second add is ignored).
+    void listen() {
+        for (const std::string& name : names_) {
             engine::NotificationCenter::getInstance().addObserver(
                 this, [this, name](const engine::Notice&) { posted.push_back(name); }, name);
         }
     }
-    ~Recorder() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
     std::vector<std::string> posted;
+
+private:
+    std::vector<std::string> names_;
 };
 
 // The game server's side of the connection: a transport that has no user
@@ -127,14 +133,21 @@ protected:
         transportStandIn_.put(connection_.get());
         VUVIVO::getInstance()->clearRecentEvents();
         showMainScene();
-        controller_ = std::make_unique<NetworkController>();
-        controller_->init();
+        posts_.listen();
+        controller_ = NetworkController::getInstance();
+        ASSERT_NE(controller_, nullptr);
     }
     void TearDown() override {
-        controller_.reset();
         hideMainScene();
         transportStandIn_.end();
         connection_.reset();
+    }
+
+    // A fresh engine life set up as for a new test, with a new controller.
+    void restart() {
+        TearDown();
+        engine::Engine::reset();
+        SetUp();
     }
 
     static void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
@@ -172,7 +185,7 @@ protected:
     const std::vector<std::string> kReloginWithoutUser{"check", "logout", "disconnect", "login"};
 
     std::unique_ptr<Connection> connection_;
-    std::unique_ptr<NetworkController> controller_;
+    NetworkController* controller_ = nullptr;
     MainScene* scene_ = nullptr;
     Recorder posts_{{APP_WILL_AUTO_RETRY, APP_DID_AUTO_RETRY, APP_AUTO_RETRY_EXPIRED, APP_WILL_AUTO_RECONNECT,
                      APP_DID_AUTO_RECONNECT, APP_AUTO_RECONNECT_EXPIRED}};
@@ -339,8 +352,7 @@ TEST_F(NetworkControllerTest, ConnectionFailureReconnectsOnlyWithoutUserOrEpisod
     };
     for (const char* report : {NETWORK_SFS_CONNECTION_ERROR, NETWORK_SFS_CONNECTION_LOST}) {
         for (const Case& c : cases) {
-            TearDown();
-            SetUp();
+            ASSERT_NO_FATAL_FAILURE(restart());
             if (c.inMainScene) enterMainScene();
             if (c.episode) retry();
             setHasUser(c.hasUser);

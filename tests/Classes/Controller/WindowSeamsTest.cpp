@@ -58,8 +58,7 @@ protected:
 }  // namespace
 
 TEST_F(WindowSeamsTest, ServerErrorsStackTheirAlertsWithTheErrorControllersTexts) {
-    ErrorController errors;
-    errors.init();
+    ASSERT_NE(ErrorController::getInstance(), nullptr);
     struct Case {
         int code;
         const char* shown;
@@ -79,7 +78,7 @@ TEST_F(WindowSeamsTest, ServerErrorsStackTheirAlertsWithTheErrorControllersTexts
 }
 
 TEST_F(WindowSeamsTest, TheGameControllersAlertAndRestartConfirmationStack) {
-    GameController game;
+    GameController& game = *GameController::getInstance();
 
     engine::FileUtils::getInstance().setSearchPaths(
         {alertFixtures(), fixtures(), std::string(KC_TEST_FIXTURES) + "/sdk/prod/"});
@@ -103,8 +102,7 @@ TEST_F(WindowSeamsTest, TheGameControllersAlertAndRestartConfirmationStack) {
 }
 
 TEST_F(WindowSeamsTest, TheAccountControllersAlertsAndConfirmationStack) {
-    AccountController account;
-    account.init();
+    AccountController& account = *AccountController::getInstance();
     engine::ValueMap notFound{{"status", engine::Value(1)}};
     account.onCheckAccountError(&notFound);
     ASSERT_NE(top<CommonAlertWindowWidget>(), nullptr);
@@ -122,8 +120,7 @@ TEST_F(WindowSeamsTest, TheAccountControllersAlertsAndConfirmationStack) {
 }
 
 TEST_F(WindowSeamsTest, TheAccountBindWaitsOnThePopupLayerUntilTheAnswerAnErrorOrTheTimeOut) {
-    AccountController account;
-    account.init();
+    AccountController& account = *AccountController::getInstance();
     // Facebook and the game server stand in for the hosts.
     FacebookStandIn facebook;
     RecordingPlatformClient server;

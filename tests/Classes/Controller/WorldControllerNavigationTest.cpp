@@ -165,7 +165,7 @@ protected:
     }
 
     RecordingPlatformClient transport;
-    WorldController controller;
+    static WorldController& controller() { return *WorldController::getInstance(); }
     TransportStandIn transportStandIn_;
 };
 
@@ -174,7 +174,7 @@ protected:
 TEST_F(WorldControllerTitlesTest, AHeldTitleOpensTheRevokeWindowWhoseYesTakesItBack) {
     const int64_t city = storeCity(10, 3);
     ASSERT_EQ(WorldDataManager::getInstance()->getTileData(city)->getKingdomTitle(), 3);
-    controller.showGrantOrRevokeTitle(city);
+    controller().showGrantOrRevokeTitle(city);
     auto* window = top<WorldRevokeKingdomTitleWindow>();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->getMaskOpacity(), 0);
@@ -193,7 +193,7 @@ TEST_F(WorldControllerTitlesTest, AHeldTitleOpensTheRevokeWindowWhoseYesTakesItB
 
 TEST_F(WorldControllerTitlesTest, WithoutATitleTheKingdomsTitleListGrantsOneToTheOccupant) {
     const int64_t city = storeCity(12, 0);
-    controller.showGrantOrRevokeTitle(city);
+    controller().showGrantOrRevokeTitle(city);
     EXPECT_TRUE(stack().empty());
     WorldKingdomTitleLayer* list = scene->getWorldKingdomTitleLayer();
     ASSERT_NE(list, nullptr);
@@ -242,13 +242,13 @@ TEST_F(WorldControllerTitlesTest, WithoutATitleTheKingdomsTitleListGrantsOneToTh
 }
 
 TEST_F(WorldControllerTitlesTest, NothingOpensForAMissingTileOrWindowLayout) {
-    controller.showGrantOrRevokeTitle(TileData::generateId(WorldPoint{30, 20, 7}));
+    controller().showGrantOrRevokeTitle(TileData::generateId(WorldPoint{30, 20, 7}));
     EXPECT_TRUE(stack().empty());
     EXPECT_FALSE(scene->hasUILayers());
     EXPECT_TRUE(transport.sent().empty());
     engine::FileUtils::getInstance().setSearchPaths({alertFixtures()});
-    controller.showGrantOrRevokeTitle(storeCity(14, 3));
-    controller.showGrantTitleWindow(KingdomCityTitleInfo(), KingdomCityTitleInfo());
+    controller().showGrantOrRevokeTitle(storeCity(14, 3));
+    controller().showGrantTitleWindow(KingdomCityTitleInfo(), KingdomCityTitleInfo());
     EXPECT_TRUE(stack().empty());
 }
 
@@ -262,7 +262,7 @@ protected:
         GameUser::getInstance()->resetAllData();
         popup_test::PopupStage::TearDown();
     }
-    WorldController controller;
+    static WorldController& controller() { return *WorldController::getInstance(); }
 };
 
 }  // namespace
@@ -271,7 +271,7 @@ TEST_F(WorldControllerJumpTest, FromTheCityTheScreensCloseFirstAndTheMapFollows)
     scene->showWorldKingdomTitleLayer();
     ASSERT_TRUE(scene->hasUILayers());
     ASSERT_EQ(scene->getSceneMode(), MainScene::City);
-    controller.goToWorldMapFromUI(WorldPoint{100, 200, 4});
+    controller().goToWorldMapFromUI(WorldPoint{100, 200, 4});
     // Nothing before the next frame.
     EXPECT_TRUE(scene->hasUILayers());
     step();
@@ -293,7 +293,7 @@ TEST_F(WorldControllerJumpTest, OnTheWorldMapItMovesOnTheNextFrame) {
     WorldMapLayer* map = scene->getWorldMapLayer();
     ASSERT_NE(map, nullptr);
     scene->showWorldKingdomTitleLayer();
-    controller.goToWorldMapFromUI(WorldPoint{30, 40, 2});
+    controller().goToWorldMapFromUI(WorldPoint{30, 40, 2});
     EXPECT_FALSE(map->hasTarget() && sameTile(map->getTarget(), WorldPoint{30, 40, 2}));
     step();
     EXPECT_TRUE(sameTile(map->getTarget(), WorldPoint{30, 40, 2}));

@@ -223,7 +223,7 @@ protected:
         return stack().empty() ? nullptr : dynamic_cast<CommonConfirmWindowWidget*>(stack().back());
     }
 
-    WorldController controller;
+    static WorldController& controller() { return *WorldController::getInstance(); }
     RecordingPlatformClient transport;
     AlertTexts alerts{AlertWindows::Form::TitleMessage};
     std::vector<std::string> errors;
@@ -276,9 +276,9 @@ TEST_F(ReinforceTest, AReinforcementIsRefusedAtItsFirstFailingCheck) {
             // The range alert is the range check's own, shown at once.
             const Alerts shown = alertsAround([&] {
                 if (memberForm) {
-                    controller.reinforce(kAlliance, "friend");
+                    controller().reinforce(kAlliance, "friend");
                 } else {
-                    controller.reinforce(idOf(c.at));
+                    controller().reinforce(idOf(c.at));
                 }
             });
             EXPECT_EQ(shown, memberForm ? c.memberShows : c.tileShows);
@@ -290,14 +290,14 @@ TEST_F(ReinforceTest, AReinforcementIsRefusedAtItsFirstFailingCheck) {
         }
     }
     member(kNear, 0, 5);
-    controller.reinforce("other alliance", "friend");
+    controller().reinforce("other alliance", "friend");
     EXPECT_EQ(alertsOnLaterFrame(), Alerts{});
     EXPECT_EQ(openSetup(), nullptr);
 }
 
 TEST_F(ReinforceTest, TheReinforcementAlertsComeOnALaterFrame) {
     storeTile(kNear, 0, 0);
-    controller.reinforce(idOf(kNear));
+    controller().reinforce(idOf(kNear));
     EXPECT_EQ(alertsOnLaterFrame(), Alerts{"W300000/W203020"});
 }
 
@@ -307,11 +307,11 @@ TEST_F(ReinforceTest, AMarchThatIsNotBusyOrEndsElsewhereIsNoReinforcement) {
     march(2, 11, 1, {124, 340, kOwn});
     march(3, 11, 1, {122, 340, 8});
     march(4, 2, 1, kNear);
-    EXPECT_FALSE(controller.hasReinforced(idOf(kNear)));
-    EXPECT_FALSE(controller.hasReinforced(idOf({130, 340, kOwn})));  // not stored
+    EXPECT_FALSE(controller().hasReinforced(idOf(kNear)));
+    EXPECT_FALSE(controller().hasReinforced(idOf({130, 340, kOwn})));  // not stored
     march(5, 39, 1, kNear);
-    EXPECT_TRUE(controller.hasReinforced(idOf(kNear)));
-    EXPECT_TRUE(controller.hasReinforced(WorldPoint{122.6f, 340.9f, kOwn}));
+    EXPECT_TRUE(controller().hasReinforced(idOf(kNear)));
+    EXPECT_TRUE(controller().hasReinforced(WorldPoint{122.6f, 340.9f, kOwn}));
 }
 
 TEST_F(ReinforceTest, TheKingdomCityIsReinforcedWhileATroopOfThePlayerStandsInIt) {
@@ -322,13 +322,13 @@ TEST_F(ReinforceTest, TheKingdomCityIsReinforcedWhileATroopOfThePlayerStandsInIt
                         {"type", TileData::KingdomCity},
                         {"kingdom_troops", engine::ValueVector{Value(ValueMap{{"uid", kMe}})}}};
     WorldDataManager::getInstance()->addTileDatas(ValueMap{{"map_data", engine::ValueVector{Value(tile)}}});
-    EXPECT_TRUE(controller.hasReinforced(idOf(city)));
-    EXPECT_FALSE(controller.hasReinforced(city));  // no march ends there
+    EXPECT_TRUE(controller().hasReinforced(idOf(city)));
+    EXPECT_FALSE(controller().hasReinforced(city));  // no march ends there
 }
 
 TEST_F(ReinforceTest, AReinforcedTileOpensTheMarchSetupForItsOccupant) {
     storeTile(kNear, 2, 5);
-    controller.reinforce(idOf(kNear));
+    controller().reinforce(idOf(kNear));
     EXPECT_TRUE(transport.sent().empty());
     WorldBattleLayer* setup = setupOnLaterFrame();
     ASSERT_NE(setup, nullptr);
@@ -347,7 +347,7 @@ TEST_F(ReinforceTest, AReinforcedTileOpensTheMarchSetupForItsOccupant) {
 TEST_F(ReinforceTest, UnderARunningShieldTheSetupOpensOnlyOnceConfirmed) {
     runningShield();
     storeTile(kNear, 2, 5);
-    controller.reinforce(idOf(kNear));
+    controller().reinforce(idOf(kNear));
     EXPECT_EQ(openSetup(), nullptr);
     ASSERT_NE(confirmation(), nullptr);
     tapOn(confirmation()->getRightButton());
@@ -372,7 +372,7 @@ TEST_F(ReinforceTest, AMemberIsLookedUpAgainWhenTheConfirmedSetupOpens) {
         SCOPED_TRACE(c.what);
         member(kNear, 0, 4);
         opens = 0;
-        controller.reinforce(kAlliance, "friend");
+        controller().reinforce(kAlliance, "friend");
         ASSERT_NE(confirmation(), nullptr);
         c.meanwhile();
         tapOn(confirmation()->getRightButton());
@@ -387,7 +387,7 @@ TEST_F(ReinforceTest, AMemberIsReinforcedThroughTheMemberFormOfTheSetup) {
     AllianceDataManager::getInstance()->addMembers(
         "B2", {Value(ValueMap{{"id", "friend"}, {"x", 122}, {"y", 340}, {"world_server_id", kOwn},
                               {"reinforce", 0}, {"reinforce_max", 4}})});
-    controller.reinforce("B2", "friend");
+    controller().reinforce("B2", "friend");
     expectSetupAt("122,340,7", WorldBattleLayer::REINFORCE);
     WorldBattleLayer* setup = openSetup();
     ASSERT_NE(setup, nullptr);
@@ -406,14 +406,14 @@ TEST_F(ReinforceTest, AWarIsDefendedAtItsEndTileAfterItsChecks) {
         SCOPED_TRACE(gate.what);
         opens = 0;
         gate.arrange();
-        EXPECT_EQ(alertsAround([this] { controller.defendAllianceWar(3); }), gate.shown);
+        EXPECT_EQ(alertsAround([this] { controller().defendAllianceWar(3); }), gate.shown);
         EXPECT_EQ(openSetup(), nullptr);
         AllianceDataManager::getInstance()->removeAllianceWarData(3);
     }
     // No test whether the player already helps that city.
     war(3, 5, kFar, kNear, 2, 10);
     march(1, 11, 1, kNear);
-    controller.defendAllianceWar(3);
+    controller().defendAllianceWar(3);
     WorldBattleLayer* setup = setupOnLaterFrame();
     ASSERT_NE(setup, nullptr);
     EXPECT_EQ(setup->getMode(), WorldBattleLayer::REINFORCE);
@@ -425,7 +425,7 @@ TEST_F(ReinforceTest, AWarIsDefendedAtItsEndTileAfterItsChecks) {
 TEST_F(ReinforceTest, AWarGoneBeforeTheShieldIsConfirmedOpensNothing) {
     runningShield();
     war(3, 4, kFar, kNear);
-    controller.defendAllianceWar(3);
+    controller().defendAllianceWar(3);
     ASSERT_NE(confirmation(), nullptr);
     AllianceDataManager::getInstance()->removeAllianceWarData(3);
     tapOn(confirmation()->getRightButton());
@@ -456,7 +456,7 @@ TEST_F(ReinforceTest, AMonsterAttackNeedsAQueueAnAllianceAndRangeThenGoesAtOnce)
             AllianceDataManager::getInstance()->setAllianceId(c.alliance ? kAlliance : "");
             if (CommonPopupLayer* popups = popupHost()) popups->closeWindows();
             step();
-            (controller.*attack)(idOf(c.at));
+            (controller().*attack)(idOf(c.at));
             EXPECT_FALSE(joinAllianceShown()) << "the popup came during the call";
             EXPECT_EQ(alertsAround([] {}), c.shown);
             EXPECT_EQ(joinAllianceShown(), c.joinPopup);
@@ -470,8 +470,8 @@ TEST_F(ReinforceTest, AMonsterIsAttackedOnceOrInFullWithoutTheShieldQuestion) {
     idleQueue();
     const WorldPoint at{121, 341, kOwn};
     storeTile(at, 0, 0, TileData::Monster);
-    controller.attackMonster(idOf(at));
-    controller.fullAttackMonster(idOf(at));
+    controller().attackMonster(idOf(at));
+    controller().fullAttackMonster(idOf(at));
     EXPECT_EQ(confirmation(), nullptr);
     ASSERT_EQ(transport.sent().size(), 2u);
     for (size_t i = 0; i < 2; ++i) {
@@ -523,7 +523,7 @@ TEST_F(ReinforceTest, JoiningARallyIsRefusedAtItsFirstFailingCheck) {
         resetPlayer();
         AllianceDataManager::getInstance()->removeAllianceWarData(3);
         c.arrange();
-        controller.joinTeamRally(3);
+        controller().joinTeamRally(3);
         // Joining alerts at once.
         EXPECT_EQ(alerts, c.shown);
         alerts.clear();
@@ -551,7 +551,7 @@ TEST_F(ReinforceTest, AJoinedWarOpensTheSetupAtTheLeadersCityOrTheDefendedCity) 
         SCOPED_TRACE(c.type);
         opens = 0;
         war(3, c.type, c.start, c.end);
-        controller.joinTeamRally(3);
+        controller().joinTeamRally(3);
         WorldBattleLayer* setup = setupOnLaterFrame();
         ASSERT_NE(setup, nullptr);
         EXPECT_EQ(setup->getMode(), WorldBattleLayer::ALLIANCE_WAR);
@@ -564,7 +564,7 @@ TEST_F(ReinforceTest, AJoinedWarOpensTheSetupAtTheLeadersCityOrTheDefendedCity) 
 }
 
 TEST_F(ReinforceTest, TheReinforceEventReinforcesATileElseDefendsAWar) {
-    controller.init();
+    ASSERT_NE(WorldController::getInstance(), nullptr);
     storeTile(kNear, 2, 5);
     war(3, 4, kFar, {121, 341, kOwn});
     const struct {

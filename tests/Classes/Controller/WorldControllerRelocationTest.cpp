@@ -109,7 +109,7 @@ protected:
     }
     void TearDown() override {
         step(1.0f / 60, 2);
-        controller.setWindowLayer(nullptr);
+        controller().setWindowLayer(nullptr);
         windows->release();
         alerts.detach();
         transportStandIn_.end();
@@ -179,7 +179,7 @@ protected:
         windows = WorldWindowLayer::create();
         ASSERT_NE(windows, nullptr);
         windows->retain();
-        controller.setWindowLayer(windows);
+        controller().setWindowLayer(windows);
     }
     void forgetOffers() { offered(); }
 
@@ -223,7 +223,7 @@ protected:
         return shown;
     }
 
-    WorldController controller;
+    static WorldController& controller() { return *WorldController::getInstance(); }
     WorldWindowLayer* windows = nullptr;
     RecordingPlatformClient client;
     AlertTexts alerts{AlertWindows::Form::TitleMessage};
@@ -268,9 +268,9 @@ TEST_F(RelocationTest, ThePlayersStateAllowsAMoveOnlyWithTheLordAtHomeAndNoMarch
         march(50, 0, 0);
         if (c.marchStatus >= 0) march(51, c.marchStatus, c.marchType);
         const bool allowed = std::string(c.alert).empty();
-        EXPECT_EQ(controller.canMoveCity(false), allowed);
+        EXPECT_EQ(controller().canMoveCity(false), allowed);
         EXPECT_EQ(takeAlerts(), Strings{});
-        EXPECT_EQ(controller.canMoveCity(true), allowed);
+        EXPECT_EQ(controller().canMoveCity(true), allowed);
         EXPECT_EQ(takeAlerts(), allowed ? Strings{} : Strings{c.alert});
     }
 }
@@ -307,25 +307,25 @@ TEST_F(RelocationTest, EachTileIsOfferedWithTheItemThatFitsIt) {
         }
         if (c.killingKingdom != 0) killingEvent(c.killingKingdom);
         forgetOffers();
-        controller.showMoveCity(c.tile);
+        controller().showMoveCity(c.tile);
         EXPECT_EQ(offered(), c.offered == 0 ? "" : text(c.tile) + " " + std::to_string(c.offered));
     }
     // Without the popup host nothing is offered.
-    controller.setWindowLayer(nullptr);
-    controller.showMoveCity(kOwnTile, kOwnKingdom);
-    controller.setWindowLayer(windows);
+    controller().setWindowLayer(nullptr);
+    controller().showMoveCity(kOwnTile, kOwnKingdom);
+    controller().setWindowLayer(windows);
     EXPECT_EQ(offered(), "");
 }
 
 TEST_F(RelocationTest, AWarZoneTileAsksBeforeTheShieldIsLostAndOffersOnALaterFrame) {
     buff(100);
-    controller.showMoveCityAndCheckShield(kOwnTile);
+    controller().showMoveCityAndCheckShield(kOwnTile);
     EXPECT_EQ(offered(), "100,100,1 1000011");
     EXPECT_EQ(confirmation(), "");
 
     for (bool yes : {false, true}) {
         SCOPED_TRACE(yes);
-        controller.showMoveCityAndCheckShield(kWarZone);
+        controller().showMoveCityAndCheckShield(kWarZone);
         EXPECT_EQ(offered(), "");
         EXPECT_EQ(confirmation(), "A500006/A500007");
         answer(yes, false);
@@ -336,19 +336,19 @@ TEST_F(RelocationTest, AWarZoneTileAsksBeforeTheShieldIsLostAndOffersOnALaterFra
     // Without the shield a war-zone tile asks nothing, still offered on the
     // next frame; a refused tile never asks.
     EffectDataManager::getInstance()->resetAllData();
-    controller.showMoveCityAndCheckShield(kWarZone);
+    controller().showMoveCityAndCheckShield(kWarZone);
     EXPECT_EQ(confirmation(), "");
     EXPECT_EQ(offered(), "");
     step();
     EXPECT_EQ(offered(), "250,500,1 1000011");
     buff(100);
-    controller.showMoveCityAndCheckShield(kForbidden);
+    controller().showMoveCityAndCheckShield(kForbidden);
     EXPECT_EQ(confirmation(), "");
     EXPECT_EQ(offered(), "");
 }
 
 TEST_F(RelocationTest, TheNewbieAndEpicMovesOfferTheMoveTargetWhenTheRulesAcceptIt) {
-    controller.init();
+    ASSERT_NE(WorldController::getInstance(), nullptr);
     // Another kingdom admits the move with the other-kingdom item.
     giveItem(kOtherKingdom, 1);
     const struct {
@@ -365,7 +365,7 @@ TEST_F(RelocationTest, TheNewbieAndEpicMovesOfferTheMoveTargetWhenTheRulesAccept
     ValueMap payload{{"ignored", 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.event) + " " + text(c.target));
-        controller.setMoveTarget(c.target);
+        controller().setMoveTarget(c.target);
         post(c.event, &payload);
         EXPECT_EQ(offered(), c.offered);
     }
@@ -376,7 +376,7 @@ TEST_F(RelocationTest, ConfirmingAMoveSendsItAfterTheQuestionsOfTheTileAndTheTip
     giveItem(kOtherKingdom, 1);
     giveItem(kEvent, 1);
     // An own-kingdom tile with the item and no enemies coming: at once.
-    controller.confirmMoveCity(kOwnKingdom, kOwnTile);
+    controller().confirmMoveCity(kOwnKingdom, kOwnTile);
     EXPECT_EQ(confirmation(), "");
     EXPECT_EQ(sent(), Strings{mm(kOwnTile, kOwnKingdom, false)});
 
@@ -400,7 +400,7 @@ TEST_F(RelocationTest, ConfirmingAMoveSendsItAfterTheQuestionsOfTheTileAndTheTip
         SCOPED_TRACE(c.what);
         GameUser::getInstance()->getTips().clear();
         if (c.hostile) hostileMarches(Value(2));
-        controller.confirmMoveCity(c.item, kOpenedTile);
+        controller().confirmMoveCity(c.item, kOpenedTile);
         Strings asked;
         for (bool yes : c.answers) {
             asked.push_back(confirmation());
@@ -436,7 +436,7 @@ TEST_F(RelocationTest, OnlyAPlainPositiveHostileCountAsksAboutEnemies) {
         SCOPED_TRACE(c.what);
         GameUser::getInstance()->getTips().clear();
         c.tips();
-        controller.confirmMoveCity(kOwnKingdom, kOwnTile);
+        controller().confirmMoveCity(kOwnKingdom, kOwnTile);
         EXPECT_EQ(confirmation(), c.asks ? "A500012/A500013" : "");
         if (c.asks) answer(false);
         EXPECT_EQ(sent(), c.asks ? Strings{} : Strings{mm(kOwnTile, kOwnKingdom, false)});
@@ -480,7 +480,7 @@ TEST_F(RelocationTest, AMoveStopsAtItsFirstFailingGateWithAtMostItsOwnMessage) {
         GameUser::getInstance()->setWorldServerId(kOwn);
         setGems(100);
         c.arrange();
-        controller.confirmMoveCity(c.item, c.tile);
+        controller().confirmMoveCity(c.item, c.tile);
         step();
         EXPECT_EQ(takeAlerts(), c.alerts);
         EXPECT_EQ(sent(), Strings{});
@@ -516,7 +516,7 @@ TEST_F(RelocationTest, AMoveWithoutTheItemBuysItOrOpensTheShop) {
         if (!c.descRecord) ItemDesc::clearItemDescs();
         scene->recharges = 0;
         LogController::getInstance()->logRecharge(LogController::kNoSource);
-        controller.moveCity(kOwnKingdom, {100.9f, 100.2f, kOwn});
+        controller().moveCity(kOwnKingdom, {100.9f, 100.2f, kOwn});
         EXPECT_EQ(sent(), c.sent);
         EXPECT_EQ(scene->recharges, c.recharges);
         // The shop remembers that the city move opened it.
@@ -561,7 +561,7 @@ TEST_F(RelocationTest, TheBagItemIsUsedAfterItsConfirmationAndEveryOtherEndTells
         setGems(100);
         c.arrange();
         posted.clear();
-        controller.confirmMoveCity(c.item);
+        controller().confirmMoveCity(c.item);
         if (c.answer >= 0) {
             EXPECT_EQ(confirmation(), "A500010/A500011");
             EXPECT_EQ(posted, Strings{});
@@ -669,7 +669,7 @@ TEST_F(RallyTest, TheFirstFailingGateShowsItsAlertAndOpensNothing) {
         SCOPED_TRACE(c.what);
         arrange();
         c.arrange();
-        controller.startTeamRally(tileId());
+        controller().startTeamRally(tileId());
         step(1.0f / 60, 2);
         EXPECT_EQ(takeAlerts(), c.alerts);
         EXPECT_EQ(setup(), nullptr);
@@ -696,7 +696,7 @@ TEST_F(RallyTest, ARallyOpensTheMarchSetupInRallyModeOnALaterFrame) {
         arrange();
         x += 2;
         const int64_t id = storeTile(c.type, c.level, c.alliance, 0, x);
-        controller.startTeamRally(id);
+        controller().startTeamRally(id);
         EXPECT_TRUE(setup() == nullptr || setup()->getTileId() != id);
         step();
         WorldBattleLayer* layer = setup();
@@ -722,7 +722,7 @@ TEST_F(RallyTest, ARunningShieldAsksBeforeTheRallyStarts) {
     buff(100);
     for (bool yes : {false, true}) {
         SCOPED_TRACE(yes);
-        controller.startTeamRally(tileId());
+        controller().startTeamRally(tileId());
         EXPECT_EQ(confirmation(), "A500008/A500009");
         answer(yes, false);
         EXPECT_EQ(setup(), nullptr);

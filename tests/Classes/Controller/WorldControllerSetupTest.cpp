@@ -1,10 +1,9 @@
 // The world controller's set-up: made once per engine life, it observes its
-// eight events in order and its destructor takes them away; the tiles'
+// eight events in order and the engine's reset takes them away; the tiles'
 // animation states; the resource kind and small icon of a tile; the bookmark
 // request on entering the main scene and the per-user switch of the gold-gathering tip.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "Data/LocalDataManager.h"
 #include "Data/World/TileData.h"
 #include "Plugin/SFSClient.h"
+#include "core/Engine.h"
 #include "core/NotificationCenter.h"
 #include "platform/UserStore.h"
 #include "TransportStandIn.h"
@@ -36,22 +36,18 @@ engine::NotificationCenter& center() { return engine::NotificationCenter::getIns
 
 }  // namespace
 
-TEST(WorldControllerSetupTest, InitObservesTheEightEventsInOrderAndTheDestructorRemovesThem) {
+TEST(WorldControllerSetupTest, TheInstanceObservesTheEightEventsInOrderAndNoneAfterTheEngineReset) {
     ASSERT_EQ(sizeof(WorldController::kObservedEvents) / sizeof(WorldController::kObservedEvents[0]), 8u);
     for (size_t i = 0; i < 8; ++i) EXPECT_STREQ(WorldController::kObservedEvents[i], kEvents[i]) << i;
-    auto* controller = new WorldController();
-    for (const char* name : kEvents) EXPECT_FALSE(center().hasObserver(controller, name)) << name;
-    controller->init();
+    WorldController* controller = WorldController::getInstance();
+    ASSERT_NE(controller, nullptr);
     for (const char* name : kEvents) EXPECT_TRUE(center().hasObserver(controller, name)) << name;
-    // An observer of the same event that is not the controller's stays.
-    int others = 0;
-    center().addObserver(
-        &others, [&others](const engine::Notice&) { ++others; }, "app_did_auto_retry");
-    controller->release();
+    engine::Engine::reset();
     for (const char* name : kEvents) EXPECT_FALSE(center().hasObserver(controller, name)) << name;
-    center().postNotification("app_did_auto_retry");
-    EXPECT_EQ(others, 1);
-    center().removeAllObservers(&others);
+    // The next life's instance observes them afresh.
+    WorldController* next = WorldController::getInstance();
+    ASSERT_NE(next, nullptr);
+    for (const char* name : kEvents) EXPECT_TRUE(center().hasObserver(next, name)) << name;
 }
 
 TEST(WorldControllerSetupTest, ASecondGetInstanceGivesTheSameControllerWithoutObservingAgain) {
@@ -69,15 +65,13 @@ TEST(WorldControllerSetupTest, EnteringTheMainSceneAsksForTheBookmarks) {
     transport.connected = true;
     transport.user = true;
     TransportStandIn useTransport(&transport);
-    {
-        WorldController controller;
-        controller.init();
-        center().postNotification("app_did_enter_main_scene");
-        ASSERT_EQ(transport.sent().size(), 1u);
-        EXPECT_EQ(transport.sent()[0].getCommand(), "gumf");
-        EXPECT_TRUE(transport.sent()[0].getParams().empty());
-    }
-    // Gone with the controller.
+    ASSERT_NE(WorldController::getInstance(), nullptr);
+    center().postNotification("app_did_enter_main_scene");
+    ASSERT_EQ(transport.sent().size(), 1u);
+    EXPECT_EQ(transport.sent()[0].getCommand(), "gumf");
+    EXPECT_TRUE(transport.sent()[0].getParams().empty());
+    // Gone with the controller at the engine's reset.
+    engine::Engine::reset();
     center().postNotification("app_did_enter_main_scene");
     EXPECT_EQ(transport.sent().size(), 1u);
     useTransport.end();
@@ -89,8 +83,7 @@ TEST(WorldControllerSetupTest, NeverShowingTheGoldTipIsStoredForThePlayerAlone) 
     store.deleteValueForKey("lord-tipshould_show_gather_gold_tip");
     LocalDataManager* local = LocalDataManager::getInstance();
     EXPECT_TRUE(local->userShouldShowGatherGoldTips());
-    WorldController controller;
-    controller.init();
+    ASSERT_NE(WorldController::getInstance(), nullptr);
     int payload = 5;
     center().postNotification("ui_world_never_show_gather_gold_tip", &payload);
     EXPECT_FALSE(local->userShouldShowGatherGoldTips());
@@ -102,7 +95,7 @@ TEST(WorldControllerSetupTest, NeverShowingTheGoldTipIsStoredForThePlayerAlone) 
 }
 
 TEST(WorldControllerSetupTest, AnimationStatesAreKeptByTileAndAnAbsentTileReadsNone) {
-    WorldController controller;
+    WorldController& controller = *WorldController::getInstance();
     const int64_t tile = 51200001234LL;
     EXPECT_EQ(controller.getTileAnimationStatus(tile), 0);
     controller.setTileAnimationStatus(tile, 2);
@@ -111,10 +104,13 @@ TEST(WorldControllerSetupTest, AnimationStatesAreKeptByTileAndAnAbsentTileReadsN
     EXPECT_EQ(controller.getTileAnimationStatus(tile), 3);
     EXPECT_EQ(controller.getTileAnimationStatus(tile + 1), 1);
     EXPECT_EQ(controller.getTileAnimationStatus(-tile), 0);
+    // A fresh engine life keeps none.
+    engine::Engine::reset();
+    EXPECT_EQ(WorldController::getInstance()->getTileAnimationStatus(tile), 0);
 }
 
 TEST(WorldControllerSetupTest, TheStateStartsEmptyAndThePopupHostRegistersItself) {
-    WorldController controller;
+    WorldController& controller = *WorldController::getInstance();
     EXPECT_EQ(controller.getWorldWindowLayer(), nullptr);
     EXPECT_EQ(controller.getMoveTarget().x, 0);
     EXPECT_EQ(controller.getMoveTarget().y, 0);
@@ -168,7 +164,7 @@ protected:
             center().addObserver(
                 this, [this, event](const engine::Notice&) { posted.push_back(event); }, event);
         }
-        controller.init();
+        ASSERT_NE(WorldController::getInstance(), nullptr);
     }
     void TearDown() override {
         alerts.detach();
@@ -176,7 +172,6 @@ protected:
         GameUser::getInstance()->resetAllData();
     }
 
-    WorldController controller;
     AlertTexts alerts{AlertWindows::Form::TitleMessageButton};
     std::vector<std::string> posted;
 };

@@ -86,7 +86,7 @@ protected:
         windows = RecordingWindowLayer::create();
         ASSERT_NE(windows, nullptr);
         windows->retain();
-        controller.setWindowLayer(windows);
+        controller().setWindowLayer(windows);
         engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
         center.addObserver(
             this, [this](const engine::Notice& object) { errors.push_back(*object.map()); }, "ui_error_message");
@@ -94,7 +94,7 @@ protected:
             this, [this](const engine::Notice&) { ++screensOpened; }, "ui_open_layer");
     }
     void TearDown() override {
-        controller.setWindowLayer(nullptr);
+        controller().setWindowLayer(nullptr);
         windows->release();
         alerts.detach();
         transportStandIn_.end();
@@ -165,7 +165,7 @@ protected:
         return any;
     }
 
-    WorldController controller;
+    static WorldController& controller() { return *WorldController::getInstance(); }
     RecordingWindowLayer* windows = nullptr;
     RecordingPlatformClient transport;
     AlertTexts alerts{AlertWindows::Form::TitleMessageButtonAction};
@@ -201,9 +201,9 @@ TEST_F(TileActionsTest, TheMarchSetupStopsAtTheFirstFailingGateWithItsAlert) {
             tile["is_guard"] = c.guard;
             const int64_t id = storeTile(tile);
             if (withShield) {
-                controller.showOccupyAndCheckShield(id);
+                controller().showOccupyAndCheckShield(id);
             } else {
-                controller.showOccupy(id);
+                controller().showOccupy(id);
             }
             EXPECT_EQ(shownAlerts(), c.shown);
             step(1.0f / 60, 2);
@@ -232,7 +232,7 @@ TEST_F(TileActionsTest, APassingMarchSetupOpensOnALaterFrameForTheTileWithOrWith
         scene->closeUILayers();
         step();
         transport.clear();
-        controller.showOccupy(c.tile);
+        controller().showOccupy(c.tile);
         EXPECT_EQ(shownBattleLayer(), nullptr) << "opens after the current touch";
         step();
         WorldBattleLayer* setup = shownBattleLayer();
@@ -255,7 +255,7 @@ TEST_F(TileActionsTest, TheShieldFormOfTheMarchSetupAsksFirstWhileTheShieldRuns)
     const int64_t id = storeTile(city(120, 130));
     for (bool confirm : {false, true}) {
         SCOPED_TRACE(confirm);
-        controller.showOccupyAndCheckShield(id);
+        controller().showOccupyAndCheckShield(id);
         ASSERT_EQ(stack().size(), 1u);
         auto* ask = dynamic_cast<CommonConfirmWindowWidget*>(stack().back());
         ASSERT_NE(ask, nullptr);
@@ -272,7 +272,7 @@ TEST_F(TileActionsTest, TheShieldFormOfTheMarchSetupAsksFirstWhileTheShieldRuns)
     EffectDataManager::getInstance()->resetAllData();
     scene->closeUILayers();
     step();
-    controller.showOccupyAndCheckShield(TileData::getTileById(id));
+    controller().showOccupyAndCheckShield(TileData::getTileById(id));
     EXPECT_TRUE(stack().empty());
     step();
     EXPECT_NE(shownBattleLayer(), nullptr);
@@ -291,7 +291,7 @@ TEST_F(TileActionsTest, ScoutingShowsTheResearchHintWithoutTheResearchAndElseThe
         GameUser::getInstance()->getTechDatas().clear();
         if (c.level >= 0) GameUser::getInstance()->addTechDatas({{"2010000", c.level}});
         windows->shown.clear();
-        controller.showScout(id);
+        controller().showScout(id);
         if (c.opensWindow) {
             EXPECT_EQ(windows->shown, Codes{"scout " + std::to_string(id)});
             EXPECT_TRUE(stack().empty());
@@ -307,9 +307,9 @@ TEST_F(TileActionsTest, ScoutingShowsTheResearchHintWithoutTheResearchAndElseThe
         EXPECT_EQ(posted, Codes{"ui_show_scout_research"});
     }
     // Without the map's popup host nothing is shown.
-    controller.setWindowLayer(nullptr);
+    controller().setWindowLayer(nullptr);
     windows->shown.clear();
-    controller.showScout(id);
+    controller().showScout(id);
     EXPECT_TRUE(windows->shown.empty());
     EXPECT_TRUE(stack().empty());
 }
@@ -336,7 +336,7 @@ TEST_F(TileActionsTest, AScoutRefusedByItsValidatorPostsTheTipIconAndItsTextAndS
         tile["is_guard"] = c.guard;
         const int64_t id = c.stored ? storeTile(tile) : TileData::generateId({120, 130, kOwn});
         errors.clear();
-        controller.scout(id, c.cost);
+        controller().scout(id, c.cost);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0], (ValueMap{{"icon", "icon_tip0"}, {"text", c.text}}));
         EXPECT_EQ(sentCodes(), Codes{});
@@ -347,7 +347,7 @@ TEST_F(TileActionsTest, AScoutRefusedByItsValidatorPostsTheTipIconAndItsTextAndS
 TEST_F(TileActionsTest, AnAllowedScoutIsSentAtOnceOrAfterTheShieldIsGivenUp) {
     idleQueue(true);
     const int64_t id = storeTile(city(120, 130));
-    controller.scout(id, 500);
+    controller().scout(id, 500);
     EXPECT_TRUE(errors.empty());
     ASSERT_EQ(sentCodes(), Codes{"s"});
     EXPECT_EQ(lastSent("s"), (ValueMap{{"march_type", 6},
@@ -360,7 +360,7 @@ TEST_F(TileActionsTest, AnAllowedScoutIsSentAtOnceOrAfterTheShieldIsGivenUp) {
     shieldRunning();
     transport.clear();
     for (bool confirm : {false, true}) {
-        controller.scout(id, 500);
+        controller().scout(id, 500);
         ASSERT_EQ(stack().size(), 1u);
         EXPECT_EQ(sentCodes(), Codes{});
         auto* ask = dynamic_cast<CommonConfirmWindowWidget*>(stack().back());
@@ -397,13 +397,13 @@ TEST_F(TileActionsTest, ResourceHelpStopsAtTheFirstFailingGateAndElseOpensTheCar
             if (c.hall) tradeHall();
             bool helped = false;
             if (form == 0) {
-                helped = controller.showResourceHelp(storeTile(city(120, 130, c.server)));
+                helped = controller().showResourceHelp(storeTile(city(120, 130, c.server)));
             } else if (form == 1) {
                 auto member = std::make_shared<AllianceMember>();
                 member->fromValueMap({{"id", "lord-2"}, {"x", 120}, {"y", 130}, {"world_server_id", c.server}});
-                helped = controller.showResourceHelp(member);
+                helped = controller().showResourceHelp(member);
             } else {
-                helped = controller.showResourceHelp(WorldPoint{120, 130, static_cast<float>(c.server)}, "lord-2");
+                helped = controller().showResourceHelp(WorldPoint{120, 130, static_cast<float>(c.server)}, "lord-2");
             }
             EXPECT_EQ(helped, c.opens);
             EXPECT_EQ(shownAlerts(), c.shown);
@@ -416,23 +416,23 @@ TEST_F(TileActionsTest, ResourceHelpStopsAtTheFirstFailingGateAndElseOpensTheCar
         }
     }
     // An empty member and an unknown tile open nothing and say nothing.
-    EXPECT_FALSE(controller.showResourceHelp(std::shared_ptr<AllianceMember>()));
-    EXPECT_FALSE(controller.showResourceHelp(TileData::generateId({300, 300, kOwn})));
+    EXPECT_FALSE(controller().showResourceHelp(std::shared_ptr<AllianceMember>()));
+    EXPECT_FALSE(controller().showResourceHelp(TileData::generateId({300, 300, kOwn})));
     EXPECT_EQ(shownAlerts(), Alerts{});
 }
 
 TEST_F(TileActionsTest, TheReinforceWindowNeedsATileAnAllianceAndTheMapsPopupHost) {
     const int64_t id = storeTile(city(120, 130));
-    controller.showReinforce(TileData::generateId({300, 300, kOwn}));
+    controller().showReinforce(TileData::generateId({300, 300, kOwn}));
     EXPECT_EQ(shownAlerts(), Alerts{});
-    controller.showReinforce(id);
+    controller().showReinforce(id);
     EXPECT_EQ(shownAlerts(), Alerts{"W300000/W103003/B100033"});
     EXPECT_TRUE(windows->shown.empty());
     AllianceDataManager::getInstance()->setAllianceId("a1");
-    controller.showReinforce(id);
+    controller().showReinforce(id);
     EXPECT_EQ(windows->shown, Codes{"reinforce " + std::to_string(id)});
-    controller.setWindowLayer(nullptr);
-    controller.showReinforce(id);
+    controller().setWindowLayer(nullptr);
+    controller().showReinforce(id);
     EXPECT_EQ(windows->shown.size(), 1u);
     EXPECT_EQ(shownAlerts(), Alerts{});
 }
@@ -457,13 +457,13 @@ TEST_F(TileActionsTest, JoiningAndInvitingFollowTheOccupantsAlliance) {
         tile["is_open"] = c.open;
         const int64_t id = storeTile(tile);
         transport.clear();
-        controller.joinAlliance(id);
+        controller().joinAlliance(id);
         EXPECT_EQ(sentCodes(), c.joinSends);
         if (!c.joinSends.empty()) {
             EXPECT_EQ(lastSent(c.joinSends[0]), c.joinParams);
         }
         transport.clear();
-        controller.inviteJoinAlliance(id);
+        controller().inviteJoinAlliance(id);
         EXPECT_EQ(sentCodes(), c.inviteSends);
         if (!c.inviteSends.empty()) {
             EXPECT_EQ(lastSent("iam"), (ValueMap{{"target_uid", "lord-2"}}));
@@ -471,16 +471,16 @@ TEST_F(TileActionsTest, JoiningAndInvitingFollowTheOccupantsAlliance) {
     }
     // A tile the store does not hold sends nothing.
     transport.clear();
-    controller.joinAlliance(TileData::generateId({300, 300, kOwn}));
-    controller.inviteJoinAlliance(TileData::generateId({300, 300, kOwn}));
+    controller().joinAlliance(TileData::generateId({300, 300, kOwn}));
+    controller().inviteJoinAlliance(TileData::generateId({300, 300, kOwn}));
     EXPECT_EQ(sentCodes(), Codes{});
 }
 
 TEST_F(TileActionsTest, TheProfileShowsTheOccupantAndTheInformationIsTheSameForEveryTile) {
     const int64_t id = storeTile(city(120, 130));
-    controller.showProfile(TileData::generateId({300, 300, kOwn}));
+    controller().showProfile(TileData::generateId({300, 300, kOwn}));
     EXPECT_FALSE(opened());
-    controller.showProfile(id);
+    controller().showProfile(id);
     EXPECT_TRUE(opened());
     NewLordInfoLayer* profile = scene->getNewLordInfoLayer();
     ASSERT_NE(profile, nullptr);
@@ -489,7 +489,7 @@ TEST_F(TileActionsTest, TheProfileShowsTheOccupantAndTheInformationIsTheSameForE
     common_popup_test::OpenLayer* popups = installCommonPopups();
     for (int64_t tile : {id, int64_t{0}, int64_t{-5}}) {
         popups->setKind(CommonPopupLayer::kNoWindow);
-        controller.showInfo(tile);
+        controller().showInfo(tile);
         EXPECT_EQ(popups->getWindowKind(), CommonPopupLayer::kInfo) << tile;
         ASSERT_NE(popups->info(), nullptr);
         EXPECT_TRUE(popups->info()->isVisible());
@@ -516,11 +516,11 @@ TEST_F(TileActionsTest, GoingBackFromTheTroopAndCaptivePopupsReopensTheTilesPopu
         // store's record of the moment, none when it is gone).
         bool keepsRecord;
     } cases[] = {
-        {"kingdom city troops", [&] { controller.showTroop(kingdomCity); }, CommonPopupLayer::kInfo,
+        {"kingdom city troops", [&] { controller().showTroop(kingdomCity); }, CommonPopupLayer::kInfo,
          "city " + std::to_string(kingdomCity) + " King", false},
-        {"stationed march", [&] { controller.showTroop(stationed); }, CommonPopupLayer::kInfo,
+        {"stationed march", [&] { controller().showTroop(stationed); }, CommonPopupLayer::kInfo,
          "city " + std::to_string(stationed) + " Bert", false},
-        {"captives", [&] { controller.showCaptureListWindow(stationed); }, CommonPopupLayer::kCaptureList,
+        {"captives", [&] { controller().showCaptureListWindow(stationed); }, CommonPopupLayer::kCaptureList,
          "city " + std::to_string(stationed) + " Bert", true},
     };
     for (const auto& c : cases) {
@@ -546,18 +546,18 @@ TEST_F(TileActionsTest, GoingBackFromTheTroopAndCaptivePopupsReopensTheTilesPopu
     }
     // No march stays on the other city: no troop popup.
     popups->setKind(CommonPopupLayer::kNoWindow);
-    controller.showTroop(elsewhere);
+    controller().showTroop(elsewhere);
     EXPECT_EQ(popups->getWindowKind(), CommonPopupLayer::kNoWindow);
     // Nor on a tile the store does not hold.
-    controller.showTroop(TileData::generateId({300, 300, kOwn}));
-    controller.showCaptureListWindow(TileData::generateId({300, 300, kOwn}));
+    controller().showTroop(TileData::generateId({300, 300, kOwn}));
+    controller().showCaptureListWindow(TileData::generateId({300, 300, kOwn}));
     EXPECT_EQ(popups->getWindowKind(), CommonPopupLayer::kNoWindow);
 }
 
 TEST_F(TileActionsTest, TheMonsterDetailGoesBackToTheRecordItHeldAndHeroEnergyReopensTheStoredMonster) {
     common_popup_test::OpenLayer* popups = installCommonPopups();
     const int64_t id = storeTile({{"x", 60}, {"y", 70}, {"server_id", kOwn}, {"type", TileData::Monster}});
-    controller.showMonsterDetail(id);
+    controller().showMonsterDetail(id);
     EXPECT_EQ(popups->getWindowKind(), CommonPopupLayer::kMonsterDetail);
     engine::Call* back = popups->held(2);
     ASSERT_NE(back, nullptr);
@@ -573,7 +573,7 @@ TEST_F(TileActionsTest, TheMonsterDetailGoesBackToTheRecordItHeldAndHeroEnergyRe
     // Hero energy: the purchase screen of kind 1; closing it reopens the
     // monster popup of the store's tile, when the store still has it.
     storeTile({{"x", 60}, {"y", 70}, {"server_id", kOwn}, {"type", TileData::Monster}});
-    controller.showHeroEnergy(id);
+    controller().showHeroEnergy(id);
     ItemPurchaseLayer* purchase = scene->getItemPurchaseLayer();
     ASSERT_NE(purchase, nullptr);
     EXPECT_TRUE(opened());

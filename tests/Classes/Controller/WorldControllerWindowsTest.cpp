@@ -68,7 +68,7 @@ protected:
         return text != nullptr ? text->getString() : "<none>";
     }
 
-    WorldController controller;
+    static WorldController& controller() { return *WorldController::getInstance(); }
     int ran = 0;
     std::function<void()> action = [this] { ++ran; };
 };
@@ -92,7 +92,7 @@ TEST_F(WorldControllerWindowsTest, WithoutARunningShieldTheActionRunsAtOnce) {
         EffectDataManager::getInstance()->resetAllData();
         if (c.type != 0) playerBuff(1, c.type, c.start == 0 ? 0 : nowSeconds() + c.start, nowSeconds() + c.end);
         ran = 0;
-        controller.checkSelfMagicShield(action, false);
+        controller().checkSelfMagicShield(action, false);
         EXPECT_EQ(ran, 1);
         EXPECT_TRUE(stack().empty());
     }
@@ -113,7 +113,7 @@ TEST_F(WorldControllerWindowsTest, ARunningShieldAsksFirstWithTheTextsOfTheActio
         SCOPED_TRACE(c.moveCity);
         for (bool confirm : {false, true}) {
             ran = 0;
-            controller.checkSelfMagicShield(action, c.moveCity);
+            controller().checkSelfMagicShield(action, c.moveCity);
             EXPECT_EQ(ran, 0);
             ASSERT_EQ(stack().size(), 1u);
             auto* ask = dynamic_cast<CommonConfirmWindowWidget*>(stack().back());
@@ -132,21 +132,21 @@ TEST_F(WorldControllerWindowsTest, ARunningShieldAsksFirstWithTheTextsOfTheActio
 }
 
 TEST_F(WorldControllerWindowsTest, WithoutAnActionOrTheShieldsRecordNothingHappens) {
-    controller.checkSelfMagicShield(nullptr, false);
+    controller().checkSelfMagicShield(nullptr, false);
     EXPECT_TRUE(stack().empty());
     CityBuffDesc::clearCityBuffDescs();
-    controller.checkSelfMagicShield(action, false);
+    controller().checkSelfMagicShield(action, false);
     EXPECT_EQ(ran, 0);
     EXPECT_TRUE(stack().empty());
 }
 
 TEST_F(WorldControllerWindowsTest, TheLordQuestionIsShownOnTheHost) {
-    controller.showTakeHeroWindow();
+    controller().showTakeHeroWindow();
     ASSERT_EQ(stack().size(), 1u);
     EXPECT_NE(dynamic_cast<TakeHeroWindow*>(stack().back()), nullptr);
     // Without its layout it is not shown.
     engine::FileUtils::getInstance().setSearchPaths({alertFixtures()});
-    controller.showTakeHeroWindow();
+    controller().showTakeHeroWindow();
     EXPECT_EQ(stack().size(), 1u);
 }
 
@@ -162,10 +162,10 @@ TEST_F(WorldControllerWindowsTest, TheGoldTipIsShownOnlyForAStoredGemMineWhileTh
     const int64_t mine = store(10, 8);
     const int64_t wood = store(12, 4);
     ASSERT_NE(WorldDataManager::getInstance()->getTileData(mine), nullptr);
-    controller.showGatherGoldTipWindow(TileData::generateId(WorldPoint{14, 20, 1}));
-    controller.showGatherGoldTipWindow(wood);
+    controller().showGatherGoldTipWindow(TileData::generateId(WorldPoint{14, 20, 1}));
+    controller().showGatherGoldTipWindow(wood);
     EXPECT_TRUE(stack().empty());
-    controller.showGatherGoldTipWindow(mine);
+    controller().showGatherGoldTipWindow(mine);
     ASSERT_EQ(stack().size(), 1u);
     auto* tip = dynamic_cast<GatherGoldTipWindow*>(stack().back());
     ASSERT_NE(tip, nullptr);
@@ -176,9 +176,9 @@ TEST_F(WorldControllerWindowsTest, TheGoldTipIsShownOnlyForAStoredGemMineWhileTh
     step();
     ASSERT_TRUE(stack().empty());
 
-    controller.init();
+    ASSERT_NE(WorldController::getInstance(), nullptr);
     engine::NotificationCenter::getInstance().postNotification("ui_world_never_show_gather_gold_tip");
-    controller.showGatherGoldTipWindow(mine);
+    controller().showGatherGoldTipWindow(mine);
     EXPECT_TRUE(stack().empty());
 }
 
@@ -186,12 +186,12 @@ TEST_F(WorldControllerWindowsTest, TheMapScaleIsTheBackgroundsZoomAndOneWithoutI
     UIManager* ui = UIManager::getInstance();
     MainScene* previous = ui->getMainScene();
     ui->setMainScene(nullptr);
-    EXPECT_EQ(controller.getWorldMapScale(), 1.0f);
+    EXPECT_EQ(controller().getWorldMapScale(), 1.0f);
     ui->setMainScene(scene);
     WorldMapLayer* map = scene->getWorldMapLayer();
     ASSERT_NE(map, nullptr);
     ASSERT_NE(map->getWindowLayer(), nullptr);
-    EXPECT_EQ(controller.getWorldMapScale(), 1.0f);
+    EXPECT_EQ(controller().getWorldMapScale(), 1.0f);
 
     // A background zoomed to 1.5.
     struct ZoomedBackground : WorldMapBackgroundLayer {
@@ -209,11 +209,11 @@ TEST_F(WorldControllerWindowsTest, TheMapScaleIsTheBackgroundsZoomAndOneWithoutI
     ASSERT_NE(background, nullptr);
     map->addChild(background);
     map->setBackgroundLayer(background);
-    EXPECT_FLOAT_EQ(controller.getWorldMapScale(), 1.5f);
+    EXPECT_FLOAT_EQ(controller().getWorldMapScale(), 1.5f);
     // The window layer is part of the test.
     WorldWindowLayer* windows = map->getWindowLayer();
     map->setWindowLayer(nullptr);
-    EXPECT_EQ(controller.getWorldMapScale(), 1.0f);
+    EXPECT_EQ(controller().getWorldMapScale(), 1.0f);
     map->setWindowLayer(windows);
     map->setBackgroundLayer(nullptr);
     ui->setMainScene(previous);

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -58,19 +57,14 @@ protected:
         rememberEndpoint(server_, "kingdom");
         LocalDataManager::getInstance()->setUserTempPincode(-1);
     }
-    void TearDown() override {
-        supervisor_.reset();
-        RoadTest::TearDown();
-    }
-
     // Logs in, then starts supervising as the main scene does.
     void enterMainSceneLoggedIn() {
         Recorder login({LOADING_USER_LOGIN_OK});
         AccountManager::getInstance()->doLogin();
         ASSERT_TRUE(pumpUntil([&] { return login.count(LOADING_USER_LOGIN_OK) == 1 && client_->hasUser(); }))
             << HostControl::posted();
-        supervisor_ = std::make_unique<NetworkController>();
-        supervisor_->init();
+        supervisor_ = NetworkController::getInstance();
+        ASSERT_NE(supervisor_, nullptr);
         VUVIVO::getInstance()->clearRecentEvents();
         engine::NotificationCenter::getInstance().postNotification(APP_DID_ENTER_MAIN_SCENE);
     }
@@ -90,7 +84,7 @@ protected:
         return n;
     }
 
-    std::unique_ptr<NetworkController> supervisor_;
+    NetworkController* supervisor_ = nullptr;
     // The supervisor's loading events, in order.
     static std::vector<std::string> steps() { return loginLoadingSteps(); }
     Recorder posts_{{APP_WILL_AUTO_RETRY, APP_DID_AUTO_RETRY, APP_AUTO_RETRY_EXPIRED, APP_WILL_AUTO_RECONNECT,

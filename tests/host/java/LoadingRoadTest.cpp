@@ -138,8 +138,6 @@ protected:
     }
 
     void TearDown() override {
-        if (controller_ != nullptr) controller_->release();
-        controller_ = nullptr;
         client_->disconnect();
         game_.stop();
         http_.stop();
@@ -178,8 +176,8 @@ protected:
         engine::FileUtils::getInstance().setSearchPaths({(root_ / "writable").string(), (root_ / "settings").string()});
 
         LanguageConfig::getInstance()->loadLoadingLanguageConfig();
-        controller_ = new LoadingController();
-        controller_->init();
+        controller_ = LoadingController::getInstance();
+        ASSERT_NE(controller_, nullptr);
         controller_->initLoading();
     }
 

@@ -60,7 +60,7 @@ protected:
         }
         GameUser::getInstance()->addItem(
             ValueMap{{"id", kOwned}, {"uid", "lord-9"}, {"item_id", kOwned}, {"item_nums", 1}});
-        controller.init();
+        ASSERT_NE(WorldController::getInstance(), nullptr);
     }
     static std::string cityAt() {
         const auto village = GameUser::getInstance()->getVillage();
@@ -68,7 +68,7 @@ protected:
                std::to_string(GameUser::getInstance()->getWorldServerId());
     }
 
-    WorldController controller;
+    static WorldController& controller() { return *WorldController::getInstance(); }
     engine::Scene* stage = nullptr;
 };
 
@@ -78,7 +78,7 @@ TEST_F(RelocationRoadTest, AMoveWithTheOwnedItemAndABoughtOneReachTheServerAndMo
     ASSERT_NO_FATAL_FAILURE(logIn("moved.json"));
     road::GlPosts posts({"world_move_city_ok", "logic_error_message"});
 
-    controller.confirmMoveCity(kOwned, WorldPoint{120, 240, 1});
+    controller().confirmMoveCity(kOwned, WorldPoint{120, 240, 1});
     ASSERT_TRUE(pumpUntil([&] { return posts.count("world_move_city_ok") == 1; })) << HostControl::posted();
     ASSERT_EQ(received("mm").size(), 1u);
     EXPECT_EQ(
@@ -87,7 +87,7 @@ TEST_F(RelocationRoadTest, AMoveWithTheOwnedItemAndABoughtOneReachTheServerAndMo
     EXPECT_EQ(cityAt(), "120,240,1");
 
     // Without the item, the gems cover it: the server is asked to sell it.
-    controller.confirmMoveCity(kBought, WorldPoint{130.6f, 250.2f, 1});
+    controller().confirmMoveCity(kBought, WorldPoint{130.6f, 250.2f, 1});
     ASSERT_TRUE(pumpUntil([&] { return posts.count("world_move_city_ok") == 2; })) << HostControl::posted();
     ASSERT_EQ(received("mm").size(), 2u);
     EXPECT_EQ(
@@ -102,7 +102,7 @@ TEST_F(RelocationRoadTest, ARefusedMoveLeavesTheCityWhereItWas) {
     ASSERT_NO_FATAL_FAILURE(logIn("refused.json"));
     road::GlPosts posts({"world_move_city_ok", "logic_error_message"});
 
-    controller.confirmMoveCity(kBought, WorldPoint{120, 240, 1});
+    controller().confirmMoveCity(kBought, WorldPoint{120, 240, 1});
     ASSERT_TRUE(pumpUntil([&] { return posts.count("logic_error_message") == 1; })) << HostControl::posted();
     ASSERT_EQ(received("mm").size(), 1u);
     EXPECT_EQ(received("mm").at(0).at("purchase").asBool(), true);

@@ -80,7 +80,6 @@ protected:
     }
     void endSession() {
         session_.reset();
-        supervisor_.reset();
         RoadTest::TearDown();
         GameUser::getInstance()->resetAllData();
     }
@@ -109,8 +108,8 @@ protected:
             return login.has("loading_user_login_ok") && login.has("sfs_login_success") &&
                    BuildingDataManager::getInstance()->getBuilding(1);
         })) << HostControl::posted();
-        supervisor_ = std::make_unique<NetworkController>();
-        supervisor_->init();
+        supervisor_ = NetworkController::getInstance();
+        ASSERT_NE(supervisor_, nullptr);
         scene_ = MainScene::create();
         ASSERT_NE(scene_, nullptr);
         engine::Director::getInstance().runWithScene(scene_);
@@ -143,7 +142,7 @@ protected:
     TableDatabaseFile tables_;
     engine::GlView* view_ = nullptr;
     MainScene* scene_ = nullptr;
-    std::unique_ptr<NetworkController> supervisor_;
+    NetworkController* supervisor_ = nullptr;
     std::unique_ptr<SceneSession> session_;
 };
 

@@ -200,11 +200,8 @@ TEST_F(WorldWindowsRoadTest, TheCitysCaptivesButtonListsThatPlayersCaptivesNewes
 
 TEST_F(WorldWindowsRoadTest, TheMoveCityPopupsOfferWithTheOwnedItemOrAtItsPriceSendsTheMove) {
     road::GlPosts posts({"world_move_city_ok", "logic_error_message"});
-    // The engine's reset between tests drops the observers of the world
-    // controller made once for the run: a controller of the test's own
-    // moves the city on the answer.
-    WorldController mover;
-    mover.init();
+    // The world controller moves the city on the answer.
+    ASSERT_NE(WorldController::getInstance(), nullptr);
     for (int item : {kOwnedItem, kBoughtItem}) {
         ItemConfig::addItemConfig({{"id", item}, {"price", 500}});
         ItemDesc::addItemDesc({{"id", item}, {"name", "move"}, {"description", "moves"}, {"icon", "icon_move"}});

@@ -42,21 +42,17 @@ TEST_F(BindSuccessWindowsTest, TheRegistrationPushShowsTheEmailNoticeWhichOnlyIt
 }
 
 TEST_F(BindSuccessWindowsTest, TheFacebookBindingAnswerShowsTheFacebookNoticeAgainUnchanged) {
-    // A controller of the test's own, with the process defaults.
-    auto* controller = new AccountController();
-    ASSERT_TRUE(controller->init());
+    ASSERT_NE(AccountController::getInstance(), nullptr);
     post(ACCOUNT_CONTROLLER_BIND_ACCOUNT_OK);
     step();
     EXPECT_EQ(hostKind(), CommonPopupLayer::kBindFacebookSuccess);
     BindFacebookSuccessWindow* w = find<BindFacebookSuccessWindow>();
-    if (w == nullptr) controller->release();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(labels(w->getRootWidget()), "202633 202634 202637 202635 202636 ");
     post(ACCOUNT_CONTROLLER_BIND_ACCOUNT_OK);
     step();
     EXPECT_EQ(find<BindFacebookSuccessWindow>(), w);
     EXPECT_EQ(labels(w->getRootWidget()), "202633 202634 202637 202635 202636 ");
-    controller->release();
 }
 
 }  // namespace

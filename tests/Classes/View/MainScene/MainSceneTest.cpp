@@ -309,9 +309,7 @@ TEST_F(MainSceneTest, LeavingTheWorldRestoresItsMenusAndClosesTheCommonWindows) 
 // The main controller's own switch: a request to go back to the city, with
 // an event to post after it, reaches the running scene.
 TEST_F(MainSceneTest, TheMainControllersCityRequestSwitchesTheRunningSceneAndPostsItsEvent) {
-    // A controller of the test's own, with its default switch.
-    MainController controller;
-    controller.init();
+    ASSERT_NE(MainController::getInstance(), nullptr);
     scene->switchToWorldMode();
     ASSERT_EQ(scene->getSceneMode(), MainScene::World);
     int opened = 0;
@@ -329,8 +327,8 @@ TEST_F(MainSceneTest, TheMainControllersCityRequestSwitchesTheRunningSceneAndPos
 // running scene fades out for a second before the load starts again.
 TEST_F(MainSceneTest, AConfirmedRestartFadesTheRunningSceneOutBeforeTheLoadStartsAgain) {
     held_load::holdTheNetwork();
-    GameController* controller = new GameController();
-    controller->init();
+    GameController* controller = GameController::getInstance();
+    ASSERT_NE(controller, nullptr);
     engine::FileUtils::getInstance().addSearchPath(std::string(KC_TEST_FIXTURES) + "/sdk/test/", true);
     engine::FileUtils::getInstance().addSearchPath(std::string(KC_TEST_FIXTURES) + "/alerts", true);
     GlobalData::purge();
@@ -350,7 +348,6 @@ TEST_F(MainSceneTest, AConfirmedRestartFadesTheRunningSceneOutBeforeTheLoadStart
     EXPECT_LT(scene->getOpacity(), 255);
     step(0.6f);
     EXPECT_EQ(held_load::loadsStarted(), 1);
-    controller->release();
     GlobalData::purge();
 }
 
