@@ -22,16 +22,6 @@
 
 namespace {
 
-std::once_flag& onceFlag() {
-    static std::once_flag flag;
-    return flag;
-}
-
-std::unique_ptr<ConfigController>& holder() {
-    static std::unique_ptr<ConfigController> instance;
-    return instance;
-}
-
 std::string valueOf(const rapidxml::xml_attribute<char>* attribute) {
     return std::string(attribute->value(), attribute->value_size());
 }
@@ -48,18 +38,16 @@ void giveBackFreedPages(std::string& plain) {
 }  // namespace
 
 ConfigController* ConfigController::getInstance() {
-    std::call_once(onceFlag(), &ConfigController::initInstance);
-    return holder().get();
+    static const std::unique_ptr<ConfigController> instance = initInstance();
+    return instance.get();
 }
 
-void ConfigController::initInstance() {
-    ConfigController* controller = new (std::nothrow) ConfigController();
-    if (controller == nullptr) return;
-    holder().reset(controller);
+std::unique_ptr<ConfigController> ConfigController::initInstance() {
+    std::unique_ptr<ConfigController> controller(new (std::nothrow) ConfigController());
+    if (!controller) return controller;
     controller->init();
-    engine::Engine::addResetHook([] {
-        if (ConfigController* c = holder().get()) c->resetForTests();
-    });
+    engine::Engine::addResetHook([c = controller.get()] { c->resetForTests(); });
+    return controller;
 }
 
 void ConfigController::resetForTests() {

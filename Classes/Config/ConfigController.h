@@ -59,7 +59,7 @@ public:
 
 private:
     ConfigController() = default;
-    static void initInstance();
+    static std::unique_ptr<ConfigController> initInstance();
     // Engine reset (between tests): back to an empty table map.
     void resetForTests();
 

@@ -41,20 +41,11 @@
 #include "Constants/GuardedStep.h"
 #include "Constants/StopWatch.h"
 #include "Plugin/MTNotificationQueue.h"
+#include "Plugin/ThreadSafeFileUtils.h"
 #include "base/Log.h"
 #include "core/Engine.h"
 
 namespace {
-
-std::once_flag& onceFlag() {
-    static std::once_flag flag;
-    return flag;
-}
-
-std::unique_ptr<ConfigManager, void (*)(ConfigManager*)>& holder() {
-    static std::unique_ptr<ConfigManager, void (*)(ConfigManager*)> instance(nullptr, &ConfigManager::destroy);
-    return instance;
-}
 
 template <typename Map>
 typename Map::mapped_type findRecord(const Map& map, int id) {
@@ -101,22 +92,23 @@ bool isFavoritePosition(int mailId, int x, int y) {
 }  // namespace
 
 ConfigManager* ConfigManager::getInstance() {
-    std::call_once(onceFlag(), &ConfigManager::initInstance);
-    return holder().get();
+    static const std::unique_ptr<ConfigManager, void (*)(ConfigManager*)> instance(initInstance(),
+                                                                                  &ConfigManager::destroy);
+    return instance.get();
 }
 
-void ConfigManager::initInstance() {
-    // Made before the registry, so it outlives the registry at exit.
+ConfigManager* ConfigManager::initInstance() {
+    // Made before the manager, so they outlive it at exit, when its destroy
+    // waits for a load still reading the file and filling the tables.
     ConfigController::getInstance();
-    holder();
+    ThreadSafeFileUtils::getInstance();
+    WorldConfigManager::getInstance();
     ConfigManager* manager = new (std::nothrow) ConfigManager();
-    if (manager == nullptr) return;
-    holder().reset(manager);
+    if (manager == nullptr) return nullptr;
     manager->init();
     // Older than the task manager's reset hook, so its loads stop first.
-    engine::Engine::addResetHook([] {
-        if (ConfigManager* m = holder().get()) m->resetForTests();
-    });
+    engine::Engine::addResetHook([manager] { manager->resetForTests(); });
+    return manager;
 }
 
 ConfigManager::~ConfigManager() { freeRecords(); }

@@ -129,7 +129,7 @@ public:
 
 private:
     ConfigManager() = default;
-    static void initInstance();
+    static ConfigManager* initInstance();
     void registerSteps();
     void runSteps();
     void postFinished();

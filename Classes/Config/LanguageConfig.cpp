@@ -89,21 +89,18 @@ bool looksLikeKey(const std::string& key) {
     return true;
 }
 
-LanguageConfig* instance = nullptr;
-std::once_flag instanceOnce;
-
 }  // namespace
 
 LanguageConfig* LanguageConfig::getInstance() {
-    std::call_once(instanceOnce, &LanguageConfig::initInstance);
+    static LanguageConfig* const instance = initInstance();
     return instance;
 }
 
-void LanguageConfig::initInstance() {
-    instance = new (std::nothrow) LanguageConfig();
-    if (instance == nullptr) return;
-    LanguageConfig* made = instance;
+LanguageConfig* LanguageConfig::initInstance() {
+    LanguageConfig* made = new (std::nothrow) LanguageConfig();
+    if (made == nullptr) return nullptr;
     engine::Engine::addResetHook([made] { made->resetForTests(); });
+    return made;
 }
 
 LanguageConfig::LanguageConfig() {

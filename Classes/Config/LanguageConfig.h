@@ -76,7 +76,7 @@ public:
 
 private:
     LanguageConfig();
-    static void initInstance();
+    static LanguageConfig* initInstance();
     // Back to an empty store and no current language, aliases read again (engine reset).
     void resetForTests();
     // Adds the entries whose keys are still missing.

@@ -61,9 +61,6 @@ bool wholeKey(const engine::ValueMap& record, const char* key, const char* what)
 }
 constexpr const char* kOwner = "GameUser";
 
-std::unique_ptr<GameUser> g_instance;
-std::once_flag g_once;
-
 // Parses a record outside the lock; a parser that throws is logged and the
 // record counts as not read.
 template <typename Record>
@@ -114,17 +111,18 @@ GameUser::GameUser() = default;
 GameUser::~GameUser() { destroyData(); }
 
 GameUser* GameUser::getInstance() {
-    std::call_once(g_once, &GameUser::initInstance);
-    return g_instance.get();
+    static const std::unique_ptr<GameUser> instance = initInstance();
+    return instance.get();
 }
 
-void GameUser::initInstance() {
-    g_instance.reset(new (std::nothrow) GameUser());
-    if (!g_instance) return;
-    g_instance->init();
-    engine::Engine::addResetHook([] {
-        if (g_instance) g_instance->resetForEngine();
+std::unique_ptr<GameUser> GameUser::initInstance() {
+    std::unique_ptr<GameUser> made(new (std::nothrow) GameUser());
+    if (!made) return made;
+    made->init();
+    engine::Engine::addResetHook([held = made.get()] {
+        held->resetForEngine();
     });
+    return made;
 }
 
 void GameUser::init() {

@@ -260,7 +260,7 @@ public:
 
 private:
     GameUser();
-    static void initInstance();
+    static std::unique_ptr<GameUser> initInstance();
     void init();
     void initData();
     void destroyData();

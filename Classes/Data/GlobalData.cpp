@@ -2,51 +2,23 @@
 
 #include <cstdlib>
 #include <limits>
-#include <mutex>
 
-#include "core/Engine.h"
+#include "core/InstanceUntilReset.h"
 #include "platform/PlistDictionary.h"
 
 namespace {
 
 constexpr const char* kGlobalDataPath = "config/global_data.plist";
 
-// The launch hook makes the instance before any other thread exists; the lock
-// only keeps a late first call from two threads (or a purge) from racing.
-std::mutex instanceMutex;
-GlobalData* instance = nullptr;
-
-void purgeLocked() {
-    GlobalData* old = instance;
-    instance = nullptr;
-    if (old != nullptr) old->release();
-}
-
-// Each test starts from the file of its own search paths.
-const bool resetHookAdded = [] {
-    engine::Engine::addResetHook([] {
-        std::lock_guard<std::mutex> lock(instanceMutex);
-        purgeLocked();
-    });
-    return true;
-}();
-
 }  // namespace
 
+// Each engine life reads the file of its own search paths: the engine's reset
+// drops the instance and the next call reads the file again.
 GlobalData* GlobalData::getInstance() {
-    std::lock_guard<std::mutex> lock(instanceMutex);
-    if (instance == nullptr) {
-        auto* made = new GlobalData();
-        made->init();
-        instance = made;
-    }
-    return instance;
+    return engine::until_reset::once<GlobalData>([] { return new GlobalData(); });
 }
 
-void GlobalData::purge() {
-    std::lock_guard<std::mutex> lock(instanceMutex);
-    purgeLocked();
-}
+void GlobalData::purge() { engine::until_reset::drop<GlobalData>(); }
 
 GlobalData::GlobalData() : path_(kGlobalDataPath) {}
 

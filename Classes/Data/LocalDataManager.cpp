@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <utility>
 #include <vector>
@@ -76,8 +75,6 @@ constexpr const char* kLevelAchievedEvent = "af_level_achieved";
 // Marks an enciphered credential; a plain MD5 digest never starts with it.
 constexpr const char* kCipherMark = "aes1:";
 
-std::unique_ptr<LocalDataManager> g_instance;
-std::once_flag g_once;
 LocalDataManager::ServerMd5Source g_serverMd5;
 
 engine::UserStore& store() { return engine::UserStore::getInstance(); }
@@ -107,23 +104,23 @@ std::string formatInt(const char* format, int value) {
 }  // namespace
 
 LocalDataManager* LocalDataManager::getInstance() {
-    std::call_once(g_once, &LocalDataManager::initInstance);
-    return g_instance.get();
+    static const std::unique_ptr<LocalDataManager> instance = initInstance();
+    return instance.get();
 }
 
-void LocalDataManager::initInstance() {
-    g_instance.reset(new (std::nothrow) LocalDataManager());
-    if (!g_instance) return;
-    g_instance->init();
+std::unique_ptr<LocalDataManager> LocalDataManager::initInstance() {
+    std::unique_ptr<LocalDataManager> made(new (std::nothrow) LocalDataManager());
+    if (!made) return made;
+    made->init();
     // A reset drops every observer and the session's memory.
-    engine::Engine::addResetHook([] {
+    engine::Engine::addResetHook([held = made.get()] {
         g_serverMd5 = nullptr;
-        if (!g_instance) return;
-        g_instance->tempPincode_ = -1;
-        g_instance->allianceFilter_ = nullptr;
-        g_instance->allianceFilterUser_.clear();
-        g_instance->init();
+        held->tempPincode_ = -1;
+        held->allianceFilter_ = nullptr;
+        held->allianceFilterUser_.clear();
+        held->init();
     });
+    return made;
 }
 
 LocalDataManager::~LocalDataManager() {

@@ -171,7 +171,7 @@ public:
 
 private:
     LocalDataManager() = default;
-    static void initInstance();
+    static std::unique_ptr<LocalDataManager> initInstance();
 
     void setDeviceInt(const std::string& key, int value);
     void setDeviceString(const std::string& key, const std::string& value);

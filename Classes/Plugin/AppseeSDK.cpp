@@ -10,9 +10,6 @@
 
 namespace {
 
-std::unique_ptr<AppseeSDK> g_instance;
-std::once_flag g_once;
-
 int32_t bracket(double sum, double from) { return sum >= from ? 1 : 0; }
 
 AppseePlatformSDK* service() { return engine::PlatformSlot<AppseePlatformSDK>::get(); }
@@ -20,15 +17,14 @@ AppseePlatformSDK* service() { return engine::PlatformSlot<AppseePlatformSDK>::g
 }  // namespace
 
 const std::unique_ptr<AppseeSDK>& AppseeSDK::getInstance() {
-    std::call_once(g_once, &AppseeSDK::initInstance);
-    return g_instance;
+    static const std::unique_ptr<AppseeSDK> instance = initInstance();
+    return instance;
 }
 
-void AppseeSDK::initInstance() {
-    AppseeSDK* created = new (std::nothrow) AppseeSDK();
-    if (created == nullptr) return;
-    g_instance.reset(created);
-    created->init();
+std::unique_ptr<AppseeSDK> AppseeSDK::initInstance() {
+    std::unique_ptr<AppseeSDK> made(new (std::nothrow) AppseeSDK());
+    if (made) made->init();
+    return made;
 }
 
 void AppseeSDK::init() {}

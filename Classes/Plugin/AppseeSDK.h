@@ -53,7 +53,7 @@ public:
     bool isWholeSession() const { return wholeSession; }
 
 private:
-    static void initInstance();
+    static std::unique_ptr<AppseeSDK> initInstance();
 
     bool wholeSession = false;
 };

@@ -15,18 +15,6 @@ namespace {
 
 constexpr const char* kLoadingInitStarted = "ui_loading_init_started";
 
-std::once_flag& onceFlag() {
-    static std::once_flag flag;
-    return flag;
-}
-
-// First touched in initInstance after the singletons the events call, so it
-// is destroyed before them at exit.
-std::unique_ptr<AsyncTaskManager>& holder() {
-    static std::unique_ptr<AsyncTaskManager> instance;
-    return instance;
-}
-
 constexpr const char* kOwner = "AsyncTaskManager";
 
 std::chrono::milliseconds remaining(std::chrono::steady_clock::time_point deadline) {
@@ -52,24 +40,24 @@ int startQueue(std::shared_ptr<AsyncTimerQueue>& queue, std::shared_ptr<std::thr
 }  // namespace
 
 AsyncTaskManager* AsyncTaskManager::getInstance() {
-    std::call_once(onceFlag(), &AsyncTaskManager::initInstance);
-    return holder().get();
+    // Complete after initInstance, which makes the singletons the events
+    // call, so it is destroyed before them at exit.
+    static const std::unique_ptr<AsyncTaskManager> instance = initInstance();
+    return instance.get();
 }
 
-void AsyncTaskManager::initInstance() {
+std::unique_ptr<AsyncTaskManager> AsyncTaskManager::initInstance() {
     // Made before the manager, so they outlive its threads at exit (the
     // game-server client is never destroyed).
     ThreadNotificationCenter::getInstance();
     MTNotificationQueue::getInstance();
     ConfigManager::getInstance();
 
-    AsyncTaskManager* manager = new (std::nothrow) AsyncTaskManager();
-    if (manager == nullptr) return;
-    holder().reset(manager);
+    std::unique_ptr<AsyncTaskManager> manager(new (std::nothrow) AsyncTaskManager());
+    if (!manager) return manager;
     manager->init();
-    engine::Engine::addResetHook([] {
-        if (AsyncTaskManager* m = holder().get()) m->shutdown();
-    });
+    engine::Engine::addResetHook([m = manager.get()] { m->shutdown(); });
+    return manager;
 }
 
 AsyncTaskManager::~AsyncTaskManager() {

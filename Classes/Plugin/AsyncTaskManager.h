@@ -63,7 +63,7 @@ public:
 
 private:
     AsyncTaskManager() = default;
-    static void initInstance();
+    static std::unique_ptr<AsyncTaskManager> initInstance();
 
     std::shared_ptr<AsyncTimerQueue> updateQueue_;
     std::shared_ptr<AsyncTimerQueue> notificationQueue_;

@@ -12,9 +12,6 @@
 
 namespace {
 
-std::unique_ptr<DeviceUtil> g_instance;
-std::once_flag g_once;
-
 // Runs one step of an operation; an exception is logged (never with a UID:
 // the messages are the library's own) and the step counts as having found
 // nothing.
@@ -28,15 +25,14 @@ DevicePlatformUtil* platformNow() { return engine::PlatformSlot<DevicePlatformUt
 }  // namespace
 
 const std::unique_ptr<DeviceUtil>& DeviceUtil::getInstance() {
-    std::call_once(g_once, &DeviceUtil::initInstance);
-    return g_instance;
+    static const std::unique_ptr<DeviceUtil> instance = initInstance();
+    return instance;
 }
 
-void DeviceUtil::initInstance() {
-    DeviceUtil* created = new (std::nothrow) DeviceUtil();
-    if (created == nullptr) return;
-    g_instance.reset(created);
-    created->init();
+std::unique_ptr<DeviceUtil> DeviceUtil::initInstance() {
+    std::unique_ptr<DeviceUtil> made(new (std::nothrow) DeviceUtil());
+    if (made) made->init();
+    return made;
 }
 
 void DeviceUtil::init() { engine::PlatformSlot<DevicePlatformUtil>::provide(DeviceAndroidUtil::getInstance()); }

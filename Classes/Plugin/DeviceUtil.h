@@ -76,7 +76,7 @@ public:
     int32_t getAppBuild();
 
 private:
-    static void initInstance();
+    static std::unique_ptr<DeviceUtil> initInstance();
 
     // The platform now; under the lock, first forgets the device facts when
     // they came from another one.

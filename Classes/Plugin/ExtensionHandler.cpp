@@ -32,21 +32,18 @@ std::string printableCode(const std::string& code) {
     return text;
 }
 
-std::once_flag instanceOnce;
-ExtensionHandler* instance = nullptr;
-
 }  // namespace
 
 ExtensionHandler* ExtensionHandler::getInstance() {
-    std::call_once(instanceOnce, &ExtensionHandler::initInstance);
+    static ExtensionHandler* const instance = initInstance();
     return instance;
 }
 
-void ExtensionHandler::initInstance() {
+ExtensionHandler* ExtensionHandler::initInstance() {
     ExtensionHandler* created = new (std::nothrow) ExtensionHandler();
-    if (created != nullptr && created->init()) {
-        instance = created;
-    }
+    if (created != nullptr && created->init()) return created;
+    delete created;
+    return nullptr;
 }
 
 ExtensionHandler::ExtensionHandler() : handlers_(10) {}

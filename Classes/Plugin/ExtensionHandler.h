@@ -48,7 +48,7 @@ public:
 private:
     ExtensionHandler();
     bool init();
-    static void initInstance();
+    static ExtensionHandler* initInstance();
 
     std::shared_ptr<ResponseHandler> findHandler(const std::string& code);
     void reportUnhandled(const std::string& code);

@@ -18,14 +18,6 @@
 
 namespace {
 
-// Never destroyed: the worker centre the instance unregisters from may already
-// be gone when statics are destroyed at exit.
-std::unique_ptr<FacebookSDK>& holder() {
-    static auto* owner = new std::unique_ptr<FacebookSDK>();
-    return *owner;
-}
-std::once_flag g_once;
-
 FacebookPlatformSDK* host() { return engine::PlatformSlot<FacebookPlatformSDK>::get(); }
 
 struct LoginObserver {
@@ -60,15 +52,16 @@ const engine::ValueMap& mapOf(const engine::Notice& object) {
 }  // namespace
 
 const std::unique_ptr<FacebookSDK>& FacebookSDK::getInstance() {
-    std::call_once(g_once, &FacebookSDK::initInstance);
-    return holder();
+    // Never destroyed: the worker centre the instance unregisters from may
+    // already be gone when statics are destroyed at exit.
+    static const std::unique_ptr<FacebookSDK>* const owner = new std::unique_ptr<FacebookSDK>(initInstance());
+    return *owner;
 }
 
-void FacebookSDK::initInstance() {
-    FacebookSDK* created = new (std::nothrow) FacebookSDK();
-    if (created == nullptr) return;
-    holder().reset(created);
-    created->init();
+std::unique_ptr<FacebookSDK> FacebookSDK::initInstance() {
+    std::unique_ptr<FacebookSDK> made(new (std::nothrow) FacebookSDK());
+    if (made) made->init();
+    return made;
 }
 
 FacebookSDK::FacebookSDK() = default;

@@ -81,7 +81,7 @@ public:
     void setLoginTimeout(std::chrono::milliseconds timeout);
 
 private:
-    static void initInstance();
+    static std::unique_ptr<FacebookSDK> initInstance();
 
     // The callback to call for an outcome from the host, marking the current
     // login answered; empty when none is kept.

@@ -11,22 +11,18 @@
 #include "platform/PlatformSlot.h"
 
 namespace {
-std::unique_ptr<HelpshiftSDK> g_instance;
-std::once_flag g_once;
-
 HelpshiftPlatformSDK* desk() { return engine::PlatformSlot<HelpshiftPlatformSDK>::get(); }
 }  // namespace
 
 const std::unique_ptr<HelpshiftSDK>& HelpshiftSDK::getInstance() {
-    std::call_once(g_once, &HelpshiftSDK::initInstance);
-    return g_instance;
+    static const std::unique_ptr<HelpshiftSDK> instance = initInstance();
+    return instance;
 }
 
-void HelpshiftSDK::initInstance() {
-    HelpshiftSDK* created = new (std::nothrow) HelpshiftSDK();
-    if (created == nullptr) return;
-    g_instance.reset(created);
-    created->init();
+std::unique_ptr<HelpshiftSDK> HelpshiftSDK::initInstance() {
+    std::unique_ptr<HelpshiftSDK> made(new (std::nothrow) HelpshiftSDK());
+    if (made) made->init();
+    return made;
 }
 
 void HelpshiftSDK::init() {

@@ -40,5 +40,5 @@ public:
     static std::string purchaseBracket(double purchaseSum);
 
 private:
-    static void initInstance();
+    static std::unique_ptr<HelpshiftSDK> initInstance();
 };

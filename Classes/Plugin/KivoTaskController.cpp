@@ -8,34 +8,18 @@
 #include "core/Engine.h"
 #include "core/NotificationCenter.h"
 
-namespace {
-
-std::unique_ptr<KivoTaskController>& holder() {
-    static std::unique_ptr<KivoTaskController> instance;
-    return instance;
-}
-
-std::once_flag& onceFlag() {
-    static std::once_flag flag;
-    return flag;
-}
-
-}  // namespace
-
 KivoTaskController* KivoTaskController::getInstance() {
-    std::call_once(onceFlag(), &KivoTaskController::initInstance);
-    return holder().get();
+    static const std::unique_ptr<KivoTaskController> instance = initInstance();
+    return instance.get();
 }
 
-void KivoTaskController::initInstance() {
-    KivoTaskController* controller = new (std::nothrow) KivoTaskController();
-    if (controller == nullptr) return;
-    holder().reset(controller);
+std::unique_ptr<KivoTaskController> KivoTaskController::initInstance() {
+    std::unique_ptr<KivoTaskController> controller(new (std::nothrow) KivoTaskController());
+    if (!controller) return controller;
     controller->init();
     // The engine reset drops the tick; queued tasks go with it.
-    engine::Engine::addResetHook([] {
-        if (KivoTaskController* c = holder().get()) c->tasks_ = std::queue<KivoTask>();
-    });
+    engine::Engine::addResetHook([c = controller.get()] { c->tasks_ = std::queue<KivoTask>(); });
+    return controller;
 }
 
 KivoTaskController::~KivoTaskController() = default;

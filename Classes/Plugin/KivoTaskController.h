@@ -4,6 +4,7 @@
 // engine::NotificationCenter, with the address of a copy of its values as the
 // object. At most one task per tick. GL thread only (no lock).
 
+#include <memory>
 #include <queue>
 #include <string>
 
@@ -32,7 +33,7 @@ public:
 
 private:
     KivoTaskController() = default;
-    static void initInstance();
+    static std::unique_ptr<KivoTaskController> initInstance();
 
     std::queue<KivoTask> tasks_;
 };

@@ -15,16 +15,6 @@ namespace {
 
 constexpr std::size_t kInitialBuckets = 10;
 
-std::unique_ptr<MTNotificationQueue>& holder() {
-    static std::unique_ptr<MTNotificationQueue> instance;
-    return instance;
-}
-
-std::once_flag& onceFlag() {
-    static std::once_flag flag;
-    return flag;
-}
-
 constexpr const char* kOwner = "MTNotificationQueue";
 
 using ArgsList = std::list<MTNotificationQueue::NotificationArgs>;
@@ -62,19 +52,17 @@ void dropNamed(std::deque<MTNotificationQueue::NotificationArgs>& queue, Mutex& 
 }  // namespace
 
 MTNotificationQueue* MTNotificationQueue::getInstance() {
-    std::call_once(onceFlag(), &MTNotificationQueue::initInstance);
-    return holder().get();
+    static const std::unique_ptr<MTNotificationQueue> instance = initInstance();
+    return instance.get();
 }
 
-void MTNotificationQueue::initInstance() {
-    MTNotificationQueue* queue = new (std::nothrow) MTNotificationQueue();
-    if (queue == nullptr) return;
-    holder().reset(queue);
+std::unique_ptr<MTNotificationQueue> MTNotificationQueue::initInstance() {
+    std::unique_ptr<MTNotificationQueue> queue(new (std::nothrow) MTNotificationQueue());
+    if (!queue) return queue;
     queue->init();
     // Between tests nothing queued survives; the instance itself stays.
-    engine::Engine::addResetHook([] {
-        if (MTNotificationQueue* q = holder().get()) q->clear();
-    });
+    engine::Engine::addResetHook([q = queue.get()] { q->clear(); });
+    return queue;
 }
 
 bool MTNotificationQueue::init() { return true; }

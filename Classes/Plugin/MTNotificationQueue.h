@@ -78,7 +78,7 @@ public:
 
 private:
     MTNotificationQueue() = default;
-    static void initInstance();
+    static std::unique_ptr<MTNotificationQueue> initInstance();
     bool init();
     // Empties both queues (engine reset, between tests).
     void clear();

@@ -9,22 +9,18 @@
 namespace {
 constexpr const char* kActionParameter = "action=";
 
-std::unique_ptr<NotificationSDK> g_instance;
-std::once_flag g_once;
-
 NotificationPlatformSDK* service() { return engine::PlatformSlot<NotificationPlatformSDK>::get(); }
 }  // namespace
 
 const std::unique_ptr<NotificationSDK>& NotificationSDK::getInstance() {
-    std::call_once(g_once, &NotificationSDK::initInstance);
-    return g_instance;
+    static const std::unique_ptr<NotificationSDK> instance = initInstance();
+    return instance;
 }
 
-void NotificationSDK::initInstance() {
-    NotificationSDK* created = new (std::nothrow) NotificationSDK();
-    if (created == nullptr) return;
-    g_instance.reset(created);
-    created->init();
+std::unique_ptr<NotificationSDK> NotificationSDK::initInstance() {
+    std::unique_ptr<NotificationSDK> made(new (std::nothrow) NotificationSDK());
+    if (made) made->init();
+    return made;
 }
 
 void NotificationSDK::init() {

@@ -39,5 +39,5 @@ public:
     static std::string actionOfLink(const std::string& link);
 
 private:
-    static void initInstance();
+    static std::unique_ptr<NotificationSDK> initInstance();
 };

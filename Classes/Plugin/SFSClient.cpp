@@ -73,9 +73,6 @@ const EventRegistration kEventRegistrations[] = {
     {SFS_SOCKET_ERROR, &SFSClient::onSocketError},
 };
 
-std::once_flag instanceOnce;
-SFSClient* instance = nullptr;
-
 const engine::ValueMap& payloadOf(const engine::Notice& object) {
     static const engine::ValueMap kEmpty;
     return object.map() != nullptr ? *object.map() : kEmpty;
@@ -84,18 +81,16 @@ const engine::ValueMap& payloadOf(const engine::Notice& object) {
 }  // namespace
 
 SFSClient* SFSClient::getInstance() {
-    std::call_once(instanceOnce, &SFSClient::initInstance);
+    static SFSClient* const instance = initInstance();
     return instance;
 }
 
-void SFSClient::initInstance() {
+SFSClient* SFSClient::initInstance() {
     // Never deleted: the worker centre it unregisters from may already be gone
     // when statics are destroyed at exit.
     SFSClient* created = new (std::nothrow) SFSClient();
-    if (created != nullptr) {
-        instance = created;
-        created->init();
-    }
+    if (created != nullptr) created->init();
+    return created;
 }
 
 SFSClient::SFSClient() = default;

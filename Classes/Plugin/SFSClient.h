@@ -125,7 +125,7 @@ public:
     void onSocketError(const engine::Notice& object);
 
 private:
-    static void initInstance();
+    static SFSClient* initInstance();
 
     void doConnect(const std::string& host, int port);
     void doSend(const SFSExtensionRequest& request);

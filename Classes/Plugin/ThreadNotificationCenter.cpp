@@ -7,27 +7,13 @@
 
 namespace {
 
-std::unique_ptr<ThreadNotificationCenter>& holder() {
-    static std::unique_ptr<ThreadNotificationCenter> instance;
-    return instance;
-}
-
-std::once_flag& onceFlag() {
-    static std::once_flag flag;
-    return flag;
-}
-
 constexpr const char* kOwner = "ThreadNotificationCenter";
 
 }  // namespace
 
 ThreadNotificationCenter* ThreadNotificationCenter::getInstance() {
-    std::call_once(onceFlag(), &ThreadNotificationCenter::init);
-    return holder().get();
-}
-
-void ThreadNotificationCenter::init() {
-    holder().reset(new (std::nothrow) ThreadNotificationCenter());
+    static const std::unique_ptr<ThreadNotificationCenter> instance(new (std::nothrow) ThreadNotificationCenter());
+    return instance.get();
 }
 
 ThreadNotificationCenter::~ThreadNotificationCenter() = default;

@@ -49,7 +49,6 @@ public:
 
 private:
     ThreadNotificationCenter() = default;
-    static void init();
 
     std::list<std::shared_ptr<ThreadNotificationObserver>> observers_;
     mutable std::recursive_mutex mutex_;

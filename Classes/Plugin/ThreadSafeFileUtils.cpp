@@ -8,9 +8,6 @@
 
 namespace {
 
-std::unique_ptr<ThreadSafeFileUtils> instance;
-std::once_flag instanceOnce;
-
 // The result of the map readers on failure, made once when the library loads.
 const engine::ValueMap emptyValueMap;
 
@@ -27,15 +24,14 @@ bool refused(const std::string& name) {
 }  // namespace
 
 const std::unique_ptr<ThreadSafeFileUtils>& ThreadSafeFileUtils::getInstance() {
-    std::call_once(instanceOnce, &ThreadSafeFileUtils::initInstance);
+    static const std::unique_ptr<ThreadSafeFileUtils> instance = initInstance();
     return instance;
 }
 
-void ThreadSafeFileUtils::initInstance() {
-    ThreadSafeFileUtils* created = new (std::nothrow) ThreadSafeFileUtils();
-    if (created == nullptr) return;
-    instance.reset(created);
-    instance->init();
+std::unique_ptr<ThreadSafeFileUtils> ThreadSafeFileUtils::initInstance() {
+    std::unique_ptr<ThreadSafeFileUtils> made(new (std::nothrow) ThreadSafeFileUtils());
+    if (made) made->init();
+    return made;
 }
 
 std::string ThreadSafeFileUtils::getWritablePath() {

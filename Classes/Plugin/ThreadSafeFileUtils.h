@@ -66,7 +66,7 @@ public:
 
 private:
     ThreadSafeFileUtils() = default;
-    static void initInstance();
+    static std::unique_ptr<ThreadSafeFileUtils> initInstance();
     void init() {}
 
     std::recursive_mutex mutex_;

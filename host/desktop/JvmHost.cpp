@@ -1,7 +1,6 @@
 #include "JvmHost.h"
 
 #include <cstdarg>
-#include <mutex>
 
 #include "Logic/Account/LoginRequestHandler.h"
 #include "Plugin/Kivo/PaySDKNatives.h"
@@ -14,9 +13,7 @@ using engine::JniHelper;
 
 namespace {
 
-std::once_flag g_once;
 JavaVM* g_vm = nullptr;
-bool g_started = false;
 
 bool registerOn(JNIEnv* env, const char* classPath, const JNINativeMethod* methods, jint count) {
     jclass target = JniHelper::findClass(env, classPath);
@@ -31,7 +28,7 @@ bool registerOn(JNIEnv* env, const char* classPath, const JNINativeMethod* metho
     return ok;
 }
 
-void startOnce(const std::string& classPath, const std::vector<std::string>& extraOptions) {
+bool startOnce(const std::string& classPath, const std::vector<std::string>& extraOptions) {
     std::vector<std::string> texts;
     texts.push_back("-Djava.class.path=" + (classPath.empty() ? JvmHost::defaultClassPath() : classPath));
     // The process keeps its own signal handling (interrupt, quit).
@@ -56,17 +53,18 @@ void startOnce(const std::string& classPath, const std::vector<std::string>& ext
     if (JNI_CreateJavaVM(&g_vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
         engine::Log::error("host: the Java VM could not be created");
         g_vm = nullptr;
-        return;
+        return false;
     }
     JniHelper::setJavaVM(g_vm);
-    g_started = JvmHost::registerNatives(env);
+    return JvmHost::registerNatives(env);
 }
 
 }  // namespace
 
 bool JvmHost::start(const std::string& classPath, const std::vector<std::string>& extraOptions) {
-    std::call_once(g_once, startOnce, classPath, extraOptions);
-    return g_started;
+    // The first call starts the process's one VM; a later one gets its result.
+    static const bool started = startOnce(classPath, extraOptions);
+    return started;
 }
 
 JavaVM* JvmHost::getJavaVM() { return g_vm; }

@@ -5,16 +5,6 @@
 #include "core/Engine.h"
 
 namespace {
-std::once_flag& onceFlag() {
-    static std::once_flag flag;
-    return flag;
-}
-
-BuildingConfigManager*& instance() {
-    static BuildingConfigManager* manager = nullptr;
-    return manager;
-}
-
 const std::string& alphaBackground() {
     static const std::string format(BuildingConfigManager::CITY_BACKGROUND_ALPHA);
     return format;
@@ -33,18 +23,16 @@ void freePlots(BuildingPositionMap& plots) {
 }  // namespace
 
 BuildingConfigManager* BuildingConfigManager::getInstance() {
-    std::call_once(onceFlag(), &BuildingConfigManager::initInstance);
-    return instance();
+    static BuildingConfigManager* const instance = initInstance();
+    return instance;
 }
 
-void BuildingConfigManager::initInstance() {
+BuildingConfigManager* BuildingConfigManager::initInstance() {
     BuildingConfigManager* manager = new (std::nothrow) BuildingConfigManager();
-    if (manager == nullptr) return;
+    if (manager == nullptr) return nullptr;
     manager->init();
-    instance() = manager;
-    engine::Engine::addResetHook([] {
-        if (BuildingConfigManager* m = instance()) m->resetForTests();
-    });
+    engine::Engine::addResetHook([manager] { manager->resetForTests(); });
+    return manager;
 }
 
 bool BuildingConfigManager::init() { return true; }

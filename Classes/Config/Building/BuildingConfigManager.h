@@ -102,7 +102,7 @@ public:
 
 private:
     BuildingConfigManager() = default;
-    static void initInstance();
+    static BuildingConfigManager* initInstance();
     // Engine reset (between tests): empties every map.
     void resetForTests();
 

@@ -7,34 +7,18 @@
 #include "Constants/GuardedStep.h"
 #include "core/Engine.h"
 
-namespace {
-
-std::once_flag& onceFlag() {
-    static std::once_flag flag;
-    return flag;
-}
-
-std::unique_ptr<SystemNoticeConfigManager>& holder() {
-    static std::unique_ptr<SystemNoticeConfigManager> instance;
-    return instance;
-}
-
-}  // namespace
-
 SystemNoticeConfigManager* SystemNoticeConfigManager::getInstance() {
-    std::call_once(onceFlag(), &SystemNoticeConfigManager::initInstance);
-    return holder().get();
+    static const std::unique_ptr<SystemNoticeConfigManager> instance = initInstance();
+    return instance.get();
 }
 
-void SystemNoticeConfigManager::initInstance() {
-    SystemNoticeConfigManager* manager = new (std::nothrow) SystemNoticeConfigManager();
-    if (manager == nullptr) return;
-    holder().reset(manager);
+std::unique_ptr<SystemNoticeConfigManager> SystemNoticeConfigManager::initInstance() {
+    std::unique_ptr<SystemNoticeConfigManager> manager(new (std::nothrow) SystemNoticeConfigManager());
+    if (!manager) return manager;
     manager->init();
     // Engine reset (between tests): back to an empty map.
-    engine::Engine::addResetHook([] {
-        if (SystemNoticeConfigManager* m = holder().get()) m->clearDescs();
-    });
+    engine::Engine::addResetHook([m = manager.get()] { m->clearDescs(); });
+    return manager;
 }
 
 bool SystemNoticeConfigManager::init() { return true; }

@@ -39,7 +39,7 @@ public:
 
 private:
     SystemNoticeConfigManager() = default;
-    static void initInstance();
+    static std::unique_ptr<SystemNoticeConfigManager> initInstance();
     void clearDescs();
     void insertRows(const ConfigController::ConfigData& table);
 

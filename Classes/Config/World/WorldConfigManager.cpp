@@ -6,9 +6,6 @@
 #include "Constants/GuardedStep.h"
 #include "core/Engine.h"
 
-std::once_flag WorldConfigManager::_once;
-std::unique_ptr<WorldConfigManager> WorldConfigManager::_instance;
-
 namespace {
 constexpr const char* kOwner = "WorldConfigManager";
 
@@ -60,18 +57,15 @@ typename Map::mapped_type findRecord(std::recursive_mutex& mutex, const Map& map
 WorldConfigManager::~WorldConfigManager() = default;
 
 WorldConfigManager* WorldConfigManager::getInstance() {
-    std::call_once(_once, [] { initInstance(); });
-    return _instance.get();
+    static const std::unique_ptr<WorldConfigManager> instance(initInstance());
+    return instance.get();
 }
 
 WorldConfigManager* WorldConfigManager::initInstance() {
     WorldConfigManager* manager = new (std::nothrow) WorldConfigManager();
     if (manager == nullptr) return nullptr;
-    _instance.reset(manager);
     manager->init();
-    engine::Engine::addResetHook([] {
-        if (_instance) _instance->resetForTests();
-    });
+    engine::Engine::addResetHook([manager] { manager->resetForTests(); });
     return manager;
 }
 

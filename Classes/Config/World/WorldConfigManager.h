@@ -32,7 +32,7 @@ public:
 
     // The process-wide manager, made once (thread-safe) and kept until exit.
     static WorldConfigManager* getInstance();
-    // Makes the manager and stores it; null when it cannot be allocated.
+    // Makes the manager; null when it cannot be allocated.
     static WorldConfigManager* initInstance();
     // Does nothing.
     WorldConfigManager* init();
@@ -64,9 +64,6 @@ private:
     WorldConfigManager() = default;
     // Engine reset (between tests): empties every map.
     void resetForTests();
-
-    static std::once_flag _once;
-    static std::unique_ptr<WorldConfigManager> _instance;
 
     mutable std::recursive_mutex _mutex;
     KingdomWarTitleDescMap _titles;

@@ -65,23 +65,20 @@ void readInto(Map& records, typename Map::key_type key, const engine::ValueMap& 
 
 }  // namespace
 
-std::once_flag AllianceDataManager::_once;
-std::unique_ptr<AllianceDataManager> AllianceDataManager::_instance;
-
 AllianceDataManager* AllianceDataManager::getInstance() {
-    std::call_once(_once, &AllianceDataManager::initInstance);
-    return _instance.get();
+    static const std::unique_ptr<AllianceDataManager> instance = initInstance();
+    return instance.get();
 }
 
-void AllianceDataManager::initInstance() {
-    _instance.reset(new AllianceDataManager());
-    _instance->init();
+std::unique_ptr<AllianceDataManager> AllianceDataManager::initInstance() {
+    std::unique_ptr<AllianceDataManager> made(new AllianceDataManager());
+    made->init();
     // An engine reset drops every observer: forget the session and observe again.
-    engine::Engine::addResetHook([] {
-        if (!_instance) return;
-        _instance->resetAllData();
-        _instance->observeLeave();
+    engine::Engine::addResetHook([held = made.get()] {
+        held->resetAllData();
+        held->observeLeave();
     });
+    return made;
 }
 
 AllianceDataManager::AllianceDataManager()

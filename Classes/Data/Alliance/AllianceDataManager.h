@@ -210,16 +210,13 @@ public:
 
 private:
     AllianceDataManager();
-    static void initInstance();
+    static std::unique_ptr<AllianceDataManager> initInstance();
     void init();
     void observeLeave();
     void initData();
     void destroyData();
     // Empties the containers a leave keeps (a new session's clear).
     void clearCaches();
-
-    static std::once_flag _once;
-    static std::unique_ptr<AllianceDataManager> _instance;
 
     AllianceMap alliances_;
     std::shared_ptr<AlliancePageData> pageData_;

@@ -8,22 +8,21 @@
 namespace {
 constexpr const char* kOwner = "BattleDataManager";
 
-std::unique_ptr<BattleDataManager> g_instance;
-std::once_flag g_once;
 }  // namespace
 
 BattleDataManager* BattleDataManager::getInstance() {
-    std::call_once(g_once, &BattleDataManager::initInstance);
-    return g_instance.get();
+    static const std::unique_ptr<BattleDataManager> instance = initInstance();
+    return instance.get();
 }
 
-void BattleDataManager::initInstance() {
-    g_instance.reset(new (std::nothrow) BattleDataManager());
-    if (!g_instance) return;
-    g_instance->init();
-    engine::Engine::addResetHook([] {
-        if (g_instance) g_instance->resetAllData();
+std::unique_ptr<BattleDataManager> BattleDataManager::initInstance() {
+    std::unique_ptr<BattleDataManager> made(new (std::nothrow) BattleDataManager());
+    if (!made) return made;
+    made->init();
+    engine::Engine::addResetHook([held = made.get()] {
+        held->resetAllData();
     });
+    return made;
 }
 
 void BattleDataManager::init() { sentryAlarmPageData_ = std::make_shared<SentryAlarmPageData>(); }

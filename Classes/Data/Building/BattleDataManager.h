@@ -23,7 +23,7 @@ public:
 
 private:
     BattleDataManager() = default;
-    static void initInstance();
+    static std::unique_ptr<BattleDataManager> initInstance();
     void init();
 
     std::shared_ptr<SentryAlarmPageData> sentryAlarmPageData_;

@@ -28,9 +28,6 @@
 namespace {
 constexpr const char* kOwner = "BuildingDataManager";
 
-std::unique_ptr<BuildingDataManager> g_instance;
-std::once_flag g_once;
-
 // The rule tables ask the city what it has through these.
 void installTableQueries() {
     BuildingConfig::setHighestLevelFunction([](int type) {
@@ -63,20 +60,20 @@ int wholeSeconds(double seconds) {
 // ---- Creation ------------------------------------------------------------
 
 BuildingDataManager* BuildingDataManager::getInstance() {
-    std::call_once(g_once, &BuildingDataManager::initInstance);
-    return g_instance.get();
+    static const std::unique_ptr<BuildingDataManager> instance = initInstance();
+    return instance.get();
 }
 
-void BuildingDataManager::initInstance() {
-    g_instance.reset(new (std::nothrow) BuildingDataManager());
-    if (!g_instance) return;
-    g_instance->init();
+std::unique_ptr<BuildingDataManager> BuildingDataManager::initInstance() {
+    std::unique_ptr<BuildingDataManager> made(new (std::nothrow) BuildingDataManager());
+    if (!made) return made;
+    made->init();
     installTableQueries();
-    engine::Engine::addResetHook([] {
-        if (!g_instance) return;
-        g_instance->resetAllData();
+    engine::Engine::addResetHook([held = made.get()] {
+        held->resetAllData();
         installTableQueries();
     });
+    return made;
 }
 
 void BuildingDataManager::init() {}

@@ -102,7 +102,7 @@ public:
 
 private:
     BuildingDataManager() = default;
-    static void initInstance();
+    static std::unique_ptr<BuildingDataManager> initInstance();
     void init();
     // What refusalOf tells from the city's tables alone.
     static std::string tableRefusalOf(const engine::ValueMap& record);

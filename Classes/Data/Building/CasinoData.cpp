@@ -10,7 +10,6 @@
 namespace {
 std::mutex g_mutex;
 std::shared_ptr<CasinoData> g_casino;
-std::once_flag g_hookOnce;
 }  // namespace
 
 CasinoData::~CasinoData() = default;
@@ -26,7 +25,11 @@ void CasinoData::setChipConvertFlag(int flag) { chipConvertFlag_ = flag; }
 
 void CasinoData::setCasinoData(const engine::ValueMap& answer) {
     // An engine reset (a restart) forgets the casino like a fresh process.
-    std::call_once(g_hookOnce, [] { engine::Engine::addResetHook(&CasinoData::resetCasinoData); });
+    static const bool resetHooked = [] {
+        engine::Engine::addResetHook(&CasinoData::resetCasinoData);
+        return true;
+    }();
+    static_cast<void>(resetHooked);
     std::shared_ptr<CasinoData> casino;
     {
         std::lock_guard<std::mutex> lock(g_mutex);

@@ -12,9 +12,6 @@ namespace {
 constexpr const char* kOwner = "BuildingDataManager";
 constexpr std::size_t kBuckets = 10;
 
-std::unique_ptr<PrisonDataManager> g_instance;
-std::once_flag g_once;
-
 // Empties a hash map and gives its storage back; an empty one is left alone.
 template <typename Map>
 void releaseMap(Map& map) {
@@ -32,16 +29,17 @@ PrisonDataManager::PrisonDataManager()
     : prisonDatas_(kBuckets), killingHeroLists_(kBuckets), killedHeroLists_(kBuckets) {}
 
 PrisonDataManager* PrisonDataManager::getInstance() {
-    std::call_once(g_once, &PrisonDataManager::initInstance);
-    return g_instance.get();
+    static const std::unique_ptr<PrisonDataManager> instance = initInstance();
+    return instance.get();
 }
 
-void PrisonDataManager::initInstance() {
-    g_instance.reset(new (std::nothrow) PrisonDataManager());
-    if (!g_instance) return;
-    engine::Engine::addResetHook([] {
-        if (g_instance) g_instance->resetAllData();
+std::unique_ptr<PrisonDataManager> PrisonDataManager::initInstance() {
+    std::unique_ptr<PrisonDataManager> made(new (std::nothrow) PrisonDataManager());
+    if (!made) return made;
+    engine::Engine::addResetHook([held = made.get()] {
+        held->resetAllData();
     });
+    return made;
 }
 
 void PrisonDataManager::resetAllData() {

@@ -57,7 +57,7 @@ public:
 
 private:
     PrisonDataManager();
-    static void initInstance();
+    static std::unique_ptr<PrisonDataManager> initInstance();
     std::shared_ptr<GraveList> graveList(GraveListMap& lists, const std::string& uid);
     void storeGraveList(GraveListMap& lists, const std::string& uid, const engine::ValueVector& records);
 

@@ -16,8 +16,6 @@
 #include "core/Engine.h"
 
 namespace {
-std::unique_ptr<ChatDataManager> g_instance;
-std::once_flag g_once;
 
 // Runs the locked step; a failure is logged and the step stops there.
 template <typename Step>
@@ -34,16 +32,17 @@ void guarded(std::recursive_mutex& mutex, Step step) {
 }  // namespace
 
 ChatDataManager* ChatDataManager::getInstance() {
-    std::call_once(g_once, &ChatDataManager::initInstance);
-    return g_instance.get();
+    static const std::unique_ptr<ChatDataManager> instance = initInstance();
+    return instance.get();
 }
 
-void ChatDataManager::initInstance() {
-    g_instance.reset(new (std::nothrow) ChatDataManager());
-    if (!g_instance) return;
-    engine::Engine::addResetHook([] {
-        if (g_instance) g_instance->resetAllData();
+std::unique_ptr<ChatDataManager> ChatDataManager::initInstance() {
+    std::unique_ptr<ChatDataManager> made(new (std::nothrow) ChatDataManager());
+    if (!made) return made;
+    engine::Engine::addResetHook([held = made.get()] {
+        held->resetAllData();
     });
+    return made;
 }
 
 std::shared_ptr<MessageData> ChatDataManager::find(MessageMap& map, int64_t id) {

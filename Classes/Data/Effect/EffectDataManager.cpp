@@ -20,23 +20,19 @@ struct Holder {
     }
     EffectDataManager* store = nullptr;
 };
-Holder g_holder;
-std::once_flag g_once;
 }  // namespace
 
 EffectDataManager* EffectDataManager::getInstance() {
-    std::call_once(g_once, &EffectDataManager::initInstance);
-    return g_holder.store;
+    static const Holder holder{initInstance()};
+    return holder.store;
 }
 
-void EffectDataManager::initInstance() {
+EffectDataManager* EffectDataManager::initInstance() {
     EffectDataManager* store = new (std::nothrow) EffectDataManager();
-    if (!store) return;
+    if (!store) return nullptr;
     store->init();
-    g_holder.store = store;
-    engine::Engine::addResetHook([] {
-        if (g_holder.store) g_holder.store->resetAllData();
-    });
+    engine::Engine::addResetHook([store] { store->resetAllData(); });
+    return store;
 }
 
 bool EffectDataManager::init() { return true; }

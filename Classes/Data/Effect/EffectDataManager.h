@@ -60,7 +60,7 @@ public:
 
 private:
     EffectDataManager() = default;
-    static void initInstance();
+    static EffectDataManager* initInstance();
     bool init();
 
     std::recursive_mutex mutex_;

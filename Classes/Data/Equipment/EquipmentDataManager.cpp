@@ -15,9 +15,6 @@
 namespace {
 constexpr const char* kOwner = "EquipmentDataManager";
 
-std::unique_ptr<EquipmentDataManager> g_instance;
-std::once_flag g_once;
-
 // The held record under the key, or a new one, read from the map.
 template <typename Record, typename Find>
 std::shared_ptr<Record> readRecord(const engine::ValueMap& map, const char* key, Find find) {
@@ -33,17 +30,18 @@ EquipmentDataManager::EquipmentDataManager() { doInit(); }
 EquipmentDataManager::~EquipmentDataManager() { doDestory(); }
 
 EquipmentDataManager* EquipmentDataManager::getInstance() {
-    std::call_once(g_once, &EquipmentDataManager::initInstance);
-    return g_instance.get();
+    static const std::unique_ptr<EquipmentDataManager> instance = initInstance();
+    return instance.get();
 }
 
-void EquipmentDataManager::initInstance() {
-    g_instance.reset(new (std::nothrow) EquipmentDataManager());
-    if (!g_instance) return;
-    g_instance->init();
-    engine::Engine::addResetHook([] {
-        if (g_instance) g_instance->resetAllData();
+std::unique_ptr<EquipmentDataManager> EquipmentDataManager::initInstance() {
+    std::unique_ptr<EquipmentDataManager> made(new (std::nothrow) EquipmentDataManager());
+    if (!made) return made;
+    made->init();
+    engine::Engine::addResetHook([held = made.get()] {
+        held->resetAllData();
     });
+    return made;
 }
 
 void EquipmentDataManager::init() {}

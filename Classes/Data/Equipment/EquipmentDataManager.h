@@ -79,7 +79,7 @@ public:
 
 private:
     EquipmentDataManager();
-    static void initInstance();
+    static std::unique_ptr<EquipmentDataManager> initInstance();
     void init();
 
     std::shared_ptr<EquipmentForgeQueue> forgeQueue_;

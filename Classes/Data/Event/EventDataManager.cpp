@@ -11,9 +11,6 @@
 namespace {
 constexpr const char* kOwner = "EventDataManager";
 
-std::unique_ptr<EventDataManager> g_instance;
-std::once_flag g_once;
-
 std::shared_ptr<EventInfoData> byType(const std::shared_ptr<EventDataManager::EventInfoDataMap>& events, int type) {
     return events ? game::map::getOrDefault(*events, type, nullptr) : nullptr;
 }
@@ -22,17 +19,18 @@ std::shared_ptr<EventInfoData> byType(const std::shared_ptr<EventDataManager::Ev
 EventDataManager::~EventDataManager() = default;
 
 EventDataManager* EventDataManager::getInstance() {
-    std::call_once(g_once, &EventDataManager::initInstance);
-    return g_instance.get();
+    static const std::unique_ptr<EventDataManager> instance = initInstance();
+    return instance.get();
 }
 
-void EventDataManager::initInstance() {
-    g_instance.reset(new (std::nothrow) EventDataManager());
-    if (!g_instance) return;
-    g_instance->init();
-    engine::Engine::addResetHook([] {
-        if (g_instance) g_instance->resetAllData();
+std::unique_ptr<EventDataManager> EventDataManager::initInstance() {
+    std::unique_ptr<EventDataManager> made(new (std::nothrow) EventDataManager());
+    if (!made) return made;
+    made->init();
+    engine::Engine::addResetHook([held = made.get()] {
+        held->resetAllData();
     });
+    return made;
 }
 
 void EventDataManager::init() { initData(); }

@@ -70,7 +70,7 @@ public:
 
 private:
     EventDataManager() = default;
-    static void initInstance();
+    static std::unique_ptr<EventDataManager> initInstance();
     void addEventTo(EventInfoDataMap& events, const engine::ValueMap& record);
     void replaceEvents(std::shared_ptr<EventInfoDataMap>& events, const engine::ValueVector& list);
     void replaceScores(std::vector<EventMemberScore>& scores, const engine::ValueVector& list);

@@ -11,9 +11,6 @@
 #include "core/Engine.h"
 
 namespace {
-std::unique_ptr<MailDataManager> g_instance;
-std::once_flag g_once;
-
 bool known(int type) { return type >= MailDataManager::kFirstMailType && type <= MailDataManager::kLastMailType; }
 
 // A scalar "type"; absent, null or a container names no box.
@@ -26,17 +23,18 @@ bool readType(const engine::ValueMap& map, int& type) {
 }  // namespace
 
 MailDataManager* MailDataManager::getInstance() {
-    std::call_once(g_once, &MailDataManager::initInstance);
-    return g_instance.get();
+    static const std::unique_ptr<MailDataManager> instance = initInstance();
+    return instance.get();
 }
 
-void MailDataManager::initInstance() {
-    g_instance.reset(new (std::nothrow) MailDataManager());
-    if (!g_instance) return;
-    g_instance->init();
-    engine::Engine::addResetHook([] {
-        if (g_instance) g_instance->resetAllData();
+std::unique_ptr<MailDataManager> MailDataManager::initInstance() {
+    std::unique_ptr<MailDataManager> made(new (std::nothrow) MailDataManager());
+    if (!made) return made;
+    made->init();
+    engine::Engine::addResetHook([held = made.get()] {
+        held->resetAllData();
     });
+    return made;
 }
 
 MailDataManager::MailDataManager() = default;

@@ -104,7 +104,7 @@ public:
 
 private:
     MailDataManager();
-    static void initInstance();
+    static std::unique_ptr<MailDataManager> initInstance();
     void init();
     // Runs the change under the lock; a failure is logged after the unlock.
     void locked(const std::function<void()>& change);

@@ -13,28 +13,23 @@
 #include "base/Log.h"
 #include "core/Engine.h"
 
-namespace {
-std::unique_ptr<QuestDataManager> g_instance;
-std::once_flag g_once;
-}  // namespace
-
 QuestDataManager* QuestDataManager::getInstance() {
-    std::call_once(g_once, &QuestDataManager::initInstance);
-    return g_instance.get();
+    static const std::unique_ptr<QuestDataManager> instance = initInstance();
+    return instance.get();
 }
 
-void QuestDataManager::initInstance() {
-    g_instance.reset(new (std::nothrow) QuestDataManager());
-    if (!g_instance) return;
-    g_instance->init();
+std::unique_ptr<QuestDataManager> QuestDataManager::initInstance() {
+    std::unique_ptr<QuestDataManager> made(new (std::nothrow) QuestDataManager());
+    if (!made) return made;
+    made->init();
     // A fresh engine starts from a fresh store, the times a login keeps too.
-    engine::Engine::addResetHook([] {
-        if (!g_instance) return;
-        g_instance->resetAllData();
-        g_instance->setRefreshTime(0);
-        g_instance->setVipBoxRefresh(0);
-        g_instance->setVipBoxCurrentPoints(0);
+    engine::Engine::addResetHook([held = made.get()] {
+        held->resetAllData();
+        held->setRefreshTime(0);
+        held->setVipBoxRefresh(0);
+        held->setVipBoxCurrentPoints(0);
     });
+    return made;
 }
 
 void QuestDataManager::init() {

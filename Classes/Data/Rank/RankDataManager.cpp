@@ -10,9 +10,6 @@ namespace {
 constexpr const char* kOwner = "RankDataManager";
 constexpr std::size_t kBuckets = 10;
 
-std::unique_ptr<RankDataManager> g_instance;
-std::once_flag g_once;
-
 const RankDataManager::RankDataList& emptyList() {
     static const RankDataManager::RankDataList none;
     return none;
@@ -28,17 +25,18 @@ void empty(Map& map) {
 RankDataManager::~RankDataManager() = default;
 
 RankDataManager* RankDataManager::getInstance() {
-    std::call_once(g_once, &RankDataManager::initInstance);
-    return g_instance.get();
+    static const std::unique_ptr<RankDataManager> instance = initInstance();
+    return instance.get();
 }
 
-void RankDataManager::initInstance() {
-    g_instance.reset(new (std::nothrow) RankDataManager());
-    if (!g_instance) return;
-    g_instance->init();
-    engine::Engine::addResetHook([] {
-        if (g_instance) g_instance->resetAllData();
+std::unique_ptr<RankDataManager> RankDataManager::initInstance() {
+    std::unique_ptr<RankDataManager> made(new (std::nothrow) RankDataManager());
+    if (!made) return made;
+    made->init();
+    engine::Engine::addResetHook([held = made.get()] {
+        held->resetAllData();
     });
+    return made;
 }
 
 void RankDataManager::init() {

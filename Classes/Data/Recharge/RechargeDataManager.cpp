@@ -8,23 +8,19 @@
 #include "base/Log.h"
 #include "core/Engine.h"
 
-namespace {
-std::unique_ptr<RechargeDataManager> g_instance;
-std::once_flag g_once;
-}  // namespace
-
 RechargeDataManager* RechargeDataManager::getInstance() {
-    std::call_once(g_once, &RechargeDataManager::initInstance);
-    return g_instance.get();
+    static const std::unique_ptr<RechargeDataManager> instance = initInstance();
+    return instance.get();
 }
 
-void RechargeDataManager::initInstance() {
-    g_instance.reset(new (std::nothrow) RechargeDataManager());
-    if (!g_instance) return;
-    g_instance->init();
-    engine::Engine::addResetHook([] {
-        if (g_instance) g_instance->init();
+std::unique_ptr<RechargeDataManager> RechargeDataManager::initInstance() {
+    std::unique_ptr<RechargeDataManager> made(new (std::nothrow) RechargeDataManager());
+    if (!made) return made;
+    made->init();
+    engine::Engine::addResetHook([held = made.get()] {
+        held->init();
     });
+    return made;
 }
 
 void RechargeDataManager::init() {

@@ -42,7 +42,7 @@ public:
 
 private:
     RechargeDataManager() = default;
-    static void initInstance();
+    static std::unique_ptr<RechargeDataManager> initInstance();
 
     std::recursive_mutex mutex_;
     GiftBagMap giftBags_;

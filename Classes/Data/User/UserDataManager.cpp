@@ -11,8 +11,6 @@
 #include "core/Engine.h"
 
 namespace {
-std::unique_ptr<UserDataManager> g_instance;
-std::once_flag g_once;
 const char* const kOwner = "UserDataManager";
 
 // The integers of the list under the key ("|"-text or value list).
@@ -30,24 +28,24 @@ void refill(std::shared_ptr<Record>& record, const engine::ValueMap& map) {
 }  // namespace
 
 UserDataManager* UserDataManager::getInstance() {
-    std::call_once(g_once, &UserDataManager::initInstance);
-    return g_instance.get();
+    static const std::unique_ptr<UserDataManager> instance = initInstance();
+    return instance.get();
 }
 
-void UserDataManager::initInstance() {
-    g_instance.reset(new (std::nothrow) UserDataManager());
-    if (!g_instance) return;
-    g_instance->init();
+std::unique_ptr<UserDataManager> UserDataManager::initInstance() {
+    std::unique_ptr<UserDataManager> made(new (std::nothrow) UserDataManager());
+    if (!made) return made;
+    made->init();
     // A fresh engine starts from the store a login starts from, without the
     // parts a login keeps.
-    engine::Engine::addResetHook([] {
-        if (!g_instance) return;
-        g_instance->resetAllData();
-        std::lock_guard<std::recursive_mutex> lock(g_instance->mutex_);
-        g_instance->depositData_.reset();
-        g_instance->notificationSettings_.clear();
-        g_instance->giftOnSaleIds_.clear();
+    engine::Engine::addResetHook([held = made.get()] {
+        held->resetAllData();
+        std::lock_guard<std::recursive_mutex> lock(held->mutex_);
+        held->depositData_.reset();
+        held->notificationSettings_.clear();
+        held->giftOnSaleIds_.clear();
     });
+    return made;
 }
 
 void UserDataManager::init() {

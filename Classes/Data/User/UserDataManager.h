@@ -99,7 +99,7 @@ public:
 
 private:
     UserDataManager() = default;
-    static void initInstance();
+    static std::unique_ptr<UserDataManager> initInstance();
 
     mutable std::recursive_mutex mutex_;
     std::shared_ptr<UserData> userData_;

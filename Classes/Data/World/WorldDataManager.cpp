@@ -5,17 +5,15 @@
 
 #include "Data/World/TileData.h"
 
-std::once_flag WorldDataManager::_once;
-std::unique_ptr<WorldDataManager> WorldDataManager::_instance;
-
 WorldDataManager* WorldDataManager::getInstance() {
-    std::call_once(_once, initInstance);
-    return _instance.get();
+    static const std::unique_ptr<WorldDataManager> instance = initInstance();
+    return instance.get();
 }
 
-void WorldDataManager::initInstance() {
-    _instance.reset(new (std::nothrow) WorldDataManager());
-    if (_instance) _instance->init();
+std::unique_ptr<WorldDataManager> WorldDataManager::initInstance() {
+    std::unique_ptr<WorldDataManager> made(new (std::nothrow) WorldDataManager());
+    if (made) made->init();
+    return made;
 }
 
 void WorldDataManager::init() {}

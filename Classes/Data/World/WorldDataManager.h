@@ -73,10 +73,8 @@ private:
     WorldDataManager() = default;
     // The once-routine of getInstance: makes the store (an allocation that
     // does not throw) and calls init, which has nothing further to do.
-    static void initInstance();
+    static std::unique_ptr<WorldDataManager> initInstance();
     void init();
-    static std::once_flag _once;
-    static std::unique_ptr<WorldDataManager> _instance;
 
     // Empties the tiles under their lock: part of resetAllData.
     void resetTileDatas();

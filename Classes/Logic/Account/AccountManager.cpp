@@ -1,6 +1,5 @@
 #include "Logic/Account/AccountManager.h"
 
-#include <mutex>
 #include <new>
 
 #include "Constants/AccountConstants.h"
@@ -52,9 +51,6 @@ const char* const kAnswerCodes[] = {
     ANSWER_DEVICE_LOCK_ON,       ANSWER_DEVICE_LOCK_OFF,
 };
 
-std::once_flag instanceOnce;
-AccountManager* instance = nullptr;
-
 // The type with which the next doConnect builds its request.
 LoginRequest::LoginType pendingLoginType = LoginRequest::LOGIN_TYPE_GUEST;
 
@@ -65,13 +61,14 @@ void send(const char* command, const engine::ValueMap& params) {
 }  // namespace
 
 AccountManager* AccountManager::getInstance() {
-    std::call_once(instanceOnce, &AccountManager::initInstance);
+    static AccountManager* const instance = initInstance();
     return instance;
 }
 
-void AccountManager::initInstance() {
-    instance = new (std::nothrow) AccountManager();
-    if (instance != nullptr) instance->init();
+AccountManager* AccountManager::initInstance() {
+    AccountManager* made = new (std::nothrow) AccountManager();
+    if (made != nullptr) made->init();
+    return made;
 }
 
 AccountManager::AccountManager() = default;

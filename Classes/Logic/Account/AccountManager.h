@@ -73,7 +73,7 @@ public:
 
 private:
     AccountManager();
-    static void initInstance();
+    static AccountManager* initInstance();
 
     bool accountLoaded_ = false;
     std::shared_ptr<LoginRequestHandler> loginRequestHandler_;

@@ -49,9 +49,6 @@
 
 namespace {
 
-std::unique_ptr<BattleManager> g_instance;
-std::once_flag g_once;
-
 GameUser* user() { return GameUser::getInstance(); }
 
 // The queue the kind and id name; null when the player has none. The
@@ -94,13 +91,14 @@ engine::ValueMap soldiersParam(const BattleManager::Soldiers& soldiers) {
 }  // namespace
 
 BattleManager* BattleManager::getInstance() {
-    std::call_once(g_once, &BattleManager::initInstance);
-    return g_instance.get();
+    static const std::unique_ptr<BattleManager> instance = initInstance();
+    return instance.get();
 }
 
-void BattleManager::initInstance() {
-    g_instance.reset(new (std::nothrow) BattleManager());
-    if (g_instance) g_instance->init();
+std::unique_ptr<BattleManager> BattleManager::initInstance() {
+    std::unique_ptr<BattleManager> made(new (std::nothrow) BattleManager());
+    if (made) made->init();
+    return made;
 }
 
 std::vector<BattleManager::Registration> BattleManager::registrations() {

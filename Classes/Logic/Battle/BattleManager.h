@@ -96,7 +96,7 @@ public:
 
 private:
     BattleManager() = default;
-    static void initInstance();
+    static std::unique_ptr<BattleManager> initInstance();
 
     // True when the check passes; otherwise posts its refusal notice.
     static bool passes(RequestValidator& validator);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <mutex>
 #include <new>
 
 #include "Data/Building/BuildingDataManager.h"
@@ -37,20 +36,18 @@
 #include "core/NotificationCenter.h"
 
 namespace {
-std::unique_ptr<BuildingManager> g_instance;
-std::once_flag g_once;
-
 BuildingDataManager* city() { return BuildingDataManager::getInstance(); }
 }  // namespace
 
 BuildingManager* BuildingManager::getInstance() {
-    std::call_once(g_once, &BuildingManager::initInstance);
-    return g_instance.get();
+    static const std::unique_ptr<BuildingManager> instance = initInstance();
+    return instance.get();
 }
 
-void BuildingManager::initInstance() {
-    g_instance.reset(new (std::nothrow) BuildingManager());
-    if (g_instance) g_instance->init();
+std::unique_ptr<BuildingManager> BuildingManager::initInstance() {
+    std::unique_ptr<BuildingManager> made(new (std::nothrow) BuildingManager());
+    if (made) made->init();
+    return made;
 }
 
 std::vector<BuildingManager::Registration> BuildingManager::registrations() {

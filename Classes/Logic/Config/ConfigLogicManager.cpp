@@ -1,25 +1,20 @@
 #include "Logic/Config/ConfigLogicManager.h"
 
 #include <memory>
-#include <mutex>
 #include <new>
 
 #include "Logic/Config/Handler/PushConfigHandler.h"
 #include "Plugin/ExtensionHandler.h"
 
-namespace {
-std::unique_ptr<ConfigLogicManager> g_instance;
-std::once_flag g_once;
-}  // namespace
-
 ConfigLogicManager* ConfigLogicManager::getInstance() {
-    std::call_once(g_once, &ConfigLogicManager::initInstance);
-    return g_instance.get();
+    static const std::unique_ptr<ConfigLogicManager> instance = initInstance();
+    return instance.get();
 }
 
-void ConfigLogicManager::initInstance() {
-    g_instance.reset(new (std::nothrow) ConfigLogicManager());
-    if (g_instance) g_instance->init();
+std::unique_ptr<ConfigLogicManager> ConfigLogicManager::initInstance() {
+    std::unique_ptr<ConfigLogicManager> made(new (std::nothrow) ConfigLogicManager());
+    if (made) made->init();
+    return made;
 }
 
 void ConfigLogicManager::init() {

@@ -5,6 +5,8 @@
 //
 // Use: ConfigLogicManager::getInstance() once at session start.
 
+#include <memory>
+
 class ConfigLogicManager {
 public:
     static constexpr const char* kPushCode = "pc";
@@ -21,5 +23,5 @@ public:
 
 private:
     ConfigLogicManager() = default;
-    static void initInstance();
+    static std::unique_ptr<ConfigLogicManager> initInstance();
 };

@@ -1,6 +1,5 @@
 #include "Logic/Equipment/EquipmentManager.h"
 
-#include <mutex>
 #include <new>
 
 #include "Data/Equipment/EquipmentDataManager.h"
@@ -24,9 +23,6 @@
 #include "core/NotificationCenter.h"
 
 namespace {
-std::unique_ptr<EquipmentManager> g_instance;
-std::once_flag g_once;
-
 std::shared_ptr<EquipmentForgeQueue> forgeQueue() {
     EquipmentDataManager* equipment = EquipmentDataManager::getInstance();
     return equipment != nullptr ? equipment->getEquipmentForgeQueue() : nullptr;
@@ -34,13 +30,14 @@ std::shared_ptr<EquipmentForgeQueue> forgeQueue() {
 }  // namespace
 
 EquipmentManager* EquipmentManager::getInstance() {
-    std::call_once(g_once, &EquipmentManager::initInstance);
-    return g_instance.get();
+    static const std::unique_ptr<EquipmentManager> instance = initInstance();
+    return instance.get();
 }
 
-void EquipmentManager::initInstance() {
-    g_instance.reset(new (std::nothrow) EquipmentManager());
-    if (g_instance) g_instance->init();
+std::unique_ptr<EquipmentManager> EquipmentManager::initInstance() {
+    std::unique_ptr<EquipmentManager> made(new (std::nothrow) EquipmentManager());
+    if (made) made->init();
+    return made;
 }
 
 std::vector<EquipmentManager::Registration> EquipmentManager::registrations() {

@@ -59,7 +59,7 @@ public:
 
 private:
     EquipmentManager() = default;
-    static void initInstance();
+    static std::unique_ptr<EquipmentManager> initInstance();
 
     // True when the check passes; otherwise posts its refusal notice.
     static bool passes(RequestValidator& validator);

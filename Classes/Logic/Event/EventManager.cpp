@@ -1,6 +1,5 @@
 #include "Logic/Event/EventManager.h"
 
-#include <mutex>
 #include <new>
 
 #include "Logic/Event/Handler/GetAllianceActivityEventDetailHandler.h"
@@ -12,19 +11,15 @@
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
 
-namespace {
-std::unique_ptr<EventManager> g_instance;
-std::once_flag g_once;
-}  // namespace
-
 EventManager* EventManager::getInstance() {
-    std::call_once(g_once, &EventManager::initInstance);
-    return g_instance.get();
+    static const std::unique_ptr<EventManager> instance = initInstance();
+    return instance.get();
 }
 
-void EventManager::initInstance() {
-    g_instance.reset(new (std::nothrow) EventManager());
-    if (g_instance) g_instance->init();
+std::unique_ptr<EventManager> EventManager::initInstance() {
+    std::unique_ptr<EventManager> made(new (std::nothrow) EventManager());
+    if (made) made->init();
+    return made;
 }
 
 std::vector<EventManager::Registration> EventManager::registrations() {

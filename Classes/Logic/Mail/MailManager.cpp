@@ -1,7 +1,6 @@
 #include "Logic/Mail/MailManager.h"
 
 #include <memory>
-#include <mutex>
 #include <new>
 #include <utility>
 
@@ -14,9 +13,6 @@
 #include "Plugin/SFSExtensionRequest.h"
 
 namespace {
-std::unique_ptr<MailManager> g_instance;
-std::once_flag g_once;
-
 struct Registration {
     const char* code;
     std::shared_ptr<ResponseHandler> (*handler)();
@@ -64,13 +60,14 @@ constexpr int kSearchForInvitation = 1;
 }  // namespace
 
 MailManager* MailManager::getInstance() {
-    std::call_once(g_once, &MailManager::initInstance);
-    return g_instance.get();
+    static const std::unique_ptr<MailManager> instance = initInstance();
+    return instance.get();
 }
 
-void MailManager::initInstance() {
-    g_instance.reset(new (std::nothrow) MailManager());
-    if (g_instance) g_instance->init();
+std::unique_ptr<MailManager> MailManager::initInstance() {
+    std::unique_ptr<MailManager> made(new (std::nothrow) MailManager());
+    if (made) made->init();
+    return made;
 }
 
 void MailManager::init() {

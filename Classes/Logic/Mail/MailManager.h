@@ -84,7 +84,7 @@ public:
 
 private:
     MailManager() = default;
-    static void initInstance();
+    static std::unique_ptr<MailManager> initInstance();
     void init();
     static void send(const std::string& code, engine::ValueMap params);
 };

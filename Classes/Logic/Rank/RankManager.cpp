@@ -1,6 +1,5 @@
 #include "Logic/Rank/RankManager.h"
 
-#include <mutex>
 #include <new>
 
 #include "Logic/FeatureRegistry.h"
@@ -9,19 +8,15 @@
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
 
-namespace {
-std::unique_ptr<RankManager> g_instance;
-std::once_flag g_once;
-}  // namespace
-
 RankManager* RankManager::getInstance() {
-    std::call_once(g_once, &RankManager::initInstance);
-    return g_instance.get();
+    static const std::unique_ptr<RankManager> instance = initInstance();
+    return instance.get();
 }
 
-void RankManager::initInstance() {
-    g_instance.reset(new (std::nothrow) RankManager());
-    if (g_instance) g_instance->init();
+std::unique_ptr<RankManager> RankManager::initInstance() {
+    std::unique_ptr<RankManager> made(new (std::nothrow) RankManager());
+    if (made) made->init();
+    return made;
 }
 
 std::vector<RankManager::Registration> RankManager::registrations() {

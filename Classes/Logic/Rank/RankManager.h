@@ -37,7 +37,7 @@ public:
 
 private:
     RankManager() = default;
-    static void initInstance();
+    static std::unique_ptr<RankManager> initInstance();
     static void send(const std::string& command, const engine::ValueMap& params);
 
     std::vector<std::string> registeredCodes_;

@@ -1,6 +1,5 @@
 #include "Logic/User/UserManager.h"
 
-#include <mutex>
 #include <new>
 
 #include "Data/Building/BuildingDataManager.h"
@@ -73,9 +72,6 @@
 #include "core/NotificationCenter.h"
 
 namespace {
-std::unique_ptr<UserManager> g_instance;
-std::once_flag g_once;
-
 using engine::Value;
 using engine::ValueMap;
 
@@ -85,13 +81,14 @@ ValueMap itemParams(const std::string& targetUid, int queueId, UserManager::Queu
 }  // namespace
 
 UserManager* UserManager::getInstance() {
-    std::call_once(g_once, &UserManager::initInstance);
-    return g_instance.get();
+    static const std::unique_ptr<UserManager> instance = initInstance();
+    return instance.get();
 }
 
-void UserManager::initInstance() {
-    g_instance.reset(new (std::nothrow) UserManager());
-    if (g_instance) g_instance->init();
+std::unique_ptr<UserManager> UserManager::initInstance() {
+    std::unique_ptr<UserManager> made(new (std::nothrow) UserManager());
+    if (made) made->init();
+    return made;
 }
 
 // The whole table of the player's answers and pushes, in its order.

@@ -232,7 +232,7 @@ public:
 
 private:
     UserManager() = default;
-    static void initInstance();
+    static std::unique_ptr<UserManager> initInstance();
 
     // True when the check passes; otherwise posts its refusal notice.
     static bool passes(RequestValidator& validator);

@@ -10,9 +10,6 @@
 #include "Plugin/SFSExtensionRequest.h"
 #include "base/Value.h"
 
-std::unique_ptr<VipManager> VipManager::_instance;
-std::once_flag VipManager::_once;
-
 namespace {
 void send(const std::string& command) {
     if (SFSClient* client = SFSClient::getInstance()) client->send(SFSExtensionRequest(command, engine::ValueMap(), false));
@@ -20,13 +17,14 @@ void send(const std::string& command) {
 }  // namespace
 
 VipManager* VipManager::getInstance() {
-    std::call_once(_once, &VipManager::initInstance);
-    return _instance.get();
+    static const std::unique_ptr<VipManager> instance = initInstance();
+    return instance.get();
 }
 
-void VipManager::initInstance() {
-    _instance.reset(new (std::nothrow) VipManager());
-    if (_instance) _instance->init();
+std::unique_ptr<VipManager> VipManager::initInstance() {
+    std::unique_ptr<VipManager> made(new (std::nothrow) VipManager());
+    if (made) made->init();
+    return made;
 }
 
 void VipManager::init() {

@@ -8,7 +8,6 @@
 // the manager is made once on first call from any thread.
 
 #include <memory>
-#include <mutex>
 
 class VipManager {
 public:
@@ -29,8 +28,5 @@ public:
 
 private:
     VipManager() = default;
-    static void initInstance();
-
-    static std::unique_ptr<VipManager> _instance;
-    static std::once_flag _once;
+    static std::unique_ptr<VipManager> initInstance();
 };

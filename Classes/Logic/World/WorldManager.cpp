@@ -1,6 +1,5 @@
 #include "Logic/World/WorldManager.h"
 
-#include <mutex>
 #include <new>
 
 #include "Data/World/MarchQueue.h"
@@ -35,9 +34,6 @@
 #include "core/NotificationCenter.h"
 
 namespace {
-std::unique_ptr<WorldManager> g_instance;
-std::once_flag g_once;
-
 void send(const std::string& command, const engine::ValueMap& params) {
     if (SFSClient* client = SFSClient::getInstance()) client->send(SFSExtensionRequest(command, params, false));
 }
@@ -63,13 +59,14 @@ void sendBookmarkChange(const std::string& command, engine::ValueMap params, Til
 }  // namespace
 
 WorldManager* WorldManager::getInstance() {
-    std::call_once(g_once, &WorldManager::initInstance);
-    return g_instance.get();
+    static const std::unique_ptr<WorldManager> instance = initInstance();
+    return instance.get();
 }
 
-void WorldManager::initInstance() {
-    g_instance.reset(new (std::nothrow) WorldManager());
-    if (g_instance) g_instance->init();
+std::unique_ptr<WorldManager> WorldManager::initInstance() {
+    std::unique_ptr<WorldManager> made(new (std::nothrow) WorldManager());
+    if (made) made->init();
+    return made;
 }
 
 std::vector<WorldManager::Registration> WorldManager::registrations() {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 #include <new>
 
 #include "2d/Label.h"
@@ -22,10 +21,6 @@
 namespace {
 
 constexpr const char* kKeySetting = "KC_TEXTURE_KEY";
-
-std::once_flag instanceOnce;
-// The process-lifetime owner; the instance goes at process exit.
-std::unique_ptr<KivoExtensionHelper> instance;
 
 // The built-in key is never kept as one value: its half-words sit out of
 // order here and are joined at the call.
@@ -63,8 +58,7 @@ KeyWords sheetKey() {
 // The eight text classes, registered here too so that the filters never
 // depend on which engine objects the program happens to link.
 void registerTextClasses() {
-    static std::once_flag once;
-    std::call_once(once, [] {
+    static const bool registered = [] {
         engine::TextNodeKinds::registerClass<engine::Label>();
         engine::TextNodeKinds::registerClass<engine::CharMapLabel>();
         engine::TextNodeKinds::registerClass<engine::BitmapFontLabel>();
@@ -73,7 +67,9 @@ void registerTextClasses() {
         engine::TextNodeKinds::registerClass<engine::AtlasText>();
         engine::TextNodeKinds::registerClass<engine::BitmapFontText>();
         engine::TextNodeKinds::registerClass<engine::TextField>();
-    });
+        return true;
+    }();
+    static_cast<void>(registered);
 }
 
 }  // namespace
@@ -86,15 +82,15 @@ bool textFilterFunc(engine::Node* node) {
 bool notTextFilterFunc(engine::Node* node) { return !textFilterFunc(node); }
 
 KivoExtensionHelper* KivoExtensionHelper::getInstance() {
-    std::call_once(instanceOnce, &KivoExtensionHelper::initInstance);
+    // The process-lifetime owner; the instance goes at process exit.
+    static const std::unique_ptr<KivoExtensionHelper> instance = initInstance();
     return instance.get();
 }
 
-void KivoExtensionHelper::initInstance() {
-    KivoExtensionHelper* made = new (std::nothrow) KivoExtensionHelper();
-    if (made == nullptr) return;
-    instance.reset(made);
-    made->init();
+std::unique_ptr<KivoExtensionHelper> KivoExtensionHelper::initInstance() {
+    std::unique_ptr<KivoExtensionHelper> made(new (std::nothrow) KivoExtensionHelper());
+    if (made) made->init();
+    return made;
 }
 
 bool KivoExtensionHelper::init() { return true; }

@@ -43,7 +43,7 @@ public:
 
 private:
     KivoExtensionHelper() = default;
-    static void initInstance();
+    static std::unique_ptr<KivoExtensionHelper> initInstance();
     bool init();
 
     std::vector<engine::NodeFilter> nodeFilters_;

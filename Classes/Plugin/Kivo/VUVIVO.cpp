@@ -57,9 +57,6 @@ constexpr int kHttpReadTimeout = 10;
 
 constexpr const char* kMaskedValue = "***";
 
-std::once_flag instanceOnce;
-VUVIVO* instance = nullptr;
-
 // The two process-wide code caches; emptied by every engine reset, so each
 // test starts without them.
 struct CodeCaches {
@@ -128,18 +125,16 @@ ZUBPlatformSDK* platformNow() { return engine::PlatformSlot<ZUBPlatformSDK>::get
 }  // namespace
 
 VUVIVO* VUVIVO::getInstance() {
-    std::call_once(instanceOnce, &VUVIVO::initInstance);
+    static VUVIVO* const instance = initInstance();
     return instance;
 }
 
-void VUVIVO::initInstance() {
+VUVIVO* VUVIVO::initInstance() {
     // Never deleted: the centres it unregisters from may already be gone when
     // statics are destroyed at exit.
     VUVIVO* created = new (std::nothrow) VUVIVO();
-    if (created != nullptr) {
-        instance = created;
-        created->init();
-    }
+    if (created != nullptr) created->init();
+    return created;
 }
 
 VUVIVO::VUVIVO() = default;

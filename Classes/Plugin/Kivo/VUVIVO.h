@@ -148,7 +148,7 @@ public:
     void onAppDidAutoReconnect(const engine::Notice& object);
 
 private:
-    static void initInstance();
+    static VUVIVO* initInstance();
 
     // Adds one to the integer under the key and flushes; returns the new count.
     int incrementCounter(const std::string& key);

@@ -1,7 +1,6 @@
 #include "Plugin/Kivo/ZUBAndroidSDK.h"
 
 #include <locale>
-#include <mutex>
 #include <sstream>
 
 #include "Plugin/RapidJSONUtil.h"
@@ -39,13 +38,12 @@ std::string callString(const char* classPath, const char* method) {
 }  // namespace
 
 std::shared_ptr<ZUBAndroidSDK> ZUBAndroidSDK::getInstance() {
-    static std::once_flag once;
     // Never destroyed: the facade that holds it lives until exit too.
-    static std::shared_ptr<ZUBAndroidSDK>* instance = nullptr;
-    std::call_once(once, [] {
-        instance = new std::shared_ptr<ZUBAndroidSDK>(std::make_shared<ZUBAndroidSDK>());
-        (*instance)->init();
-    });
+    static const std::shared_ptr<ZUBAndroidSDK>* const instance = [] {
+        auto* made = new std::shared_ptr<ZUBAndroidSDK>(std::make_shared<ZUBAndroidSDK>());
+        (*made)->init();
+        return made;
+    }();
     return *instance;
 }
 

@@ -1,8 +1,6 @@
 #include "Plugin/Security/AESUtil.h"
 
 #include <cstdlib>
-#include <cstring>
-#include <mutex>
 
 #include <cryptopp/aes.h>
 #include <cryptopp/filters.h>
@@ -29,11 +27,10 @@ static_assert(sizeof keyTable == 357 + 1, "the key table holds 357 characters");
 constexpr std::size_t keyPositions[kKeyLength] = {5, 165, 132, 153, 30, 294, 89, 207,
                                                   137, 86, 108, 310, 156, 87, 302, 151};
 
-unsigned char key[kKeyLength];
-std::once_flag keyOnce;
+using Key = std::array<unsigned char, kKeyLength>;
 
-void buildKey() {
-    std::memset(key, 0, sizeof key);
+Key buildKey() {
+    Key key{};
     for (std::size_t j = 0; j < kKeyLength; ++j) {
         key[j] = static_cast<unsigned char>(keyTable[keyPositions[j]]);
     }
@@ -43,11 +40,19 @@ void buildKey() {
     if (setting != nullptr && *setting != '\0') {
         std::array<unsigned char, kKeyLength> fromSetting{};
         if (aes_parse_key_setting(setting, fromSetting)) {
-            std::memcpy(key, fromSetting.data(), kKeyLength);
+            key = fromSetting;
         } else {
             engine::Log::error("AES key setting KC_AES_KEY ignored: not 32 hexadecimal digits");
         }
     }
+    return key;
+}
+
+// Built once for the process before its first use, so no call can see a key
+// half built.
+const Key& processKey() {
+    static const Key key = buildKey();
+    return key;
 }
 
 int hexDigit(char c) {
@@ -72,13 +77,10 @@ bool aes_parse_key_setting(const std::string& text, std::array<unsigned char, 16
     return true;
 }
 
-// Built once for the process before its first use, so no call can see a key
-// half built.
-void initKV() { std::call_once(keyOnce, buildKey); }
+void initKV() { processKey(); }
 
 std::string aes_encrypt(std::string plain) {
-    initKV();
-    CryptoPP::ECB_Mode<CryptoPP::AES>::Encryption cipher(key, kKeyLength);
+    CryptoPP::ECB_Mode<CryptoPP::AES>::Encryption cipher(processKey().data(), kKeyLength);
     std::string cipherText;
     CryptoPP::StringSource source(reinterpret_cast<const CryptoPP::byte*>(plain.data()), plain.size(), true,
                                   new CryptoPP::StreamTransformationFilter(cipher, new CryptoPP::StringSink(cipherText)));
@@ -94,7 +96,7 @@ std::string aes_decrypt(std::string text) {
     if (size == 0 || size % CryptoPP::AES::BLOCKSIZE != 0) {
         throw CryptoPP::InvalidCiphertext("StreamTransformationFilter: ciphertext length is not a multiple of block size");
     }
-    CryptoPP::ECB_Mode<CryptoPP::AES>::Decryption cipher(key, kKeyLength);
+    CryptoPP::ECB_Mode<CryptoPP::AES>::Decryption cipher(processKey().data(), kKeyLength);
     auto* bytes = reinterpret_cast<CryptoPP::byte*>(&text[0]);
     cipher.ProcessData(bytes, bytes, size);
     // PKCS #7: the last byte counts the padding bytes, each of that value.

@@ -1,6 +1,5 @@
 #include "View/Chat/ChatUIManager.h"
 
-#include <mutex>
 #include <new>
 
 #include "Constants/ui/text.h"
@@ -12,24 +11,22 @@
 #include "ui/Widget.h"
 
 namespace {
-std::unique_ptr<ChatUIManager> g_instance;
-std::once_flag g_once;
-
 bool unmeasured(const engine::Size& size) { return size.width == 0 && size.height == 0; }
 }  // namespace
 
 ChatUIManager* ChatUIManager::getInstance() {
-    std::call_once(g_once, &ChatUIManager::initInstance);
-    return g_instance.get();
+    static const std::unique_ptr<ChatUIManager> instance = initInstance();
+    return instance.get();
 }
 
-void ChatUIManager::initInstance() {
-    g_instance.reset(new (std::nothrow) ChatUIManager());
-    if (!g_instance) return;
+std::unique_ptr<ChatUIManager> ChatUIManager::initInstance() {
+    std::unique_ptr<ChatUIManager> made(new (std::nothrow) ChatUIManager());
+    if (!made) return made;
     // The engine's reset drops the observer with every other one.
-    engine::Engine::addResetHook([] {
-        if (g_instance) g_instance->reset();
+    engine::Engine::addResetHook([held = made.get()] {
+        held->reset();
     });
+    return made;
 }
 
 // The texts go with the engine's reset, never at the process's end, when the

@@ -64,7 +64,7 @@ public:
 
 private:
     ChatUIManager() = default;
-    static void initInstance();
+    static std::unique_ptr<ChatUIManager> initInstance();
     // Disabled, and the measuring texts released (made again when next needed).
     void reset();
     void onChatUpdated(const engine::Notice& object);

@@ -6,15 +6,10 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<AddAllianceBlackListByAllianceHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<AddAllianceBlackListByAllianceHandler> AddAllianceBlackListByAllianceHandler::getInstance() {
-    if (g_instance == nullptr)
-        g_instance =
-            std::shared_ptr<AddAllianceBlackListByAllianceHandler>(new AddAllianceBlackListByAllianceHandler());
-    return g_instance;
+    static const std::shared_ptr<AddAllianceBlackListByAllianceHandler> instance(
+        new AddAllianceBlackListByAllianceHandler());
+    return instance;
 }
 
 AddAllianceBlackListByAllianceHandler::~AddAllianceBlackListByAllianceHandler() = default;

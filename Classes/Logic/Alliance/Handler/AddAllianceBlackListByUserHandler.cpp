@@ -6,14 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<AddAllianceBlackListByUserHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<AddAllianceBlackListByUserHandler> AddAllianceBlackListByUserHandler::getInstance() {
-    if (g_instance == nullptr)
-        g_instance = std::shared_ptr<AddAllianceBlackListByUserHandler>(new AddAllianceBlackListByUserHandler());
-    return g_instance;
+    static const std::shared_ptr<AddAllianceBlackListByUserHandler> instance(new AddAllianceBlackListByUserHandler());
+    return instance;
 }
 
 AddAllianceBlackListByUserHandler::~AddAllianceBlackListByUserHandler() = default;

@@ -10,13 +10,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<AllianceKickMemberHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<AllianceKickMemberHandler> AllianceKickMemberHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<AllianceKickMemberHandler>(new AllianceKickMemberHandler());
-    return g_instance;
+    static const std::shared_ptr<AllianceKickMemberHandler> instance(new AllianceKickMemberHandler());
+    return instance;
 }
 
 AllianceKickMemberHandler::~AllianceKickMemberHandler() = default;

@@ -6,13 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<AllianceSettingHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<AllianceSettingHandler> AllianceSettingHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<AllianceSettingHandler>(new AllianceSettingHandler());
-    return g_instance;
+    static const std::shared_ptr<AllianceSettingHandler> instance(new AllianceSettingHandler());
+    return instance;
 }
 
 AllianceSettingHandler::~AllianceSettingHandler() = default;

@@ -9,14 +9,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<AllianceTransferLeadershipHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<AllianceTransferLeadershipHandler> AllianceTransferLeadershipHandler::getInstance() {
-    if (g_instance == nullptr)
-        g_instance = std::shared_ptr<AllianceTransferLeadershipHandler>(new AllianceTransferLeadershipHandler());
-    return g_instance;
+    static const std::shared_ptr<AllianceTransferLeadershipHandler> instance(new AllianceTransferLeadershipHandler());
+    return instance;
 }
 
 AllianceTransferLeadershipHandler::~AllianceTransferLeadershipHandler() = default;

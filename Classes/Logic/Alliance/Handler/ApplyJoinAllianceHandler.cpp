@@ -6,13 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<ApplyJoinAllianceHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<ApplyJoinAllianceHandler> ApplyJoinAllianceHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<ApplyJoinAllianceHandler>(new ApplyJoinAllianceHandler());
-    return g_instance;
+    static const std::shared_ptr<ApplyJoinAllianceHandler> instance(new ApplyJoinAllianceHandler());
+    return instance;
 }
 
 ApplyJoinAllianceHandler::~ApplyJoinAllianceHandler() = default;

@@ -6,14 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<CancelApplyJoinAllianceHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<CancelApplyJoinAllianceHandler> CancelApplyJoinAllianceHandler::getInstance() {
-    if (g_instance == nullptr)
-        g_instance = std::shared_ptr<CancelApplyJoinAllianceHandler>(new CancelApplyJoinAllianceHandler());
-    return g_instance;
+    static const std::shared_ptr<CancelApplyJoinAllianceHandler> instance(new CancelApplyJoinAllianceHandler());
+    return instance;
 }
 
 CancelApplyJoinAllianceHandler::~CancelApplyJoinAllianceHandler() = default;

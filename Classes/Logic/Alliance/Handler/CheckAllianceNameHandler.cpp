@@ -6,13 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<CheckAllianceNameHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<CheckAllianceNameHandler> CheckAllianceNameHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<CheckAllianceNameHandler>(new CheckAllianceNameHandler());
-    return g_instance;
+    static const std::shared_ptr<CheckAllianceNameHandler> instance(new CheckAllianceNameHandler());
+    return instance;
 }
 
 CheckAllianceNameHandler::~CheckAllianceNameHandler() = default;

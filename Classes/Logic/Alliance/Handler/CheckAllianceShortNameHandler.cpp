@@ -6,14 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<CheckAllianceShortNameHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<CheckAllianceShortNameHandler> CheckAllianceShortNameHandler::getInstance() {
-    if (g_instance == nullptr)
-        g_instance = std::shared_ptr<CheckAllianceShortNameHandler>(new CheckAllianceShortNameHandler());
-    return g_instance;
+    static const std::shared_ptr<CheckAllianceShortNameHandler> instance(new CheckAllianceShortNameHandler());
+    return instance;
 }
 
 CheckAllianceShortNameHandler::~CheckAllianceShortNameHandler() = default;

@@ -6,13 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<CreateAllianceHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<CreateAllianceHandler> CreateAllianceHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<CreateAllianceHandler>(new CreateAllianceHandler());
-    return g_instance;
+    static const std::shared_ptr<CreateAllianceHandler> instance(new CreateAllianceHandler());
+    return instance;
 }
 
 CreateAllianceHandler::~CreateAllianceHandler() = default;

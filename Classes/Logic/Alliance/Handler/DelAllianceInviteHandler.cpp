@@ -6,13 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<DelAllianceInviteHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<DelAllianceInviteHandler> DelAllianceInviteHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<DelAllianceInviteHandler>(new DelAllianceInviteHandler());
-    return g_instance;
+    static const std::shared_ptr<DelAllianceInviteHandler> instance(new DelAllianceInviteHandler());
+    return instance;
 }
 
 DelAllianceInviteHandler::~DelAllianceInviteHandler() = default;

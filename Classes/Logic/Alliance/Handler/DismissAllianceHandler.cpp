@@ -6,13 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<DismissAllianceHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<DismissAllianceHandler> DismissAllianceHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<DismissAllianceHandler>(new DismissAllianceHandler());
-    return g_instance;
+    static const std::shared_ptr<DismissAllianceHandler> instance(new DismissAllianceHandler());
+    return instance;
 }
 
 DismissAllianceHandler::~DismissAllianceHandler() = default;

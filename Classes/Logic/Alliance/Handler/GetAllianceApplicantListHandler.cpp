@@ -6,14 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<GetAllianceApplicantListHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<GetAllianceApplicantListHandler> GetAllianceApplicantListHandler::getInstance() {
-    if (g_instance == nullptr)
-        g_instance = std::shared_ptr<GetAllianceApplicantListHandler>(new GetAllianceApplicantListHandler());
-    return g_instance;
+    static const std::shared_ptr<GetAllianceApplicantListHandler> instance(new GetAllianceApplicantListHandler());
+    return instance;
 }
 
 GetAllianceApplicantListHandler::~GetAllianceApplicantListHandler() = default;

@@ -6,15 +6,10 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<GetAllianceBlackListByAllianceHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<GetAllianceBlackListByAllianceHandler> GetAllianceBlackListByAllianceHandler::getInstance() {
-    if (g_instance == nullptr)
-        g_instance =
-            std::shared_ptr<GetAllianceBlackListByAllianceHandler>(new GetAllianceBlackListByAllianceHandler());
-    return g_instance;
+    static const std::shared_ptr<GetAllianceBlackListByAllianceHandler> instance(
+        new GetAllianceBlackListByAllianceHandler());
+    return instance;
 }
 
 GetAllianceBlackListByAllianceHandler::~GetAllianceBlackListByAllianceHandler() = default;

@@ -6,14 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<GetAllianceBlackListByUserHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<GetAllianceBlackListByUserHandler> GetAllianceBlackListByUserHandler::getInstance() {
-    if (g_instance == nullptr)
-        g_instance = std::shared_ptr<GetAllianceBlackListByUserHandler>(new GetAllianceBlackListByUserHandler());
-    return g_instance;
+    static const std::shared_ptr<GetAllianceBlackListByUserHandler> instance(new GetAllianceBlackListByUserHandler());
+    return instance;
 }
 
 GetAllianceBlackListByUserHandler::~GetAllianceBlackListByUserHandler() = default;

@@ -6,14 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<GetAllianceCommentListHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<GetAllianceCommentListHandler> GetAllianceCommentListHandler::getInstance() {
-    if (g_instance == nullptr)
-        g_instance = std::shared_ptr<GetAllianceCommentListHandler>(new GetAllianceCommentListHandler());
-    return g_instance;
+    static const std::shared_ptr<GetAllianceCommentListHandler> instance(new GetAllianceCommentListHandler());
+    return instance;
 }
 
 GetAllianceCommentListHandler::~GetAllianceCommentListHandler() = default;

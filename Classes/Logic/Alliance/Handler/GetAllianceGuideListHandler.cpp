@@ -6,14 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<GetAllianceGuideListHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<GetAllianceGuideListHandler> GetAllianceGuideListHandler::getInstance() {
-    if (g_instance == nullptr)
-        g_instance = std::shared_ptr<GetAllianceGuideListHandler>(new GetAllianceGuideListHandler());
-    return g_instance;
+    static const std::shared_ptr<GetAllianceGuideListHandler> instance(new GetAllianceGuideListHandler());
+    return instance;
 }
 
 GetAllianceGuideListHandler::~GetAllianceGuideListHandler() = default;

@@ -6,13 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<GetAllianceInfoHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<GetAllianceInfoHandler> GetAllianceInfoHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<GetAllianceInfoHandler>(new GetAllianceInfoHandler());
-    return g_instance;
+    static const std::shared_ptr<GetAllianceInfoHandler> instance(new GetAllianceInfoHandler());
+    return instance;
 }
 
 GetAllianceInfoHandler::~GetAllianceInfoHandler() = default;

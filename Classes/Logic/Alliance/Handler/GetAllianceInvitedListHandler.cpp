@@ -6,14 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<GetAllianceInvitedListHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<GetAllianceInvitedListHandler> GetAllianceInvitedListHandler::getInstance() {
-    if (g_instance == nullptr)
-        g_instance = std::shared_ptr<GetAllianceInvitedListHandler>(new GetAllianceInvitedListHandler());
-    return g_instance;
+    static const std::shared_ptr<GetAllianceInvitedListHandler> instance(new GetAllianceInvitedListHandler());
+    return instance;
 }
 
 GetAllianceInvitedListHandler::~GetAllianceInvitedListHandler() = default;

@@ -6,13 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<GetAllianceListHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<GetAllianceListHandler> GetAllianceListHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<GetAllianceListHandler>(new GetAllianceListHandler());
-    return g_instance;
+    static const std::shared_ptr<GetAllianceListHandler> instance(new GetAllianceListHandler());
+    return instance;
 }
 
 GetAllianceListHandler::~GetAllianceListHandler() = default;

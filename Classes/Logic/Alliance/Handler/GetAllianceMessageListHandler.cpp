@@ -6,14 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<GetAllianceMessageListHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<GetAllianceMessageListHandler> GetAllianceMessageListHandler::getInstance() {
-    if (g_instance == nullptr)
-        g_instance = std::shared_ptr<GetAllianceMessageListHandler>(new GetAllianceMessageListHandler());
-    return g_instance;
+    static const std::shared_ptr<GetAllianceMessageListHandler> instance(new GetAllianceMessageListHandler());
+    return instance;
 }
 
 GetAllianceMessageListHandler::~GetAllianceMessageListHandler() = default;

@@ -6,14 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<GetAllianceMyApplicationHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<GetAllianceMyApplicationHandler> GetAllianceMyApplicationHandler::getInstance() {
-    if (g_instance == nullptr)
-        g_instance = std::shared_ptr<GetAllianceMyApplicationHandler>(new GetAllianceMyApplicationHandler());
-    return g_instance;
+    static const std::shared_ptr<GetAllianceMyApplicationHandler> instance(new GetAllianceMyApplicationHandler());
+    return instance;
 }
 
 GetAllianceMyApplicationHandler::~GetAllianceMyApplicationHandler() = default;

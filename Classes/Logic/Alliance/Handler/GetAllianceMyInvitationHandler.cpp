@@ -6,14 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<GetAllianceMyInvitationHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<GetAllianceMyInvitationHandler> GetAllianceMyInvitationHandler::getInstance() {
-    if (g_instance == nullptr)
-        g_instance = std::shared_ptr<GetAllianceMyInvitationHandler>(new GetAllianceMyInvitationHandler());
-    return g_instance;
+    static const std::shared_ptr<GetAllianceMyInvitationHandler> instance(new GetAllianceMyInvitationHandler());
+    return instance;
 }
 
 GetAllianceMyInvitationHandler::~GetAllianceMyInvitationHandler() = default;

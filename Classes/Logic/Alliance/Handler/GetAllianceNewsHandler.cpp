@@ -7,13 +7,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<GetAllianceNewsHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<GetAllianceNewsHandler> GetAllianceNewsHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<GetAllianceNewsHandler>(new GetAllianceNewsHandler());
-    return g_instance;
+    static const std::shared_ptr<GetAllianceNewsHandler> instance(new GetAllianceNewsHandler());
+    return instance;
 }
 
 GetAllianceNewsHandler::~GetAllianceNewsHandler() = default;

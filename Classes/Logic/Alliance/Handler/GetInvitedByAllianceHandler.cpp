@@ -7,14 +7,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<GetInvitedByAllianceHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<GetInvitedByAllianceHandler> GetInvitedByAllianceHandler::getInstance() {
-    if (g_instance == nullptr)
-        g_instance = std::shared_ptr<GetInvitedByAllianceHandler>(new GetInvitedByAllianceHandler());
-    return g_instance;
+    static const std::shared_ptr<GetInvitedByAllianceHandler> instance(new GetInvitedByAllianceHandler());
+    return instance;
 }
 
 GetInvitedByAllianceHandler::~GetInvitedByAllianceHandler() = default;

@@ -7,14 +7,10 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<GetPossibleInvitePlayersListHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<GetPossibleInvitePlayersListHandler> GetPossibleInvitePlayersListHandler::getInstance() {
-    if (g_instance == nullptr)
-        g_instance = std::shared_ptr<GetPossibleInvitePlayersListHandler>(new GetPossibleInvitePlayersListHandler());
-    return g_instance;
+    static const std::shared_ptr<GetPossibleInvitePlayersListHandler> instance(
+        new GetPossibleInvitePlayersListHandler());
+    return instance;
 }
 
 GetPossibleInvitePlayersListHandler::~GetPossibleInvitePlayersListHandler() = default;

@@ -6,14 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<GetRecommendAllianceHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<GetRecommendAllianceHandler> GetRecommendAllianceHandler::getInstance() {
-    if (g_instance == nullptr)
-        g_instance = std::shared_ptr<GetRecommendAllianceHandler>(new GetRecommendAllianceHandler());
-    return g_instance;
+    static const std::shared_ptr<GetRecommendAllianceHandler> instance(new GetRecommendAllianceHandler());
+    return instance;
 }
 
 GetRecommendAllianceHandler::~GetRecommendAllianceHandler() = default;

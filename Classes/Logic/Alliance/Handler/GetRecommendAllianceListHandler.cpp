@@ -7,14 +7,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<GetRecommendAllianceListHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<GetRecommendAllianceListHandler> GetRecommendAllianceListHandler::getInstance() {
-    if (g_instance == nullptr)
-        g_instance = std::shared_ptr<GetRecommendAllianceListHandler>(new GetRecommendAllianceListHandler());
-    return g_instance;
+    static const std::shared_ptr<GetRecommendAllianceListHandler> instance(new GetRecommendAllianceListHandler());
+    return instance;
 }
 
 GetRecommendAllianceListHandler::~GetRecommendAllianceListHandler() = default;

@@ -6,14 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<InviteAllianceMemberHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<InviteAllianceMemberHandler> InviteAllianceMemberHandler::getInstance() {
-    if (g_instance == nullptr)
-        g_instance = std::shared_ptr<InviteAllianceMemberHandler>(new InviteAllianceMemberHandler());
-    return g_instance;
+    static const std::shared_ptr<InviteAllianceMemberHandler> instance(new InviteAllianceMemberHandler());
+    return instance;
 }
 
 InviteAllianceMemberHandler::~InviteAllianceMemberHandler() = default;

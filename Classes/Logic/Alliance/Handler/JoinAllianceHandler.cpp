@@ -6,13 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<JoinAllianceHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<JoinAllianceHandler> JoinAllianceHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<JoinAllianceHandler>(new JoinAllianceHandler());
-    return g_instance;
+    static const std::shared_ptr<JoinAllianceHandler> instance(new JoinAllianceHandler());
+    return instance;
 }
 
 JoinAllianceHandler::~JoinAllianceHandler() = default;

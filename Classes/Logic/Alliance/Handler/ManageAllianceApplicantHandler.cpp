@@ -6,14 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<ManageAllianceApplicantHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<ManageAllianceApplicantHandler> ManageAllianceApplicantHandler::getInstance() {
-    if (g_instance == nullptr)
-        g_instance = std::shared_ptr<ManageAllianceApplicantHandler>(new ManageAllianceApplicantHandler());
-    return g_instance;
+    static const std::shared_ptr<ManageAllianceApplicantHandler> instance(new ManageAllianceApplicantHandler());
+    return instance;
 }
 
 ManageAllianceApplicantHandler::~ManageAllianceApplicantHandler() = default;

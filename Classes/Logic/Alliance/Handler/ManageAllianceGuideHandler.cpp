@@ -6,14 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<ManageAllianceGuideHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<ManageAllianceGuideHandler> ManageAllianceGuideHandler::getInstance() {
-    if (g_instance == nullptr)
-        g_instance = std::shared_ptr<ManageAllianceGuideHandler>(new ManageAllianceGuideHandler());
-    return g_instance;
+    static const std::shared_ptr<ManageAllianceGuideHandler> instance(new ManageAllianceGuideHandler());
+    return instance;
 }
 
 ManageAllianceGuideHandler::~ManageAllianceGuideHandler() = default;

@@ -8,14 +8,10 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<ModifyAllianceMemberPrivilegeHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<ModifyAllianceMemberPrivilegeHandler> ModifyAllianceMemberPrivilegeHandler::getInstance() {
-    if (g_instance == nullptr)
-        g_instance = std::shared_ptr<ModifyAllianceMemberPrivilegeHandler>(new ModifyAllianceMemberPrivilegeHandler());
-    return g_instance;
+    static const std::shared_ptr<ModifyAllianceMemberPrivilegeHandler> instance(
+        new ModifyAllianceMemberPrivilegeHandler());
+    return instance;
 }
 
 ModifyAllianceMemberPrivilegeHandler::~ModifyAllianceMemberPrivilegeHandler() = default;

@@ -6,13 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<PushAllianceInfoHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<PushAllianceInfoHandler> PushAllianceInfoHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<PushAllianceInfoHandler>(new PushAllianceInfoHandler());
-    return g_instance;
+    static const std::shared_ptr<PushAllianceInfoHandler> instance(new PushAllianceInfoHandler());
+    return instance;
 }
 
 PushAllianceInfoHandler::~PushAllianceInfoHandler() = default;

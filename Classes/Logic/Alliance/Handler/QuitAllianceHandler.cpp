@@ -6,13 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<QuitAllianceHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<QuitAllianceHandler> QuitAllianceHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<QuitAllianceHandler>(new QuitAllianceHandler());
-    return g_instance;
+    static const std::shared_ptr<QuitAllianceHandler> instance(new QuitAllianceHandler());
+    return instance;
 }
 
 QuitAllianceHandler::~QuitAllianceHandler() = default;

@@ -6,14 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<RefuseAllianceInviteHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<RefuseAllianceInviteHandler> RefuseAllianceInviteHandler::getInstance() {
-    if (g_instance == nullptr)
-        g_instance = std::shared_ptr<RefuseAllianceInviteHandler>(new RefuseAllianceInviteHandler());
-    return g_instance;
+    static const std::shared_ptr<RefuseAllianceInviteHandler> instance(new RefuseAllianceInviteHandler());
+    return instance;
 }
 
 RefuseAllianceInviteHandler::~RefuseAllianceInviteHandler() = default;

@@ -6,15 +6,10 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<RemoveAllianceBlackListByAllianceHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<RemoveAllianceBlackListByAllianceHandler> RemoveAllianceBlackListByAllianceHandler::getInstance() {
-    if (g_instance == nullptr)
-        g_instance =
-            std::shared_ptr<RemoveAllianceBlackListByAllianceHandler>(new RemoveAllianceBlackListByAllianceHandler());
-    return g_instance;
+    static const std::shared_ptr<RemoveAllianceBlackListByAllianceHandler> instance(
+        new RemoveAllianceBlackListByAllianceHandler());
+    return instance;
 }
 
 RemoveAllianceBlackListByAllianceHandler::~RemoveAllianceBlackListByAllianceHandler() = default;

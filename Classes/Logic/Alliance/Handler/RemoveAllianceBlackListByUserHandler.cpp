@@ -6,14 +6,10 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<RemoveAllianceBlackListByUserHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<RemoveAllianceBlackListByUserHandler> RemoveAllianceBlackListByUserHandler::getInstance() {
-    if (g_instance == nullptr)
-        g_instance = std::shared_ptr<RemoveAllianceBlackListByUserHandler>(new RemoveAllianceBlackListByUserHandler());
-    return g_instance;
+    static const std::shared_ptr<RemoveAllianceBlackListByUserHandler> instance(
+        new RemoveAllianceBlackListByUserHandler());
+    return instance;
 }
 
 RemoveAllianceBlackListByUserHandler::~RemoveAllianceBlackListByUserHandler() = default;

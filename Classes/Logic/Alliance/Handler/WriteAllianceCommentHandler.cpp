@@ -6,14 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<WriteAllianceCommentHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<WriteAllianceCommentHandler> WriteAllianceCommentHandler::getInstance() {
-    if (g_instance == nullptr)
-        g_instance = std::shared_ptr<WriteAllianceCommentHandler>(new WriteAllianceCommentHandler());
-    return g_instance;
+    static const std::shared_ptr<WriteAllianceCommentHandler> instance(new WriteAllianceCommentHandler());
+    return instance;
 }
 
 WriteAllianceCommentHandler::~WriteAllianceCommentHandler() = default;

@@ -6,13 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<WriteAllianceGuideHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<WriteAllianceGuideHandler> WriteAllianceGuideHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<WriteAllianceGuideHandler>(new WriteAllianceGuideHandler());
-    return g_instance;
+    static const std::shared_ptr<WriteAllianceGuideHandler> instance(new WriteAllianceGuideHandler());
+    return instance;
 }
 
 WriteAllianceGuideHandler::~WriteAllianceGuideHandler() = default;

@@ -6,14 +6,9 @@
 
 using namespace alliance_answer;
 
-namespace {
-std::shared_ptr<WriteAllianceLetterHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<WriteAllianceLetterHandler> WriteAllianceLetterHandler::getInstance() {
-    if (g_instance == nullptr)
-        g_instance = std::shared_ptr<WriteAllianceLetterHandler>(new WriteAllianceLetterHandler());
-    return g_instance;
+    static const std::shared_ptr<WriteAllianceLetterHandler> instance(new WriteAllianceLetterHandler());
+    return instance;
 }
 
 WriteAllianceLetterHandler::~WriteAllianceLetterHandler() = default;

@@ -4,13 +4,9 @@
 #include "Data/Mail/MailDataManager.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
 
-namespace {
-std::shared_ptr<SearchUserByNickNameHandler> g_instance;
-}  // namespace
-
 std::shared_ptr<SearchUserByNickNameHandler> SearchUserByNickNameHandler::getInstance() {
-    if (g_instance == nullptr) g_instance = std::shared_ptr<SearchUserByNickNameHandler>(new SearchUserByNickNameHandler());
-    return g_instance;
+    static const std::shared_ptr<SearchUserByNickNameHandler> instance(new SearchUserByNickNameHandler());
+    return instance;
 }
 
 SearchUserByNickNameHandler::~SearchUserByNickNameHandler() = default;
