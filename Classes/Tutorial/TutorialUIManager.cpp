@@ -1,7 +1,6 @@
 #include "Tutorial/TutorialUIManager.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Constants/ConfigUtils.h"
@@ -38,10 +37,6 @@ void TutorialUIManager::showGuideLayer() {
 std::shared_ptr<NewTutorialConfig> TutorialUIManager::getNewTutorialConfig() const {
     NewTutorialLayer* layer = overlay();
     return layer != nullptr ? layer->getTutorialConfig() : nullptr;
-}
-
-void TutorialUIManager::setNewTutorialConfig(std::shared_ptr<NewTutorialConfig> config) {
-    if (NewTutorialLayer* layer = overlay()) layer->setTutorialConfig(std::move(config));
 }
 
 int TutorialUIManager::getGoToQuestId() const {

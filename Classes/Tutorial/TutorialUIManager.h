@@ -20,8 +20,6 @@ public:
 
     // The overlay's current step; empty without one.
     std::shared_ptr<NewTutorialConfig> getNewTutorialConfig() const;
-    // Makes a step current on the overlay as it stands; nothing without one.
-    void setNewTutorialConfig(std::shared_ptr<NewTutorialConfig> config);
     // The quest whose go-to guide runs or waits; 0 without one.
     int getGoToQuestId() const;
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Config/ConfigController.h"
 #include "Config/MapUtils.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
@@ -137,23 +138,13 @@ bool NewTutorialConfig::isCityLimit() const { return isLimit() && _typeArea == 1
 bool NewTutorialConfig::isWorldLimit() const { return isLimit() && _typeArea == 2; }
 bool NewTutorialConfig::isViewAreaLimit() const { return isLimit() && _typeArea == 3; }
 
-void NewTutorialConfig::loadNewTutorialConfig() { doLoadNewTutorialConfig(stepTable(), TABLE_NAME); }
-
-void NewTutorialConfig::loadNewTutorialConfigFromTable(const ConfigController::ConfigData& table) {
-    doLoadNewTutorialConfigFromTable(stepTable(), table);
-}
-
-void NewTutorialConfig::doLoadNewTutorialConfig(NewTutorialConfigMap& configs, const std::string& tableName) {
-    const ConfigController::ConfigDataPtr data = ConfigController::getInstance()->getConfigDataMap(tableName);
-    if (data) doLoadNewTutorialConfigFromTable(configs, *data);
-}
-
-void NewTutorialConfig::doLoadNewTutorialConfigFromTable(NewTutorialConfigMap& configs,
-                                                         const ConfigController::ConfigData& table) {
-    for (const auto& entry : table) {
+void NewTutorialConfig::loadNewTutorialConfig() {
+    const ConfigController::ConfigDataPtr data = ConfigController::getInstance()->getConfigDataMap(TABLE_NAME);
+    if (!data) return;
+    for (const auto& entry : *data) {
         auto config = std::make_shared<NewTutorialConfig>();
         config->fromValueMap(entry.second.asValueMap());
-        configs.emplace(config->getId(), config);
+        stepTable().emplace(config->getId(), config);
     }
 }
 

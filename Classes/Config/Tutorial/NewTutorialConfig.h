@@ -11,7 +11,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "Config/ConfigController.h"
 #include "base/Value.h"
 
 class NewTutorialConfig;
@@ -109,13 +108,9 @@ public:
     bool isWorldLimit() const;
     bool isViewAreaLimit() const;
 
-    // Loads "tutorialx" into the step table.
+    // Adds one record per row of "tutorialx" to the step table; the first
+    // record of an id stays.
     static void loadNewTutorialConfig();
-    // Adds one record per row of the named table; the first record of an id stays.
-    static void doLoadNewTutorialConfig(NewTutorialConfigMap& configs, const std::string& tableName);
-    static void doLoadNewTutorialConfigFromTable(NewTutorialConfigMap& configs, const ConfigController::ConfigData& table);
-    // Adds the rows of a table given as record id to row to the step table.
-    static void loadNewTutorialConfigFromTable(const ConfigController::ConfigData& table);
 
     // A copy of the step table, so callers cannot change it.
     static NewTutorialConfigMap getNewTutorialConfigs();

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Config/ConfigController.h"
 #include "Plugin/Security/AESUtil.h"
@@ -56,4 +58,32 @@ inline std::string sampleDatabaseXml() {
 inline bool TableDatabaseFile::writeSample() const {
     const std::string xml = sampleDatabaseXml();
     return !xml.empty() && write(xml);
+}
+
+// A database of one table: a row per entry, its cells in order as attributes
+// ("id" among them), names and values escaped for an attribute.
+inline std::string tableXml(const std::string& name,
+                            const std::vector<std::vector<std::pair<std::string, std::string>>>& rows) {
+    const auto escaped = [](const std::string& text) {
+        std::string out;
+        for (char c : text) {
+            switch (c) {
+                case '&': out += "&amp;"; break;
+                case '<': out += "&lt;"; break;
+                case '>': out += "&gt;"; break;
+                case '"': out += "&quot;"; break;
+                case '\'': out += "&apos;"; break;
+                default: out += c;
+            }
+        }
+        return out;
+    };
+    std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<database>\n";
+    xml += "  <table name=\"" + escaped(name) + "\">\n";
+    for (const auto& row : rows) {
+        xml += "    <row";
+        for (const auto& cell : row) xml += " " + escaped(cell.first) + "=\"" + escaped(cell.second) + "\"";
+        xml += "/>\n";
+    }
+    return xml + "  </table>\n</database>\n";
 }

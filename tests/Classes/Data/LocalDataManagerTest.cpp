@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../Config/TableRows.h"
+#include "../Config/Tutorial/TutorialSteps.h"
 #include "../Plugin/Kivo/FakePlatformSDK.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Controller/BuildingController.h"
@@ -363,7 +363,7 @@ TEST(LocalDataManagerTest, ClientDigestsAreRecordedOnceUntilTheServerDiffers) {
 }
 
 TEST(LocalDataManagerTest, GuideTriggersResetToZeroForEveryConfiguredTrigger) {
-    NewTutorialConfig::loadNewTutorialConfigFromTable(tableOfRows({
+    ASSERT_TRUE(tutorial_steps::load({
         {{"id", "990001"}, {"trigger", "open_mail"}},
         {{"id", "990002"}, {"trigger", ""}},
         {{"id", "990003"}, {"trigger", "first_march"}},
@@ -375,6 +375,7 @@ TEST(LocalDataManagerTest, GuideTriggersResetToZeroForEveryConfiguredTrigger) {
     EXPECT_EQ(local()->getGuideTrigger("first_march"), 0);
     EXPECT_EQ(local()->getGuideTrigger("other"), 2);
     EXPECT_EQ(local()->getGuideTrigger(""), -1);
+    NewTutorialConfig::clearNewTutorialConfigs();
 }
 
 TEST(LocalDataManagerTest, BlogTimeIsInServerSeconds) {

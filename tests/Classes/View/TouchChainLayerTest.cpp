@@ -352,9 +352,10 @@ TEST_F(ScreenLayerTutorialTest, StepOfAnotherScreenClassIsNotThisLayers) {
 TEST_F(ScreenLayerTutorialTest, GuideIdsDecideWhetherTheStepConcernsTheNode) {
     TapLayer* layer = addLayer(TapLayer::create(), 50);
     layer->setGuideIds({3, 9});
-    playStep(9, "", false);
+    loadSteps({{9, "", false}, {4, "1|button_mianqueue_free", false}});
+    play(9);
     EXPECT_TRUE(layer->isInGuide());
-    playStep(4, "1|button_mianqueue_free", false);
+    play(4);
     EXPECT_FALSE(layer->isInGuide());
     TutorialUIManager::getInstance()->reset();
     EXPECT_FALSE(layer->isInGuide());
@@ -404,15 +405,15 @@ TEST_F(ScreenLayerTutorialTest, ButtonIsSoughtUnderTheStepsPanel) {
 
 TEST_F(ScreenLayerTutorialTest, StepThatIsNoButtonLimitFindsNoButton) {
     NewMenuLayer* menu = menuWithButton();
-    struct Case {
-        const char* area;
-        int typeArea;
-    } cases[] = {{"", 0}, {"anywhere", 0}, {"button_mianqueue_free", 0}, {"1|button_mianqueue_free", 1},
-                 {"1|no_such_button", 0}};
-    for (const Case& c : cases) {
+    const std::vector<StepRow> cases = {{7, "", false},
+                                        {8, "anywhere", false},
+                                        {9, "button_mianqueue_free", false},
+                                        {10, "1|button_mianqueue_free", false, 1, 1},
+                                        {11, "1|no_such_button", false}};
+    loadSteps(cases);
+    for (const StepRow& c : cases) {
         SCOPED_TRACE(c.area);
-        auto step = playStep(7, c.area, false);
-        step->setTypeArea(c.typeArea);
+        play(c.id);
         EXPECT_FALSE(menu->isInGuide());
         EXPECT_FALSE(menu->onGuideClick(nullptr));
     }

@@ -111,13 +111,14 @@ TEST_F(TouchChainTest, ForcedTutorialStepLetsOnlyTheGuideAndItsNodesRelease) {
     guide->inGuide = true;
     target->inGuide = true;
     swallower->setTouchEndedSwallowing(true);  // out of the guide: passed over
-    playStep(1, "x|anything", true);
+    loadSteps({{1, "x|anything", true}, {2, "x|anything", false}});
+    play(1);
     tap(100, 100);
     EXPECT_EQ(log, (Log{"guide:began", "other:began", "target:began", "swallower:began", "guide:ended",
                         "guide:ended", "target:ended"}));
 
     log.clear();
-    playStep(1, "x|anything", false);
+    play(2);
     tap(100, 100);
     EXPECT_EQ(log, (Log{"guide:began", "other:began", "target:began", "swallower:began", "guide:ended",
                         "swallower:ended"}));

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../Config/TableRows.h"
+#include "../Config/Tutorial/TutorialSteps.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Tutorial/TutorialUIManager.h"
 #include "View/Guide/NewTutorialLayer.h"
@@ -146,18 +146,48 @@ protected:
         return node;
     }
 
-    // Makes a step of the tutorial current: the step table holds it and its
-    // next step (kNextStepOffset further, of the same kind) only.
+    // One step of a test's tutorial, with its next step (kNextStepOffset
+    // further, of the same kind).
+    struct StepRow {
+        int id;
+        std::string area;
+        bool forced = false;
+        int type = 1;
+        int typeArea = 0;
+    };
+    // Loads the test's steps: once a test, as the table reader keeps the
+    // first table of a name; steps given again must be the same.
+    static void loadSteps(const std::vector<StepRow>& steps) {
+        std::vector<tutorial_steps::Row> rows;
+        for (const StepRow& s : steps) {
+            rows.push_back({{"id", std::to_string(s.id)}, {"next", std::to_string(s.id + kNextStepOffset)},
+                            {"type", std::to_string(s.type)}, {"area", s.area},
+                            {"type_area", std::to_string(s.typeArea)}, {"force", s.forced ? "1" : "0"}});
+            rows.push_back({{"id", std::to_string(s.id + kNextStepOffset)}, {"type", std::to_string(s.type)}});
+        }
+        // A step played again finds its table loaded.
+        if (ConfigController::getInstance()->getConfigDataMap(NewTutorialConfig::TABLE_NAME) == nullptr) {
+            ASSERT_TRUE(tutorial_steps::load(rows));
+        }
+        for (const StepRow& s : steps) {
+            const std::shared_ptr<NewTutorialConfig> loaded = NewTutorialConfig::getNewTutorialConfig(s.id);
+            ASSERT_NE(loaded, nullptr) << s.id;
+            EXPECT_TRUE(loaded->getArea() == s.area && loaded->isForce() == s.forced && loaded->getType() == s.type &&
+                        loaded->getTypeArea() == s.typeArea)
+                << "step " << s.id << " was loaded before with other cells";
+        }
+    }
+    // Makes a loaded step current as the guide's jump does (after no step or
+    // one of the same kind).
+    static std::shared_ptr<NewTutorialConfig> play(int id) {
+        tutorial_steps::play(id);
+        EXPECT_EQ(playingStep(), id);
+        return NewTutorialConfig::getNewTutorialConfig(id);
+    }
+    // Loads the one step and makes it current.
     static std::shared_ptr<NewTutorialConfig> playStep(int id, const std::string& area, bool forced, int type = 1) {
-        NewTutorialConfig::clearNewTutorialConfigs();
-        NewTutorialConfig::loadNewTutorialConfigFromTable(tableOfRows({
-            {{"id", id}, {"next", id + kNextStepOffset}, {"type", type}, {"area", area}, {"type_area", 0},
-             {"force", forced ? 1 : 0}},
-            {{"id", id + kNextStepOffset}, {"type", type}},
-        }));
-        std::shared_ptr<NewTutorialConfig> step = NewTutorialConfig::getNewTutorialConfig(id);
-        TutorialUIManager::getInstance()->setNewTutorialConfig(step);
-        return step;
+        loadSteps({{id, area, forced, type}});
+        return play(id);
     }
     // What became of the step playStep made: finished (its next one plays),
     // its go-to ended (no step), or still playing.

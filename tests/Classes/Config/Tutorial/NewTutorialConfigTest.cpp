@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../../View/TouchChainStage.h"
-#include "../TableRows.h"
+#include "TutorialSteps.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Data/GameUser.h"
 #include "Data/Hero/General.h"
@@ -10,14 +10,9 @@
 namespace {
 class NewTutorialConfigTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        NewTutorialConfig::clearNewTutorialConfigs();
-        TutorialUIManager::getInstance()->setNewTutorialConfig(nullptr);
-    }
+    void TearDown() override { NewTutorialConfig::clearNewTutorialConfigs(); }
 
-    static void load(std::initializer_list<engine::ValueMap> rows) {
-        NewTutorialConfig::loadNewTutorialConfigFromTable(tableOfRows(rows));
-    }
+    static void load(const std::vector<tutorial_steps::Row>& rows) { ASSERT_TRUE(tutorial_steps::load(rows)); }
 
     static void setGeneralLevel(int level) {
         auto general = std::make_shared<General>();
@@ -42,11 +37,17 @@ TEST_F(NewTutorialConfigTest, NoTableMeansNoTutorial) {
 }
 
 TEST_F(NewTutorialConfigTest, FirstRecordOfAnIdStaysAndMissingIdIsZero) {
-    NewTutorialConfigMap table;
-    NewTutorialConfig::doLoadNewTutorialConfigFromTable(table, tableOfRows({{{"next", "3"}}}));
-    NewTutorialConfig::doLoadNewTutorialConfigFromTable(table, tableOfRows({{{"next", "4"}}}));
-    ASSERT_EQ(table.size(), 1u);
-    EXPECT_EQ(table[0]->getNext(), 3);
+    // "7" and "07" are two rows of the table but one step.
+    load({{{"id", "7"}, {"next", "3"}}, {{"id", "07"}, {"next", "4"}}, {{"next", "5"}}});
+    const NewTutorialConfigMap table = NewTutorialConfig::getNewTutorialConfigs();
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table.at(7)->getNext(), 3);
+    EXPECT_EQ(table.at(0)->getNext(), 5);
+    // A second load keeps the records of the first.
+    const std::shared_ptr<NewTutorialConfig> first = table.at(7);
+    NewTutorialConfig::loadNewTutorialConfig();
+    EXPECT_EQ(NewTutorialConfig::getNewTutorialConfigs().size(), 2u);
+    EXPECT_EQ(NewTutorialConfig::getNewTutorialConfig(7), first);
 }
 
 TEST_F(NewTutorialConfigTest, FieldsAreReadFromTheirKeys) {
@@ -122,18 +123,25 @@ TEST_F(NewTutorialConfigTest, InNewUserTutorialNeedsAGeneralAtLevelTwoOrLower) {
     EXPECT_FALSE(NewTutorialConfig::isInNewUserTutorial());
 }
 
-TEST_F(NewTutorialConfigTest, TriggerLookupTakesTheLowestIdWhateverItsType) {
+TEST_F(NewTutorialConfigTest, TriggerLookupTakesTheLowestIdOfTheExactName) {
     load({{{"id", "30"}, {"type", "1"}, {"trigger", "open_city"}},
           {{"id", "20"}, {"type", "1"}, {"trigger", "open_city"}},
           {{"id", "40"}, {"type", "1"}, {"trigger", "Open_city"}}});
     EXPECT_EQ(NewTutorialConfig::getNewTutorialConfigByTrigger("open_city")->getId(), 20);
+    EXPECT_EQ(NewTutorialConfig::getNewTutorialConfigByTrigger("Open_city")->getId(), 40);
     EXPECT_EQ(NewTutorialConfig::getNewTutorialConfigByTrigger("open"), nullptr);
-    load({{{"id", "10"}, {"type", "0"}, {"trigger", "open_city"}}});
-    const auto found = NewTutorialConfig::getNewTutorialConfigByTrigger("open_city");
-    EXPECT_EQ(found->getId(), 10);
-    EXPECT_FALSE(found->isTrigger());
     EXPECT_EQ(NewTutorialConfig::getNewTutorialConfig(30)->getId(), 30);
     EXPECT_EQ(NewTutorialConfig::getNewTutorialConfig(31), nullptr);
+}
+
+TEST_F(NewTutorialConfigTest, TriggerLookupTakesTheLowestIdWhateverItsType) {
+    load({{{"id", "30"}, {"type", "1"}, {"trigger", "open_city"}},
+          {{"id", "20"}, {"type", "1"}, {"trigger", "open_city"}},
+          {{"id", "10"}, {"type", "0"}, {"trigger", "open_city"}}});
+    const auto found = NewTutorialConfig::getNewTutorialConfigByTrigger("open_city");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->getId(), 10);
+    EXPECT_FALSE(found->isTrigger());
 }
 
 // The step plays on the running scene's guide overlay.
@@ -151,13 +159,18 @@ protected:
 };
 
 TEST_F(EnforcedTutorialTest, EnforcedWhileAForcedStepPlaysAfterTheNewUserTutorial) {
+    // A new-user step, and a forced trigger step whose next is a go-to step
+    // that is not forced.
+    ASSERT_TRUE(tutorial_steps::load({{{"id", "1"}},
+                                      {{"id", "11"}, {"next", "12"}, {"type", "1"}, {"force", "1"}},
+                                      {{"id", "12"}, {"type", "2"}, {"force", "0"}}}));
     setGeneralLevel(5);
     EXPECT_FALSE(NewTutorialConfig::isInEnforcedTutorial());
-    TutorialUIManager::getInstance()->setNewTutorialConfig(step({{"type", "1"}, {"force", "1"}}));
+    play(11);
     EXPECT_TRUE(NewTutorialConfig::isInEnforcedTutorial());
-    TutorialUIManager::getInstance()->setNewTutorialConfig(step({{"type", "2"}, {"force", "0"}}));
+    TutorialUIManager::getInstance()->forceUpdateTutorial();
+    ASSERT_EQ(playingStep(), 12);
     EXPECT_FALSE(NewTutorialConfig::isInEnforcedTutorial());
-    NewTutorialConfig::loadNewTutorialConfigFromTable(tableOfRows({{{"id", "1"}}}));
     setGeneralLevel(2);
     EXPECT_TRUE(NewTutorialConfig::isInEnforcedTutorial());
 }

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "../../Config/TableRows.h"
+#include "../../Config/Tutorial/TutorialSteps.h"
 #include "../RecordingPlatformClient.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Controller/BuildingController.h"
@@ -190,7 +190,7 @@ TEST_F(VUVIVOAnalyticsTest, CountsFromSeveralThreadsAreNotLost) {
 
 TEST_F(VUVIVOAnalyticsTest, NewUserStepsAreCountedUnderTheirOwnName) {
     // A new-user step is left, but the lord is past the tutorial's levels.
-    NewTutorialConfig::loadNewTutorialConfigFromTable(tableOfRows({{{"id", engine::Value("1000")}}}));
+    ASSERT_TRUE(tutorial_steps::loadNewUserStep());
     auto lord = std::make_shared<General>();
     lord->setLevel(3);
     GameUser::getInstance()->setGeneral(lord);

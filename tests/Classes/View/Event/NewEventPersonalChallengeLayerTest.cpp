@@ -96,8 +96,21 @@ protected:
     }
     void TearDown() override {
         TutorialUIManager::getInstance()->reset();
+        NewTutorialConfig::clearNewTutorialConfigs();
         EventDataManager::getInstance()->resetAllData();
         TaskStage::TearDown();
+    }
+    // The sample's tables with three steps that point at parts of the screen.
+    std::string tables() const override {
+        std::string text = TaskStage::tables();
+        const std::string steps = "<table name=\"tutorialx\">";
+        const std::size_t at = text.find(steps);
+        if (at == std::string::npos) return text;
+        text.insert(at + steps.size(), R"(
+    <row id="9" type="1" area="1|event_up" type_area="3"/>
+    <row id="10" type="1" area="1|event_down" type_area="3"/>
+    <row id="11" type="1" area="1|elsewhere" type_area="3"/>)");
+        return text;
     }
     static void store(const ValueVector& running, const ValueVector& coming = {}) {
         receive("egei", {{"event_info", Value(running)}, {"coming_event_info", Value(coming)}});
@@ -522,17 +535,18 @@ TEST_F(NewEventPersonalChallengeLayerTest, TheGuideTargetsTheOverviewOrTheRules)
     NewEventPersonalChallengeLayer* view = opened(0);
     ASSERT_NE(view, nullptr);
     struct Case {
+        int step;
         const char* area;
         engine::Widget* target;
     };
-    for (const Case& c : {Case{"1|event_up", view->getOverview()}, Case{"1|event_down", view->getHowTo()},
-                          Case{"1|elsewhere", nullptr}}) {
+    const Case cases[] = {{9, "1|event_up", view->getOverview()},
+                          {10, "1|event_down", view->getHowTo()},
+                          {11, "1|elsewhere", nullptr}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.area);
-        auto step = std::make_shared<NewTutorialConfig>();
-        step->setId(9);
-        step->setArea(c.area);
-        step->setTypeArea(3);
-        TutorialUIManager::getInstance()->setNewTutorialConfig(step);
+        TutorialUIManager::getInstance()->forceUpdateTutorial(c.step);
+        ASSERT_NE(TutorialUIManager::getInstance()->getNewTutorialConfig(), nullptr);
+        ASSERT_EQ(TutorialUIManager::getInstance()->getNewTutorialConfig()->getId(), c.step);
         engine::Vec2 position;
         engine::Size size;
         int32_t index = -1;

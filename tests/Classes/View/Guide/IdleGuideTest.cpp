@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "../../Config/Tutorial/TutorialSteps.h"
 #include "../Building/BuildingStage.h"
 #include "Config/IdleGuide/IdleGuideDesc.h"
 #include "Config/Item/ItemDesc.h"
@@ -35,6 +36,7 @@ protected:
     void TearDown() override {
         ItemDesc::clearItemDescs();
         TutorialUIManager::getInstance()->reset();
+        NewTutorialConfig::clearNewTutorialConfigs();
         GlobalData::purge();
         building_test::Stage::TearDown();
     }
@@ -103,8 +105,9 @@ TEST_F(IdleGuideTest, OnlyTheRefusalOfItsOwnRequestStopsBlockingAtOnce) {
 }
 
 TEST_F(IdleGuideTest, NoGuideWhileATutorialStepPlays) {
-    auto step = std::make_shared<NewTutorialConfig>();
-    TutorialUIManager::getInstance()->setNewTutorialConfig(step);
+    ASSERT_TRUE(tutorial_steps::load({{{"id", "1"}}}));
+    tutorial_steps::play(1);
+    ASSERT_EQ(tutorial_steps::playing(), 1);
     idle(0);
     EXPECT_TRUE(sentOf("ig").empty());
     answer("eig", dialogue());

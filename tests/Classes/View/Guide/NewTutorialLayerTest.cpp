@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "../../Config/TableRows.h"
 #include "../Building/BuildingStage.h"
 #include "PictureFile.h"
 #include "Config/Quest/QuestDesc.h"
@@ -32,29 +31,10 @@ using engine::ValueMap;
 class NewTutorialLayerTest : public building_test::Stage {
 protected:
     void SetUp() override {
+        // The stage's load brings the steps of its database.
+        NewTutorialConfig::clearNewTutorialConfigs();
         building_test::Stage::SetUp();
         TutorialUIManager::getInstance()->reset();
-        NewTutorialConfig::clearNewTutorialConfigs();
-        NewTutorialConfig::loadNewTutorialConfigFromTable(tableOfRows({
-            // The new-user chain: a dialogue, a camera move, the quest button.
-            {{"id", "100"}, {"next", "101"}, {"type", "0"}, {"plot_content", "T_HELLO"}, {"plot_xy", "0|0|20|0.3"},
-             {"force", "1"}, {"mark", "1"}},
-            {{"id", "101"}, {"next", "102"}, {"type", "0"}, {"camera", "1|101"}, {"move", "0.5|1.2"}, {"force", "1"}},
-            {{"id", "102"}, {"next", "103"}, {"type", "0"}, {"type_area", "0"}, {"area", "ui|button_main_quest"},
-             {"zoom_area", "1.2|1.2"}, {"arrow", "2|0|40"}, {"shade", "0.6"}, {"tips_content", "T_TIP"},
-             {"tips_xy", "0|40|0.5"}, {"force", "1"}, {"mark", "1"}, {"key", "100"}},
-            {{"id", "103"}, {"next", "0"}, {"type", "0"}, {"lag", "2"}, {"force", "1"}, {"mark", "1"}},
-            // Jumps by the city's state.
-            {{"id", "110"}, {"next", "0"}, {"type", "0"}, {"precondition", "1|400"}, {"jump_t", "0"}, {"jump_f", "25"}},
-            {{"id", "25"}, {"next", "0"}, {"type", "0"}},
-            // A trigger guide and a go-to chain.
-            {{"id", "500"}, {"next", "0"}, {"type", "1"}, {"trigger", "world_first_enter"}, {"plot_content", "T_WORLD"},
-             {"plot_xy", "0|0|20|0.3"}, {"area", "anywhere"}},
-            {{"id", "800"}, {"next", "801"}, {"type", "2"}, {"camera", "2|1"}, {"move", "1|1"}, {"force", "1"}},
-            {{"id", "801"}, {"next", "0"}, {"type", "2"}, {"cartoon", "unlock|more"}},
-            {{"id", "900"}, {"next", "0"}, {"type", "0"}, {"lag", "0"}, {"response", "open_quest"},
-             {"cartoon", "open_quest"}},
-        }));
         VUVIVO::getInstance()->clearRecentEvents();
     }
     void TearDown() override {
@@ -74,7 +54,25 @@ protected:
                         "  <table name=\"quest_des\">\n"
                         "    <row id=\"7001\" name=\"Q7001\" guidex=\"800\"/>\n"
                         "    <row id=\"7002\" name=\"Q7002\" guidex=\"\"/>\n"
-                        "  </table>\n");
+                        "  </table>\n"
+                        // The new-user chain: a dialogue, a camera move, the quest button.
+                        R"(  <table name="tutorialx">
+    <row id="100" next="101" type="0" plot_content="T_HELLO" plot_xy="0|0|20|0.3" force="1" mark="1"/>
+    <row id="101" next="102" type="0" camera="1|101" move="0.5|1.2" force="1"/>
+    <row id="102" next="103" type="0" type_area="0" area="ui|button_main_quest" zoom_area="1.2|1.2" arrow="2|0|40" shade="0.6" tips_content="T_TIP" tips_xy="0|40|0.5" force="1" mark="1" key="100"/>
+    <row id="103" next="0" type="0" lag="2" force="1" mark="1"/>
+)"
+                        // Jumps by the city's state.
+                        R"(    <row id="110" next="0" type="0" precondition="1|400" jump_t="0" jump_f="25"/>
+    <row id="25" next="0" type="0"/>
+)"
+                        // A trigger guide and a go-to chain.
+                        R"(    <row id="500" next="0" type="1" trigger="world_first_enter" plot_content="T_WORLD" plot_xy="0|0|20|0.3" area="anywhere"/>
+    <row id="800" next="801" type="2" camera="2|1" move="1|1" force="1"/>
+    <row id="801" next="0" type="2" cartoon="unlock|more"/>
+    <row id="900" next="0" type="0" lag="0" response="open_quest" cartoon="open_quest"/>
+  </table>
+)");
             return text;
         }();
         return tables.c_str();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "AlertWindows.h"
-#include "../../Config/TableRows.h"
+#include "../../Config/Tutorial/TutorialSteps.h"
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
 #include "2d/Texture.h"
@@ -51,7 +51,7 @@ protected:
         PopupStage::TearDown();
     }
     static void startNewUserTutorial() {
-        NewTutorialConfig::loadNewTutorialConfigFromTable(tableOfRows({{{"id", engine::Value("1000")}}}));
+        ASSERT_TRUE(tutorial_steps::loadNewUserStep());
         auto general = std::make_shared<General>();
         general->setLevel(1);
         GameUser::getInstance()->setGeneral(general);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "2d/ColorLayer.h"
-#include "../../Config/TableRows.h"
+#include "../../Config/Tutorial/TutorialSteps.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Data/Hero/General.h"
 #include "Constants/ui/ui.h"
@@ -147,13 +147,13 @@ TEST_F(PopupLayerOverlayTest, ASucceededRetryOnlyHidesTheOverlayAndTheMask) {
 
 TEST_F(PopupLayerOverlayTest, ASucceededRetryInTheNewUserTutorialClearsTheGameAndRestartsIt) {
     // The step at the retry names 999 to resume at.
-    NewTutorialConfig::loadNewTutorialConfigFromTable(tableOfRows(
-        {{{"id", engine::Value("999")}}, {{"id", engine::Value("1000")}, {"key", engine::Value("999")}}}));
+    ASSERT_TRUE(tutorial_steps::load({{{"id", "999"}}, {{"id", "1000"}, {"key", "999"}}}));
     auto general = std::make_shared<General>();
     general->setLevel(1);
     GameUser::getInstance()->setGeneral(general);
     ASSERT_TRUE(NewTutorialConfig::isInNewUserTutorial());
-    TutorialUIManager::getInstance()->setNewTutorialConfig(NewTutorialConfig::getNewTutorialConfig(1000));
+    tutorial_steps::play(1000);
+    ASSERT_EQ(tutorial_steps::playing(), 1000);
     post("app_will_auto_retry");
     popup->showWindow(TestWindow::create("after"));
     openScreen(2002);
@@ -280,10 +280,8 @@ TEST_F(PopupLayerOverlayTest, TheBackKeyClosesTheTopScreenOrAsksToLeave) {
 
 TEST_F(PopupLayerOverlayTest, TheBackKeyDoesNothingDuringAForcedTutorialStep) {
     openScreen(2000);
-    auto step = std::make_shared<NewTutorialConfig>();
-    step->setId(7);
-    step->setForce(1);
-    TutorialUIManager::getInstance()->setNewTutorialConfig(step);
+    ASSERT_TRUE(tutorial_steps::load({{{"id", "7"}, {"force", "1"}}}));
+    tutorial_steps::play(7);
     ASSERT_TRUE(NewTutorialConfig::isInEnforcedTutorial());
     post("ui_back_pressed");
     EXPECT_NE(scene->getChildByTag(2000), nullptr);

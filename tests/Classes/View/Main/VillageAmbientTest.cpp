@@ -228,7 +228,7 @@ TEST_F(VillageAmbientTest, ATutorialStepAcceptsTapsOnlyOnItsTargetAndADragEndsIt
     usualCity();
     openScene();
     TutorialUIManager* tutorial = TutorialUIManager::getInstance();
-    tutorial->setNewTutorialConfig(NewTutorialConfig::getNewTutorialConfig(501));
+    tutorial->forceUpdateTutorial(501);
     ASSERT_TRUE(city->isInGuide());
     // Lots 3, 2, 7: the first free one is 3.
     auto touchOn = [this](const engine::Vec2& mapPoint) {
@@ -242,11 +242,11 @@ TEST_F(VillageAmbientTest, ATutorialStepAcceptsTapsOnlyOnItsTargetAndADragEndsIt
     EXPECT_TRUE(city->onGuideClick(touchOn(engine::Vec2(830, 330))));
     EXPECT_FALSE(city->onGuideClick(touchOn(engine::Vec2(230, 330))));
     // A building step: the highest academy.
-    tutorial->setNewTutorialConfig(NewTutorialConfig::getNewTutorialConfig(502));
+    tutorial->forceUpdateTutorial(502);
     EXPECT_TRUE(city->onGuideClick(touchOn(engine::Vec2(220, 330))));
     EXPECT_FALSE(city->onGuideClick(touchOn(engine::Vec2(830, 330))));
     // The camera to the first free lot of the step's list, at once.
-    tutorial->setNewTutorialConfig(NewTutorialConfig::getNewTutorialConfig(501));
+    tutorial->forceUpdateTutorial(501);
     engine::ValueMap lot{{"id", engine::Value(2)}, {"time", engine::Value(0)}, {"scale", engine::Value(1)}};
     engine::NotificationCenter::getInstance().postNotification("guide_camera_building_position", &lot);
     step(1.0f / 60, 2);

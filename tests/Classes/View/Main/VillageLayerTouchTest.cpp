@@ -308,12 +308,12 @@ TEST_F(VillageLayerTouchTest, WhileAWindowOrAForcedStepShowsTheMapCannotBeDragge
     step(1.0f / 60, 3);
     EXPECT_TRUE(city->getScrollView()->isTouchEnabled());
     // A forced tutorial step holds the map still too, until it ends.
-    auto forced = std::make_shared<NewTutorialConfig>();
-    forced->fromValueMap({{"id", engine::Value(9001)}, {"force", engine::Value(1)}});
-    TutorialUIManager::getInstance()->setNewTutorialConfig(forced);
+    // The sample's forced step that waits for the quest list.
+    TutorialUIManager::getInstance()->forceUpdateTutorial(1004);
+    ASSERT_TRUE(TutorialUIManager::getInstance()->isCurrentGuideForce());
     step();
     EXPECT_FALSE(city->getScrollView()->isTouchEnabled());
-    TutorialUIManager::getInstance()->setNewTutorialConfig(nullptr);
+    TutorialUIManager::getInstance()->reset();
     step();
     EXPECT_TRUE(city->getScrollView()->isTouchEnabled());
 }

@@ -12,7 +12,7 @@
 
 #include <rapidjson/document.h>
 
-#include "../../Config/TableRows.h"
+#include "../../Config/Tutorial/TutorialSteps.h"
 #include "../../Controller/ControllerTestSupport.h"
 #include "../../Plugin/RecordingPlatformClient.h"
 #include "2d/ScenePicture.h"
@@ -190,7 +190,7 @@ protected:
         step(1.0f / 60, 2);
     }
     static void enterNewUserTutorial() {
-        NewTutorialConfig::loadNewTutorialConfigFromTable(tableOfRows({{{"id", engine::Value("1000")}}}));
+        ASSERT_TRUE(tutorial_steps::loadNewUserStep());
         auto general = std::make_shared<General>();
         general->setLevel(1);
         GameUser::getInstance()->setGeneral(general);

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "../../Config/TableRows.h"
+#include "../../Config/Tutorial/TutorialSteps.h"
 #include "2d/SkeletonNode.h"
 #include "2d/SkeletonStore.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
@@ -189,7 +189,7 @@ TEST_F(NewMenuLayerSideTest, TheFirstPurchaseChestComesAndGoesWithItsRecord) {
 }
 
 TEST_F(NewMenuLayerSideTest, NoFirstPurchaseChestInTheNewUserTutorial) {
-    NewTutorialConfig::loadNewTutorialConfigFromTable(tableOfRows({{{"id", engine::Value("1000")}}}));
+    ASSERT_TRUE(tutorial_steps::loadNewUserStep());
     auto general = std::make_shared<General>();
     general->setLevel(1);
     GameUser::getInstance()->setGeneral(general);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../../Config/TableRows.h"
+#include "../../Config/Tutorial/TutorialSteps.h"
 #include "Config/Effect/CityBuffDesc.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Constants/ui/text.h"
@@ -66,7 +66,6 @@ protected:
         BattleDataManager::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->setAllianceId("");
         WorldDataManager::getInstance()->resetAllData();
-        TutorialUIManager::getInstance()->setNewTutorialConfig(nullptr);
         NewTutorialConfig::clearNewTutorialConfigs();
         engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
         for (const char* icon : kIcons) frames.removeSpriteFrameByName(std::string(icon) + ".png");
@@ -157,10 +156,9 @@ protected:
     // The tutorial plays a step before its unlock cartoon's (1000), which is
     // not done until the tutorial moves past it.
     static void playUnlockStep() {
-        NewTutorialConfig::loadNewTutorialConfigFromTable(
-            tableOfRows({{{"id", "900"}, {"next", "1000"}, {"type", "0"}, {"plot_content", "x"}},
-                         {{"id", "1000"}, {"next", "0"}, {"type", "0"}, {"cartoon", "jiesuo"}}}));
-        TutorialUIManager::getInstance()->setNewTutorialConfig(NewTutorialConfig::getNewTutorialConfig(900));
+        ASSERT_TRUE(tutorial_steps::load({{{"id", "900"}, {"next", "1000"}, {"type", "0"}, {"plot_content", "x"}},
+                                          {{"id", "1000"}, {"next", "0"}, {"type", "0"}, {"cartoon", "jiesuo"}}}));
+        tutorial_steps::play(900);
     }
 };
 

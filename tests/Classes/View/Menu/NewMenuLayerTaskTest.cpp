@@ -157,7 +157,8 @@ TEST_F(NewMenuLayerTaskTest, TheAnimationIsMadeLateBesideThePanelAndStaysHiddenI
 
 TEST_F(NewMenuLayerTaskTest, ARunningTutorialStepStopsThePulseAndTheAnimation) {
     recommend({7});
-    TutorialUIManager::getInstance()->setNewTutorialConfig(std::make_shared<NewTutorialConfig>());
+    TutorialUIManager::getInstance()->forceUpdateTutorial(5000);
+    ASSERT_NE(TutorialUIManager::getInstance()->getNewTutorialConfig(), nullptr);
     refresh();
     EXPECT_FALSE(pulsing());
     EXPECT_EQ(hud()->getTaskArmature(), nullptr);

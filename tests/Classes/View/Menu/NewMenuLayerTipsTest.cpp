@@ -32,9 +32,10 @@ namespace {
 
 using hud_test::HudStage;
 
-// The unlock cartoon is step 1000; the HUD decorations: one that shows, one
-// whose files are missing, one of the city, one without a movement and one
-// without a place; a quest with a plain hint.
+// The unlock cartoon is step 1000; steps from 2000 on point at buttons; the
+// HUD decorations: one that shows, one whose files are missing, one of the
+// city, one without a movement and one without a place; a quest with a plain
+// hint.
 const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
 <database>
   <table name="quest_des"><row id="7" tips="Build a farm" type_view="9"/></table>
@@ -43,6 +44,13 @@ const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
     <row id="900" next="1000" type="0" cartoon="opening"/>
     <row id="1000" next="1001" type="0" cartoon="jiesuo"/>
     <row id="1001" next="0" type="0" plot_content="x"/>
+    <row id="2000" area="ui|button_mianqueue_free"/>
+    <row id="2001" area="ui|button_main_quest"/>
+    <row id="2002" area="ui|button_nowhere"/>
+    <row id="2003" area="button_mianqueue_free"/>
+    <row id="2004" area="ui|button_mianqueue_free" type_area="1"/>
+    <row id="2005" area="ui|button_main_tips"/>
+    <row id="2010" area="ui|button_main_event"/>
   </table>
   <table name="city_animation">
     <row id="7" type="100" asset="hud_glow;loop" position="60;60"/>
@@ -55,9 +63,7 @@ const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
 
 // The tutorial moves past its unlock cartoon's step (1000): the HUD may
 // show its tips from then on.
-void passUnlockStep() {
-    TutorialUIManager::getInstance()->setNewTutorialConfig(NewTutorialConfig::getNewTutorialConfig(1001));
-}
+void passUnlockStep() { TutorialUIManager::getInstance()->forceUpdateTutorial(1001); }
 
 class NewMenuLayerTipsTest : public HudStage {
 protected:
@@ -76,7 +82,7 @@ protected:
         ASSERT_NE(sceneHud, nullptr);
         engine::NotificationCenter::getInstance().removeAllObservers(sceneHud);
         sceneHud->setVisible(false);
-        TutorialUIManager::getInstance()->setNewTutorialConfig(NewTutorialConfig::getNewTutorialConfig(900));
+        TutorialUIManager::getInstance()->forceUpdateTutorial(900);
         made = NewMenuLayer::create();
         ASSERT_NE(made, nullptr);
         scene->addChild(made, 9100, 9100);
@@ -89,7 +95,6 @@ protected:
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         HudStage::TearDown();
-        TutorialUIManager::getInstance()->setNewTutorialConfig(nullptr);
         QuestDataManager::getInstance()->resetAllData();
         QuestDesc::clearQuestDescs();
         NewTutorialConfig::clearNewTutorialConfigs();
@@ -118,13 +123,6 @@ protected:
                 {"first purchase", hud()->getFirstPurchaseWidget()},
                 {"casino", hud()->getCasinoWidget()},
                 {"blog", hud()->getBlogWidget()}};
-    }
-    static std::shared_ptr<NewTutorialConfig> uiStep(int id, const std::string& area, int typeArea = 0) {
-        auto step = std::make_shared<NewTutorialConfig>();
-        step->setId(id);
-        step->setTypeArea(typeArea);
-        step->setArea(area);
-        return step;
     }
 
     NewMenuLayer* hud() const { return made; }
@@ -171,7 +169,7 @@ TEST_F(NewMenuLayerTipsTest, TheEntranceRegistersTheFiveAnimationsOnceFromTheSha
 
 TEST_F(NewMenuLayerTipsTest, TheTaskPanelsAnimationPlaysFromTheRegisteredFile) {
     // No tutorial step holds the animation back.
-    TutorialUIManager::getInstance()->setNewTutorialConfig(nullptr);
+    TutorialUIManager::getInstance()->reset();
     // A recommended quest with its hint, as the player's answer brings it.
     QuestDataManager::getInstance()->addRecommendQuest({{"id", engine::Value(7)}});
     step(1.0f / 60, 11);
@@ -340,9 +338,9 @@ TEST_F(NewMenuLayerTipsTest, OtherCartoonsAndObjectsWithoutTheCartoonDoNothing) 
 
 TEST_F(NewMenuLayerTipsTest, TheTutorialsOwnAnswerHoldsTheTipsUntilItMovesPastTheUnlockStep) {
     TutorialUIManager* tutorial = TutorialUIManager::getInstance();
-    tutorial->setNewTutorialConfig(nullptr);
+    tutorial->reset();
     EXPECT_TRUE(tutorial->isGuideDone(1000)) << "no step plays";
-    tutorial->setNewTutorialConfig(NewTutorialConfig::getNewTutorialConfig(1000));
+    tutorial->forceUpdateTutorial(1000);
     EXPECT_TRUE(tutorial->isGuideDone(900));
     EXPECT_FALSE(tutorial->isGuideDone(1000));
     EXPECT_FALSE(tutorial->isGuideDone(1001));
@@ -403,26 +401,32 @@ TEST_F(NewMenuLayerTipsTest, TheTutorialFindsTheQueueFreeButtonOnlyThroughTheHud
     TutorialUIManager* tutorial = TutorialUIManager::getInstance();
     struct Case {
         const char* name;
-        std::shared_ptr<NewTutorialConfig> step;
+        int step;  // 0: none
         int32_t index;
     };
     const Case cases[] = {
-        {"no step", nullptr, 0},
-        {"the free button without a queue row", uiStep(2000, "ui|button_mianqueue_free"), 1},
-        {"another screen's button", uiStep(2001, "ui|button_main_quest"), 0},
-        {"a key missing from the table", uiStep(2002, "ui|button_nowhere"), 0},
-        {"an area of one piece", uiStep(2003, "button_mianqueue_free"), 0},
-        {"a city limit", uiStep(2004, "ui|button_mianqueue_free", 1), 0},
+        {"no step", 0, 0},
+        {"the free button without a queue row", 2000, 1},
+        {"another screen's button", 2001, 0},
+        {"a key missing from the table", 2002, 0},
+        {"an area of one piece", 2003, 0},
+        {"a city limit", 2004, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        tutorial->setNewTutorialConfig(c.step);
+        if (c.step == 0) {
+            tutorial->reset();
+        } else {
+            tutorial->forceUpdateTutorial(c.step);
+        }
+        const std::shared_ptr<NewTutorialConfig> playing = tutorial->getNewTutorialConfig();
+        ASSERT_EQ(playing != nullptr ? playing->getId() : 0, c.step);
         int32_t index = 0;
         EXPECT_EQ(hud()->getUIButton(&index), nullptr);
         EXPECT_EQ(index, c.index);
     }
     // Without an index to write, the lookup still answers.
-    tutorial->setNewTutorialConfig(uiStep(2000, "ui|button_mianqueue_free"));
+    tutorial->forceUpdateTutorial(2000);
     EXPECT_EQ(hud()->getUIButton(nullptr), nullptr);
 }
 
@@ -430,7 +434,7 @@ TEST_F(NewMenuLayerTipsTest, TheTutorialFindsTheEventPanelThroughTheStandardLook
     auto* event = dynamic_cast<engine::Widget*>(hud()->getEventPanel());
     ASSERT_NE(event, nullptr);
     event->setVisible(true);
-    TutorialUIManager::getInstance()->setNewTutorialConfig(uiStep(2010, "ui|button_main_event"));
+    TutorialUIManager::getInstance()->forceUpdateTutorial(2010);
     int32_t index = 7;
     engine::Widget* target = hud()->getUIButton(&index);
     ASSERT_NE(target, nullptr);
@@ -478,7 +482,7 @@ TEST_F(NewMenuLayerTipsTest, TheTipsButtonIsHitAtTheFixedPointWhereverItStands) 
 
     // The tutorial's table names the task panel's text area for the key:
     // its box at the fixed point takes the tap, a tap above it does not.
-    TutorialUIManager::getInstance()->setNewTutorialConfig(uiStep(2005, "ui|button_main_tips"));
+    TutorialUIManager::getInstance()->forceUpdateTutorial(2005);
     int32_t index = 7;
     engine::Widget* tips = hud()->getUIButton(&index);
     ASSERT_NE(tips, nullptr);

@@ -48,7 +48,7 @@ protected:
         LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) +
                                                 "/../../../assets/language/en.properties");
         QuestDesc::clearQuestDescs();
-        ASSERT_TRUE(database.writeSample());
+        ASSERT_TRUE(database.write(tables()));
         ConfigManager::getInstance()->loadConfig();
         engine::Clock::useManualClock(1000000);
         view = engine::GlView::create("quests", kWidth, kHeight);
@@ -69,6 +69,9 @@ protected:
         transport.user = true;
         transportStandIn_.put(&transport);
     }
+    // The rule tables the stage loads: the sample's; a stage may add to them.
+    virtual std::string tables() const { return sampleDatabaseXml(); }
+
     void TearDown() override {
         transportStandIn_.end();
         engine::NotificationCenter::getInstance().removeAllObservers(this);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../../../Config/Tutorial/TutorialSteps.h"
 #include "../BuildingStage.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Constants/ui/text.h"
@@ -68,6 +69,7 @@ protected:
     }
     void TearDown() override {
         TutorialUIManager::getInstance()->reset();
+        NewTutorialConfig::clearNewTutorialConfigs();
         building_test::Stage::TearDown();
     }
     // The stronghold at the level and that many farms.
@@ -213,10 +215,13 @@ TEST_F(ConstructionListTest, TheTutorialScrollsToItsRowUntilTheButtonClearsTheBo
     BuildingConstructionItemsLayer* list = openList(34);
     ASSERT_NE(list, nullptr);
     ASSERT_GE(list->getRows().size(), 9u);
-    auto config = std::make_shared<NewTutorialConfig>();
-    // The mill sorts below the farms, under the bottom of the screen.
-    config->fromValueMap({{"id", 1}, {"type_area", 0}, {"area", "ui|button_newbuilding_1|102000"}});
-    TutorialUIManager::getInstance()->setNewTutorialConfig(config);
+    // The mill sorts below the farms, under the bottom of the screen (step
+    // 1); the common key (2); a type not listed (3); another screen's step (4).
+    ASSERT_TRUE(tutorial_steps::load({{{"id", "1"}, {"type_area", "0"}, {"area", "ui|button_newbuilding_1|102000"}},
+                                      {{"id", "2"}, {"type_area", "0"}, {"area", "ui|button_newbuilding"}},
+                                      {{"id", "3"}, {"type_area", "0"}, {"area", "ui|button_newbuilding_1|100000"}},
+                                      {{"id", "4"}, {"type_area", "0"}, {"area", "ui|button_building_build"}}}));
+    tutorial_steps::play(1);
     engine::Widget* mill = rowOf(list, 102000);
     ASSERT_NE(mill, nullptr);
     ASSERT_LT(ui_get_child_widget(mill, "Panel_1")->getWorldPosition().y, 150);
@@ -239,12 +244,13 @@ TEST_F(ConstructionListTest, TheTutorialScrollsToItsRowUntilTheButtonClearsTheBo
     for (const auto& item : list->getRows()) {
         if (item.buildingType == 101800) lastFarm = item.row;
     }
-    config->fromValueMap({{"id", 1}, {"type_area", 0}, {"area", "ui|button_newbuilding"}});
+    tutorial_steps::play(2);
     EXPECT_EQ(list->getUIButton(&index), ui_get_child_widget(lastFarm, "Panel_1"));
     // A type not listed, or a step of another screen: nothing.
-    config->fromValueMap({{"id", 1}, {"type_area", 0}, {"area", "ui|button_newbuilding_1|100000"}});
+    tutorial_steps::play(3);
     EXPECT_EQ(list->getUIButton(&index), nullptr);
-    config->fromValueMap({{"id", 1}, {"type_area", 0}, {"area", "ui|button_building_build"}});
+    tutorial_steps::play(4);
+    ASSERT_EQ(tutorial_steps::playing(), 4);
     EXPECT_EQ(list->getUIButton(&index), nullptr);
 }
 
@@ -254,9 +260,8 @@ TEST_F(ConstructionListTest, TheTutorialScrollStopsWhereTheListCannotMoveFurther
     BuildingConstructionItemsLayer* list = openList(34);
     ASSERT_NE(list, nullptr);
     list->setPositionY(-3000);
-    auto config = std::make_shared<NewTutorialConfig>();
-    config->fromValueMap({{"id", 1}, {"type_area", 0}, {"area", "ui|button_newbuilding_1|102000"}});
-    TutorialUIManager::getInstance()->setNewTutorialConfig(config);
+    ASSERT_TRUE(tutorial_steps::load({{{"id", "1"}, {"type_area", "0"}, {"area", "ui|button_newbuilding_1|102000"}}}));
+    tutorial_steps::play(1);
     engine::Widget* button = list->getUIButton(nullptr);
     ASSERT_NE(button, nullptr);
     EXPECT_LT(button->getWorldPosition().y, 150);

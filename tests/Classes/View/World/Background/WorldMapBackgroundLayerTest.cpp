@@ -13,6 +13,7 @@
 
 #include "Data/GameUser.h"
 #include "View/RequestWait.h"
+#include "../../../Config/Tutorial/TutorialSteps.h"
 #include "../../Menu/HudStage.h"
 #include "MapViewProbe.h"
 #include "2d/Sprite.h"
@@ -567,13 +568,9 @@ TEST_F(WorldMapBackgroundLayerTest, TheViewTakesTouchesUnlessATutorialABookmarkO
         {"another window over a march window", false, false, true, true, false, false},
         {"another window over a tile popup", false, false, true, false, true, true},
     };
+    ASSERT_TRUE(tutorial_steps::load({{{"id", "1"}, {"force", "1"}}}));
     for (const Case& c : cases) {
-        if (c.forcedStep) {
-            auto playing = std::make_shared<NewTutorialConfig>();
-            playing->setId(1);
-            playing->setForce(1);
-            TutorialUIManager::getInstance()->setNewTutorialConfig(playing);
-        }
+        if (c.forcedStep) tutorial_steps::play(1);
         engine::Node* bookmark = nullptr;
         if (c.bookmark) {
             bookmark = engine::Node::create();
@@ -592,6 +589,7 @@ TEST_F(WorldMapBackgroundLayerTest, TheViewTakesTouchesUnlessATutorialABookmarkO
         if (bookmark != nullptr) bookmark->removeFromParent();
         windows->hideAllWindows();
     }
+    NewTutorialConfig::clearNewTutorialConfigs();
 }
 
 TEST_F(WorldMapBackgroundLayerTest, TheCoordinateBoxShowsWhileTheViewMovesOverAnOpenKingdomOrInTestMode) {

@@ -13,6 +13,7 @@
 
 #include "AlertWindows.h"
 #include "../../../Config/TableRows.h"
+#include "../../../Config/Tutorial/TutorialSteps.h"
 #include "../../../Config/World/MapTables.h"
 #include "../WorldMapStage.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
@@ -719,7 +720,7 @@ TEST_F(WorldWindowLayerTest, AMarchThatLeftOpensItsPopupInTheWorldOnly) {
 // While the tutorial stands at a step that limits touches to the world, the
 // layer counts as being in the guide; at any other step it does not.
 TEST_F(WorldWindowLayerTest, TheWorldsTutorialStepsAreTheLayersGuide) {
-    NewTutorialConfig::loadNewTutorialConfigFromTable(tableOfRows({
+    ASSERT_TRUE(tutorial_steps::load({
         {{"id", "41"}, {"area", "x|button_world"}, {"type_area", "2"}},
         {{"id", "42"}, {"area", "x|button_city"}, {"type_area", "1"}},
         {{"id", "43"}, {"area", "anywhere"}, {"type_area", "2"}},
@@ -727,15 +728,14 @@ TEST_F(WorldWindowLayerTest, TheWorldsTutorialStepsAreTheLayersGuide) {
     WorldWindowLayer* layer = WorldWindowLayer::create();
     ASSERT_NE(layer, nullptr);
     scene->addChild(layer);
-    const NewTutorialConfigMap steps = NewTutorialConfig::getNewTutorialConfigs();
     const struct {
         int step;
         bool inGuide;
     } cases[] = {{41, true}, {42, false}, {43, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
-        ASSERT_EQ(steps.count(c.step), 1u);
-        TutorialUIManager::getInstance()->setNewTutorialConfig(steps.at(c.step));
+        tutorial_steps::play(c.step);
+        ASSERT_EQ(tutorial_steps::playing(), c.step);
         EXPECT_EQ(layer->isInGuide(), c.inGuide);
     }
     TutorialUIManager::getInstance()->reset();
