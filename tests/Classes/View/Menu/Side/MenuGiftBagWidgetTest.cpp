@@ -11,6 +11,7 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Controller/ArmatureDownloadController.h"
+#include "ServerFileList.h"
 #include "StageFixture.h"
 #include "Touches.h"
 #include "View/Menu/Side/SideSources.h"
@@ -29,7 +30,7 @@ protected:
     void SetUp() override {
         DownloadTestFixture::SetUp();
         LanguageConfig::getInstance()->loadFile("none");
-        listTime = 1;
+        ASSERT_TRUE(server_file_list::arrive(*transport, kBase, {}));
         engine::FileUtils::getInstance().addSearchPath(std::string(KC_TEST_FIXTURES) + "/../../../assets/");
         side::resetSources();
         stagefixture::open(stagefixture::Setup{"giftbag", 640, 1136, 1136, kNowMs}, view, scene);
