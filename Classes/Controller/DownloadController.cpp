@@ -61,13 +61,6 @@ DownloadController::~DownloadController() = default;
 
 bool DownloadController::init() { return true; }
 
-void DownloadController::setServerFileList(ListTime time, ListMap map) {
-    guarded(mutex_, [&] {
-        listTime_ = std::move(time);
-        listMap_ = std::move(map);
-    });
-}
-
 // ---------------------------------------------------------------------------
 // Starting and joining
 
@@ -255,19 +248,15 @@ void DownloadController::onGroupCompleted(const std::string& id, const DownloadT
 bool DownloadController::isFileExist(const std::string& fileName) { return ZUBFileUtil::isFileExist(fileName); }
 
 bool DownloadController::isFileMD5Valid(const std::string& fileName) {
-    ListTime timeOf;
-    ListMap mapOf;
-    guarded(mutex_, [&] {
-        timeOf = listTime_;
-        mapOf = listMap_;
-    });
-    const int64_t listTime = timeOf ? timeOf() : LoadingController::getInstance()->getServerMd5Time();
+    // The server file list as the loading controller last received it.
+    LoadingController* loading = LoadingController::getInstance();
+    const int64_t listTime = loading != nullptr ? loading->getServerMd5Time() : 0;
     if (listTime <= 0) return true;
     LocalDataManager* local = LocalDataManager::getInstance();
     const int64_t recorded = local->getClientMD5Time(fileName);
     if (recorded <= 0) return false;
     if (listTime < recorded) return true;
-    const engine::ValueMap list = mapOf ? mapOf() : LoadingController::getInstance()->getServerMd5Map();
+    const engine::ValueMap list = loading->getServerMd5Map();
     auto entry = list.find(fileName);
     if (entry == list.end() || entry->second.asString().empty()) return true;
     return !local->getClientMD5(fileName).empty();

@@ -23,7 +23,6 @@
 // Use: DownloadController::getInstance()->downloadFile("image/a.png", "my_event")
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -48,10 +47,6 @@ void onGroupTaskCompleted(engine::HttpClient* client, engine::HttpResponse* resp
 
 class DownloadController : public engine::RefCounted {
 public:
-    // The server file list: its time of receipt (ms, 0 before any) and its map.
-    using ListTime = std::function<int64_t()>;
-    using ListMap = std::function<engine::ValueMap()>;
-
     static DownloadController* getInstance();
 
     DownloadController(const DownloadController&) = delete;
@@ -104,10 +99,6 @@ public:
     std::size_t getTaskCount();
     std::size_t getGroupCount();
 
-    // Seam: where the server file list is read (default: the loading
-    // controller). Empty functions restore the default.
-    void setServerFileList(ListTime time, ListMap map);
-
 private:
     DownloadController();
     ~DownloadController() override;
@@ -121,6 +112,4 @@ private:
     std::unordered_map<std::string, std::shared_ptr<DownloadTaskGroup>> groups_;
     std::unordered_set<std::string> failedNames_;
     std::unordered_set<std::string> unsavedNames_;
-    ListTime listTime_;
-    ListMap listMap_;
 };

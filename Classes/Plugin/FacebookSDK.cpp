@@ -1,5 +1,6 @@
 #include "Plugin/FacebookSDK.h"
 
+#include <algorithm>
 #include <exception>
 #include <new>
 #include <stdexcept>
@@ -14,9 +15,15 @@
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/ThreadNotificationCenter.h"
 #include "base/Log.h"
+#include "base/SaturatingMath.h"
+#include "core/Clock.h"
 #include "platform/PlatformSlot.h"
 
 namespace {
+
+// The engine's clock can be moved without waking anyone: the watchdog looks
+// at it at least this often while a login waits.
+constexpr int64_t kWatchSliceMs = 50;
 
 FacebookPlatformSDK* host() { return engine::PlatformSlot<FacebookPlatformSDK>::get(); }
 
@@ -89,17 +96,15 @@ void FacebookSDK::login(const FacebookLoginCallback& callback) {
         std::lock_guard<std::mutex> lock(loginMutex_);
         loginCallback_ = callback;
         ++loginAttempt_;
-        awaitingAnswer_ = loginTimeout_.count() > 0;
-        if (awaitingAnswer_) {
-            deadline_ = std::chrono::steady_clock::now() + loginTimeout_;
-            if (!watchdog_.joinable() && !stopping_) {
-                try {
-                    watchdog_ = std::thread(&FacebookSDK::watchLogins, this);
-                } catch (const std::exception& e) {
-                    // The login goes on, without its time-out.
-                    engine::Log::error("FacebookSDK error %s", e.what());
-                    awaitingAnswer_ = false;
-                }
+        awaitingAnswer_ = true;
+        deadlineMs_ = engine::saturatingAdd(engine::Clock::steadyMillis(), kLoginTimeout.count());
+        if (!watchdog_.joinable() && !stopping_) {
+            try {
+                watchdog_ = std::thread(&FacebookSDK::watchLogins, this);
+            } catch (const std::exception& e) {
+                // The login goes on, without its time-out.
+                engine::Log::error("FacebookSDK error %s", e.what());
+                awaitingAnswer_ = false;
             }
         }
     }
@@ -171,11 +176,6 @@ void FacebookSDK::onLoginError(const engine::Notice& object) {
     deliver(callback, FacebookLoginResult::Error, values);
 }
 
-void FacebookSDK::setLoginTimeout(std::chrono::milliseconds timeout) {
-    std::lock_guard<std::mutex> lock(loginMutex_);
-    loginTimeout_ = timeout;
-}
-
 FacebookLoginCallback FacebookSDK::takeAnswer() {
     std::lock_guard<std::mutex> lock(loginMutex_);
     awaitingAnswer_ = false;
@@ -190,8 +190,9 @@ void FacebookSDK::watchLogins() {
             wake_.wait(lock);
             continue;
         }
-        if (std::chrono::steady_clock::now() < deadline_) {
-            wake_.wait_until(lock, deadline_);
+        const int64_t left = engine::saturatingSub(deadlineMs_, engine::Clock::steadyMillis());
+        if (left > 0) {
+            wake_.wait_for(lock, std::chrono::milliseconds(std::min(left, kWatchSliceMs)));
             continue;
         }
         // No outcome in time: report it the way the host reports an error.

@@ -11,7 +11,8 @@
 // A login that gets no outcome at all within the login time-out (the host's
 // method is missing, or its login never ends) is reported as an error: the
 // bridge posts "ui_facebook_login_error" itself, marked with the attempt, and
-// the callback gets it on the worker pump's thread like a host error.
+// the callback gets it on the worker pump's thread like a host error. The
+// time-out is measured on the engine's steady clock.
 
 #include <atomic>
 #include <chrono>
@@ -31,7 +32,7 @@ class FacebookSDK : public engine::RefCounted {
 public:
     // How long a login may wait for its first outcome: the player may spend a
     // while in the host's login screens.
-    static constexpr std::chrono::milliseconds kDefaultLoginTimeout{120000};
+    static constexpr std::chrono::milliseconds kLoginTimeout{120000};
     // Keys of the error a time-out posts: "error" is "timeout" and
     // "login_attempt" the number of the login it ends.
     static constexpr const char* kErrorKey = "error";
@@ -77,9 +78,6 @@ public:
     // earlier login is dropped.
     void onLoginError(const engine::Notice& object);
 
-    // Applies to logins started afterwards; zero or less turns the time-out off.
-    void setLoginTimeout(std::chrono::milliseconds timeout);
-
 private:
     static std::unique_ptr<FacebookSDK> initInstance();
 
@@ -98,8 +96,8 @@ private:
     bool awaitingAnswer_ = false;
     // The login whose time-out was posted and not yet delivered; 0 for none.
     int64_t timedOutAttempt_ = 0;
-    std::chrono::steady_clock::time_point deadline_;
-    std::chrono::milliseconds loginTimeout_ = kDefaultLoginTimeout;
+    // On the engine's steady clock, ms.
+    int64_t deadlineMs_ = 0;
     bool stopping_ = false;
     std::condition_variable wake_;
     std::thread watchdog_;

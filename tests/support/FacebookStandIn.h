@@ -2,33 +2,35 @@
 // A Facebook host in place of the Android one for as long as it lives: the
 // process's Facebook object hands it its logins and logouts, which it
 // records; a test answers the latest login as the host would (from any
-// thread). The login time-out is off meanwhile. GL thread for set-up.
+// thread). The login's time-out stays armed: it ends a login only when the
+// test moves the clock past it. GL thread for set-up.
 
-#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "Constants/SocialConstants.h"
 #include "Plugin/FacebookPlatformSDK.h"
 #include "Plugin/FacebookSDK.h"
+#include "Plugin/ThreadNotificationCenter.h"
 #include "PlatformStandIn.h"
 
 class FacebookStandIn {
 public:
     FacebookStandIn() : host_(std::make_shared<Host>()) {
-        if (const auto& facebook = FacebookSDK::getInstance()) {
-            facebook->setLoginTimeout(std::chrono::milliseconds(0));
-            use_.put(host_.get());
-        }
+        if (FacebookSDK::getInstance()) use_.put(host_.get());
     }
     ~FacebookStandIn() {
         if (const auto& facebook = FacebookSDK::getInstance()) {
-            // A login of nothing here: the process object keeps no callback
-            // into the test's objects.
+            // A login of nothing here, which the host cancels as it would:
+            // the process object keeps no callback into the test's objects
+            // and no login waiting for its time-out under a later test's clock.
             facebook->login(FacebookLoginCallback());
+            if (ThreadNotificationCenter* centre = ThreadNotificationCenter::getInstance()) {
+                centre->postNotification(UI_FACEBOOK_LOGIN_CANCEL);
+            }
             use_.end();
-            facebook->setLoginTimeout(FacebookSDK::kDefaultLoginTimeout);
         }
     }
     FacebookStandIn(const FacebookStandIn&) = delete;

@@ -2,12 +2,9 @@
 
 #include <cmath>
 #include <memory>
-#include <utility>
 
 #include "Data/GameUser.h"
 #include "Data/Village.h"
-#include "Data/World/KingdomWarData.h"
-#include "Data/World/WorldDataManager.h"
 #include "View/MainScene.h"
 #include "View/World/MapViewArea.h"
 
@@ -16,11 +13,6 @@ namespace {
 // Before the map's background exists (its sheet still loading): tiles from
 // the centre within which the own city counts as on screen.
 constexpr float kHomeReach = 3;
-
-MapHudSources& sources() {
-    static MapHudSources value = MapHudSources::defaults();
-    return value;
-}
 
 WorldPoint home() {
     GameUser* user = GameUser::getInstance();
@@ -48,48 +40,34 @@ engine::Vec2 intersect(const engine::Vec2& d, const engine::Vec2& a, const engin
 
 }  // namespace
 
-MapHudSources MapHudSources::defaults() {
-    MapHudSources out;
-    out.viewPos = [](const WorldPoint& tile) { return MapViewArea::getViewPos(tile); };
-    // The map's view once it has its background; until then the tile it
-    // was sent to stands for its centre.
-    out.screenCenterCoordinate = [](WorldMapLayer* map) {
-        return hasBackground(map) ? map->getScreenCenterCoordinate() : centreOf(map);
-    };
-    out.screenCenterPos = [](WorldMapLayer* map) {
-        return hasBackground(map) ? map->getScreenCenterPos() : sources().viewPos(centreOf(map));
-    };
-    out.isHomeShowing = [](WorldMapLayer* map) {
-        if (hasBackground(map)) return map->isHomeShowing();
-        const WorldPoint centre = centreOf(map);
-        const WorldPoint city = home();
-        return std::floor(centre.z) == std::floor(city.z) && std::fabs(centre.x - city.x) <= kHomeReach &&
-               std::fabs(centre.y - city.y) <= kHomeReach;
-    };
-    out.goToTile = [](MainScene* scene, const WorldPoint& tile) {
-        if (scene == nullptr) return;
-        scene->closeUILayers();
-        if (scene->getSceneMode() != MainScene::World) scene->switchToWorldMode();
-        if (WorldMapLayer* map = scene->getWorldMapLayer()) map->goTo(tile, true);
-    };
-    out.kingdomWar = [](int serverId) {
-        WorldDataManager* store = WorldDataManager::getInstance();
-        const std::shared_ptr<KingdomWarData> war = store != nullptr ? store->getKingdomWarData(serverId) : nullptr;
-        if (war == nullptr) return std::shared_ptr<const KingdomWarInfo>();
-        auto info = std::make_shared<KingdomWarInfo>();
-        info->status = war->getStatus();
-        info->countdown = war->getCountdown();
-        info->endTime = war->getEndTime();
-        info->kingNickname = war->getKingUserNickname();
-        info->kingAllianceShortName = war->getKingAllianceShortName();
-        return std::shared_ptr<const KingdomWarInfo>(std::move(info));
-    };
-    return out;
+namespace map_hud {
+
+// The map's view once it has its background; until then the tile it was
+// sent to stands for its centre.
+WorldPoint screenCenterCoordinate(WorldMapLayer* map) {
+    return hasBackground(map) ? map->getScreenCenterCoordinate() : centreOf(map);
 }
 
-void MapHudSources::set(MapHudSources value) { sources() = std::move(value); }
+engine::Vec2 screenCenterPos(WorldMapLayer* map) {
+    return hasBackground(map) ? map->getScreenCenterPos() : MapViewArea::getViewPos(centreOf(map));
+}
 
-const MapHudSources& MapHudSources::get() { return sources(); }
+bool isHomeShowing(WorldMapLayer* map) {
+    if (hasBackground(map)) return map->isHomeShowing();
+    const WorldPoint centre = centreOf(map);
+    const WorldPoint city = home();
+    return std::floor(centre.z) == std::floor(city.z) && std::fabs(centre.x - city.x) <= kHomeReach &&
+           std::fabs(centre.y - city.y) <= kHomeReach;
+}
+
+void goToTile(MainScene* scene, const WorldPoint& tile) {
+    if (scene == nullptr) return;
+    scene->closeUILayers();
+    if (scene->getSceneMode() != MainScene::World) scene->switchToWorldMode();
+    if (WorldMapLayer* map = scene->getWorldMapLayer()) map->goTo(tile, true);
+}
+
+}  // namespace map_hud
 
 DistanceArrowPlace placeDistanceArrow(const engine::Vec2& d, float w, float h) {
     DistanceArrowPlace place;

@@ -11,7 +11,8 @@
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
 #include "Data/GameUser.h"
-#include "View/Menu/MapHudSources.h"
+#include "Data/World/KingdomWarData.h"
+#include "Data/World/WorldDataManager.h"
 #include "View/Menu/NewMenuLayer.h"
 #include "base/Log.h"
 #include "base/Value.h"
@@ -30,11 +31,11 @@ constexpr PinRow kPinRows[] = {
 
 constexpr const char* kPinTypeToggled = "ui_pin_type_toggled";
 
-std::shared_ptr<const KingdomWarInfo> ownKingdomWar() {
-    const MapHudSources& sources = MapHudSources::get();
-    if (!sources.kingdomWar) return nullptr;
+// The own kingdom's war as the world store holds it; null when not loaded.
+std::shared_ptr<KingdomWarData> ownKingdomWar() {
+    WorldDataManager* store = WorldDataManager::getInstance();
     GameUser* user = GameUser::getInstance();
-    return sources.kingdomWar(user != nullptr ? user->getWorldServerId() : 0);
+    return store != nullptr ? store->getKingdomWarData(user != nullptr ? user->getWorldServerId() : 0) : nullptr;
 }
 
 }  // namespace
@@ -56,43 +57,43 @@ void NewMenuLayer::initKingdomMenu() {
                   engine::Vec2(0, getContentSize().height - getUIResourceMenuHeight() - 70));
     if (kingdomWarPanel == nullptr) return;
     kingdomWarPanel->setVisible(false);
-    const std::shared_ptr<const KingdomWarInfo> war = ownKingdomWar();
+    const std::shared_ptr<KingdomWarData> war = ownKingdomWar();
     if (!war) return;
-    if (war->endTime > 0) {
+    if (war->getEndTime() > 0) {
         game::ui::setText(kingdomWarPanel, "Label_down", "302004",
-                          {getTimestampDeviationString(war->countdown, true)});
+                          {getTimestampDeviationString(war->getCountdown(), true)});
     }
     writeKingLine();
 }
 
 void NewMenuLayer::writeKingLine() {
-    const std::shared_ptr<const KingdomWarInfo> war = ownKingdomWar();
+    const std::shared_ptr<KingdomWarData> war = ownKingdomWar();
     if (kingdomWarPanel == nullptr || !war) return;
     GameUser* user = GameUser::getInstance();
     const std::string kingdom = std::to_string(user != nullptr ? user->getWorldServerId() : 0);
-    if (war->kingNickname.empty()) {
+    if (war->getKingUserNickname().empty()) {
         game::ui::setText(kingdomWarPanel, "Label_top", "302008", {kingdom});
         return;
     }
-    const std::string king = withShortName(war->kingAllianceShortName, war->kingNickname);
+    const std::string king = withShortName(war->getKingAllianceShortName(), war->getKingUserNickname());
     game::ui::setText(kingdomWarPanel, "Label_top", "302007", {kingdom, king});
 }
 
 void NewMenuLayer::updateKingdomWarCountdown() {
-    const std::shared_ptr<const KingdomWarInfo> war = ownKingdomWar();
+    const std::shared_ptr<KingdomWarData> war = ownKingdomWar();
     if (kingdomWarPanel == nullptr || !war) return;
-    switch (war->status) {
+    switch (static_cast<int>(war->getStatus())) {
         case 0:
             game::ui::setText(kingdomWarPanel, "Label_down", "301800");
             break;
         case 1:
         case 2:
             game::ui::setText(kingdomWarPanel, "Label_down", "301801",
-                              {getTimestampDeviationString(war->endTime, true)});
+                              {getTimestampDeviationString(war->getEndTime(), true)});
             break;
         case 3:
             game::ui::setText(kingdomWarPanel, "Label_down", "301802",
-                              {getTimestampDeviationString(war->endTime, true)});
+                              {getTimestampDeviationString(war->getEndTime(), true)});
             break;
         default:
             // An unknown state keeps what the box showed.

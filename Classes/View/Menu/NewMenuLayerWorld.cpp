@@ -20,6 +20,7 @@
 #include "View/Menu/NewMenuLayer.h"
 #include "View/Menu/WorldMenuWidget.h"
 #include "View/UIManager.h"
+#include "View/World/MapViewArea.h"
 #include "View/World/WorldMapLayer.h"
 #include "2d/FadeOut.h"
 #include "base/Value.h"
@@ -131,18 +132,17 @@ void NewMenuLayer::updateWorldDistanceWidget() {
     MainScene* scene = getMainScene();
     WorldMapLayer* map = scene != nullptr ? scene->getWorldMapLayer() : nullptr;
     if (map == nullptr) return;
-    const MapHudSources& sources = MapHudSources::get();
-    if (sources.isHomeShowing && sources.isHomeShowing(map)) {
+    if (map_hud::isHomeShowing(map)) {
         worldDistanceWidget->setVisible(false);
         return;
     }
     const std::shared_ptr<Village> city = ownCity();
-    if (!city || !sources.screenCenterCoordinate || !sources.screenCenterPos || !sources.viewPos) return;
+    if (!city) return;
     const float homeX = static_cast<float>(city->getX());
     const float homeY = static_cast<float>(city->getY());
     const int server = ownServer();
 
-    const WorldPoint centre = sources.screenCenterCoordinate(map);
+    const WorldPoint centre = map_hud::screenCenterCoordinate(map);
     std::string distance = "???";
     if (static_cast<int>(std::floor(centre.z)) == server) {
         const double dx = static_cast<double>(homeX) - centre.x;
@@ -151,8 +151,8 @@ void NewMenuLayer::updateWorldDistanceWidget() {
     }
     game::ui::setText(worldDistanceWidget, "Label_s", "302009", {distance});
 
-    const engine::Vec2 homePos = sources.viewPos({homeX, homeY, static_cast<float>(server)});
-    const engine::Vec2 centrePos = sources.screenCenterPos(map);
+    const engine::Vec2 homePos = MapViewArea::getViewPos({homeX, homeY, static_cast<float>(server)});
+    const engine::Vec2 centrePos = map_hud::screenCenterPos(map);
     const engine::Vec2 d(homePos.x - centrePos.x, homePos.y - centrePos.y);
     const float w = getContentSize().width / 2;
     const float h = getContentSize().height / 2;
@@ -176,11 +176,8 @@ bool NewMenuLayer::onWorldDistanceWidgetClicked(engine::Touch* touch) {
     if (worldDistanceWidget == nullptr || !ui_is_clicked(worldDistanceWidget, touch)) return false;
     const std::shared_ptr<Village> city = ownCity();
     if (!city) return false;
-    const MapHudSources& sources = MapHudSources::get();
-    if (sources.goToTile) {
-        sources.goToTile(getMainScene(), {static_cast<float>(city->getX()), static_cast<float>(city->getY()),
-                                          static_cast<float>(ownServer())});
-    }
+    map_hud::goToTile(getMainScene(), {static_cast<float>(city->getX()), static_cast<float>(city->getY()),
+                                       static_cast<float>(ownServer())});
     return true;
 }
 
@@ -217,10 +214,6 @@ void NewMenuLayer::onEnterServerMapHide(const engine::Notice&) {
 bool NewMenuLayer::onEnterServerWidgetClicked(engine::Touch* touch) {
     if (serverEnterWidget == nullptr || !serverEnterWidget->isVisible()) return false;
     if (!ui_child_button_is_clicked(serverEnterWidget, "Button_in", touch)) return false;
-    const MapHudSources& sources = MapHudSources::get();
-    if (sources.goToTile) {
-        sources.goToTile(getMainScene(),
-                         {kKingdomCityX, kKingdomCityY, static_cast<float>(serverEnterWidget->getTag())});
-    }
+    map_hud::goToTile(getMainScene(), {kKingdomCityX, kKingdomCityY, static_cast<float>(serverEnterWidget->getTag())});
     return true;
 }

@@ -12,6 +12,7 @@
 #include "Controller/ImageDownloadController.h"
 #include "DownloadTestFixture.h"
 #include "LogCapture.h"
+#include "ServerFileList.h"
 #include "Plugin/RapidJSONUtil.h"
 #include "Plugin/Security/MD5Util.h"
 #include "core/Engine.h"
@@ -334,39 +335,50 @@ TEST_F(DownloadControllerTest, SingleFileThatNeverArrivesIsDropped) {
 }
 
 TEST_F(DownloadControllerTest, FreshnessRule) {
-    store(kFile, kBody);  // recorded at the clock's start
-    const int64_t recorded = LocalDataManager::getInstance()->getClientMD5Time(kFile);
-    ASSERT_GT(recorded, 0);
+    // Before any list every present file is current, recorded or not.
+    store(kFile, kBody);
+    ASSERT_TRUE(ZUBFileUtil::saveFile("image/unrecorded.png", kBody));
+    EXPECT_TRUE(downloads()->isFileMD5Valid(kFile));
+    EXPECT_TRUE(downloads()->isFileDownloaded(kFile));
+    EXPECT_TRUE(downloads()->isFileDownloaded("image/unrecorded.png"));
+    EXPECT_FALSE(downloads()->isFileDownloaded("image/missing.png"));
+
+    // Each case's file against the list that arrives with it.
+    enum Record { BeforeTheList, AtTheListsReading, AfterTheList };
     struct Case {
-        const char* what;
-        int64_t time;
-        engine::ValueMap map;
+        const char* file;
+        Record record;
+        // The file's entry in the list; null for none.
+        const char* entry;
         bool valid;
     };
-    const std::vector<Case> cases = {
-        {"no list yet", 0, {{kFile, engine::Value("x")}}, true},
-        {"list older than the record", recorded - 1, {{kFile, engine::Value("x")}}, true},
-        {"file not listed", recorded + 1, {}, true},
-        {"empty entry", recorded + 1, {{kFile, engine::Value("")}}, true},
-        {"listed, record kept", recorded + 1, {{kFile, engine::Value(md5_hex(kBody))}}, true},
+    const std::string digest = md5_hex(kBody);
+    const Case cases[] = {
+        {"image/unlisted.png", BeforeTheList, nullptr, true},
+        {"image/kept.png", BeforeTheList, digest.c_str(), true},
+        // A changed file loses its record when the list arrives.
+        {"image/changed.png", BeforeTheList, "changed", false},
+        {"image/newer.png", AfterTheList, "changed", true},
+        {"image/empty.png", AtTheListsReading, "", true},
     };
     for (const Case& c : cases) {
-        listTime = c.time;
-        listMap = c.map;
-        EXPECT_EQ(downloads()->isFileMD5Valid(kFile), c.valid) << c.what;
-        EXPECT_EQ(downloads()->isFileDownloaded(kFile), c.valid) << c.what;
+        SCOPED_TRACE(c.file);
+        if (c.record == BeforeTheList) store(c.file, kBody);
+        engine::ValueMap list{{"image/other.png", engine::Value("x")}};
+        if (c.entry != nullptr) list[c.file] = engine::Value(c.entry);
+        ASSERT_TRUE(server_file_list::arrive(*transport, kBase, list));
+        if (c.record == AfterTheList) engine::Clock::advance(1000);
+        if (c.record != BeforeTheList) store(c.file, kBody);
+        if (c.record == AtTheListsReading) {
+            ASSERT_EQ(LocalDataManager::getInstance()->getClientMD5Time(c.file),
+                      LoadingController::getInstance()->getServerMd5Time());
+        }
+        EXPECT_EQ(downloads()->isFileMD5Valid(c.file), c.valid);
+        EXPECT_EQ(downloads()->isFileDownloaded(c.file), c.valid);
     }
 
-    // A changed file loses its record when the new list arrives.
-    listMap = {{kFile, engine::Value("changed")}};
-    LocalDataManager::getInstance()->resetClientMD5(listMap);
-    EXPECT_FALSE(downloads()->isFileMD5Valid(kFile));
-
-    // A present file never recorded is not current once a list exists; with no list it is.
-    ASSERT_TRUE(ZUBFileUtil::saveFile("image/unrecorded.png", kBody));
+    // A present file never recorded is not current once a list exists.
     EXPECT_FALSE(downloads()->isFileDownloaded("image/unrecorded.png"));
-    listTime = 0;
-    EXPECT_TRUE(downloads()->isFileDownloaded("image/unrecorded.png"));
     EXPECT_FALSE(downloads()->isFileDownloaded("image/missing.png"));
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // Shared set-up of the download service's tests: a manual clock, the scripted
-// HTTP transport, global settings naming the configuration URL, a server file
-// list the test controls, and a record of the notifications posted.
+// HTTP transport, global settings naming the configuration URL (from which a
+// test may have the server's file list arrive, ServerFileList.h), and a record
+// of the notifications posted.
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -39,13 +39,10 @@ protected:
         engine::HttpClient::getInstance()->setTransport(transport);
         writeShippedGlobalData(std::string("<key>config_url</key><string>") + kBase + "</string>");
         for (const char* dir : {"image", "csb", "lang"}) ZUBFileUtil::createDirectory(dir);
-        DownloadController::getInstance()->setServerFileList([this] { return listTime; },
-                                                             [this] { return listMap; });
     }
 
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
-        DownloadController::getInstance()->setServerFileList(nullptr, nullptr);
         engine::HttpClient::getInstance()->setTransport(nullptr);
         engine::Clock::useSystemClock();
         GlobalData::purge();
@@ -100,6 +97,4 @@ protected:
 
     std::shared_ptr<engine::ScriptedHttpTransport> transport;
     std::vector<Posted> posted;
-    int64_t listTime = 0;
-    engine::ValueMap listMap;
 };

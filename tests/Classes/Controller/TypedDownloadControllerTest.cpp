@@ -16,6 +16,7 @@
 #include "Controller/ResourceDownloadController.h"
 #include "Data/Recharge/GiftBagData.h"
 #include "DownloadTestFixture.h"
+#include "ServerFileList.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ protected:
         DownloadTestFixture::SetUp();
         // No aliases: the current language becomes the default, en.
         LanguageConfig::getInstance()->loadFile("none");
-        listTime = 1;  // a server list has arrived: unrecorded files are not current
+        // A server list has arrived: unrecorded files are not current.
+        ASSERT_TRUE(server_file_list::arrive(*transport, kBase, {}));
     }
 };
 
@@ -46,7 +48,8 @@ TEST_F(TypedDownloadControllerTest, PresentImageIsNotFetched) {
     EXPECT_TRUE(ImageDownloadController::isImageDownloaded("hero_1"));
     EXPECT_FALSE(ImageDownloadController::downloadImage("hero_1", "ev"));
     run(3);
-    EXPECT_EQ(transport->requestCount(), 0u);
+    // The load that brought the list reports its steps; the image is not asked for.
+    EXPECT_EQ(requestsTo("image/hero_1.png"), 0u);
     EXPECT_TRUE(posted.empty());
 }
 

@@ -20,6 +20,7 @@
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/RapidJSONUtil.h"
 #include "Plugin/ThreadNotificationCenter.h"
+#include "core/Clock.h"
 #include "platform/UserStore.h"
 #include "PlatformStandIn.h"
 
@@ -66,13 +67,23 @@ using Maps = std::vector<engine::ValueMap>;
 
 class FacebookSDKTest : public ::testing::Test {
 protected:
+    // The login's time-out runs on the manual clock, which only a test moves.
     void SetUp() override {
+        engine::Clock::useManualClock(kClockStart);
         sdk_ = std::make_unique<FacebookSDK>();
         sdk_->init();
         useHost_.put(platform_.get());
         queue_ = MTNotificationQueue::getInstance();
         ASSERT_NE(queue_, nullptr);
     }
+    void TearDown() override {
+        // Its watchdog ends before the clock changes under it.
+        sdk_.reset();
+        engine::Clock::useSystemClock();
+    }
+
+    static constexpr int64_t kClockStart = 1'700'000'000'000;
+    static constexpr int64_t kBound = FacebookSDK::kLoginTimeout.count();
 
     // Runs the worker pump, as the notification timer would, until the
     // condition holds or the time is up.
@@ -191,9 +202,12 @@ TEST_F(FacebookSDKTest, AnAnswerDuringTheHostCallFindsTheCallbackInPlace) {
 }
 
 TEST_F(FacebookSDKTest, ALoginWithoutAnyAnswerEndsInATimeOutError) {
-    sdk_->setLoginTimeout(20ms);
     Outcomes outcomes;
     sdk_->login(outcomes.callback());
+    // Not a moment before its bound.
+    engine::Clock::advance(kBound - 1);
+    EXPECT_FALSE(pumpUntil([&] { return outcomes.count() > 0; }, 150ms));
+    engine::Clock::advance(1);
     ASSERT_TRUE(pumpUntil([&] { return outcomes.count() > 0; }));
     EXPECT_EQ(outcomes.results(), std::vector<FacebookLoginResult>{FacebookLoginResult::Error});
     const engine::ValueMap timeout{{"error", engine::Value("timeout")}, {"login_attempt", engine::Value(int64_t{1})}};
@@ -208,24 +222,24 @@ TEST_F(FacebookSDKTest, ALoginWithoutAnyAnswerEndsInATimeOutError) {
 
 TEST_F(FacebookSDKTest, ALoginWithoutPlatformAlsoEndsInTheTimeOut) {
     PlatformStandIn<FacebookPlatformSDK> none(nullptr);
-    sdk_->setLoginTimeout(20ms);
     Outcomes outcomes;
     sdk_->login(outcomes.callback());
+    engine::Clock::advance(kBound);
     ASSERT_TRUE(pumpUntil([&] { return outcomes.count() > 0; }));
     EXPECT_EQ(outcomes.results(), std::vector<FacebookLoginResult>{FacebookLoginResult::Error});
 }
 
 TEST_F(FacebookSDKTest, ATimeOutOfAnEarlierLoginDoesNotReachTheNextOne) {
-    sdk_->setLoginTimeout(10ms);
     Outcomes first, second;
     sdk_->login(first.callback());
+    engine::Clock::advance(kBound);
     // The time-out is queued but not yet delivered when the next login starts.
     auto deadline = std::chrono::steady_clock::now() + 5s;
     while (queue_->workerQueueSize() == 0 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(1ms);
     }
     ASSERT_EQ(queue_->workerQueueSize(), 1u);
-    sdk_->setLoginTimeout(FacebookSDK::kDefaultLoginTimeout);
+    // Its own bound starts now.
     sdk_->login(second.callback());
     pumpAll();
     EXPECT_EQ(first.count(), 0u);

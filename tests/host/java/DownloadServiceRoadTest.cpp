@@ -56,14 +56,11 @@ protected:
         serve("csb/knight0.plist", kPlist);
         serve("image/banner.png", "banner-image-bytes");
         serve("lang/pack-en.properties", "ROAD_GIFT=Road chest\n");
-        // No list received yet: nothing recorded counts as stale.
-        DownloadController::getInstance()->setServerFileList([] { return int64_t{0}; },
-                                                             [] { return engine::ValueMap(); });
+        // No load runs, so no server list arrives: nothing recorded counts as stale.
     }
 
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
-        DownloadController::getInstance()->setServerFileList(nullptr, nullptr);
         http_.stop();
         GlobalData::purge();
         std::error_code ignored;

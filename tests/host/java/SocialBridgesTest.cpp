@@ -25,6 +25,7 @@
 #include "Plugin/NotificationAndroidSDK.h"
 #include "Plugin/NotificationSDK.h"
 #include "SocialControl.h"
+#include "core/Clock.h"
 #include "platform/UserStore.h"
 
 using namespace std::chrono_literals;
@@ -45,6 +46,15 @@ bool pumpUntilAnswered(const Outcomes& outcomes, std::chrono::milliseconds timeo
     }
     return true;
 }
+
+// The manual clock, which only the test moves, for as long as it lives: the
+// login's time-out runs on it.
+struct ManualClock {
+    ManualClock() { engine::Clock::useManualClock(1'700'000'000'000); }
+    ~ManualClock() { engine::Clock::useSystemClock(); }
+    ManualClock(const ManualClock&) = delete;
+    ManualClock& operator=(const ManualClock&) = delete;
+};
 
 const engine::ValueMap kTimeoutValues{{FacebookSDK::kErrorKey, engine::Value(FacebookSDK::kTimeoutError)},
                                       {FacebookSDK::kLoginAttemptKey, engine::Value(int64_t{1})}};
@@ -96,13 +106,14 @@ TEST_F(SocialMissingMethodsTest, FacadesOverAHostWithoutMethodsGiveTheirDefaults
 }
 
 TEST_F(SocialMissingMethodsTest, ALoginTheHostCannotStartEndsInTheTimeOutError) {
+    ManualClock clock;
     FacebookSDK sdk;
     sdk.init();
-    sdk.setLoginTimeout(50ms);
     Outcomes outcomes;
     LogCapture log;
     sdk.login(outcomes.callback());
     EXPECT_EQ(log.lines(), std::vector<std::string>{"jni: no method: loginFacebook"});
+    engine::Clock::advance(FacebookSDK::kLoginTimeout.count());
     ASSERT_TRUE(pumpUntilAnswered(outcomes));
     EXPECT_EQ(outcomes.results(), std::vector<FacebookLoginResult>{FacebookLoginResult::Error});
     EXPECT_EQ(outcomes.values(), std::vector<engine::ValueMap>{kTimeoutValues});
@@ -166,14 +177,18 @@ TEST_F(SocialHostTest, TheHostsLoginResultsComeBackThroughTheNativesAndTheWorker
 
 TEST_F(SocialHostTest, ALoginTheHostNeverAnswersEndsInTheTimeOutError) {
     SocialControl::setFacebookLoginAnswer(SocialControl::kSilent, "");
+    ManualClock clock;
     FacebookSDK sdk;
     sdk.init();
-    sdk.setLoginTimeout(100ms);
     Outcomes outcomes;
     LogCapture log;
     sdk.login(outcomes.callback());
     // A success without "user_id" does not count as an answer.
     SocialControl::postFacebookLoginResult(SocialControl::kSuccess, R"({"name":"Ann"})");
+    MTNotificationQueue* queue = MTNotificationQueue::getInstance();
+    while (queue->workerQueueSize() > 0) queue->postNotifications();
+    EXPECT_EQ(outcomes.count(), 0u);
+    engine::Clock::advance(FacebookSDK::kLoginTimeout.count());
     ASSERT_TRUE(pumpUntilAnswered(outcomes));
     EXPECT_EQ(outcomes.results(), std::vector<FacebookLoginResult>{FacebookLoginResult::Error});
     EXPECT_EQ(outcomes.values(), std::vector<engine::ValueMap>{kTimeoutValues});

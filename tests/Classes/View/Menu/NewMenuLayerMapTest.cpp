@@ -17,8 +17,11 @@
 #include "Data/Event/EventDataManager.h"
 #include "Data/World/WorldDataManager.h"
 #include "HudStage.h"
+#include "Logic/World/WorldManager.h"
+#include "Plugin/ExtensionHandler.h"
 #include "View/Menu/MapHudSources.h"
 #include "View/Menu/WorldMenuWidget.h"
+#include "View/World/MapViewArea.h"
 #include "View/World/WorldMapLayer.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -69,8 +72,8 @@ class NewMenuLayerMapTest : public HudStage {
 protected:
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
-        MapHudSources::set(MapHudSources::defaults());
         EventDataManager::getInstance()->resetAllData();
+        WorldDataManager::getInstance()->resetAllData();
         HudStage::TearDown();
     }
     void to(MainScene::SceneMode mode) {
@@ -88,6 +91,18 @@ protected:
         to(MainScene::World);
         scene->hideWorldMapAllMenu();
         step();
+    }
+    // The server's push of a kingdom's war ("pkwi"), as the network delivers it.
+    static void pushKingdomWar(int server, int status, int64_t endTime, const std::string& king = "",
+                               const std::string& shortName = "", int countdown = 0) {
+        ASSERT_NE(WorldManager::getInstance(), nullptr);
+        const engine::ValueMap war{{"server_id", engine::Value(server)},
+                                   {"status", engine::Value(status)},
+                                   {"endtime", engine::Value(endTime)},
+                                   {"kingdom_war_countdown", engine::Value(countdown)},
+                                   {"kingdom_nickname", engine::Value(king)},
+                                   {"alliance_shortname", engine::Value(shortName)}};
+        ExtensionHandler::getInstance()->handle({{"cmd", engine::Value("pkwi")}, {"params", engine::Value(war)}});
     }
 };
 
@@ -109,7 +124,6 @@ TEST_F(NewMenuLayerMapTest, TheArrowShowsOnlyInFullScreenWithTheCityOffScreen) {
 
 TEST_F(NewMenuLayerMapTest, TheArrowFollowsAMovedViewWithItsDistanceAndPlace) {
     fullScreenWorld();
-    const MapHudSources& sources = MapHudSources::get();
     struct Case {
         WorldPoint centre;
         const char* distance;
@@ -126,13 +140,13 @@ TEST_F(NewMenuLayerMapTest, TheArrowFollowsAMovedViewWithItsDistanceAndPlace) {
         lookAt(c.centre.x, c.centre.y, c.centre.z);
         ASSERT_TRUE(arrow()->isVisible());
         EXPECT_EQ(textOf(arrow(), "Label_s"), c.distance);
-        const engine::Vec2 home = sources.viewPos({120, 340, 7});
+        const engine::Vec2 home = MapViewArea::getViewPos({120, 340, 7});
         // The map's own centre: in the player's kingdom the tile's pixel up
         // to the view's rounding (the kingdom of 8 is not in the layout).
-        const engine::Vec2 centre = sources.screenCenterPos(map());
+        const engine::Vec2 centre = map_hud::screenCenterPos(map());
         if (c.centre.z == 7) {
-            EXPECT_NEAR(centre.x, sources.viewPos(c.centre).x, 1);
-            EXPECT_NEAR(centre.y, sources.viewPos(c.centre).y, 1);
+            EXPECT_NEAR(centre.x, MapViewArea::getViewPos(c.centre).x, 1);
+            EXPECT_NEAR(centre.y, MapViewArea::getViewPos(c.centre).y, 1);
         }
         const DistanceArrowPlace place =
             placeDistanceArrow(engine::Vec2(home.x - centre.x, home.y - centre.y), kHalfWidth, kHalfHeight);
@@ -144,11 +158,16 @@ TEST_F(NewMenuLayerMapTest, TheArrowFollowsAMovedViewWithItsDistanceAndPlace) {
 }
 
 TEST_F(NewMenuLayerMapTest, ACityAtTheViewsCentreThatTheViewCallsOffScreenShowsNoArrow) {
-    MapHudSources sources = MapHudSources::defaults();
-    sources.isHomeShowing = [](WorldMapLayer*) { return false; };
-    sources.screenCenterCoordinate = [](WorldMapLayer*) { return WorldPoint{120, 340, 7}; };
-    MapHudSources::set(sources);
+    // The map's sheets stay out, so the tile it is sent to stands for its
+    // centre; the player's kingdom is not in the kingdoms' layout, so every
+    // tile of it lies at one view position. A far tile puts the city off
+    // screen, and yet at the centre.
+    engine::TextureCache::getInstance().setAsyncAutoComplete(false);
+    GameUser::getInstance()->setWorldServerId(8);
     fullScreenWorld();
+    ASSERT_EQ(map()->getBackgroundLayer(), nullptr);
+    lookAt(900, 900, 8);
+    ASSERT_FALSE(map_hud::isHomeShowing(map()));
     EXPECT_FALSE(arrow()->isVisible());
     EXPECT_EQ(arrow()->getRotation(), 0);
 }
@@ -299,14 +318,6 @@ TEST_F(NewMenuLayerMapTest, APinRowTapTogglesItsTypeAndTellsTheKingdomMap) {
 }
 
 TEST_F(NewMenuLayerMapTest, TheWarBoxShowsTheWarsStateAndTheKingLineEveryTenthFrame) {
-    auto war = std::make_shared<KingdomWarInfo>();
-    MapHudSources sources = MapHudSources::defaults();
-    int askedFor = -1;
-    sources.kingdomWar = [&war, &askedFor](int server) {
-        askedFor = server;
-        return std::shared_ptr<const KingdomWarInfo>(war);
-    };
-    MapHudSources::set(sources);
     engine::Widget* box = hud()->getKingdomWarPanel();
     ASSERT_NE(box, nullptr);
     const int64_t now = scene_test::kClockStart;
@@ -327,15 +338,13 @@ TEST_F(NewMenuLayerMapTest, TheWarBoxShowsTheWarsStateAndTheKingLineEveryTenthFr
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
-        war->status = c.status;
-        war->endTime = now + 100000;
-        war->kingNickname = c.nickname;
-        war->kingAllianceShortName = c.shortName;
+        pushKingdomWar(7, c.status, now + 100000, c.nickname, c.shortName);
+        // Another kingdom's war, pushed last, is not the player's.
+        pushKingdomWar(8, 3, now + 5000, "Other");
         step(1.0f / 60, 10);
         EXPECT_EQ(textOf(box, "Label_down"), c.down);
         EXPECT_EQ(textOf(box, "Label_top"), c.top);
     }
-    EXPECT_EQ(askedFor, 7);
     to(MainScene::KingdomMap);
     EXPECT_TRUE(box->isVisible());
     to(MainScene::World);
@@ -343,13 +352,8 @@ TEST_F(NewMenuLayerMapTest, TheWarBoxShowsTheWarsStateAndTheKingLineEveryTenthFr
 }
 
 TEST_F(NewMenuLayerMapTest, ANewHudWritesTheComingWarBeforeItsFirstFrame) {
-    auto war = std::make_shared<KingdomWarInfo>();
-    war->status = 0;
-    war->countdown = scene_test::kClockStart + 65000;
-    war->endTime = scene_test::kClockStart + 90000;
-    MapHudSources sources = MapHudSources::defaults();
-    sources.kingdomWar = [war](int) { return std::shared_ptr<const KingdomWarInfo>(war); };
-    MapHudSources::set(sources);
+    pushKingdomWar(7, 0, scene_test::kClockStart + 90000, "", "", static_cast<int>(scene_test::kClockStart + 65000));
+    step();
     NewMenuLayer* other = NewMenuLayer::create();
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(textOf(other->getKingdomWarPanel(), "Label_down"), "Kingdom war in 01:05");
@@ -366,13 +370,7 @@ std::string line(const std::string& dump, const std::string& name) {
 }
 
 TEST_F(NewMenuLayerMapTest, EachMapModeShowsItsHudInTheDumpAndPicture) {
-    auto war = std::make_shared<KingdomWarInfo>();
-    war->status = 1;
-    war->endTime = scene_test::kClockStart + 3600000;
-    war->kingNickname = "Ragnar";
-    MapHudSources sources = MapHudSources::defaults();
-    sources.kingdomWar = [war](int) { return std::shared_ptr<const KingdomWarInfo>(war); };
-    MapHudSources::set(sources);
+    pushKingdomWar(7, 1, scene_test::kClockStart + 3600000, "Ragnar");
     EventDataManager::getInstance()->addEventInfoData(
         {{"event_id", engine::Value(41)}, {"type", engine::Value(3)}, {"status", engine::Value(2)},
          {"endtime", engine::Value(static_cast<double>(scene_test::kClockStart / 1000 + 600))}});
@@ -428,19 +426,12 @@ TEST_F(NewMenuLayerMapTest, EachMapModeShowsItsHudInTheDumpAndPicture) {
 }
 
 TEST_F(NewMenuLayerMapTest, TheWarBoxReadsTheOwnKingdomsWarDataAsTheServerPushedIt) {
-    MapHudSources::set(MapHudSources::defaults());
     engine::Widget* box = hud()->getKingdomWarPanel();
     ASSERT_NE(box, nullptr);
-    WorldDataManager::getInstance()->addKingdomWarData(
-        {{"server_id", engine::Value(7)},
-         {"status", engine::Value(3)},
-         {"endtime", engine::Value(static_cast<int64_t>(scene_test::kClockStart + 100000))},
-         {"kingdom_nickname", engine::Value("Ragnar")},
-         {"alliance_shortname", engine::Value("NOR")}});
+    pushKingdomWar(7, 3, scene_test::kClockStart + 100000, "Ragnar", "NOR");
     step(1.0f / 60, 10);
     EXPECT_EQ(textOf(box, "Label_down"), "Peace time: 01:40");
     EXPECT_EQ(textOf(box, "Label_top"), "Kingdom #7 King: (NOR)Ragnar");
-    WorldDataManager::getInstance()->resetAllData();
 }
 
 }  // namespace

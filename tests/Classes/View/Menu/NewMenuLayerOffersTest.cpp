@@ -34,6 +34,7 @@
 #include "Plugin/SFSClient.h"
 #include "Plugin/ZUBFileUtil.h"
 #include "Scenario.h"
+#include "ServerFileList.h"
 #include "View/CommonPopupLayer.h"
 #include "View/Menu/Side/HudSideWidgets.h"
 #include "View/Menu/Side/MenuGiftBagWidget.h"
@@ -69,8 +70,8 @@ protected:
             ZUBFileUtil::deleteFile(dir);
             ZUBFileUtil::createDirectory(dir);
         }
-        DownloadController::getInstance()->setServerFileList([] { return int64_t{1}; },
-                                                             [] { return engine::ValueMap(); });
+        // A server list has arrived: unrecorded files are not current.
+        ASSERT_TRUE(server_file_list::arrive(*transport, kBase, {}));
         client.connected = true;
         client.user = true;
         transportStandIn_.put(&client);
@@ -80,7 +81,6 @@ protected:
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         transportStandIn_.end();
-        DownloadController::getInstance()->setServerFileList(nullptr, nullptr);
         engine::HttpClient::getInstance()->setTransport(nullptr);
         HudStage::TearDown();
         RechargeDataManager::getInstance()->init();

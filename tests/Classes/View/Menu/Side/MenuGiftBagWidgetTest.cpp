@@ -12,6 +12,7 @@
 #include "Controller/ArmatureDownloadController.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/ExtensionHandler.h"
+#include "ServerFileList.h"
 #include "StageFixture.h"
 #include "Touches.h"
 #include "ui/Text.h"
@@ -30,7 +31,7 @@ protected:
     void SetUp() override {
         DownloadTestFixture::SetUp();
         LanguageConfig::getInstance()->loadFile("none");
-        listTime = 1;
+        ASSERT_TRUE(server_file_list::arrive(*transport, kBase, {}));
         engine::FileUtils::getInstance().addSearchPath(std::string(KC_TEST_FIXTURES) + "/../../../assets/");
         stagefixture::open(stagefixture::Setup{"giftbag", 640, 1136, 1136, kNowMs}, view, scene);
         UserManager::getInstance();
