@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Config/ConfigController.h"
 #include "Plugin/Security/AESUtil.h"
@@ -56,4 +58,28 @@ inline std::string sampleDatabaseXml() {
 inline bool TableDatabaseFile::writeSample() const {
     const std::string xml = sampleDatabaseXml();
     return !xml.empty() && write(xml);
+}
+
+// The XML of one table: each row's cells in order, the values escaped.
+inline std::string tableXml(const std::string& name,
+                            const std::vector<std::vector<std::pair<std::string, std::string>>>& rows) {
+    const auto escaped = [](const std::string& text) {
+        std::string out;
+        for (const char c : text) {
+            if (c == '&') out += "&amp;";
+            else if (c == '<') out += "&lt;";
+            else if (c == '>') out += "&gt;";
+            else if (c == '"') out += "&quot;";
+            else if (c == '\'') out += "&apos;";
+            else out += c;
+        }
+        return out;
+    };
+    std::string xml = "<table name=\"" + escaped(name) + "\">";
+    for (const auto& row : rows) {
+        xml += "<row";
+        for (const auto& [key, value] : row) xml += " " + key + "=\"" + escaped(value) + "\"";
+        xml += "/>";
+    }
+    return xml + "</table>";
 }
