@@ -6,7 +6,6 @@
 // The records outlive the engine reset: clear them with
 // AllianceRankConfig::clearAllianceRankConfigs.
 
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,7 +16,7 @@
 
 namespace alliance_ranks {
 
-inline void load(std::initializer_list<std::pair<int, int>> lowestRanks) {
+inline void load(const std::vector<std::pair<int, int>>& lowestRanks) {
     std::vector<std::vector<std::pair<std::string, std::string>>> rows;
     for (const auto& [functionId, lowest] : lowestRanks) {
         auto& row = rows.emplace_back();
