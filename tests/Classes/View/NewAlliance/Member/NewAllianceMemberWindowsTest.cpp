@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,8 @@ const PrivilegeCase kPrivilegeCases[] = {
     {"Rank2OnRank1Neither", 2, "m-one", 1, 1, 1, false, {}, 0, true},
     {"Rank2BelowTheFunctionsRanks", 2, "m-one", 3, 3, 3, false, {}, 0, false},
 };
+
+void PrintTo(const PrivilegeCase& c, std::ostream* os) { *os << c.name; }
 
 class NewAllianceMemberPrivilegeTest : public NewAllianceMemberWindowsTest,
                                        public ::testing::WithParamInterface<PrivilegeCase> {};
