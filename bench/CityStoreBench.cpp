@@ -8,14 +8,15 @@
 #include <string>
 
 #include "Config/Building/BuildingConfig.h"
-#include "Config/ConfigController.h"
 #include "Data/Building/Building.h"
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/GameUser.h"
 #include "Logic/Account/Handler/JoinZoneHandler.h"
+#include "SampleSession.h"
 #include "base/Log.h"
 #include "base/Value.h"
+#include "core/Engine.h"
 
 namespace {
 
@@ -82,19 +83,17 @@ ValueVector heroRecords() {
 
 // Level rows 1-3 of each type; the stronghold's para2 names effect 5000.
 void loadLevelRows() {
-    ConfigController::ConfigData table;
-    int index = 0;
+    std::string xml = "<database><table name=\"building\">";
     for (int type : kTypes) {
         for (int level = 1; level <= 3; ++level) {
-            table.addRow(std::to_string(index++), Value(ValueMap{{"id", std::to_string(type + level - 1)},
-                                                                 {"type", std::to_string(type)},
-                                                                 {"level", std::to_string(level)},
-                                                                 {"para1", std::to_string(50 * level)},
-                                                                 {"para2", "5000;" + std::to_string(level)}}));
+            xml += "<row id=\"" + std::to_string(type + level - 1) + "\" type=\"" + std::to_string(type) +
+                   "\" level=\"" + std::to_string(level) + "\" para1=\"" + std::to_string(50 * level) +
+                   "\" para2=\"5000;" + std::to_string(level) + "\"/>";
         }
     }
+    sample_session::readTables(xml + "</table></database>");
     BuildingConfig::clearBuildingConfigs();
-    BuildingConfig::loadBuildingConfigFromTable(table);
+    BuildingConfig::loadBuildingConfig();
 }
 
 void quietLog() {
@@ -119,6 +118,8 @@ void BM_LoginAnswerIntoStores(benchmark::State& state) {
 BENCHMARK(BM_LoginAnswerIntoStores)->Unit(benchmark::kMicrosecond);
 
 void fillCity() {
+    // Tables read before are dropped, so the level rows are read.
+    engine::Engine::reset();
     quietLog();
     GameUser::getInstance()->resetAllData();
     loadLevelRows();

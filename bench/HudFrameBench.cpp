@@ -12,12 +12,12 @@
 #include <string>
 
 #include "Config/Building/BuildingConfig.h"
-#include "Config/ConfigController.h"
 #include "Config/LanguageConfig.h"
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/User/VipData.h"
 #include "Logic/Account/Handler/JoinZoneHandler.h"
+#include "SampleSession.h"
 #include "View/MainScene.h"
 #include "View/Menu/NewMenuLayer.h"
 #include "View/Menu/ResourceMenuWidget.h"
@@ -69,19 +69,17 @@ ValueMap loginAnswer() {
 }
 
 void loadLevelRows() {
-    ConfigController::ConfigData table;
-    int index = 0;
+    std::string xml = "<database><table name=\"building\">";
     for (int type : kTypes) {
         for (int level = 1; level <= 3; ++level) {
-            table.addRow(std::to_string(index++), Value(ValueMap{{"id", std::to_string(type + level - 1)},
-                                                                 {"type", std::to_string(type)},
-                                                                 {"level", std::to_string(level)},
-                                                                 {"para1", std::to_string(500 * level)},
-                                                                 {"para2", std::to_string(20000 * level)}}));
+            xml += "<row id=\"" + std::to_string(type + level - 1) + "\" type=\"" + std::to_string(type) +
+                   "\" level=\"" + std::to_string(level) + "\" para1=\"" + std::to_string(500 * level) + "\" para2=\"" +
+                   std::to_string(20000 * level) + "\"/>";
         }
     }
+    sample_session::readTables(xml + "</table></database>");
     BuildingConfig::clearBuildingConfigs();
-    BuildingConfig::loadBuildingConfigFromTable(table);
+    BuildingConfig::loadBuildingConfig();
 }
 
 // The game's assets: beside the sources, or up from the folder it runs in.

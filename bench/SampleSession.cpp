@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "2d/SpriteFrameCache.h"
+#include "Config/ConfigController.h"
 #include "Config/ConfigManager.h"
 #include "Config/LanguageConfig.h"
 #include "Controller/BuildingController.h"
@@ -50,6 +51,14 @@ std::string readFile(const std::string& path) {
 }
 
 engine::Director& director() { return engine::Director::getInstance(); }
+
+void readTables(const std::string& xml) {
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.createDirectory(files.getWritablePath() + "config");
+    files.writeStringToFile(aes_encrypt(xml), files.getWritablePath() + "config/Database.yy");
+    files.addSearchPath(files.getWritablePath(), true);
+    ConfigController::getInstance()->loadConfig();
+}
 
 double threadCpuUs() {
     timespec now{};

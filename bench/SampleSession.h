@@ -21,6 +21,10 @@ constexpr float kFrame = 1.0f / 60;
 std::string assetsFolder();
 std::string readFile(const std::string& path);
 engine::Director& director();
+// Writes the XML as the enciphered table database of the writable folder,
+// puts that folder first on the search path and reads the tables (a table
+// already read stays as it was until the engine reset).
+void readTables(const std::string& xml);
 // The calling thread's processor time in microseconds: on a shared machine
 // the wall time also holds the turns other programs took.
 double threadCpuUs();

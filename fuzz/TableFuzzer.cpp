@@ -62,7 +62,6 @@ void checkTable(const std::string& name, const Table& expected) {
     for (const auto& [id, record] : expected) {
         const auto found = table->find(id);
         check(found != table->end());
-        check(found->second.getType() == engine::Value::Type::MAP);
         const RowView got = found->second.asValueMap();
         check(got.size() == record.size());
         for (const auto& [attribute, value] : record) {

@@ -67,7 +67,7 @@ std::optional<RowView> findRow(const char* tableName, const std::string& key,
     keepAlive = controller->getConfigDataMap(tableName);
     if (!keepAlive) return std::nullopt;
     auto row = keepAlive->find(key);
-    if (row == keepAlive->end() || row->second.getType() != engine::Value::Type::MAP) return std::nullopt;
+    if (row == keepAlive->end()) return std::nullopt;
     return row->second.asValueMap();
 }
 

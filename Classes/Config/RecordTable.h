@@ -15,16 +15,12 @@
 namespace game {
 namespace config {
 
-// The row of a table entry when it is a record holding every required
-// attribute; otherwise null, after the line "<owner> skipped record <id>: ...",
-// so one bad row is lost and not the rest of its table.
+// The row of a table entry when it holds every required attribute; otherwise
+// null, after the line "<owner> skipped record <id>: no ...", so one bad row
+// is lost and not the rest of its table.
 template <typename Entry, typename Keys>
 std::optional<RowView> requiredRow(const char* owner, const std::string& id, const Entry& entry,
                                    const Keys& requiredKeys) {
-    if (entry.getType() != engine::Value::Type::MAP) {
-        engine::Log::error("%s skipped record %s: not a record", owner, id.c_str());
-        return std::nullopt;
-    }
     const RowView row = entry.asValueMap();
     for (const char* key : requiredKeys) {
         if (!valuemap_contains_key(row, key)) {
@@ -35,24 +31,21 @@ std::optional<RowView> requiredRow(const char* owner, const std::string& id, con
     return row;
 }
 
-// Every record of the table into a table of shared records; entries that are
-// no record are skipped.
+// Every record of the table into a table of shared records.
 template <typename Record, typename Map>
 void loadRecordsFromTable(Map& table, const ConfigController::ConfigData& data) {
     for (const auto& entry : data) {
-        if (entry.second.getType() != engine::Value::Type::MAP) continue;
         auto record = std::make_shared<Record>();
         record->fromValueMap(entry.second.asValueMap());
         table.emplace(record->getId(), record);
     }
 }
 
-// The same load into a cache of plain pointers that owns its records: entries
-// that are no record are skipped, and a record whose id is already held is freed.
+// The same load into a cache of plain pointers that owns its records: a
+// record whose id is already held is freed.
 template <typename Record, typename Map>
 void loadOwnedRecordsFromTable(Map& cache, const ConfigController::ConfigData& data) {
     for (const auto& entry : data) {
-        if (entry.second.getType() != engine::Value::Type::MAP) continue;
         auto record = std::make_unique<Record>();
         record->fromValueMap(entry.second.asValueMap());
         if (cache.emplace(record->getId(), record.get()).second) record.release();

@@ -204,31 +204,13 @@ void RowTable::appendCells(const CellText* cells, std::size_t count) {
 }
 
 bool RowTable::addRow(std::string id, const Value& entry) {
-    if (!beginRow(id)) return false;
-    fillRow(entry, items_.back().second);
-    return true;
-}
-
-void RowTable::fillRow(const Value& entry, Entry& into) {
-    into.type_ = entry.getType();
-    if (entry.getType() != Value::Type::MAP) return;
+    if (entry.getType() != Value::Type::MAP || !beginRow(id)) return false;
     for (const auto& [name, value] : entry.asValueMap()) addCell(name, value.asString());
+    return true;
 }
 
 RowTable::RowTable(std::initializer_list<std::pair<std::string, Value>> entries) {
     for (const auto& [id, entry] : entries) addRow(id, entry);
-}
-
-void RowTable::setRow(const std::string& id, const Value& entry) {
-    const uint32_t* held = findSlot(id);
-    if (held == nullptr) {
-        addRow(id, entry);
-        return;
-    }
-    // The new row goes to the end of the buffers and the entry points at it.
-    Entry& into = items_[*held - 1].second;
-    into.row_ = newRow();
-    fillRow(entry, into);
 }
 
 const RowTable::Entry& RowTable::at(const std::string& id) const {

@@ -79,19 +79,15 @@ private:
 
 class RowTable {
 public:
-    // What an entry holds: a record (a row), or, in tests only, a value of
-    // another kind kept as "not a record".
+    // An entry: a record, whose row it reads.
     class Entry {
     public:
-        engine::Value::Type getType() const { return type_; }
-        // The record's row; a row without attributes for an entry that is not one.
         RowView asValueMap() const { return RowView(*table_, row_); }
 
     private:
         friend class RowTable;
         const RowTable* table_ = nullptr;
         uint32_t row_ = 0;
-        engine::Value::Type type_ = engine::Value::Type::MAP;
     };
     struct Item {
         Item(std::string_view id, const Entry& entry) : first(id.begin(), id.end()), second(entry) {}
@@ -138,12 +134,9 @@ public:
     bool appendRowOf(const RowId& id, Cells cells);
     // A row of the id comes soon: its place in the index is fetched meanwhile.
     RowId expectRow(std::string_view id) const;
-    // A whole row from a value map (values kept as their texts), or a value of
-    // another kind kept as "not a record".
+    // A whole row from a value map (values kept as their texts); a value of
+    // another kind is no record and adds nothing (false).
     bool addRow(std::string id, const engine::Value& entry);
-    // As addRow, and an entry already held under the id is replaced (its old
-    // cells stay in the buffers unused).
-    void setRow(const std::string& id, const engine::Value& entry);
     // Frees the spare capacity once the table is built.
     void shrink();
 
@@ -186,7 +179,6 @@ private:
     bool beginRow(const RowId& id);
     void growIndex();
     uint32_t newRow();
-    void fillRow(const engine::Value& entry, Entry& into);
     int columnOf(const std::string& name) const;
     uint32_t addColumn(std::string_view name);
     void appendCells(const CellText* cells, std::size_t count);

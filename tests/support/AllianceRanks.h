@@ -1,29 +1,32 @@
 #pragma once
 // A rank table for a test: each function id with the lowest rank (1 to 5)
 // that may use it, every rank above allowed too; 0 allows no rank. The table
-// outlives the engine reset: clear it with AllianceRankConfig::clearAllianceRankConfigs.
+// is written as the database's "rank" table and read by the rank table's
+// load; the reader keeps it until the engine reset, so a test loads it once.
+// The records outlive the engine reset: clear them with
+// AllianceRankConfig::clearAllianceRankConfigs.
 
-#include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "../Classes/Config/TableLoads.h"
 #include "Config/Alliance/AllianceRankConfig.h"
 #include "Config/ConfigController.h"
-#include "base/Value.h"
 
 namespace alliance_ranks {
 
-inline void load(std::initializer_list<std::pair<int, int>> lowestRanks) {
-    ConfigController::ConfigData table;
-    int row = 0;
+inline void load(const std::vector<std::pair<int, int>>& lowestRanks) {
+    std::vector<std::vector<std::pair<std::string, std::string>>> rows;
     for (const auto& [functionId, lowest] : lowestRanks) {
-        engine::ValueMap values{{"id", std::to_string(functionId)}, {"name", "rank"}};
+        auto& row = rows.emplace_back();
+        row = {{"id", std::to_string(functionId)}, {"name", "rank"}};
         for (int rank = 1; rank <= 5; ++rank) {
-            values["rank" + std::to_string(rank)] = lowest > 0 && rank >= lowest ? "1" : "0";
+            row.emplace_back("rank" + std::to_string(rank), lowest > 0 && rank >= lowest ? "1" : "0");
         }
-        table.addRow(std::to_string(row++), engine::Value(values));
     }
-    AllianceRankConfig::loadAllianceRankConfigFromTable(table);
+    readTables({tableXml(AllianceRankConfig::TABLE_NAME, rows)});
+    AllianceRankConfig::loadAllianceRankConfig();
 }
 
 }  // namespace alliance_ranks

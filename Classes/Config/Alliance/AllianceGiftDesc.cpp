@@ -32,10 +32,6 @@ void AllianceGiftDesc::fromValueMap(RowView row) {
 
 void AllianceGiftDesc::loadAllianceGiftDesc() { game::config::loadRecords<AllianceGiftDesc>(table(), TABLE_NAME); }
 
-void AllianceGiftDesc::loadAllianceGiftDescFromTable(const ConfigController::ConfigData& data) {
-    game::config::loadRecordsFromTable<AllianceGiftDesc>(table(), data);
-}
-
 void AllianceGiftDesc::addAllianceGiftDesc(const engine::ValueMap& row) { game::config::addRecord<AllianceGiftDesc>(table(), row); }
 
 const AllianceGiftDescMap& AllianceGiftDesc::getAllianceGiftDescs() { return table(); }

@@ -35,7 +35,6 @@ public:
 
     // Fills the table from "alliancegift"; the first record of an id stays.
     static void loadAllianceGiftDesc();
-    static void loadAllianceGiftDescFromTable(const ConfigController::ConfigData& table);
     // A pushed record: replaces the record of its id.
     static void addAllianceGiftDesc(const engine::ValueMap& row);
     static const AllianceGiftDescMap& getAllianceGiftDescs();

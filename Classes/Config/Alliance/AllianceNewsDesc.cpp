@@ -72,10 +72,6 @@ std::string AllianceNewsDesc::getIcon(const std::shared_ptr<AllianceNewsData>& n
 
 void AllianceNewsDesc::loadAllianceNewsDesc() { game::config::loadRecords<AllianceNewsDesc>(table(), TABLE_NAME); }
 
-void AllianceNewsDesc::loadAllianceNewsDescFromTable(const ConfigController::ConfigData& data) {
-    game::config::loadRecordsFromTable<AllianceNewsDesc>(table(), data);
-}
-
 void AllianceNewsDesc::addAllianceNewsDesc(const engine::ValueMap& row) { game::config::addRecord<AllianceNewsDesc>(table(), row); }
 
 const AllianceNewsDescMap& AllianceNewsDesc::getAllianceNewsDescs() { return table(); }

@@ -43,7 +43,6 @@ public:
 
     // Fills the table from "alliancenews_des"; the first record of an id stays.
     static void loadAllianceNewsDesc();
-    static void loadAllianceNewsDescFromTable(const ConfigController::ConfigData& table);
     // A pushed record: replaces the record of its id.
     static void addAllianceNewsDesc(const engine::ValueMap& row);
     static const AllianceNewsDescMap& getAllianceNewsDescs();

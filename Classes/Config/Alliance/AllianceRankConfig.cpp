@@ -48,10 +48,6 @@ void AllianceRankConfig::fromValueMap(RowView row) {
 
 void AllianceRankConfig::loadAllianceRankConfig() { game::config::loadRecords<AllianceRankConfig>(table(), TABLE_NAME); }
 
-void AllianceRankConfig::loadAllianceRankConfigFromTable(const ConfigController::ConfigData& data) {
-    game::config::loadRecordsFromTable<AllianceRankConfig>(table(), data);
-}
-
 const AllianceRankConfigMap& AllianceRankConfig::getAllianceRankConfigs() { return table(); }
 
 std::shared_ptr<AllianceRankConfig> AllianceRankConfig::getAllianceRankConfig(int id) {

@@ -42,7 +42,6 @@ public:
 
     // Fills the table from "rank"; the first record of an id stays.
     static void loadAllianceRankConfig();
-    static void loadAllianceRankConfigFromTable(const ConfigController::ConfigData& table);
     static const AllianceRankConfigMap& getAllianceRankConfigs();
     static std::shared_ptr<AllianceRankConfig> getAllianceRankConfig(int id);
     // The lowest rank allowed to use the function; 0 (every rank) without a record.

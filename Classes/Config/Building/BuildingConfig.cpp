@@ -196,11 +196,6 @@ void BuildingConfig::loadBuildingConfig() {
     ++g_tableGeneration;
 }
 
-void BuildingConfig::loadBuildingConfigFromTable(const ConfigController::ConfigData& data) {
-    game::config::loadRecordsFromTable<BuildingConfig>(table(), data);
-    ++g_tableGeneration;
-}
-
 const BuildingConfigMap& BuildingConfig::getBuildingConfigs() { return table(); }
 
 std::shared_ptr<BuildingConfig> BuildingConfig::getBuildingConfig(int id) {

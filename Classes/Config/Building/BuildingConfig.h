@@ -133,7 +133,6 @@ public:
 
     // Fills the table from "building"; the first record of an id stays.
     static void loadBuildingConfig();
-    static void loadBuildingConfigFromTable(const ConfigController::ConfigData& table);
     static const BuildingConfigMap& getBuildingConfigs();
     static std::shared_ptr<BuildingConfig> getBuildingConfig(int id);
     // The row of type + level - 1; null when that id lies outside 32 bits.

@@ -151,9 +151,7 @@ void CasinoDesc::loadCasinoDesc() {
     if (controller == nullptr) return;
     const ConfigController::ConfigDataPtr table = controller->getConfigDataMap(TABLE_NAME);
     if (!table) return;
-    for (const auto& entry : *table) {
-        if (entry.second.getType() == engine::Value::Type::MAP) addCasinoDesc(entry.second.asValueMap());
-    }
+    for (const auto& entry : *table) addCasinoDesc(entry.second.asValueMap());
 }
 
 const CasinoDescList& CasinoDesc::getCasinoDescs() { return list(); }

@@ -174,10 +174,6 @@ double EquipmentConfig::getActualGold() const { return static_cast<double>(_gold
 
 void EquipmentConfig::loadEquipmentConfig() { game::config::loadRecords<EquipmentConfig>(table(), TABLE_NAME); }
 
-void EquipmentConfig::loadEquipmentConfigFromTable(const ConfigController::ConfigData& data) {
-    game::config::loadRecordsFromTable<EquipmentConfig>(table(), data);
-}
-
 const EquipmentConfigMap& EquipmentConfig::getEquipmentConfigs() { return table(); }
 
 std::shared_ptr<EquipmentConfig> EquipmentConfig::getEquipmentConfig(int id) {

@@ -112,7 +112,6 @@ public:
 
     // Fills the table from "equipment"; the first record of an id stays.
     static void loadEquipmentConfig();
-    static void loadEquipmentConfigFromTable(const ConfigController::ConfigData& table);
     static const EquipmentConfigMap& getEquipmentConfigs();
     // Null when the table lacks the id.
     static std::shared_ptr<EquipmentConfig> getEquipmentConfig(int id);

@@ -60,10 +60,6 @@ void GemConfig::parseEffects() {
 
 void GemConfig::loadGemConfig() { game::config::loadRecords<GemConfig>(table(), TABLE_NAME); }
 
-void GemConfig::loadGemConfigFromTable(const ConfigController::ConfigData& data) {
-    game::config::loadRecordsFromTable<GemConfig>(table(), data);
-}
-
 void GemConfig::addGemConfig(const engine::ValueMap& row) { game::config::addRecord<GemConfig>(table(), row); }
 
 const GemConfigMap& GemConfig::getGemConfigs() { return table(); }

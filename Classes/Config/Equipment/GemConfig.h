@@ -52,7 +52,6 @@ public:
 
     // Fills the table from "gem"; the first record of an id stays.
     static void loadGemConfig();
-    static void loadGemConfigFromTable(const ConfigController::ConfigData& table);
     // A pushed record: replaces any record of its id.
     static void addGemConfig(const engine::ValueMap& row);
     static const GemConfigMap& getGemConfigs();

@@ -37,10 +37,6 @@ void MaterialDesc::fromValueMap(RowView row) {
 
 void MaterialDesc::loadMaterialDesc() { game::config::loadRecords<MaterialDesc>(table(), TABLE_NAME); }
 
-void MaterialDesc::loadMaterialDescFromTable(const ConfigController::ConfigData& data) {
-    game::config::loadRecordsFromTable<MaterialDesc>(table(), data);
-}
-
 void MaterialDesc::addMaterialDesc(const engine::ValueMap& row) { game::config::addRecord<MaterialDesc>(table(), row); }
 
 const MaterialDescMap& MaterialDesc::getMaterialDescs() { return table(); }

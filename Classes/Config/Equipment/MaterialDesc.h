@@ -40,7 +40,6 @@ public:
 
     // Fills the table from "material"; the first record of an id stays.
     static void loadMaterialDesc();
-    static void loadMaterialDescFromTable(const ConfigController::ConfigData& table);
     // A pushed record: replaces any record of its id.
     static void addMaterialDesc(const engine::ValueMap& row);
     static const MaterialDescMap& getMaterialDescs();

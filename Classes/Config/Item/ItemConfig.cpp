@@ -157,10 +157,6 @@ void ItemConfig::enterPriceLists() const {
 
 void ItemConfig::loadItemConfig() { game::config::loadRecords<ItemConfig>(table(), TABLE_NAME); }
 
-void ItemConfig::loadItemConfigFromTable(const ConfigController::ConfigData& data) {
-    game::config::loadRecordsFromTable<ItemConfig>(table(), data);
-}
-
 void ItemConfig::addItemConfig(const engine::ValueMap& row) { game::config::addRecord<ItemConfig>(table(), row); }
 
 const ItemConfigMap& ItemConfig::getItemConfigs() { return table(); }

@@ -89,7 +89,6 @@ public:
 
     // Fills the table from "item"; the first record of an id stays.
     static void loadItemConfig();
-    static void loadItemConfigFromTable(const ConfigController::ConfigData& table);
     // A pushed row: replaces the record of its id (the price lists keep the
     // first item of a duration or amount).
     static void addItemConfig(const engine::ValueMap& row);

@@ -60,10 +60,6 @@ void ItemDesc::fromValueMap(RowView row) {
 
 void ItemDesc::loadItemDesc() { game::config::loadRecords<ItemDesc>(table(), TABLE_NAME); }
 
-void ItemDesc::loadItemDescFromTable(const ConfigController::ConfigData& data) {
-    game::config::loadRecordsFromTable<ItemDesc>(table(), data);
-}
-
 void ItemDesc::addItemDesc(const engine::ValueMap& row) { game::config::addRecord<ItemDesc>(table(), row); }
 
 const ItemDescMap& ItemDesc::getItemDescs() { return table(); }

@@ -62,7 +62,6 @@ public:
 
     // Fills the table from "item"; the first record of an id stays.
     static void loadItemDesc();
-    static void loadItemDescFromTable(const ConfigController::ConfigData& table);
     // A pushed row: replaces the whole record of its id.
     static void addItemDesc(const engine::ValueMap& row);
     static const ItemDescMap& getItemDescs();

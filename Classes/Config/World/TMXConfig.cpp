@@ -66,7 +66,6 @@ void TMXConfig::loadTMXProperties() {
 
 void TMXConfig::loadTMXPropertiesFromTable(const ConfigController::ConfigData& table) {
     for (const auto& [rowKey, row] : table) {
-        if (row.getType() != engine::Value::Type::MAP) continue;
         const RowView columns = row.asValueMap();
         TileProperty property;
         property.key = try_get_int_value(columns, "key", 0);

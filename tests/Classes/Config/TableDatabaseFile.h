@@ -60,30 +60,26 @@ inline bool TableDatabaseFile::writeSample() const {
     return !xml.empty() && write(xml);
 }
 
-// A database of one table: a row per entry, its cells in order as attributes
-// ("id" among them), names and values escaped for an attribute.
+// The XML of one table: each row's cells in order, the values escaped.
 inline std::string tableXml(const std::string& name,
                             const std::vector<std::vector<std::pair<std::string, std::string>>>& rows) {
     const auto escaped = [](const std::string& text) {
         std::string out;
-        for (char c : text) {
-            switch (c) {
-                case '&': out += "&amp;"; break;
-                case '<': out += "&lt;"; break;
-                case '>': out += "&gt;"; break;
-                case '"': out += "&quot;"; break;
-                case '\'': out += "&apos;"; break;
-                default: out += c;
-            }
+        for (const char c : text) {
+            if (c == '&') out += "&amp;";
+            else if (c == '<') out += "&lt;";
+            else if (c == '>') out += "&gt;";
+            else if (c == '"') out += "&quot;";
+            else if (c == '\'') out += "&apos;";
+            else out += c;
         }
         return out;
     };
-    std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<database>\n";
-    xml += "  <table name=\"" + escaped(name) + "\">\n";
+    std::string xml = "<table name=\"" + escaped(name) + "\">";
     for (const auto& row : rows) {
-        xml += "    <row";
-        for (const auto& cell : row) xml += " " + escaped(cell.first) + "=\"" + escaped(cell.second) + "\"";
-        xml += "/>\n";
+        xml += "<row";
+        for (const auto& [key, value] : row) xml += " " + key + "=\"" + escaped(value) + "\"";
+        xml += "/>";
     }
-    return xml + "  </table>\n</database>\n";
+    return xml + "</table>";
 }

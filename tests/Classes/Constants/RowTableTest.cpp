@@ -72,7 +72,8 @@ TEST(RowTableTest, CopiesTakeNewRowsAndCellsOfTheirOwn) {
         copy->addCell("cost", "31");
         copy->addCell("name", "third");
         copy->addCell("cost", "32");
-        EXPECT_TRUE(copy->addRow("4", engine::Value(engine::ValueMap{{"id", "4"}, {"cost", "40"}})));
+        const RowTable::CellText cells[] = {{"id", "4"}, {"cost", "40"}};
+        EXPECT_TRUE(copy->appendRow("4", cells, std::size(cells)));
         ASSERT_EQ(copy->size(), 4u);
         EXPECT_EQ(try_get_int_value(copy->at("3").asValueMap(), "cost", 0), 31);
         EXPECT_EQ(try_get_string_value(copy->at("3").asValueMap(), "name", ""), "third");
@@ -81,18 +82,6 @@ TEST(RowTableTest, CopiesTakeNewRowsAndCellsOfTheirOwn) {
     }
     EXPECT_EQ(source.size(), 2u);
     EXPECT_EQ(source.count("3"), 0u);
-}
-
-TEST(RowTableTest, SetRowReplacesInPlaceAndKeepsNonRecordsApart) {
-    RowTable table{{"a", engine::Value(engine::ValueMap{{"id", "a"}, {"n", "1"}})},
-                   {"b", engine::Value("stray")}};
-    EXPECT_EQ(table.at("b").getType(), engine::Value::Type::STRING);
-    EXPECT_EQ(table.at("b").asValueMap().size(), 0u);
-    table.setRow("a", engine::Value(engine::ValueMap{{"n", "2"}}));
-    ASSERT_EQ(table.size(), 2u);
-    EXPECT_EQ(table.begin()->first, "a");
-    EXPECT_EQ(try_get_int_value(table.at("a").asValueMap(), "n", 0), 2);
-    EXPECT_FALSE(table.at("a").asValueMap().contains("id"));
 }
 
 // A cell reads as the same text held by a value does, through every reader.

@@ -8,7 +8,7 @@
 
 #include "TroopUpkeep.h"
 #include "../Config/TableDatabaseFile.h"
-#include "../Config/TableRows.h"
+#include "../Config/TableLoads.h"
 #include "Config/ConfigController.h"
 #include "Config/Building/BuildingConfig.h"
 #include "Data/Building/BuildingDataManager.h"
@@ -48,10 +48,11 @@ protected:
         BuildingConfig::clearBuildingConfigs();
         // Each resource building at level 1 makes 3600 an hour and stores 5000;
         // level 2 of wood makes 1000 more and stores 1000 more.
-        BuildingConfig::loadBuildingConfigFromTable(tableOfRows({
-            level(kWood, 1, 3600, 5000), level(kWood, 2, 4600, 6000), level(kIron, 1, 3600, 5000),
-            level(kFood, 1, 3600, 5000), level(kGold, 1, 3600, 5000), level(kStone, 1, 3600, 5000),
-        }));
+        ASSERT_TRUE(readTableOfRows(BuildingConfig::TABLE_NAME,
+                                    {level(kWood, 1, 3600, 5000), level(kWood, 2, 4600, 6000),
+                                     level(kIron, 1, 3600, 5000), level(kFood, 1, 3600, 5000),
+                                     level(kGold, 1, 3600, 5000), level(kStone, 1, 3600, 5000)}));
+        BuildingConfig::loadBuildingConfig();
         buildings_ = {kWood, kIron, kFood, kGold, kStone};
         build();
     }

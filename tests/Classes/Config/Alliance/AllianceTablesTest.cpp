@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "../TableLoads.h"
+#include "../TableRows.h"
 #include "Config/Alliance/AllianceGiftDesc.h"
 #include "Config/Alliance/AllianceNewsDesc.h"
 #include "Config/Alliance/AllianceRankConfig.h"
 #include "Config/Equipment/EquipmentConfig.h"
-#include "../TableRows.h"
 #include "Config/World/WorldConfigManager.h"
 #include "Data/Alliance/AllianceNewsData.h"
 
@@ -50,7 +51,8 @@ TEST_F(AllianceTablesTest, RankMinIsTheFirstRankWithAFlagAboveZero) {
 }
 
 TEST_F(AllianceTablesTest, MinRankOfAFunctionWithoutRecordIsZero) {
-    AllianceRankConfig::loadAllianceRankConfigFromTable(tableOfRows({{{"id", "4"}, {"name", "n"}, {"rank4", "1"}}}));
+    ASSERT_TRUE(readTableOfRows(AllianceRankConfig::TABLE_NAME, {{{"id", "4"}, {"name", "n"}, {"rank4", "1"}}}));
+    AllianceRankConfig::loadAllianceRankConfig();
     EXPECT_EQ(AllianceRankConfig::getMinRank(4), 4);
     EXPECT_EQ(AllianceRankConfig::getMinRank(5), 0);
     EXPECT_EQ(AllianceRankConfig::getAllianceRankConfig(5), nullptr);
@@ -58,9 +60,10 @@ TEST_F(AllianceTablesTest, MinRankOfAFunctionWithoutRecordIsZero) {
 }
 
 TEST_F(AllianceTablesTest, GiftByTypeIsTheLowestIdAndPushReplaces) {
-    AllianceGiftDesc::loadAllianceGiftDescFromTable(
-        tableOfRows({{{"id", "12"}, {"type", "7"}, {"name", "twelve"}}, {{"id", "5"}, {"type", "7"}, {"name", "five"}},
-                     {{"type", "8"}}}));
+    ASSERT_TRUE(readTableOfRows(AllianceGiftDesc::TABLE_NAME, {{{"id", "12"}, {"type", "7"}, {"name", "twelve"}},
+                                                               {{"id", "5"}, {"type", "7"}, {"name", "five"}},
+                                                               {{"type", "8"}}}));
+    AllianceGiftDesc::loadAllianceGiftDesc();
     EXPECT_EQ(AllianceGiftDesc::getAllianceGiftDescByType(7)->getId(), 5);
     EXPECT_EQ(AllianceGiftDesc::getAllianceGiftDescByType(9), nullptr);
     EXPECT_EQ(AllianceGiftDesc::getAllianceGiftDesc(0)->getType(), 8);  // a row without "id"
@@ -72,7 +75,8 @@ TEST_F(AllianceTablesTest, GiftByTypeIsTheLowestIdAndPushReplaces) {
 
 TEST_F(AllianceTablesTest, LoadKeepsTheFirstRecordOfAnId) {
     AllianceNewsDesc::addAllianceNewsDesc({{"id", 3}, {"icon", "pushed"}});
-    AllianceNewsDesc::loadAllianceNewsDescFromTable(tableOfRows({{{"id", "3"}, {"icon", "loaded"}}}));
+    ASSERT_TRUE(readTableOfRows(AllianceNewsDesc::TABLE_NAME, {{{"id", "3"}, {"icon", "loaded"}}}));
+    AllianceNewsDesc::loadAllianceNewsDesc();
     EXPECT_EQ(AllianceNewsDesc::getAllianceNewsDesc(3)->getIcon(), "pushed");
     EXPECT_EQ(AllianceNewsDesc::getAllianceNewsDesc(4), nullptr);
 }

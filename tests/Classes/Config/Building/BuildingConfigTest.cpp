@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../TableRows.h"
+#include "../TableLoads.h"
 #include "Config/Building/BuildingConfig.h"
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/User/UserData.h"
@@ -36,8 +36,10 @@ protected:
 }  // namespace
 
 TEST_F(BuildingConfigTest, LevelRowsAreFoundByIdAndByTypeAndLevel) {
-    BuildingConfig::loadBuildingConfigFromTable(
-        tableOfRows({level(101800, 1), level(101800, 2), level(101800, 30), {{"id", "101799"}, {"type", "1"}}}));
+    ASSERT_TRUE(
+        readTableOfRows(BuildingConfig::TABLE_NAME,
+                        {level(101800, 1), level(101800, 2), level(101800, 30), {{"id", "101799"}, {"type", "1"}}}));
+    BuildingConfig::loadBuildingConfig();
     const auto first = BuildingConfig::getBuildingConfig(101800, 1);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first, BuildingConfig::getBuildingConfig(101800));
@@ -162,19 +164,21 @@ TEST_F(BuildingConfigTest, ResourceCostsByTypeAndNothingOutsideTheFive) {
 }
 
 TEST_F(BuildingConfigTest, PushedRowReplacesWhileHoldersKeepTheOldRecord) {
-    BuildingConfig::loadBuildingConfigFromTable(tableOfRows({level(101900, 2, {{"wood", "100"}})}));
+    ASSERT_TRUE(readTableOfRows(BuildingConfig::TABLE_NAME, {level(101900, 2, {{"wood", "100"}})}));
+    BuildingConfig::loadBuildingConfig();
     const auto held = BuildingConfig::getBuildingConfig(101901);
     BuildingConfig::addBuildingConfig({{"id", 101901}, {"type", 101900}, {"level", 2}, {"wood", 250}});
     EXPECT_EQ(BuildingConfig::getBuildingConfig(101901)->getWood(), 250);
     EXPECT_EQ(held->getWood(), 100);
     // A later load keeps what is stored.
-    BuildingConfig::loadBuildingConfigFromTable(tableOfRows({level(101900, 2, {{"wood", "1"}})}));
+    BuildingConfig::loadBuildingConfig();
     EXPECT_EQ(BuildingConfig::getBuildingConfig(101901)->getWood(), 250);
 }
 
 TEST_F(BuildingConfigTest, PreBuildingsNeedEachTypeAtItsLowestLevel) {
-    BuildingConfig::loadBuildingConfigFromTable(tableOfRows(
-        {level(101800, 2, {{"build", "100900;2|102000;1"}}), level(101800, 1), level(101900, 1, {{"build", "9"}})}));
+    ASSERT_TRUE(readTableOfRows(BuildingConfig::TABLE_NAME, {level(101800, 2, {{"build", "100900;2|102000;1"}}),
+                                                             level(101800, 1), level(101900, 1, {{"build", "9"}})}));
+    BuildingConfig::loadBuildingConfig();
     // Missing level, no conditions, only malformed conditions: valid.
     EXPECT_TRUE(BuildingConfig::isPreBuildingsValid(101800, 5));
     EXPECT_TRUE(BuildingConfig::isPreBuildingsValid(101800, 1));

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../TableRows.h"
+#include "../TableLoads.h"
 #include "Config/Building/BuildingConfig.h"
 #include "Config/Building/BuildingDesc.h"
 #include "LogCapture.h"
@@ -102,8 +102,9 @@ TEST_F(BuildingDescTest, UpgradeRewardsIconPathAndResourceNames) {
 }
 
 TEST_F(BuildingDescTest, LevelRangeComesFromTheLevelTable) {
-    BuildingConfig::loadBuildingConfigFromTable(
-        tableOfRows({levelRow(101700, 2), levelRow(101700, 7), levelRow(101700, 3), levelRow(101800, 30)}));
+    ASSERT_TRUE(readTableOfRows(BuildingConfig::TABLE_NAME,
+                                {levelRow(101700, 2), levelRow(101700, 7), levelRow(101700, 3), levelRow(101800, 30)}));
+    BuildingConfig::loadBuildingConfig();
     BuildingDesc wall;
     wall.fromValueMap({{"id", "101700"}});
     EXPECT_EQ(wall.getMinLevel(), 2);
@@ -116,8 +117,9 @@ TEST_F(BuildingDescTest, LevelRangeComesFromTheLevelTable) {
 }
 
 TEST_F(BuildingDescTest, WallCapacityAndNextCapacityLevel) {
-    BuildingConfig::loadBuildingConfigFromTable(
-        tableOfRows({levelRow(101700, 1), levelRow(101700, 2), levelRow(101700, 3), levelRow(101700, 4)}));
+    ASSERT_TRUE(readTableOfRows(BuildingConfig::TABLE_NAME,
+                                {levelRow(101700, 1), levelRow(101700, 2), levelRow(101700, 3), levelRow(101700, 4)}));
+    BuildingConfig::loadBuildingConfig();
     BuildingDesc wall;
     // Values 1..4 of level 1..4 sit after the first group's four cells.
     wall.fromValueMap({{"id", "101700"}, {"inf_more", "L;1;2;3;4|C;100;100;250;250"}});
@@ -129,7 +131,8 @@ TEST_F(BuildingDescTest, WallCapacityAndNextCapacityLevel) {
 }
 
 TEST_F(BuildingDescTest, LevelsOutsideTheRangeAreLoggedAndReadNothingPastTheValues) {
-    BuildingConfig::loadBuildingConfigFromTable(tableOfRows({levelRow(101700, 1), levelRow(101700, 2)}));
+    ASSERT_TRUE(readTableOfRows(BuildingConfig::TABLE_NAME, {levelRow(101700, 1), levelRow(101700, 2)}));
+    BuildingConfig::loadBuildingConfig();
     BuildingDesc wall;
     wall.fromValueMap({{"id", "101700"}, {"inf_more", "L;1;2|C;5;9"}});
     LogCapture log;

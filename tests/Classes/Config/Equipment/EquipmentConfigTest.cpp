@@ -3,9 +3,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../TableDatabaseFile.h"
+#include "../TableLoads.h"
 #include "../TableRows.h"
 #include "Config/ConfigController.h"
 #include "Config/Equipment/EquipmentConfig.h"
@@ -59,15 +61,16 @@ class EquipmentConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
         clearTables();
-        ConfigController::ConfigData rows;
+        std::vector<std::vector<std::pair<std::string, std::string>>> rows;
         for (int kind : {5, 7}) {
             for (int color = 0; color <= 5; ++color) {
-                const int id = materialId(kind, color);
-                rows.setRow(std::to_string(id), engine::Value(engine::ValueMap{
-                    {"id", std::to_string(id)}, {"type", std::to_string(kind)}, {"color", std::to_string(color)}}));
+                rows.push_back({{"id", std::to_string(materialId(kind, color))},
+                                {"type", std::to_string(kind)},
+                                {"color", std::to_string(color)}});
             }
         }
-        MaterialDesc::loadMaterialDescFromTable(rows);
+        ASSERT_TRUE(readTables({tableXml(MaterialDesc::TABLE_NAME, rows)}));
+        MaterialDesc::loadMaterialDesc();
     }
     void TearDown() override { clearTables(); }
 
@@ -98,24 +101,25 @@ EquipmentConfig recipe(const std::string& material, const std::string& num, int 
 }  // namespace
 
 TEST_F(EquipmentConfigTest, ReadsEveryField) {
-    EquipmentConfig::loadEquipmentConfigFromTable(tableOfRows({{{"id", "70002"},
-                                                                {"type", "2"},
-                                                                {"level", "5"},
-                                                                {"gold", "5000"},
-                                                                {"effect", "3010|3030"},
-                                                                {"material", "1|2"},
-                                                                {"num", "2|1"},
-                                                                {"time", "30|60"},
-                                                                {"value1", "10|1"},
-                                                                {"value6", "40|6"},
-                                                                {"name", "n"},
-                                                                {"description", "d"},
-                                                                {"icon", "i"},
-                                                                {"type_tab1", "2"},
-                                                                {"name_tab1", "tn"},
-                                                                {"icon_tab1", "ti"},
-                                                                {"type_name", "kn"},
-                                                                {"type_icon", "ki"}}}));
+    ASSERT_TRUE(readTableOfRows(EquipmentConfig::TABLE_NAME, {{{"id", "70002"},
+                                                               {"type", "2"},
+                                                               {"level", "5"},
+                                                               {"gold", "5000"},
+                                                               {"effect", "3010|3030"},
+                                                               {"material", "1|2"},
+                                                               {"num", "2|1"},
+                                                               {"time", "30|60"},
+                                                               {"value1", "10|1"},
+                                                               {"value6", "40|6"},
+                                                               {"name", "n"},
+                                                               {"description", "d"},
+                                                               {"icon", "i"},
+                                                               {"type_tab1", "2"},
+                                                               {"name_tab1", "tn"},
+                                                               {"icon_tab1", "ti"},
+                                                               {"type_name", "kn"},
+                                                               {"type_icon", "ki"}}}));
+    EquipmentConfig::loadEquipmentConfig();
     const auto config = EquipmentConfig::getEquipmentConfig(70002);
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(config->getType(), 2);
@@ -169,18 +173,10 @@ TEST_F(EquipmentConfigTest, ValueIdsHoldEachQualityAfterTheOther) {
 }
 
 TEST_F(EquipmentConfigTest, LoadKeepsTheFirstRowOfAnIdAndAPushReplacesIt) {
-    const ConfigController::ConfigData rows =
-        tableOfRows({{{"id", "4"}, {"name", "a"}}, {{"id", "4"}, {"name", "b"}}, {{"id", "2"}}});
-    std::string first;
-    for (const auto& entry : rows) {
-        const RowView row = entry.second.asValueMap();
-        if (row.field("id").asString() == "4") {
-            first = row.field("name").asString();
-            break;
-        }
-    }
-    EquipmentConfig::loadEquipmentConfigFromTable(rows);
-    EXPECT_EQ(EquipmentConfig::getEquipmentConfig(4)->getName(), first);
+    ASSERT_TRUE(readTableOfRows(EquipmentConfig::TABLE_NAME,
+                                {{{"id", "4"}, {"name", "a"}}, {{"id", "4"}, {"name", "b"}}, {{"id", "2"}}}));
+    EquipmentConfig::loadEquipmentConfig();
+    EXPECT_EQ(EquipmentConfig::getEquipmentConfig(4)->getName(), "a");
 
     EquipmentConfig::addEquipmentConfig({{"id", 4}, {"name", "pushed"}});
     EXPECT_EQ(EquipmentConfig::getEquipmentConfig(4)->getName(), "pushed");

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "../TableRows.h"
+#include "../TableLoads.h"
 #include "Config/Equipment/GemConfig.h"
 
 namespace {
@@ -24,13 +24,14 @@ std::vector<std::pair<int, float>> effectsOf(const std::string& text) {
 }  // namespace
 
 TEST_F(GemConfigTest, ReadsEveryField) {
-    GemConfig::loadGemConfigFromTable(tableOfRows({{{"id", "60201"},
-                                                    {"type", "2"},
-                                                    {"color", "3"},
-                                                    {"name", "n"},
-                                                    {"description", "d"},
-                                                    {"icon", "i"},
-                                                    {"effects", "3010;5|3030;2.5"}}}));
+    ASSERT_TRUE(readTableOfRows(GemConfig::TABLE_NAME, {{{"id", "60201"},
+                                                         {"type", "2"},
+                                                         {"color", "3"},
+                                                         {"name", "n"},
+                                                         {"description", "d"},
+                                                         {"icon", "i"},
+                                                         {"effects", "3010;5|3030;2.5"}}}));
+    GemConfig::loadGemConfig();
     const auto gem = GemConfig::getGemConfig(60201);
     ASSERT_NE(gem, nullptr);
     EXPECT_EQ(gem->getType(), 2);
@@ -79,13 +80,15 @@ TEST_F(GemConfigTest, ReadingAgainReplacesTheEffects) {
 }
 
 TEST_F(GemConfigTest, LoadKeepsTheFirstRowOfAnIdAndAPushReplacesIt) {
-    const ConfigController::ConfigData rows = tableOfRows({{{"id", "9"}, {"name", "a"}}, {{"id", "9"}, {"name", "b"}}});
-    const std::string first = rows.begin()->second.asValueMap().field("name").asString();
-    GemConfig::loadGemConfigFromTable(rows);
-    EXPECT_EQ(GemConfig::getGemConfig(9)->getName(), first);
+    ASSERT_TRUE(readTableOfRows(GemConfig::TABLE_NAME, {{{"id", "9"}, {"name", "a"}}, {{"id", "9"}, {"name", "b"}}}));
+    GemConfig::loadGemConfig();
+    EXPECT_EQ(GemConfig::getGemConfig(9)->getName(), "a");
 
     GemConfig::addGemConfig({{"id", 9}, {"name", "pushed"}, {"effects", "2001;1"}});
     EXPECT_EQ(GemConfig::getGemConfig(9)->getName(), "pushed");
     EXPECT_EQ(GemConfig::getGemConfig(9)->getGemEffects().size(), 1u);
     EXPECT_EQ(GemConfig::getGemConfigs().size(), 1u);
+    // A later load keeps the record held.
+    GemConfig::loadGemConfig();
+    EXPECT_EQ(GemConfig::getGemConfig(9)->getName(), "pushed");
 }

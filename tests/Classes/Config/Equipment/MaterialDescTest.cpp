@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../TableRows.h"
+#include "../TableLoads.h"
 #include "Config/Equipment/MaterialDesc.h"
 
 namespace {
@@ -12,9 +12,11 @@ protected:
 }  // namespace
 
 TEST_F(MaterialDescTest, ReadsEveryFieldAndDefaults) {
-    MaterialDesc::loadMaterialDescFromTable(tableOfRows(
+    ASSERT_TRUE(readTableOfRows(
+        MaterialDesc::TABLE_NAME,
         {{{"id", "50102"}, {"type", "1"}, {"color", "2"}, {"name", "n"}, {"description", "d"}, {"icon", "i"}},
          {{"id", "50200"}}}));
+    MaterialDesc::loadMaterialDesc();
     const auto desc = MaterialDesc::getMaterialDesc(50102);
     ASSERT_NE(desc, nullptr);
     EXPECT_EQ(desc->getType(), 1);
@@ -33,15 +35,16 @@ TEST_F(MaterialDescTest, ReadsEveryFieldAndDefaults) {
 }
 
 TEST_F(MaterialDescTest, LoadKeepsTheFirstRowOfAnIdAndAPushReplacesIt) {
-    const ConfigController::ConfigData rows =
-        tableOfRows({{{"id", "7"}, {"name", "a"}}, {{"id", "7"}, {"name", "b"}}});
-    // The first row the table yields is the one kept.
-    const std::string first = rows.begin()->second.asValueMap().field("name").asString();
-    MaterialDesc::loadMaterialDescFromTable(rows);
-    EXPECT_EQ(MaterialDesc::getMaterialDesc(7)->getName(), first);
+    ASSERT_TRUE(
+        readTableOfRows(MaterialDesc::TABLE_NAME, {{{"id", "7"}, {"name", "a"}}, {{"id", "7"}, {"name", "b"}}}));
+    MaterialDesc::loadMaterialDesc();
+    EXPECT_EQ(MaterialDesc::getMaterialDesc(7)->getName(), "a");
 
     MaterialDesc::addMaterialDesc({{"id", 7}, {"name", "pushed"}, {"color", 4}});
     EXPECT_EQ(MaterialDesc::getMaterialDesc(7)->getName(), "pushed");
     EXPECT_EQ(MaterialDesc::getMaterialDesc(7)->getColor(), 4);
     EXPECT_EQ(MaterialDesc::getMaterialDescs().size(), 1u);
+    // A later load keeps the record held.
+    MaterialDesc::loadMaterialDesc();
+    EXPECT_EQ(MaterialDesc::getMaterialDesc(7)->getName(), "pushed");
 }

@@ -79,14 +79,6 @@ TEST_F(RateEquipmentConfigTest, ARowWithoutAKeyIsSkippedAndTheOthersLoad) {
     }
 }
 
-TEST_F(RateEquipmentConfigTest, AnEntryThatIsNoRecordIsSkipped) {
-    ConfigController::ConfigData rows = tableOfRows({rateRow(1)});
-    rows.setRow("text", engine::Value("not a row"));
-    RateEquipmentConfig::loadRateEquipmentConfigFromTable(rows);
-    ASSERT_EQ(RateEquipmentConfig::getRateEquipmentConfigs().size(), 1u);
-    EXPECT_NE(RateEquipmentConfig::getRateEquipmentConfig(1), nullptr);
-}
-
 TEST_F(RateEquipmentConfigTest, MissingTableLoadsNothing) {
     RateEquipmentConfig::loadRateEquipmentConfig();
     EXPECT_TRUE(RateEquipmentConfig::getRateEquipmentConfigs().empty());

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../TableDatabaseFile.h"
-#include "../TableRows.h"
+#include "../TableLoads.h"
 #include "Config/Arm/ArmConfig.h"
 #include "Config/Building/BuildingConfig.h"
 #include "Config/ConfigController.h"
@@ -63,9 +63,10 @@ protected:
     // Speed-ups of 60 s at 1, 300 s at 4 and 3600 s at 40; wood packs of 1000 at
     // 10 and 10000 at 80.
     static void loadPriceLists() {
-        ItemConfig::loadItemConfigFromTable(tableOfRows({speedUp(1, 60, 1), speedUp(2, 300, 4),
-                                                         speedUp(3, 3600, 40), pack(10, 100, 1000, 10),
-                                                         pack(11, 100, 10000, 80)}));
+        ASSERT_TRUE(
+            readTableOfRows(ItemConfig::TABLE_NAME, {speedUp(1, 60, 1), speedUp(2, 300, 4), speedUp(3, 3600, 40),
+                                                     pack(10, 100, 1000, 10), pack(11, 100, 10000, 80)}));
+        ItemConfig::loadItemConfig();
     }
 };
 }  // namespace
@@ -151,22 +152,25 @@ TEST_F(ItemConfigTest, RereadingARowReplacesItsOffers) {
 }
 
 TEST_F(ItemConfigTest, RowsEnterThePriceListsThatFitThem) {
-    ItemConfig::loadItemConfigFromTable(tableOfRows({
-        speedUp(1, 60, 1),
-        {{"id", "2"}, {"type", "1"}, {"para1", "3"}, {"para3", "120"}, {"price", "2"}},  // not the general scope
-        speedUp(3, 0, 5),                                                                  // no time
-        speedUp(4, 240, 0),                                                                // free
-        speedUp(5, -60, 3),
-        pack(10, 100, 1000, 10),
-        pack(11, 101, 2000, 20),
-        pack(12, 102, 3000, 30),
-        pack(13, 103, 4000, 40),
-        pack(14, 110, 5000, 50),
-        pack(15, 104, 6000, 60),  // not a resource of the lists
-        pack(16, 100, 0, 70),
-        pack(17, 100, 7000, -1),
-        {{"id", "18"}, {"type", "3"}, {"para1", "100"}, {"para2", "8000"}, {"price", "9"}},  // not a pack
-    }));
+    ASSERT_TRUE(readTableOfRows(
+        ItemConfig::TABLE_NAME,
+        {
+            speedUp(1, 60, 1),
+            {{"id", "2"}, {"type", "1"}, {"para1", "3"}, {"para3", "120"}, {"price", "2"}},  // not the general scope
+            speedUp(3, 0, 5),                                                                // no time
+            speedUp(4, 240, 0),                                                              // free
+            speedUp(5, -60, 3),
+            pack(10, 100, 1000, 10),
+            pack(11, 101, 2000, 20),
+            pack(12, 102, 3000, 30),
+            pack(13, 103, 4000, 40),
+            pack(14, 110, 5000, 50),
+            pack(15, 104, 6000, 60),  // not a resource of the lists
+            pack(16, 100, 0, 70),
+            pack(17, 100, 7000, -1),
+            {{"id", "18"}, {"type", "3"}, {"para1", "100"}, {"para2", "8000"}, {"price", "9"}},  // not a pack
+        }));
+    ItemConfig::loadItemConfig();
     EXPECT_EQ(ItemConfig::getItemConfigs().size(), 14u);
     ASSERT_EQ(ItemConfig::getSpeedUpItems().size(), 1u);
     EXPECT_EQ(ItemConfig::getSpeedUpItems().at(60).duration, 60);
@@ -184,9 +188,8 @@ TEST_F(ItemConfigTest, RowsEnterThePriceListsThatFitThem) {
 }
 
 TEST_F(ItemConfigTest, LoadingKeepsTheFirstRowOfAnIdAndThePushReplacesIt) {
-    // The store hands rows out in no set order: the second row comes from a later pass.
-    ItemConfig::loadItemConfigFromTable(tableOfRows({plainItem(7, 5)}));
-    ItemConfig::loadItemConfigFromTable(tableOfRows({plainItem(7, 9)}));
+    ASSERT_TRUE(readTableOfRows(ItemConfig::TABLE_NAME, {plainItem(7, 5), plainItem(7, 9)}));
+    ItemConfig::loadItemConfig();
     ASSERT_NE(ItemConfig::getItemConfig(7), nullptr);
     EXPECT_DOUBLE_EQ(ItemConfig::getItemConfig(7)->getPrice(), 5.0);
     const auto old = ItemConfig::getItemConfig(7);
@@ -194,11 +197,14 @@ TEST_F(ItemConfigTest, LoadingKeepsTheFirstRowOfAnIdAndThePushReplacesIt) {
     EXPECT_DOUBLE_EQ(ItemConfig::getItemConfig(7)->getPrice(), 9.0);
     EXPECT_DOUBLE_EQ(old->getPrice(), 5.0);  // holders keep the record they had
     EXPECT_EQ(ItemConfig::getItemConfig(8), nullptr);
+    // A later load keeps the record held.
+    ItemConfig::loadItemConfig();
+    EXPECT_DOUBLE_EQ(ItemConfig::getItemConfig(7)->getPrice(), 9.0);
 }
 
 TEST_F(ItemConfigTest, APriceListKeepsTheFirstItemOfADuration) {
-    ItemConfig::loadItemConfigFromTable(tableOfRows({speedUp(1, 300, 4)}));
-    ItemConfig::loadItemConfigFromTable(tableOfRows({speedUp(2, 300, 9)}));
+    ASSERT_TRUE(readTableOfRows(ItemConfig::TABLE_NAME, {speedUp(1, 300, 4), speedUp(2, 300, 9)}));
+    ItemConfig::loadItemConfig();
     EXPECT_DOUBLE_EQ(ItemConfig::getSpeedUpItems().at(300).price, 4.0);
     // Not even a pushed row of the same item changes the list.
     ItemConfig::addItemConfig(speedUp(1, 300, 7));
@@ -266,7 +272,8 @@ TEST_F(ItemConfigTest, TimeIsPaidInWholeLongestItemsAndOneItemOverTheRest) {
 }
 
 TEST_F(ItemConfigTest, WithoutSpeedUpItemsTimeIsFree) {
-    ItemConfig::loadItemConfigFromTable(tableOfRows({pack(10, 100, 1000, 10)}));
+    ASSERT_TRUE(readTableOfRows(ItemConfig::TABLE_NAME, {pack(10, 100, 1000, 10)}));
+    ItemConfig::loadItemConfig();
     EXPECT_DOUBLE_EQ(ItemConfig::diamondsForSpeedUp(7200), 0.0);
     EXPECT_DOUBLE_EQ(ItemConfig::diamondsForSpeedUp(1e300), 0.0);
 }
@@ -294,9 +301,10 @@ TEST_F(ItemConfigTest, AnAmountIsTruncatedAndPaidInPacks) {
 }
 
 TEST_F(ItemConfigTest, EachResourceIsPricedFromItsOwnList) {
-    ItemConfig::loadItemConfigFromTable(tableOfRows({pack(1, 100, 100, 1), pack(2, 101, 100, 2),
-                                                     pack(3, 102, 100, 4), pack(4, 103, 100, 8),
-                                                     pack(5, 110, 100, 16), speedUp(6, 60, 32)}));
+    ASSERT_TRUE(
+        readTableOfRows(ItemConfig::TABLE_NAME, {pack(1, 100, 100, 1), pack(2, 101, 100, 2), pack(3, 102, 100, 4),
+                                                 pack(4, 103, 100, 8), pack(5, 110, 100, 16), speedUp(6, 60, 32)}));
+    ItemConfig::loadItemConfig();
     EXPECT_DOUBLE_EQ(ItemConfig::diamondsForResourceAndTime(50, 0, 0, 0, 0, 0), 1.0);
     EXPECT_DOUBLE_EQ(ItemConfig::diamondsForResourceAndTime(0, 50, 0, 0, 0, 0), 2.0);
     EXPECT_DOUBLE_EQ(ItemConfig::diamondsForResourceAndTime(0, 0, 50, 0, 0, 0), 4.0);
@@ -324,8 +332,9 @@ TEST_F(ItemConfigTest, OnlyWhatTheFlooredStockLacksIsPriced) {
 }
 
 TEST_F(ItemConfigTest, GoldAndTimeArePricedTogether) {
-    ItemConfig::loadItemConfigFromTable(
-        tableOfRows({speedUp(1, 60, 1), pack(2, 103, 100, 5), pack(3, 103, 1000, 30)}));
+    ASSERT_TRUE(
+        readTableOfRows(ItemConfig::TABLE_NAME, {speedUp(1, 60, 1), pack(2, 103, 100, 5), pack(3, 103, 1000, 30)}));
+    ItemConfig::loadItemConfig();
     village().setUserGold(500.5);
     EXPECT_DOUBLE_EQ(ItemConfig::diamondsForGoldAndTime(1000, 30), 30.0 + 1.0);  // 500 short
     EXPECT_DOUBLE_EQ(ItemConfig::diamondsForGoldAndTime(500, 0), 0.0);
@@ -362,9 +371,10 @@ TEST_F(ItemConfigTest, TrainingPaysPerUnitCostsAndTimeTimesTheCount) {
 
 TEST_F(ItemConfigTest, ABuildWithinTheFreeTimeCostsItsResourcesAndOne) {
     loadPriceLists();
-    BuildingConfig::loadBuildingConfigFromTable(
-        tableOfRows({buildingLevel(100400, 1, {{"wood", "500"}, {"time", "100"}}),
-                     buildingLevel(100400, 2, {{"wood", "500"}, {"time", "130"}})}));
+    ASSERT_TRUE(
+        readTableOfRows(BuildingConfig::TABLE_NAME, {buildingLevel(100400, 1, {{"wood", "500"}, {"time", "100"}}),
+                                                     buildingLevel(100400, 2, {{"wood", "500"}, {"time", "130"}})}));
+    BuildingConfig::loadBuildingConfig();
     const auto level1 = BuildingConfig::getBuildingConfig(100400, 1);
     const struct {
         int freeTime;
@@ -385,10 +395,12 @@ TEST_F(ItemConfigTest, ABuildWithinTheFreeTimeCostsItsResourcesAndOne) {
 }
 
 TEST_F(ItemConfigTest, MissingPreItemsArePricedAtTheirItemPrice) {
-    ItemConfig::loadItemConfigFromTable(tableOfRows({plainItem(31, 10), plainItem(32, 0)}));
+    ASSERT_TRUE(readTableOfRows(ItemConfig::TABLE_NAME, {plainItem(31, 10), plainItem(32, 0)}));
+    ItemConfig::loadItemConfig();
     // Item 33 has no row; item 32 costs nothing: neither is ever priced.
-    BuildingConfig::loadBuildingConfigFromTable(
-        tableOfRows({buildingLevel(102900, 1, {{"item", "31;3|32;1|33;5"}, {"time", "10"}})}));
+    ASSERT_TRUE(readTableOfRows(BuildingConfig::TABLE_NAME,
+                                {buildingLevel(102900, 1, {{"item", "31;3|32;1|33;5"}, {"time", "10"}})}));
+    BuildingConfig::loadBuildingConfig();
     const auto level = BuildingConfig::getBuildingConfig(102900, 1);
     GameUser::getInstance()->setFreeTime(300);
     const struct {
@@ -403,15 +415,17 @@ TEST_F(ItemConfigTest, MissingPreItemsArePricedAtTheirItemPrice) {
 }
 
 TEST_F(ItemConfigTest, APreItemAskingForNoneCostsNothing) {
-    ItemConfig::loadItemConfigFromTable(tableOfRows({plainItem(31, 10)}));
-    BuildingConfig::loadBuildingConfigFromTable(
-        tableOfRows({buildingLevel(102900, 1, {{"item", "31;0|31;-4"}})}));
+    ASSERT_TRUE(readTableOfRows(ItemConfig::TABLE_NAME, {plainItem(31, 10)}));
+    ItemConfig::loadItemConfig();
+    ASSERT_TRUE(readTableOfRows(BuildingConfig::TABLE_NAME, {buildingLevel(102900, 1, {{"item", "31;0|31;-4"}})}));
+    BuildingConfig::loadBuildingConfig();
     EXPECT_DOUBLE_EQ(ItemConfig::diamondsForResourceAndTime(*BuildingConfig::getBuildingConfig(102900, 1)), 1.0);
 }
 
 TEST_F(ItemConfigTest, PreItemsAreValidWhenEveryOneIsHeld) {
-    BuildingConfig::loadBuildingConfigFromTable(tableOfRows(
-        {buildingLevel(102900, 1, {{"item", "31;2|32;1"}}), buildingLevel(102900, 2, {{"item", ""}})}));
+    ASSERT_TRUE(readTableOfRows(BuildingConfig::TABLE_NAME, {buildingLevel(102900, 1, {{"item", "31;2|32;1"}}),
+                                                             buildingLevel(102900, 2, {{"item", ""}})}));
+    BuildingConfig::loadBuildingConfig();
     EXPECT_FALSE(ItemConfig::isPreItemsValid(102900, 1));
     holdItem(31, 2);
     EXPECT_FALSE(ItemConfig::isPreItemsValid(102900, 1));

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "../TableDatabaseFile.h"
-#include "../TableRows.h"
+#include "../TableLoads.h"
 #include "Config/ConfigController.h"
 #include "Config/Item/ItemDesc.h"
 
@@ -57,9 +57,12 @@ TEST_F(ItemDescTest, EveryColumnIsRead) {
 }
 
 TEST_F(ItemDescTest, LoadingKeepsTheFirstRowOfAnIdInIdOrder) {
-    // The store hands rows out in no set order: the second row comes from a later pass.
-    ItemDesc::loadItemDescFromTable(tableOfRows({{{"id", "30"}, {"name", "first"}}, {{"id", "4"}, {"name", "four"}}}));
-    ItemDesc::loadItemDescFromTable(tableOfRows({{{"id", "30"}, {"name", "second"}}}));
+    ASSERT_TRUE(readTableOfRows(
+        ItemDesc::TABLE_NAME,
+        {{{"id", "30"}, {"name", "first"}}, {{"id", "4"}, {"name", "four"}}, {{"id", "30"}, {"name", "second"}}}));
+    // A second load finds every id held.
+    ItemDesc::loadItemDesc();
+    ItemDesc::loadItemDesc();
     ASSERT_EQ(ItemDesc::getItemDescs().size(), 2u);
     EXPECT_EQ(ItemDesc::getItemDescs().begin()->first, 4);
     EXPECT_EQ(ItemDesc::getItemDesc(30)->getName(), "first");
@@ -67,8 +70,10 @@ TEST_F(ItemDescTest, LoadingKeepsTheFirstRowOfAnIdInIdOrder) {
 }
 
 TEST_F(ItemDescTest, APushedRowReplacesTheWholeRecord) {
-    ItemDesc::loadItemDescFromTable(
-        tableOfRows({{{"id", "30"}, {"name", "old"}, {"icon", "old_icon"}, {"lv_sale", "5"}, {"view_type", "4"}}}));
+    ASSERT_TRUE(
+        readTableOfRows(ItemDesc::TABLE_NAME,
+                        {{{"id", "30"}, {"name", "old"}, {"icon", "old_icon"}, {"lv_sale", "5"}, {"view_type", "4"}}}));
+    ItemDesc::loadItemDesc();
     ItemDesc::addItemDesc({{"id", "30"}, {"name", "new"}});
     const auto desc = ItemDesc::getItemDesc(30);
     ASSERT_NE(desc, nullptr);

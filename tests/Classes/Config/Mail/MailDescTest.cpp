@@ -61,16 +61,6 @@ TEST(MailDescTest, RowWithoutRequiredKeyIsSkippedAndTheRestLoads) {
     }
 }
 
-TEST(MailDescTest, NonRecordRowIsSkipped) {
-    MailMap mails;
-    ConfigController::ConfigData table = tableOfRows({{{"id", "1"}, {"tab", "1"}, {"type", "1"}}});
-    table.setRow("x", engine::Value("not a row"));
-    LogCapture log;
-    MailDesc::loadMailDescFromTable(&mails.map, table);
-    EXPECT_EQ(mails.map.size(), 1u);
-    EXPECT_EQ(log.errorCount(), 1u);
-}
-
 TEST(MailDescTest, AbsentTableOrNullMapLoadsNothing) {
     MailMap mails;
     MailDesc::loadMailDesc(&mails.map);

@@ -48,10 +48,10 @@ TEST_F(DailyQuestQualityDescTest, ARowWithoutARequiredKeyIsSkippedAndTheOthersLo
         SCOPED_TRACE(lacking);
         engine::ValueMap bad{{"id", "9"}, {"icon", "i"}, {"name", "n"}};
         bad.erase(lacking);
-        ConfigController::ConfigData table = tableOfRows({{{"id", "1"}, {"icon", "a"}, {"name", "x"}}, bad,
-                                                          {{"id", "2"}, {"icon", "b"}, {"name", "y"}},
-                                                          {{"id", "3"}, {"icon", "c"}, {"name", "z"}}});
-        table.setRow("text", engine::Value("not a row"));
+        const ConfigController::ConfigData table = tableOfRows({{{"id", "1"}, {"icon", "a"}, {"name", "x"}},
+                                                                bad,
+                                                                {{"id", "2"}, {"icon", "b"}, {"name", "y"}},
+                                                                {{"id", "3"}, {"icon", "c"}, {"name", "z"}}});
         DailyQuestQualityDescMap map;
         LogCapture log;
         DailyQuestQualityDesc::loadDailyQuestQualityDescFromTable(map, table);
@@ -59,7 +59,6 @@ TEST_F(DailyQuestQualityDescTest, ARowWithoutARequiredKeyIsSkippedAndTheOthersLo
         EXPECT_EQ(map.count(9), 0u);
         EXPECT_EQ(map.count(3), 1u);
         EXPECT_TRUE(log.contains("DailyQuestQualityDesc skipped record 1: no \"" + std::string(lacking) + "\""));
-        EXPECT_TRUE(log.contains("DailyQuestQualityDesc skipped record text: not a record"));
         for (auto& entry : map) delete entry.second;
     }
 }

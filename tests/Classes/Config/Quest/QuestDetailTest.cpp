@@ -49,16 +49,6 @@ TEST_F(QuestDetailTest, AnIdAlreadyHeldKeepsItsRecord) {
     EXPECT_EQ(held->getPara1(), "held");
 }
 
-// An entry that is no record adds nothing, not a blank record of id 0.
-TEST_F(QuestDetailTest, AnEntryThatIsNoRecordIsSkipped) {
-    ConfigController::ConfigData table = tableOfRows({{{"id", "4"}}});
-    table.setRow("junk", engine::Value("not a row"));
-    QuestDetail::loadQuestDetailFromTable(details, table);
-    ASSERT_EQ(details.size(), 1u);
-    EXPECT_EQ(details.count(0), 0u);
-    EXPECT_EQ(details[4]->getId(), 4);
-}
-
 TEST_F(QuestDetailTest, TheWholeTableLoadReadsQuestDetail) {
     QuestDetail::loadQuestDetail(details);
     EXPECT_TRUE(details.empty());

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "../TableDatabaseFile.h"
+#include "../TableLoads.h"
 #include "Config/ConfigController.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Tutorial/TutorialUIManager.h"
@@ -25,9 +25,7 @@ using Row = std::vector<std::pair<std::string, std::string>>;
 inline bool load(const std::vector<Row>& rows) {
     ConfigController* reader = ConfigController::getInstance();
     if (reader->getConfigDataMap(NewTutorialConfig::TABLE_NAME) != nullptr) return false;
-    TableDatabaseFile file;
-    if (!file.write(tableXml(NewTutorialConfig::TABLE_NAME, rows))) return false;
-    reader->loadConfig();
+    if (!readTables({tableXml(NewTutorialConfig::TABLE_NAME, rows)})) return false;
     NewTutorialConfig::clearNewTutorialConfigs();
     NewTutorialConfig::loadNewTutorialConfig();
     return true;

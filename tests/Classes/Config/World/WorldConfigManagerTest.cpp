@@ -159,7 +159,7 @@ TEST_F(WorldConfigManagerTest, LookupsAndAddsWhileALoadRuns) {
         list.push_back({{"id", std::to_string(id)}, {"level_monster", std::to_string(id)}});
     }
     ConfigController::ConfigData table;
-    for (std::size_t i = 0; i < list.size(); ++i) table.setRow(std::to_string(i), engine::Value(list[i]));
+    for (std::size_t i = 0; i < list.size(); ++i) table.addRow(std::to_string(i), engine::Value(list[i]));
 
     std::atomic<bool> loading{true};
     std::atomic<int> wrongRecords{0};

@@ -196,36 +196,35 @@ TEST_F(AllianceDataManagerTest, TheKickPromoteAndDemoteTests) {
     struct Case {
         const char* name;
         Test test;
-        int lowestRank;  // for the test's function; 0: no rank may use it
         int playerRank;
         std::string memberId;
         int memberRank;
         bool allowed;
     };
     const std::vector<Case> cases = {
-        {"kick a lower rank", kick, 4, 4, "m", 3, true},
-        {"kick an equal rank", kick, 4, 4, "m", 4, false},
-        {"kick oneself", kick, 4, 4, "me", 1, false},
-        {"kick someone not in the alliance", kick, 4, 4, "stranger", 1, false},
-        {"kick without the privilege", kick, 5, 4, "m", 1, false},
-        {"promote two ranks below", promote, 4, 5, "m", 3, true},
-        {"promote one rank below", promote, 4, 5, "m", 4, false},
-        {"promote without the privilege", promote, 5, 4, "m", 1, false},
-        {"promote someone not in the alliance", promote, 4, 5, "stranger", 1, false},
-        {"demote a lower rank above 1", demote, 4, 4, "m", 2, true},
-        {"demote the lowest rank", demote, 4, 4, "m", 1, false},
-        {"demote an equal rank", demote, 4, 4, "m", 4, false},
-        {"demote a higher rank", demote, 4, 4, "m", 5, false},
-        {"demote without the privilege", demote, 5, 4, "m", 2, false},
+        {"kick a lower rank", kick, 4, "m", 3, true},
+        {"kick an equal rank", kick, 4, "m", 4, false},
+        {"kick oneself", kick, 4, "me", 1, false},
+        {"kick someone not in the alliance", kick, 4, "stranger", 1, false},
+        {"kick without the privilege", kick, 3, "m", 1, false},
+        {"promote two ranks below", promote, 5, "m", 3, true},
+        {"promote one rank below", promote, 5, "m", 4, false},
+        {"promote without the privilege", promote, 3, "m", 1, false},
+        {"promote someone not in the alliance", promote, 5, "stranger", 1, false},
+        {"demote a lower rank above 1", demote, 4, "m", 2, true},
+        {"demote the lowest rank", demote, 4, "m", 1, false},
+        {"demote an equal rank", demote, 4, "m", 4, false},
+        {"demote a higher rank", demote, 4, "m", 5, false},
+        {"demote without the privilege", demote, 3, "m", 2, false},
     };
+    // Ranks 4 and 5 may kick, promote and demote.
+    alliance_ranks::load({{1602, 4}, {1603, 4}, {1604, 4}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        alliance_ranks::load({{1602, c.lowestRank}, {1603, c.lowestRank}, {1604, c.lowestRank}});
         join("A", c.playerRank);
         store->addMembers("A", {member("me", c.playerRank), member(c.memberId == "stranger" ? "m" : c.memberId, c.memberRank)});
         store->addMembers("B", {member("stranger", c.memberRank)});
         EXPECT_EQ(c.test(*store, c.memberId), c.allowed);
-        AllianceRankConfig::clearAllianceRankConfigs();
     }
 }
 

@@ -190,9 +190,10 @@ TEST_F(AllianceMemberTest, EveryFunctionIsOpenFromItsLowestAllowedRankUpAndUnlim
 TEST_F(AllianceMemberTest, AFlagBelowTheLowestAllowedRankDoesNotCloseTheRanksAboveIt) {
     // Rank 2's flag only: the lowest allowed rank is 2, and every rank from
     // 2 up may use the function.
-    ConfigController::ConfigData table;
-    table.addRow("0", Value(ValueMap{{"id", Value("1605")}, {"rank2", Value("1")}, {"rank3", Value("0")}}));
-    AllianceRankConfig::loadAllianceRankConfigFromTable(table);
+    ASSERT_TRUE(TableDatabaseFile().write(
+        R"(<database><table name="rank"><row id="1605" rank2="1" rank3="0"/></table></database>)"));
+    ConfigController::getInstance()->loadConfig();
+    AllianceRankConfig::loadAllianceRankConfig();
     AllianceMemberInfo info;
     const struct {
         int rank;

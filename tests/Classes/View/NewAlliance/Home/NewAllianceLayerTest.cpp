@@ -28,8 +28,11 @@ class NewAllianceLayerTest : public AllianceHomeStage {
 protected:
     void SetUp() override {
         AllianceHomeStage::SetUp();
-        alliance_ranks::load({{kSloganFunction, 4}, {kApplicantsFunction, 4}, {kGiftFunction, 2}, {kMailFunction, 3}});
         useSwitches(false);
+    }
+    std::vector<std::pair<int, int>> lowestRanks() const override {
+        return {{kChangeFlagFunction, 4}, {kSloganFunction, 4}, {kApplicantsFunction, 4}, {kGiftFunction, 2},
+                {kMailFunction, 3}};
     }
     // The sample alliance as the server describes it, the player at the rank.
     void joinSample(int rank, const std::string& shortName = "IRN") {

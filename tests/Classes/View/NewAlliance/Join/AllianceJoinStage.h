@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../../Plugin/RecordingPlatformClient.h"
@@ -66,8 +67,13 @@ protected:
         transport.connected = true;
         transport.user = true;
         transportStandIn_.put(&transport);
-        alliance_ranks::load({{kChangeFlagFunction, 4}});
+        const std::vector<std::pair<int, int>> ranks = lowestRanks();
+        if (!ranks.empty()) alliance_ranks::load(ranks);
     }
+    // The rank table the stage reads, once a test as the table load reads
+    // it: each function with the lowest rank that may use it; none read when
+    // empty.
+    virtual std::vector<std::pair<int, int>> lowestRanks() const { return {{kChangeFlagFunction, 4}}; }
     void TearDown() override {
         transportStandIn_.end();
         engine::NotificationCenter::getInstance().removeAllObservers(this);

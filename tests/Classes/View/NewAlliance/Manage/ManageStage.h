@@ -43,17 +43,17 @@ class ManageStage : public AllianceHomeStage {
 protected:
     void SetUp() override {
         AllianceHomeStage::SetUp();
-        // Every management function with the lowest rank that may use it;
-        // the flag (1613) has no record and is open to every rank.
-        AllianceRankConfig::clearAllianceRankConfigs();
-        alliance_ranks::load({{1601, 4}, {1612, 4}, {1605, 5}, {1607, 4}, {1608, 4}, {1610, 5}, {1611, 3},
-                              {1614, 5}, {1616, 3}});
         alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
         GameUser::getInstance()->setId("lord-1");
     }
     void TearDown() override {
         alerts.detach();
         AllianceHomeStage::TearDown();
+    }
+    // Every management function with the lowest rank that may use it; the
+    // flag (1613) has no record and is open to every rank.
+    std::vector<std::pair<int, int>> lowestRanks() const override {
+        return {{1601, 4}, {1612, 4}, {1605, 5}, {1607, 4}, {1608, 4}, {1610, 5}, {1611, 3}, {1614, 5}, {1616, 3}};
     }
 
     // The member in "a42" at the rank, the alliance with the name and short name.

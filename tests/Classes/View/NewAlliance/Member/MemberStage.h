@@ -69,9 +69,10 @@ protected:
         AllianceJoinStage::TearDown();
     }
 
-    // The promote, demote and expel functions open from these ranks up.
+    // No rank table at the start: a test reads its own with memberFunctions.
+    std::vector<std::pair<int, int>> lowestRanks() const override { return {}; }
+    // The promote, demote and expel functions open from these ranks up (once a test).
     static void memberFunctions(int promote, int demote, int expel) {
-        AllianceRankConfig::clearAllianceRankConfigs();
         alliance_ranks::load({{1602, promote}, {1603, demote}, {1604, expel}});
     }
     static engine::ValueVector list(const std::vector<Member>& members) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -86,53 +87,60 @@ protected:
     NewAllianceMemberLayer* layer = nullptr;
 };
 
-TEST_F(NewAllianceMemberWindowsTest, TheMemberWindowFollowsThePrivilegeRules) {
-    const struct {
-        const char* name;
-        int own;
-        const char* member;
-        int promote, demote, expel;
-        bool changeBright;
-        std::vector<int> ranks;
-        int marked;
-        bool expelBright;
-    } cases[] = {
-        {"leader on rank 3", 5, "m-three", 1, 1, 1, true, {1, 2, 3, 4}, 3, true},
-        {"rank 4 on rank 3: demote only", 4, "m-three", 1, 1, 1, true, {1, 2, 3}, 3, true},
-        {"leader on rank 3, promote only", 5, "m-three", 1, 0, 1, true, {1, 2, 3, 4}, 3, true},
-        {"rank 2 on rank 1: neither", 2, "m-one", 1, 1, 1, false, {}, 0, true},
-        {"rank 2 below the functions' ranks", 2, "m-one", 3, 3, 3, false, {}, 0, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        memberFunctions(c.promote, c.demote, c.expel);
-        std::vector<Member> members = kMembers;
-        if (c.own <= 4) members[3].rank = 1;  // no one above the player but the leader
-        members.push_back({"m-lead", "Lead", c.own == 5 ? 1 : 5});
-        openList(c.own, Table::kMembers, members);
-        tapAction(c.member);
-        ASSERT_TRUE(windowShown(layer->getMemberWindow()));
-        EXPECT_EQ(layer->getWindowMode(), NewAllianceMemberLayer::kMemberWindow);
-        EXPECT_TRUE(layer->getDimLayer()->isVisible());
-        EXPECT_TRUE(layer->isWindowShowing());
-        EXPECT_EQ(textOf(ui_get_child_widget(layer->getMemberWindow(), "Panel_bg"), "Label_3"), "Member");
-        EXPECT_EQ(buttonTitle(memberPanel(), "Button_5"), "Send Gift");
-        EXPECT_EQ(buttonTitle(memberPanel(), "Button_8"), "Expel");
-        EXPECT_EQ(bright(memberPanel(), "Button_7"), c.changeBright);
-        EXPECT_EQ(bright(memberPanel(), "Button_8"), c.expelBright);
-        tap(memberPanel(), "Button_7");
-        EXPECT_EQ(windowShown(layer->getRankWindow()), c.changeBright);
-        if (c.changeBright) {
-            EXPECT_EQ(pickable(), c.ranks);
-            EXPECT_EQ(marked(), c.marked);
-            EXPECT_EQ(textOf(rankRow(2), "Label_46"), "Rank 2");
-            EXPECT_EQ(textOf(rankPanel(), "Label_1"), "Choose the new rank of Thora (now rank 3).");
-        }
-        scene->closeNewAllianceMemberLayer();
-        frames();
-        AllianceDataManager::getInstance()->resetAllData();
+// One case a test: each reads its own rank table.
+struct PrivilegeCase {
+    const char* name;
+    int own;
+    const char* member;
+    int promote, demote, expel;
+    bool changeBright;
+    std::vector<int> ranks;
+    int marked;
+    bool expelBright;
+};
+
+const PrivilegeCase kPrivilegeCases[] = {
+    {"LeaderOnRank3", 5, "m-three", 1, 1, 1, true, {1, 2, 3, 4}, 3, true},
+    {"Rank4OnRank3DemoteOnly", 4, "m-three", 1, 1, 1, true, {1, 2, 3}, 3, true},
+    {"LeaderOnRank3PromoteOnly", 5, "m-three", 1, 0, 1, true, {1, 2, 3, 4}, 3, true},
+    {"Rank2OnRank1Neither", 2, "m-one", 1, 1, 1, false, {}, 0, true},
+    {"Rank2BelowTheFunctionsRanks", 2, "m-one", 3, 3, 3, false, {}, 0, false},
+};
+
+void PrintTo(const PrivilegeCase& c, std::ostream* os) { *os << c.name; }
+
+class NewAllianceMemberPrivilegeTest : public NewAllianceMemberWindowsTest,
+                                       public ::testing::WithParamInterface<PrivilegeCase> {};
+
+TEST_P(NewAllianceMemberPrivilegeTest, TheMemberWindowFollowsThePrivilegeRules) {
+    const PrivilegeCase& c = GetParam();
+    memberFunctions(c.promote, c.demote, c.expel);
+    std::vector<Member> members = kMembers;
+    if (c.own <= 4) members[3].rank = 1;  // no one above the player but the leader
+    members.push_back({"m-lead", "Lead", c.own == 5 ? 1 : 5});
+    openList(c.own, Table::kMembers, members);
+    tapAction(c.member);
+    ASSERT_TRUE(windowShown(layer->getMemberWindow()));
+    EXPECT_EQ(layer->getWindowMode(), NewAllianceMemberLayer::kMemberWindow);
+    EXPECT_TRUE(layer->getDimLayer()->isVisible());
+    EXPECT_TRUE(layer->isWindowShowing());
+    EXPECT_EQ(textOf(ui_get_child_widget(layer->getMemberWindow(), "Panel_bg"), "Label_3"), "Member");
+    EXPECT_EQ(buttonTitle(memberPanel(), "Button_5"), "Send Gift");
+    EXPECT_EQ(buttonTitle(memberPanel(), "Button_8"), "Expel");
+    EXPECT_EQ(bright(memberPanel(), "Button_7"), c.changeBright);
+    EXPECT_EQ(bright(memberPanel(), "Button_8"), c.expelBright);
+    tap(memberPanel(), "Button_7");
+    EXPECT_EQ(windowShown(layer->getRankWindow()), c.changeBright);
+    if (c.changeBright) {
+        EXPECT_EQ(pickable(), c.ranks);
+        EXPECT_EQ(marked(), c.marked);
+        EXPECT_EQ(textOf(rankRow(2), "Label_46"), "Rank 2");
+        EXPECT_EQ(textOf(rankPanel(), "Label_1"), "Choose the new rank of Thora (now rank 3).");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, NewAllianceMemberPrivilegeTest, ::testing::ValuesIn(kPrivilegeCases),
+                         [](const ::testing::TestParamInfo<PrivilegeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(NewAllianceMemberWindowsTest, ABrightExpelButtonOpensTheConfirmationWhateverTheDemoteRank) {
     // Expelling is open from rank 3, demoting only to the leader.

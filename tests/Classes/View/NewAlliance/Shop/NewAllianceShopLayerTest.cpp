@@ -25,9 +25,8 @@ constexpr int kStockFunction = 1606;
 
 class NewAllianceShopLayerTest : public AllianceJoinStage {
 protected:
-    void SetUp() override {
-        AllianceJoinStage::SetUp();
-        alliance_ranks::load({{kStockFunction, 4}});
+    std::vector<std::pair<int, int>> lowestRanks() const override {
+        return {{kChangeFlagFunction, 4}, {kStockFunction, 4}};
     }
     static void member(int rank, int contribution) {
         AllianceDataManager::getInstance()->addMemberInfo(

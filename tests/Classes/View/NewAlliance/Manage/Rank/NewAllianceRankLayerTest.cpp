@@ -11,6 +11,10 @@ namespace {
 
 class NewAllianceRankLayerTest : public ManageStage {
 protected:
+    // Lowest allowed rank per function: 3 marks ranks 3 to 5; 0 marks none.
+    std::vector<std::pair<int, int>> lowestRanks() const override {
+        return {{1614, 5}, {1601, 1}, {1610, 0}, {1607, 3}};
+    }
     NewAllianceRankListLayer* open() {
         member(1);
         scene->showAllianceManageRankLayer();
@@ -27,9 +31,6 @@ protected:
 };
 
 TEST_F(NewAllianceRankLayerTest, OneRowPerFunctionInIdOrderWithTheMarksOfItsRanks) {
-    AllianceRankConfig::clearAllianceRankConfigs();
-    // Lowest allowed rank per function: 3 marks ranks 3 to 5; 0 marks none.
-    alliance_ranks::load({{1614, 5}, {1601, 1}, {1610, 0}, {1607, 3}});
     NewAllianceRankListLayer* list = open();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(textOf(list->getHeaderWidget(), "Label_4"), text("135093"));
