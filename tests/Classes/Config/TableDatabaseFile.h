@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Config/ConfigController.h"
 #include "Plugin/Security/AESUtil.h"
@@ -56,4 +58,32 @@ inline std::string sampleDatabaseXml() {
 inline bool TableDatabaseFile::writeSample() const {
     const std::string xml = sampleDatabaseXml();
     return !xml.empty() && write(xml);
+}
+
+// The XML of one table: each row's cells in order ("id" among them), the
+// values escaped, as <table name="NAME"><row a="v" .../>...</table>.
+inline std::string tableXml(const std::string& name,
+                            const std::vector<std::vector<std::pair<std::string, std::string>>>& rows) {
+    const auto escaped = [](const std::string& text) {
+        std::string out;
+        out.reserve(text.size());
+        for (const char c : text) {
+            switch (c) {
+                case '&': out += "&amp;"; break;
+                case '<': out += "&lt;"; break;
+                case '>': out += "&gt;"; break;
+                case '"': out += "&quot;"; break;
+                case '\'': out += "&apos;"; break;
+                default: out += c;
+            }
+        }
+        return out;
+    };
+    std::string xml = "<table name=\"" + escaped(name) + "\">";
+    for (const auto& row : rows) {
+        xml += "<row";
+        for (const auto& cell : row) xml += " " + cell.first + "=\"" + escaped(cell.second) + "\"";
+        xml += "/>";
+    }
+    return xml + "</table>";
 }
