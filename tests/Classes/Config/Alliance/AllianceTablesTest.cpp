@@ -7,6 +7,7 @@
 #include "../TableRows.h"
 #include "Config/World/WorldConfigManager.h"
 #include "Data/Alliance/AllianceNewsData.h"
+#include "../OneTable.h"
 
 namespace {
 class AllianceTablesTest : public ::testing::Test {
@@ -94,8 +95,7 @@ TEST_F(AllianceTablesTest, EquipmentNewsSwapsInQualityAndEquipmentNames) {
 }
 
 TEST_F(AllianceTablesTest, IconByTypeAndParameters) {
-    WorldConfigManager::getInstance()->loadKingdomWarTitleDescsFromTable(
-        tableOfRows({{{"id", "6"}, {"icon", "title_icon"}}}));
+    ASSERT_TRUE(one_table::loadKingdomTitles({{{"id", "6"}, {"icon", "title_icon"}}}));
     const struct {
         int type;
         engine::ValueVector params;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "../../../Config/OneTable.h"
 #include "Config/LanguageConfig.h"
-#include "Config/Notice/SystemNoticeConfigManager.h"
 #include "Controller/SystemNoticeController.h"
 #include "platform/FileUtils.h"
 #include "SideStage.h"
@@ -19,10 +19,15 @@ class SystemNoticeWidgetTest : public SideStage {
 protected:
     void SetUp() override {
         SideStage::SetUp();
-        // Description 1 queues, 2 overlays; 9 has no row.
-        SystemNoticeConfigManager::getInstance()->loadSystemNoticeDescsFromTable(
-            {{"1", engine::Value(engine::ValueMap{{"id", engine::Value(1)}, {"overlay", engine::Value(0)}})},
-             {"2", engine::Value(engine::ValueMap{{"id", engine::Value(2)}, {"overlay", engine::Value(1)}})}});
+        // Description 1 queues, 2 overlays; 9 has no row; 31100 is a
+        // countdown shown an hour and a minute ahead.
+        ASSERT_TRUE(one_table::loadSystemNotices({{{"id", "1"}, {"overlay", "0"}},
+                                                  {{"id", "2"}, {"overlay", "1"}},
+                                                  {{"id", "31100"},
+                                                   {"type_des", "0"},
+                                                   {"content", "N_STRIP"},
+                                                   {"num2", "1"},
+                                                   {"distance", "3600,60"}}}));
         // Registered first, so it sees the text that ended before the next one starts.
         engine::NotificationCenter::getInstance().addObserver(
             this, [this](const engine::Notice&) { ended.push_back(widget->getNoticeText()->getString()); },
@@ -30,10 +35,6 @@ protected:
         widget = add<SystemNoticeWidget>();
         ASSERT_NE(widget, nullptr);
         ASSERT_NE(widget->getNoticeText(), nullptr);
-    }
-    void TearDown() override {
-        SystemNoticeConfigManager::getInstance()->loadSystemNoticeDescsFromTable({});
-        SideStage::TearDown();
     }
     static void notice(const std::string& text, int desc, int64_t at, int times) {
         side::addNotice(side::Notice{text, desc, at, times});
@@ -152,9 +153,6 @@ namespace {
 // A countdown pushed by the server reaches the strip through the notice
 // controller: the notice due now scrolls its text, the later ones wait.
 TEST_F(SystemNoticeWidgetTest, APushedCountdownScrollsWhenDueAndItsLaterNoticesWait) {
-    SystemNoticeConfigManager::getInstance()->loadSystemNoticeDescsFromTable(
-        {{"1", engine::Value(engine::ValueMap{{"id", 31100}, {"type_des", 0}, {"content", "N_STRIP"}, {"num2", 1},
-                                              {"distance", "3600,60"}})}});
     const std::string file = engine::FileUtils::getInstance().getWritablePath() + "strip.properties";
     std::ofstream(file) << "N_STRIP=The gates open in {0}\n";
     LanguageConfig::getInstance()->loadPath(file);
