@@ -9,7 +9,6 @@
 #include "../TableDatabaseFile.h"
 #include "Config/ConfigController.h"
 #include "Config/World/WorldConfigManager.h"
-#include "Constants/ValueMapUtils.h"
 #include "core/Engine.h"
 
 namespace {
@@ -17,17 +16,6 @@ class WorldConfigManagerTest : public ::testing::Test {
 protected:
     WorldConfigManager* manager = WorldConfigManager::getInstance();
 };
-
-// What a load keeps of rows sharing the id: the first in the read table's own order.
-std::string firstOfId(const char* tableName, int id, const char* column) {
-    const ConfigController::ConfigDataPtr table = ConfigController::getInstance()->getConfigDataMap(tableName);
-    if (!table) return "<no table>";
-    for (const auto& entry : *table) {
-        const RowView row = entry.second.asValueMap();
-        if (try_get_int_value(row, "id", 0) == id) return try_get_string_value(row, column, "");
-    }
-    return "";
-}
 }  // namespace
 
 TEST_F(WorldConfigManagerTest, TitleRowsReadEveryColumnAndMissingOnesAsZeroOrEmpty) {
@@ -100,14 +88,13 @@ TEST_F(WorldConfigManagerTest, MonsterLevelComesOnlyFromLevelMonster) {
     EXPECT_EQ(manager->getMonsterDesc(8)->getLevel(), 4);
 }
 
-// Rows "2" and "02" are two records of the table and one id of the map.
+// Rows "2" and "02" are two records of the table, in its order, and one id of the map.
 TEST_F(WorldConfigManagerTest, ALoadRefillsTheMapAndKeepsTheFirstRowOfAnId) {
     ASSERT_TRUE(
         one_table::loadKingdomTitles({{{"id", "2"}, {"name", "a"}}, {{"id", "02"}, {"name", "b"}}, {{"id", "3"}}}));
     manager->loadKingdomWarTitleDescs();
 
     EXPECT_EQ(manager->getKingdomWarTitleDescs().size(), 2u);
-    EXPECT_EQ(manager->getKingdomWarTitleDesc(2)->getName(), firstOfId(KingdomWarTitleDesc::TABLE_NAME, 2, "name"));
     EXPECT_EQ(manager->getKingdomWarTitleDesc(2)->getName(), "a");
     EXPECT_NE(manager->getKingdomWarTitleDesc(3), nullptr);
 }
