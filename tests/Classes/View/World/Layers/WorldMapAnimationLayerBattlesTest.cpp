@@ -33,9 +33,14 @@ const char* const kBaseBattle = R"(<table name="data_config"><row id="base_battl
 // leaves its folder, type 29 a name without a file.
 std::string battleDatabase() {
     const auto row = [](const char* type, const char* male, const char* female) {
-        return std::vector<std::pair<std::string, std::string>>{
-            {"id", type},         {"type", type},     {"res_m", "march_attack_m"}, {"res_f", "march_attack_f"},
-            {"battle_m", male},   {"battle_f", female}, {"numFrames", "4"},        {"fps", "60"}};
+        return std::vector<std::pair<std::string, std::string>>{{"id", type},
+                                                                {"type", type},
+                                                                {"res_m", "march_attack_m"},
+                                                                {"res_f", "march_attack_f"},
+                                                                {"battle_m", male},
+                                                                {"battle_f", female},
+                                                                {"numFrames", "4"},
+                                                                {"fps", "60"}};
     };
     return std::string("<database>") + kBaseBattle +
            tableXml(MarchDesc::TABLE_NAME, {row("4", "battle_attack_m", "battle_attack_f"),
