@@ -59,10 +59,6 @@ void CityBuffDesc::fromValueMap(RowView row) {
 
 void CityBuffDesc::loadCityBuffDesc() { game::config::loadRecords<CityBuffDesc>(table(), TABLE_NAME); }
 
-void CityBuffDesc::loadCityBuffDescFromTable(const ConfigController::ConfigData& data) {
-    game::config::loadRecordsFromTable<CityBuffDesc>(table(), data);
-}
-
 void CityBuffDesc::addCityBuffDesc(const engine::ValueMap& row) {
     auto record = std::make_shared<CityBuffDesc>();
     record->fromValueMap(row);

@@ -57,7 +57,6 @@ public:
 
     // Fills the table from "citybuff_des"; the first record of an id stays.
     static void loadCityBuffDesc();
-    static void loadCityBuffDescFromTable(const ConfigController::ConfigData& table);
     // A pushed record; a record already held under its id stays.
     static void addCityBuffDesc(const engine::ValueMap& row);
     static const CityBuffDescMap& getCityBuffDescs();

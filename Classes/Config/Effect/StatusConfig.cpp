@@ -62,10 +62,6 @@ bool StatusConfig::canReplaceCityBuffStatus() const {
 
 void StatusConfig::loadStatusConfig() { game::config::loadRecords<StatusConfig>(table(), TABLE_NAME); }
 
-void StatusConfig::loadStatusConfigFromTable(const ConfigController::ConfigData& data) {
-    game::config::loadRecordsFromTable<StatusConfig>(table(), data);
-}
-
 void StatusConfig::addStatusConfig(const engine::ValueMap& row) {
     auto record = std::make_shared<StatusConfig>();
     record->fromValueMap(row);

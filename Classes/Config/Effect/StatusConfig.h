@@ -49,7 +49,6 @@ public:
 
     // Fills the table from "status"; the first record of an id stays.
     static void loadStatusConfig();
-    static void loadStatusConfigFromTable(const ConfigController::ConfigData& table);
     // A pushed record; a record already held under its id stays.
     static void addStatusConfig(const engine::ValueMap& row);
     static const StatusConfigMap& getStatusConfigs();

@@ -30,11 +30,6 @@ void SystemNoticeConfigManager::loadSystemNoticeDescs() {
     if (table) insertRows(*table);
 }
 
-void SystemNoticeConfigManager::loadSystemNoticeDescsFromTable(const ConfigController::ConfigData& table) {
-    clearDescs();
-    insertRows(table);
-}
-
 void SystemNoticeConfigManager::clearDescs() {
     run_locked(OWNER, mutex_, [this] {
         game::map::clear(descs_);

@@ -30,8 +30,6 @@ public:
     // Empties the map, then fills it from "notice_des"; without the table it
     // stays empty. The first description of an id stays.
     void loadSystemNoticeDescs();
-    // The same from rows given as record id to row.
-    void loadSystemNoticeDescsFromTable(const ConfigController::ConfigData& table);
     // Null when there is none.
     std::shared_ptr<SystemNoticeDesc> getSystemNoticeDesc(int noticeId);
     // The map itself, unguarded.

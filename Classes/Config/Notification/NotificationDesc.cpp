@@ -61,10 +61,6 @@ bool NotificationDesc::isListed() const { return getActive() != 0 && getShow() !
 
 void NotificationDesc::loadNotificationDesc() { game::config::loadRecords<NotificationDesc>(table(), TABLE_NAME); }
 
-void NotificationDesc::loadNotificationDescFromTable(const ConfigController::ConfigData& data) {
-    game::config::loadRecordsFromTable<NotificationDesc>(table(), data);
-}
-
 void NotificationDesc::addNotificationDesc(const engine::ValueMap& row) { game::config::addRecord<NotificationDesc>(table(), row); }
 
 const NotificationDescMap& NotificationDesc::getNotificationDescs() { return table(); }

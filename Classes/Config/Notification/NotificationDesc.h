@@ -56,7 +56,6 @@ public:
 
     // Fills the table from "gcm_push"; the first record of an id stays.
     static void loadNotificationDesc();
-    static void loadNotificationDescFromTable(const ConfigController::ConfigData& table);
     // A pushed record: replaces the record of its id.
     static void addNotificationDesc(const engine::ValueMap& row);
     static const NotificationDescMap& getNotificationDescs();

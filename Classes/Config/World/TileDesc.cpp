@@ -37,10 +37,6 @@ void TileDesc::fromValueMap(RowView row) {
 
 void TileDesc::loadTileDesc() { game::config::loadRecords<TileDesc>(registry(), TABLE_NAME); }
 
-void TileDesc::loadTileDescFromTable(const ConfigController::ConfigData& table) {
-    game::config::loadRecordsFromTable<TileDesc>(registry(), table);
-}
-
 std::shared_ptr<TileDesc> TileDesc::getTileDesc(int id) { return game::map::getOrDefault(registry(), id, nullptr); }
 
 void TileDesc::addTileDesc(const engine::ValueMap& row) { game::config::addRecord<TileDesc>(registry(), row); }

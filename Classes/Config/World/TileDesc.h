@@ -44,7 +44,6 @@ public:
     // Adds every row of "tile"; the registry is not emptied and an id already
     // held keeps its description. A missing table changes nothing.
     static void loadTileDesc();
-    static void loadTileDescFromTable(const ConfigController::ConfigData& table);
     // Null when the registry lacks the id.
     static std::shared_ptr<TileDesc> getTileDesc(int id);
     // A pushed row: replaces the description of its id.

@@ -36,16 +36,11 @@ void fillMap(std::recursive_mutex& mutex, Map& map, const ConfigController::Conf
 }
 
 template <typename Record, typename Map>
-void reloadMap(std::recursive_mutex& mutex, Map& map, const ConfigController::ConfigData* table) {
-    emptyMap(mutex, map);
-    if (table) fillMap<Record>(mutex, map, *table);
-}
-
-template <typename Record, typename Map>
 void reloadMap(std::recursive_mutex& mutex, Map& map, const char* tableName) {
     ConfigController* controller = ConfigController::getInstance();
     const ConfigController::ConfigDataPtr table = controller ? controller->getConfigDataMap(tableName) : nullptr;
-    reloadMap<Record>(mutex, map, table.get());
+    emptyMap(mutex, map);
+    if (table) fillMap<Record>(mutex, map, *table);
 }
 
 template <typename Map>
@@ -78,18 +73,6 @@ void WorldConfigManager::loadKingdomWarTitleDescs() {
 void WorldConfigManager::loadMarchDescs() { reloadMap<MarchDesc>(_mutex, _marches, MarchDesc::TABLE_NAME); }
 
 void WorldConfigManager::loadMonsterDescs() { reloadMap<MonsterDesc>(_mutex, _monsters, MonsterDesc::TABLE_NAME); }
-
-void WorldConfigManager::loadKingdomWarTitleDescsFromTable(const ConfigController::ConfigData& table) {
-    reloadMap<KingdomWarTitleDesc>(_mutex, _titles, &table);
-}
-
-void WorldConfigManager::loadMarchDescsFromTable(const ConfigController::ConfigData& table) {
-    reloadMap<MarchDesc>(_mutex, _marches, &table);
-}
-
-void WorldConfigManager::loadMonsterDescsFromTable(const ConfigController::ConfigData& table) {
-    reloadMap<MonsterDesc>(_mutex, _monsters, &table);
-}
 
 std::shared_ptr<KingdomWarTitleDesc> WorldConfigManager::getKingdomWarTitleDesc(int id) const {
     return findRecord(_mutex, _titles, id);

@@ -42,9 +42,6 @@ public:
     void loadKingdomWarTitleDescs();
     void loadMarchDescs();
     void loadMonsterDescs();
-    void loadKingdomWarTitleDescsFromTable(const ConfigController::ConfigData& table);
-    void loadMarchDescsFromTable(const ConfigController::ConfigData& table);
-    void loadMonsterDescsFromTable(const ConfigController::ConfigData& table);
 
     // The record of the id, or null.
     std::shared_ptr<KingdomWarTitleDesc> getKingdomWarTitleDesc(int id) const;

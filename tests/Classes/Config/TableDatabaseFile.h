@@ -60,25 +60,29 @@ inline bool TableDatabaseFile::writeSample() const {
     return !xml.empty() && write(xml);
 }
 
-// The XML of one table: each row's cells in order, the values escaped.
+// The XML of one table: each row's cells in order ("id" among them), the
+// values escaped, as <table name="NAME"><row a="v" .../>...</table>.
 inline std::string tableXml(const std::string& name,
                             const std::vector<std::vector<std::pair<std::string, std::string>>>& rows) {
     const auto escaped = [](const std::string& text) {
         std::string out;
+        out.reserve(text.size());
         for (const char c : text) {
-            if (c == '&') out += "&amp;";
-            else if (c == '<') out += "&lt;";
-            else if (c == '>') out += "&gt;";
-            else if (c == '"') out += "&quot;";
-            else if (c == '\'') out += "&apos;";
-            else out += c;
+            switch (c) {
+                case '&': out += "&amp;"; break;
+                case '<': out += "&lt;"; break;
+                case '>': out += "&gt;"; break;
+                case '"': out += "&quot;"; break;
+                case '\'': out += "&apos;"; break;
+                default: out += c;
+            }
         }
         return out;
     };
     std::string xml = "<table name=\"" + escaped(name) + "\">";
     for (const auto& row : rows) {
         xml += "<row";
-        for (const auto& [key, value] : row) xml += " " + key + "=\"" + escaped(value) + "\"";
+        for (const auto& cell : row) xml += " " + cell.first + "=\"" + escaped(cell.second) + "\"";
         xml += "/>";
     }
     return xml + "</table>";

@@ -10,9 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "../Config/OneTable.h"
 #include "Config/LanguageConfig.h"
-#include "Config/Notice/SystemNoticeConfigManager.h"
-#include "Config/World/WorldConfigManager.h"
 #include "Data/GameUser.h"
 #include "View/Menu/Side/SideSources.h"
 #include "core/Clock.h"
@@ -31,8 +30,12 @@ constexpr int kCountdown = 31100;
 constexpr int kNoText = 31002;
 constexpr int kTitle = 31205;
 
-Value row(int id, int type, const char* content, const char* distance = "") {
-    return Value(ValueMap{{"id", id}, {"type_des", type}, {"content", content}, {"num2", 2}, {"distance", distance}});
+one_table::Rows::value_type row(int id, int type, const char* content, const char* distance = "") {
+    return {{"id", std::to_string(id)},
+            {"type_des", std::to_string(type)},
+            {"content", content},
+            {"num2", "2"},
+            {"distance", distance}};
 }
 
 class SystemNoticeControllerTest : public ::testing::Test {
@@ -40,25 +43,19 @@ protected:
     void SetUp() override {
         engine::Clock::useManualClock(kNow);
         GameUser::getInstance()->setTimeDiff(0);
-        SystemNoticeConfigManager::getInstance()->loadSystemNoticeDescsFromTable(
-            {{"1", row(kImmediate, 1, "N_PLAIN")},
-             {"2", row(kCountdown, 0, "N_COUNT", "3600,600;60")},
-             {"3", row(kNoText, 1, "N_MISSING")},
-             {"4", row(kTitle, 1, "N_TITLE")},
-             {"5", row(31101, 0, "N_COUNT", "60|3600")}});
-        WorldConfigManager::getInstance()->loadKingdomWarTitleDescsFromTable(
-            {{"1", Value(ValueMap{{"id", 7}, {"name", "T_DUKE"}})}});
+        ASSERT_TRUE(one_table::loadSystemNotices({row(kImmediate, 1, "N_PLAIN"),
+                                                  row(kCountdown, 0, "N_COUNT", "3600,600;60"),
+                                                  row(kNoText, 1, "N_MISSING"),
+                                                  row(kTitle, 1, "N_TITLE"),
+                                                  row(31101, 0, "N_COUNT", "60|3600")}));
+        ASSERT_TRUE(one_table::loadKingdomTitles({{{"id", "7"}, {"name", "T_DUKE"}}}));
         const std::string file = engine::FileUtils::getInstance().getWritablePath() + "notices.properties";
         std::ofstream(file) << "N_PLAIN=Kingdom news {0} and {1}\nN_COUNT=Starts in {0}\n"
                                "N_TITLE={0} is now {1}\nT_DUKE=Duke\nN_GAP={0} {2}\n";
         LanguageConfig::getInstance()->loadPath(file);
         notices = SystemNoticeController::getInstance();
     }
-    void TearDown() override {
-        SystemNoticeConfigManager::getInstance()->loadSystemNoticeDescsFromTable({});
-        WorldConfigManager::getInstance()->loadKingdomWarTitleDescsFromTable({});
-        engine::Clock::useSystemClock();
-    }
+    void TearDown() override { engine::Clock::useSystemClock(); }
 
     static void push(ValueMap payload) {
         engine::NotificationCenter::getInstance().postNotification("ui_system_notice_updated", &payload);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../Config/TableRows.h"
+#include "../Config/OneTable.h"
 #include "../View/Menu/MarchStage.h"
 #include "2d/SpriteFrameCache.h"
 #include "Config/World/WorldConfigManager.h"
@@ -98,7 +98,7 @@ protected:
     static void giveMarchArt(WorldMapAnimationLayer* layer, engine::Node* parent) {
         ASSERT_TRUE(
             engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("plist/world-animation-0.plist"));
-        WorldConfigManager::getInstance()->loadMarchDescsFromTable(tableOfRows(
+        ASSERT_TRUE(one_table::loadMarches(
             {{{"id", "1"}, {"type", "1"}, {"res_m", "march_attack_m"}, {"numFrames", "4"}, {"fps", "60"}},
              {{"id", "2"}, {"type", "3"}, {"res_m", "march_gather_m"}, {"numFrames", "8"}, {"fps", "12"}},
              {{"id", "3"}, {"type", "10"}, {"res_m", "march_gather_m"}, {"numFrames", "8"}, {"fps", "12"}}}));

@@ -9,6 +9,7 @@
 
 #include "../Plugin/RecordingPlatformClient.h"
 #include "../View/Window/HostedWindowStage.h"
+#include "../Config/OneTable.h"
 #include "Config/ConfigController.h"
 #include "Config/World/WorldConfigManager.h"
 #include "Controller/WorldController.h"
@@ -126,18 +127,12 @@ protected:
         transportStandIn_.put(&transport);
         WorldDataManager::getInstance()->resetAllData();
         // Order 0 is no title to grant; the others are listed by order.
-        using engine::Value;
-        using engine::ValueMap;
-        const ConfigController::ConfigData table{
-            {"1", Value(ValueMap{{"id", Value(1)}, {"order", Value(0)}, {"name", Value("king")}})},
-            {"3", Value(ValueMap{{"id", Value(3)}, {"order", Value(2)}, {"name", Value("duke")},
-                                 {"icon", Value("duke.png")}, {"description", Value("duke_desc")}})},
-            {"5", Value(ValueMap{{"id", Value(5)}, {"order", Value(1)}, {"name", Value("chef")}})},
-        };
-        WorldConfigManager::getInstance()->loadKingdomWarTitleDescsFromTable(table);
+        ASSERT_TRUE(one_table::loadKingdomTitles(
+            {{{"id", "1"}, {"order", "0"}, {"name", "king"}},
+             {{"id", "3"}, {"order", "2"}, {"name", "duke"}, {"icon", "duke.png"}, {"description", "duke_desc"}},
+             {{"id", "5"}, {"order", "1"}, {"name", "chef"}}}));
     }
     void TearDown() override {
-        WorldConfigManager::getInstance()->loadKingdomWarTitleDescsFromTable(ConfigController::ConfigData());
         WorldDataManager::getInstance()->resetAllData();
         transportStandIn_.end();
         GameUser::getInstance()->resetAllData();

@@ -9,8 +9,8 @@
 
 #include <string>
 
+#include "../../Classes/Config/OneTable.h"
 #include "Config/LanguageConfig.h"
-#include "Config/Notice/SystemNoticeConfigManager.h"
 #include "Controller/RechargeController.h"
 #include "Controller/SystemNoticeController.h"
 #include "Constants/CommonUtils.h"
@@ -135,9 +135,8 @@ TEST_F(HudPushRoadTest, ANoticePushScrollsOnTheStripAndAScoreRewardPushOpensItsW
     ASSERT_NE(scene_->getPopupLayer(), nullptr);
     auto* strip = dynamic_cast<SystemNoticeWidget*>(scene_->getMenuLayer()->getSystemNoticeWidget());
     ASSERT_NE(strip, nullptr);
-    SystemNoticeConfigManager::getInstance()->loadSystemNoticeDescsFromTable(
-        {{"1", engine::Value(engine::ValueMap{{"id", 31100}, {"type_des", 0}, {"content", "N_ROAD_STRIP"}, {"num2", 1},
-                                              {"distance", "3600,60"}})}});
+    ASSERT_TRUE(one_table::loadSystemNotices(
+        {{{"id", "31100"}, {"type_des", "0"}, {"content", "N_ROAD_STRIP"}, {"num2", "1"}, {"distance", "3600,60"}}}));
     const std::string texts = engine::FileUtils::getInstance().getWritablePath() + "road_strip.properties";
     std::ofstream(texts) << "N_ROAD_STRIP=The gates open in {0}\n";
     LanguageConfig::getInstance()->loadPath(texts);

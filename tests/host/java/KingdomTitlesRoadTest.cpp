@@ -10,6 +10,7 @@
 #include <string>
 
 #include "2d/Scene.h"
+#include "../../Classes/Config/OneTable.h"
 #include "Config/ConfigController.h"
 #include "Config/World/WorldConfigManager.h"
 #include "Data/GameUser.h"
@@ -45,18 +46,14 @@ protected:
             return GameUser::getInstance()->getBarrackData(1002) != nullptr;
         }));
         useShippedLayouts();
-        const ConfigController::ConfigData table{
-            {"2", Value(ValueMap{{"id", Value(2)}, {"order", Value(1)}, {"name", Value("duke")}})},
-            {"5", Value(ValueMap{{"id", Value(5)}, {"order", Value(2)}, {"name", Value("chef")}})},
-        };
-        WorldConfigManager::getInstance()->loadKingdomWarTitleDescsFromTable(table);
+        ASSERT_TRUE(one_table::loadKingdomTitles(
+            {{{"id", "2"}, {"order", "1"}, {"name", "duke"}}, {{"id", "5"}, {"order", "2"}, {"name", "chef"}}}));
         stage = engine::Scene::create();
         engine::Director::getInstance().runWithScene(stage);
         engine::Director::getInstance().step(0.02f);
     }
     void TearDown() override {
         touches.release();
-        WorldConfigManager::getInstance()->loadKingdomWarTitleDescsFromTable(ConfigController::ConfigData());
         WorldDataManager::getInstance()->resetAllData();
         RoadTest::TearDown();
         GameUser::getInstance()->resetAllData();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../../Classes/Config/OneTable.h"
 #include "Config/ConfigController.h"
 #include "Config/World/WorldConfigManager.h"
 #include "Controller/WorldController.h"
@@ -43,14 +44,10 @@ protected:
         // The kingdom windows' layouts of the controller tests.
         engine::FileUtils::getInstance().setSearchPaths(
             {std::string(KC_TEST_FIXTURES) + "/../../../Classes/fixtures/world_windows/"});
-        const ConfigController::ConfigData table{
-            {"3", Value(ValueMap{{"id", Value(3)}, {"order", Value(2)}, {"name", Value("duke")}})},
-            {"5", Value(ValueMap{{"id", Value(5)}, {"order", Value(1)}, {"name", Value("chef")}})},
-        };
-        WorldConfigManager::getInstance()->loadKingdomWarTitleDescsFromTable(table);
+        ASSERT_TRUE(one_table::loadKingdomTitles(
+            {{{"id", "3"}, {"order", "2"}, {"name", "duke"}}, {{"id", "5"}, {"order", "1"}, {"name", "chef"}}}));
     }
     void TearDown() override {
-        WorldConfigManager::getInstance()->loadKingdomWarTitleDescsFromTable(ConfigController::ConfigData());
         WorldDataManager::getInstance()->resetAllData();
         RoadTest::TearDown();
         GameUser::getInstance()->resetAllData();

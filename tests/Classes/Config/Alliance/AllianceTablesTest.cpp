@@ -8,6 +8,7 @@
 #include "Config/Equipment/EquipmentConfig.h"
 #include "Config/World/WorldConfigManager.h"
 #include "Data/Alliance/AllianceNewsData.h"
+#include "../OneTable.h"
 
 namespace {
 class AllianceTablesTest : public ::testing::Test {
@@ -98,8 +99,7 @@ TEST_F(AllianceTablesTest, EquipmentNewsSwapsInQualityAndEquipmentNames) {
 }
 
 TEST_F(AllianceTablesTest, IconByTypeAndParameters) {
-    WorldConfigManager::getInstance()->loadKingdomWarTitleDescsFromTable(
-        tableOfRows({{{"id", "6"}, {"icon", "title_icon"}}}));
+    ASSERT_TRUE(one_table::loadKingdomTitles({{{"id", "6"}, {"icon", "title_icon"}}}));
     const struct {
         int type;
         engine::ValueVector params;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Config/Effect/CityBuffDesc.h"
-#include "../TableRows.h"
+#include "../OneTable.h"
 
 namespace {
 class CityBuffDescTest : public ::testing::Test {
@@ -51,8 +51,12 @@ TEST_F(CityBuffDescTest, ListTextsSplitAtBars) {
 }
 
 TEST_F(CityBuffDescTest, TheTableWalksInIdOrderAndKeepsTheFirstRecordOfAnId) {
-    CityBuffDesc::loadCityBuffDescFromTable(
-        tableOfRows({{{"id", "30"}, {"name", "c"}}, {{"id", "10"}, {"name", "a"}}, {{"id", "20"}, {"name", "b"}}}));
+    // Rows "10" and "010" are two records of the table and one id.
+    ASSERT_TRUE(one_table::read(CityBuffDesc::TABLE_NAME, {{{"id", "30"}, {"name", "c"}},
+                                                           {{"id", "10"}, {"name", "a"}},
+                                                           {{"id", "20"}, {"name", "b"}},
+                                                           {{"id", "010"}, {"name", "twin"}}}));
+    CityBuffDesc::loadCityBuffDesc();
     std::vector<int> ids;
     for (const auto& entry : CityBuffDesc::getCityBuffDescs()) ids.push_back(entry.first);
     EXPECT_EQ(ids, (std::vector<int>{10, 20, 30}));

@@ -6,7 +6,7 @@
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/GameUser.h"
 #include "core/Clock.h"
-#include "../TableRows.h"
+#include "../OneTable.h"
 
 namespace {
 constexpr int64_t kNowMs = 1700000000000LL;
@@ -16,13 +16,14 @@ protected:
     void SetUp() override {
         engine::Clock::useManualClock(kNowMs);
         GameUser::getInstance()->setTimeDiff(-3000);
-        StatusConfig::loadStatusConfigFromTable(tableOfRows({
+        ASSERT_TRUE(one_table::read(StatusConfig::TABLE_NAME, {
             {{"id", "101"}, {"type", "1"}, {"time", "3600"}, {"overlay", "1"}, {"effect", "500|600"}},
             {{"id", "102"}, {"overlay", "2"}, {"effect", "500"}},
             {{"id", "103"}, {"effect", "700|500"}},
             {{"id", "104"}},
             {{"id", "105"}},
         }));
+        StatusConfig::loadStatusConfig();
     }
     void TearDown() override { StatusConfig::clearStatusConfigs(); }
 

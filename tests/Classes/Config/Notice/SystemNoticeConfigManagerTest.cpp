@@ -8,8 +8,8 @@
 #include "Config/Notice/SystemNoticeConfigManager.h"
 #include "Config/Notice/SystemNoticeDesc.h"
 #include "core/Engine.h"
+#include "../OneTable.h"
 #include "../TableDatabaseFile.h"
-#include "../TableRows.h"
 
 namespace {
 SystemNoticeConfigManager* manager() { return SystemNoticeConfigManager::getInstance(); }
@@ -42,30 +42,28 @@ TEST(SystemNoticeDescTest, TheTypeComesFromTypeDesAndMissingKeysGiveDefaults) {
 }
 
 TEST(SystemNoticeConfigManagerTest, WithoutTheTableTheMapIsEmpty) {
-    manager()->loadSystemNoticeDescsFromTable(tableOfRows({{{"id", "1"}}}));
+    ASSERT_TRUE(one_table::read("notice_other", {{{"id", "1"}}}));
     manager()->loadSystemNoticeDescs();
     EXPECT_TRUE(manager()->getSystemNoticeDescs().empty());
     EXPECT_EQ(manager()->getSystemNoticeDesc(1), nullptr);
 }
 
-TEST(SystemNoticeConfigManagerTest, LoadingAgainReplacesTheWholeMap) {
-    manager()->loadSystemNoticeDescsFromTable(
-        tableOfRows({{{"id", "1"}, {"content", "a"}}, {{"id", "2"}, {"content", "b"}}}));
+TEST(SystemNoticeConfigManagerTest, LoadingAgainRefillsTheWholeMap) {
+    ASSERT_TRUE(one_table::loadSystemNotices({{{"id", "1"}, {"content", "a"}}, {{"id", "2"}, {"content", "b"}}}));
     ASSERT_NE(manager()->getSystemNoticeDesc(2), nullptr);
     EXPECT_EQ(manager()->getSystemNoticeDesc(2)->getContent(), "b");
 
-    manager()->loadSystemNoticeDescsFromTable(tableOfRows({{{"id", "1"}, {"content", "new"}}}));
-    EXPECT_EQ(manager()->getSystemNoticeDescs().size(), 1u);
-    EXPECT_EQ(manager()->getSystemNoticeDesc(1)->getContent(), "new");
-    EXPECT_EQ(manager()->getSystemNoticeDesc(2), nullptr);
+    manager()->loadSystemNoticeDescs();
+    EXPECT_EQ(manager()->getSystemNoticeDescs().size(), 2u);
+    EXPECT_EQ(manager()->getSystemNoticeDesc(1)->getContent(), "a");
+    EXPECT_EQ(manager()->getSystemNoticeDesc(2)->getContent(), "b");
 }
 
-TEST(SystemNoticeConfigManagerTest, OneDescriptionPerId) {
-    manager()->loadSystemNoticeDescsFromTable(
-        tableOfRows({{{"id", "5"}, {"content", "a"}}, {{"id", "5"}, {"content", "b"}}}));
+// Rows "5" and "05" are two records of the table and one id of the map.
+TEST(SystemNoticeConfigManagerTest, TheFirstDescriptionOfAnIdStays) {
+    ASSERT_TRUE(one_table::loadSystemNotices({{{"id", "5"}, {"content", "a"}}, {{"id", "05"}, {"content", "b"}}}));
     ASSERT_EQ(manager()->getSystemNoticeDescs().size(), 1u);
-    const std::string content = manager()->getSystemNoticeDesc(5)->getContent();
-    EXPECT_TRUE(content == "a" || content == "b") << content;
+    EXPECT_EQ(manager()->getSystemNoticeDesc(5)->getContent(), "a");
 }
 
 TEST(SystemNoticeConfigManagerTest, TheTableStoreLoadReadsNoticeDes) {
@@ -81,7 +79,7 @@ TEST(SystemNoticeConfigManagerTest, TheTableStoreLoadReadsNoticeDes) {
 }
 
 TEST(SystemNoticeConfigManagerTest, TheEngineResetEmptiesIt) {
-    manager()->loadSystemNoticeDescsFromTable(tableOfRows({{{"id", "1"}}}));
+    ASSERT_TRUE(one_table::loadSystemNotices({{{"id", "1"}}}));
     ASSERT_NE(manager()->getSystemNoticeDesc(1), nullptr);
     engine::Engine::reset();
     EXPECT_TRUE(manager()->getSystemNoticeDescs().empty());
@@ -90,10 +88,10 @@ TEST(SystemNoticeConfigManagerTest, TheEngineResetEmptiesIt) {
 
 // The table load runs off the GL thread while the notice widget looks notices up.
 TEST(SystemNoticeConfigManagerTest, LookupsRunBesideALoad) {
-    const auto table = tableOfRows({{{"id", "1"}}, {{"id", "2"}}, {{"id", "3"}}});
+    ASSERT_TRUE(one_table::read(SystemNoticeConfigManager::TABLE_NAME, {{{"id", "1"}}, {{"id", "2"}}, {{"id", "3"}}}));
     std::atomic<bool> done{false};
     std::thread loader([&] {
-        for (int i = 0; i < 200; ++i) manager()->loadSystemNoticeDescsFromTable(table);
+        for (int i = 0; i < 200; ++i) manager()->loadSystemNoticeDescs();
         done = true;
     });
     while (!done) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Config/Notification/NotificationDesc.h"
-#include "../TableRows.h"
+#include "../OneTable.h"
 
 namespace {
 class NotificationDescTest : public ::testing::Test {
@@ -22,9 +24,12 @@ TEST_F(NotificationDescTest, ReadsEveryKeyWithDefaults) {
 }
 
 TEST_F(NotificationDescTest, PushReplacesOrAddsInIdOrderWhileTheLoadKeepsTheFirst) {
-    NotificationDesc::loadNotificationDescFromTable(
-        tableOfRows({{{"id", "5"}, {"name", "five"}}, {{"id", "9"}, {"name", "nine"}}}));
-    NotificationDesc::loadNotificationDescFromTable(tableOfRows({{{"id", "5"}, {"name", "again"}}}));
+    // Rows "5" and "05" are two records of the table and one id.
+    ASSERT_TRUE(one_table::read(NotificationDesc::TABLE_NAME, {{{"id", "5"}, {"name", "five"}},
+                                                               {{"id", "9"}, {"name", "nine"}},
+                                                               {{"id", "05"}, {"name", "again"}}}));
+    NotificationDesc::loadNotificationDesc();
+    NotificationDesc::loadNotificationDesc();
     EXPECT_EQ(NotificationDesc::getNotificationDesc(5)->getName(), "five");
 
     NotificationDesc::addNotificationDesc({{"id", 5}, {"name", "pushed"}});
@@ -34,6 +39,8 @@ TEST_F(NotificationDescTest, PushReplacesOrAddsInIdOrderWhileTheLoadKeepsTheFirs
     for (const auto& entry : NotificationDesc::getNotificationDescs()) ids.push_back(entry.first);
     EXPECT_EQ(ids, (std::vector<int>{5, 7, 9}));
     EXPECT_EQ(NotificationDesc::getNotificationDesc(8), nullptr);
+    NotificationDesc::loadNotificationDesc();
+    EXPECT_EQ(NotificationDesc::getNotificationDesc(5)->getName(), "pushed");
 }
 
 TEST_F(NotificationDescTest, ListedOnlyWhenActiveAndShown) {

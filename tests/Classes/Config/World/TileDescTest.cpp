@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "../OneTable.h"
 #include "../TableDatabaseFile.h"
-#include "../TableRows.h"
 #include "Config/ConfigController.h"
 #include "Config/World/TileDesc.h"
 
@@ -40,16 +40,24 @@ TEST_F(TileDescTest, RowReadsEveryColumnAndMaterialIdsAreThePipePieces) {
     EXPECT_EQ(desc.getIconMaterial(), "");
 }
 
-TEST_F(TileDescTest, ASecondLoadKeepsTheFirstDescriptionOfEachId) {
-    TileDesc::loadTileDescFromTable(tableOfRows({{{"id", "1"}, {"name", "first"}}}));
-    TileDesc::loadTileDescFromTable(tableOfRows({{{"id", "1"}, {"name", "second"}}, {{"id", "2"}}}));
+// Rows "1" and "01" are two records of the table and one id of the registry.
+TEST_F(TileDescTest, ALoadKeepsTheDescriptionAlreadyHeldUnderAnId) {
+    TileDesc::addTileDesc({{"id", 3}, {"name", "pushed"}});
+    ASSERT_TRUE(one_table::read(TileDesc::TABLE_NAME, {{{"id", "1"}, {"name", "first"}},
+                                                       {{"id", "01"}, {"name", "second"}},
+                                                       {{"id", "2"}},
+                                                       {{"id", "3"}, {"name", "table"}}}));
+    TileDesc::loadTileDesc();
+    TileDesc::loadTileDesc();
     EXPECT_EQ(TileDesc::getTileDesc(1)->getName(), "first");
     EXPECT_NE(TileDesc::getTileDesc(2), nullptr);
-    EXPECT_EQ(TileDesc::getTileDesc(3), nullptr);
+    EXPECT_EQ(TileDesc::getTileDesc(3)->getName(), "pushed");
+    EXPECT_EQ(TileDesc::getTileDesc(4), nullptr);
 }
 
 TEST_F(TileDescTest, APushedRowReplacesTheDescriptionOfItsId) {
-    TileDesc::loadTileDescFromTable(tableOfRows({{{"id", "1"}, {"type", "0"}, {"icon_material", "5"}}}));
+    ASSERT_TRUE(one_table::read(TileDesc::TABLE_NAME, {{{"id", "1"}, {"type", "0"}, {"icon_material", "5"}}}));
+    TileDesc::loadTileDesc();
     const auto before = TileDesc::getTileDesc(1);
     TileDesc::addTileDesc({{"id", 1}, {"type", 2}});
     TileDesc::addTileDesc({{"id", 4}, {"type", 1}});

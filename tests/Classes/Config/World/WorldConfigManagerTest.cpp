@@ -5,11 +5,10 @@
 #include <thread>
 #include <vector>
 
+#include "../OneTable.h"
 #include "../TableDatabaseFile.h"
-#include "../TableRows.h"
 #include "Config/ConfigController.h"
 #include "Config/World/WorldConfigManager.h"
-#include "Constants/ValueMapUtils.h"
 #include "core/Engine.h"
 
 namespace {
@@ -17,26 +16,17 @@ class WorldConfigManagerTest : public ::testing::Test {
 protected:
     WorldConfigManager* manager = WorldConfigManager::getInstance();
 };
-
-// What a load keeps of rows sharing the id: the first in the table's own order.
-std::string firstOfId(const ConfigController::ConfigData& table, int id, const char* column) {
-    for (const auto& entry : table) {
-        const RowView row = entry.second.asValueMap();
-        if (try_get_int_value(row, "id", 0) == id) return try_get_string_value(row, column, "");
-    }
-    return "";
-}
 }  // namespace
 
 TEST_F(WorldConfigManagerTest, TitleRowsReadEveryColumnAndMissingOnesAsZeroOrEmpty) {
-    manager->loadKingdomWarTitleDescsFromTable(tableOfRows(
-        {{{"id", "3"}, {"name", "title_3"}, {"icon", "icon_3"}, {"description", "desc_3"}, {"order", "7"}},
+    ASSERT_TRUE(one_table::loadKingdomTitles(
+        {{{"id", "3"}, {"name", "title_3"}, {"icon", "icon_3"}, {"description", "desc \"3\" <&> '3'"}, {"order", "7"}},
          {{"id", "4"}}}));
     const auto full = manager->getKingdomWarTitleDesc(3);
     ASSERT_NE(full, nullptr);
     EXPECT_EQ(full->getName(), "title_3");
     EXPECT_EQ(full->getIcon(), "icon_3");
-    EXPECT_EQ(full->getDescription(), "desc_3");
+    EXPECT_EQ(full->getDescription(), "desc \"3\" <&> '3'");
     EXPECT_EQ(full->getOrder(), 7);
 
     const auto bare = manager->getKingdomWarTitleDesc(4);
@@ -48,14 +38,14 @@ TEST_F(WorldConfigManagerTest, TitleRowsReadEveryColumnAndMissingOnesAsZeroOrEmp
 }
 
 TEST_F(WorldConfigManagerTest, MarchRowsReadTheirAnimationsAndUnknownIdsGiveNull) {
-    manager->loadMarchDescsFromTable(tableOfRows({{{"id", "2"},
-                                                   {"type", "5"},
-                                                   {"res_m", "walk_m"},
-                                                   {"res_f", "walk_f"},
-                                                   {"battle_m", "fight_m"},
-                                                   {"battle_f", "fight_f"},
-                                                   {"numFrames", "8"},
-                                                   {"fps", "12"}}}));
+    ASSERT_TRUE(one_table::loadMarches({{{"id", "2"},
+                                         {"type", "5"},
+                                         {"res_m", "walk_m"},
+                                         {"res_f", "walk_f"},
+                                         {"battle_m", "fight_m"},
+                                         {"battle_f", "fight_f"},
+                                         {"numFrames", "8"},
+                                         {"fps", "12"}}}));
     const auto march = manager->getMarchDesc(2);
     ASSERT_NE(march, nullptr);
     EXPECT_EQ(march->getType(), 5);
@@ -87,9 +77,10 @@ TEST_F(WorldConfigManagerTest, MonsterRewardIdsAreTheSemicolonPiecesOfIconReward
 }
 
 TEST_F(WorldConfigManagerTest, MonsterLevelComesOnlyFromLevelMonster) {
-    manager->loadMonsterDescsFromTable(tableOfRows(
-        {{{"id", "7"}, {"level", "9"}, {"name", "wolf"}, {"icon", "i7"}, {"image", "m7"}},
-         {{"id", "8"}, {"level_monster", "4"}}}));
+    ASSERT_TRUE(one_table::read(MonsterDesc::TABLE_NAME,
+                                {{{"id", "7"}, {"level", "9"}, {"name", "wolf"}, {"icon", "i7"}, {"image", "m7"}},
+                                 {{"id", "8"}, {"level_monster", "4"}}}));
+    manager->loadMonsterDescs();
     ASSERT_NE(manager->getMonsterDesc(7), nullptr);
     EXPECT_EQ(manager->getMonsterDesc(7)->getLevel(), 0);
     EXPECT_EQ(manager->getMonsterDesc(7)->getName(), "wolf");
@@ -97,32 +88,36 @@ TEST_F(WorldConfigManagerTest, MonsterLevelComesOnlyFromLevelMonster) {
     EXPECT_EQ(manager->getMonsterDesc(8)->getLevel(), 4);
 }
 
-TEST_F(WorldConfigManagerTest, ALoadReplacesTheWholeMapAndKeepsTheFirstRowOfAnId) {
-    manager->loadKingdomWarTitleDescsFromTable(tableOfRows({{{"id", "1"}}, {{"id", "2"}}}));
-    const ConfigController::ConfigData twins =
-        tableOfRows({{{"id", "2"}, {"name", "a"}}, {{"id", "2"}, {"name", "b"}}, {{"id", "3"}}});
-    manager->loadKingdomWarTitleDescsFromTable(twins);
+// Rows "2" and "02" are two records of the table, in its order, and one id of the map.
+TEST_F(WorldConfigManagerTest, ALoadRefillsTheMapAndKeepsTheFirstRowOfAnId) {
+    ASSERT_TRUE(
+        one_table::loadKingdomTitles({{{"id", "2"}, {"name", "a"}}, {{"id", "02"}, {"name", "b"}}, {{"id", "3"}}}));
+    manager->loadKingdomWarTitleDescs();
 
     EXPECT_EQ(manager->getKingdomWarTitleDescs().size(), 2u);
-    EXPECT_EQ(manager->getKingdomWarTitleDesc(1), nullptr);
-    EXPECT_EQ(manager->getKingdomWarTitleDesc(2)->getName(), firstOfId(twins, 2, "name"));
+    EXPECT_EQ(manager->getKingdomWarTitleDesc(2)->getName(), "a");
     EXPECT_NE(manager->getKingdomWarTitleDesc(3), nullptr);
 }
 
 TEST_F(WorldConfigManagerTest, AddedMonstersNeverReplaceAndALaterLoadDropsThem) {
-    manager->loadMonsterDescsFromTable(tableOfRows({{{"id", "7"}, {"name", "loaded"}}}));
+    ASSERT_TRUE(one_table::read(MonsterDesc::TABLE_NAME, {{{"id", "7"}, {"name", "loaded"}}}));
+    manager->loadMonsterDescs();
     manager->addMonsterDesc({{"id", 7}, {"name", "pushed"}});
     manager->addMonsterDesc({{"id", 9}, {"name", "from_tile"}, {"icon_reward", "1003"}});
     EXPECT_EQ(manager->getMonsterDesc(7)->getName(), "loaded");
     ASSERT_NE(manager->getMonsterDesc(9), nullptr);
     EXPECT_EQ(manager->getMonsterDesc(9)->getIconRewards(), std::vector<int>{1003});
 
-    manager->loadMonsterDescsFromTable(tableOfRows({{{"id", "7"}}}));
+    manager->loadMonsterDescs();
     EXPECT_EQ(manager->getMonsterDesc(9), nullptr);
+    EXPECT_EQ(manager->getMonsterDesc(7)->getName(), "loaded");
 }
 
 TEST_F(WorldConfigManagerTest, LoadsReadTheirTablesByNameAndAMissingTableEmptiesTheMap) {
-    manager->loadMarchDescsFromTable(tableOfRows({{{"id", "1"}}}));
+    manager->addMonsterDesc({{"id", 5}});
+    manager->loadMonsterDescs();  // no database yet
+    EXPECT_TRUE(manager->getMonsterDescs().empty());
+
     TableDatabaseFile database;
     ASSERT_TRUE(database.write(R"(<database>
   <table name="title_des"><row id="1" name="king" order="1"/><row id="2" name="duke" order="2"/></table>
@@ -141,9 +136,11 @@ TEST_F(WorldConfigManagerTest, LoadsReadTheirTablesByNameAndAMissingTableEmpties
 }
 
 TEST_F(WorldConfigManagerTest, EngineResetEmptiesEveryMap) {
-    manager->loadKingdomWarTitleDescsFromTable(tableOfRows({{{"id", "1"}}}));
-    manager->loadMarchDescsFromTable(tableOfRows({{{"id", "1"}}}));
+    ASSERT_TRUE(one_table::loadKingdomTitles({{{"id", "1"}}}));
+    ASSERT_TRUE(one_table::loadMarches({{{"id", "1"}}}));
     manager->addMonsterDesc({{"id", 1}});
+    ASSERT_FALSE(manager->getKingdomWarTitleDescs().empty());
+    ASSERT_FALSE(manager->getMarchDescs().empty());
     engine::Engine::reset();
     EXPECT_EQ(WorldConfigManager::getInstance(), manager);
     EXPECT_TRUE(manager->getKingdomWarTitleDescs().empty());
@@ -154,12 +151,11 @@ TEST_F(WorldConfigManagerTest, EngineResetEmptiesEveryMap) {
 // Lookups and tile-data monsters from other threads while a load runs: every
 // record found is whole, and the load's rows are all there at the end.
 TEST_F(WorldConfigManagerTest, LookupsAndAddsWhileALoadRuns) {
-    std::vector<engine::ValueMap> list;
+    one_table::Rows rows;
     for (int id = 1; id <= 200; ++id) {
-        list.push_back({{"id", std::to_string(id)}, {"level_monster", std::to_string(id)}});
+        rows.push_back({{"id", std::to_string(id)}, {"level_monster", std::to_string(id)}});
     }
-    ConfigController::ConfigData table;
-    for (std::size_t i = 0; i < list.size(); ++i) table.addRow(std::to_string(i), engine::Value(list[i]));
+    ASSERT_TRUE(one_table::read(MonsterDesc::TABLE_NAME, rows));
 
     std::atomic<bool> loading{true};
     std::atomic<int> wrongRecords{0};
@@ -178,7 +174,7 @@ TEST_F(WorldConfigManagerTest, LookupsAndAddsWhileALoadRuns) {
             }
         });
     }
-    for (int round = 0; round < 20; ++round) manager->loadMonsterDescsFromTable(table);
+    for (int round = 0; round < 20; ++round) manager->loadMonsterDescs();
     loading = false;
     for (auto& reader : readers) reader.join();
 

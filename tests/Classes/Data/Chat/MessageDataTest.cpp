@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "../../Config/TableRows.h"
+#include "../../Config/OneTable.h"
 #include "Config/LanguageConfig.h"
 #include "Config/World/WorldConfigManager.h"
 #include "Data/Effect/CityBuffData.h"
@@ -107,12 +107,7 @@ protected:
     void SetUp() override {
         MessageDataTest::SetUp();
         LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) + "/maildata/texts.properties");
-        WorldConfigManager::getInstance()->loadKingdomWarTitleDescsFromTable(
-            tableOfRows({{{"id", Value("3")}, {"name", Value("title_3")}}}));
-    }
-    void TearDown() override {
-        WorldConfigManager::getInstance()->loadKingdomWarTitleDescsFromTable(tableOfRows({}));
-        MessageDataTest::TearDown();
+        ASSERT_TRUE(one_table::loadKingdomTitles({{{"id", "3"}, {"name", "title_3"}}}));
     }
 };
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "../../Config/OneTable.h"
 #include "../../Config/TableDatabaseFile.h"
-#include "../../Config/TableRows.h"
 #include "Config/ConfigManager.h"
 #include "Config/World/WorldConfigManager.h"
 #include "Data/GameUser.h"
@@ -31,8 +31,8 @@ using namespace lord_test;
 class LordPicturesTest : public LordStage {};
 
 TEST_F(LordPicturesTest, AProfileWithAKingdomTitleAndItsStatisticsIsDrawn) {
-    WorldConfigManager::getInstance()->loadKingdomWarTitleDescsFromTable(
-        tableOfRows({{{"id", "1"}, {"name", "King"}, {"icon", "title_1"}, {"description", "Rules the kingdom."}}}));
+    ASSERT_TRUE(one_table::loadKingdomTitles(
+        {{{"id", "1"}, {"name", "King"}, {"icon", "title_1"}, {"description", "Rules the kingdom."}}}));
     AllianceDataManager::getInstance()->setAllianceId("a1");
     NewLordInfoLayer* screen = scene->getNewLordInfoLayer();
     ASSERT_NE(screen, nullptr);

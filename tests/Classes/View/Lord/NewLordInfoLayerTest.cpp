@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "../../Config/TableRows.h"
+#include "../../Config/OneTable.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
 #include "Config/World/WorldConfigManager.h"
@@ -26,7 +26,7 @@ class NewLordInfoLayerTest : public LordStage {
 protected:
     void SetUp() override {
         LordStage::SetUp();
-        WorldConfigManager::getInstance()->loadKingdomWarTitleDescsFromTable(tableOfRows(
+        ASSERT_TRUE(one_table::loadKingdomTitles(
             {{{"id", "1"}, {"name", "King"}, {"icon", "title_1"}, {"description", "Rules the kingdom."}},
              {{"id", "3"}, {"name", "Duke|of the North"}, {"icon", "title_3"}, {"description", "Holds the north."}}}));
     }

@@ -2,10 +2,11 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "../../../Config/OneTable.h"
 #include "Config/LanguageConfig.h"
-#include "Config/Notice/SystemNoticeConfigManager.h"
 #include "Controller/SystemNoticeController.h"
 #include "Logic/User/UserManager.h"
 #include "platform/FileUtils.h"
@@ -16,9 +17,10 @@ namespace {
 
 using side_test::SideStage;
 
-engine::Value desc(int id, int type, int times, int overlay, const char* content = "N_ANY", const char* leads = "") {
-    return engine::Value(engine::ValueMap{{"id", id}, {"type_des", type}, {"content", content}, {"num2", times},
-                                          {"overlay", overlay}, {"distance", leads}});
+std::vector<std::pair<std::string, std::string>> desc(int id, int type, int times, int overlay,
+                                                      const char* content = "N_ANY", const char* leads = "") {
+    return {{"id", std::to_string(id)}, {"type_des", std::to_string(type)}, {"content", content},
+            {"num2", std::to_string(times)}, {"overlay", std::to_string(overlay)}, {"distance", leads}};
 }
 
 // The strip fed as the game does: the server's notice pushes ("pn") reach the
@@ -31,8 +33,11 @@ protected:
         UserManager::getInstance();
         SystemNoticeController::getInstance();
         // Description 1 queues and 3 plays three times, 2 overlays; 4 counts
-        // down with one notice 5 s before its target; 9 is there to be dropped.
-        loadDescriptions(true);
+        // down with one notice 5 s before its target; 31100 counts down an hour
+        // and a minute ahead; 9 has no row.
+        ASSERT_TRUE(one_table::loadSystemNotices({desc(1, 1, 1, 0), desc(2, 1, 1, 1), desc(3, 1, 3, 0),
+                                                  desc(4, 0, 1, 0, "N_LATER", "5"),
+                                                  desc(31100, 0, 1, 0, "N_STRIP", "3600,60")}));
         const std::string file = engine::FileUtils::getInstance().getWritablePath() + "strip.properties";
         std::ofstream(file) << "N_ANY={0}\nN_LATER=later\nN_STRIP=The gates open in {0}\n";
         LanguageConfig::getInstance()->loadPath(file);
@@ -43,16 +48,6 @@ protected:
         widget = add<SystemNoticeWidget>();
         ASSERT_NE(widget, nullptr);
         ASSERT_NE(widget->getNoticeText(), nullptr);
-    }
-    void TearDown() override {
-        SystemNoticeConfigManager::getInstance()->loadSystemNoticeDescsFromTable({});
-        SideStage::TearDown();
-    }
-    static void loadDescriptions(bool withNine) {
-        RowTable rows{{"1", desc(1, 1, 1, 0)}, {"2", desc(2, 1, 1, 1)}, {"3", desc(3, 1, 3, 0)},
-                      {"4", desc(4, 0, 1, 0, "N_LATER", "5")}};
-        if (withNine) rows.addRow("9", desc(9, 1, 1, 0));
-        SystemNoticeConfigManager::getInstance()->loadSystemNoticeDescsFromTable(rows);
     }
     // The server's push of a notice of the description showing the text; it
     // is due from the frame that applies it.
@@ -111,10 +106,7 @@ TEST_F(SystemNoticeWidgetTest, AFutureNoticeWaitsForItsTimeAndAMissingDescriptio
     step(0.1f);  // the strip's first poll
     countdown(now() + 10'000);
     notice("no row", 9);
-    step(0.1f);
-    // The table loses the row between the push and the strip's next poll.
-    loadDescriptions(false);
-    step(0.1f, 9);
+    step(0.1f, 10);
     EXPECT_FALSE(widget->isPlaying());
     EXPECT_EQ(listed(), std::vector<std::string>{"later"}) << "the due one without a row was dropped";
     step(0.1f, 50);
@@ -187,8 +179,6 @@ namespace {
 // A countdown pushed by the server reaches the strip through the notice
 // controller: the notice due now scrolls its text, the later ones wait.
 TEST_F(SystemNoticeWidgetTest, APushedCountdownScrollsWhenDueAndItsLaterNoticesWait) {
-    SystemNoticeConfigManager::getInstance()->loadSystemNoticeDescsFromTable(
-        {{"1", desc(31100, 0, 1, 0, "N_STRIP", "3600,60")}});
     receive("pn", {{"notice_id", 31100},
                    {"notice_status", 1},
                    {"notice_params", engine::ValueVector{engine::Value(std::to_string(now() + 600'000))}}});

@@ -10,6 +10,7 @@
 
 #include "../../../Plugin/RecordingPlatformClient.h"
 #include "../../Main/PopupStage.h"
+#include "../../../Config/OneTable.h"
 #include "Config/ConfigController.h"
 #include "Config/World/WorldConfigManager.h"
 #include "Constants/ui/text.h"
@@ -71,21 +72,17 @@ protected:
         transportStandIn_.put(&transport);
         WorldDataManager::getInstance()->resetAllData();
         // Orders 3, 1, 0, 2: the title of order 0 is never listed.
-        const ConfigController::ConfigData table{
-            {"1", Value(ValueMap{{"id", Value(1)}, {"order", Value(3)}, {"name", Value("marshal")}})},
-            {"2", Value(ValueMap{{"id", Value(2)}, {"order", Value(1)}, {"name", Value("duke")},
-                                 {"icon", Value("duke.png")}, {"description", Value("duke_desc")}})},
-            {"3", Value(ValueMap{{"id", Value(3)}, {"order", Value(0)}, {"name", Value("king")}})},
-            {"4", Value(ValueMap{{"id", Value(4)}, {"order", Value(2)}, {"name", Value("chef")}})},
-        };
-        WorldConfigManager::getInstance()->loadKingdomWarTitleDescsFromTable(table);
+        ASSERT_TRUE(one_table::loadKingdomTitles(
+            {{{"id", "1"}, {"order", "3"}, {"name", "marshal"}},
+             {{"id", "2"}, {"order", "1"}, {"name", "duke"}, {"icon", "duke.png"}, {"description", "duke_desc"}},
+             {{"id", "3"}, {"order", "0"}, {"name", "king"}},
+             {{"id", "4"}, {"order", "2"}, {"name", "chef"}}}));
         // The spinner's picture.
         engine::SpriteFrameCache::getInstance().addSpriteFrame(
             engine::SpriteFrame::create(engine::Texture::createWithSize("spinner", 32, 32), engine::Rect(0, 0, 32, 32)),
             "33567.png");
     }
     void TearDown() override {
-        WorldConfigManager::getInstance()->loadKingdomWarTitleDescsFromTable(ConfigController::ConfigData());
         WorldDataManager::getInstance()->resetAllData();
         transportStandIn_.end();
         GameUser::getInstance()->resetAllData();

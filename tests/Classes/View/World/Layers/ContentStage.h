@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../../../Config/TableRows.h"
+#include "../../../Config/OneTable.h"
 #include "2d/Node.h"
 #include "2d/SpriteFrameCache.h"
 #include "Config/World/TileDesc.h"
@@ -54,8 +54,8 @@ public:
         TileDesc::addTileDesc({{"id", 1}, {"type", 0}, {"icon", "tile_wood"}});
         TileDesc::addTileDesc({{"id", 3}, {"type", 1}, {"icon", "tile_monster_res_1"}});
         TileDesc::addTileDesc({{"id", 9}, {"type", 0}, {"icon", "tile_far_away"}});
-        WorldConfigManager::getInstance()->loadKingdomWarTitleDescsFromTable(
-            tableOfRows({{{"id", "1"}, {"icon", "icon_title_1"}}, {{"id", "2"}, {"icon", "icon_title_2"}}}));
+        ASSERT_TRUE(one_table::loadKingdomTitles(
+            {{{"id", "1"}, {"icon", "icon_title_1"}}, {{"id", "2"}, {"icon", "icon_title_2"}}}));
         GameUser::getInstance()->setId("me");
         GameUser::getInstance()->setWorldServerId(static_cast<int>(kServer));
         AllianceDataManager::getInstance()->setAllianceId("ally");

@@ -105,7 +105,7 @@ protected:
         director().runWithScene(scene);
         engine::FileUtils::getInstance().addSearchPath(std::string(KC_TEST_FIXTURES) + "/../../../assets/");
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("plist/world-animation-0.plist"));
-        ASSERT_TRUE(database.write(kDatabase));
+        ASSERT_TRUE(database.write(databaseXml));
         ConfigManager::getInstance()->loadConfig();
         WorldConfigManager::getInstance()->loadMarchDescs();
         GameUser* user = GameUser::getInstance();
@@ -188,6 +188,8 @@ protected:
 
     engine::GlView* view = nullptr;
     engine::Scene* scene = nullptr;
+    // The database SetUp writes; a fixture may give its own before SetUp.
+    std::string databaseXml = kDatabase;
     TableDatabaseFile database;
     WorldMapAnimationLayer* layer = nullptr;
     engine::Node* sprites = nullptr;

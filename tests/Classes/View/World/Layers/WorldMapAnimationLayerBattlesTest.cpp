@@ -14,6 +14,7 @@
 #include "2d/SkeletonNode.h"
 #include "2d/SkeletonStore.h"
 #include "Config/DataConfig.h"
+#include "Config/World/MarchDesc.h"
 #include "Constants/RowTable.h"
 #include "Data/World/TileData.h"
 #include "LogCapture.h"
@@ -24,24 +25,29 @@
 namespace march_layer_test {
 namespace {
 
-// March type 4 has its battle art in both genders, type 24 (monsters) a male
-// and a female one, type 2 a name that leaves its folder, type 29 a name
-// without a file.
-RowTable battleTable() {
-    const auto row = [](int type, const char* male, const char* female) {
-        return engine::Value(engine::ValueMap{{"id", std::to_string(type)},
-                                              {"type", type},
-                                              {"res_m", "march_attack_m"},
-                                              {"res_f", "march_attack_f"},
-                                              {"battle_m", male},
-                                              {"battle_f", female},
-                                              {"numFrames", 4},
-                                              {"fps", 60}});
+// "base_battle" of the stage's database.
+const char* const kBaseBattle = R"(<table name="data_config"><row id="base_battle" k1="3" k2="2" k3="3"/></table>)";
+
+// "base_battle", and march rows with battle art: type 4 has it in both
+// genders, type 24 (monsters) a male and a female one, type 2 a name that
+// leaves its folder, type 29 a name without a file.
+std::string battleDatabase() {
+    const auto row = [](const char* type, const char* male, const char* female) {
+        return std::vector<std::pair<std::string, std::string>>{{"id", type},
+                                                                {"type", type},
+                                                                {"res_m", "march_attack_m"},
+                                                                {"res_f", "march_attack_f"},
+                                                                {"battle_m", male},
+                                                                {"battle_f", female},
+                                                                {"numFrames", "4"},
+                                                                {"fps", "60"}};
     };
-    return RowTable{{"4", row(4, "battle_attack_m", "battle_attack_f")},
-                    {"24", row(24, "battle_monster_m", "battle_monster_f")},
-                    {"2", row(2, "../../secret", "")},
-                    {"29", row(29, "battle_missing", "")}};
+    return std::string("<database>") + kBaseBattle +
+           tableXml(MarchDesc::TABLE_NAME, {row("4", "battle_attack_m", "battle_attack_f"),
+                                            row("24", "battle_monster_m", "battle_monster_f"),
+                                            row("2", "../../secret", ""),
+                                            row("29", "battle_missing", "")}) +
+           "</database>";
 }
 
 const WorldPoint kCity{101, 201, kServer};
@@ -49,10 +55,11 @@ const WorldPoint kMonster{103, 199, kServer};
 
 class WorldMapAnimationLayerBattlesTest : public Stage {
 protected:
+    WorldMapAnimationLayerBattlesTest() { databaseXml = battleDatabase(); }
+
     void SetUp() override {
         Stage::SetUp();
         if (HasFatalFailure()) return;
-        WorldConfigManager::getInstance()->loadMarchDescsFromTable(battleTable());
         setBattleSeconds(4, 3);
         // What the scene root registers when the world map opens.
         registerAnimation(WorldMapAnimationLayer::kFireAnimation, "world_fire_%03d.png", 0, 10);
@@ -387,7 +394,15 @@ TEST_F(WorldMapAnimationLayerBattlesTest, AMonsterBattleShowsTheDamageAndEndsInD
     }
 }
 
-TEST_F(WorldMapAnimationLayerBattlesTest, MonsterPushesOnUnknownTilesOrWithoutArtLeaveNoMonsterAttacking) {
+// The same stage with "base_battle" and no march table: no battle has art.
+class WorldMapAnimationLayerBattlesWithoutArtTest : public WorldMapAnimationLayerBattlesTest {
+protected:
+    WorldMapAnimationLayerBattlesWithoutArtTest() {
+        databaseXml = std::string("<database>") + kBaseBattle + "</database>";
+    }
+};
+
+TEST_F(WorldMapAnimationLayerBattlesWithoutArtTest, MonsterPushesOnUnknownTilesOrWithoutArtLeaveNoMonsterAttacking) {
     // No tile known: nothing at all.
     post("world_push_battle_animation", {{"uid", "u1"}, {"queue_id", 1}, {"march_type", 24}, {"x", 103}, {"y", 199}});
     EXPECT_TRUE(posts.empty());
@@ -398,7 +413,6 @@ TEST_F(WorldMapAnimationLayerBattlesTest, MonsterPushesOnUnknownTilesOrWithoutAr
     WorldDataManager::getInstance()->addTileDatas(
         {{"map_data", engine::ValueVector{engine::Value(engine::ValueMap{
                           {"x", 103}, {"y", 199}, {"server_id", kServer}, {"type", TileData::Monster}})}}});
-    WorldConfigManager::getInstance()->loadMarchDescsFromTable(RowTable());
     post("world_push_battle_animation",
          {{"uid", "u1"}, {"queue_id", 1}, {"march_type", 24}, {"x", 103}, {"y", 199}, {"monster_dead", true}});
     ASSERT_EQ(posts.size(), 2u);
