@@ -18,7 +18,6 @@
 #include "Logic/Account/Handler/JoinZoneHandler.h"
 #include "Plugin/RapidJSONUtil.h"
 #include "Plugin/Security/AESUtil.h"
-#include "Tutorial/TutorialUIManager.h"
 #include "View/MainScene.h"
 #include "base/Log.h"
 #include "base/Value.h"
@@ -106,7 +105,6 @@ MainScene* openSession(std::size_t buildings) {
     frames.addSpriteFramesWithFile("plist/ui-8888-0.plist", "plist/ui-8888-0.pvr.ccz");
     // Past the new-player tutorial, which would hold the map still.
     if (GameUser::getInstance()->getGeneral() != nullptr) GameUser::getInstance()->getGeneral()->setLevel(30);
-    TutorialUIManager::getInstance()->reset();
     GlobalData::purge();
     BuildingController::getInstance()->setMainMenuTopHeight(120);
     engine::GlView* view = engine::GlView::create("bench", kWidth, kHeight);
@@ -121,7 +119,6 @@ MainScene* openSession(std::size_t buildings) {
 }
 
 void closeSession() {
-    TutorialUIManager::getInstance()->reset();
     BuildingController::getInstance()->setMainMenuTopHeight(0);
     engine::Engine::reset();
     engine::Log::setSink(nullptr);

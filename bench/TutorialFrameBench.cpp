@@ -4,7 +4,11 @@
 // chain and the overlay's frame work. Against a 1 ms budget.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "Config/Tutorial/NewTutorialConfig.h"
+#include "Data/GameUser.h"
+#include "Data/Hero/General.h"
 #include "SampleSession.h"
 #include "View/Guide/NewTutorialLayer.h"
 #include "View/MainScene.h"
@@ -17,14 +21,24 @@ constexpr int kGuidedStep = 1002;
 
 void BM_MainSceneFrameInAForcedGuideStep(benchmark::State& state) {
     MainScene* scene = sample_session::openSession();
-    NewTutorialLayer* guide = scene != nullptr ? scene->getGuideLayer() : nullptr;
-    const auto step = NewTutorialConfig::getNewTutorialConfig(kGuidedStep);
-    if (guide == nullptr || step == nullptr) {
+    const std::shared_ptr<General> lord = GameUser::getInstance()->getGeneral();
+    if (scene == nullptr || lord == nullptr || NewTutorialConfig::getNewTutorialConfig(kGuidedStep) == nullptr) {
         state.SkipWithError("the sample session or its guided step is missing");
         sample_session::closeSession();
         return;
     }
-    guide->setTutorialConfig(step);
+    // A new player whose saved guide step is the guided one: the overlay,
+    // made afresh as at a login, resumes there.
+    lord->setLevel(1);
+    GameUser::getInstance()->setGuide(kGuidedStep);
+    scene->removeTouchChainNode(NewTutorialLayer::kTag);
+    scene->removeChildByTag(NewTutorialLayer::kTag);
+    NewTutorialLayer* guide = scene->getGuideLayer();
+    if (guide == nullptr || guide->getTutorialConfig() == nullptr || guide->getTutorialConfig()->getId() != kGuidedStep) {
+        state.SkipWithError("the overlay does not resume at the guided step");
+        sample_session::closeSession();
+        return;
+    }
     sample_session::step(3);
     if (!guide->isLimitShowing()) {
         state.SkipWithError("the guided step shows no highlight");

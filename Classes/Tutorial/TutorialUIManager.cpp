@@ -113,7 +113,3 @@ bool TutorialUIManager::syncNewUserTutorial() {
     }
     return false;
 }
-
-void TutorialUIManager::reset() {
-    if (NewTutorialLayer* layer = overlay()) layer->setTutorialConfig(nullptr);
-}

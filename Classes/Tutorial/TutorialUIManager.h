@@ -42,9 +42,6 @@ public:
     // Takes the current step's precondition jump; true when it jumped.
     bool syncNewUserTutorial();
 
-    // No step on the overlay.
-    void reset();
-
 private:
     TutorialUIManager() = default;
 

@@ -118,12 +118,6 @@ bool NewTutorialLayer::isInGuide() { return true; }
 
 int NewTutorialLayer::currentId() const { return currentStep ? currentStep->getId() : 0; }
 
-void NewTutorialLayer::setTutorialConfig(std::shared_ptr<NewTutorialConfig> step) {
-    currentStep = std::move(step);
-    guideMode = currentStep ? modeOf(*currentStep) : GuideMode::None;
-    resetStatus();
-}
-
 // ---- The frame.
 
 void NewTutorialLayer::update(float dt) {

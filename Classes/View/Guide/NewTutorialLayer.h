@@ -80,8 +80,6 @@ public:
     void showTrigger(const std::string& name);
     // A go-to guide asked for outside the city starts once the city is back.
     void resumePendingGoTo();
-    // Makes a step current as it stands (the mode follows its type).
-    void setTutorialConfig(std::shared_ptr<NewTutorialConfig> step);
     std::shared_ptr<NewTutorialConfig> getTutorialConfig() const { return currentStep; }
     int getQuestId() const { return questId; }
     MainScene* getMainScene() const;

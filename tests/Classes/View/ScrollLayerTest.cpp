@@ -129,7 +129,9 @@ TEST_F(ScrollLayerTest, ReleaseOfAGestureThatFoundTheListScrollingIsNoTap) {
 TEST_F(ScrollLayerTest, TheTutorialFiltersTapsOnTheList) {
     RowList* list = addList(30);
     for (const TutorialTapCase& c : tutorialTapCases()) {
-        TutorialUIManager::getInstance()->reset();
+        // The go-to step of the last case, or its next one, ends first.
+        TutorialUIManager::getInstance()->finishTutorialGoTo();
+        ASSERT_EQ(playingStep(), 0);
         playStep(7, "", false, 2);
         list->clicks = 0;
         list->guideAnswers = c.answers;

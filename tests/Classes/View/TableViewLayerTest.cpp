@@ -187,7 +187,9 @@ TEST_F(TableViewLayerTest, TheRegisteredMainSceneDecidesWithoutOneNothingChanges
 TEST_F(TableViewLayerTest, TheTutorialFiltersTapsOnTheTable) {
     RowTable* table = addTable(30);
     for (const TutorialTapCase& c : tutorialTapCases()) {
-        TutorialUIManager::getInstance()->reset();
+        // The go-to step of the last case, or its next one, ends first.
+        TutorialUIManager::getInstance()->finishTutorialGoTo();
+        ASSERT_EQ(playingStep(), 0);
         playStep(7, "", false, 2);
         table->clicks = 0;
         table->guideAnswers = c.answers;

@@ -357,7 +357,8 @@ TEST_F(ScreenLayerTutorialTest, GuideIdsDecideWhetherTheStepConcernsTheNode) {
     EXPECT_TRUE(layer->isInGuide());
     play(4);
     EXPECT_FALSE(layer->isInGuide());
-    TutorialUIManager::getInstance()->reset();
+    tutorial_steps::finishChain();
+    ASSERT_EQ(playingStep(), 0);
     EXPECT_FALSE(layer->isInGuide());
 }
 

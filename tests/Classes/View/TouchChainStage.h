@@ -107,10 +107,8 @@ protected:
         scene = ChainScene::create();
         ASSERT_NE(scene, nullptr);
         director().runWithScene(scene);
-        TutorialUIManager::getInstance()->reset();
     }
     void TearDown() override {
-        TutorialUIManager::getInstance()->reset();
         NewTutorialConfig::clearNewTutorialConfigs();
     }
 

@@ -138,7 +138,9 @@ TEST_F(ZoomScrollLayerTest, TheTutorialFiltersTapsOnTheMap) {
     Map* map = addMap();
     engine::Clock::advance(1000);
     for (const TutorialTapCase& c : tutorialTapCases()) {
-        TutorialUIManager::getInstance()->reset();
+        // The go-to step of the last case, or its next one, ends first.
+        TutorialUIManager::getInstance()->finishTutorialGoTo();
+        ASSERT_EQ(playingStep(), 0);
         playStep(7, "", false, 2);
         map->clicks = 0;
         map->guideAnswers = c.answers;

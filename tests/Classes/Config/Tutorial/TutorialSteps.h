@@ -45,4 +45,11 @@ inline int playing() {
     return step != nullptr ? step->getId() : 0;
 }
 
+// Finishes the playing step and each one after it until the chain ends, as
+// the guide does step by step; a table whose chain loops stops it after a
+// hundred steps.
+inline void finishChain() {
+    for (int i = 0; i < 100 && playing() != 0; ++i) TutorialUIManager::getInstance()->forceUpdateTutorial();
+}
+
 }  // namespace tutorial_steps

@@ -23,7 +23,6 @@
 #include "Plugin/SFSClient.h"
 #include "StageFixture.h"
 #include "Touches.h"
-#include "Tutorial/TutorialUIManager.h"
 #include "View/Chat/ChatUIManager.h"
 #include "View/MainScene.h"
 #include "View/UIManager.h"
@@ -73,7 +72,6 @@ protected:
         view = engine::GlView::create("chat", kViewWidth, kViewHeight);
         view->setDesignResolutionSize(kViewWidth, kViewHeight, engine::ResolutionPolicy::FixedWidth);
         engine::Director::getInstance().setGlView(view);
-        TutorialUIManager::getInstance()->reset();
         GameUser::getInstance()->resetAllData();
         GameUser::getInstance()->setId(kPlayer);
         GameUser::getInstance()->getVillage()->fromValueMap({{"x", Value(120)}, {"y", Value(340)}});
@@ -97,7 +95,6 @@ protected:
         GameUser::getInstance()->updateBlacklistDatas({{"blacklist", ValueVector{}}});
         GameUser::getInstance()->setId("");
         ChatDataManager::getInstance()->resetAllData();
-        TutorialUIManager::getInstance()->reset();
         GlobalData::purge();
         engine::Clock::useSystemClock();
     }

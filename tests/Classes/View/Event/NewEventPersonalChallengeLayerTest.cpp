@@ -95,7 +95,6 @@ protected:
         }
     }
     void TearDown() override {
-        TutorialUIManager::getInstance()->reset();
         NewTutorialConfig::clearNewTutorialConfigs();
         EventDataManager::getInstance()->resetAllData();
         TaskStage::TearDown();

@@ -14,7 +14,6 @@
 #include "Config/LanguageConfig.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Data/GlobalData.h"
-#include "Tutorial/TutorialUIManager.h"
 #include "View/Guide/IdleGuideWindow.h"
 #include "View/Guide/NewTutorialLayer.h"
 #include "View/NewAlliance/News/AllianceNewsAnnouncementScrollLayer.h"
@@ -26,7 +25,6 @@ protected:
     void SetUp() override {
         building_test::Stage::SetUp();
         GlobalData::purge();
-        TutorialUIManager::getInstance()->reset();
         engine::FileUtils& files = engine::FileUtils::getInstance();
         const std::string path = files.getWritablePath() + "idle_guide_test.properties";
         ASSERT_TRUE(files.writeStringToFile("IG_HINT=Build something\n", path));
@@ -35,7 +33,6 @@ protected:
     }
     void TearDown() override {
         ItemDesc::clearItemDescs();
-        TutorialUIManager::getInstance()->reset();
         NewTutorialConfig::clearNewTutorialConfigs();
         GlobalData::purge();
         building_test::Stage::TearDown();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../../Config/Tutorial/TutorialSteps.h"
 #include "../Building/BuildingStage.h"
 #include "PictureFile.h"
 #include "Config/Quest/QuestDesc.h"
@@ -28,17 +29,54 @@ namespace {
 
 using engine::ValueMap;
 
+// The overlay's tap rules by the kind of step: each case a step of its own
+// in the stage's table (no next one), played alone.
+struct TapRuleCase {
+    const char* name;
+    int id;
+    const char* area;
+    int type;
+    int force;
+    bool dialogue;
+    bool camera;
+    bool takes;
+};
+const TapRuleCase kTapRuleCases[] = {
+    {"dialogue without limit", 3001, "", 0, 1, true, false, true},
+    {"dialogue with a limit", 3002, "ui|button_main_quest", 0, 1, true, false, false},
+    {"forced step while the camera moves", 3003, "", 0, 1, false, true, true},
+    {"free step while the camera moves", 3004, "", 0, 0, false, true, false},
+    {"trigger step with a view area", 3005, "alliance_up", 1, 0, false, false, true},
+    {"trigger step with a UI limit", 3006, "ui|button_main_quest", 1, 0, false, false, false},
+};
+// A trigger case's step starts by this trigger name.
+std::string tapRuleTrigger(const TapRuleCase& c) { return "tap_rule_" + std::to_string(c.id); }
+
+std::string tapRuleRows() {
+    std::string rows;
+    for (const TapRuleCase& c : kTapRuleCases) {
+        rows += "    <row id=\"" + std::to_string(c.id) + "\" next=\"0\" type=\"" + std::to_string(c.type) +
+                "\" force=\"" + std::to_string(c.force) + "\" area=\"" + c.area + "\" type_area=\"" +
+                (std::string(c.area) == "alliance_up" ? "3" : "0") + "\"";
+        if (c.dialogue) rows += " plot_content=\"T_HELLO\" plot_xy=\"0|0|0|0.3\"";
+        if (c.camera) rows += " camera=\"0|10|20\" move=\"5|1\"";
+        if (c.type == 1) rows += " trigger=\"" + tapRuleTrigger(c) + "\"";
+        rows += "/>\n";
+    }
+    return rows;
+}
+
 class NewTutorialLayerTest : public building_test::Stage {
 protected:
     void SetUp() override {
         // The stage's load brings the steps of its database.
         NewTutorialConfig::clearNewTutorialConfigs();
         building_test::Stage::SetUp();
-        TutorialUIManager::getInstance()->reset();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(current(), 0) << "a test starts with no step";
         VUVIVO::getInstance()->clearRecentEvents();
     }
     void TearDown() override {
-        if (overlay() != nullptr) overlay()->setTutorialConfig(nullptr);
         NewTutorialConfig::clearNewTutorialConfigs();
         QuestDesc::clearQuestDescs();
         GameUser::getInstance()->setGeneral(nullptr);
@@ -62,6 +100,9 @@ protected:
     <row id="102" next="103" type="0" type_area="0" area="ui|button_main_quest" zoom_area="1.2|1.2" arrow="2|0|40" shade="0.6" tips_content="T_TIP" tips_xy="0|40|0.5" force="1" mark="1" key="100"/>
     <row id="103" next="0" type="0" lag="2" force="1" mark="1"/>
 )"
+                        // Resumes at a trigger step.
+                        R"(    <row id="120" next="0" type="0" key="500"/>
+)"
                         // Jumps by the city's state.
                         R"(    <row id="110" next="0" type="0" precondition="1|400" jump_t="0" jump_f="25"/>
     <row id="25" next="0" type="0"/>
@@ -71,8 +112,7 @@ protected:
     <row id="800" next="801" type="2" camera="2|1" move="1|1" force="1"/>
     <row id="801" next="0" type="2" cartoon="unlock|more"/>
     <row id="900" next="0" type="0" lag="0" response="open_quest" cartoon="open_quest"/>
-  </table>
-)");
+)" + tapRuleRows() + "  </table>\n");
             return text;
         }();
         return tables.c_str();
@@ -91,7 +131,12 @@ protected:
         scene->removeChildByTag(NewTutorialLayer::kTag);
         ASSERT_NE(scene->getGuideLayer(), nullptr);
     }
-    void play(int id) { overlay()->setTutorialConfig(NewTutorialConfig::getNewTutorialConfig(id)); }
+    // Makes a loaded step current by the guide's jump, which keeps the kind
+    // of a step that plays.
+    void play(int id) {
+        tutorial_steps::play(id);
+        EXPECT_EQ(current(), id) << "the jump was refused";
+    }
     std::vector<int> savedSteps() const {
         std::vector<int> steps;
         for (const auto& sent : sentOf("ugsu")) steps.push_back(sent.getParams().at("guide").asInt());
@@ -230,19 +275,17 @@ TEST_F(NewTutorialLayerTest, TheServiceAnswersForTheOverlay) {
     EXPECT_TRUE(tutorial()->isGuideDone(101));
     EXPECT_TRUE(tutorial()->isInGuide({7, 102}));
     EXPECT_FALSE(tutorial()->isInGuide({7}));
-    // The resumption jump keeps the kind: to a trigger step it does not go.
     EXPECT_TRUE(tutorial()->initNewUserTutorial());
     EXPECT_EQ(current(), 100);
-    auto trigger = std::make_shared<NewTutorialConfig>(*NewTutorialConfig::getNewTutorialConfig(102));
-    trigger->setKey(500);
-    overlay()->setTutorialConfig(trigger);
+    // The resumption jump keeps the kind: to a trigger step it does not go.
+    play(120);
     EXPECT_TRUE(tutorial()->initNewUserTutorial());
-    EXPECT_EQ(current(), 102);
-    // Finishing a step the table lacks leaves no step and holds no touch.
-    auto stray = std::make_shared<NewTutorialConfig>();
-    stray->setId(4242);
-    stray->setForce(1);
-    overlay()->setTutorialConfig(stray);
+    EXPECT_EQ(current(), 120);
+    // Finishing a step the table lacks, as after a reload of the tables
+    // without it, leaves no step and holds no touch.
+    play(102);
+    ASSERT_TRUE(tutorial()->isCurrentGuideForce());
+    NewTutorialConfig::clearNewTutorialConfigs();
     tutorial()->forceUpdateTutorial();
     EXPECT_EQ(current(), 0);
     EXPECT_FALSE(tutorial()->isCurrentGuideForce());
@@ -272,11 +315,14 @@ TEST_F(NewTutorialLayerTest, AWaitingStepEndsOnItsResponseOnlyAndACartoonOnItsWh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.step) + " " + c.command);
+        // A step of another kind left by the last case is finished first.
+        tutorial_steps::finishChain();
         play(c.step);
         ValueMap arguments{{"command", c.command}};
         engine::NotificationCenter::getInstance().postNotification("guide_waiting_update", &arguments);
         EXPECT_EQ(current() == 0, c.ends);
     }
+    tutorial_steps::finishChain();
     play(900);
     engine::NotificationCenter::getInstance().postNotification("guide_waiting_update", nullptr);
     EXPECT_EQ(current(), 900) << "no arguments, nothing";
@@ -287,7 +333,11 @@ TEST_F(NewTutorialLayerTest, ACartoonStepAsksTheHudToPlayItsFirstName) {
     engine::NotificationCenter::getInstance().addObserver(
         this, [&](const engine::Notice& object) { played.push_back(object.map()->at("cartoon").asString()); },
         "guide_cartoon_play");
-    play(801);
+    // The quest's go-to guide, moved on to its cartoon step.
+    overlay()->showTaskGuide(QuestDesc::getQuestDesc(7001));
+    ASSERT_EQ(current(), 800);
+    tutorial()->forceUpdateTutorial();
+    ASSERT_EQ(current(), 801);
     step(3);
     EXPECT_EQ(played, std::vector<std::string>{"unlock"}) << "once while it runs";
     EXPECT_TRUE(overlay()->isCartoonRunning());
@@ -325,7 +375,9 @@ TEST_F(NewTutorialLayerTest, AGoToGuideWaitsForTheNewUserStepAndForTheCity) {
     overlay()->showTaskGuide(QuestDesc::getQuestDesc(7001));
     step(3);
     EXPECT_EQ(current(), 102) << "it waits while the new-user step stays";
-    overlay()->setTutorialConfig(nullptr);
+    // The new-user chain ends.
+    tutorial_steps::finishChain();
+    ASSERT_EQ(current(), 0);
     step(2);
     EXPECT_EQ(current(), 800);
     EXPECT_EQ(tutorial()->getGoToQuestId(), 7001);
@@ -351,40 +403,17 @@ TEST_F(NewTutorialLayerTest, AGoToGuideWaitsForTheNewUserStepAndForTheCity) {
 }
 
 TEST_F(NewTutorialLayerTest, TheOverlayTakesTapsByTheKindOfStep) {
-    struct Case {
-        const char* name;
-        const char* area;
-        int type;
-        int force;
-        bool dialogue;
-        bool camera;
-        bool takes;
-    };
-    const Case cases[] = {
-        {"dialogue without limit", "", 0, 1, true, false, true},
-        {"dialogue with a limit", "ui|button_main_quest", 0, 1, true, false, false},
-        {"forced step while the camera moves", "", 0, 1, false, true, true},
-        {"free step while the camera moves", "", 0, 0, false, true, false},
-        {"trigger step with a view area", "alliance_up", 1, 0, false, false, true},
-        {"trigger step with a UI limit", "ui|button_main_quest", 1, 0, false, false, false},
-    };
-    for (const Case& c : cases) {
+    for (const TapRuleCase& c : kTapRuleCases) {
         SCOPED_TRACE(c.name);
-        auto s = std::make_shared<NewTutorialConfig>();
-        s->setId(3000);
-        s->setType(c.type);
-        s->setForce(c.force);
-        s->setArea(c.area);
-        s->setTypeArea(std::string(c.area) == "alliance_up" ? 3 : 0);
-        if (c.dialogue) {
-            s->setPlotContent("T_HELLO");
-            s->setPlotXY("0|0|0|0.3");
+        if (c.type == 0) {
+            // A new player resumes at the step.
+            ASSERT_NO_FATAL_FAILURE(newPlayer(c.id));
+        } else {
+            // Past the new-user tutorial, the step's trigger starts it.
+            GameUser::getInstance()->setGeneral(nullptr);
+            overlay()->showTrigger(tapRuleTrigger(c));
         }
-        if (c.camera) {
-            s->setCamera("0|10|20");
-            s->setMove("5|1");
-        }
-        overlay()->setTutorialConfig(s);
+        ASSERT_EQ(current(), c.id);
         step();
         EXPECT_EQ(overlay()->onGuideClick(nullptr), c.takes);
     }

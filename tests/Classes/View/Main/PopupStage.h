@@ -15,7 +15,6 @@
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Data/GameUser.h"
 #include "Data/Village.h"
-#include "Tutorial/TutorialUIManager.h"
 #include "View/Main/PopupLayer.h"
 #include "View/MainScene.h"
 #include "View/Window/AbstractWindowWidget.h"
@@ -88,7 +87,6 @@ protected:
         scene = StageScene::create();
         ASSERT_NE(scene, nullptr);
         director().runWithScene(scene);
-        TutorialUIManager::getInstance()->reset();
         engine::FileUtils::getInstance().setSearchPaths({fixtures()});
         LanguageConfig::getInstance()->loadPath(fixtures() + "/texts.properties");
         setGems(0);
@@ -102,7 +100,6 @@ protected:
         step();
     }
     void TearDown() override {
-        TutorialUIManager::getInstance()->reset();
         NewTutorialConfig::clearNewTutorialConfigs();
         GameUser::getInstance()->getTips().clear();
         setGems(0);

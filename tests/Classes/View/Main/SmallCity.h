@@ -25,7 +25,6 @@
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/GlobalData.h"
-#include "Tutorial/TutorialUIManager.h"
 #include "View/Main/VillageLayer.h"
 #include "View/MainScene.h"
 #include "VillageStage.h"
@@ -142,7 +141,6 @@ protected:
         }
         village_test::writeSettings({{"city_moutain", "false"}, {"new_idle_guide", "true"}});
         BuildingController::getInstance()->setMainMenuTopHeight(100);
-        TutorialUIManager::getInstance()->reset();
         useDevice(3);
         alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
         view = engine::GlView::create("small", 640, 1136);
@@ -153,7 +151,6 @@ protected:
         alerts.detach();
         device_.reset();
         engine::Random::useSystemSource();
-        TutorialUIManager::getInstance()->reset();
         BuildingController::getInstance()->setMainMenuTopHeight(0);
         BuildingDataManager::getInstance()->resetAllData();
         GlobalData::purge();

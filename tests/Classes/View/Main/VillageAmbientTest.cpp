@@ -13,6 +13,7 @@
 #include "2d/SkeletonNode.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "SmallCity.h"
+#include "Tutorial/TutorialUIManager.h"
 #include "core/Touch.h"
 #include "View/Main/BuildingShapeSprite.h"
 #include "ui/ZoomScrollView.h"
@@ -263,7 +264,6 @@ TEST_F(VillageAmbientTest, ATutorialStepAcceptsTapsOnlyOnItsTargetAndADragEndsIt
     step(1.0f / 60, 2);
     view->drag(engine::ViewPoint{300, 600}, engine::ViewPoint{200, 500}, 10, 1.0f / 60);
     EXPECT_EQ(playing(), 0) << "the go-to ended";
-    tutorial->reset();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the exchange request answered by the scripted game server.
 #include <gtest/gtest.h>
 
+#include "../../Config/Tutorial/TutorialSteps.h"
 #include "../NewAlliance/Popup/AlliancePopupProbe.h"
 #include "Config/Item/ItemConfig.h"
 #include "Config/Item/ItemDesc.h"
@@ -313,7 +314,8 @@ TEST_F(VillageLayerTouchTest, WhileAWindowOrAForcedStepShowsTheMapCannotBeDragge
     ASSERT_TRUE(TutorialUIManager::getInstance()->isCurrentGuideForce());
     step();
     EXPECT_FALSE(city->getScrollView()->isTouchEnabled());
-    TutorialUIManager::getInstance()->reset();
+    tutorial_steps::finishChain();
+    ASSERT_EQ(tutorial_steps::playing(), 0);
     step();
     EXPECT_TRUE(city->getScrollView()->isTouchEnabled());
 }

@@ -26,7 +26,6 @@
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/RapidJSONUtil.h"
 #include "Plugin/SFSClient.h"
-#include "Tutorial/TutorialUIManager.h"
 #include "View/Main/VillageLayer.h"
 #include "View/MainScene.h"
 #include "View/UIManager.h"
@@ -93,7 +92,6 @@ protected:
         GlobalData::purge();
         settings();
         BuildingController::getInstance()->setMainMenuTopHeight(kTopHeight);
-        TutorialUIManager::getInstance()->reset();
         transport.connected = true;
         transport.user = true;
         transportStandIn_.put(&transport);
@@ -112,7 +110,6 @@ protected:
         transportStandIn_.end();
         alerts.detach();
         if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeAllObservers(this);
-        TutorialUIManager::getInstance()->reset();
         BuildingController::getInstance()->setMainMenuTopHeight(0);
         engine::Random::useSystemSource();
         GlobalData::purge();

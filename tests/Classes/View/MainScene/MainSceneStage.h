@@ -13,7 +13,6 @@
 
 #include "Data/GameUser.h"
 #include "Data/Village.h"
-#include "Tutorial/TutorialUIManager.h"
 #include "View/MainScene.h"
 #include "View/TouchChainNodeLayer.h"
 #include "View/UIManager.h"
@@ -133,7 +132,6 @@ protected:
         view = engine::GlView::create("scene", kViewWidth, kViewHeight);
         view->setDesignResolutionSize(kViewWidth, kViewHeight, engine::ResolutionPolicy::FixedWidth);
         director().setGlView(view);
-        TutorialUIManager::getInstance()->reset();
         GameUser::getInstance()->getVillage()->fromValueMap({{"x", engine::Value(120)}, {"y", engine::Value(340)}});
         GameUser::getInstance()->setWorldServerId(7);
     }
@@ -144,7 +142,6 @@ protected:
         director().runWithScene(scene);
     }
     void TearDown() override {
-        TutorialUIManager::getInstance()->reset();
         GameUser::getInstance()->setWorldServerId(0);
         engine::Clock::useSystemClock();
     }

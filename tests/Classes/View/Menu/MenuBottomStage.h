@@ -23,7 +23,6 @@
 #include "Plugin/SFSClient.h"
 #include "StageFixture.h"
 #include "Touches.h"
-#include "Tutorial/TutorialUIManager.h"
 #include "View/MainScene.h"
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/Menu/MenuBottomWidget.h"
@@ -59,7 +58,6 @@ protected:
         view = engine::GlView::create("bottom", kViewWidth, kViewHeight);
         view->setDesignResolutionSize(kViewWidth, kViewHeight, engine::ResolutionPolicy::FixedWidth);
         engine::Director::getInstance().setGlView(view);
-        TutorialUIManager::getInstance()->reset();
         GameUser::getInstance()->resetAllData();
         // The membership test the alliance data gives the player state.
         GameUser::getInstance()->getVillage()->fromValueMap({{"x", engine::Value(120)}, {"y", engine::Value(340)}});
@@ -86,7 +84,6 @@ protected:
         GameUser::getInstance()->setId("");
         GameUser::getInstance()->getTips().clear();
         GameUser::getInstance()->updateBlacklistDatas({{"blacklist", engine::ValueVector{}}});
-        TutorialUIManager::getInstance()->reset();
         GlobalData::purge();
         engine::Clock::useSystemClock();
     }

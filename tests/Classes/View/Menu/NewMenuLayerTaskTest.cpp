@@ -163,7 +163,8 @@ TEST_F(NewMenuLayerTaskTest, ARunningTutorialStepStopsThePulseAndTheAnimation) {
     EXPECT_FALSE(pulsing());
     EXPECT_EQ(hud()->getTaskArmature(), nullptr);
     EXPECT_TRUE(panel()->isVisible());
-    TutorialUIManager::getInstance()->reset();
+    TutorialUIManager::getInstance()->finishTutorialGoTo();
+    ASSERT_EQ(TutorialUIManager::getInstance()->getNewTutorialConfig(), nullptr);
     refresh();
     EXPECT_TRUE(pulsing());
     EXPECT_NE(hud()->getTaskArmature(), nullptr);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../../Config/TableDatabaseFile.h"
+#include "../../Config/Tutorial/TutorialSteps.h"
 #include "Config/Building/BuildingConfigManager.h"
 #include "Config/Quest/QuestDesc.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
@@ -168,8 +169,9 @@ TEST_F(NewMenuLayerTipsTest, TheEntranceRegistersTheFiveAnimationsOnceFromTheSha
 }
 
 TEST_F(NewMenuLayerTipsTest, TheTaskPanelsAnimationPlaysFromTheRegisteredFile) {
-    // No tutorial step holds the animation back.
-    TutorialUIManager::getInstance()->reset();
+    // No step holds the animation back: the chain has ended.
+    tutorial_steps::finishChain();
+    ASSERT_EQ(tutorial_steps::playing(), 0);
     // A recommended quest with its hint, as the player's answer brings it.
     QuestDataManager::getInstance()->addRecommendQuest({{"id", engine::Value(7)}});
     step(1.0f / 60, 11);
@@ -338,7 +340,7 @@ TEST_F(NewMenuLayerTipsTest, OtherCartoonsAndObjectsWithoutTheCartoonDoNothing) 
 
 TEST_F(NewMenuLayerTipsTest, TheTutorialsOwnAnswerHoldsTheTipsUntilItMovesPastTheUnlockStep) {
     TutorialUIManager* tutorial = TutorialUIManager::getInstance();
-    tutorial->reset();
+    tutorial_steps::finishChain();
     EXPECT_TRUE(tutorial->isGuideDone(1000)) << "no step plays";
     tutorial->forceUpdateTutorial(1000);
     EXPECT_TRUE(tutorial->isGuideDone(900));
@@ -415,7 +417,7 @@ TEST_F(NewMenuLayerTipsTest, TheTutorialFindsTheQueueFreeButtonOnlyThroughTheHud
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.step == 0) {
-            tutorial->reset();
+            tutorial_steps::finishChain();
         } else {
             tutorial->forceUpdateTutorial(c.step);
         }

@@ -12,7 +12,6 @@
 #include "../BuildingStage.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Constants/ui/text.h"
-#include "Tutorial/TutorialUIManager.h"
 #include "View/Building/Construction/BuildingConstructionItemsLayer.h"
 #include "View/Building/Construction/BuildingConstructionListLayer.h"
 #include "View/Building/NewBuildingUpgradeLayer.h"
@@ -68,7 +67,6 @@ protected:
         setCity(2, 1);
     }
     void TearDown() override {
-        TutorialUIManager::getInstance()->reset();
         NewTutorialConfig::clearNewTutorialConfigs();
         building_test::Stage::TearDown();
     }

@@ -9,7 +9,6 @@
 #include "Data/LocalDataManager.h"
 #include "Plugin/HelpshiftSDK.h"
 #include "SideStage.h"
-#include "Tutorial/TutorialUIManager.h"
 #include "View/Guide/NewTutorialLayer.h"
 #include "View/MainScene.h"
 #include "PlatformStandIn.h"
@@ -33,7 +32,6 @@ protected:
         engine::FileUtils::getInstance().setSearchPaths(
             {fixtures + "/hudbottom/", fixtures + "/alerts/", fixtures + "/../../../assets/"});
         GlobalData::purge();
-        TutorialUIManager::getInstance()->reset();
         GameUser::getInstance()->setId("31");
         registerAnimation(MenuQuestWidget::kAnimation);
         supportStandIn_.put(support.get());
@@ -50,7 +48,6 @@ protected:
     }
     void TearDown() override {
         supportStandIn_.end();
-        TutorialUIManager::getInstance()->reset();
         GameUser::getInstance()->setId("");
         GlobalData::purge();
         SideStage::TearDown();

@@ -585,7 +585,9 @@ TEST_F(WorldMapBackgroundLayerTest, TheViewTakesTouchesUnlessATutorialABookmarkO
         if (c.tileWindow) windows->showEmptyWindow(WorldPoint{30, 40, 7});
         frame();
         EXPECT_EQ(view()->isTouchEnabled(), c.takesTouches) << c.name;
-        TutorialUIManager::getInstance()->reset();
+        // The step has no next one: finishing it leaves none.
+        if (c.forcedStep) TutorialUIManager::getInstance()->forceUpdateTutorial();
+        ASSERT_EQ(tutorial_steps::playing(), 0) << c.name;
         if (bookmark != nullptr) bookmark->removeFromParent();
         windows->hideAllWindows();
     }

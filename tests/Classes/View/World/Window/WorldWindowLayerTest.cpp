@@ -27,7 +27,6 @@
 #include "Data/World/WorldDataManager.h"
 #include "KingdomList.h"
 #include "Touches.h"
-#include "Tutorial/TutorialUIManager.h"
 #include "View/CommonPopupLayer.h"
 #include "View/Main/PopupLayer.h"
 #include "View/World/Bookmark/WorldBookmarkWindow.h"
@@ -738,7 +737,6 @@ TEST_F(WorldWindowLayerTest, TheWorldsTutorialStepsAreTheLayersGuide) {
         ASSERT_EQ(tutorial_steps::playing(), c.step);
         EXPECT_EQ(layer->isInGuide(), c.inGuide);
     }
-    TutorialUIManager::getInstance()->reset();
     NewTutorialConfig::clearNewTutorialConfigs();
     layer->removeFromParent();
 }
