@@ -44,8 +44,6 @@ public:
     // could not be allocated. Lives until the process ends.
     static const std::unique_ptr<FacebookSDK>& getInstance();
 
-    // The process uses getInstance(); a test may build one of its own.
-    FacebookSDK();
     ~FacebookSDK() override;
 
     // Gives the Android host as the platform's (engine::PlatformSlot<
@@ -79,6 +77,9 @@ public:
     void onLoginError(const engine::Notice& object);
 
 private:
+    // Made by getInstance() alone: one for the process.
+    FacebookSDK();
+
     static std::unique_ptr<FacebookSDK> initInstance();
 
     // The callback to call for an outcome from the host, marking the current

@@ -20,8 +20,6 @@ public:
     // could not be allocated. Lives until the process ends.
     static const std::unique_ptr<HelpshiftSDK>& getInstance();
 
-    // The process uses getInstance(); a test may build one of its own.
-    HelpshiftSDK() = default;
     virtual ~HelpshiftSDK() = default;
     HelpshiftSDK(const HelpshiftSDK&) = delete;
     HelpshiftSDK& operator=(const HelpshiftSDK&) = delete;
@@ -40,5 +38,8 @@ public:
     static std::string purchaseBracket(double purchaseSum);
 
 private:
+    // Made by getInstance() alone: one for the process.
+    HelpshiftSDK() = default;
+
     static std::unique_ptr<HelpshiftSDK> initInstance();
 };

@@ -21,8 +21,6 @@ public:
     // could not be allocated. Lives until the process ends.
     static const std::unique_ptr<NotificationSDK>& getInstance();
 
-    // The process uses getInstance(); a test may build one of its own.
-    NotificationSDK() = default;
     NotificationSDK(const NotificationSDK&) = delete;
     NotificationSDK& operator=(const NotificationSDK&) = delete;
 
@@ -39,5 +37,8 @@ public:
     static std::string actionOfLink(const std::string& link);
 
 private:
+    // Made by getInstance() alone: one for the process.
+    NotificationSDK() = default;
+
     static std::unique_ptr<NotificationSDK> initInstance();
 };

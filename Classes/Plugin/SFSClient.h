@@ -55,8 +55,6 @@ public:
     // any thread; it lives until the process ends.
     static SFSClient* getInstance();
 
-    // The process uses getInstance(); a test may build a client of its own.
-    SFSClient();
     ~SFSClient() override;
 
     // Gives the Android transport as the platform's, registers the eleven
@@ -125,6 +123,9 @@ public:
     void onSocketError(const engine::Notice& object);
 
 private:
+    // Made by getInstance() alone: one for the process.
+    SFSClient();
+
     static SFSClient* initInstance();
 
     void doConnect(const std::string& host, int port);

@@ -1,8 +1,11 @@
 #pragma once
 // The outcomes a Facebook login callback received, with their values; safe to
-// fill from the worker pump while a test reads it.
+// fill from the worker pump while a test reads it. The process's Facebook
+// instance keeps a callback until the next login: one outliving this object
+// records into state of its own.
 
 #include <cstddef>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -11,27 +14,31 @@
 class FacebookLoginOutcomes {
 public:
     FacebookLoginCallback callback() {
-        return [this](const FacebookLoginResult& result, const engine::ValueMap& values) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            results_.push_back(result);
-            values_.push_back(values);
+        std::shared_ptr<State> state = state_;
+        return [state](const FacebookLoginResult& result, const engine::ValueMap& values) {
+            std::lock_guard<std::mutex> lock(state->mutex);
+            state->results.push_back(result);
+            state->values.push_back(values);
         };
     }
     std::size_t count() const {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return results_.size();
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        return state_->results.size();
     }
     std::vector<FacebookLoginResult> results() const {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return results_;
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        return state_->results;
     }
     std::vector<engine::ValueMap> values() const {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return values_;
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        return state_->values;
     }
 
 private:
-    mutable std::mutex mutex_;
-    std::vector<FacebookLoginResult> results_;
-    std::vector<engine::ValueMap> values_;
+    struct State {
+        std::mutex mutex;
+        std::vector<FacebookLoginResult> results;
+        std::vector<engine::ValueMap> values;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };

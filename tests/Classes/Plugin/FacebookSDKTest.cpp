@@ -68,17 +68,24 @@ using Maps = std::vector<engine::ValueMap>;
 class FacebookSDKTest : public ::testing::Test {
 protected:
     // The login's time-out runs on the manual clock, which only a test moves.
+    // The process instance carries its login from test to test: each starts
+    // with none waiting and no callback kept.
     void SetUp() override {
         engine::Clock::useManualClock(kClockStart);
-        sdk_ = std::make_unique<FacebookSDK>();
-        sdk_->init();
+        sdk_ = FacebookSDK::getInstance().get();
+        ASSERT_NE(sdk_, nullptr);
         useHost_.put(platform_.get());
         queue_ = MTNotificationQueue::getInstance();
         ASSERT_NE(queue_, nullptr);
+        pumpAll();
     }
     void TearDown() override {
-        // Its watchdog ends before the clock changes under it.
-        sdk_.reset();
+        // A login without a callback, ended by the host's cancel, leaves the
+        // watchdog idle before the clock changes under it.
+        platform_->onLogin = nullptr;
+        sdk_->login(FacebookLoginCallback());
+        post(UI_FACEBOOK_LOGIN_CANCEL);
+        pumpAll();
         engine::Clock::useSystemClock();
     }
 
@@ -105,9 +112,18 @@ protected:
         queue_->postNotification(name, values);
     }
 
+    // The number of the latest login, as its time-out marks it.
+    int64_t timedOutAttempt() {
+        Outcomes outcomes;
+        sdk_->login(outcomes.callback());
+        engine::Clock::advance(kBound);
+        if (!pumpUntil([&] { return outcomes.count() > 0; })) return 0;
+        return outcomes.values().front().at(FacebookSDK::kLoginAttemptKey).asInt64();
+    }
+
     std::shared_ptr<FakeFacebookPlatform> platform_ = std::make_shared<FakeFacebookPlatform>();
     PlatformStandIn<FacebookPlatformSDK> useHost_;
-    std::unique_ptr<FacebookSDK> sdk_;
+    FacebookSDK* sdk_ = nullptr;
     MTNotificationQueue* queue_ = nullptr;
 };
 
@@ -202,6 +218,8 @@ TEST_F(FacebookSDKTest, AnAnswerDuringTheHostCallFindsTheCallbackInPlace) {
 }
 
 TEST_F(FacebookSDKTest, ALoginWithoutAnyAnswerEndsInATimeOutError) {
+    const int64_t earlier = timedOutAttempt();
+    ASSERT_GT(earlier, 0);
     Outcomes outcomes;
     sdk_->login(outcomes.callback());
     // Not a moment before its bound.
@@ -210,7 +228,7 @@ TEST_F(FacebookSDKTest, ALoginWithoutAnyAnswerEndsInATimeOutError) {
     engine::Clock::advance(1);
     ASSERT_TRUE(pumpUntil([&] { return outcomes.count() > 0; }));
     EXPECT_EQ(outcomes.results(), std::vector<FacebookLoginResult>{FacebookLoginResult::Error});
-    const engine::ValueMap timeout{{"error", engine::Value("timeout")}, {"login_attempt", engine::Value(int64_t{1})}};
+    const engine::ValueMap timeout{{"error", engine::Value("timeout")}, {"login_attempt", engine::Value(earlier + 1)}};
     EXPECT_EQ(outcomes.values(), Maps{timeout});
 
     // A late answer of the host still reaches the caller.
@@ -251,12 +269,14 @@ TEST_F(FacebookSDKTest, ATimeOutOfAnEarlierLoginDoesNotReachTheNextOne) {
 }
 
 TEST_F(FacebookSDKTest, ATimeOutOvertakenByTheHostsAnswerIsDropped) {
+    const int64_t attempt = timedOutAttempt() + 1;
+    ASSERT_GT(attempt, 1);
     Outcomes outcomes;
     sdk_->login(outcomes.callback());
     post(UI_FACEBOOK_LOGIN_SUCCESS, kLoginValues);
     // A time-out mark of this login arriving after the answer.
     post(UI_FACEBOOK_LOGIN_ERROR, engine::ValueMap{{FacebookSDK::kErrorKey, engine::Value(FacebookSDK::kTimeoutError)},
-                                                   {FacebookSDK::kLoginAttemptKey, engine::Value(int64_t{1})}});
+                                                   {FacebookSDK::kLoginAttemptKey, engine::Value(attempt)}});
     pumpAll();
     EXPECT_EQ(outcomes.results(), std::vector<FacebookLoginResult>{FacebookLoginResult::Success});
 }
@@ -309,16 +329,7 @@ TEST_F(FacebookSDKTest, LoginResultIsKeptOnlyByItsAccessors) {
     EXPECT_EQ(sdk_->getLoginResult(), FacebookLoginResult::None);
     sdk_->setLoginResult(FacebookLoginResult::Cancel);
     EXPECT_EQ(sdk_->getLoginResult(), FacebookLoginResult::Cancel);
-}
-
-TEST_F(FacebookSDKTest, TheDestructorRemovesTheThreeObservers) {
-    ThreadNotificationCenter* centre = ThreadNotificationCenter::getInstance();
-    std::size_t before = centre->observerCount();
-    sdk_->login(Outcomes().callback());  // starts the time-out watch, which must end too
-    sdk_.reset();
-    EXPECT_EQ(centre->observerCount(), before - 3);
-    post(UI_FACEBOOK_LOGIN_SUCCESS, kLoginValues);
-    pumpAll();
+    sdk_->setLoginResult(FacebookLoginResult::None);
 }
 
 TEST_F(FacebookSDKTest, TheProcessInstanceIsMadeOnceWithTheAndroidPlatform) {
@@ -327,6 +338,7 @@ TEST_F(FacebookSDKTest, TheProcessInstanceIsMadeOnceWithTheAndroidPlatform) {
     EXPECT_EQ(&FacebookSDK::getInstance(), &instance);
     useHost_.end();  // the fixture's host
     EXPECT_NE(dynamic_cast<FacebookAndroidSDK*>(engine::PlatformSlot<FacebookPlatformSDK>::get()), nullptr);
+    useHost_.put(platform_.get());  // back for the fixture's end
 }
 
 TEST(FacebookLikeUrlTest, FieldsFollowThePlayersSetting) {
@@ -341,8 +353,7 @@ TEST(FacebookLikeUrlTest, FieldsFollowThePlayersSetting) {
     EXPECT_EQ(likeUrl->getUrl(), "https://fb.example/p");
 
     // Cleared by the like window, then read again.
-    FacebookSDK sdk;
-    sdk.resetLikeURL();
+    FacebookSDK::getInstance()->resetLikeURL();
     EXPECT_TRUE(local->getUserValueMap(USER_FACEBOOK_LIKE_URL).empty());
     EXPECT_FALSE(FacebookLikeUrl::getFacebookLikeUrl()->hasUrl());
     EXPECT_EQ(FacebookLikeUrl::getFacebookLikeUrl(), likeUrl);  // one shared instance

@@ -41,7 +41,7 @@ protected:
 
     std::shared_ptr<FakeHelpshiftPlatform> platform_ = std::make_shared<FakeHelpshiftPlatform>();
     PlatformStandIn<HelpshiftPlatformSDK> useDesk_;
-    HelpshiftSDK sdk_;
+    HelpshiftSDK& sdk_ = *HelpshiftSDK::getInstance();
 };
 
 }  // namespace

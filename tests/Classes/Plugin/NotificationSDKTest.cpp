@@ -50,7 +50,7 @@ TEST(NotificationSDKTest, TheActionOfALink) {
 TEST(NotificationSDKTest, ALinkIsReadOnce) {
     auto platform = std::make_shared<FakeNotificationPlatform>();
     UseService use(platform.get());
-    NotificationSDK sdk;
+    NotificationSDK& sdk = *NotificationSDK::getInstance();
     platform->link = "qwn://open?action=mail&id=3";
     EXPECT_EQ(sdk.getLatestAction(), "mail");
     EXPECT_EQ(sdk.getLatestAction(), "city");
@@ -59,7 +59,7 @@ TEST(NotificationSDKTest, ALinkIsReadOnce) {
 TEST(NotificationSDKTest, TheTokenComesFromThePlatform) {
     auto platform = std::make_shared<FakeNotificationPlatform>();
     UseService use(platform.get());
-    NotificationSDK sdk;
+    NotificationSDK& sdk = *NotificationSDK::getInstance();
     EXPECT_EQ(sdk.getToken(), "");
     platform->token = "tok-123";
     EXPECT_EQ(sdk.getToken(), "tok-123");
@@ -67,7 +67,7 @@ TEST(NotificationSDKTest, TheTokenComesFromThePlatform) {
 
 TEST(NotificationSDKTest, WithoutPlatformTheDefaults) {
     UseService none(nullptr);
-    NotificationSDK sdk;
+    NotificationSDK& sdk = *NotificationSDK::getInstance();
     EXPECT_EQ(sdk.getLatestAction(), "city");
     EXPECT_EQ(sdk.getToken(), "");
 }

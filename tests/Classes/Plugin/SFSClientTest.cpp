@@ -23,8 +23,8 @@
 #include "core/NotificationCenter.h"
 #include "TransportStandIn.h"
 
-// Each test builds a client of its own (the process instance is left alone, so
-// its observers never double the events of these tests).
+// The tests drive the process's client, which keeps its stored address and
+// its queue from test to test: each starts with the queue flushed.
 
 namespace {
 
@@ -76,16 +76,15 @@ std::vector<std::string> eventSteps() {
 class SFSClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The process-wide client, made by any earlier event log, would
-        // answer the same transport events: it stays deaf during the test.
-        ThreadNotificationCenter::getInstance()->removeAllObservers(SFSClient::getInstance());
-        client = std::make_unique<SFSClient>();
-        client->init();
+        ASSERT_NE(client, nullptr);
         transportStandIn_.put(&transport);
+        // Whatever an earlier test left queued goes out first.
+        setReady();
+        client->batchSend(true);
+        transport.connected = false;
+        transport.user = false;
         forget();
     }
-
-    void TearDown() override { SFSClient::getInstance()->init(); }
 
     // Forgets what was recorded so far.
     void forget() {
@@ -108,7 +107,7 @@ protected:
 
     RecordingPlatformClient transport;
     NotificationRecorder recorder;
-    std::unique_ptr<SFSClient> client;
+    SFSClient* const client = SFSClient::getInstance();
     TransportStandIn transportStandIn_;
 };
 
@@ -116,25 +115,23 @@ protected:
 // to the host's Java class (none runs here).
 TEST(SFSClientInitTest, InitGivesTheAndroidTransportWhichTheClientDrives) {
     using Slot = engine::PlatformSlot<SFSPlatformClient>;
-    SFSClient own;
-    own.init();
+    SFSClient* client = SFSClient::getInstance();
+    ASSERT_NE(client, nullptr);
     EXPECT_EQ(Slot::get(), SFSAndroidClient::getInstance());
     {
         LogCapture log;
-        own.disconnect();
+        client->disconnect();
         EXPECT_TRUE(log.contains("jni: no method java_disconnect")) << log.errorLines();
     }
-    // A later init leaves a stand-in in place; the Android transport is back
+    // A stand-in takes the transport's place; the Android transport is back
     // once it ends.
     {
         RecordingPlatformClient standIn;
         TransportStandIn use(&standIn);
-        own.init();
-        own.disconnect();
+        client->disconnect();
         EXPECT_EQ(standIn.callNames(), std::vector<std::string>{"disconnect"});
     }
     EXPECT_EQ(Slot::get(), SFSAndroidClient::getInstance());
-    ThreadNotificationCenter::getInstance()->removeAllObservers(&own);
 }
 
 TEST_F(SFSClientTest, ConnectToTheConnectedAddressPostsConnectionAtOnce) {
@@ -193,17 +190,13 @@ TEST_F(SFSClientTest, ConnectWithoutNetworkPostsOnlyNetworkInvalid) {
 
     // No transport at all counts as no network.
     recorder.posted.clear();
-    SFSClient bare;
-    bare.connect("10.0.0.1", 9933);
+    TransportStandIn none(nullptr);
+    client->connect("10.0.0.1", 9933);
     drain();
     EXPECT_EQ(recorder.names(), std::vector<std::string>{SFS_NETWORK_INVALID});
 }
 
-TEST_F(SFSClientTest, StoredAddressQueriesNeedAnAddressBeforeAskingTheTransport) {
-    EXPECT_FALSE(client->isHostReachable());
-    EXPECT_FALSE(client->isSocketReachable());
-    EXPECT_TRUE(transport.calls().empty());
-
+TEST_F(SFSClientTest, StoredAddressQueriesNeedAPortBeforeAskingTheTransport) {
     connectOnce("10.0.0.1", 0);
     EXPECT_FALSE(client->isSocketReachable());
     EXPECT_TRUE(client->isHostReachable());

@@ -56,8 +56,15 @@ struct ManualClock {
     ManualClock& operator=(const ManualClock&) = delete;
 };
 
-const engine::ValueMap kTimeoutValues{{FacebookSDK::kErrorKey, engine::Value(FacebookSDK::kTimeoutError)},
-                                      {FacebookSDK::kLoginAttemptKey, engine::Value(int64_t{1})}};
+// The one outcome is the time-out error, marked with a login of the process
+// instance (which counts the logins of every test before).
+void expectTheTimeOut(const Outcomes& outcomes) {
+    ASSERT_EQ(outcomes.results(), std::vector<FacebookLoginResult>{FacebookLoginResult::Error});
+    const engine::ValueMap values = outcomes.values().front();
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(values.at(FacebookSDK::kErrorKey).asString(), FacebookSDK::kTimeoutError);
+    EXPECT_GE(values.at(FacebookSDK::kLoginAttemptKey).asInt64(), 1);
+}
 
 class SocialHostTest : public ::testing::Test {
 protected:
@@ -99,24 +106,21 @@ TEST_F(SocialMissingMethodsTest, EveryWrapperLogsItsLineAndAnswersTheDefault) {
 }
 
 TEST_F(SocialMissingMethodsTest, FacadesOverAHostWithoutMethodsGiveTheirDefaults) {
-    NotificationSDK notifications;
-    notifications.init();
+    NotificationSDK& notifications = *NotificationSDK::getInstance();
     EXPECT_EQ(notifications.getLatestAction(), "city");
     EXPECT_EQ(notifications.getToken(), "");
 }
 
 TEST_F(SocialMissingMethodsTest, ALoginTheHostCannotStartEndsInTheTimeOutError) {
     ManualClock clock;
-    FacebookSDK sdk;
-    sdk.init();
+    FacebookSDK& sdk = *FacebookSDK::getInstance();
     Outcomes outcomes;
     LogCapture log;
     sdk.login(outcomes.callback());
     EXPECT_EQ(log.lines(), std::vector<std::string>{"jni: no method: loginFacebook"});
     engine::Clock::advance(FacebookSDK::kLoginTimeout.count());
     ASSERT_TRUE(pumpUntilAnswered(outcomes));
-    EXPECT_EQ(outcomes.results(), std::vector<FacebookLoginResult>{FacebookLoginResult::Error});
-    EXPECT_EQ(outcomes.values(), std::vector<engine::ValueMap>{kTimeoutValues});
+    expectTheTimeOut(outcomes);
 }
 
 TEST_F(SocialHostTest, FacebookEventsAndTheLinkReachTheHostWithTheirArguments) {
@@ -142,8 +146,7 @@ TEST_F(SocialHostTest, FacebookEventsAndTheLinkReachTheHostWithTheirArguments) {
 }
 
 TEST_F(SocialHostTest, TheTutorialEventCarriesTheDeviceUID) {
-    FacebookSDK sdk;
-    sdk.init();
+    FacebookSDK& sdk = *FacebookSDK::getInstance();
     sdk.logCompletedTutorial();
     EXPECT_EQ(SocialControl::calls(), "logCompletedTutorial(" + uid_ + ")");
 }
@@ -165,8 +168,7 @@ TEST_F(SocialHostTest, TheHostsLoginResultsComeBackThroughTheNativesAndTheWorker
     for (const Case& c : cases) {
         // The host's login screen ends as set and posts from a thread of its own.
         SocialControl::setFacebookLoginAnswer(c.answer, c.json);
-        FacebookSDK sdk;
-        sdk.init();
+        FacebookSDK& sdk = *FacebookSDK::getInstance();
         Outcomes outcomes;
         sdk.login(outcomes.callback());
         ASSERT_TRUE(pumpUntilAnswered(outcomes)) << static_cast<int>(c.result);
@@ -178,8 +180,7 @@ TEST_F(SocialHostTest, TheHostsLoginResultsComeBackThroughTheNativesAndTheWorker
 TEST_F(SocialHostTest, ALoginTheHostNeverAnswersEndsInTheTimeOutError) {
     SocialControl::setFacebookLoginAnswer(SocialControl::kSilent, "");
     ManualClock clock;
-    FacebookSDK sdk;
-    sdk.init();
+    FacebookSDK& sdk = *FacebookSDK::getInstance();
     Outcomes outcomes;
     LogCapture log;
     sdk.login(outcomes.callback());
@@ -190,8 +191,7 @@ TEST_F(SocialHostTest, ALoginTheHostNeverAnswersEndsInTheTimeOutError) {
     EXPECT_EQ(outcomes.count(), 0u);
     engine::Clock::advance(FacebookSDK::kLoginTimeout.count());
     ASSERT_TRUE(pumpUntilAnswered(outcomes));
-    EXPECT_EQ(outcomes.results(), std::vector<FacebookLoginResult>{FacebookLoginResult::Error});
-    EXPECT_EQ(outcomes.values(), std::vector<engine::ValueMap>{kTimeoutValues});
+    expectTheTimeOut(outcomes);
     EXPECT_EQ(log.errorCount(), 0u);  // the host has the method
 }
 
@@ -199,8 +199,7 @@ TEST_F(SocialHostTest, SupportRequestsCarryNameUIDAndTags) {
     auto userData = std::make_shared<UserData>();
     userData->setPurchaseSum(250.0);
     UserDataManager::getInstance()->setUserData(userData);
-    HelpshiftSDK sdk;
-    sdk.init();
+    HelpshiftSDK& sdk = *HelpshiftSDK::getInstance();
     sdk.showConversation({"login"});
     sdk.showFAQs();
     EXPECT_EQ(SocialControl::calls(),
@@ -210,15 +209,13 @@ TEST_F(SocialHostTest, SupportRequestsCarryNameUIDAndTags) {
 
 TEST_F(SocialHostTest, WithoutALordTheNameIsEmpty) {
     GameUser::getInstance()->setUserName("");
-    HelpshiftSDK sdk;
-    sdk.init();
+    HelpshiftSDK& sdk = *HelpshiftSDK::getInstance();
     sdk.showConversation({"reconnect"});
     EXPECT_EQ(SocialControl::calls(), "showConversation(," + uid_ + ",[\"reconnect\",\"k12\"])");
 }
 
 TEST_F(SocialHostTest, TheDeepLinkIsReadOnceAndTheTokenEachTime) {
-    NotificationSDK sdk;
-    sdk.init();
+    NotificationSDK& sdk = *NotificationSDK::getInstance();
     EXPECT_EQ(sdk.getToken(), "");
     SocialControl::setPushToken("tok-\xC3\xBC-1");
     SocialControl::setDeepLink("qwn://open?action=mail&id=3");
