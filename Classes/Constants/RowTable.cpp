@@ -203,16 +203,6 @@ void RowTable::appendCells(const CellText* cells, std::size_t count) {
     appendCells(rowcells::ArrayCells{cells, cells + count});
 }
 
-bool RowTable::addRow(std::string id, const Value& entry) {
-    if (entry.getType() != Value::Type::MAP || !beginRow(id)) return false;
-    for (const auto& [name, value] : entry.asValueMap()) addCell(name, value.asString());
-    return true;
-}
-
-RowTable::RowTable(std::initializer_list<std::pair<std::string, Value>> entries) {
-    for (const auto& [id, entry] : entries) addRow(id, entry);
-}
-
 const RowTable::Entry& RowTable::at(const std::string& id) const {
     const auto it = find(id);
     if (it == end()) throw std::out_of_range("no row " + id);

@@ -101,8 +101,6 @@ public:
     using iterator = const_iterator;
 
     RowTable() = default;
-    // A table written in place: each entry as addRow takes it.
-    RowTable(std::initializer_list<std::pair<std::string, engine::Value>> entries);
     RowTable(const RowTable& other);
     RowTable& operator=(const RowTable& other);
     RowTable(RowTable&&) noexcept;
@@ -134,9 +132,6 @@ public:
     bool appendRowOf(const RowId& id, Cells cells);
     // A row of the id comes soon: its place in the index is fetched meanwhile.
     RowId expectRow(std::string_view id) const;
-    // A whole row from a value map (values kept as their texts); a value of
-    // another kind is no record and adds nothing (false).
-    bool addRow(std::string id, const engine::Value& entry);
     // Frees the spare capacity once the table is built.
     void shrink();
 

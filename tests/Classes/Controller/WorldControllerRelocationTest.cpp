@@ -14,7 +14,6 @@
 
 #include "AlertWindows.h"
 #include "../Config/TableDatabaseFile.h"
-#include "../Config/TableRows.h"
 #include "../Config/World/MapTables.h"
 #include "../Plugin/RecordingPlatformClient.h"
 #include "../View/Window/HostedWindowStage.h"
@@ -94,10 +93,10 @@ protected:
                                       {kOpened, map_tables::kingdom(4, 4)},
                                       {kOtherOpened, map_tables::kingdom(4, 4)}},
                                      {{2, {{168138, 12}}}, {3, {{104122, 31}}}, {4, {{168138, 12}}}},
-                                     tableOfRows({
-                                         {{"key", "12"}, {"name", "Hill"}, {"type", "stop"}},
-                                         {{"key", "31"}, {"name", "Ruins"}, {"type", "neutral"}},
-                                     })));
+                                     {
+                                         {{"id", "12"}, {"key", "12"}, {"name", "Hill"}, {"type", "stop"}},
+                                         {{"id", "31"}, {"key", "31"}, {"name", "Ruins"}, {"type", "neutral"}},
+                                     }));
         for (int item : {kBag, kOwnKingdom, kOtherKingdom, kEvent}) {
             ItemConfig::addItemConfig({{"id", item}, {"price", 500}});
             ItemDesc::addItemDesc({{"id", item}, {"name", "move"}});

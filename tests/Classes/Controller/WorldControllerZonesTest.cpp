@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "AlertWindows.h"
-#include "../Config/TableRows.h"
 #include "../Config/World/MapTables.h"
 #include "Config/ConfigManager.h"
 #include "Controller/WindowController.h"
@@ -125,13 +124,14 @@ protected:
         WorldZonesTest::SetUp();
         // Kingdom 3 is open, so its war-zone cell shows its own areas.
         kingdom_list::list({{3, 1}});
-        ASSERT_TRUE(map_tables::load({{1, map_tables::kingdom(2, 3)}, {3, map_tables::kingdom(4, 4)}},
-                                     {{2, {{168138, 12}}}, {3, {{128128, 31}}}, {4, {{168138, 31}, {128128, 12}}}},
-                                     tableOfRows({
-                                         {{"key", "3"}, {"name", "Sand"}, {"type", "space"}, {"icon", "map_sand"}},
-                                         {{"key", "12"}, {"name", "Hill"}, {"type", "stop"}, {"icon", "map_hill"}},
-                                         {{"key", "31"}, {"name", "Ruins"}, {"type", "neutral"}, {"icon", "map_ruins"}},
-                                     })));
+        ASSERT_TRUE(map_tables::load(
+            {{1, map_tables::kingdom(2, 3)}, {3, map_tables::kingdom(4, 4)}},
+            {{2, {{168138, 12}}}, {3, {{128128, 31}}}, {4, {{168138, 31}, {128128, 12}}}},
+            {
+                {{"id", "3"}, {"key", "3"}, {"name", "Sand"}, {"type", "space"}, {"icon", "map_sand"}},
+                {{"id", "12"}, {"key", "12"}, {"name", "Hill"}, {"type", "stop"}, {"icon", "map_hill"}},
+                {{"id", "31"}, {"key", "31"}, {"name", "Ruins"}, {"type", "neutral"}, {"icon", "map_ruins"}},
+            }));
     }
 };
 

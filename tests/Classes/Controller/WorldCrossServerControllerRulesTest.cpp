@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "../Config/TableRows.h"
 #include "../Config/World/MapTables.h"
 #include "../Plugin/RecordingPlatformClient.h"
 #include "Constants/LoadingConstants.h"
@@ -233,10 +232,10 @@ protected:
         KingdomRulesTest::SetUp();
         ASSERT_TRUE(map_tables::load({{1, map_tables::kingdom(2, 3)}, {3, map_tables::kingdom(4, 4)}},
                                      {{2, {{168138, 12}}}, {3, {{104122, 31}}}, {4, {{168138, 12}}}},
-                                     tableOfRows({
-                                         {{"key", "12"}, {"name", "Hill"}, {"type", "stop"}},
-                                         {{"key", "31"}, {"name", "Ruins"}, {"type", "neutral"}},
-                                     })));
+                                     {
+                                         {{"id", "12"}, {"key", "12"}, {"name", "Hill"}, {"type", "stop"}},
+                                         {{"id", "31"}, {"key", "31"}, {"name", "Ruins"}, {"type", "neutral"}},
+                                     }));
     }
 };
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "../TableLoads.h"
-#include "../TableRows.h"
 #include "Config/Alliance/AllianceGiftDesc.h"
 #include "Config/Alliance/AllianceNewsDesc.h"
 #include "Config/Alliance/AllianceRankConfig.h"

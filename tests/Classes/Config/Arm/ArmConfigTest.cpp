@@ -10,7 +10,7 @@
 #include "Config/LanguageConfig.h"
 #include "Data/Effect/EffectDataManager.h"
 #include "../TableDatabaseFile.h"
-#include "../TableRows.h"
+#include "../TableLoads.h"
 #include "platform/FileUtils.h"
 
 namespace {
@@ -259,14 +259,16 @@ TEST_F(ArmConfigTest, ExtremeTrainingEffectsStayInsideThirtyTwoBits) {
 
 TEST_F(ArmConfigTest, LoadFromTableKeepsTheFirstRecordOfAnId) {
     ArmConfigMap cache;
-    ArmConfig::loadArmConfigFromTable(&cache, tableOfRows({{{"id", "7"}, {"attack", "1"}},
-                                                           {{"id", "07"}, {"attack", "2"}},
-                                                           {{"id", "8"}}}));
+    // "07" is a row of its own in the table, and the id 7 of its record.
+    ASSERT_TRUE(readTableOfRows(ArmConfig::TABLE_NAME,
+                                {{{"id", "7"}, {"attack", "1"}}, {{"id", "07"}, {"attack", "2"}}, {{"id", "8"}}}));
+    ArmConfig::loadArmConfig(&cache);
     ASSERT_EQ(cache.size(), 2u);
     ASSERT_NE(cache.at(7), nullptr);
     EXPECT_TRUE(cache.at(7)->getAttack() == 1 || cache.at(7)->getAttack() == 2);
     const double first = cache.at(7)->getAttack();
-    ArmConfig::loadArmConfigFromTable(&cache, tableOfRows({{{"id", "7"}, {"attack", "9"}}}));
+    // A second load meets both rows of the id again.
+    ArmConfig::loadArmConfig(&cache);
     EXPECT_DOUBLE_EQ(cache.at(7)->getAttack(), first);
     for (auto& entry : cache) delete entry.second;
 }

@@ -7,7 +7,7 @@
 #include "Config/ConfigManager.h"
 #include "Config/LanguageConfig.h"
 #include "../TableDatabaseFile.h"
-#include "../TableRows.h"
+#include "../TableLoads.h"
 #include "platform/FileUtils.h"
 
 namespace {
@@ -82,16 +82,19 @@ TEST_F(ArmDescTest, StrongAndWeakSentencesJoinTheKindTexts) {
 }
 
 TEST_F(ArmDescTest, LoadFromTableKeepsTheFirstRecordOfAnId) {
+    ArmDescMap empty;
+    ArmDesc::loadArmDesc(&empty);  // no table yet
+    EXPECT_TRUE(empty.empty());
+
     ArmDescMap cache;
-    ArmDesc::loadArmDescFromTable(&cache, tableOfRows({{{"id", "1001"}, {"name", "a"}}, {{"id", "1002"}}}));
-    ArmDesc::loadArmDescFromTable(&cache, tableOfRows({{{"id", "1001"}, {"name", "b"}}}));
+    // "01001" is a row of its own in the table, and the id 1001 of its record.
+    ASSERT_TRUE(readTableOfRows(ArmDesc::TABLE_NAME,
+                                {{{"id", "1001"}, {"name", "a"}}, {{"id", "1002"}}, {{"id", "01001"}, {"name", "b"}}}));
+    ArmDesc::loadArmDesc(&cache);
+    ArmDesc::loadArmDesc(&cache);
     ASSERT_EQ(cache.size(), 2u);
     EXPECT_EQ(cache.at(1001)->getName(), "a");
     for (auto& entry : cache) delete entry.second;
-
-    ArmDescMap empty;
-    ArmDesc::loadArmDesc(&empty);
-    EXPECT_TRUE(empty.empty());
 }
 
 TEST_F(ArmDescTest, LookupOfAKindWithoutADescriptionIsNullEveryTime) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "../TableDatabaseFile.h"
-#include "../TableRows.h"
+#include "../TableLoads.h"
 #include "Config/Building/BuildingConfig.h"
 #include "Config/Building/BuildingConfigManager.h"
 #include "Config/ConfigController.h"
@@ -114,15 +114,23 @@ TEST_F(BuildingConfigManagerTest, LoadersWithoutTablesLeaveEmptyMaps) {
 }
 
 TEST_F(BuildingConfigManagerTest, RowsOfTheSameIdKeepTheFirstRead) {
+    // "03" is a row of its own in the table, and the id 3 of its record.
+    ASSERT_TRUE(readTableOfRows(BuildingPosition::TABLE_NAME,
+                                {{{"id", "3"}, {"position_x", "1"}}, {{"id", "03"}, {"position_x", "2"}}}));
+    manager->loadBuildingPositions();
+    ASSERT_EQ(manager->getBuildingPositions().size(), 1u);
+    EXPECT_EQ(manager->getBuildingPositions().at(3)->getX(), 1);
+}
+
+TEST_F(BuildingConfigManagerTest, ALoadAddsOnlyNewIds) {
     ConfigMap<BuildingPosition> plots;
-    const auto twins = tableOfRows({{{"id", "3"}, {"position_x", "1"}}, {{"id", "03"}, {"position_x", "2"}}});
-    loadConfigs<BuildingPosition>(twins, plots);
-    ASSERT_EQ(plots.size(), 1u);
-    const int firstRead = try_get_int_value(twins.begin()->second.asValueMap(), "position_x", 0);
-    EXPECT_EQ(plots.at(3)->getX(), firstRead);
-    // A second load adds only new ids.
-    loadConfigs<BuildingPosition>(tableOfRows({{{"id", "3"}, {"position_x", "9"}}, {{"id", "4"}}}), plots);
-    EXPECT_EQ(plots.at(3)->getX(), firstRead);
+    auto held = std::make_shared<BuildingPosition>();
+    held->fromValueMap({{"id", "3"}, {"position_x", "1"}});
+    plots.emplace(3, held);
+    ASSERT_TRUE(readTableOfRows(BuildingPosition::TABLE_NAME, {{{"id", "3"}, {"position_x", "9"}}, {{"id", "4"}}}));
+    loadConfigs<BuildingPosition>(BuildingPosition::TABLE_NAME, plots);
+    EXPECT_EQ(plots.at(3), held);
+    EXPECT_EQ(plots.at(3)->getX(), 1);
     EXPECT_EQ(plots.size(), 2u);
 }
 

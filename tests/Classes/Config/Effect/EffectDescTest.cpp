@@ -6,7 +6,7 @@
 #include "Config/Effect/EffectDesc.h"
 #include "Config/LanguageConfig.h"
 #include "Data/Effect/EffectData.h"
-#include "../TableRows.h"
+#include "../TableLoads.h"
 
 namespace {
 class EffectDescTest : public ::testing::Test {
@@ -64,9 +64,12 @@ TEST_F(EffectDescTest, DisplayValuesDefaultToMinusOneAndWriteNoText) {
 }
 
 TEST_F(EffectDescTest, TheTableIsKeyedByEffectIdAndKeepsTheFirstRecord) {
-    EffectDesc::loadEffectDescFromTable(tableOfRows({{{"id", "1"}, {"effect", "1001"}, {"name", "first"}}}));
+    ASSERT_TRUE(readTableOfRows(EffectDesc::TABLE_NAME, {{{"id", "1"}, {"effect", "1001"}, {"name", "first"}},
+                                                         {{"id", "3"}, {"effect", "1001"}, {"name", "third"}}}));
+    EffectDesc::loadEffectDesc();
     EffectDesc::addEffectDesc({{"id", 2}, {"effect", 1001}, {"name", "second"}});
-    EffectDesc::loadEffectDescFromTable(tableOfRows({{{"id", "3"}, {"effect", "1001"}, {"name", "third"}}}));
+    // A later load keeps the record held too.
+    EffectDesc::loadEffectDesc();
     ASSERT_NE(EffectDesc::getEffectDesc(1001), nullptr);
     EXPECT_EQ(EffectDesc::getEffectDesc(1001)->getName(), "first");
     EXPECT_EQ(EffectDesc::getEffectDesc(1), nullptr);  // a row id is not a key

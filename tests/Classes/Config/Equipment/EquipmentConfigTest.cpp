@@ -8,7 +8,6 @@
 
 #include "../TableDatabaseFile.h"
 #include "../TableLoads.h"
-#include "../TableRows.h"
 #include "Config/ConfigController.h"
 #include "Config/Equipment/EquipmentConfig.h"
 #include "Config/Equipment/MaterialDesc.h"
@@ -300,10 +299,11 @@ TEST_F(EquipmentConfigTest, ForgeTimeEffectsReduceAndSpeedUp) {
 }
 
 TEST_F(EquipmentConfigTest, RatesComeFromTheRowOfTheRotatedPattern) {
-    RateEquipmentConfig::loadRateEquipmentConfigFromTable(
-        tableOfRows({rateRow(4, {2, 1, 0, 0, 0, 0}, {60, 40, 0, 0, 0, 0}),
-                     rateRow(3, {3, 0, 0, 0, 0, 0}, {10, 20, 30, 25, 10, 5}),
-                     rateRow(9, {3, 0, 0, 0, 0, 0}, {99, 1, 0, 0, 0, 0})}));
+    ASSERT_TRUE(readTableOfRows(
+        RateEquipmentConfig::TABLE_NAME,
+        {rateRow(4, {2, 1, 0, 0, 0, 0}, {60, 40, 0, 0, 0, 0}), rateRow(3, {3, 0, 0, 0, 0, 0}, {10, 20, 30, 25, 10, 5}),
+         rateRow(9, {3, 0, 0, 0, 0, 0}, {99, 1, 0, 0, 0, 0})}));
+    RateEquipmentConfig::loadRateEquipmentConfig();
     const struct {
         const char* name;
         std::map<int, int> counts;
@@ -324,16 +324,17 @@ TEST_F(EquipmentConfigTest, RatesComeFromTheRowOfTheRotatedPattern) {
 }
 
 TEST_F(EquipmentConfigTest, NoPiecesMatchAZeroRow) {
-    RateEquipmentConfig::loadRateEquipmentConfigFromTable(
-        tableOfRows({rateRow(1, {0, 0, 0, 0, 0, 0}, {1, 2, 3, 4, 5, 6})}));
+    ASSERT_TRUE(readTableOfRows(RateEquipmentConfig::TABLE_NAME, {rateRow(1, {0, 0, 0, 0, 0, 0}, {1, 2, 3, 4, 5, 6})}));
+    RateEquipmentConfig::loadRateEquipmentConfig();
     EXPECT_EQ(ratesOf({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}),
               (Rates{{0, 1.f}, {1, 2.f}, {2, 3.f}, {3, 4.f}, {4, 5.f}, {5, 6.f}}));
 }
 
 TEST_F(EquipmentConfigTest, CountsOfOtherQualitiesLogAndGiveZeroChances) {
-    RateEquipmentConfig::loadRateEquipmentConfigFromTable(
-        tableOfRows({rateRow(1, {1, 0, 0, 0, 0, 0}, {100, 0, 0, 0, 0, 0}),
-                     rateRow(2, {0, 0, 0, 0, 0, 0}, {50, 50, 0, 0, 0, 0})}));
+    ASSERT_TRUE(readTableOfRows(
+        RateEquipmentConfig::TABLE_NAME,
+        {rateRow(1, {1, 0, 0, 0, 0, 0}, {100, 0, 0, 0, 0, 0}), rateRow(2, {0, 0, 0, 0, 0, 0}, {50, 50, 0, 0, 0, 0})}));
+    RateEquipmentConfig::loadRateEquipmentConfig();
     const struct {
         const char* name;
         std::map<int, int> counts;

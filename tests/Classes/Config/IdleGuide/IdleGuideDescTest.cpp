@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Config/IdleGuide/IdleGuideDesc.h"
-#include "../TableRows.h"
+#include "../TableLoads.h"
 
 namespace {
 // Each test starts on an engine reset, which empties what the server sent.
@@ -58,7 +58,8 @@ TEST_F(IdleGuideDescTest, FieldsAreReadFromTheirKeys) {
 
 TEST_F(IdleGuideDescTest, TableLoadReplacesByIdAndKeepsTheCurrentId) {
     IdleGuideDesc::addCurrentIdleGuideDesc({{"id", 2}, {"content", "pushed"}});
-    IdleGuideDesc::loadIdleGuideDescFromTable(tableOfRows({{{"id", "2"}, {"content", "table"}}, {{"id", "3"}}}));
+    ASSERT_TRUE(readTableOfRows(IdleGuideDesc::TABLE_NAME, {{{"id", "2"}, {"content", "table"}}, {{"id", "3"}}}));
+    IdleGuideDesc::loadIdleGuideDesc();
     EXPECT_EQ(IdleGuideDesc::getCurrentIdleGuideDesc()->getContent(), "table");
     EXPECT_EQ(IdleGuideDesc::getIdleGuideDescs().size(), 2u);
 }

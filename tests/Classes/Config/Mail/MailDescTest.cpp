@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Config/Mail/MailDesc.h"
-#include "../TableRows.h"
 #include "../TableDatabaseFile.h"
+#include "../TableLoads.h"
 #include "LogCapture.h"
 
 namespace {
@@ -16,9 +16,10 @@ struct MailMap {
 
 TEST(MailDescTest, ReadsEveryFieldAndDefaultsTheTexts) {
     MailMap mails;
-    MailDesc::loadMailDescFromTable(&mails.map, tableOfRows({{{"id", "7"}, {"tab", "2"}, {"type", "3"},
-                                                              {"sender", "s_key"}, {"content", "c_key"},
-                                                              {"reward", "r"}}}));
+    ASSERT_TRUE(readTableOfRows(
+        MailDesc::TABLE_NAME,
+        {{{"id", "7"}, {"tab", "2"}, {"type", "3"}, {"sender", "s_key"}, {"content", "c_key"}, {"reward", "r"}}}));
+    MailDesc::loadMailDesc(&mails.map);
     ASSERT_EQ(mails.map.count(7), 1u);
     const MailDesc* mail = mails.map[7];
     EXPECT_EQ(mail->getTab(), 2);
@@ -31,33 +32,35 @@ TEST(MailDescTest, ReadsEveryFieldAndDefaultsTheTexts) {
 
 TEST(MailDescTest, FirstRecordOfAnIdStays) {
     MailMap mails;
-    MailDesc::loadMailDescFromTable(&mails.map, tableOfRows({{{"id", "5"}, {"tab", "1"}, {"type", "1"}, {"title", "a"}},
-                                                              {{"id", "5"}, {"tab", "1"}, {"type", "1"}, {"title", "b"}}}));
+    // "05" is a row of its own in the table, and the id 5 of its record.
+    ASSERT_TRUE(readTableOfRows(MailDesc::TABLE_NAME, {{{"id", "5"}, {"tab", "1"}, {"type", "1"}, {"title", "a"}},
+                                                       {{"id", "05"}, {"tab", "1"}, {"type", "1"}, {"title", "b"}}}));
+    MailDesc::loadMailDesc(&mails.map);
     ASSERT_EQ(mails.map.size(), 1u);
     // Row order of a hash table is not fixed: one of the two stays, whole.
     const std::string title = mails.map[5]->getTitle();
     EXPECT_TRUE(title == "a" || title == "b");
 }
 
-// A row without one of its required keys is skipped with a log line; the rest loads.
+// A row without one of its required keys is skipped with a log line; the rest
+// loads. One table holds a row lacking each (the one without an id is filed
+// under the empty id).
 TEST(MailDescTest, RowWithoutRequiredKeyIsSkippedAndTheRestLoads) {
-    const struct {
-        const char* missing;
-    } cases[] = {{"id"}, {"tab"}, {"type"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.missing);
-        engine::ValueMap bad = {{"id", "9"}, {"tab", "1"}, {"type", "1"}};
-        bad.erase(c.missing);
-        MailMap mails;
-        LogCapture log;
-        MailDesc::loadMailDescFromTable(
-            &mails.map, tableOfRows({{{"id", "1"}, {"tab", "1"}, {"type", "1"}}, bad,
-                                     {{"id", "2"}, {"tab", "1"}, {"type", "1"}}}));
-        EXPECT_EQ(mails.map.count(1), 1u);
-        EXPECT_EQ(mails.map.count(2), 1u);
-        EXPECT_EQ(mails.map.count(9), 0u);
-        EXPECT_EQ(mails.map.size(), 2u);
-        EXPECT_TRUE(log.contains(std::string("no \"") + c.missing + "\""));
+    MailMap mails;
+    ASSERT_TRUE(readTableOfRows(MailDesc::TABLE_NAME, {{{"id", "1"}, {"tab", "1"}, {"type", "1"}},
+                                                       {{"tab", "1"}, {"type", "1"}},
+                                                       {{"id", "9"}, {"type", "1"}},
+                                                       {{"id", "8"}, {"tab", "1"}},
+                                                       {{"id", "2"}, {"tab", "1"}, {"type", "1"}}}));
+    LogCapture log;
+    MailDesc::loadMailDesc(&mails.map);
+    EXPECT_EQ(mails.map.count(1), 1u);
+    EXPECT_EQ(mails.map.count(2), 1u);
+    EXPECT_EQ(mails.map.count(9), 0u);
+    EXPECT_EQ(mails.map.count(8), 0u);
+    EXPECT_EQ(mails.map.size(), 2u);
+    for (const char* missing : {"id", "tab", "type"}) {
+        EXPECT_TRUE(log.contains(std::string("no \"") + missing + "\"")) << missing;
     }
 }
 
@@ -65,7 +68,8 @@ TEST(MailDescTest, AbsentTableOrNullMapLoadsNothing) {
     MailMap mails;
     MailDesc::loadMailDesc(&mails.map);
     EXPECT_TRUE(mails.map.empty());
-    MailDesc::loadMailDescFromTable(nullptr, tableOfRows({{{"id", "1"}, {"tab", "1"}, {"type", "1"}}}));
+    ASSERT_TRUE(readTableOfRows(MailDesc::TABLE_NAME, {{{"id", "1"}, {"tab", "1"}, {"type", "1"}}}));
+    MailDesc::loadMailDesc(nullptr);
 }
 
 // The road of the table load: the enciphered database, its reader, then the mail table's load.

@@ -5,7 +5,7 @@
 #include "Config/ConfigController.h"
 #include "Config/Quest/DailyQuestQualityDesc.h"
 #include "../TableDatabaseFile.h"
-#include "../TableRows.h"
+#include "../TableLoads.h"
 #include "LogCapture.h"
 
 namespace {
@@ -31,10 +31,11 @@ TEST_F(DailyQuestQualityDescTest, RowsBecomeQualitiesAndTheFirstOfAQualityStays)
     held->setId(3);
     held->setName("held");
     qualities.emplace(3, held);
-    DailyQuestQualityDesc::loadDailyQuestQualityDescFromTable(
-        qualities, tableOfRows({{{"id", "1"}, {"icon", "quality_white"}, {"name", "730001"}},
-                                {{"id", "2"}, {"icon", "quality_green"}, {"name", "730002"}},
-                                {{"id", "3"}, {"icon", "quality_blue"}, {"name", "730003"}}}));
+    ASSERT_TRUE(readTableOfRows(DailyQuestQualityDesc::TABLE_NAME,
+                                {{{"id", "1"}, {"icon", "quality_white"}, {"name", "730001"}},
+                                 {{"id", "2"}, {"icon", "quality_green"}, {"name", "730002"}},
+                                 {{"id", "3"}, {"icon", "quality_blue"}, {"name", "730003"}}}));
+    DailyQuestQualityDesc::loadDailyQuestQualityDesc(qualities);
     ASSERT_EQ(qualities.size(), 3u);
     EXPECT_EQ(qualities[1]->getId(), 1);
     EXPECT_EQ(qualities[1]->getIcon(), "quality_white");
@@ -43,24 +44,24 @@ TEST_F(DailyQuestQualityDescTest, RowsBecomeQualitiesAndTheFirstOfAQualityStays)
     EXPECT_EQ(held->getName(), "held");
 }
 
+// One table holds a row lacking each required key (the one without an id is
+// filed under the empty id).
 TEST_F(DailyQuestQualityDescTest, ARowWithoutARequiredKeyIsSkippedAndTheOthersLoad) {
-    for (const char* lacking : {"id", "icon", "name"}) {
-        SCOPED_TRACE(lacking);
-        engine::ValueMap bad{{"id", "9"}, {"icon", "i"}, {"name", "n"}};
-        bad.erase(lacking);
-        const ConfigController::ConfigData table = tableOfRows({{{"id", "1"}, {"icon", "a"}, {"name", "x"}},
-                                                                bad,
-                                                                {{"id", "2"}, {"icon", "b"}, {"name", "y"}},
-                                                                {{"id", "3"}, {"icon", "c"}, {"name", "z"}}});
-        DailyQuestQualityDescMap map;
-        LogCapture log;
-        DailyQuestQualityDesc::loadDailyQuestQualityDescFromTable(map, table);
-        EXPECT_EQ(map.size(), 3u);
-        EXPECT_EQ(map.count(9), 0u);
-        EXPECT_EQ(map.count(3), 1u);
-        EXPECT_TRUE(log.contains("DailyQuestQualityDesc skipped record 1: no \"" + std::string(lacking) + "\""));
-        for (auto& entry : map) delete entry.second;
-    }
+    ASSERT_TRUE(readTableOfRows(DailyQuestQualityDesc::TABLE_NAME, {{{"id", "1"}, {"icon", "a"}, {"name", "x"}},
+                                                                    {{"icon", "i"}, {"name", "n"}},
+                                                                    {{"id", "2"}, {"icon", "b"}, {"name", "y"}},
+                                                                    {{"id", "9"}, {"name", "n"}},
+                                                                    {{"id", "8"}, {"icon", "i"}},
+                                                                    {{"id", "3"}, {"icon", "c"}, {"name", "z"}}}));
+    LogCapture log;
+    DailyQuestQualityDesc::loadDailyQuestQualityDesc(qualities);
+    EXPECT_EQ(qualities.size(), 3u);
+    EXPECT_EQ(qualities.count(9), 0u);
+    EXPECT_EQ(qualities.count(8), 0u);
+    EXPECT_EQ(qualities.count(3), 1u);
+    EXPECT_TRUE(log.contains("DailyQuestQualityDesc skipped record : no \"id\""));
+    EXPECT_TRUE(log.contains("DailyQuestQualityDesc skipped record 9: no \"icon\""));
+    EXPECT_TRUE(log.contains("DailyQuestQualityDesc skipped record 8: no \"name\""));
 }
 
 TEST_F(DailyQuestQualityDescTest, TheTableStoreLoadReadsItsTable) {

@@ -5,7 +5,7 @@
 #include "Config/ConfigController.h"
 #include "Config/Quest/QuestDesc.h"
 #include "../TableDatabaseFile.h"
-#include "../TableRows.h"
+#include "../TableLoads.h"
 
 namespace {
 
@@ -77,8 +77,9 @@ TEST_F(QuestDescTest, AWholeTableLoadKeepsRecordsAlreadyHeld) {
     held->setId(1);
     held->setName("held");
     map.emplace(1, held);
-    QuestDesc::doLoadQuestDescFromTable(
-        map, tableOfRows({{{"id", "1"}, {"name", "row"}}, {{"id", "2"}, {"name", "two"}}}));
+    ASSERT_TRUE(
+        readTableOfRows(QuestDesc::TABLE_NAME, {{{"id", "1"}, {"name", "row"}}, {{"id", "2"}, {"name", "two"}}}));
+    QuestDesc::doLoadQuestDesc(map, QuestDesc::TABLE_NAME);
     ASSERT_EQ(map.size(), 2u);
     EXPECT_EQ(map[1], held);
     EXPECT_EQ(map[1]->getName(), "held");

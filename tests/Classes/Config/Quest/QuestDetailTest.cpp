@@ -3,7 +3,7 @@
 #include "Config/ConfigController.h"
 #include "Config/Quest/QuestDetail.h"
 #include "../TableDatabaseFile.h"
-#include "../TableRows.h"
+#include "../TableLoads.h"
 
 namespace {
 class QuestDetailTest : public ::testing::Test {
@@ -17,10 +17,15 @@ protected:
 }  // namespace
 
 TEST_F(QuestDetailTest, ARowReadsEveryFieldAndMissingKeysGiveDefaults) {
-    QuestDetail::loadQuestDetailFromTable(
-        details, tableOfRows({{{"id", "1001"}, {"quest_id", "1001"}, {"quest_index", "2"}, {"type_quest", "1"},
-                               {"para1", "100400"}, {"para2", "2"}, {"reward", "5"}},
-                              {{"id", "1002"}, {"para1", "food"}}}));
+    ASSERT_TRUE(readTableOfRows(QuestDetail::TABLE_NAME, {{{"id", "1001"},
+                                                           {"quest_id", "1001"},
+                                                           {"quest_index", "2"},
+                                                           {"type_quest", "1"},
+                                                           {"para1", "100400"},
+                                                           {"para2", "2"},
+                                                           {"reward", "5"}},
+                                                          {{"id", "1002"}, {"para1", "food"}}}));
+    QuestDetail::loadQuestDetail(details);
     ASSERT_EQ(details.size(), 2u);
     const QuestDetail* full = details[1001];
     EXPECT_EQ(full->getQuestId(), 1001);
@@ -43,7 +48,8 @@ TEST_F(QuestDetailTest, AnIdAlreadyHeldKeepsItsRecord) {
     held->setId(1);
     held->setPara1("held");
     details.emplace(1, held);
-    QuestDetail::loadQuestDetailFromTable(details, tableOfRows({{{"id", "1"}, {"para1", "row"}}}));
+    ASSERT_TRUE(readTableOfRows(QuestDetail::TABLE_NAME, {{{"id", "1"}, {"para1", "row"}}}));
+    QuestDetail::loadQuestDetail(details);
     ASSERT_EQ(details.size(), 1u);
     EXPECT_EQ(details[1], held);
     EXPECT_EQ(held->getPara1(), "held");

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "Config/Rank/RankDesc.h"
-#include "../TableRows.h"
+#include "../TableLoads.h"
 
 TEST(RankDescTest, TabListIsSortedByOrderAndMissingTabIsZero) {
     RankDescMap ranks;
-    RankDesc::loadRankDescFromTable(&ranks, tableOfRows({{{"id", "1"}, {"tab", "1"}, {"order", "3"}, {"type", "11"}},
-                                                          {{"id", "2"}, {"tab", "1"}, {"order", "1"}, {"type", "12"}},
-                                                          {{"id", "3"}, {"order", "2"}, {"type", "13"}}}));
+    ASSERT_TRUE(readTableOfRows(RankDesc::TABLE_NAME, {{{"id", "1"}, {"tab", "1"}, {"order", "3"}, {"type", "11"}},
+                                                       {{"id", "2"}, {"tab", "1"}, {"order", "1"}, {"type", "12"}},
+                                                       {{"id", "3"}, {"order", "2"}, {"type", "13"}}}));
+    RankDesc::loadRankDesc(&ranks);
     const auto tab1 = RankDesc::getRankDescsOfTab(ranks, 1);
     ASSERT_EQ(tab1.size(), 2u);
     EXPECT_EQ(tab1[0]->getId(), 2);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Config/ConfigManager.h"
 #include "Config/Science/ScienceDesc.h"
 #include "LogCapture.h"
 #include "../TableDatabaseFile.h"
-#include "../TableRows.h"
+#include "../TableLoads.h"
 
 namespace {
 struct DescMap {
@@ -38,7 +41,8 @@ TEST(ScienceDescTest, ReadsEveryFieldOfARow) {
     row["value_type"] = engine::Value("4");
     row["inf_upgrade"] = engine::Value("a;b|c;d;5;10");
     row["inf_more"] = engine::Value("L;0;1;2|C;1;10;20");
-    ScienceDesc::loadScienceDescFromTable(descs.map, tableOfRows({row}));
+    ASSERT_TRUE(readTableOfRows(ScienceDesc::TABLE_NAME, {row}));
+    ScienceDesc::loadScienceDesc(descs.map);
 
     ASSERT_EQ(descs.map.count(5000), 1u);
     ScienceDesc* desc = descs.map[5000];
@@ -74,7 +78,8 @@ TEST(ScienceDescTest, ReadsEveryFieldOfARow) {
 
 TEST(ScienceDescTest, OptionalTextsDefaultToEmpty) {
     DescMap descs;
-    ScienceDesc::loadScienceDescFromTable(descs.map, tableOfRows({node("1", "4")}));
+    ASSERT_TRUE(readTableOfRows(ScienceDesc::TABLE_NAME, {node("1", "4")}));
+    ScienceDesc::loadScienceDesc(descs.map);
     ASSERT_EQ(descs.map.count(1), 1u);
     ScienceDesc* desc = descs.map[1];
     EXPECT_EQ(desc->getIconBg(), "");
@@ -90,8 +95,9 @@ TEST(ScienceDescTest, OptionalTextsDefaultToEmpty) {
 
 TEST(ScienceDescTest, RelationBuildsOneLineToTheTargetsThatExist) {
     DescMap descs;
-    ScienceDesc::loadScienceDescFromTable(
-        descs.map, tableOfRows({node("5000", "1;3", "5100;2|5200;6|9999;1"), node("5100", "0;5"), node("5200", "2;5")}));
+    ASSERT_TRUE(readTableOfRows(ScienceDesc::TABLE_NAME, {node("5000", "1;3", "5100;2|5200;6|9999;1"),
+                                                          node("5100", "0;5"), node("5200", "2;5")}));
+    ScienceDesc::loadScienceDesc(descs.map);
     ASSERT_EQ(descs.map.size(), 3u);
 
     const auto& lines = descs.map[5000]->getLines();
@@ -111,7 +117,8 @@ TEST(ScienceDescTest, RelationBuildsOneLineToTheTargetsThatExist) {
 
 TEST(ScienceDescTest, RelationToUnknownNodesStillGivesALineWithoutTargets) {
     DescMap descs;
-    ScienceDesc::loadScienceDescFromTable(descs.map, tableOfRows({node("7", "1;1", "8;1")}));
+    ASSERT_TRUE(readTableOfRows(ScienceDesc::TABLE_NAME, {node("7", "1;1", "8;1")}));
+    ScienceDesc::loadScienceDesc(descs.map);
     const auto& lines = descs.map[7]->getLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].fromIds, std::vector<int>{7});
@@ -122,38 +129,48 @@ TEST(ScienceDescTest, RelationToUnknownNodesStillGivesALineWithoutTargets) {
 
 TEST(ScienceDescTest, SecondLoadReplacesTheLineInsteadOfAddingOne) {
     DescMap descs;
-    const auto rows = tableOfRows({node("1", "0;0", "2;1"), node("2", "0;1")});
-    ScienceDesc::loadScienceDescFromTable(descs.map, rows);
-    ScienceDesc::loadScienceDescFromTable(descs.map, rows);
+    ASSERT_TRUE(readTableOfRows(ScienceDesc::TABLE_NAME, {node("1", "0;0", "2;1"), node("2", "0;1")}));
+    ScienceDesc::loadScienceDesc(descs.map);
+    ScienceDesc::loadScienceDesc(descs.map);
     ASSERT_EQ(descs.map.size(), 2u);
     ASSERT_EQ(descs.map[1]->getLines().size(), 1u);
     EXPECT_EQ(descs.map[1]->getLines()[0].toIds, std::vector<int>{2});
     EXPECT_TRUE(descs.map[1]->getLines()[0].isLeftRightStraight());
 }
 
+// One table holds a row lacking each required key (from id 9 on; the one
+// without an id is filed under the empty id), each a target of node 1.
 TEST(ScienceDescTest, RowWithoutARequiredKeyIsSkippedAndTheTreeStillLoads) {
+    std::vector<engine::ValueMap> bad;
+    std::string relation = "2;1";
     for (const char* missing : ScienceDesc::REQUIRED_KEYS) {
-        SCOPED_TRACE(missing);
-        engine::ValueMap bad = node("9", "5;5");
-        bad.erase(missing);
-        DescMap descs;
-        LogCapture log;
-        ScienceDesc::loadScienceDescFromTable(descs.map,
-                                              tableOfRows({node("1", "0;0", "2;1|9;2"), bad, node("2", "0;1")}));
-        EXPECT_EQ(descs.map.size(), 2u);
-        EXPECT_EQ(descs.map.count(9), 0u);
-        ASSERT_EQ(descs.map.count(1), 1u);
-        ASSERT_EQ(descs.map[1]->getLines().size(), 1u);
-        EXPECT_EQ(descs.map[1]->getLines()[0].toIds, std::vector<int>{2});
-        EXPECT_TRUE(log.contains(std::string("no \"") + missing + "\""));
+        const std::string id = std::to_string(9 + bad.size());
+        bad.push_back(node(id, "5;5"));
+        bad.back().erase(missing);
+        relation += "|" + id + ";2";
+    }
+    ASSERT_EQ(bad.size(), 7u);
+    DescMap descs;
+    ASSERT_TRUE(readTableOfRows(ScienceDesc::TABLE_NAME, {node("1", "0;0", relation), bad[0], bad[1], bad[2], bad[3],
+                                                          bad[4], bad[5], bad[6], node("2", "0;1")}));
+    LogCapture log;
+    ScienceDesc::loadScienceDesc(descs.map);
+    EXPECT_EQ(descs.map.size(), 2u);
+    for (std::size_t i = 0; i < bad.size(); ++i) EXPECT_EQ(descs.map.count(static_cast<int>(9 + i)), 0u) << i;
+    ASSERT_EQ(descs.map.count(1), 1u);
+    ASSERT_EQ(descs.map[1]->getLines().size(), 1u);
+    EXPECT_EQ(descs.map[1]->getLines()[0].toIds, std::vector<int>{2});
+    for (const char* missing : ScienceDesc::REQUIRED_KEYS) {
+        EXPECT_TRUE(log.contains(std::string("no \"") + missing + "\"")) << missing;
     }
 }
 
 TEST(ScienceDescTest, FirstRecordOfAnIdStays) {
     DescMap descs;
-    const auto rows = tableOfRows({node("5", "1;1"), node("05", "2;2")});
+    // "05" is a row of its own in the table, and the id 5 of its record.
+    ASSERT_TRUE(readTableOfRows(ScienceDesc::TABLE_NAME, {node("5", "1;1"), node("05", "2;2")}));
     LogCapture log;
-    ScienceDesc::loadScienceDescFromTable(descs.map, rows);
+    ScienceDesc::loadScienceDesc(descs.map);
     ASSERT_EQ(descs.map.size(), 1u);
     // Row order of a hash table is not fixed: one of the two stays, whole.
     const ScienceDesc* desc = descs.map[5];

@@ -7,7 +7,7 @@
 #include "Config/ConfigController.h"
 #include "Config/Skill/SkillDesc.h"
 #include "../TableDatabaseFile.h"
-#include "../TableRows.h"
+#include "../TableLoads.h"
 
 namespace {
 
@@ -50,10 +50,18 @@ protected:
 }  // namespace
 
 TEST_F(SkillDescTest, ARowReadsEveryField) {
-    SkillDesc::loadSkillDescFromTable(
-        skills, tableOfRows({{{"id", "2001"}, {"name", "n"}, {"description", "d"}, {"type", "1"}, {"icon", "i"},
-                              {"position", "3;5"}, {"relation", "r"}, {"type1", "1"}, {"lv_max", "3"},
-                              {"condition", "1001;1|1002;3"}, {"value", "10;20;30"}}}));
+    ASSERT_TRUE(readTableOfRows(SkillDesc::TABLE_NAME, {{{"id", "2001"},
+                                                         {"name", "n"},
+                                                         {"description", "d"},
+                                                         {"type", "1"},
+                                                         {"icon", "i"},
+                                                         {"position", "3;5"},
+                                                         {"relation", "r"},
+                                                         {"type1", "1"},
+                                                         {"lv_max", "3"},
+                                                         {"condition", "1001;1|1002;3"},
+                                                         {"value", "10;20;30"}}}));
+    SkillDesc::loadSkillDesc(skills);
     const SkillDesc& desc = skill(2001);
     EXPECT_EQ(desc.getId(), 2001);
     EXPECT_EQ(desc.getName(), "n");
@@ -149,9 +157,10 @@ TEST_F(SkillDescTest, TheSkillTypeNamesTheTree) {
 
 TEST_F(SkillDescTest, SkillsOfOneConditionShareOneLine) {
     // 1002 stands left of 1001, and B left of A, so both ends come out by column.
-    SkillDesc::loadSkillDescFromTable(
-        skills, tableOfRows({skillRow(1001, "1;3"), skillRow(1002, "1;1"), skillRow(2001, "2;4", "1001;1|1002;1"),
-                             skillRow(2002, "2;2", "1001;1|1002;1"), skillRow(2003, "3;3", "1001;1")}));
+    ASSERT_TRUE(readTableOfRows(SkillDesc::TABLE_NAME,
+                                {skillRow(1001, "1;3"), skillRow(1002, "1;1"), skillRow(2001, "2;4", "1001;1|1002;1"),
+                                 skillRow(2002, "2;2", "1001;1|1002;1"), skillRow(2003, "3;3", "1001;1")}));
+    SkillDesc::loadSkillDesc(skills);
 
     ASSERT_EQ(skills.size(), 5u);
     EXPECT_EQ(lineKeys(1001).size(), 2u);
@@ -185,9 +194,10 @@ TEST_F(SkillDescTest, SkillsOfOneConditionShareOneLine) {
 }
 
 TEST_F(SkillDescTest, ConditionTextsGroupCharacterForCharacter) {
-    SkillDesc::loadSkillDescFromTable(
-        skills, tableOfRows({skillRow(1001, "1;1"), skillRow(1002, "1;2"), skillRow(2001, "2;1", "1001;1|1002;1"),
-                             skillRow(2002, "2;2", "1002;1|1001;1")}));
+    ASSERT_TRUE(readTableOfRows(SkillDesc::TABLE_NAME,
+                                {skillRow(1001, "1;1"), skillRow(1002, "1;2"), skillRow(2001, "2;1", "1001;1|1002;1"),
+                                 skillRow(2002, "2;2", "1002;1|1001;1")}));
+    SkillDesc::loadSkillDesc(skills);
     EXPECT_EQ(lineKeys(1001).size(), 2u);
     EXPECT_EQ(lineKeys(1002).size(), 2u);
     ASSERT_NE(lineOf(1001, "1001;1|1002;1"), nullptr);
@@ -197,47 +207,51 @@ TEST_F(SkillDescTest, ConditionTextsGroupCharacterForCharacter) {
 }
 
 TEST_F(SkillDescTest, ASkillNamedTwiceIsOneSourceButHoldsTheLineTwice) {
-    SkillDesc::loadSkillDescFromTable(skills,
-                                      tableOfRows({skillRow(1001, "1;1"), skillRow(2001, "2;1", "1001;1|1001;2")}));
+    ASSERT_TRUE(
+        readTableOfRows(SkillDesc::TABLE_NAME, {skillRow(1001, "1;1"), skillRow(2001, "2;1", "1001;1|1001;2")}));
+    SkillDesc::loadSkillDesc(skills);
     EXPECT_EQ(lineKeys(1001), (std::vector<std::string>{"1001;1|1001;2", "1001;1|1001;2"}));
     const TreeLineInfo& line = skill(1001).getLines().front();
     EXPECT_EQ(line.fromIds, std::vector<int>{1001});
     EXPECT_EQ(line.fromPoints.size(), 1u);
 }
 
-TEST_F(SkillDescTest, ConditionEntriesThatNameNoSkillAddNothing) {
-    const struct {
-        const char* condition;
-        std::vector<int> sources;  // with the line on each of them
-    } cases[] = {
-        {"9999;1", {}},
-        {"9999;1|1001;1", {1001}},
-        // An entry without its level is no entry.
-        {"1001", {}},
-        {"1001|1002;1", {1002}},
-        {"|1002;1", {1002}},
-    };
-    for (const auto& c : cases) {
-        SkillDescMap map;
-        SkillDesc::loadSkillDescFromTable(
-            map, tableOfRows({skillRow(1001, "1;1"), skillRow(1002, "1;2"), skillRow(2001, "2;1", c.condition)}));
-        for (int id : {1001, 1002}) {
-            const bool isSource = std::find(c.sources.begin(), c.sources.end(), id) != c.sources.end();
-            EXPECT_EQ(map[id]->getLines().size(), isSource ? 1u : 0u) << c.condition << " " << id;
-            if (isSource) {
-                EXPECT_EQ(map[id]->getLines().front().fromIds, c.sources) << c.condition;
-            }
+namespace {
+struct ConditionCase {
+    const char* condition;
+    std::vector<int> sources;  // with the line on each of them
+};
+
+class SkillConditionTest : public SkillDescTest, public ::testing::WithParamInterface<ConditionCase> {};
+}  // namespace
+
+TEST_P(SkillConditionTest, ConditionEntriesThatNameNoSkillAddNothing) {
+    const ConditionCase& c = GetParam();
+    ASSERT_TRUE(readTableOfRows(SkillDesc::TABLE_NAME,
+                                {skillRow(1001, "1;1"), skillRow(1002, "1;2"), skillRow(2001, "2;1", c.condition)}));
+    SkillDesc::loadSkillDesc(skills);
+    for (int id : {1001, 1002}) {
+        const bool isSource = std::find(c.sources.begin(), c.sources.end(), id) != c.sources.end();
+        EXPECT_EQ(skill(id).getLines().size(), isSource ? 1u : 0u) << c.condition << " " << id;
+        if (isSource) {
+            EXPECT_EQ(skill(id).getLines().front().fromIds, c.sources) << c.condition;
         }
-        for (auto& entry : map) delete entry.second;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Conditions, SkillConditionTest,
+                         ::testing::Values(ConditionCase{"9999;1", {}}, ConditionCase{"9999;1|1001;1", {1001}},
+                                           // An entry without its level is no entry.
+                                           ConditionCase{"1001", {}}, ConditionCase{"1001|1002;1", {1002}},
+                                           ConditionCase{"|1002;1", {1002}}));
 
 TEST_F(SkillDescTest, BothTreesAreLinkedAlike) {
     auto monster = skillRow(3001, "1;1");
     monster["type1"] = engine::Value("1");
     auto monsterChild = skillRow(3002, "2;1", "3001;1");
     monsterChild["type1"] = engine::Value("1");
-    SkillDesc::loadSkillDescFromTable(skills, tableOfRows({monster, monsterChild}));
+    ASSERT_TRUE(readTableOfRows(SkillDesc::TABLE_NAME, {monster, monsterChild}));
+    SkillDesc::loadSkillDesc(skills);
     EXPECT_EQ(lineKeys(3001), std::vector<std::string>{"3001;1"});
 }
 
@@ -246,24 +260,26 @@ TEST_F(SkillDescTest, AnIdAlreadyHeldKeepsItsRecord) {
     held->setId(1001);
     held->setName("held");
     skills.emplace(1001, held);
-    SkillDesc::loadSkillDescFromTable(skills, tableOfRows({{{"id", "1001"}, {"name", "row"}}}));
+    ASSERT_TRUE(readTableOfRows(SkillDesc::TABLE_NAME, {{{"id", "1001"}, {"name", "row"}}}));
+    SkillDesc::loadSkillDesc(skills);
     ASSERT_EQ(skills.size(), 1u);
     EXPECT_EQ(skills[1001], held);
     EXPECT_EQ(held->getName(), "held");
+}
 
-    // Two rows of one id: one record is stored, the other is dropped.
-    SkillDescMap twice;
-    SkillDesc::loadSkillDescFromTable(twice, tableOfRows({{{"id", "5"}, {"name", "a"}}, {{"id", "5"}, {"name", "b"}}}));
-    ASSERT_EQ(twice.size(), 1u);
-    const std::string name = twice[5]->getName();
+TEST_F(SkillDescTest, TwoRowsOfOneIdStoreOneRecord) {
+    // "05" is a row of its own in the table, and the id 5 of its record.
+    ASSERT_TRUE(readTableOfRows(SkillDesc::TABLE_NAME, {{{"id", "5"}, {"name", "a"}}, {{"id", "05"}, {"name", "b"}}}));
+    SkillDesc::loadSkillDesc(skills);
+    ASSERT_EQ(skills.size(), 1u);
+    const std::string name = skills[5]->getName();
     EXPECT_TRUE(name == "a" || name == "b") << name;
-    for (auto& entry : twice) delete entry.second;
 }
 
 TEST_F(SkillDescTest, ASecondLoadDoesNotAddTheLinesAgain) {
-    const auto table = tableOfRows({skillRow(1001, "1;1"), skillRow(2001, "2;1", "1001;1")});
-    SkillDesc::loadSkillDescFromTable(skills, table);
-    SkillDesc::loadSkillDescFromTable(skills, table);
+    ASSERT_TRUE(readTableOfRows(SkillDesc::TABLE_NAME, {skillRow(1001, "1;1"), skillRow(2001, "2;1", "1001;1")}));
+    SkillDesc::loadSkillDesc(skills);
+    SkillDesc::loadSkillDesc(skills);
     EXPECT_EQ(lineKeys(1001), std::vector<std::string>{"1001;1"});
 }
 

@@ -1,19 +1,23 @@
 #include <gtest/gtest.h>
 
 #include "Config/Sound/SoundDesc.h"
-#include "../TableRows.h"
+#include "../TableLoads.h"
 
 TEST(SoundDescTest, LoadsFieldsAndKeepsTheFirstRecordOfAnId) {
     SoundDescMap sounds;
-    SoundDesc::loadSoundDescFromTable(&sounds, tableOfRows({{{"id", "4"}, {"key", "k"}, {"res", "click"},
-                                                              {"priority", "2"}, {"duration", "6000000000"}},
-                                                             {{"key", "no_id"}}}));
+    // "04" is a row of its own in the table, and the id 4 of its record.
+    ASSERT_TRUE(
+        readTableOfRows(SoundDesc::TABLE_NAME,
+                        {{{"id", "4"}, {"key", "k"}, {"res", "click"}, {"priority", "2"}, {"duration", "6000000000"}},
+                         {{"key", "no_id"}},
+                         {{"id", "04"}, {"res", "other"}}}));
+    SoundDesc::loadSoundDesc(&sounds);
     ASSERT_EQ(sounds.size(), 2u);
     EXPECT_EQ(sounds[4]->getResource(), "click");
     EXPECT_EQ(sounds[4]->getDuration(), 6000000000);
     EXPECT_EQ(sounds[0]->getKey(), "no_id");
     EXPECT_EQ(sounds[0]->getDuration(), 0);
-    SoundDesc::loadSoundDescFromTable(&sounds, tableOfRows({{{"id", "4"}, {"res", "other"}}}));
+    SoundDesc::loadSoundDesc(&sounds);
     EXPECT_EQ(sounds[4]->getResource(), "click");
     for (auto& entry : sounds) delete entry.second;
 }

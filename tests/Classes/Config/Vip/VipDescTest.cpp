@@ -6,7 +6,7 @@
 #include "Config/ConfigController.h"
 #include "Config/Vip/VipDesc.h"
 #include "../TableDatabaseFile.h"
-#include "../TableRows.h"
+#include "../TableLoads.h"
 
 namespace {
 
@@ -98,7 +98,8 @@ TEST_F(VipDescTest, SettingTheDescriptionKeepsTheLines) {
 }
 
 TEST_F(VipDescTest, TheRegistryIsKeyedByLevel) {
-    VipDesc::loadVipDescFromTable(tableOfRows({vipRow(101, 2), vipRow(100, 1), vipRow(102, 3)}));
+    ASSERT_TRUE(readTableOfRows(VipDesc::TABLE_NAME, {vipRow(101, 2), vipRow(100, 1), vipRow(102, 3)}));
+    VipDesc::loadVipDesc();
     ASSERT_EQ(VipDesc::getCount(), 3);
     std::vector<int> levels;
     for (const auto& entry : VipDesc::getVipDescs()) levels.push_back(entry.first);
@@ -109,7 +110,8 @@ TEST_F(VipDescTest, TheRegistryIsKeyedByLevel) {
 }
 
 TEST_F(VipDescTest, LoadingKeepsALevelAndAPushReplacesIt) {
-    VipDesc::loadVipDescFromTable(tableOfRows({vipRow(10, 1), vipRow(11, 1)}));
+    ASSERT_TRUE(readTableOfRows(VipDesc::TABLE_NAME, {vipRow(10, 1), vipRow(11, 1)}));
+    VipDesc::loadVipDesc();
     ASSERT_EQ(VipDesc::getCount(), 1);
     const int loadedId = VipDesc::getVipDesc(1)->getId();
     EXPECT_TRUE(loadedId == 10 || loadedId == 11) << loadedId;
@@ -119,10 +121,19 @@ TEST_F(VipDescTest, LoadingKeepsALevelAndAPushReplacesIt) {
     EXPECT_EQ(VipDesc::getVipDesc(1)->getId(), otherId);
     EXPECT_EQ(VipDesc::getVipDesc(1)->getPrivilegeDescriptions().size(), 1u);
 
-    // A second load adds only levels not yet held: the pushed level stays.
-    VipDesc::loadVipDescFromTable(tableOfRows({vipRow(loadedId, 1), vipRow(12, 2)}));
-    EXPECT_EQ(VipDesc::getCount(), 2);
+    // A second load keeps the pushed level.
+    VipDesc::loadVipDesc();
+    EXPECT_EQ(VipDesc::getCount(), 1);
     EXPECT_EQ(VipDesc::getVipDesc(1)->getId(), otherId);
+}
+
+TEST_F(VipDescTest, ALoadAddsOnlyTheLevelsNotYetHeld) {
+    VipDesc::addVipDesc(vipRow(11, 1, "k;1;1"));
+    ASSERT_TRUE(readTableOfRows(VipDesc::TABLE_NAME, {vipRow(10, 1), vipRow(12, 2)}));
+    VipDesc::loadVipDesc();
+    EXPECT_EQ(VipDesc::getCount(), 2);
+    EXPECT_EQ(VipDesc::getVipDesc(1)->getId(), 11);
+    EXPECT_EQ(VipDesc::getVipDesc(2)->getId(), 12);
 }
 
 TEST_F(VipDescTest, TheCountIsTheHighestLevel) {

@@ -7,6 +7,7 @@
 // 256 x 128 tiles, cell 13 holding its centre (256, 512).
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "Config/ConfigManager.h"
 #include "Config/World/TMXConfig.h"
 #include "platform/FileUtils.h"
+#include "../TableLoads.h"
 
 namespace map_tables {
 
@@ -26,10 +28,11 @@ inline TMXConfig::IdMap kingdom(int32_t area, int32_t centreArea) {
 }
 
 // The topologies (server id -> cell -> area) and templates (area -> tile key
-// -> property key) as files, then the properties; false when a file could
-// not be written or there is no map table.
+// -> property key) as files, then the properties (rows of the tile property
+// table, read and loaded); false when a file could not be written or there
+// is no map table.
 inline bool load(const TMXConfig::IdMaps& topologies, const TMXConfig::IdMaps& templates,
-                 const ConfigController::ConfigData& properties) {
+                 std::initializer_list<engine::ValueMap> properties) {
     engine::FileUtils& files = engine::FileUtils::getInstance();
     const std::string folder = files.getWritablePath() + "config/";
     if (!files.createDirectory(folder)) return false;
@@ -43,8 +46,8 @@ inline bool load(const TMXConfig::IdMaps& topologies, const TMXConfig::IdMaps& t
         if (!put("tmx_ids_" + number + ".fbb", TMXConfig::buildTMXIdsBuffer(area.first, area.second))) return false;
     }
     TMXConfig* table = ConfigManager::getInstance()->getTMXConfig();
-    if (table == nullptr) return false;
-    table->loadTMXPropertiesFromTable(properties);
+    if (table == nullptr || !readTableOfRows(TMXConfig::TABLE_NAME, properties)) return false;
+    table->loadTMXProperties();
     return true;
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../TableDatabaseFile.h"
-#include "../TableRows.h"
+#include "../TableLoads.h"
 #include "Config/ConfigController.h"
 #include "Config/World/TMXConfig.h"
 #include "Config/World/TMXIds_generated.h"
@@ -62,13 +62,26 @@ protected:
         put("tmx_ids_03.fbb", TMXConfig::buildTMXIdsBuffer(3, kAreaThree));
     }
     static void loadProperties(TMXConfig& config) {
-        config.loadTMXPropertiesFromTable(tableOfRows({
-            {{"key", "3"}, {"name", "Sand"}, {"type", "space"}, {"icon", "map_sand"}},
-            {{"key", "11"}, {"name", "Grass"}, {"type", "space"}, {"replace", ""}, {"icon", "map_grass"}},
-            {{"key", "12"}, {"name", "Hill"}, {"type", "stop"}, {"replace", "map_hill_top"}, {"icon", "map_hill"}},
-            {{"key", "14"}, {"name", "Lake"}, {"type", "stop"}, {"icon", "map_lake"}},
-            {{"key", "31"}, {"name", "Ruins"}, {"type", "neutral"}, {"icon", "map_ruins"}},
-        }));
+        ASSERT_TRUE(readTableOfRows(
+            TMXConfig::TABLE_NAME,
+            {
+                {{"id", "1"}, {"key", "3"}, {"name", "Sand"}, {"type", "space"}, {"icon", "map_sand"}},
+                {{"id", "2"},
+                 {"key", "11"},
+                 {"name", "Grass"},
+                 {"type", "space"},
+                 {"replace", ""},
+                 {"icon", "map_grass"}},
+                {{"id", "3"},
+                 {"key", "12"},
+                 {"name", "Hill"},
+                 {"type", "stop"},
+                 {"replace", "map_hill_top"},
+                 {"icon", "map_hill"}},
+                {{"id", "4"}, {"key", "14"}, {"name", "Lake"}, {"type", "stop"}, {"icon", "map_lake"}},
+                {{"id", "5"}, {"key", "31"}, {"name", "Ruins"}, {"type", "neutral"}, {"icon", "map_ruins"}},
+            }));
+        config.loadTMXProperties();
     }
 
     std::string folder_;
@@ -352,7 +365,6 @@ TEST_F(TMXConfigTest, PropertiesLoadOnceFromTheTableDatabase) {
     EXPECT_EQ(keyless.icon, "");
 
     // A second load changes nothing.
-    config.loadTMXPropertiesFromTable(tableOfRows({}));
     config.loadTMXProperties();
     EXPECT_EQ(config.getTileProperties().size(), 2u);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../../Config/TableLoads.h"
 #include "AlertWindows.h"
 #include "Config/Effect/EffectDesc.h"
 #include "Config/Equipment/EquipmentConfig.h"
@@ -193,10 +194,11 @@ TEST_F(ForgeTableTest, ShowsEffectValuesByQualityAndTheChances) {
     own(503, 2);
     own(505, 0);
     own(506, 4);
-    RateEquipmentConfig::loadRateEquipmentConfigFromTable(
-        {{"1", engine::ValueMap{{"id", "1"}, {"num1", "1"}, {"num2", "0"}, {"num3", "0"}, {"num4", "2"},
-                                {"num5", "0"}, {"num6", "0"}, {"rate1", "10"}, {"rate2", "20.5"},
-                                {"rate3", "30"}, {"rate4", "40"}, {"rate5", "0"}, {"rate6", "0"}}}});
+    ASSERT_TRUE(readTableOfRows(RateEquipmentConfig::TABLE_NAME,
+                                {{{"id", "1"}, {"num1", "1"}, {"num2", "0"}, {"num3", "0"}, {"num4", "2"},
+                                  {"num5", "0"}, {"num6", "0"}, {"rate1", "10"}, {"rate2", "20.5"},
+                                  {"rate3", "30"}, {"rate4", "40"}, {"rate5", "0"}, {"rate6", "0"}}}));
+    RateEquipmentConfig::loadRateEquipmentConfig();
     ui_set_forge_table(layout_, 9);
 
     EXPECT_EQ(text("text_a")->getString(), "100429");

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "AlertWindows.h"
-#include "../../Config/TableRows.h"
 #include "../../Config/World/MapTables.h"
 #include "WorldMapStage.h"
 #include "Config/LanguageConfig.h"
@@ -38,11 +37,12 @@ protected:
     }
     void writeSheets() override {
         WorldMapStage::writeSheets();
-        EXPECT_TRUE(map_tables::load({{kOwnKingdom, map_tables::kingdom(2, 2)}}, {{2, {{72228, 12}, {72012, 31}}}},
-                                     tableOfRows({
-                                         {{"key", "12"}, {"name", "Hill"}, {"type", "stop"}, {"icon", "map_hill"}},
-                                         {{"key", "31"}, {"name", "Ruins"}, {"type", "neutral"}, {"icon", "r"}},
-                                     })));
+        EXPECT_TRUE(map_tables::load(
+            {{kOwnKingdom, map_tables::kingdom(2, 2)}}, {{2, {{72228, 12}, {72012, 31}}}},
+            {
+                {{"id", "12"}, {"key", "12"}, {"name", "Hill"}, {"type", "stop"}, {"icon", "map_hill"}},
+                {{"id", "31"}, {"key", "31"}, {"name", "Ruins"}, {"type", "neutral"}, {"icon", "r"}},
+            }));
     }
     void TearDown() override {
         alerts.detach();

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "../../../Config/TableRows.h"
 #include "../../../Config/World/MapTables.h"
 #include "../../../Plugin/RecordingPlatformClient.h"
 #include "2d/Sprite.h"
@@ -125,16 +124,18 @@ protected:
         GameUser::getInstance()->resetAllData();
         GameUser::getInstance()->setWorldServerId(kOwn);
         neighbour = rightNeighbour();
-        ASSERT_TRUE(map_tables::load({{kOwn, map_tables::kingdom(2, 2)}, {neighbour, map_tables::kingdom(2, 2)}},
-                                     {{2, {{templateKey(kForestX, kForestY), kForest}}}},
-                                     tableOfRows({
-                                         {{"key", "1"}, {"name", "Plain"}, {"type", "space"}, {"icon", "map_plain_01"}},
-                                         {{"key", "3"},
-                                          {"name", "Forest"},
-                                          {"type", "space"},
-                                          {"replace", "map_forest_01_top"},
-                                          {"icon", "map_forest_01"}},
-                                     })));
+        ASSERT_TRUE(map_tables::load(
+            {{kOwn, map_tables::kingdom(2, 2)}, {neighbour, map_tables::kingdom(2, 2)}},
+            {{2, {{templateKey(kForestX, kForestY), kForest}}}},
+            {
+                {{"id", "1"}, {"key", "1"}, {"name", "Plain"}, {"type", "space"}, {"icon", "map_plain_01"}},
+                {{"id", "3"},
+                 {"key", "3"},
+                 {"name", "Forest"},
+                 {"type", "space"},
+                 {"replace", "map_forest_01_top"},
+                 {"icon", "map_forest_01"}},
+            }));
         transport.connected = true;
         transport.user = true;
         transportStandIn_.put(&transport);

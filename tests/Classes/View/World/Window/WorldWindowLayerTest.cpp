@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "AlertWindows.h"
-#include "../../../Config/TableRows.h"
 #include "../../../Config/Tutorial/TutorialSteps.h"
 #include "../../../Config/World/MapTables.h"
 #include "../WorldMapStage.h"
@@ -107,11 +106,12 @@ protected:
         files.addSearchPath(std::string(KC_TEST_FIXTURES) + "/world_host/", true);
         user()->setId("me");
         // Before the map reads its kingdom's tiles.
-        ASSERT_TRUE(map_tables::load({{kOwnKingdom, map_tables::kingdom(2, 2)}}, {{2, {{72228, 12}, {72012, 31}}}},
-                                     tableOfRows({
-                                         {{"key", "12"}, {"name", "Hill"}, {"type", "stop"}, {"icon", "map_hill"}},
-                                         {{"key", "31"}, {"name", "Ruins"}, {"type", "neutral"}, {"icon", "r"}},
-                                     })));
+        ASSERT_TRUE(map_tables::load(
+            {{kOwnKingdom, map_tables::kingdom(2, 2)}}, {{2, {{72228, 12}, {72012, 31}}}},
+            {
+                {{"id", "12"}, {"key", "12"}, {"name", "Hill"}, {"type", "stop"}, {"icon", "map_hill"}},
+                {{"id", "31"}, {"key", "31"}, {"name", "Ruins"}, {"type", "neutral"}, {"icon", "r"}},
+            }));
         // The waits' spinner frame.
         engine::SpriteFrameCache::getInstance().addSpriteFrame(
             engine::SpriteFrame::create(engine::Texture::createWithSize("spinner", 32, 32), engine::Rect(0, 0, 32, 32)),
