@@ -193,23 +193,13 @@ TEST_F(WorldControllerWindowsTest, TheMapScaleIsTheBackgroundsZoomAndOneWithoutI
     ASSERT_NE(map->getWindowLayer(), nullptr);
     EXPECT_EQ(controller().getWorldMapScale(), 1.0f);
 
-    // A background zoomed to 1.5.
-    struct ZoomedBackground : WorldMapBackgroundLayer {
-        bool init() override {
-            if (!WorldMapBackgroundLayer::init()) return false;
-            contentSize = engine::Size(4000, 4000);
-            minScale = 0.5f;
-            maxScale = 2.0f;
-            initZoomScrollLayer();
-            changeScaleTo(1.5f, false);
-            return true;
-        }
-    };
-    auto* background = engine::initAutoreleased(new ZoomedBackground());
+    // The real background, zoomed in by a jump to a tile at a scale.
+    auto* background = WorldMapBackgroundLayer::create();
     ASSERT_NE(background, nullptr);
     map->addChild(background);
     map->setBackgroundLayer(background);
-    EXPECT_FLOAT_EQ(controller().getWorldMapScale(), 1.5f);
+    background->goTo(WorldPoint{120, 340, 1}, 0, 1.2f);
+    EXPECT_FLOAT_EQ(controller().getWorldMapScale(), 1.2f);
     // The window layer is part of the test.
     WorldWindowLayer* windows = map->getWindowLayer();
     map->setWindowLayer(nullptr);
