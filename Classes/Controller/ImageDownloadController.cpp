@@ -1,11 +1,12 @@
 #include "Controller/ImageDownloadController.h"
 
-#include "2d/TextureCache.h"
 #include "Constants/DownloadConstants.h"
+#include "Constants/ui/ui.h"
 #include "Controller/DownloadController.h"
 #include "Controller/DownloadTask.h"
 #include "Controller/DownloadTaskGroup.h"
 #include "Plugin/ZUBFileUtil.h"
+#include "ui/ImageView.h"
 
 std::string ImageDownloadController::getImageFileName(const std::string& imageName) {
     return "image/" + imageName + ".png";
@@ -45,9 +46,16 @@ std::shared_ptr<DownloadTaskGroup> ImageDownloadController::downloadImages(const
     return DownloadController::getInstance()->downloadFiles(files, eventName);
 }
 
-engine::Texture* ImageDownloadController::loadImageTexture(const std::string& imageName) {
-    if (imageName.empty()) return nullptr;
+void ImageDownloadController::setImage(engine::Widget* root, const std::string& childName,
+                                       const std::string& imageName) {
+    if (root == nullptr || childName.empty() || imageName.empty()) return;
+    setImage(ui_get_child_imageview(root, childName), imageName);
+}
+
+void ImageDownloadController::setImage(engine::ImageView* view, const std::string& imageName) {
+    if (view == nullptr || imageName.empty()) return;
+    view->setVisible(true);
     const std::string path = ZUBFileUtil::fullPathForFilename(getImageFileName(imageName));
-    if (path.empty()) return nullptr;
-    return engine::TextureCache::getInstance().addImage(path);
+    // No file to load: the view keeps what it showed.
+    if (!path.empty()) view->loadTexture(path, engine::TextureResType::Local);
 }

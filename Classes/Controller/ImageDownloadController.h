@@ -9,7 +9,8 @@
 #include <vector>
 
 namespace engine {
-class Texture;
+class ImageView;
+class Widget;
 }  // namespace engine
 
 class DownloadTask;
@@ -30,8 +31,10 @@ public:
     // A group of the missing images, in the given order; null when none is missing.
     static std::shared_ptr<DownloadTaskGroup> downloadImages(const std::vector<std::string>& imageNames,
                                                              const std::string& eventName);
-    // The downloaded image's texture from the engine's texture cache (loaded
-    // by its full path in the writable directory); null for an empty name or
-    // a missing file.
-    static engine::Texture* loadImageTexture(const std::string& imageName);
+    // Shows the downloaded image in the root's image view of that name;
+    // nothing for a null root or an empty name.
+    static void setImage(engine::Widget* root, const std::string& childName, const std::string& imageName);
+    // Makes the view visible and loads the downloaded file by its full path
+    // in the writable directory; nothing for a null view or an empty name.
+    static void setImage(engine::ImageView* view, const std::string& imageName);
 };

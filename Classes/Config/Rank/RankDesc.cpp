@@ -1,11 +1,8 @@
 #include "Config/Rank/RankDesc.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 #include "Config/ConfigController.h"
-#include "Constants/CommonUtils.h"
 #include "Constants/ValueMapUtils.h"
 
 int RankDesc::getId() const { return _id; }
@@ -28,31 +25,6 @@ void RankDesc::fromValueMap(RowView row) {
     setValueType(static_cast<ValueType>(try_get_int_value(row, "value_type", 0)));
     setName(try_get_string_value(row, "name", ""));
     setOrder(try_get_int_value(row, "order", 0));
-}
-
-std::string RankDesc::formatValue(double value) const {
-    switch (static_cast<int>(getValueType())) {
-        case VALUE_INTEGER: {
-            // Out-of-range and NaN values must not reach the integer conversion.
-            if (!(value > -9.2e18 && value < 9.2e18)) return num_to_english_text(0);
-            return num_to_english_text(static_cast<int64_t>(value));
-        }
-        case VALUE_DECIMAL: {
-            char buffer[64];
-            std::snprintf(buffer, sizeof buffer, "%.2f", value);
-            return buffer;
-        }
-        case VALUE_TIME: {
-            // Seconds as hours:minutes:seconds; hours are not wrapped at a day.
-            const int64_t total = (value > 0 && value < 9.2e15) ? static_cast<int64_t>(value) : 0;
-            char buffer[64];
-            std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", static_cast<long long>(total / 3600),
-                          static_cast<long long>(total / 60 % 60), static_cast<long long>(total % 60));
-            return buffer;
-        }
-        default:
-            return "";
-    }
 }
 
 void RankDesc::loadRankDesc(RankDescMap* map) {

@@ -40,9 +40,6 @@ public:
 
     void fromValueMap(RowView row);
 
-    // An entry's value as this category shows it: integer with thousand
-    // separators, two decimals, a time text, or the empty text.
-    std::string formatValue(double value) const;
 
     // Fills the map from the table "leaderboard_des"; the first record of an id stays.
     static void loadRankDesc(RankDescMap* map);

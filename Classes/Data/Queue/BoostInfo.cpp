@@ -25,8 +25,6 @@ int64_t BoostInfo::getEndTime() const { return endTime_; }
 void BoostInfo::setEndTime(int64_t endTime) { endTime_ = endTime; }
 const std::vector<BoostInfo::Entry>& BoostInfo::getContent() const { return content_; }
 void BoostInfo::setContent(std::vector<Entry> content) { content_ = std::move(content); }
-void BoostInfo::addContent(int64_t appliedAt, int64_t removed) { content_.emplace_back(appliedAt, removed); }
-
 void BoostInfo::fromValueMap(const engine::ValueMap& record) {
     if (!valuemap_contains_key(record, "starttime") || !valuemap_contains_key(record, "endtime") ||
         !valuemap_contains_key(record, "content")) {

@@ -23,7 +23,6 @@ public:
     void setEndTime(int64_t endTime);
     const std::vector<Entry>& getContent() const;
     void setContent(std::vector<Entry> content);
-    void addContent(int64_t appliedAt, int64_t removed);
 
     // Reads "starttime", "endtime" and the "content" list of {"t", "s"} maps,
     // each time held in the range of QueueTime.h.

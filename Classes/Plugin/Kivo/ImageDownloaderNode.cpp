@@ -46,7 +46,11 @@ void ImageDownloaderNode::downloadImage(engine::Widget* root, const std::string&
     engine::Widget* child = game::ui::getWidget(root, childName);
     if (child == nullptr) return;
     if (ImageDownloadController::isImageDownloaded(imageName)) {
-        doSetImage(child, ImageDownloadController::getImageFileName(imageName));
+        if (auto* view = objectof<engine::ImageView>(child)) {
+            ImageDownloadController::setImage(view, imageName);
+        } else {
+            doSetImage(child, ImageDownloadController::getImageFileName(imageName));
+        }
         return;
     }
     if (!placeholderName.empty()) {

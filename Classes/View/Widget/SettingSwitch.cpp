@@ -40,22 +40,11 @@ void paint(engine::Widget* button, bool active) {
 
 SettingSwitch* SettingSwitch::create() { return engine::createAutoreleased<SettingSwitch>(); }
 
-SettingSwitch* SettingSwitch::createWithLayout(const std::string& file) {
-    auto* node = new SettingSwitch();
-    if (node->initWithLayout(file)) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
-}
-
-bool SettingSwitch::init() { return initWithLayout(kLayoutFile); }
-
-bool SettingSwitch::initWithLayout(const std::string& file) {
+// A layout without either button fails.
+bool SettingSwitch::init() {
     if (!engine::Node::init()) return false;
     setAnchorPoint(engine::Vec2(0, 0));
-    rootWidget_ = engine::LayoutReader::load(file);
+    rootWidget_ = engine::LayoutReader::load(kLayoutFile);
     if (rootWidget_ == nullptr) return false;
     rootWidget_->setAnchorPoint(engine::Vec2(0, 0));
     rootWidget_->setEnabled(true);

@@ -19,11 +19,8 @@ public:
     static constexpr const char* kLayoutFile = "ui/setting_1_1.csb";
 
     static SettingSwitch* create();
-    // Loads a named layout instead (a missing "button_on"/"button_off" fails).
-    static SettingSwitch* createWithLayout(const std::string& file);
 
     bool init() override;
-    bool initWithLayout(const std::string& file);
 
     void setOn(bool on);
     bool isOn() const { return isOn_; }

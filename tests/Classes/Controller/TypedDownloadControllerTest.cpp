@@ -15,6 +15,8 @@
 #include "Controller/LanguageDownloadController.h"
 #include "Controller/ResourceDownloadController.h"
 #include "Data/Recharge/GiftBagData.h"
+#include "ui/ImageView.h"
+#include "ui/Widget.h"
 #include "DownloadTestFixture.h"
 #include "ServerFileList.h"
 
@@ -53,7 +55,7 @@ TEST_F(TypedDownloadControllerTest, PresentImageIsNotFetched) {
     EXPECT_TRUE(posted.empty());
 }
 
-TEST_F(TypedDownloadControllerTest, MissingImageIsFetchedAndItsTextureLoads) {
+TEST_F(TypedDownloadControllerTest, AMissingImageIsFetchedAndShownInItsImageView) {
     observe("ev");
     ZUBFileUtil::deleteFile("image");  // the folder is made by the download call
     transport->setReply(url("image/hero_2.png"), ok("0123456789abc"));
@@ -61,12 +63,26 @@ TEST_F(TypedDownloadControllerTest, MissingImageIsFetchedAndItsTextureLoads) {
     ASSERT_TRUE(runUntil([&] { return postedCount("ev") == 1; }));
     EXPECT_EQ(posted[0].payload.at(DOWNLOAD_KEY_ID).asString(), "image/hero_2.png");
     EXPECT_TRUE(ImageDownloadController::isImageDownloaded("hero_2"));
-    EXPECT_NE(ImageDownloadController::loadImageTexture("hero_2"), nullptr);
+
+    // The named image view shows it; a null root or an empty name changes nothing.
+    engine::Widget* root = engine::Widget::create();
+    engine::ImageView* view = engine::ImageView::create();
+    view->setName("Image_hero");
+    view->setVisible(false);
+    root->addChild(view);
+    for (const auto& names : std::vector<std::pair<std::string, std::string>>{{"", "hero_2"}, {"Image_hero", ""}}) {
+        ImageDownloadController::setImage(root, names.first, names.second);
+        EXPECT_FALSE(view->isVisible()) << names.first << "/" << names.second;
+    }
+    ImageDownloadController::setImage(nullptr, "Image_hero", "hero_2");
+    ImageDownloadController::setImage(static_cast<engine::ImageView*>(nullptr), "hero_2");
+    ImageDownloadController::setImage(root, "Image_hero", "hero_2");
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_TRUE(view->isImageFound());
+    EXPECT_EQ(view->getImage().describe(), "file:" + ZUBFileUtil::fullPathForFilename("image/hero_2.png"));
     EXPECT_NE(engine::TextureCache::getInstance().getTextureForKey(
                   ZUBFileUtil::fullPathForFilename("image/hero_2.png")),
               nullptr);
-    EXPECT_EQ(ImageDownloadController::loadImageTexture(""), nullptr);
-    EXPECT_EQ(ImageDownloadController::loadImageTexture("absent"), nullptr);
 }
 
 TEST_F(TypedDownloadControllerTest, ImageGroupHoldsOnlyTheMissingNames) {

@@ -20,19 +20,3 @@ TEST(RankDescTest, TabListIsSortedByOrderAndMissingTabIsZero) {
     EXPECT_EQ(RankDesc::getRankDescByType(ranks, 14), nullptr);
     for (auto& entry : ranks) delete entry.second;
 }
-
-TEST(RankDescTest, ValuesAreFormattedByValueType) {
-    const struct {
-        int valueType;
-        double value;
-        const char* text;
-    } cases[] = {
-        {0, 1234567, "1,234,567"}, {1, 2.5, "2.50"}, {2, 3725, "01:02:05"},
-        {7, 5, ""},                {0, 1e300, "0"},  {2, -5, "00:00:00"},
-    };
-    for (const auto& c : cases) {
-        RankDesc desc;
-        desc.fromValueMap({{"value_type", c.valueType}});
-        EXPECT_EQ(desc.formatValue(c.value), c.text) << c.valueType << " " << c.value;
-    }
-}

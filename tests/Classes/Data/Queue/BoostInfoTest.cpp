@@ -16,7 +16,7 @@ BoostInfo filled() {
     BoostInfo info;
     info.setStartTime(11);
     info.setEndTime(22);
-    info.addContent(33, 44);
+    info.setContent({{33, 44}});
     return info;
 }
 
@@ -73,7 +73,7 @@ TEST(BoostInfoTest, ResetEmptiesEverything) {
 TEST(BoostInfoTest, CopiesAreWholeAndIndependent) {
     BoostInfo original = filled();
     BoostInfo copy = original;
-    copy.addContent(1, 2);
+    copy.setContent({{1, 2}});
     EXPECT_EQ(original, filled());
     copy = original;
     EXPECT_EQ(copy, original);

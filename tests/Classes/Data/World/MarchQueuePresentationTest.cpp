@@ -176,7 +176,7 @@ TEST_F(MarchQueuePresentationTest, TheSpriteIdsNameTheMarchAndTheTrailItsSpeed) 
         BoostInfo boost;
         boost.setStartTime(1000);
         boost.setEndTime(601000);
-        boost.addContent(1000, 300000);
+        boost.setContent({{1000, 300000}});
         return boost;
     }());
     EXPECT_EQ(march.getAnimationSpriteId(), "abc_7_4_1_0_1_10_20_1_30_40__Rex");

@@ -2,6 +2,7 @@
 // ranking in rank order with the medals and the own place, every end of
 // their waits, and the names shown as written.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "View/Rank/RankCategoryTableViewLayer.h"
 #include "View/Rank/RankLayer.h"
 #include "View/Rank/RankTableViewLayer.h"
+#include "View/Rank/RankText.h"
 #include "ui/ImageView.h"
 #include "ui/TableCell.h"
 #include "ui/TableView.h"
@@ -177,6 +179,23 @@ TEST_F(RankScreensTest, ARequestThatCouldNotGoEndsTheWaitAtOnce) {
     transport_.connected = true;
     ranking->updateRank(1, 12, "770012");
     EXPECT_TRUE(ranking->isWaiting());
+}
+
+// Values the server sends out of range or of a kind no category knows.
+TEST(RankTextTest, ValuesOutOfRangeOrOfAnUnknownKindShowSafely) {
+    const struct {
+        engine::Value point;
+        int valueType;
+        const char* text;
+    } cases[] = {
+        {engine::Value(1234567LL), 0, "1,234,567"}, {engine::Value(1234567.9), 0, "1,234,567"},
+        {engine::Value(1e300), 0, "0"},             {engine::Value(std::nan("")), 0, "0"},
+        {engine::Value(2.5), 1, "2.50"},            {engine::Value(5LL), 7, ""},
+        {engine::Value(5LL), -1, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(rank_text::valueText(c.point, c.valueType), c.text) << c.valueType << " " << c.point.asDouble();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Constants/ui/ui.h"
 #include "WidgetStage.h"
+#include "platform/FileUtils.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
 
@@ -51,8 +52,11 @@ TEST_F(SettingSwitchTest, TapsSetTheStateAndAnyTapOnTheLayoutIsTaken) {
 }
 
 TEST_F(SettingSwitchTest, ALayoutWithoutTheOffButtonOrNoLayoutFails) {
-    EXPECT_EQ(SettingSwitch::createWithLayout("ui/setting_no_off.csb"), nullptr);
-    EXPECT_EQ(SettingSwitch::createWithLayout("ui/missing.csb"), nullptr);
+    // A shipped layout that lost its off button, then none at all.
+    for (const char* folder : {"/f18d_no_off", "/f18a"}) {
+        engine::FileUtils::getInstance().setSearchPaths({std::string(KC_TEST_FIXTURES) + folder});
+        EXPECT_EQ(SettingSwitch::create(), nullptr) << folder;
+    }
 }
 
 TEST_F(SettingSwitchTest, NameShowsTheLanguageTextOfTheKey) {

@@ -164,7 +164,7 @@ TEST_F(WorldMapAnimationLayerFootprintsTest, ASpedUpMarchGetsANewFasterTrail) {
     BoostInfo boost;
     boost.setStartTime(kNow - 10000);
     boost.setEndTime(kNow + 20000);
-    boost.addContent(kNow - 5000, 10000);
+    boost.setContent({{kNow - 5000, 10000}});
     q->setBoostInfo(boost);
     ASSERT_GT(q->getSpeedRate(), 1.5f);
     ASSERT_NE(q->getFootprintSpriteId(), before);
@@ -190,7 +190,7 @@ TEST_F(WorldMapAnimationLayerFootprintsTest, AStaleTrailGoesBeforeItsMarchIsDraw
         BoostInfo boost;
         boost.setStartTime(kNow - 10000);
         boost.setEndTime(kNow + 20000);
-        boost.addContent(at, 10000);
+        boost.setContent({{at, 10000}});
         q.setBoostInfo(boost);
     };
     const std::string ownBefore = own->getFootprintSpriteId();
