@@ -46,11 +46,11 @@ std::unique_ptr<ConfigController> ConfigController::initInstance() {
     std::unique_ptr<ConfigController> controller(new (std::nothrow) ConfigController());
     if (!controller) return controller;
     controller->init();
-    engine::Engine::addResetHook([c = controller.get()] { c->resetForTests(); });
+    engine::Engine::addResetHook([c = controller.get()] { c->resetWithEngine(); });
     return controller;
 }
 
-void ConfigController::resetForTests() {
+void ConfigController::resetWithEngine() {
     if (configDataMap_) configDataMap_->clear();
 }
 

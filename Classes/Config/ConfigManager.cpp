@@ -107,7 +107,7 @@ ConfigManager* ConfigManager::initInstance() {
     if (manager == nullptr) return nullptr;
     manager->init();
     // Older than the task manager's reset hook, so its loads stop first.
-    engine::Engine::addResetHook([manager] { manager->resetForTests(); });
+    engine::Engine::addResetHook([manager] { manager->resetWithEngine(); });
     return manager;
 }
 
@@ -357,7 +357,7 @@ void ConfigManager::resetMailAttachmentFavorites() {
     MailAttachmentFavorites::saveMailAttachmentFavorites(&mailAttachmentFavorites_);
 }
 
-void ConfigManager::resetForTests() {
+void ConfigManager::resetWithEngine() {
     if (!beginLoad(kResetBound)) {
         engine::Log::error("ConfigManager error table load still running after %lld ms",
                            static_cast<long long>(kResetBound.count()));

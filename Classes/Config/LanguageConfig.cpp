@@ -99,7 +99,7 @@ LanguageConfig* LanguageConfig::getInstance() {
 LanguageConfig* LanguageConfig::initInstance() {
     LanguageConfig* made = new (std::nothrow) LanguageConfig();
     if (made == nullptr) return nullptr;
-    engine::Engine::addResetHook([made] { made->resetForTests(); });
+    engine::Engine::addResetHook([made] { made->resetWithEngine(); });
     return made;
 }
 
@@ -108,7 +108,7 @@ LanguageConfig::LanguageConfig() {
     ensureAliasesLocked();
 }
 
-void LanguageConfig::resetForTests() {
+void LanguageConfig::resetWithEngine() {
     std::lock_guard<std::mutex> lock(mutex_);
     strings_.clear();
     currentLanguage_.clear();

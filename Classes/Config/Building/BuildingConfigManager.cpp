@@ -31,7 +31,7 @@ BuildingConfigManager* BuildingConfigManager::initInstance() {
     BuildingConfigManager* manager = new (std::nothrow) BuildingConfigManager();
     if (manager == nullptr) return nullptr;
     manager->init();
-    engine::Engine::addResetHook([manager] { manager->resetForTests(); });
+    engine::Engine::addResetHook([manager] { manager->resetWithEngine(); });
     return manager;
 }
 
@@ -110,7 +110,7 @@ void BuildingConfigManager::resetBuildingPositions() {
 
 void BuildingConfigManager::resetAllData() { freePlots(alphaPositions_); }
 
-void BuildingConfigManager::resetForTests() {
+void BuildingConfigManager::resetWithEngine() {
     buildingDescs_.clear();
     alphaPositions_.clear();
     betaPositions_.clear();

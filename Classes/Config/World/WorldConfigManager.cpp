@@ -60,7 +60,7 @@ WorldConfigManager* WorldConfigManager::initInstance() {
     WorldConfigManager* manager = new (std::nothrow) WorldConfigManager();
     if (manager == nullptr) return nullptr;
     manager->init();
-    engine::Engine::addResetHook([manager] { manager->resetForTests(); });
+    engine::Engine::addResetHook([manager] { manager->resetWithEngine(); });
     return manager;
 }
 
@@ -98,7 +98,7 @@ void WorldConfigManager::addMonsterDesc(const engine::ValueMap& row) {
     });
 }
 
-void WorldConfigManager::resetForTests() {
+void WorldConfigManager::resetWithEngine() {
     std::lock_guard<std::recursive_mutex> lock(_mutex);
     KingdomWarTitleDescMap().swap(_titles);
     MarchDescMap().swap(_marches);
