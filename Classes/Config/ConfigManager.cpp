@@ -43,7 +43,7 @@
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/ThreadSafeFileUtils.h"
 #include "base/Log.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 
@@ -104,11 +104,8 @@ ConfigManager* ConfigManager::initInstance() {
     ThreadSafeFileUtils::getInstance();
     WorldConfigManager::getInstance();
     ConfigManager* manager = new (std::nothrow) ConfigManager();
-    if (manager == nullptr) return nullptr;
-    manager->init();
     // Older than the task manager's reset hook, so its loads stop first.
-    engine::Engine::addResetHook([manager] { manager->resetWithEngine(); });
-    return manager;
+    return engine::process_instance::keep(manager, &ConfigManager::init, &ConfigManager::resetWithEngine);
 }
 
 ConfigManager::~ConfigManager() { freeRecords(); }

@@ -1,8 +1,9 @@
 #include "Config/Building/BuildingConfigManager.h"
 
 #include <new>
+#include <utility>
 
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 const std::string& alphaBackground() {
@@ -29,10 +30,8 @@ BuildingConfigManager* BuildingConfigManager::getInstance() {
 
 BuildingConfigManager* BuildingConfigManager::initInstance() {
     BuildingConfigManager* manager = new (std::nothrow) BuildingConfigManager();
-    if (manager == nullptr) return nullptr;
-    manager->init();
-    engine::Engine::addResetHook([manager] { manager->resetWithEngine(); });
-    return manager;
+    return engine::process_instance::keep(manager, &BuildingConfigManager::init,
+                                          &BuildingConfigManager::resetWithEngine);
 }
 
 bool BuildingConfigManager::init() { return true; }
