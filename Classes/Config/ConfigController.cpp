@@ -18,7 +18,7 @@
 #include "Constants/ConfigConstants.h"
 #include "Plugin/Security/AESUtil.h"
 #include "Plugin/ThreadSafeFileUtils.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 
@@ -44,13 +44,11 @@ ConfigController* ConfigController::getInstance() {
 
 std::unique_ptr<ConfigController> ConfigController::initInstance() {
     std::unique_ptr<ConfigController> controller(new (std::nothrow) ConfigController());
-    if (!controller) return controller;
-    controller->init();
-    engine::Engine::addResetHook([c = controller.get()] { c->resetForTests(); });
-    return controller;
+    return engine::process_instance::keep(std::move(controller), &ConfigController::init,
+                                          &ConfigController::resetWithEngine);
 }
 
-void ConfigController::resetForTests() {
+void ConfigController::resetWithEngine() {
     if (configDataMap_) configDataMap_->clear();
 }
 

@@ -60,8 +60,8 @@ public:
 private:
     ConfigController() = default;
     static std::unique_ptr<ConfigController> initInstance();
-    // Engine reset (between tests): back to an empty table map.
-    void resetForTests();
+    // Engine reset: back to an empty table map.
+    void resetWithEngine();
 
     std::shared_ptr<ConfigDataMap> configDataMap_;
 };

@@ -43,7 +43,7 @@
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/ThreadSafeFileUtils.h"
 #include "base/Log.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 
@@ -104,11 +104,8 @@ ConfigManager* ConfigManager::initInstance() {
     ThreadSafeFileUtils::getInstance();
     WorldConfigManager::getInstance();
     ConfigManager* manager = new (std::nothrow) ConfigManager();
-    if (manager == nullptr) return nullptr;
-    manager->init();
     // Older than the task manager's reset hook, so its loads stop first.
-    engine::Engine::addResetHook([manager] { manager->resetForTests(); });
-    return manager;
+    return engine::process_instance::keep(manager, &ConfigManager::init, &ConfigManager::resetWithEngine);
 }
 
 ConfigManager::~ConfigManager() { freeRecords(); }
@@ -357,7 +354,7 @@ void ConfigManager::resetMailAttachmentFavorites() {
     MailAttachmentFavorites::saveMailAttachmentFavorites(&mailAttachmentFavorites_);
 }
 
-void ConfigManager::resetForTests() {
+void ConfigManager::resetWithEngine() {
     if (!beginLoad(kResetBound)) {
         engine::Log::error("ConfigManager error table load still running after %lld ms",
                            static_cast<long long>(kResetBound.count()));

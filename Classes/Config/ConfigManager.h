@@ -134,10 +134,10 @@ private:
     void runSteps();
     void postFinished();
     void setLoadError(std::string error);
-    // Engine reset (between tests): waits (bounded) for a running load, then
+    // Engine reset: waits (bounded) for a running load, then
     // frees the records, empties the class-level tables, makes a new tile-map
     // configuration and sets count back to 0 with no load error.
-    void resetForTests();
+    void resetWithEngine();
     void freeRecords();
     // The class-level tables that the steps fill.
     static void clearClassTables();

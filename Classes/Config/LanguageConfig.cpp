@@ -12,7 +12,7 @@
 #include "Plugin/ThreadSafeFileUtils.h"
 #include "Plugin/ZUBFileUtil.h"
 #include "base/Log.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 
@@ -98,9 +98,7 @@ LanguageConfig* LanguageConfig::getInstance() {
 
 LanguageConfig* LanguageConfig::initInstance() {
     LanguageConfig* made = new (std::nothrow) LanguageConfig();
-    if (made == nullptr) return nullptr;
-    engine::Engine::addResetHook([made] { made->resetForTests(); });
-    return made;
+    return engine::process_instance::keep(made, &LanguageConfig::resetWithEngine);
 }
 
 LanguageConfig::LanguageConfig() {
@@ -108,7 +106,7 @@ LanguageConfig::LanguageConfig() {
     ensureAliasesLocked();
 }
 
-void LanguageConfig::resetForTests() {
+void LanguageConfig::resetWithEngine() {
     std::lock_guard<std::mutex> lock(mutex_);
     strings_.clear();
     currentLanguage_.clear();

@@ -78,7 +78,7 @@ private:
     LanguageConfig();
     static LanguageConfig* initInstance();
     // Back to an empty store and no current language, aliases read again (engine reset).
-    void resetForTests();
+    void resetWithEngine();
     // Adds the entries whose keys are still missing.
     void merge(const StringMap& entries);
     // Reads "valid_languages" unless already read; under the lock.

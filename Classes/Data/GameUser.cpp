@@ -49,7 +49,7 @@
 #include "Plugin/Kivo/VUVIVO.h"
 #include "base/Log.h"
 #include "base/SaturatingMath.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 
@@ -117,12 +117,7 @@ GameUser* GameUser::getInstance() {
 
 std::unique_ptr<GameUser> GameUser::initInstance() {
     std::unique_ptr<GameUser> made(new (std::nothrow) GameUser());
-    if (!made) return made;
-    made->init();
-    engine::Engine::addResetHook([held = made.get()] {
-        held->resetForEngine();
-    });
-    return made;
+    return engine::process_instance::keep(std::move(made), &GameUser::init, &GameUser::resetForEngine);
 }
 
 void GameUser::init() {

@@ -19,8 +19,8 @@
 #include "Plugin/Security/AESUtil.h"
 #include "Plugin/ThreadSafeFileUtils.h"
 #include "Plugin/ZUBFileUtil.h"
-#include "core/Engine.h"
 #include "core/NotificationCenter.h"
+#include "core/ProcessInstance.h"
 #include "platform/UserStore.h"
 
 namespace {
@@ -110,17 +110,14 @@ LocalDataManager* LocalDataManager::getInstance() {
 
 std::unique_ptr<LocalDataManager> LocalDataManager::initInstance() {
     std::unique_ptr<LocalDataManager> made(new (std::nothrow) LocalDataManager());
-    if (!made) return made;
-    made->init();
     // A reset drops every observer and the session's memory.
-    engine::Engine::addResetHook([held = made.get()] {
+    return engine::process_instance::keep(std::move(made), &LocalDataManager::init, [](LocalDataManager& held) {
         g_serverMd5 = nullptr;
-        held->tempPincode_ = -1;
-        held->allianceFilter_ = nullptr;
-        held->allianceFilterUser_.clear();
-        held->init();
+        held.tempPincode_ = -1;
+        held.allianceFilter_ = nullptr;
+        held.allianceFilterUser_.clear();
+        held.init();
     });
-    return made;
 }
 
 LocalDataManager::~LocalDataManager() {

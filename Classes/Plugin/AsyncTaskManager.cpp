@@ -2,6 +2,7 @@
 
 #include <new>
 #include <string>
+#include <utility>
 
 #include "Config/ConfigManager.h"
 #include "Constants/GuardedStep.h"
@@ -9,7 +10,7 @@
 #include "Plugin/SFSClient.h"
 #include "Plugin/ThreadNotificationCenter.h"
 #include "base/Log.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 
@@ -54,10 +55,8 @@ std::unique_ptr<AsyncTaskManager> AsyncTaskManager::initInstance() {
     ConfigManager::getInstance();
 
     std::unique_ptr<AsyncTaskManager> manager(new (std::nothrow) AsyncTaskManager());
-    if (!manager) return manager;
-    manager->init();
-    engine::Engine::addResetHook([m = manager.get()] { m->shutdown(); });
-    return manager;
+    return engine::process_instance::keep(std::move(manager), &AsyncTaskManager::init,
+                                          [](AsyncTaskManager& held) { held.shutdown(); });
 }
 
 AsyncTaskManager::~AsyncTaskManager() {

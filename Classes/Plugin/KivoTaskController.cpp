@@ -3,10 +3,11 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <utility>
 
 #include "core/Director.h"
-#include "core/Engine.h"
 #include "core/NotificationCenter.h"
+#include "core/ProcessInstance.h"
 
 KivoTaskController* KivoTaskController::getInstance() {
     static const std::unique_ptr<KivoTaskController> instance = initInstance();
@@ -15,11 +16,9 @@ KivoTaskController* KivoTaskController::getInstance() {
 
 std::unique_ptr<KivoTaskController> KivoTaskController::initInstance() {
     std::unique_ptr<KivoTaskController> controller(new (std::nothrow) KivoTaskController());
-    if (!controller) return controller;
-    controller->init();
     // The engine reset drops the tick; queued tasks go with it.
-    engine::Engine::addResetHook([c = controller.get()] { c->tasks_ = std::queue<KivoTask>(); });
-    return controller;
+    return engine::process_instance::keep(std::move(controller), &KivoTaskController::init,
+                                          [](KivoTaskController& held) { held.tasks_ = std::queue<KivoTask>(); });
 }
 
 KivoTaskController::~KivoTaskController() = default;

@@ -5,11 +5,12 @@
 #include <list>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "Constants/GuardedStep.h"
 #include "Plugin/ThreadNotificationCenter.h"
-#include "core/Engine.h"
 #include "core/NotificationCenter.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 
@@ -58,11 +59,8 @@ MTNotificationQueue* MTNotificationQueue::getInstance() {
 
 std::unique_ptr<MTNotificationQueue> MTNotificationQueue::initInstance() {
     std::unique_ptr<MTNotificationQueue> queue(new (std::nothrow) MTNotificationQueue());
-    if (!queue) return queue;
-    queue->init();
     // Between tests nothing queued survives; the instance itself stays.
-    engine::Engine::addResetHook([q = queue.get()] { q->clear(); });
-    return queue;
+    return engine::process_instance::keep(std::move(queue), &MTNotificationQueue::init, &MTNotificationQueue::clear);
 }
 
 bool MTNotificationQueue::init() { return true; }

@@ -1,8 +1,9 @@
 #include "Config/Building/BuildingConfigManager.h"
 
 #include <new>
+#include <utility>
 
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 const std::string& alphaBackground() {
@@ -29,10 +30,8 @@ BuildingConfigManager* BuildingConfigManager::getInstance() {
 
 BuildingConfigManager* BuildingConfigManager::initInstance() {
     BuildingConfigManager* manager = new (std::nothrow) BuildingConfigManager();
-    if (manager == nullptr) return nullptr;
-    manager->init();
-    engine::Engine::addResetHook([manager] { manager->resetForTests(); });
-    return manager;
+    return engine::process_instance::keep(manager, &BuildingConfigManager::init,
+                                          &BuildingConfigManager::resetWithEngine);
 }
 
 bool BuildingConfigManager::init() { return true; }
@@ -110,7 +109,7 @@ void BuildingConfigManager::resetBuildingPositions() {
 
 void BuildingConfigManager::resetAllData() { freePlots(alphaPositions_); }
 
-void BuildingConfigManager::resetForTests() {
+void BuildingConfigManager::resetWithEngine() {
     buildingDescs_.clear();
     alphaPositions_.clear();
     betaPositions_.clear();

@@ -103,8 +103,8 @@ public:
 private:
     BuildingConfigManager() = default;
     static BuildingConfigManager* initInstance();
-    // Engine reset (between tests): empties every map.
-    void resetForTests();
+    // Engine reset: empties every map.
+    void resetWithEngine();
 
     BuildingDescMap buildingDescs_;
     BuildingPositionMap alphaPositions_;

@@ -5,7 +5,7 @@
 
 #include "Config/MapUtils.h"
 #include "Constants/GuardedStep.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 
 SystemNoticeConfigManager* SystemNoticeConfigManager::getInstance() {
     static const std::unique_ptr<SystemNoticeConfigManager> instance = initInstance();
@@ -14,11 +14,9 @@ SystemNoticeConfigManager* SystemNoticeConfigManager::getInstance() {
 
 std::unique_ptr<SystemNoticeConfigManager> SystemNoticeConfigManager::initInstance() {
     std::unique_ptr<SystemNoticeConfigManager> manager(new (std::nothrow) SystemNoticeConfigManager());
-    if (!manager) return manager;
-    manager->init();
     // Engine reset (between tests): back to an empty map.
-    engine::Engine::addResetHook([m = manager.get()] { m->clearDescs(); });
-    return manager;
+    return engine::process_instance::keep(std::move(manager), &SystemNoticeConfigManager::init,
+                                          &SystemNoticeConfigManager::clearDescs);
 }
 
 bool SystemNoticeConfigManager::init() { return true; }

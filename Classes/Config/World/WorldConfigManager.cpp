@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "Constants/GuardedStep.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 constexpr const char* kOwner = "WorldConfigManager";
@@ -58,10 +58,7 @@ WorldConfigManager* WorldConfigManager::getInstance() {
 
 WorldConfigManager* WorldConfigManager::initInstance() {
     WorldConfigManager* manager = new (std::nothrow) WorldConfigManager();
-    if (manager == nullptr) return nullptr;
-    manager->init();
-    engine::Engine::addResetHook([manager] { manager->resetForTests(); });
-    return manager;
+    return engine::process_instance::keep(manager, &WorldConfigManager::init, &WorldConfigManager::resetWithEngine);
 }
 
 WorldConfigManager* WorldConfigManager::init() { return this; }
@@ -98,7 +95,7 @@ void WorldConfigManager::addMonsterDesc(const engine::ValueMap& row) {
     });
 }
 
-void WorldConfigManager::resetForTests() {
+void WorldConfigManager::resetWithEngine() {
     std::lock_guard<std::recursive_mutex> lock(_mutex);
     KingdomWarTitleDescMap().swap(_titles);
     MarchDescMap().swap(_marches);

@@ -59,8 +59,8 @@ public:
 
 private:
     WorldConfigManager() = default;
-    // Engine reset (between tests): empties every map.
-    void resetForTests();
+    // Engine reset: empties every map.
+    void resetWithEngine();
 
     mutable std::recursive_mutex _mutex;
     KingdomWarTitleDescMap _titles;

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 
 #include "Constants/ValueMapUtils.h"
 #include "Constants/ui/text.h"
 #include "Data/Chat/ChatDataManager.h"
 #include "Data/GameUser.h"
 #include "base/Log.h"
-#include "core/Engine.h"
 #include "core/NotificationCenter.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 constexpr const char* kQuitAllianceOk = "ui_quit_alliance_ok";
@@ -72,13 +73,11 @@ AllianceDataManager* AllianceDataManager::getInstance() {
 
 std::unique_ptr<AllianceDataManager> AllianceDataManager::initInstance() {
     std::unique_ptr<AllianceDataManager> made(new AllianceDataManager());
-    made->init();
     // An engine reset drops every observer: forget the session and observe again.
-    engine::Engine::addResetHook([held = made.get()] {
-        held->resetAllData();
-        held->observeLeave();
+    return engine::process_instance::keep(std::move(made), &AllianceDataManager::init, [](AllianceDataManager& held) {
+        held.resetAllData();
+        held.observeLeave();
     });
-    return made;
 }
 
 AllianceDataManager::AllianceDataManager()

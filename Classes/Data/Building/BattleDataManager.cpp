@@ -1,9 +1,10 @@
 #include "Data/Building/BattleDataManager.h"
 
 #include <new>
+#include <utility>
 
 #include "Constants/GuardedStep.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 constexpr const char* kOwner = "BattleDataManager";
@@ -17,12 +18,7 @@ BattleDataManager* BattleDataManager::getInstance() {
 
 std::unique_ptr<BattleDataManager> BattleDataManager::initInstance() {
     std::unique_ptr<BattleDataManager> made(new (std::nothrow) BattleDataManager());
-    if (!made) return made;
-    made->init();
-    engine::Engine::addResetHook([held = made.get()] {
-        held->resetAllData();
-    });
-    return made;
+    return engine::process_instance::keep(std::move(made), &BattleDataManager::init, &BattleDataManager::resetAllData);
 }
 
 void BattleDataManager::init() { sentryAlarmPageData_ = std::make_shared<SentryAlarmPageData>(); }

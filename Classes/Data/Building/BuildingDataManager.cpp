@@ -23,7 +23,7 @@
 #include "Data/Building/Building.h"
 #include "Data/Queue/BuildingQueue.h"
 #include "Data/Queue/ResearchQueue.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 constexpr const char* kOwner = "BuildingDataManager";
@@ -66,14 +66,16 @@ BuildingDataManager* BuildingDataManager::getInstance() {
 
 std::unique_ptr<BuildingDataManager> BuildingDataManager::initInstance() {
     std::unique_ptr<BuildingDataManager> made(new (std::nothrow) BuildingDataManager());
-    if (!made) return made;
-    made->init();
-    installTableQueries();
-    engine::Engine::addResetHook([held = made.get()] {
-        held->resetAllData();
-        installTableQueries();
-    });
-    return made;
+    return engine::process_instance::keep(
+        std::move(made),
+        [](BuildingDataManager& fresh) {
+            fresh.init();
+            installTableQueries();
+        },
+        [](BuildingDataManager& held) {
+            held.resetAllData();
+            installTableQueries();
+        });
 }
 
 void BuildingDataManager::init() {}

@@ -1,11 +1,12 @@
 #include "Data/Building/PrisonDataManager.h"
 
 #include <new>
+#include <utility>
 
 #include "Config/MapUtils.h"
 #include "Constants/GuardedStep.h"
 #include "Constants/ValueMapUtils.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 // These lists belong to the city data store, whose log lines they share.
@@ -35,11 +36,7 @@ PrisonDataManager* PrisonDataManager::getInstance() {
 
 std::unique_ptr<PrisonDataManager> PrisonDataManager::initInstance() {
     std::unique_ptr<PrisonDataManager> made(new (std::nothrow) PrisonDataManager());
-    if (!made) return made;
-    engine::Engine::addResetHook([held = made.get()] {
-        held->resetAllData();
-    });
-    return made;
+    return engine::process_instance::keep(std::move(made), &PrisonDataManager::resetAllData);
 }
 
 void PrisonDataManager::resetAllData() {

@@ -5,6 +5,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Constants/CommonUtils.h"
@@ -13,7 +14,7 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/GameUser.h"
 #include "base/Log.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 
@@ -38,11 +39,7 @@ ChatDataManager* ChatDataManager::getInstance() {
 
 std::unique_ptr<ChatDataManager> ChatDataManager::initInstance() {
     std::unique_ptr<ChatDataManager> made(new (std::nothrow) ChatDataManager());
-    if (!made) return made;
-    engine::Engine::addResetHook([held = made.get()] {
-        held->resetAllData();
-    });
-    return made;
+    return engine::process_instance::keep(std::move(made), &ChatDataManager::resetAllData);
 }
 
 std::shared_ptr<MessageData> ChatDataManager::find(MessageMap& map, int64_t id) {

@@ -7,7 +7,7 @@
 #include "Constants/GuardedStep.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 constexpr const char* kOwner = "EffectDataManager";
@@ -29,10 +29,7 @@ EffectDataManager* EffectDataManager::getInstance() {
 
 EffectDataManager* EffectDataManager::initInstance() {
     EffectDataManager* store = new (std::nothrow) EffectDataManager();
-    if (!store) return nullptr;
-    store->init();
-    engine::Engine::addResetHook([store] { store->resetAllData(); });
-    return store;
+    return engine::process_instance::keep(store, &EffectDataManager::init, &EffectDataManager::resetAllData);
 }
 
 bool EffectDataManager::init() { return true; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <new>
+#include <utility>
 
 #include "Config/Equipment/EquipmentConfig.h"
 #include "Config/Equipment/MaterialDesc.h"
@@ -10,7 +11,7 @@
 #include "Constants/GuardedStep.h"
 #include "Constants/ValueMapUtils.h"
 #include "base/Log.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 constexpr const char* kOwner = "EquipmentDataManager";
@@ -36,12 +37,8 @@ EquipmentDataManager* EquipmentDataManager::getInstance() {
 
 std::unique_ptr<EquipmentDataManager> EquipmentDataManager::initInstance() {
     std::unique_ptr<EquipmentDataManager> made(new (std::nothrow) EquipmentDataManager());
-    if (!made) return made;
-    made->init();
-    engine::Engine::addResetHook([held = made.get()] {
-        held->resetAllData();
-    });
-    return made;
+    return engine::process_instance::keep(std::move(made), &EquipmentDataManager::init,
+                                          &EquipmentDataManager::resetAllData);
 }
 
 void EquipmentDataManager::init() {}

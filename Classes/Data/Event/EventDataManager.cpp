@@ -1,12 +1,13 @@
 #include "Data/Event/EventDataManager.h"
 
 #include <new>
+#include <utility>
 
 #include "Config/MapUtils.h"
 #include "Constants/GuardedStep.h"
 #include "Constants/ValueMapUtils.h"
 #include "base/Log.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 constexpr const char* kOwner = "EventDataManager";
@@ -25,12 +26,7 @@ EventDataManager* EventDataManager::getInstance() {
 
 std::unique_ptr<EventDataManager> EventDataManager::initInstance() {
     std::unique_ptr<EventDataManager> made(new (std::nothrow) EventDataManager());
-    if (!made) return made;
-    made->init();
-    engine::Engine::addResetHook([held = made.get()] {
-        held->resetAllData();
-    });
-    return made;
+    return engine::process_instance::keep(std::move(made), &EventDataManager::init, &EventDataManager::resetAllData);
 }
 
 void EventDataManager::init() { initData(); }

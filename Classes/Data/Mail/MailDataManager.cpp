@@ -5,10 +5,11 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "Config/MapUtils.h"
 #include "base/Log.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 bool known(int type) { return type >= MailDataManager::kFirstMailType && type <= MailDataManager::kLastMailType; }
@@ -29,12 +30,7 @@ MailDataManager* MailDataManager::getInstance() {
 
 std::unique_ptr<MailDataManager> MailDataManager::initInstance() {
     std::unique_ptr<MailDataManager> made(new (std::nothrow) MailDataManager());
-    if (!made) return made;
-    made->init();
-    engine::Engine::addResetHook([held = made.get()] {
-        held->resetAllData();
-    });
-    return made;
+    return engine::process_instance::keep(std::move(made), &MailDataManager::init, &MailDataManager::resetAllData);
 }
 
 MailDataManager::MailDataManager() = default;

@@ -11,7 +11,7 @@
 #include "Config/Quest/QuestDesc.h"
 #include "Constants/ValueMapUtils.h"
 #include "base/Log.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 
 QuestDataManager* QuestDataManager::getInstance() {
     static const std::unique_ptr<QuestDataManager> instance = initInstance();
@@ -20,16 +20,13 @@ QuestDataManager* QuestDataManager::getInstance() {
 
 std::unique_ptr<QuestDataManager> QuestDataManager::initInstance() {
     std::unique_ptr<QuestDataManager> made(new (std::nothrow) QuestDataManager());
-    if (!made) return made;
-    made->init();
     // A fresh engine starts from a fresh store, the times a login keeps too.
-    engine::Engine::addResetHook([held = made.get()] {
-        held->resetAllData();
-        held->setRefreshTime(0);
-        held->setVipBoxRefresh(0);
-        held->setVipBoxCurrentPoints(0);
+    return engine::process_instance::keep(std::move(made), &QuestDataManager::init, [](QuestDataManager& held) {
+        held.resetAllData();
+        held.setRefreshTime(0);
+        held.setVipBoxRefresh(0);
+        held.setVipBoxCurrentPoints(0);
     });
-    return made;
 }
 
 void QuestDataManager::init() {

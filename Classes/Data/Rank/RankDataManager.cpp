@@ -1,10 +1,11 @@
 #include "Data/Rank/RankDataManager.h"
 
 #include <new>
+#include <utility>
 
 #include "Constants/GuardedStep.h"
 #include "Constants/ValueMapUtils.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 constexpr const char* kOwner = "RankDataManager";
@@ -31,12 +32,7 @@ RankDataManager* RankDataManager::getInstance() {
 
 std::unique_ptr<RankDataManager> RankDataManager::initInstance() {
     std::unique_ptr<RankDataManager> made(new (std::nothrow) RankDataManager());
-    if (!made) return made;
-    made->init();
-    engine::Engine::addResetHook([held = made.get()] {
-        held->resetAllData();
-    });
-    return made;
+    return engine::process_instance::keep(std::move(made), &RankDataManager::init, &RankDataManager::resetAllData);
 }
 
 void RankDataManager::init() {

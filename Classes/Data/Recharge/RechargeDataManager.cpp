@@ -4,9 +4,10 @@
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include "base/Log.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 
 RechargeDataManager* RechargeDataManager::getInstance() {
     static const std::unique_ptr<RechargeDataManager> instance = initInstance();
@@ -15,12 +16,7 @@ RechargeDataManager* RechargeDataManager::getInstance() {
 
 std::unique_ptr<RechargeDataManager> RechargeDataManager::initInstance() {
     std::unique_ptr<RechargeDataManager> made(new (std::nothrow) RechargeDataManager());
-    if (!made) return made;
-    made->init();
-    engine::Engine::addResetHook([held = made.get()] {
-        held->init();
-    });
-    return made;
+    return engine::process_instance::keep(std::move(made), &RechargeDataManager::init, &RechargeDataManager::init);
 }
 
 void RechargeDataManager::init() {

@@ -8,7 +8,7 @@
 #include "Constants/GuardedStep.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 const char* const kOwner = "UserDataManager";
@@ -34,18 +34,15 @@ UserDataManager* UserDataManager::getInstance() {
 
 std::unique_ptr<UserDataManager> UserDataManager::initInstance() {
     std::unique_ptr<UserDataManager> made(new (std::nothrow) UserDataManager());
-    if (!made) return made;
-    made->init();
     // A fresh engine starts from the store a login starts from, without the
     // parts a login keeps.
-    engine::Engine::addResetHook([held = made.get()] {
-        held->resetAllData();
-        std::lock_guard<std::recursive_mutex> lock(held->mutex_);
-        held->depositData_.reset();
-        held->notificationSettings_.clear();
-        held->giftOnSaleIds_.clear();
+    return engine::process_instance::keep(std::move(made), &UserDataManager::init, [](UserDataManager& held) {
+        held.resetAllData();
+        std::lock_guard<std::recursive_mutex> lock(held.mutex_);
+        held.depositData_.reset();
+        held.notificationSettings_.clear();
+        held.giftOnSaleIds_.clear();
     });
-    return made;
 }
 
 void UserDataManager::init() {

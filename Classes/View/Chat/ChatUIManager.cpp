@@ -1,12 +1,13 @@
 #include "View/Chat/ChatUIManager.h"
 
 #include <new>
+#include <utility>
 
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "View/Widget/MeasuringLabel.h"
-#include "core/Engine.h"
 #include "core/NotificationCenter.h"
+#include "core/ProcessInstance.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
 
@@ -21,12 +22,8 @@ ChatUIManager* ChatUIManager::getInstance() {
 
 std::unique_ptr<ChatUIManager> ChatUIManager::initInstance() {
     std::unique_ptr<ChatUIManager> made(new (std::nothrow) ChatUIManager());
-    if (!made) return made;
     // The engine's reset drops the observer with every other one.
-    engine::Engine::addResetHook([held = made.get()] {
-        held->reset();
-    });
-    return made;
+    return engine::process_instance::keep(std::move(made), &ChatUIManager::reset);
 }
 
 // The texts go with the engine's reset, never at the process's end, when the

@@ -3,7 +3,7 @@
 #include "2d/Image.h"
 #include "2d/Node.h"
 #include "Constants/ui/ui.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 #include "core/Touch.h"
 
 bool CityHitMask::Mask::at(int column, int row) const {
@@ -12,11 +12,7 @@ bool CityHitMask::Mask::at(int column, int row) const {
 }
 
 CityHitMask& CityHitMask::getInstance() {
-    static CityHitMask* instance = [] {
-        auto* made = new CityHitMask();
-        engine::Engine::addResetHook([made] { made->clear(); });
-        return made;
-    }();
+    static CityHitMask* instance = engine::process_instance::keep(new CityHitMask(), &CityHitMask::clear);
     return *instance;
 }
 

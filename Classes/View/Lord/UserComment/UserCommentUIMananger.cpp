@@ -7,16 +7,13 @@
 #include "Data/User/UserComment.h"
 #include "Data/User/UserCommentList.h"
 #include "View/Widget/MeasuringLabel.h"
-#include "core/Engine.h"
 #include "core/NotificationCenter.h"
+#include "core/ProcessInstance.h"
 #include "ui/Text.h"
 
 UserCommentUIMananger* UserCommentUIMananger::getInstance() {
-    static UserCommentUIMananger* instance = [] {
-        auto* made = new (std::nothrow) UserCommentUIMananger();
-        if (made != nullptr) engine::Engine::addResetHook([made] { made->reset(); });
-        return made;
-    }();
+    static UserCommentUIMananger* instance =
+        engine::process_instance::keep(new (std::nothrow) UserCommentUIMananger(), &UserCommentUIMananger::reset);
     return instance;
 }
 

@@ -6,8 +6,8 @@
 #include "Data/Alliance/AllianceComment.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "View/Widget/MeasuringLabel.h"
-#include "core/Engine.h"
 #include "core/NotificationCenter.h"
+#include "core/ProcessInstance.h"
 #include "ui/Text.h"
 
 engine::MultiTextRenderInfo NewAllianceCommentUIManager::measureWithLabel(const std::vector<std::string>& texts,
@@ -16,11 +16,8 @@ engine::MultiTextRenderInfo NewAllianceCommentUIManager::measureWithLabel(const 
 }
 
 NewAllianceCommentUIManager* NewAllianceCommentUIManager::getInstance() {
-    static NewAllianceCommentUIManager* instance = [] {
-        auto* made = new (std::nothrow) NewAllianceCommentUIManager();
-        if (made != nullptr) engine::Engine::addResetHook([made] { made->reset(); });
-        return made;
-    }();
+    static NewAllianceCommentUIManager* instance = engine::process_instance::keep(
+        new (std::nothrow) NewAllianceCommentUIManager(), &NewAllianceCommentUIManager::reset);
     return instance;
 }
 
