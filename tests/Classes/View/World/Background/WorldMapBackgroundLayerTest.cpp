@@ -193,6 +193,20 @@ protected:
         }
         ADD_FAILURE() << "the map never came to rest";
     }
+    // The content or the march layer planned for a new centre.
+    static bool replanned(const Seen& before, const Seen& after) {
+        return text(after.content) != text(before.content) || text(after.marches) != text(before.marches);
+    }
+    // Frames up to the first free fifth frame: nothing queued before it and
+    // nothing re-planned on it; that frame (frame 0: none came).
+    Seen settleFrame() {
+        for (int i = 0; i < 60; ++i) {
+            const Seen before = now();
+            const Seen s = frame();
+            if (s.frame % 5 == 0 && before.contentWork == 0 && before.marchTasks == 0 && !replanned(before, s)) return s;
+        }
+        return Seen();
+    }
     // A jump of the view, as a tap on a bookmark makes it: nothing refreshed.
     void jump(const WorldPoint& tile) { layer->centerMoveToTileData(tile, 0); }
 
@@ -412,16 +426,9 @@ TEST_F(WorldMapBackgroundLayerTest, AfterAMoveTheFirstFreeFifthFrameSettlesAllTh
     for (int i = 0; i < 40 && view()->isMoving(); ++i) asked += frame().count("nlm");
     ASSERT_FALSE(view()->isMoving());
     EXPECT_GT(asked, 0) << "the ring follows the move";
-    // The fifth frames re-plan at the final tile; the first free one, with
-    // nothing to re-plan or step, settles the three layers there instead of
-    // subscribing.
-    Seen settle;
-    for (int i = 0; i < 60 && settle.frame == 0; ++i) {
-        const Seen before = now();
-        const Seen s = frame();
-        const bool replanned = text(s.content) != text(before.content) || text(s.marches) != text(before.marches);
-        if (s.frame % 5 == 0 && before.contentWork == 0 && before.marchTasks == 0 && !replanned) settle = s;
-    }
+    // The fifth frames re-plan at the final tile; the first free one
+    // settles the three layers there instead of subscribing.
+    const Seen settle = settleFrame();
     ASSERT_NE(settle.frame, 0);
     EXPECT_EQ(settle.count("sma"), 0);
     EXPECT_EQ(text(settle.ring), text(far));
@@ -468,28 +475,47 @@ TEST_F(WorldMapBackgroundLayerTest, DuringASwipeTheContentIsCentredAgainstTheSwi
 TEST_F(WorldMapBackgroundLayerTest, EachRefreshKeepsItsOwnFiftyMillisecondClock) {
     build();
     rest();
+    // Each refresh, and where the layer it drives last planned.
+    struct Refresh {
+        const char* name;
+        std::function<void()> call;
+        std::function<std::string()> centre;
+    };
+    const Refresh refreshes[] = {
+        {"ring", [this] { layer->showMapAreas(false); },
+         [this] { return text(allServer(layer->getCarmackLayer()->getScreenCenter())); }},
+        {"content", [this] { layer->showMapDatas(); },
+         [this] { return text(layer->getDataAreaLayer()->getScreenCenter()); }},
+        {"marches", [this] { layer->showMapAnimations(); },
+         [this] { return text(layer->getAnimationLayer()->getScreenCenterTile()); }},
+    };
     struct Case {
         int64_t after;  // ms since the last accepted call
         bool reaches;
     };
     const Case cases[] = {{0, false}, {49, false}, {50, true}, {60, true}};
-    float x = 110;
-    for (const Case& c : cases) {
-        const WorldPoint first{x, 340, kOwnServer};
-        const WorldPoint second{x + 2, 340, kOwnServer};
-        x += 4;
-        engine::Clock::advance(100);
-        jump(first);
-        layer->showMapDatas();
-        ASSERT_EQ(text(layer->getDataAreaLayer()->getScreenCenter()), text(allServer(first))) << c.after;
-        engine::Clock::advance(c.after);
-        jump(second);
-        layer->showMapDatas();
-        EXPECT_EQ(text(layer->getDataAreaLayer()->getScreenCenter()), text(allServer(c.reaches ? second : first)))
-            << c.after;
-        // The marches' clock is their own: last accepted 100 ms or more ago.
-        layer->showMapAnimations();
-        EXPECT_EQ(text(layer->getAnimationLayer()->getScreenCenterTile()), text(allServer(second))) << c.after;
+    float x = 100;
+    for (const Refresh& r : refreshes) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(r.name) + " " + std::to_string(c.after));
+            const WorldPoint first{x, 340, kOwnServer};
+            const WorldPoint second{x + 2, 340, kOwnServer};
+            x += 4;
+            engine::Clock::advance(100);
+            jump(first);
+            r.call();
+            ASSERT_EQ(r.centre(), text(allServer(first)));
+            engine::Clock::advance(c.after);
+            jump(second);
+            r.call();
+            EXPECT_EQ(r.centre(), text(allServer(c.reaches ? second : first)));
+            // The other clocks are their own: last accepted 100 ms or more ago.
+            for (const Refresh& other : refreshes) {
+                if (&other == &r) continue;
+                other.call();
+                EXPECT_EQ(other.centre(), text(allServer(second))) << other.name;
+            }
+        }
     }
 }
 
