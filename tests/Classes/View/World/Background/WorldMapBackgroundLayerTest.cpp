@@ -207,7 +207,7 @@ protected:
         }
         return Seen();
     }
-    // A jump of the view, as a tap on a bookmark makes it: nothing refreshed.
+    // A jump of the view that refreshes nothing: the frames' refreshes follow.
     void jump(const WorldPoint& tile) { layer->centerMoveToTileData(tile, 0); }
 
     // The "cross_map_area" list of the last "nlm" sent; empty without one.
@@ -245,21 +245,15 @@ protected:
     MapScrollView* view() { return layer->getMapScrollView(); }
     engine::GlView* screen() { return scene_test::SceneStage::view; }
     // A finger at a design point, down, moved and lifted through the view.
-    void fingerDown(float x, float y) {
+    using Phase = void (engine::GlView::*)(int, const intptr_t[], const float[], const float[]);
+    void finger(Phase phase, float x, float y) {
         const intptr_t id = 0;
-        const float fy = scene_test::kViewHeight - y;
-        screen()->handleTouchesBegin(1, &id, &x, &fy);
+        const float frameY = scene_test::kViewHeight - y;
+        (screen()->*phase)(1, &id, &x, &frameY);
     }
-    void fingerTo(float x, float y) {
-        const intptr_t id = 0;
-        const float fy = scene_test::kViewHeight - y;
-        screen()->handleTouchesMove(1, &id, &x, &fy);
-    }
-    void fingerUp(float x, float y) {
-        const intptr_t id = 0;
-        const float fy = scene_test::kViewHeight - y;
-        screen()->handleTouchesEnd(1, &id, &x, &fy);
-    }
+    void fingerDown(float x, float y) { finger(&engine::GlView::handleTouchesBegin, x, y); }
+    void fingerTo(float x, float y) { finger(&engine::GlView::handleTouchesMove, x, y); }
+    void fingerUp(float x, float y) { finger(&engine::GlView::handleTouchesEnd, x, y); }
     // The screen position of a map pixel.
     engine::Vec2 onScreen(const engine::Vec2& mapPixel) { return layer->getBatchNodeContainer()->convertToWorldSpace(mapPixel); }
 
