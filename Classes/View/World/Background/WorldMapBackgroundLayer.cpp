@@ -354,36 +354,10 @@ void WorldMapBackgroundLayer::applyScreenMode(float top, float bottom, float spi
 bool WorldMapBackgroundLayer::isViewMoving() { return isMoving() || isScaling(); }
 
 bool WorldMapBackgroundLayer::anyRequesting() {
-    return isRingRequesting() || contentHasWork() || animationsHaveWork();
+    return (carmackLayer != nullptr && carmackLayer->isRequesting()) ||
+           (dataAreaLayer != nullptr && dataAreaLayer->hasUpdateTask()) ||
+           (animationLayer != nullptr && animationLayer->hasUpdateTask());
 }
-
-bool WorldMapBackgroundLayer::ringMoveTo(const WorldPoint& tile, bool force) {
-    return carmackLayer != nullptr && carmackLayer->screenCenterMoveTo(tile, force);
-}
-
-bool WorldMapBackgroundLayer::isRingRequesting() { return carmackLayer != nullptr && carmackLayer->isRequesting(); }
-
-void WorldMapBackgroundLayer::subscribeRing() {
-    if (carmackLayer != nullptr) carmackLayer->subscribeMapAreas();
-}
-
-bool WorldMapBackgroundLayer::contentMoveTo(const WorldPoint& tile) {
-    return dataAreaLayer != nullptr && dataAreaLayer->screenCenterMoveTo(tile);
-}
-
-bool WorldMapBackgroundLayer::contentHasWork() { return dataAreaLayer != nullptr && dataAreaLayer->hasUpdateTask(); }
-
-bool WorldMapBackgroundLayer::contentStep() { return dataAreaLayer != nullptr && dataAreaLayer->updateTask(); }
-
-bool WorldMapBackgroundLayer::animationsMoveTo(const WorldPoint& tile) {
-    return animationLayer != nullptr && animationLayer->screenCenterMoveTo(tile);
-}
-
-bool WorldMapBackgroundLayer::animationsHaveWork() {
-    return animationLayer != nullptr && animationLayer->hasUpdateTask();
-}
-
-bool WorldMapBackgroundLayer::animationsStep() { return animationLayer != nullptr && animationLayer->updateTask(); }
 
 void WorldMapBackgroundLayer::updateTouchSwitch() {
     MainScene* scene = mainScene();
@@ -407,8 +381,8 @@ void WorldMapBackgroundLayer::update(float) {
         doHideCoordinate();
     }
     if (showMapAreas(false)) return;
-    if (animationsStep()) return;
-    if (contentStep()) return;
+    if (animationLayer->updateTask()) return;
+    if (dataAreaLayer->updateTask()) return;
     if (frameCount % 5 != 0) return;
     if (showMapAnimations()) return;
     if (showMapDatas()) return;
@@ -423,7 +397,7 @@ void WorldMapBackgroundLayer::update(float) {
         showMapDatas();
         return;
     }
-    subscribeRing();
+    carmackLayer->subscribeMapAreas();
     if (!anyRequesting()) removeRequestingSprite();
 }
 
@@ -446,7 +420,7 @@ bool WorldMapBackgroundLayer::showMapAreas(bool force) {
         menu->updateCoordinate(valid.x, valid.y, valid.z, isHomeShowing());
     }
     initMapAreas();
-    return ringMoveTo(t, force);
+    return carmackLayer != nullptr && carmackLayer->screenCenterMoveTo(t, force);
 }
 
 engine::Vec2 WorldMapBackgroundLayer::refreshPoint() {
@@ -466,7 +440,7 @@ bool WorldMapBackgroundLayer::showMapDatas() {
     if (now - lastShowMapDatasTime < kRefreshMillis) return false;
     lastShowMapDatasTime = now;
     const WorldPoint t = getTile(refreshPoint());
-    return contentMoveTo(t);
+    return dataAreaLayer != nullptr && dataAreaLayer->screenCenterMoveTo(t);
 }
 
 bool WorldMapBackgroundLayer::showMapAnimations() {
@@ -475,7 +449,7 @@ bool WorldMapBackgroundLayer::showMapAnimations() {
     if (now - lastShowMapAnimationsTime < kRefreshMillis) return false;
     lastShowMapAnimationsTime = now;
     const WorldPoint t = getTile(refreshPoint());
-    return animationsMoveTo(t);
+    return animationLayer != nullptr && animationLayer->screenCenterMoveTo(t);
 }
 
 // The scene in world mode, not switching, with its HUD; null otherwise.

@@ -118,18 +118,6 @@ protected:
     engine::Node* initFootprintBatchNode();
     engine::Node* initDarkSpriteBatchNode();
 
-    // The sub-layers' parts of the frame, one call each (false or nothing
-    // without the layer); a test scripts them to watch the frame's order.
-    virtual bool ringMoveTo(const WorldPoint& tile, bool force);
-    virtual bool isRingRequesting();
-    virtual void subscribeRing();
-    virtual bool contentMoveTo(const WorldPoint& tile);
-    virtual bool contentHasWork();
-    virtual bool contentStep();
-    virtual bool animationsMoveTo(const WorldPoint& tile);
-    virtual bool animationsHaveWork();
-    virtual bool animationsStep();
-
 private:
     // A node of the stack, made once, set up and added with its z-order.
     engine::Node* makeNode(engine::Node*& field, int zOrder);
@@ -138,6 +126,7 @@ private:
     void applyScreenMode(float top, float bottom, float spinnerY, float coordinateY);
     // Whether the view scrolls or zooms now.
     bool isViewMoving();
+    // A sub-layer waits for map data or has work queued.
     bool anyRequesting();
     // The point at the view centre, held back against a swipe's step.
     engine::Vec2 refreshPoint();

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
+#include <cstdint>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
@@ -14,8 +15,8 @@
 #include "Data/GameUser.h"
 #include "View/RequestWait.h"
 #include "../../../Config/Tutorial/TutorialSteps.h"
+#include "../../../Plugin/RecordingPlatformClient.h"
 #include "../../Menu/HudStage.h"
-#include "MapViewProbe.h"
 #include "2d/Sprite.h"
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
@@ -23,8 +24,17 @@
 #include "2d/TextureCache.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Data/GlobalData.h"
+#include "Data/LocalDataManager.h"
 #include "Data/World/MarchQueue.h"
+#include "Data/World/WorldDataManager.h"
+#include "Logic/World/MapArea.h"
+#include "Logic/World/WorldManager.h"
+#include "MapAnswers.h"
+#include "Plugin/ExtensionHandler.h"
+#include "Plugin/MTNotificationQueue.h"
+#include "Plugin/SFSExtensionRequest.h"
 #include "Plugin/ZUBFileUtil.h"
+#include "TransportStandIn.h"
 #include "Tutorial/TutorialUIManager.h"
 #include "View/World/Window/WorldWindowLayer.h"
 #include "View/World/WorldMapLayer.h"
@@ -35,127 +45,230 @@
 #include "View/World/MapViewArea.h"
 #include "base/RefCounted.h"
 #include "core/Clock.h"
+#include "core/GlView.h"
 #include "core/NotificationCenter.h"
 
 namespace {
 
-using Log = std::vector<std::string>;
-
 constexpr float kOwnServer = 7;
 const WorldPoint kHome{120, 340, kOwnServer};
+// Two tiles off home: one in home's map area, one in the next area.
+const WorldPoint kNearHome{122, 340, kOwnServer};
+const WorldPoint kNextArea{130, 340, kOwnServer};
+// The ring forgets what it subscribed to when the scene switches to the map.
+constexpr const char* kSwitchedToWorld = "ui_switch_to_world_end_event";
 
-// The background layer with the sub-layers' parts of the frame scripted:
-// each call is written to the log and answered from the script.
-class ScriptedBackground : public WorldMapBackgroundLayer {
-public:
-    static ScriptedBackground* make() { return engine::initAutoreleased(new (std::nothrow) ScriptedBackground()); }
-    void createScrollView() override { mapView = MapViewProbe::make(); }
-    MapViewProbe* probe() { return static_cast<MapViewProbe*>(mapView); }
+engine::Vec2 allServer(const WorldPoint& tile) { return MapViewArea::getAllServerTileFromTile(tile); }
 
-    Log log;
-    bool ringMoves = false;
-    bool requesting = false;
-    bool contentWork = false;
-    bool animationWork = false;
-    bool contentReplans = false;
-    bool animationReplans = false;
-    std::deque<bool> contentSteps;
-    std::deque<bool> animationSteps;
-    std::vector<WorldPoint> ringTiles;
-    std::vector<WorldPoint> contentTiles;
+std::string text(const WorldPoint& t) {
+    return std::to_string(t.x) + "," + std::to_string(t.y) + "," + std::to_string(t.z);
+}
+std::string text(const engine::Vec2& p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
 
-protected:
-    bool ringMoveTo(const WorldPoint& tile, bool force) override {
-        log.push_back(force ? "ring forced" : "ring");
-        ringTiles.push_back(tile);
-        return ringMoves;
+// The bounds of the 3 x 3 map areas around the tile, as "nlm" names them.
+engine::ValueVector areasAround(const WorldPoint& tile) {
+    const MapViewArea centre(tile);
+    engine::ValueVector list;
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            const MapViewArea area(centre.getMinX() + MapViewArea::kWidth * dx,
+                                   centre.getMinY() + MapViewArea::kHeight * dy);
+            list.push_back(engine::Value(engine::ValueVector{engine::Value(area.getMinX()), engine::Value(area.getMinY()),
+                                                             engine::Value(area.getMaxX()),
+                                                             engine::Value(area.getMaxY())}));
+        }
     }
-    bool isRingRequesting() override { return requesting; }
-    void subscribeRing() override { log.push_back("subscribe"); }
-    bool contentMoveTo(const WorldPoint& tile) override {
-        log.push_back("content");
-        contentTiles.push_back(tile);
-        return contentReplans;
-    }
-    bool contentHasWork() override { return contentWork; }
-    bool contentStep() override {
-        log.push_back("content step");
-        return next(contentSteps);
-    }
-    bool animationsMoveTo(const WorldPoint&) override {
-        log.push_back("animations");
-        return animationReplans;
-    }
-    bool animationsHaveWork() override { return animationWork; }
-    bool animationsStep() override {
-        log.push_back("animations step");
-        return next(animationSteps);
-    }
+    return list;
+}
 
-private:
-    static bool next(std::deque<bool>& script) {
-        if (script.empty()) return false;
-        const bool answer = script.front();
-        script.pop_front();
-        return answer;
+// What one frame left: the requests it sent and what the three sub-layers
+// and the spinner show.
+struct Seen {
+    int frame = 0;
+    std::vector<std::string> sent;
+    // The tile the ring was last told, and whether it waits for map data.
+    WorldPoint ring;
+    bool ringWaits = false;
+    // The content layer's planned centre (all-server), its queued tiles and
+    // its placed tile pictures.
+    engine::Vec2 content;
+    std::size_t contentWork = 0;
+    std::size_t dataSprites = 0;
+    // The march layer's planned centre (all-server) and its queued marches.
+    engine::Vec2 marches;
+    std::size_t marchTasks = 0;
+    engine::Sprite* spinner = nullptr;
+    bool moving = false;
+
+    int count(const std::string& command) const {
+        return static_cast<int>(std::count(sent.begin(), sent.end(), command));
     }
+    bool idle() const { return !ringWaits && contentWork == 0 && marchTasks == 0 && !moving; }
 };
 
+// The background layer as the world map makes it once its map sheet is in,
+// over a logged-in transport that records what the map asks of the server.
 class WorldMapBackgroundLayerTest : public hud_test::HudStage {
 protected:
     void SetUp() override {
         HudStage::SetUp();
-        // The scene's own world map loads no sheets, so it makes no second
-        // background beside this one.
+        // The world map's sheets wait for the test.
         engine::TextureCache::getInstance().setAsyncAutoComplete(false);
         engine::SpriteFrameCache::getInstance().addSpriteFrame(
             engine::SpriteFrame::create(engine::Texture::createWithSize("spinner", 32, 32), engine::Rect(0, 0, 32, 32)),
             RequestWait::kFrame);
-        layer = ScriptedBackground::make();
+        WorldDataManager::getInstance()->resetAllData();
+        transport.connected = true;
+        transport.user = true;
+        transportStandIn_.put(&transport);
+        WorldManager::getInstance()->onUserLogin(nullptr);
+        // The player has seen the world map's welcome window.
+        LocalDataManager::getInstance()->setUserShouldShowTutorialWindow(false);
+        WorldMapLayer* map = scene->getWorldMapLayer();
+        ASSERT_NE(map, nullptr);
+        map->loadingMapResourceFinished(nullptr);
+        layer = map->getBackgroundLayer();
         ASSERT_NE(layer, nullptr);
-        scene->addChild(layer, 1);
         step();
     }
     void TearDown() override {
-        if (layer != nullptr) layer->removeFromParent();
+        WorldManager::getInstance()->onUserLogin(nullptr);
+        transportStandIn_.end();
+        WorldDataManager::getInstance()->resetAllData();
         engine::SpriteFrameCache::getInstance().removeSpriteFrameByName(RequestWait::kFrame);
         HudStage::TearDown();
     }
-    // One frame 17 ms on; what the frame asked of the sub-layers.
-    Log frame() {
-        layer->log.clear();
+
+    // The other sheets in, past the zoom's settling time of init (the view
+    // counts as scaling for 200 ms): the world map's first refresh builds
+    // the sub-layers.
+    void build() {
+        engine::Clock::advance(300);
+        engine::TextureCache& textures = engine::TextureCache::getInstance();
+        for (const std::string& file : textures.getPendingAsyncFiles()) textures.completeAsync(file);
+        step();
+        ASSERT_NE(layer->getCarmackLayer(), nullptr);
+    }
+    // One frame 17 ms on (about 34 ms in all).
+    Seen frame() {
+        const std::size_t before = transport.sent().size();
         engine::Clock::advance(17);
         step();
-        return layer->log;
+        return seen(before);
     }
+    Seen seen(std::size_t sentBefore) const {
+        Seen s;
+        s.frame = layer->getFrameCount();
+        const std::vector<SFSExtensionRequest> sent = transport.sent();
+        for (std::size_t i = sentBefore; i < sent.size(); ++i) s.sent.push_back(sent[i].getCommand());
+        if (const WorldMapCarmackLayer* ring = layer->getCarmackLayer()) {
+            s.ring = ring->getScreenCenter();
+            s.ringWaits = ring->isRequesting();
+        }
+        if (const WorldMapDataAreaLayer* content = layer->getDataAreaLayer()) {
+            s.content = content->getScreenCenter();
+            s.contentWork = content->getUpdateTasks().size() + content->getRefreshTasks().size() +
+                            content->getRecycleTasks().size();
+            s.dataSprites = content->getDataSprites().size();
+        }
+        if (const WorldMapAnimationLayer* marches = layer->getAnimationLayer()) {
+            s.marches = marches->getScreenCenterTile();
+            s.marchTasks = marches->getMyAnimationTasks().size() + marches->getOtherAnimationTasks().size() +
+                           marches->getFireAnimationTasks().size() + marches->getSmokeAnimationTasks().size();
+        }
+        s.spinner = layer->getRequestingSprite();
+        s.moving = layer->isMoving() || layer->isScaling();
+        return s;
+    }
+    Seen now() const { return seen(transport.sent().size()); }
     // Frames until the next one is a fifth frame.
     void toBeforeFifth() {
         while ((layer->getFrameCount() + 1) % 5 != 0) frame();
     }
-    // The sub-layers built and the first refresh behind, past the zoom's
-    // settling time of init (the view counts as scaling for 200 ms).
-    void build() {
-        engine::Clock::advance(300);
-        layer->showMapAreas(true);
-        layer->log.clear();
+    // Frames until nothing waits or works and the spinner is gone.
+    void rest() {
+        for (int i = 0; i < 600; ++i) {
+            const Seen s = frame();
+            if (s.idle() && s.spinner == nullptr) return;
+        }
+        ADD_FAILURE() << "the map never came to rest";
     }
-    static int count(const Log& log, const std::string& entry) {
-        return static_cast<int>(std::count(log.begin(), log.end(), entry));
+    // The content or the march layer planned for a new centre.
+    static bool replanned(const Seen& before, const Seen& after) {
+        return text(after.content) != text(before.content) || text(after.marches) != text(before.marches);
     }
-    MapScrollView* view() { return layer->getMapScrollView(); }
-    // The screen position of a map pixel.
-    engine::Vec2 onScreen(const engine::Vec2& mapPixel) { return layer->getBatchNodeContainer()->convertToWorldSpace(mapPixel); }
-    static std::string text(const WorldPoint& t) {
-        return std::to_string(t.x) + "," + std::to_string(t.y) + "," + std::to_string(t.z);
+    // Frames up to the first free fifth frame: nothing queued before it and
+    // nothing re-planned on it; that frame (frame 0: none came).
+    Seen settleFrame() {
+        for (int i = 0; i < 60; ++i) {
+            const Seen before = now();
+            const Seen s = frame();
+            if (s.frame % 5 == 0 && before.contentWork == 0 && before.marchTasks == 0 && !replanned(before, s)) return s;
+        }
+        return Seen();
+    }
+    // A jump of the view that refreshes nothing: the frames' refreshes follow.
+    void jump(const WorldPoint& tile) { layer->centerMoveToTileData(tile, 0); }
+
+    // The "cross_map_area" list of the last "nlm" sent; empty without one.
+    engine::ValueVector lastAskedAreas() const {
+        engine::ValueVector areas;
+        for (const SFSExtensionRequest& request : transport.sent()) {
+            if (request.getCommand() == "nlm") areas = request.getParams().at("cross_map_area").asValueVector();
+        }
+        return areas;
+    }
+    // The server's "enlm" for the areas: the tiles of the 3 x 3 areas around
+    // the tile when asked, and marches of other players crossing the tile;
+    // the application's pump then delivers the notices it queued.
+    static void answer(const WorldPoint& around, bool tiles, int marches,
+                       const engine::ValueVector& areas) {
+        const engine::Vec2 centre = allServer(around);
+        engine::ValueMap params =
+            map_answers::ringAnswer(static_cast<int32_t>(centre.x), static_cast<int32_t>(centre.y), 0);
+        if (!tiles) params["map_data"] = engine::ValueVector{};
+        engine::ValueVector list;
+        for (int i = 0; i < marches; ++i) {
+            engine::ValueMap march = map_answers::march(1 + i, 1 + i, static_cast<int32_t>(around.z), 1);
+            march["startX"] = static_cast<int>(around.x) - 4;
+            march["startY"] = static_cast<int>(around.y) + i;
+            march["endX"] = static_cast<int>(around.x) + 4;
+            march["endY"] = static_cast<int>(around.y) + i;
+            list.push_back(engine::Value(march));
+        }
+        params["march_data"] = list;
+        params["cross_map_area"] = areas;
+        ExtensionHandler::getInstance()->handle({{"cmd", engine::Value("enlm")}, {"params", engine::Value(params)}});
+        MTNotificationQueue::getInstance()->doPostUINotifications();
     }
 
-    ScriptedBackground* layer = nullptr;
+    MapScrollView* view() { return layer->getMapScrollView(); }
+    engine::GlView* screen() { return scene_test::SceneStage::view; }
+    // A finger at a design point, down, moved and lifted through the view.
+    using Phase = void (engine::GlView::*)(int, const intptr_t[], const float[], const float[]);
+    void finger(Phase phase, float x, float y) {
+        const intptr_t id = 0;
+        const float frameY = scene_test::kViewHeight - y;
+        (screen()->*phase)(1, &id, &x, &frameY);
+    }
+    void fingerDown(float x, float y) { finger(&engine::GlView::handleTouchesBegin, x, y); }
+    void fingerTo(float x, float y) { finger(&engine::GlView::handleTouchesMove, x, y); }
+    void fingerUp(float x, float y) { finger(&engine::GlView::handleTouchesEnd, x, y); }
+    // The screen position of a map pixel.
+    engine::Vec2 onScreen(const engine::Vec2& mapPixel) { return layer->getBatchNodeContainer()->convertToWorldSpace(mapPixel); }
+
+    RecordingPlatformClient transport;
+    TransportStandIn transportStandIn_;
+    WorldMapBackgroundLayer* layer = nullptr;
 };
 
 TEST_F(WorldMapBackgroundLayerTest, InitShowsHomeAtTheFurthestZoomBetweenTheHudBands) {
     MapScrollView* map = view();
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(layer->getContentSize(), engine::Size(6488064, 6488064));
+    // The map's whole grid in the view; the world map gives the layer
+    // itself the screen's size.
+    EXPECT_EQ(map->getContentSize(), engine::Size(6488064, 6488064));
+    EXPECT_EQ(layer->getContentSize(), engine::Size(640, 1136));
     EXPECT_FLOAT_EQ(map->getMinScale(), static_cast<float>(640 / 768.0));
     EXPECT_FLOAT_EQ(map->getMaxScale(), static_cast<float>(640 / 768.0 * 1.5));
     EXPECT_FLOAT_EQ(map->getZoomScale(), map->getMinScale());
@@ -170,9 +283,14 @@ TEST_F(WorldMapBackgroundLayerTest, InitShowsHomeAtTheFurthestZoomBetweenTheHudB
     EXPECT_EQ(centre.y, kHome.y) << text(centre);
     EXPECT_EQ(centre.z, kHome.z) << text(centre);
     EXPECT_TRUE(layer->isHomeShowing());
-    // No sub-layer before the first refresh, and the frame does nothing more.
+    // No sub-layer before the first refresh, and the frame does nothing more:
+    // no map data asked for, nothing subscribed, no spinner.
+    const Seen s = frame();
     EXPECT_EQ(layer->getCarmackLayer(), nullptr);
-    EXPECT_TRUE(frame().empty());
+    EXPECT_EQ(layer->getDataAreaLayer(), nullptr);
+    EXPECT_EQ(layer->getAnimationLayer(), nullptr);
+    EXPECT_EQ(s.count("nlm") + s.count("sma"), 0);
+    EXPECT_EQ(s.spinner, nullptr);
 }
 
 TEST_F(WorldMapBackgroundLayerTest, TheFirstAcceptedRefreshBuildsTheNodeStackInItsOrderOnce) {
@@ -202,123 +320,242 @@ TEST_F(WorldMapBackgroundLayerTest, TheFirstAcceptedRefreshBuildsTheNodeStackInI
 }
 
 TEST_F(WorldMapBackgroundLayerTest, AFrameRunsAtMostOneHeavyStepTheRingFirst) {
+    ASSERT_EQ(MapViewArea(kNearHome).getId(), MapViewArea(kHome).getId());
+    ASSERT_NE(MapViewArea(kNextArea).getId(), MapViewArea(kHome).getId());
+    // One march of another player near home in the store.
+    answer(kNearHome, false, 1, {});
     build();
-    layer->ringMoves = true;
-    layer->animationSteps = {true, false};
-    layer->contentSteps = {true};
-    layer->centerMoveToTileData(WorldPoint{150, 380, kOwnServer}, 0);
+    rest();
+    // A go-to next to home re-plans the content and the marches; the tiles
+    // around it come in; then the view jumps into the next area before the
+    // ring's clock lets it follow.
+    engine::Clock::advance(100);
+    layer->goTo(kNearHome, false, false);
+    answer(kNearHome, true, 0, areasAround(kNearHome));
+    jump(kNextArea);
     engine::Clock::advance(50);
-    // The ring moves: nothing else this frame.
-    EXPECT_EQ(frame(), (Log{"ring"}));
-    EXPECT_EQ(text(layer->ringTiles.back()), text(layer->getTile(engine::Vec2(320, 455.5f))));
-    // The next frames start from the top again; the ring's tile is unchanged.
-    EXPECT_EQ(frame(), (Log{"animations step"}));
-    EXPECT_EQ(frame(), (Log{"animations step", "content step"}));
+    const Seen planned = now();
+    ASSERT_EQ(planned.marchTasks, 1u);
+    ASSERT_GT(planned.contentWork, 0u);
+    ASSERT_EQ(planned.dataSprites, 0u);
+
+    // The ring re-centres and asks for its new areas: nothing else this frame.
+    const Seen ring = frame();
+    EXPECT_EQ(ring.count("nlm"), 1);
+    EXPECT_EQ(text(ring.ring), text(kNextArea));
+    EXPECT_EQ(ring.marchTasks, 1u);
+    EXPECT_EQ(ring.contentWork, planned.contentWork);
+    EXPECT_EQ(ring.dataSprites, 0u);
+    // The next frames start from the top again, the ring's tile unchanged:
+    // the march is drawn, then the content places its first tiles.
+    const Seen march = frame();
+    EXPECT_EQ(march.count("nlm"), 0);
+    EXPECT_EQ(march.marchTasks, 0u);
+    EXPECT_EQ(march.contentWork, planned.contentWork);
+    EXPECT_EQ(march.dataSprites, 0u);
+    const Seen content = frame();
+    EXPECT_EQ(content.count("nlm"), 0);
+    EXPECT_LT(content.contentWork, planned.contentWork);
+    EXPECT_GT(content.dataSprites, 0u);
+    EXPECT_EQ(text(content.ring), text(kNextArea));
 }
 
 TEST_F(WorldMapBackgroundLayerTest, AStillViewReplansAndSubscribesOnFifthFramesOnly) {
     build();
+    rest();
+    const Seen still = now();
+    // Still: a fifth frame subscribes the ring's areas again once the ring
+    // forgot them; no other frame does, and nothing re-plans.
     for (int i = 0; i < 10; ++i) {
-        const Log log = frame();
-        if (layer->getFrameCount() % 5 == 0) {
-            EXPECT_EQ(log, (Log{"animations step", "content step", "animations", "content", "subscribe"}));
-        } else {
-            EXPECT_EQ(log, (Log{"animations step", "content step"})) << layer->getFrameCount();
-        }
+        engine::NotificationCenter::getInstance().postNotification(kSwitchedToWorld);
+        const Seen s = frame();
+        EXPECT_EQ(s.count("sma"), s.frame % 5 == 0 ? 1 : 0) << s.frame;
+        EXPECT_EQ(s.count("nlm"), 0) << s.frame;
+        EXPECT_EQ(text(s.content), text(still.content)) << s.frame;
+        EXPECT_EQ(text(s.marches), text(still.marches)) << s.frame;
     }
-    // A re-plan ends the frame: the animations first, then the content.
-    struct Case {
-        bool animations, content;
-        Log log;
-    };
-    const Case cases[] = {
-        {true, false, {"animations step", "content step", "animations"}},
-        {false, true, {"animations step", "content step", "animations", "content"}},
-    };
-    for (const Case& c : cases) {
-        layer->animationReplans = c.animations;
-        layer->contentReplans = c.content;
-        toBeforeFifth();
-        EXPECT_EQ(frame(), c.log);
+
+    // Two tiles on within the area: a re-plan ends its fifth frame, the
+    // marches' first, the content's on the next fifth frame, and only the
+    // fifth frame after those subscribes.
+    jump(kNearHome);
+    engine::NotificationCenter::getInstance().postNotification(kSwitchedToWorld);
+    const engine::Vec2 near = allServer(kNearHome);
+    toBeforeFifth();
+    Seen s = frame();
+    EXPECT_EQ(text(s.marches), text(near));
+    EXPECT_EQ(text(s.content), text(still.content));
+    EXPECT_EQ(s.count("sma"), 0);
+    toBeforeFifth();
+    s = frame();
+    EXPECT_EQ(text(s.content), text(near));
+    EXPECT_EQ(s.count("sma"), 0);
+    EXPECT_GT(s.contentWork, 0u);
+    while (frame().contentWork > 0) {
     }
-    // Holding still the ring is asked again only when forced.
-    layer->log.clear();
+    toBeforeFifth();
+    EXPECT_EQ(frame().count("sma"), 1);
+    EXPECT_TRUE(lastAskedAreas().empty()) << "the ring stayed in its area";
+
+    // Holding still the ring is asked again only when forced: a forced
+    // refresh asks for the ring's nine areas.
     engine::Clock::advance(100);
-    layer->goTo(kHome, false, false);
-    EXPECT_EQ(layer->log, (Log{"content", "animations"}));
-    layer->log.clear();
+    std::size_t before = transport.sent().size();
+    layer->goTo(kNearHome, false, false);
+    EXPECT_EQ(seen(before).count("nlm"), 0);
     engine::Clock::advance(100);
-    layer->goTo(kHome, false, true);
-    EXPECT_EQ(layer->log, (Log{"ring forced", "content", "animations"}));
+    before = transport.sent().size();
+    layer->goTo(kNearHome, false, true);
+    EXPECT_EQ(seen(before).count("nlm"), 1);
+    EXPECT_EQ(lastAskedAreas().size(), 9u);
 }
 
 TEST_F(WorldMapBackgroundLayerTest, AfterAMoveTheFirstFreeFifthFrameSettlesAllThreeLayers) {
     build();
-    layer->centerMoveToTile(WorldPoint{124, 344, kOwnServer}, 0.3f);
-    Log seen;
-    for (int i = 0; i < 40 && view()->isMoving(); ++i) {
-        const Log log = frame();
-        seen.insert(seen.end(), log.begin(), log.end());
-    }
+    rest();
+    const WorldPoint far{124, 360, kOwnServer};
+    ASSERT_NE(MapViewArea(far).getId(), MapViewArea(kHome).getId());
+    layer->centerMoveToTile(far, 0.3f);
+    int asked = 0;
+    for (int i = 0; i < 40 && view()->isMoving(); ++i) asked += frame().count("nlm");
     ASSERT_FALSE(view()->isMoving());
-    EXPECT_NE(std::find(seen.begin(), seen.end(), "ring"), seen.end());
+    EXPECT_GT(asked, 0) << "the ring follows the move";
+    // The fifth frames re-plan at the final tile; the first free one
+    // settles the three layers there instead of subscribing.
+    const Seen settle = settleFrame();
+    ASSERT_NE(settle.frame, 0);
+    EXPECT_EQ(settle.count("sma"), 0);
+    EXPECT_EQ(text(settle.ring), text(far));
+    EXPECT_EQ(text(settle.content), text(allServer(far)));
+    EXPECT_EQ(text(settle.marches), text(allServer(far)));
+    // The next free fifth frame subscribes the ring around the final tile.
     toBeforeFifth();
-    // The re-plans of the fifth frame, then the settle refresh (the ring
-    // asked only when the last tile it saw was not the final one): no
-    // subscription.
-    const Log settle = frame();
-    EXPECT_EQ(count(settle, "animations"), 2);
-    EXPECT_EQ(count(settle, "content"), 2);
-    EXPECT_EQ(count(settle, "subscribe"), 0);
-    EXPECT_EQ(text(layer->ringTiles.back()), text(layer->getTile(engine::Vec2(320, 455.5f))));
-    toBeforeFifth();
-    EXPECT_EQ(frame(), (Log{"animations step", "content step", "animations", "content", "subscribe"}));
+    EXPECT_EQ(frame().count("sma"), 1);
+    const MapViewArea centre(far);
+    EXPECT_EQ(layer->getCarmackLayer()->getSubscribedAreas().count(
+                  MapArea::getMapAreaId(centre.getMinX(), centre.getMinY())),
+              1u);
 }
 
 TEST_F(WorldMapBackgroundLayerTest, DuringASwipeTheContentIsCentredAgainstTheSwipesStep) {
+    scene->doSwitchToMode(MainScene::World);
+    step();
     build();
-    toBeforeFifth();
-    layer->probe()->setScrollDistance(engine::Vec2(200, -100));
-    layer->probe()->setTouchMoved(true);
+    rest();
+    ASSERT_TRUE(view()->isTouchEnabled());
+    // A finger on the map's middle takes a long step right and down, and
+    // stays down.
+    fingerDown(320, 605);
     frame();
-    ASSERT_FALSE(layer->contentTiles.empty());
+    fingerTo(330, 600);
+    frame();
+    fingerTo(530, 500);
+    ASSERT_TRUE(view()->isMoving());
+    const engine::Vec2 d = view()->getScrollDistance();
     const float zoom = view()->getZoomScale();
-    const WorldPoint expected = layer->getTile(engine::Vec2(320 - 200 / zoom, 455.5f + 100 / zoom));
-    EXPECT_EQ(text(layer->contentTiles.back()), text(expected));
-    layer->probe()->setTouchMoved(false);
+    const engine::Vec2 centre(320, 455.5f);
+    const WorldPoint expected = layer->getTile(engine::Vec2(centre.x - d.x / zoom, centre.y - d.y / zoom));
+    ASSERT_GE(std::fabs(allServer(expected).x - allServer(layer->getTile(centre)).x), 1.0f)
+        << "the step is long enough to tell the two apart";
+    // The marches re-plan on the next fifth frame, the content on the one
+    // after: both at the view's middle held back by the step.
+    toBeforeFifth();
+    EXPECT_EQ(text(frame().marches), text(allServer(expected)));
+    toBeforeFifth();
+    EXPECT_EQ(text(frame().content), text(allServer(expected)));
+    fingerUp(530, 500);
 }
 
 TEST_F(WorldMapBackgroundLayerTest, EachRefreshKeepsItsOwnFiftyMillisecondClock) {
     build();
+    rest();
+    // Each refresh, and where the layer it drives last planned.
+    struct Refresh {
+        const char* name;
+        std::function<void()> call;
+        std::function<std::string()> centre;
+    };
+    const Refresh refreshes[] = {
+        {"ring", [this] { layer->showMapAreas(false); },
+         [this] { return text(allServer(layer->getCarmackLayer()->getScreenCenter())); }},
+        {"content", [this] { layer->showMapDatas(); },
+         [this] { return text(layer->getDataAreaLayer()->getScreenCenter()); }},
+        {"marches", [this] { layer->showMapAnimations(); },
+         [this] { return text(layer->getAnimationLayer()->getScreenCenterTile()); }},
+    };
     struct Case {
         int64_t after;  // ms since the last accepted call
         bool reaches;
     };
     const Case cases[] = {{0, false}, {49, false}, {50, true}, {60, true}};
-    for (const Case& c : cases) {
-        engine::Clock::advance(100);
-        layer->showMapDatas();
-        layer->log.clear();
-        engine::Clock::advance(c.after);
-        layer->showMapDatas();
-        EXPECT_EQ(layer->log, c.reaches ? Log{"content"} : Log{}) << c.after;
-        // The other clock is its own: last accepted 100 ms or more ago.
-        layer->log.clear();
-        layer->showMapAnimations();
-        EXPECT_EQ(layer->log, (Log{"animations"})) << c.after;
+    float x = 100;
+    for (const Refresh& r : refreshes) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(r.name) + " " + std::to_string(c.after));
+            const WorldPoint first{x, 340, kOwnServer};
+            const WorldPoint second{x + 2, 340, kOwnServer};
+            x += 4;
+            engine::Clock::advance(100);
+            jump(first);
+            r.call();
+            ASSERT_EQ(r.centre(), text(allServer(first)));
+            engine::Clock::advance(c.after);
+            jump(second);
+            r.call();
+            EXPECT_EQ(r.centre(), text(allServer(c.reaches ? second : first)));
+            // The other clocks are their own: last accepted 100 ms or more ago.
+            for (const Refresh& other : refreshes) {
+                if (&other == &r) continue;
+                other.call();
+                EXPECT_EQ(other.centre(), text(allServer(second))) << other.name;
+            }
+        }
     }
 }
 
 TEST_F(WorldMapBackgroundLayerTest, TheSpinnerTurnsWhileAnyLayerWaitsAndGoesOnAFreeFifthFrame) {
     build();
-    struct Case {
-        bool requesting, content, animations;
+    rest();
+    // A tile two columns off the view's centre within its map area.
+    auto aside = [this] {
+        const WorldPoint c = layer->getScreenCenterCoordinate();
+        const WorldPoint right{c.x + 2, c.y, c.z};
+        return MapViewArea(right).getId() == MapViewArea(c).getId() ? right : WorldPoint{c.x - 2, c.y, c.z};
     };
-    const Case cases[] = {{true, false, false}, {false, true, false}, {false, false, true}};
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+        std::function<bool()> waits;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"the ring asks for map data",
+         [this] {
+             jump(kNextArea);
+             for (int i = 0; i < 3 && lastAskedAreas().empty(); ++i) frame();
+         },
+         [this] { return layer->getCarmackLayer()->isRequesting(); },
+         [this] { answer(kNextArea, false, 0, lastAskedAreas()); }},
+        {"the content draws the tiles that came in",
+         [this] {
+             const WorldPoint c = layer->getScreenCenterCoordinate();
+             answer(c, true, 0, areasAround(c));
+         },
+         [this] { return layer->getDataAreaLayer()->hasUpdateTask(); }, nullptr},
+        {"the march layer draws the marches of a new centre",
+         [this, &aside] {
+             answer(layer->getScreenCenterCoordinate(), false, 8, {});
+             jump(aside());
+             toBeforeFifth();
+             frame();
+         },
+         [this] { return layer->getAnimationLayer()->hasUpdateTask(); }, nullptr},
+    };
     for (const Case& c : cases) {
-        layer->requesting = c.requesting;
-        layer->contentWork = c.content;
-        layer->animationWork = c.animations;
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(layer->getRequestingSprite(), nullptr);
+        c.start();
+        ASSERT_TRUE(c.waits());
         frame();
         engine::Sprite* spinner = layer->getRequestingSprite();
         ASSERT_NE(spinner, nullptr);
@@ -330,18 +567,29 @@ TEST_F(WorldMapBackgroundLayerTest, TheSpinnerTurnsWhileAnyLayerWaitsAndGoesOnAF
         EXPECT_EQ(spinner->getNumberOfRunningActions(), 1u);
         // Still waiting: a fifth frame keeps it.
         toBeforeFifth();
+        ASSERT_TRUE(c.waits());
         frame();
         EXPECT_EQ(layer->getRequestingSprite(), spinner);
-        layer->requesting = layer->contentWork = layer->animationWork = false;
-        // A fifth frame with a re-plan keeps it too; the next free one ends it.
-        layer->contentReplans = true;
+        if (c.end) c.end();
+        for (int i = 0; i < 600 && c.waits(); ++i) frame();
+        ASSERT_FALSE(c.waits());
+        // A fifth frame with a re-plan keeps it too; the first free one ends it.
+        jump(aside());
         toBeforeFifth();
-        frame();
-        EXPECT_EQ(layer->getRequestingSprite(), spinner);
-        layer->contentReplans = false;
-        toBeforeFifth();
-        frame();
-        EXPECT_EQ(layer->getRequestingSprite(), nullptr);
+        const Seen before = now();
+        const Seen replan = frame();
+        ASSERT_NE(text(replan.marches), text(before.marches));
+        EXPECT_EQ(replan.spinner, spinner);
+        Seen last = replan;
+        for (int i = 0; i < 600 && last.spinner != nullptr; ++i) {
+            const Seen previous = last;
+            last = frame();
+            if (last.spinner == nullptr) {
+                EXPECT_EQ(last.frame % 5, 0);
+                EXPECT_TRUE(previous.idle()) << "the frame before it left nothing to do";
+            }
+        }
+        EXPECT_EQ(last.spinner, nullptr);
         EXPECT_EQ(spinner->getParent(), nullptr);
         EXPECT_EQ(spinner->getNumberOfRunningActions(), 0u);
         spinner->release();
@@ -349,9 +597,11 @@ TEST_F(WorldMapBackgroundLayerTest, TheSpinnerTurnsWhileAnyLayerWaitsAndGoesOnAF
 }
 
 TEST_F(WorldMapBackgroundLayerTest, AllScreenAndBackLeaveTheMapWhereItWasOnScreen) {
-    layer->requesting = true;
     build();
-    frame();
+    rest();
+    // The ring waits for the areas of the next one: the spinner turns.
+    jump(kNextArea);
+    for (int i = 0; i < 4 && layer->getRequestingSprite() == nullptr; ++i) frame();
     ASSERT_NE(layer->getRequestingSprite(), nullptr);
     const engine::Vec2 home = MapViewArea::getViewPos(kHome);
     const engine::Vec2 before = onScreen(home);
@@ -411,16 +661,16 @@ TEST_F(WorldMapBackgroundLayerTest, GoingToATileHomeOrAMovedCityCentresTheView) 
     EXPECT_EQ(text(layer->getScreenCenterCoordinate()), text(kHome));
     EXPECT_TRUE(layer->isHomeShowing());
 
-    // A moved city: forced, and the box names the new tile.
+    // A moved city: forced, so the ring follows even while its clock holds
+    // a refresh back (one went out this very moment).
     scene->doSwitchToMode(MainScene::World);
     step();
-    layer->log.clear();
     engine::Clock::advance(100);
+    layer->goToHome(false);
     const WorldPoint to{130, 360, kOwnServer};
     layer->showMoveCity(kHome, to);
     EXPECT_EQ(text(layer->getScreenCenterCoordinate()), text(to));
-    ASSERT_FALSE(layer->log.empty());
-    EXPECT_EQ(layer->log.front(), "ring forced");
+    EXPECT_EQ(text(layer->getCarmackLayer()->getScreenCenter()), text(to));
 }
 
 TEST_F(WorldMapBackgroundLayerTest, HomeIsShowingWhileItsPixelIsInsideTheViewBoundsIncluded) {
@@ -598,6 +848,8 @@ TEST_F(WorldMapBackgroundLayerTest, TheCoordinateBoxShowsWhileTheViewMovesOverAn
     scene->doSwitchToMode(MainScene::World);
     step();
     build();
+    rest();
+    ASSERT_TRUE(view()->isTouchEnabled());
     engine::Widget* box = hud()->getCoordinatesBox();
     ASSERT_NE(box, nullptr);
     auto shown = [box] {
@@ -628,12 +880,19 @@ TEST_F(WorldMapBackgroundLayerTest, TheCoordinateBoxShowsWhileTheViewMovesOverAn
         GlobalData::purge();
 
         layer->goTo(WorldPoint{200, 400, c.server}, false, false);
-        layer->probe()->setScrollDistance(engine::Vec2(1, 1));
-        layer->probe()->setTouchMoved(true);
+        // A finger drags the map a little and stays down.
+        fingerDown(320, 605);
         frame();
+        fingerTo(330, 600);
+        frame();
+        fingerTo(340, 595);
+        frame();
+        ASSERT_TRUE(view()->isMoving()) << c.mode << " " << c.server;
         EXPECT_EQ(shown(), c.shows) << c.mode << " " << c.server;
-        // At rest the box fades.
-        layer->probe()->setTouchMoved(false);
+        // Lifted, the map coasts to a stop; at rest the box fades.
+        fingerUp(340, 595);
+        for (int i = 0; i < 200 && view()->isMoving(); ++i) frame();
+        ASSERT_FALSE(view()->isMoving());
         engine::Clock::advance(300);
         frame();
         EXPECT_FALSE(shown()) << c.mode << " " << c.server;
