@@ -28,6 +28,7 @@
 #include "base/Log.h"
 #include "core/Director.h"
 #include "core/Engine.h"
+#include "core/InstanceUntilReset.h"
 #include "core/NotificationCenter.h"
 #include "net/HttpClient.h"
 #include "net/HttpRequest.h"
@@ -125,28 +126,16 @@ ZUBPlatformSDK* platformNow() { return engine::PlatformSlot<ZUBPlatformSDK>::get
 }  // namespace
 
 VUVIVO* VUVIVO::getInstance() {
-    static VUVIVO* const instance = initInstance();
-    return instance;
-}
-
-VUVIVO* VUVIVO::initInstance() {
-    // Never deleted: the centres it unregisters from may already be gone when
-    // statics are destroyed at exit.
-    VUVIVO* created = new (std::nothrow) VUVIVO();
-    if (created != nullptr) created->init();
-    return created;
+    // Never destroyed at exit (the slot outlives the centres it would leave).
+    return engine::until_reset::once<VUVIVO>([] { return new (std::nothrow) VUVIVO(); });
 }
 
 VUVIVO::VUVIVO() = default;
 
 VUVIVO::~VUVIVO() {
     if (registered_) {
-        engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-        for (const char* name : {kLoadingUserLoginOk, APP_WILL_ENTER_FOREGROUND, APP_DID_ENTER_MAIN_SCENE,
-                                 UI_RELOAD_GAME_EVENT, APP_WILL_RECONNECT, APP_WILL_AUTO_RETRY, APP_DID_AUTO_RETRY,
-                                 APP_WILL_AUTO_RECONNECT, APP_DID_AUTO_RECONNECT}) {
-            centre.removeObserver(this, name);
-        }
+        engine::NotificationCenter::removeAllObserversIfAlive(this);
+        // Not emptied by the engine's reset: the registration would outlive the facade.
         if (ThreadNotificationCenter* worker = ThreadNotificationCenter::getInstance()) {
             worker->removeObserver(this, GAME_LOG);
         }
