@@ -126,7 +126,8 @@ ZUBPlatformSDK* platformNow() { return engine::PlatformSlot<ZUBPlatformSDK>::get
 }  // namespace
 
 VUVIVO* VUVIVO::getInstance() {
-    // Never destroyed at exit (the slot outlives the centres it would leave).
+    // Nothing runs at exit: the slot is never destroyed, and the centres the
+    // destructor leaves may be gone by then.
     return engine::until_reset::once<VUVIVO>([] { return new (std::nothrow) VUVIVO(); });
 }
 

@@ -149,7 +149,7 @@ public:
 
 private:
     VUVIVO();
-    // Inside the engine's reset: removes the observers and the update timer.
+    // Run by the engine's reset: leaves the centres and stops the update timer.
     ~VUVIVO() override;
 
     // Adds one to the integer under the key and flushes; returns the new count.
