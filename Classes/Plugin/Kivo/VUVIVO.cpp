@@ -143,6 +143,10 @@ VUVIVO::~VUVIVO() {
     }
     // A timer must not outlive its target.
     engine::Director::getInstance().getScheduler().unschedule(kUpdateKey, this);
+    // A host thread's last event went in under the lock, and the caller's wait
+    // for that thread may be one this side cannot see: the record goes under it too.
+    std::lock_guard<std::mutex> lock(mutex_);
+    recentEvents_.clear();
 }
 
 void VUVIVO::init() {
