@@ -28,6 +28,7 @@
 #include "base/Log.h"
 #include "core/Director.h"
 #include "core/Engine.h"
+#include "core/InstanceUntilReset.h"
 #include "core/NotificationCenter.h"
 #include "net/HttpClient.h"
 #include "net/HttpRequest.h"
@@ -125,34 +126,27 @@ ZUBPlatformSDK* platformNow() { return engine::PlatformSlot<ZUBPlatformSDK>::get
 }  // namespace
 
 VUVIVO* VUVIVO::getInstance() {
-    static VUVIVO* const instance = initInstance();
-    return instance;
-}
-
-VUVIVO* VUVIVO::initInstance() {
-    // Never deleted: the centres it unregisters from may already be gone when
-    // statics are destroyed at exit.
-    VUVIVO* created = new (std::nothrow) VUVIVO();
-    if (created != nullptr) created->init();
-    return created;
+    // Nothing runs at exit: the slot is never destroyed, and the centres the
+    // destructor leaves may be gone by then.
+    return engine::until_reset::once<VUVIVO>([] { return new (std::nothrow) VUVIVO(); });
 }
 
 VUVIVO::VUVIVO() = default;
 
 VUVIVO::~VUVIVO() {
     if (registered_) {
-        engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-        for (const char* name : {kLoadingUserLoginOk, APP_WILL_ENTER_FOREGROUND, APP_DID_ENTER_MAIN_SCENE,
-                                 UI_RELOAD_GAME_EVENT, APP_WILL_RECONNECT, APP_WILL_AUTO_RETRY, APP_DID_AUTO_RETRY,
-                                 APP_WILL_AUTO_RECONNECT, APP_DID_AUTO_RECONNECT}) {
-            centre.removeObserver(this, name);
-        }
+        engine::NotificationCenter::removeAllObserversIfAlive(this);
+        // Not emptied by the engine's reset: the registration would outlive the facade.
         if (ThreadNotificationCenter* worker = ThreadNotificationCenter::getInstance()) {
             worker->removeObserver(this, GAME_LOG);
         }
     }
     // A timer must not outlive its target.
     engine::Director::getInstance().getScheduler().unschedule(kUpdateKey, this);
+    // A host thread's last event went in under the lock, and the caller's wait
+    // for that thread may be one this side cannot see: the record goes under it too.
+    std::lock_guard<std::mutex> lock(mutex_);
+    recentEvents_.clear();
 }
 
 void VUVIVO::init() {

@@ -58,15 +58,14 @@ public:
     // Message key of the three checks when there is no platform object.
     static constexpr const char* kNoPlatformString = "W102000";
 
-    // The process-wide instance, created once on first call from any thread
-    // and kept until exit; init has run on it.
+    // The one facade of the engine's life (core/InstanceUntilReset.h): made
+    // and init'd on the first call, dropped with its registrations by an
+    // engine reset; the game never resets, so there it lives until exit.
+    // Made on the GL thread at launch: init registers GL observers.
     static VUVIVO* getInstance();
 
-    // The process uses getInstance(); a test may build a facade of its own.
-    VUVIVO();
-    ~VUVIVO() override;
-
-    // Gives the Android platform to the slot and registers the ten observers.
+    // Gives the Android platform to the slot and registers the ten observers
+    // (once: a second call only gives the platform again).
     void init();
     // Scheduler target: the platform's periodic update.
     virtual void update(float dt);
@@ -99,7 +98,8 @@ public:
     void onGooglePlayPaymentError(const std::string& errorData, const std::string& errorCode);
 
     void openUrl(const std::string& url);
-    // Process-wide caches: a non-empty answer of the platform is kept for good.
+    // Process-wide caches, not the facade's: a non-empty answer of the platform
+    // is kept for good (an engine reset empties them).
     std::string getCountryCode();
     std::string getLanguageCode();
     std::string getAppsFlyerConversionJSON();
@@ -148,7 +148,9 @@ public:
     void onAppDidAutoReconnect(const engine::Notice& object);
 
 private:
-    static VUVIVO* initInstance();
+    VUVIVO();
+    // Run by the engine's reset: leaves the centres and stops the update timer.
+    ~VUVIVO() override;
 
     // Adds one to the integer under the key and flushes; returns the new count.
     int incrementCounter(const std::string& key);

@@ -21,17 +21,14 @@ namespace {
 class LogControllerTest : public SdkFacadeFixture {
 protected:
     void SetUp() override {
+        // The reports go to the fixture's facade: the one of this engine life.
         SdkFacadeFixture::SetUp();
-        // The reports go to the process facade, which reaches the fixture's fake too.
-        facade = VUVIVO::getInstance();
-        facade->clearRecentEvents();
         logs = LogController::getInstance();
         ASSERT_NE(logs, nullptr);
         transportStandIn_.put(&transport);
     }
     void TearDown() override {
         transportStandIn_.end();
-        facade->clearRecentEvents();
         SdkFacadeFixture::TearDown();
     }
 
@@ -49,22 +46,21 @@ protected:
     static void advance(float seconds) { engine::Director::getInstance().step(seconds); }
 
     RecordingPlatformClient transport;
-    VUVIVO* facade = nullptr;
     LogController* logs = nullptr;
     TransportStandIn transportStandIn_;
 };
 
 TEST_F(LogControllerTest, AGiftListReportsOnlyWithARememberedSource) {
     logs->logRecharge(std::vector<int>{101, 102});
-    EXPECT_TRUE(facade->getRecentEvents().empty());
+    EXPECT_TRUE(sdk->getRecentEvents().empty());
 
     logs->logRecharge(static_cast<LogController::RechargeSource>(1));
     logs->logRecharge(static_cast<LogController::RechargeSource>(3));  // overwrites the first
-    EXPECT_TRUE(facade->getRecentEvents().empty());
+    EXPECT_TRUE(sdk->getRecentEvents().empty());
     logs->logRecharge(std::vector<int>{101, 102});
     logs->logRecharge(std::vector<int>{103});  // the source was used up
 
-    const auto events = facade->getRecentEvents();
+    const auto events = sdk->getRecentEvents();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].name, "open_recharge");
     EXPECT_EQ(events[0].values.at("gift_id").asString(), "[101,102]");
@@ -79,7 +75,7 @@ TEST_F(LogControllerTest, DirectRechargeReportsCarryTheGiftIdsAsIntegers) {
     logs->logRecharge(source, 7);
     logs->logRecharge(source, engine::ValueVector{engine::Value("101"), engine::Value(102.0)});
     logs->logRecharge(source, engine::ValueVector());
-    const auto events = facade->getRecentEvents();
+    const auto events = sdk->getRecentEvents();
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].values.at("gift_id").asString(), "[7]");
     EXPECT_EQ(events[1].values.at("gift_id").asString(), "[101,102]");
@@ -89,12 +85,12 @@ TEST_F(LogControllerTest, DirectRechargeReportsCarryTheGiftIdsAsIntegers) {
 
 TEST_F(LogControllerTest, OperationsWaitForTheServerSwitchUnlessForced) {
     logs->logOperation(LogController::kOperationWorld, "", "");
-    EXPECT_TRUE(facade->getRecentEvents().empty());
+    EXPECT_TRUE(sdk->getRecentEvents().empty());
     logs->forceLogOperation(LogController::kOperationExitGame, "", "");
     logs->setOperationLogEnabled(true);
     logs->logOperation(LogController::kOperationHero, "a", "b");
 
-    const auto events = facade->getRecentEvents();
+    const auto events = sdk->getRecentEvents();
     ASSERT_EQ(events.size(), 2u);
     const auto& device = DeviceUtil::getInstance();
     const std::string uid = device ? device->getDeviceUID() : std::string();
@@ -108,7 +104,7 @@ TEST_F(LogControllerTest, OperationsWaitForTheServerSwitchUnlessForced) {
 
 TEST_F(LogControllerTest, GameEventsAreForwardedUnchanged) {
     logs->logGameEvent("enter_shop", {{"k", 1}}, "x", "y", "z");
-    const auto events = facade->getRecentEvents();
+    const auto events = sdk->getRecentEvents();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].name, "enter_shop");
     EXPECT_EQ(events[0].values.at("k").asInt(), 1);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Plugin/Kivo/VUVIVO.h"
 #include "StageFixture.h"
 #include "View/Account/JUXAccountLayer.h"
 #include "View/Account/JUXAccountPinCodeLayer.h"
@@ -291,12 +292,14 @@ const std::vector<ScreenRow>& screens() {
 }
 
 // The UI facade, a process singleton that the account screens reach as they
-// are made, exists before the counts, so that only screens are counted.
+// are made, and the platform SDK facade of the engine life, which the game
+// makes at launch, exist before the counts, so that only screens are counted.
 class ScreenTable : public StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();
         UIManager::getInstance();
+        VUVIVO::getInstance();
         // The global settings too, which the alliance management menu reads.
         isNewAllianceNewsAnnouncement();
     }

@@ -34,8 +34,8 @@ class PlatformSdkTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SdkControl::reset();
-        // The facade and the client exist before any host thread reaches them,
-        // as after the launch hook.
+        // The facade of this engine life and the client exist before any host
+        // thread reaches them, as after the launch hook.
         VUVIVO::getInstance();
         SFSClient::getInstance();
     }
@@ -245,14 +245,14 @@ TEST_F(SdkMissingMethodsTest, EveryWrapperLogsItsLineAndAnswersTheDefault) {
 }
 
 TEST_F(SdkMissingMethodsTest, TheFacadeShowsWhatTheDefaultsMean) {
-    VUVIVO sdk;
-    sdk.init();
+    VUVIVO* sdk = VUVIVO::getInstance();
+    ASSERT_NE(sdk, nullptr);
     LogCapture log;
-    EXPECT_FALSE(sdk.isConnected());
+    EXPECT_FALSE(sdk->isConnected());
     EXPECT_EQ(log.lines(), std::vector<std::string>{"jni: no method: isConnected"});
-    EXPECT_EQ(sdk.notConnectedString(), "W203012");
+    EXPECT_EQ(sdk->notConnectedString(), "W203012");
     // A missing code is not cached: the host is asked again next time.
-    EXPECT_EQ(sdk.getCountryCode(), "");
-    EXPECT_EQ(sdk.getCountryCode(), "");
+    EXPECT_EQ(sdk->getCountryCode(), "");
+    EXPECT_EQ(sdk->getCountryCode(), "");
     EXPECT_EQ(log.lines().size(), 3u);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Shared set-up of the facade's tests: a facade of the test's own, a fake in
-// the platform's place, the scripted HTTP transport in place of the network, and the
+// Shared set-up of the facade's tests: a fake in the platform's place, the
+// facade of this engine life (fresh in each test: the engine's reset between
+// tests drops it), the scripted HTTP transport in place of the network, and the
 // global settings of the test build. Game events go through the process's
 // game-server client, as in the game.
 
@@ -32,17 +33,13 @@ protected:
         fake->countryCodes = {"US"};
         fake->languageCodes = {"en"};
         platformStandIn.put(fake.get());
-        sdk = new VUVIVO();
-        sdk->init();
+        sdk = VUVIVO::getInstance();
         http = std::make_shared<engine::ScriptedHttpTransport>();
         engine::HttpClient::getInstance()->setTransport(http);
         engine::FileUtils::getInstance().setSearchPaths({settingsDir("test")});
     }
 
-    void TearDown() override {
-        if (sdk != nullptr) sdk->release();
-        platformStandIn.end();
-    }
+    void TearDown() override { platformStandIn.end(); }
 
     // The bodies posted so far, as value maps.
     std::vector<engine::ValueMap> posted() const {

@@ -15,6 +15,8 @@
 #include "Plugin/ThreadNotificationCenter.h"
 #include "SdkFacadeFixture.h"
 #include "core/Director.h"
+#include "core/Engine.h"
+#include "core/InstanceUntilReset.h"
 #include "platform/PlatformSlot.h"
 
 namespace {
@@ -165,14 +167,15 @@ TEST_F(VUVIVOTest, CountryCodeIsAskedUntilTheAnswerIsNotEmpty) {
 TEST_F(VUVIVOTest, TheCodeCachesAreProcessWide) {
     fake->countryCodes = {"JP"};
     EXPECT_EQ(sdk->getCountryCode(), "JP");
-    VUVIVO* other = new VUVIVO();
+    // Dropped as the engine's reset drops it; the next facade asks another platform.
+    engine::until_reset::drop<VUVIVO>();
     auto otherPlatform = std::make_shared<FakePlatformSDK>();
     otherPlatform->countryCodes = {"KR"};
     PlatformStandIn<ZUBPlatformSDK> useOther(otherPlatform.get());
-    EXPECT_EQ(other->getCountryCode(), "JP");
-    EXPECT_EQ(sdk->getCountryCode(), "JP");
+    VUVIVO* next = VUVIVO::getInstance();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->getCountryCode(), "JP");
     EXPECT_EQ(otherPlatform->countryQueries(), 0u);
-    other->release();
 }
 
 TEST_F(VUVIVOTest, EnteringTheMainSceneAgainKeepsOneUpdateTimer) {
@@ -226,32 +229,58 @@ TEST_F(VUVIVOTest, TheDestructorRemovesEveryRegistration) {
         APP_WILL_RECONNECT,       APP_WILL_AUTO_RETRY,       APP_DID_AUTO_RETRY,       APP_WILL_AUTO_RECONNECT,
         APP_DID_AUTO_RECONNECT,
     };
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    engine::Scheduler& scheduler = engine::Director::getInstance().getScheduler();
     ThreadNotificationCenter* worker = ThreadNotificationCenter::getInstance();
+    const std::size_t registered = worker->observerCount();
+    engine::until_reset::drop<VUVIVO>();
     const std::size_t before = worker->observerCount();
-    VUVIVO* other = new VUVIVO();
-    other->init();
-    other->init();  // a second init registers nothing more
-    EXPECT_EQ(worker->observerCount(), before + 1);
-    for (const std::string& name : names) EXPECT_TRUE(engine::NotificationCenter::getInstance().hasObserver(other, name));
-    other->initWhenGameStarted();
+    EXPECT_EQ(before + 1, registered);
 
-    other->release();
+    VUVIVO* made = VUVIVO::getInstance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(VUVIVO::getInstance(), made);
+    made->init();  // a second init registers nothing more
+    EXPECT_EQ(worker->observerCount(), before + 1);
+    for (const std::string& name : names) EXPECT_TRUE(centre.hasObserver(made, name)) << name;
+    made->initWhenGameStarted();
+    ASSERT_TRUE(scheduler.isScheduled(VUVIVO::kUpdateKey, made));
+
+    // The engine's reset drops it this same way, once the centres are emptied.
+    const void* const gone = made;
+    engine::until_reset::drop<VUVIVO>();
     EXPECT_EQ(worker->observerCount(), before);
-    for (const std::string& name : names) {
-        EXPECT_FALSE(engine::NotificationCenter::getInstance().hasObserver(other, name)) << name;
-    }
-    EXPECT_FALSE(engine::Director::getInstance().getScheduler().isScheduled(VUVIVO::kUpdateKey, other));
+    for (const std::string& name : names) EXPECT_FALSE(centre.hasObserver(gone, name)) << name;
+    EXPECT_FALSE(scheduler.isScheduled(VUVIVO::kUpdateKey, gone));
+}
+
+TEST_F(VUVIVOTest, AfterAnEngineResetTheNextFacadeObservesAgain) {
+    ThreadNotificationCenter* worker = ThreadNotificationCenter::getInstance();
+    const std::size_t registered = worker->observerCount();
+    engine::NotificationCenter::getInstance().postNotification(APP_WILL_ENTER_FOREGROUND);
+    EXPECT_EQ(sdk->getLoadingMode(), VUVIVO::kLoadingModeHome);
+
+    engine::Engine::reset();
+    EXPECT_EQ(worker->observerCount() + 1, registered);
+
+    VUVIVO* next = VUVIVO::getInstance();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(worker->observerCount(), registered);
+    EXPECT_EQ(next->getLoadingMode(), VUVIVO::kLoadingModeLoading);
+    engine::NotificationCenter::getInstance().postNotification(APP_WILL_RECONNECT);
+    EXPECT_EQ(next->getLoadingMode(), VUVIVO::kLoadingModeReconnect);
+    fake->clear();
+    engine::NotificationCenter::getInstance().postNotification(APP_DID_ENTER_MAIN_SCENE);
+    EXPECT_TRUE(engine::Director::getInstance().getScheduler().isScheduled(VUVIVO::kUpdateKey, next));
+    EXPECT_EQ(fake->calls(), (std::vector<std::string>{"initWhenGameStarted()"}));
 }
 
 TEST_F(VUVIVOTest, InitGivesTheAndroidPlatformOnceTheStandInEnds) {
-    VUVIVO* other = new VUVIVO();
-    other->init();
-    EXPECT_EQ(other->deviceNotSupportedString(), "fake_not_supported");
+    // The fixture's facade was made, and gave the Android platform, with the stand-in in place.
+    EXPECT_EQ(sdk->deviceNotSupportedString(), "fake_not_supported");
     platformStandIn.end();
     EXPECT_EQ(engine::PlatformSlot<ZUBPlatformSDK>::get(), ZUBAndroidSDK::getInstance().get());
-    EXPECT_EQ(other->deviceNotSupportedString(), "W203013");
     EXPECT_EQ(sdk->deviceNotSupportedString(), "W203013");
-    other->release();
 }
 
 TEST(VUVIVOUrlEncodeTest, KeepsUnreservedCharactersAndEscapesTheRest) {
