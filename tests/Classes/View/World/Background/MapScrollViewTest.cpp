@@ -283,7 +283,7 @@ TEST_F(MapScrollViewTest, ASwipeCoastsOnTheFrameClockAlongAnEdgeAndEndsInTheCorn
         {"bottom-right", rightX, bottomY, engine::Vec2(-40, 40), untilSlow},
     };
     for (const Case& c : cases) {
-        flingFrom(c.x, c.y, c.distance);
+        ASSERT_NO_FATAL_FAILURE(flingFrom(c.x, c.y, c.distance)) << c.name;
         EXPECT_EQ(coast(), c.frames) << c.name;
         ASSERT_FALSE(map->isDeaccelerateScrollingScheduled()) << c.name;
         relocate();
@@ -292,14 +292,14 @@ TEST_F(MapScrollViewTest, ASwipeCoastsOnTheFrameClockAlongAnEdgeAndEndsInTheCorn
     // Sliding along the top, the free axis travels the whole fling:
     // 40 * (1 - 0.95^72) / 0.05 view points.
     const float left = edgesAt(offsetShowing(1000, kHalfRows)).left;
-    flingFrom(1000, kHalfRows, engine::Vec2(-40, -40));
+    ASSERT_NO_FATAL_FAILURE(flingFrom(1000, kHalfRows, engine::Vec2(-40, -40)));
     coast();
     EXPECT_NEAR(edges().left - left, 40 * (1 - std::pow(0.95f, 72)) / 0.05f / 128, 0.05f);
     EXPECT_NEAR(edges().top, 0, 0.02f) << text(edges());
 }
 
 TEST_F(MapScrollViewTest, ANewDragStopsTheCoastingAtItsNextStep) {
-    flingFrom(1000, 2000, engine::Vec2(30, 0));
+    ASSERT_NO_FATAL_FAILURE(flingFrom(1000, 2000, engine::Vec2(30, 0)));
     director().step(1.0f / 60);
     ASSERT_TRUE(map->isDeaccelerateScrollingScheduled());
     const intptr_t id = 0;
