@@ -7,7 +7,6 @@
 #include <string>
 
 #include "../../TouchChainStage.h"
-#include "MapViewProbe.h"
 #include "core/Touch.h"
 
 namespace {
@@ -27,7 +26,7 @@ class MapScrollViewTest : public chain_test::Stage {
 protected:
     void SetUp() override {
         Stage::SetUp();
-        map = MapViewProbe::make();
+        map = MapScrollView::create();
         ASSERT_NE(map, nullptr);
         map->setDirection(engine::ZoomScrollView::Direction::Both);
         map->setBounceable(false);
@@ -59,6 +58,18 @@ protected:
         return "left " + std::to_string(e.left) + " top " + std::to_string(e.top) + " right " +
                std::to_string(e.right) + " bottom " + std::to_string(e.bottom);
     }
+    // A finger's flick that leaves the view at the offset showing the tile
+    // (x, y) coasting with step (view points a frame): the drag's first half
+    // only takes up the slack, its second half is the step the fling keeps,
+    // so the drag starts one step back.
+    void flingFrom(float x, float y, const engine::Vec2& step) {
+        const engine::Vec2 start = offsetShowing(x, y);
+        map->setContentOffset(engine::Vec2(start.x - step.x, start.y - step.y), false);
+        drag(320, 600, 320 + 2 * step.x, 600 + 2 * step.y, 2);
+        ASSERT_EQ(map->getContentOffset(), start) << x << ", " << y;
+        ASSERT_EQ(map->getScrollDistance(), step) << x << ", " << y;
+        ASSERT_TRUE(map->isDeaccelerateScrollingScheduled()) << x << ", " << y;
+    }
     // Frames until the fling ends, at most limit; the frames run.
     int coast(int limit = 600) {
         int frames = 0;
@@ -78,7 +89,7 @@ protected:
                e.bottom <= MapScrollView::kLastRow + slack;
     }
 
-    MapViewProbe* map = nullptr;
+    MapScrollView* map = nullptr;
 };
 
 // Half the view in tiles at zoom 1: 2.5 columns, 7.1171875 rows.
@@ -255,7 +266,7 @@ TEST_F(MapScrollViewTest, ASwipeCoastsOnTheFrameClockAlongAnEdgeAndEndsInTheCorn
     struct Case {
         const char* name;
         float x, y;             // centre at the start, on the edges it runs into
-        engine::Vec2 distance;  // the fling's step, view points per frame
+        engine::Vec2 distance;  // the flick's last move: the fling's step, view points a frame
         int frames;             // the fling's length
     };
     const Case cases[] = {
@@ -272,9 +283,7 @@ TEST_F(MapScrollViewTest, ASwipeCoastsOnTheFrameClockAlongAnEdgeAndEndsInTheCorn
         {"bottom-right", rightX, bottomY, engine::Vec2(-40, 40), untilSlow},
     };
     for (const Case& c : cases) {
-        map->setContentOffset(offsetShowing(c.x, c.y), false);
-        map->setScrollDistance(c.distance);
-        map->scheduleDeaccelerateScrolling();
+        ASSERT_NO_FATAL_FAILURE(flingFrom(c.x, c.y, c.distance)) << c.name;
         EXPECT_EQ(coast(), c.frames) << c.name;
         ASSERT_FALSE(map->isDeaccelerateScrollingScheduled()) << c.name;
         relocate();
@@ -282,19 +291,15 @@ TEST_F(MapScrollViewTest, ASwipeCoastsOnTheFrameClockAlongAnEdgeAndEndsInTheCorn
     }
     // Sliding along the top, the free axis travels the whole fling:
     // 40 * (1 - 0.95^72) / 0.05 view points.
-    map->setContentOffset(offsetShowing(1000, kHalfRows), false);
-    const float left = edges().left;
-    map->setScrollDistance(engine::Vec2(-40, -40));
-    map->scheduleDeaccelerateScrolling();
+    const float left = edgesAt(offsetShowing(1000, kHalfRows)).left;
+    ASSERT_NO_FATAL_FAILURE(flingFrom(1000, kHalfRows, engine::Vec2(-40, -40)));
     coast();
     EXPECT_NEAR(edges().left - left, 40 * (1 - std::pow(0.95f, 72)) / 0.05f / 128, 0.05f);
     EXPECT_NEAR(edges().top, 0, 0.02f) << text(edges());
 }
 
 TEST_F(MapScrollViewTest, ANewDragStopsTheCoastingAtItsNextStep) {
-    map->setContentOffset(offsetShowing(1000, 2000), false);
-    map->setScrollDistance(engine::Vec2(30, 0));
-    map->scheduleDeaccelerateScrolling();
+    ASSERT_NO_FATAL_FAILURE(flingFrom(1000, 2000, engine::Vec2(30, 0)));
     director().step(1.0f / 60);
     ASSERT_TRUE(map->isDeaccelerateScrollingScheduled());
     const intptr_t id = 0;
