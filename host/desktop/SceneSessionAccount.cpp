@@ -356,15 +356,17 @@ bool SceneSession::firstPurchase() {
 bool SceneSession::leaderboards() {
     SettingLayer* settings = openSettings();
     tapSettingsEntry(settings, static_cast<int>(Entry::Rank));
-    RankCategoryLayer* categories = nullptr;
-    const bool listed = waitFor(
-        [&] {
-            categories = dynamic_cast<RankCategoryLayer*>(topScreen());
-            return categories != nullptr && !categories->isWaiting() && categories->getTableView() != nullptr &&
-                   !categories->getTableView()->getVisibleItems().empty();
-        },
-        kAnswerSeconds);
+    // The screens are looked up afresh after every frame: a lost connection
+    // closes them all, and a pointer kept from before would be gone.
+    const auto shownCategories = [&]() { return dynamic_cast<RankCategoryLayer*>(topScreen()); };
+    const auto filled = [](auto* screen) {
+        return screen != nullptr && !screen->isWaiting() && screen->getTableView() != nullptr &&
+               !screen->getTableView()->getVisibleItems().empty();
+    };
+    bool listed = waitFor([&] { return filled(shownCategories()); }, kAnswerSeconds);
     frames(5);
+    RankCategoryLayer* categories = shownCategories();
+    listed = listed && filled(categories);
     bool ok = record("leaderboards", listed,
                      listed ? "tapped \"rankings\": the first places (\"gfrl\"), " +
                                   std::to_string(categories->getTableView()->getRows().size()) + " player categories"
@@ -375,44 +377,46 @@ bool SceneSession::leaderboards() {
         return false;
     }
     // A category, then the alliances' tab and its first category.
-    const auto openFirst = [&](const std::string& step, const std::string& what) {
+    const auto openFirst = [&](RankCategoryLayer* shown, const std::string& step, const std::string& what) {
         RankCategoryWidget* row = nullptr;
-        for (const auto& entry : categories->getTableView()->getVisibleItems()) {
+        for (const auto& entry : shown->getTableView()->getVisibleItems()) {
             auto* widget = dynamic_cast<RankCategoryWidget*>(entry.second);
             if (widget != nullptr && entry.first == 0) row = widget;
         }
         if (row == nullptr) return record(step, false, "no " + what + " category on screen");
         tapOn(row->getLayoutWidget());
-        RankLayer* ranking = nullptr;
-        const bool shown = waitFor(
-            [&] {
-                ranking = dynamic_cast<RankLayer*>(topScreen());
-                return ranking != nullptr && !ranking->isWaiting() && ranking->getTableView() != nullptr &&
-                       !ranking->getTableView()->getVisibleItems().empty();
-            },
-            kAnswerSeconds);
+        const auto shownRanking = [&]() { return dynamic_cast<RankLayer*>(topScreen()); };
+        bool opened = waitFor([&] { return filled(shownRanking()); }, kAnswerSeconds);
         frames(5);
+        RankLayer* ranking = shownRanking();
+        opened = opened && filled(ranking);
         const bool recorded =
-            record(step, shown,
-                   shown ? "tapped the first " + what + " category: its ranking (\"grl\"), " +
-                               std::to_string(ranking->getTableView()->getVisibleItems().size()) + " rows shown"
-                         : (ranking == nullptr ? "the ranking did not open (on top: " + topName() + ")"
-                                               : unanswered("grl")));
+            record(step, opened,
+                   opened ? "tapped the first " + what + " category: its ranking (\"grl\"), " +
+                                std::to_string(ranking->getTableView()->getVisibleItems().size()) + " rows shown"
+                          : (ranking == nullptr ? "the ranking did not open (on top: " + topName() + ")"
+                                                : unanswered("grl")));
         if (ranking != nullptr) closeTop();
         return recorded;
     };
-    ok &= openFirst("leaderboard-players", "player");
+    ok &= openFirst(categories, "leaderboard-players", "player");
+    categories = shownCategories();
+    if (categories == nullptr) {
+        ok &= record("leaderboard-alliances", false, "the rankings closed (on top: " + topName() + ")");
+        backToTheCity();
+        return false;
+    }
     tapOn(categories->getAllianceTab());
     const bool tabbed = waitFor(
         [&] {
-            return categories->getCurrentTab() == 1 && !categories->isWaiting() &&
-                   !categories->getTableView()->getVisibleItems().empty();
+            categories = shownCategories();
+            return categories != nullptr && categories->getCurrentTab() == 1 && filled(categories);
         },
         kAnswerSeconds);
     if (!tabbed) {
         ok &= record("leaderboard-alliances", false, "the alliances' tab did not fill (" + unanswered("gfrl") + ")");
     } else {
-        ok &= openFirst("leaderboard-alliances", "alliance");
+        ok &= openFirst(categories, "leaderboard-alliances", "alliance");
     }
     backToTheCity();
     return ok;
