@@ -18,6 +18,7 @@
 #include "Data/World/TileData.h"
 #include "Logic/World/MapArea.h"
 #include "Plugin/Kivo/NoStrenchingSprite.h"
+#include "View/RequestWait.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
@@ -85,13 +86,14 @@ void WorldMapCarmackAreaLayer::setDarkBatchNode(engine::Node* node) {
 
 void WorldMapCarmackAreaLayer::setRequesting(bool requesting) {
     _requesting = requesting;
-    if (requesting) _requestTime = client_timestamp();
+    if (requesting) _requestTime = RequestWait::now();
 }
 
 bool WorldMapCarmackAreaLayer::isRequesting() const {
     // The world manager asks for a block again only after its record lapsed;
-    // an answer that never came must not keep the map waiting past that.
-    return _requesting && client_timestamp() - _requestTime <= MapArea::kLifetimeMs;
+    // an answer that never came must not keep the map waiting past that. On
+    // the steady clock, as every wait: a time of day set back must not hold it.
+    return _requesting && RequestWait::now() - _requestTime <= MapArea::kLifetimeMs;
 }
 
 void WorldMapCarmackAreaLayer::moveTo(const MapViewArea& area, bool force) {

@@ -120,6 +120,6 @@ private:
     engine::Node* _darkBatchNode = nullptr;
     bool _requesting = false;
     bool _hasArea = false;
-    // Client milliseconds when the wait began.
+    // Steady milliseconds (RequestWait::now) when the wait began.
     int64_t _requestTime = 0;
 };

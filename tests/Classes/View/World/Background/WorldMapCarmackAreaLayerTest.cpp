@@ -251,6 +251,17 @@ TEST_F(WorldMapCarmackAreaLayerTest, AnAnswerThatNeverComesEndsTheWaitWithTheReq
     EXPECT_TRUE(layer->isRequesting());
     layer->setRequesting(false);
     EXPECT_FALSE(layer->isRequesting());
+    // The device's time of day moved either way: the wait still ends with the
+    // request's lifetime of time passed, no sooner and no later.
+    for (const int64_t shift : {-3600 * 1000LL, 3600 * 1000LL}) {
+        layer->setRequesting(true);
+        engine::Clock::setMillis(engine::Clock::nowMillis() + shift);
+        EXPECT_TRUE(layer->isRequesting()) << shift;
+        engine::Clock::advance(MapArea::kLifetimeMs);
+        EXPECT_TRUE(layer->isRequesting()) << shift;
+        engine::Clock::advance(1);
+        EXPECT_FALSE(layer->isRequesting()) << shift;
+    }
 }
 
 TEST_F(WorldMapCarmackAreaLayerTest, ATapFlashesTheTileAndThenAsksForItsWindowOncePerTap) {
