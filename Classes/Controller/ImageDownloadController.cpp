@@ -5,6 +5,7 @@
 #include "Controller/DownloadController.h"
 #include "Controller/DownloadTask.h"
 #include "Controller/DownloadTaskGroup.h"
+#include "Plugin/Kivo/ImageDownloaderNode.h"
 #include "Plugin/ZUBFileUtil.h"
 #include "ui/ImageView.h"
 
@@ -54,8 +55,5 @@ void ImageDownloadController::setImage(engine::Widget* root, const std::string& 
 
 void ImageDownloadController::setImage(engine::ImageView* view, const std::string& imageName) {
     if (view == nullptr || imageName.empty()) return;
-    view->setVisible(true);
-    const std::string path = ZUBFileUtil::fullPathForFilename(getImageFileName(imageName));
-    // No file to load: the view keeps what it showed.
-    if (!path.empty()) view->loadTexture(path, engine::TextureResType::Local);
+    ImageDownloaderNode::doSetImage(view, getImageFileName(imageName));
 }

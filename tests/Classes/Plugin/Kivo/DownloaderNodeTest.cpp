@@ -72,6 +72,14 @@ TEST_F(DownloaderNodeTest, AnArrivedImageReplacesThePlaceholderInEveryWaitingWid
     EXPECT_EQ(image(root)->getImage().describe(), file);
     EXPECT_EQ(image(second)->getImage().describe(), file);
     EXPECT_EQ(requestsTo("image/hero_9.png"), 1u);
+    // Downloaded now: another panel shows it at once, with no node and no request.
+    engine::Layout* third = panel();
+    image(third)->setVisible(false);
+    ImageDownloaderNode::downloadImage(third, "Image_icon", "hero_9", "wait");
+    EXPECT_TRUE(image(third)->isVisible());
+    EXPECT_EQ(image(third)->getImage().describe(), file);
+    EXPECT_EQ(imageNode(third), nullptr);
+    EXPECT_EQ(requestsTo("image/hero_9.png"), 1u);
 }
 
 TEST_F(DownloaderNodeTest, ANewRequestReplacesTheWaitingNode) {
