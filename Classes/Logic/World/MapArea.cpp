@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "Constants/CommonUtils.h"
 #include "Controller/WorldCrossServerController.h"
 #include "Data/World/TileData.h"
 #include "View/World/MapViewArea.h"
 #include "base/Geometry.h"
+#include "core/Clock.h"
 
 namespace {
 constexpr int32_t kGridWidth = WorldCrossServerController::kAllServerWidth;
@@ -33,7 +33,7 @@ MapArea::MapArea(int32_t x0, int32_t y0, int32_t x1, int32_t y1)
       minY(clampedMin(y0, MapViewArea::kHeight, kGridHeight)),
       maxX(clampedMax(x1, MapViewArea::kWidth, minX, kGridWidth)),
       maxY(clampedMax(y1, MapViewArea::kHeight, minY, kGridHeight)),
-      time(client_timestamp()),
+      time(engine::Clock::steadyMillis()),
       requested(false) {}
 
 int64_t MapArea::getMapAreaId(int32_t x, int32_t y) {
@@ -42,7 +42,9 @@ int64_t MapArea::getMapAreaId(int32_t x, int32_t y) {
 }
 
 void MapArea::addMapArea(Table& table, const MapArea& area) {
-    const int64_t now = client_timestamp();
+    // Ages on the steady reading: a time of day set back must not keep a lost
+    // answer's block asked for, nor one set forward expire a block just sent.
+    const int64_t now = engine::Clock::steadyMillis();
     std::vector<int64_t> expired;
     for (const auto& entry : table) {
         if (entry.second.time < now - kLifetimeMs) expired.push_back(entry.first);

@@ -36,7 +36,7 @@ public:
     int32_t minY;
     int32_t maxX;
     int32_t maxY;
-    // Client milliseconds when made, or when last sent.
+    // The engine's steady milliseconds when made, or when last sent.
     int64_t time;
     // False while only wanted; true once put into a map-data request.
     bool requested;

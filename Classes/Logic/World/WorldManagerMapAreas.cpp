@@ -15,6 +15,7 @@
 #include "View/World/MapViewArea.h"
 #include "base/Log.h"
 #include "base/Value.h"
+#include "core/Clock.h"
 #include "core/NotificationCenter.h"
 
 namespace {
@@ -68,7 +69,7 @@ void WorldManager::onUserLogin(const engine::Notice& /*object*/) {
 }
 
 void WorldManager::doGetMapData(const WorldPoint& tile) {
-    const int64_t start = client_timestamp();
+    const int64_t start = engine::Clock::steadyMillis();
     const engine::Vec2 centre = MapViewArea::getAllServerTileFromTile(tile);
     const int32_t cx = flooredOrZero(centre.x);
     const int32_t cy = flooredOrZero(centre.y);
@@ -123,7 +124,7 @@ bool WorldManager::isMapAreaRequested(const MapViewArea& area) const {
 }
 
 void WorldManager::asyncSend() {
-    const int64_t now = client_timestamp();
+    const int64_t now = engine::Clock::steadyMillis();
     engine::ValueVector list;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex);

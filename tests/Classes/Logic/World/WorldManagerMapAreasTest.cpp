@@ -86,6 +86,7 @@ struct BlockCase {
 
 TEST(MapAreaTest, ABlockIsAlignedTowardZeroAndClampedToTheGrid) {
     engine::Clock::useManualClock(777);
+    const int64_t made = engine::Clock::steadyMillis();
     const std::vector<BlockCase> cases = {
         {"one point", 13, 35, 13, 35, 8, 32, 16, 48},
         {"an aligned corner", 16, 48, 16, 48, 16, 48, 24, 64},
@@ -108,7 +109,7 @@ TEST(MapAreaTest, ABlockIsAlignedTowardZeroAndClampedToTheGrid) {
         EXPECT_EQ(area.minY, c.minY);
         EXPECT_EQ(area.maxX, c.maxX);
         EXPECT_EQ(area.maxY, c.maxY);
-        EXPECT_EQ(area.time, 777);
+        EXPECT_EQ(area.time, made);
         EXPECT_FALSE(area.requested);
     }
     engine::Clock::useSystemClock();
@@ -129,6 +130,7 @@ TEST(MapAreaTest, TheIdOfABlockIsTheTileIdOfItsCornerAndZeroOutsideEveryKingdom)
 
 TEST(MapAreaTest, AnAddSweepsRecordsOlderThanTenSecondsAndNeverReplacesOne) {
     engine::Clock::useManualClock(50000);
+    const int64_t made = engine::Clock::steadyMillis();
     MapArea::Table table;
     const int32_t x = 25088, y = 50176;
     MapArea::addMapArea(table, MapArea(x, y, x, y));
@@ -143,13 +145,13 @@ TEST(MapAreaTest, AnAddSweepsRecordsOlderThanTenSecondsAndNeverReplacesOne) {
     MapArea::addMapArea(table, MapArea(x + 8, y, x + 8, y));
     EXPECT_EQ(table.at(MapArea::getMapAreaId(x, y)).maxX, x + 8);
     EXPECT_TRUE(table.at(MapArea::getMapAreaId(x, y)).requested);
-    EXPECT_EQ(table.at(MapArea::getMapAreaId(x + 8, y)).time, 50000);
+    EXPECT_EQ(table.at(MapArea::getMapAreaId(x + 8, y)).time, made);
 
     // Exactly 10 s old stays; a millisecond more and any add drops it.
-    engine::Clock::setMillis(60000);
+    engine::Clock::advance(6000);
     MapArea::addMapArea(table, MapArea(x, y + 16, x, y + 16));
     EXPECT_EQ(table.size(), 3u);
-    engine::Clock::setMillis(60001);
+    engine::Clock::advance(1);
     MapArea::addMapArea(table, MapArea(x, y + 16, x, y + 16));
     EXPECT_EQ(table.size(), 1u);
     EXPECT_EQ(table.count(MapArea::getMapAreaId(x, y + 16)), 1u);
@@ -161,6 +163,7 @@ TEST_F(WorldManagerMapAreasTest, TheMapAroundATileIsAskedForAtOnceAsNineBlocksAn
     world->addMapAreaRequest(MapViewArea(1000, 2000));
     const int32_t cx = 49 * 512 + 100, cy = 49 * 1024 + 200;
     passMs(300);
+    const int64_t sentAt = engine::Clock::steadyMillis();
     world->doGetMapData(tileAt(cx + 3, cy + 5));
 
     const std::vector<ValueVector> sent = mapRequests();
@@ -181,7 +184,7 @@ TEST_F(WorldManagerMapAreasTest, TheMapAroundATileIsAskedForAtOnceAsNineBlocksAn
     EXPECT_EQ(table.size(), 10u);
     for (const auto& entry : table) {
         EXPECT_TRUE(entry.second.requested);
-        EXPECT_EQ(entry.second.time, 1000300);
+        EXPECT_EQ(entry.second.time, sentAt);
     }
     // Within 10 s the same tile sends the same request again.
     passMs(2000);

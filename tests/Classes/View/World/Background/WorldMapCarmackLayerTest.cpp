@@ -21,6 +21,8 @@
 #include "Controller/WorldController.h"
 #include "Data/World/TileData.h"
 #include "Logic/World/MapArea.h"
+#include "Plugin/ExtensionHandler.h"
+#include "Plugin/MTNotificationQueue.h"
 #include "RingStage.h"
 #include "core/Clock.h"
 
@@ -232,6 +234,51 @@ TEST_F(WorldMapCarmackLayerTest, AnAreaWhoseAnswerNeverComesStopsWaitingAndIsAsk
     EXPECT_EQ(sentLists("nlm")[3].size(), 9u);
     for (WorldMapCarmackAreaLayer* layer : layers()) EXPECT_TRUE(layer->isRequesting());
     EXPECT_TRUE(ring->isRequesting());
+}
+
+TEST_F(WorldMapCarmackLayerTest, ATimeOfDaySetBackOrForwardLeavesTheAreasAskedForTheirLifetimeOfTimePassed) {
+    // The server's "enlm" for the areas of an "nlm"; the application's pump
+    // delivers the notice it queued.
+    const auto answer = [](const ValueVector& areas) {
+        const ValueMap params{{"cross_map_area", Value(areas)},
+                              {"map_data", Value(ValueVector{})},
+                              {"march_data", Value(ValueVector{})}};
+        ExtensionHandler::getInstance()->handle({{"cmd", Value("enlm")}, {"params", Value(params)}});
+        MTNotificationQueue::getInstance()->doPostUINotifications();
+    };
+    struct Case {
+        const char* name;
+        int64_t shift;
+    };
+    const Case cases[] = {
+        {"an hour back", -3600 * 1000LL}, {"a day back", -86400 * 1000LL}, {"a day forward", 86400 * 1000LL}};
+    ASSERT_TRUE(ring->screenCenterMoveTo(own(100, 600), false));
+    float x = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        x += 64;
+        // A jump asks for nine areas; their answer is lost.
+        ASSERT_TRUE(ring->screenCenterMoveTo(own(x, 600), false));
+        ASSERT_EQ(sentLists("nlm").back().size(), 9u);
+        const std::size_t asked = sentLists("nlm").size();
+
+        // The device's clock is changed. At once a step asks only for the
+        // column that entered: the others are still in flight.
+        engine::Clock::setMillis(engine::Clock::nowMillis() + c.shift);
+        ASSERT_TRUE(ring->screenCenterMoveTo(own(x + 8, 600), false));
+        ASSERT_EQ(sentLists("nlm").size(), asked + 1);
+        EXPECT_EQ(sentLists("nlm").back().size(), 3u);
+
+        // Their lifetime of time passed without an answer: the next step asks
+        // for all nine again, and they wait until the answer comes.
+        engine::Clock::advance(MapArea::kLifetimeMs + 1);
+        ASSERT_TRUE(ring->screenCenterMoveTo(own(x + 16, 600), false));
+        ASSERT_EQ(sentLists("nlm").size(), asked + 2);
+        EXPECT_EQ(sentLists("nlm").back().size(), 9u);
+        for (WorldMapCarmackAreaLayer* layer : layers()) EXPECT_TRUE(layer->isRequesting());
+        answer(sentLists("nlm").back());
+        for (WorldMapCarmackAreaLayer* layer : layers()) EXPECT_FALSE(layer->isRequesting());
+    }
 }
 
 TEST_F(WorldMapCarmackLayerTest, AreasBeyondTheGridsEdgeTakePartButAreNeitherDrawnNorAskedFor) {
