@@ -38,6 +38,7 @@
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
+#include "core/Clock.h"
 #include "core/Engine.h"
 #include "core/NotificationCenter.h"
 #include "core/Touch.h"
@@ -126,7 +127,7 @@ bool WorldMapLayer::init() {
         ConfigManager* configs = ConfigManager::getInstance();
         const std::shared_ptr<DataConfig> config = configs != nullptr ? configs->getDataConfig(kIdleGuideConfig) : nullptr;
         if (config) idleGuideSeconds = idleSecondsOf(*config);
-        lastUserTouchTime = client_timestamp();
+        lastUserTouchTime = engine::Clock::steadyMillis();
     }
     scheduleUpdate();
     return true;
@@ -400,7 +401,9 @@ void WorldMapLayer::updateIdleGuide(float) {
     if (idleGuideSeconds <= 0) return;
     auto* scene = dynamic_cast<MainScene*>(getParent());
     if (scene == nullptr) return;
-    const int64_t now = client_timestamp();
+    // Idle time on the steady clock: a time of day set back must not silence
+    // the guide, nor one set forward call an active player idle.
+    const int64_t now = engine::Clock::steadyMillis();
     if (NewTutorialConfig::isInNewUserTutorial() || isMoving() || isScaling() || !isVisible() || scene->hasUILayers()) {
         lastUserTouchTime = now;
         return;
@@ -418,5 +421,5 @@ void WorldMapLayer::onIdleGuideUserTouchEvent(const engine::Notice& object) {
     if (try_get_int_value(payload, "mode", -1) != MainScene::World) return;
     auto* scene = dynamic_cast<MainScene*>(getParent());
     if (scene == nullptr || scene->getSceneMode() != MainScene::World) return;
-    lastUserTouchTime = client_timestamp();
+    lastUserTouchTime = engine::Clock::steadyMillis();
 }

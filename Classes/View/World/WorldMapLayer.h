@@ -152,6 +152,7 @@ private:
     WorldPoint pendingMoveCityFrom;
     WorldPoint pendingMoveCityTo;
     std::vector<std::shared_ptr<AsyncImageLoader>> resourceLoaders;
+    // The last moment the player was seen active, on the steady clock.
     int64_t lastUserTouchTime = 0;
     int idleGuideSeconds = 0;
     WorldPoint target;

@@ -33,6 +33,7 @@
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
+#include "core/Clock.h"
 #include "core/NotificationCenter.h"
 
 namespace {
@@ -390,7 +391,7 @@ void WorldMapBackgroundLayer::update(float) {
         moved = false;
         // The refreshes above set their clocks this very frame; the settle
         // refresh at the final position must still reach the layers.
-        const int64_t due = client_timestamp() - kRefreshMillis;
+        const int64_t due = engine::Clock::steadyMillis() - kRefreshMillis;
         lastShowMapAreasTime = lastShowMapAnimationsTime = lastShowMapDatasTime = due;
         showMapAreas(false);
         showMapAnimations();
@@ -405,7 +406,7 @@ void WorldMapBackgroundLayer::update(float) {
 
 bool WorldMapBackgroundLayer::showMapAreas(bool force) {
     if (!inited || mapView == nullptr) return false;
-    const int64_t now = client_timestamp();
+    const int64_t now = engine::Clock::steadyMillis();
     if (!force && now - lastShowMapAreasTime < kRefreshMillis) return false;
     lastShowMapAreasTime = now;
     const engine::Size& view = mapView->getViewSize();
@@ -436,7 +437,7 @@ engine::Vec2 WorldMapBackgroundLayer::refreshPoint() {
 
 bool WorldMapBackgroundLayer::showMapDatas() {
     if (!inited || mapView == nullptr) return false;
-    const int64_t now = client_timestamp();
+    const int64_t now = engine::Clock::steadyMillis();
     if (now - lastShowMapDatasTime < kRefreshMillis) return false;
     lastShowMapDatasTime = now;
     const WorldPoint t = getTile(refreshPoint());
@@ -445,7 +446,7 @@ bool WorldMapBackgroundLayer::showMapDatas() {
 
 bool WorldMapBackgroundLayer::showMapAnimations() {
     if (!inited || mapView == nullptr) return false;
-    const int64_t now = client_timestamp();
+    const int64_t now = engine::Clock::steadyMillis();
     if (now - lastShowMapAnimationsTime < kRefreshMillis) return false;
     lastShowMapAnimationsTime = now;
     const WorldPoint t = getTile(refreshPoint());

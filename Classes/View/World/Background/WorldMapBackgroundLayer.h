@@ -34,7 +34,8 @@ public:
     // Insets of the view in normal mode (the HUD's bands); 0 in all-screen.
     static constexpr float kNormalTopInset = 75;
     static constexpr float kNormalBottomInset = 150;
-    // Least time (ms) between two accepted refreshes of one layer.
+    // Least time (ms) between two accepted refreshes of one layer, on the
+    // steady clock: a time of day set back must not stop the refreshes.
     static constexpr int64_t kRefreshMillis = 50;
 
     // Null when init fails.
@@ -162,6 +163,7 @@ private:
     WorldMapCarmackLayer* carmackLayer = nullptr;
     WorldMapDataAreaLayer* dataAreaLayer = nullptr;
     engine::Vec2 requestingSpritePosition;
+    // Steady milliseconds of the last accepted refresh of each layer.
     int64_t lastShowMapAreasTime = 0;
     int64_t lastShowMapDatasTime = 0;
     int64_t lastShowMapAnimationsTime = 0;

@@ -48,6 +48,18 @@ TEST_F(GuideTest, TheGuideFiresOnlyAfterMoreThanItsSecondsAndThenCountsAgain) {
     EXPECT_EQ(posts.count(WorldMapLayer::kIdleGuideIdle), 2u);
 }
 
+TEST_F(GuideTest, ATimeOfDaySetBackOrForwardNeitherSilencesTheGuideNorFiresItEarly) {
+    for (const int64_t shift : {-3600 * 1000LL, 86400 * 1000LL}) {
+        SCOPED_TRACE(shift);
+        const std::size_t before = posts.count(WorldMapLayer::kIdleGuideIdle);
+        engine::Clock::setMillis(engine::Clock::nowMillis() + shift);
+        idleFor(kIdleSeconds * 1000);
+        EXPECT_EQ(posts.count(WorldMapLayer::kIdleGuideIdle), before);
+        idleFor(1);
+        EXPECT_EQ(posts.count(WorldMapLayer::kIdleGuideIdle), before + 1);
+    }
+}
+
 TEST_F(GuideTest, ThePlayerCountsAsActiveWhileTouchingTheWorldMapOrBusyElsewhere) {
     scene->switchToWorldMode();
     struct Case {

@@ -466,6 +466,43 @@ TEST_F(WorldMapBackgroundLayerTest, DuringASwipeTheContentIsCentredAgainstTheSwi
     fingerUp(530, 500);
 }
 
+TEST_F(WorldMapBackgroundLayerTest, ADragKeepsRefreshingTheMapWhenTheTimeOfDayIsSetBackOrForward) {
+    scene->doSwitchToMode(MainScene::World);
+    step();
+    build();
+    rest();
+    ASSERT_TRUE(view()->isTouchEnabled());
+    const auto floored = [](const WorldPoint& t) {
+        return std::to_string(std::floor(t.x)) + "," + std::to_string(std::floor(t.y)) + "," +
+               std::to_string(std::floor(t.z));
+    };
+    for (const int64_t shift : {-3600 * 1000LL, 86400 * 1000LL}) {
+        SCOPED_TRACE(shift);
+        fingerDown(320, 605);
+        frame();
+        fingerTo(330, 600);
+        frame();
+        // The device's clock is changed while the finger is down.
+        engine::Clock::setMillis(engine::Clock::nowMillis() + shift);
+        const Seen before = now();
+        float x = 330, y = 600;
+        for (int i = 0; i < 10; ++i) {
+            fingerTo(x += 30, y -= 15);
+            for (int f = 0; f < 5; ++f) frame();
+        }
+        // Still dragged: the ring stands on the tile under the view's middle,
+        // and the content and the marches were planned anew on the way.
+        const engine::Size& size = view()->getViewSize();
+        const Seen during = now();
+        EXPECT_EQ(floored(during.ring), floored(layer->getTile(engine::Vec2(size.width / 2, size.height / 2))));
+        EXPECT_NE(floored(during.ring), floored(before.ring));
+        EXPECT_NE(text(during.content), text(before.content));
+        EXPECT_NE(text(during.marches), text(before.marches));
+        fingerUp(x, y);
+        rest();
+    }
+}
+
 TEST_F(WorldMapBackgroundLayerTest, EachRefreshKeepsItsOwnFiftyMillisecondClock) {
     build();
     rest();
