@@ -5,6 +5,7 @@
 //
 // Use, in the controller's getInstance (where its constructor is reachable):
 //     return controller_instance::once<PayController>([] { return new (std::nothrow) PayController(); });
+// Any thread may make a controller (the instance slot's mutex guards it); controllers run on the GL thread.
 
 #include "core/InstanceUntilReset.h"
 

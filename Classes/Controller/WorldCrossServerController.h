@@ -16,6 +16,7 @@
 // actions another kingdom allows; after every login and every switch to the
 // world map the own kingdom's information and the kingdom list are asked
 // again.
+// GL thread only; the layout is fixed at creation and read without a lock.
 
 #include <cstdint>
 #include <map>
