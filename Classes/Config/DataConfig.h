@@ -2,6 +2,7 @@
 // One row of the table "data_config": a named group of numbered constants
 // k1..k100 and their tips k1_tips..k100_tips. Callers pick a value by its
 // position (0 reads k1). Built by ConfigManager::getDataConfig on first use.
+// GL thread only: built on lookup; no lock.
 
 #include "Constants/RowTable.h"
 #include <string>

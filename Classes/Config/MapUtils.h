@@ -1,6 +1,7 @@
 #pragma once
 // Lookups with a default over any map type (ordered or hash), keyed by text or by a
 // C string; neither lookup changes the map. clear empties a list for good.
+// Any thread: the helpers touch only the map they are given.
 
 #include <string>
 

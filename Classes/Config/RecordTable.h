@@ -3,6 +3,7 @@
 // server's configuration push updates, and the registry's caches of owned
 // plain pointers: loading keeps the first record of an id, a pushed record
 // replaces the one of its id.
+// Loads run on the table load's thread, pushes on the GL thread; the helpers take no lock.
 
 #include <memory>
 #include <optional>

@@ -4,6 +4,7 @@
 // time with the load's flags and pools, so the parse never holds the nodes
 // of the whole database, and the text of the tables read goes back to the
 // system as the read goes on.
+// The table load's thread only; no shared state.
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 // Notification names and command codes of the alliance lists, news and invitations.
 // Identifiers: the text in capitals; command codes get the prefix CMD_.
+// Any thread: constants only.
 
 #include <array>
 

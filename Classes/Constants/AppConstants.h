@@ -2,6 +2,7 @@
 // Notification names and command codes of the application lifecycle, loading and
 // connection retry.
 // Identifiers: the text in capitals; command codes get the prefix CMD_.
+// Any thread: constants only.
 
 #include <array>
 

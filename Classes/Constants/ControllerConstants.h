@@ -2,6 +2,7 @@
 // Notification names and command codes of the session controllers that no
 // other constants header holds (error alerts, analytics, main-mode events).
 // Identifiers: the text in capitals; command codes get the prefix CMD_.
+// Any thread: constants only.
 
 #include <array>
 

@@ -1,6 +1,7 @@
 #pragma once
 // File names, folders, limits and payload keys of the file download service
 // and the typed downloaders. Identifiers: the text in capitals.
+// Any thread: constants only.
 
 // Folders made before a download.
 inline constexpr const char* DOWNLOAD_IMAGE_DIRECTORY = "/image";

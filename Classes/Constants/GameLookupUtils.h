@@ -3,6 +3,7 @@
 // gem and alliance gift tables (icon, name, colour), the icon a resource
 // tile shows, and the alliance feature switches of the global settings file.
 // Stateless; callable after the table load; results are copies.
+// GL thread, once the table load has finished; no lock.
 
 #include <string>
 #include <utility>

@@ -3,6 +3,7 @@
 // std::logic_error is logged as "<owner> logic error %s", any other standard
 // exception as "<owner> error %s", with the exception's message, and the step
 // ends there while the singleton stays usable.
+// Any thread: the guard keeps no state; the caller's mutex guards the step.
 
 #include <exception>
 #include <mutex>

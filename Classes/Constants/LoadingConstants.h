@@ -1,6 +1,7 @@
 #pragma once
 // Notification names, analytics steps and limits of the loading and login
 // state machine. Identifiers: the text in capitals.
+// Any thread: constants only.
 
 inline constexpr const char* UI_AUDIO_LOADING_FINISHED = "ui_audio_loading_finished";
 inline constexpr const char* LOADING_USER_LOGIN_OK = "loading_user_login_ok";

@@ -1,6 +1,7 @@
 #pragma once
 // The five city resources, numbered as the building level table and the
 // city's resource store count them. Gems are no resource type.
+// Any thread: constants only.
 
 #include <cstdint>
 

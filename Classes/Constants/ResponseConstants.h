@@ -1,6 +1,7 @@
 #pragma once
 // Notification names that the response base posts for every handler.
 // Identifiers: the text in capitals.
+// Any thread: constants only.
 
 #include <array>
 

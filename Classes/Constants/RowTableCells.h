@@ -12,6 +12,7 @@
 // and a padded source bounds what its row holds before it is walked:
 //   std::size_t textBound() const;   its texts' bytes at most
 //   std::size_t cellBound() const;   its cells at most
+// Any thread: it touches only the row table and the source it is given.
 
 #include <algorithm>
 #include <cstdint>

@@ -2,6 +2,7 @@
 // Notification names and command codes of the platform SDK bridge: store
 // results, analytics events from the host and the game-server analytics request.
 // Identifiers: the text in capitals; command codes get the prefix CMD_.
+// Any thread: constants only.
 
 #include <array>
 

@@ -4,6 +4,7 @@
 // values under the secret keys, at any depth, and the device identifiers of a
 // "device_info" map are shown as kMasked. Header only, on the standard
 // library alone, so the scripted servers share the client's rule.
+// Any thread: constants and functions of their arguments only.
 
 #include <cstddef>
 

@@ -3,6 +3,7 @@
 // constants header holds: notifications, analytics steps, command codes and
 // the window text keys of the account controller.
 // Identifiers: the text in capitals; command codes get the prefix CMD_.
+// Any thread: constants only.
 
 // Connection supervision and heartbeat.
 inline constexpr const char* NETWORK_STATUS_ERROR = "network_status_error";

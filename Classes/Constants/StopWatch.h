@@ -1,6 +1,7 @@
 #pragma once
 // A scoped timer: logs its name and the milliseconds elapsed since construction
 // when it ends.
+// Any thread: each watch is its own; no shared state.
 
 #include <cstdint>
 #include <string>

@@ -2,6 +2,7 @@
 // Readers of value maps: key tests, scalar reads with defaults, containers under a
 // key, lists given as "|"-texts or as value lists, and texts split into vectors.
 // Stateless; never lock or throw (a refused name writes a log line).
+// Any thread: they touch only the maps they are given.
 
 #include <cstdint>
 #include <functional>

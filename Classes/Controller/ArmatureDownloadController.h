@@ -5,6 +5,7 @@
 // Stateless; every operation is static.
 //
 // Use: if (ArmatureDownloadController::isArmatureDownloaded(n)) ArmatureDownloadController::addArmature(n);
+// GL thread only: the skeleton store is the GL thread's; no state of its own.
 
 #include <memory>
 #include <string>

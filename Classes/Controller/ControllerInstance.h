@@ -5,6 +5,8 @@
 //
 // Use, in the controller's getInstance (where its constructor is reachable):
 //     return controller_instance::once<PayController>([] { return new (std::nothrow) PayController(); });
+// Made on the first call from any thread (the slot's mutex guards it);
+// controllers themselves run on the GL thread.
 
 #include "core/InstanceUntilReset.h"
 

@@ -4,6 +4,7 @@
 // be posted. Controllers are made once per engine life (ControllerInstance.h);
 // start may run again at every start of the loading scene and then only
 // repeats the start calls.
+// GL thread only: the loading screen starts it; no lock.
 
 #include "base/RefCounted.h"
 

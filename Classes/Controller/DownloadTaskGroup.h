@@ -8,6 +8,7 @@
 //
 // Always held by shared pointer. The recursive mutex guards the three maps
 // and is never held across a call into another component.
+// Any thread: the recursive mutex guards the maps; the end is posted to the GL thread.
 
 #include <atomic>
 #include <cstddef>

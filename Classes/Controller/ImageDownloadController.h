@@ -3,6 +3,7 @@
 // demand. Stateless; every operation is static.
 //
 // Use: ImageDownloadController::downloadImage("hero_12", "hero_icon_loaded")
+// GL thread: screens call it and the arrivals are posted there; no state of its own.
 
 #include <memory>
 #include <string>

@@ -2,6 +2,7 @@
 // A kingdom title and the player it is granted to or taken from. A plain
 // value, copied into every window that shows it; numbers 0 and texts empty
 // until filled.
+// Any thread: a plain value; no shared state.
 
 #include <cstdint>
 #include <string>

@@ -4,6 +4,7 @@
 // loaded into the text store at once. Stateless; every operation is static.
 //
 // Use: LanguageDownloadController::getLanguageFileName("pack")
+// GL thread: screens call it and the arrivals are posted there; no state of its own.
 
 #include <string>
 

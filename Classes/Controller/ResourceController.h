@@ -6,6 +6,7 @@
 // process-wide instance.
 //
 // Use: ResourceController::getInstance()->getVipRankIcon(3)  // "vip_rank_3"
+// GL thread for the scene's music; the icon names read constant tables only. No lock.
 
 #include <string>
 

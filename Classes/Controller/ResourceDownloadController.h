@@ -3,6 +3,7 @@
 // pack "pack" that holds its name. Stateless; every operation is static.
 //
 // Use: if (!ResourceDownloadController::isResourcesDownloaded(bag)) ResourceDownloadController::downloadResources(bag, ev);
+// GL thread: screens call it and the arrivals are posted there; no state of its own.
 
 #include <memory>
 #include <string>

@@ -16,6 +16,8 @@
 // actions another kingdom allows; after every login and every switch to the
 // world map the own kingdom's information and the kingdom list are asked
 // again.
+// Any thread for the layout (fixed at creation, read without a lock); the
+// kingdom states, rules and refreshes on the GL thread only.
 
 #include <cstdint>
 #include <map>

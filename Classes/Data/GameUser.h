@@ -13,6 +13,8 @@
 // parsing itself (except a march); the plain fields take no part in it.
 //
 // Use: GameUser::getInstance()->getItem(itemId)
+// Any thread: the player-state lock guards the collections, a leaf lock
+// the texts; the scalars are atomics.
 
 #include <atomic>
 #include <cstdint>

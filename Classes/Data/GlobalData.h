@@ -5,6 +5,7 @@
 // a missing entry, a nested dictionary and an array read as "".
 //
 // Use: GlobalData::getInstance()->stringFromKey("production_mode")
+// Any thread: made once per engine life (thread-safe), then only read.
 
 #include <string>
 

@@ -3,6 +3,7 @@
 // handler under its code, in order, and answers the codes it registered;
 // remove takes those codes out again (a manager's destructor, at exit, needs
 // no handler instance for it).
+// Any thread: the dispatch registry's own lock guards its table.
 
 #include <memory>
 #include <string>

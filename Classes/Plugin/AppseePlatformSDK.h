@@ -1,6 +1,7 @@
 #pragma once
 // A session-analytics service, as pure operations (see AppseeSDK). The
 // library makes no implementation of it.
+// GL thread, as AppseeSDK calls it; no state.
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The device facts of the Android host: every operation is one call of a
 // static method of the host's Java class "com/vantel/common/DeviceUtil".
+// Any thread: each call is one host call and keeps no state; DeviceUtil makes the instance.
 
 #include <cstdint>
 #include <string>

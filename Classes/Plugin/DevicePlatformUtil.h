@@ -1,5 +1,6 @@
 #pragma once
 // The device facts of a platform, as pure operations (see DeviceUtil).
+// Any thread, as DeviceUtil calls it; the Android implementation keeps nothing.
 
 #include <cstdint>
 #include <string>

@@ -3,6 +3,7 @@
 // forms the server pushes ("fburl" and "url"). The player's setting
 // "user_facebook_like_url" keeps it until the link has been opened; the one
 // shared instance mirrors that setting each time it is read or set.
+// Any thread: the mutex guards the two links.
 
 #include <memory>
 #include <mutex>

@@ -2,6 +2,7 @@
 // The Facebook services of a platform, as pure operations. Login outcomes do
 // not come back through this interface: the host posts them as notifications
 // (see FacebookSDK).
+// Any thread, as FacebookSDK calls it; no state.
 
 #include <cstdint>
 #include <functional>

@@ -2,6 +2,7 @@
 // The support desk of the Android host: each request is one call of a static
 // method of "com/vantel/common/sdk/HelpshiftSDK" with the player's name, the
 // device UID and the tags as a JSON array text.
+// Any thread: each request is one host call; no state.
 
 #include <string>
 #include <vector>

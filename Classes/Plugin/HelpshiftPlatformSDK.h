@@ -1,6 +1,7 @@
 #pragma once
 // The support desk of a platform, as pure operations: open a conversation or
 // the frequently asked questions, with the tags that sort the request.
+// GL thread, as HelpshiftSDK calls it; no state.
 
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #pragma once
 // The push-notification service of the Android host: each operation is one
 // call of a static method of "com/vantel/common/sdk/NotificationSDK".
+// Any thread: each operation is one host call; no state.
 
 #include <string>
 

@@ -1,5 +1,6 @@
 #pragma once
 // The push-notification service of a platform, as pure operations.
+// Any thread, as NotificationSDK calls it; no state.
 
 #include <string>
 

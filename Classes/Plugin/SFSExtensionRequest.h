@@ -2,6 +2,7 @@
 // One request to the game server: a command code, its parameters, whether it
 // may wait in the client's batching queue, and the client time it was built.
 // A value: builders keep it on the stack and pass it by constant reference.
+// Any thread: a value, used by one thread at a time.
 
 #include <cstdint>
 #include <string>

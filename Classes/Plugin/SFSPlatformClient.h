@@ -3,6 +3,7 @@
 // held by the host, and every answer about it (connected, logged in, address,
 // reachability) is the transport's. No data; implementations are singletons
 // that live for the process, so the interface is never deleted through.
+// Any thread, as SFSClient calls it; the Android transport keeps nothing on this side.
 
 #include <string>
 

@@ -2,6 +2,7 @@
 // Fades the light of a tapped building in or out. Over its duration the target's
 // "f_addcolor" rises from 0 to 0.3 when the highlight is on, and falls from
 // 0.3 to 0 when it is off.
+// GL thread only, as every action; no lock.
 
 #include "2d/IntervalAction.h"
 

@@ -2,6 +2,7 @@
 // The lines of a reward tip: one composed line and one icon per gained kind,
 // in the order of adding, and an optional fixed icon for the whole tip. Made
 // afresh for each event, filled, read once.
+// GL thread only; no lock.
 
 #include <memory>
 #include <string>

@@ -9,6 +9,7 @@
 // other.
 //
 // Included by the main scene's registry and opener files and their tests.
+// The tags are constants; findOrCreateScreen is for the GL thread only.
 
 #include "View/MainScene.h"
 #include "View/TouchChainShowing.h"

@@ -4,6 +4,7 @@
 // again from 0. It starts full, so a screen refreshes on its first frame
 // (with AtLeastOne even when that frame's time is 0; with MoreThanOne on the
 // first frame whose time is above 0).
+// GL thread only, in the screen's update; no lock.
 
 class SecondTicker {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 // The red pulse of an enemy kingdom on the server map ("shaders/redHighlight.fsh").
+// GL thread only; no lock.
 
 #include "View/ShaderEffect.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 // The brief light of a tapped building ("shaders/shadeHighlight.fsh").
+// GL thread only; no lock.
 
 #include "View/ShaderEffect.h"
 

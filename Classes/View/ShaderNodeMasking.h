@@ -1,6 +1,7 @@
 #pragma once
 // The tutorial's plain veil over the window: its darkness is the float
 // parameter "masking_factor".
+// GL thread only; no lock.
 
 #include "View/ShaderNode.h"
 

@@ -3,6 +3,7 @@
 // and "rect_max" (window coordinates) and the veil's darkness "rect_factor".
 // A target of size (w, h) centred at (x, y) has the corners
 // (x - w / 2, y - h / 2) and (x + w / 2, y + h / 2).
+// GL thread only; no lock.
 
 #include "View/ShaderNode.h"
 

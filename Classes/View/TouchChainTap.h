@@ -3,6 +3,7 @@
 // when a press was recorded (both coordinates above 0) and the two lie 25
 // points or more apart; with no press recorded a release is never far. A tap
 // plays the screen's click sound when its onClick handled it.
+// GL thread only; no lock.
 
 #include <cstdint>
 

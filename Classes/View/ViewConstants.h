@@ -1,6 +1,7 @@
 #pragma once
 // Notification names and ids shared by the screens. Identifiers: the text in
 // capitals.
+// Any thread: constants only.
 
 // A screen was brought to the front of the main scene.
 inline constexpr const char* UI_OPEN_LAYER = "ui_open_layer";

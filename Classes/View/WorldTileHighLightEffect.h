@@ -1,5 +1,6 @@
 #pragma once
 // The diamond highlight of a world tile ("shaders/worldTileHighLight.vsh" and ".fsh").
+// GL thread only; no lock.
 
 #include "View/ShaderEffect.h"
 

@@ -2,6 +2,7 @@
 // A world tile drawn with the diamond highlight: besides the incremental
 // value, the diamond's centre ("diamond_center") and half-diagonals
 // ("diamond_rect") in the sprite's own points.
+// GL thread only; no lock.
 
 #include "View/SingleEffectSprite.h"
 #include "View/WorldTileHighLightEffect.h"

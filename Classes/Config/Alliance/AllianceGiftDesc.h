@@ -1,6 +1,8 @@
 #pragma once
 // One kind of alliance gift of the table "alliancegift": its name key, icon,
 // gift type and experience. The class holds the table in id order.
+// The table load fills the table on its thread; pushes then replace rows
+// on the GL thread. No lock.
 
 #include "Constants/RowTable.h"
 #include <map>

@@ -1,6 +1,7 @@
 #pragma once
 // One kind of alliance news of the table "alliancenews_des": how the entry's
 // parameters and icon are treated, its row colour and its text key.
+// Any thread: the table is filled once by the table load's thread, then read on the GL thread.
 
 #include "Constants/RowTable.h"
 #include <map>

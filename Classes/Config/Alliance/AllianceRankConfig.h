@@ -1,6 +1,7 @@
 #pragma once
 // Which alliance ranks (1 to 5, 5 the leader) may use one alliance function:
 // one record of the table "rank", with the lowest allowed rank derived.
+// Any thread: the table is filled once by the table load's thread, then read on the GL thread.
 
 #include "Constants/RowTable.h"
 #include <map>

@@ -2,6 +2,7 @@
 // One decorative animation or picture of the city view or the HUD, a row of
 // the table "city_animation": its kind, its armatures with the animation each
 // plays, its positions and the timing values the city view reads.
+// Any thread: a record is filled once by the table load's thread, then read on the GL thread.
 
 #include "Constants/RowTable.h"
 #include <string>

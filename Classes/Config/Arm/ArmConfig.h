@@ -5,6 +5,7 @@
 // the player's effects change: training and healing times, load and batch
 // limits. Records are read row by row on first lookup and kept by the table
 // registry (ConfigManager::getArmConfig).
+// GL thread only: records are read on lookup; no lock.
 
 #include "Constants/RowTable.h"
 #include <cstdint>

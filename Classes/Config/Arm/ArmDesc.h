@@ -3,6 +3,7 @@
 // key, icon, four ratings, the kinds it is strong and weak against, type
 // name), keyed by the id of the kind's row in "arms". Records are read row by
 // row on first lookup and kept by the table registry (ConfigManager::getArmDesc).
+// GL thread only: records are read on lookup; no lock.
 
 #include "Constants/RowTable.h"
 #include <string>

@@ -3,6 +3,8 @@
 // reaching the level costs and needs, what it gives, its demolition time and
 // four parameter lists whose meaning depends on the type. The class holds the
 // whole table in id order; the row of type T at level L has the id T + L - 1.
+// The table load fills the table on its thread; pushes then replace rows
+// on the GL thread. No lock.
 
 #include "Constants/RowTable.h"
 #include <cstdint>

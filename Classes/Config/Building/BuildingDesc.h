@@ -3,6 +3,7 @@
 // and award lines of one building type, with the type's level range taken
 // from the building level table. Built on first lookup by the city layout
 // manager, keyed by the building type.
+// GL thread only; no lock.
 
 #include "Constants/RowTable.h"
 #include <memory>

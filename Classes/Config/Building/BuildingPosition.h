@@ -2,6 +2,7 @@
 // One row of the table "building_position_des": one plot of the city, with its
 // place in the city picture, the building types allowed on it, its lock and
 // how its building is drawn. A building's "pos" is the id of its plot.
+// Any thread: a record is filled once by the table load's thread, then read on the GL thread.
 
 #include "Constants/RowTable.h"
 #include <functional>

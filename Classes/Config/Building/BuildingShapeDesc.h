@@ -1,6 +1,7 @@
 #pragma once
 // One row of the table "building_shape_des": how the buildings of one type
 // look in the city, a picture and an animation for each level 1 to 21.
+// Any thread: a record is filled once by the table load's thread, then read on the GL thread.
 
 #include "Constants/RowTable.h"
 #include <map>

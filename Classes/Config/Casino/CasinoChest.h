@@ -1,6 +1,7 @@
 #pragma once
 // The chest of a casino event as the server reports it: its state, its count
 // and its slots in the order received.
+// GL thread only; no lock.
 
 #include "Constants/RowTable.h"
 #include <cstdint>

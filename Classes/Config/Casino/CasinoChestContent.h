@@ -1,5 +1,6 @@
 #pragma once
 // One slot of a casino chest as the server reports it: its kind and its reward.
+// GL thread only; no lock.
 
 #include "Constants/RowTable.h"
 #include <cstdint>

@@ -1,6 +1,7 @@
 #pragma once
 // One city buff of the table "citybuff_des": its texts and icons, the items that
 // grant it and the statuses it consists of. The class holds the table in id order.
+// Any thread: the table is filled once by the table load's thread, then read on the GL thread.
 
 #include "Constants/RowTable.h"
 #include <map>

@@ -3,6 +3,7 @@
 // concerns, its places in the boost lists and how its value is written. The
 // class holds the table by effect id (not row id) and writes an effect's value
 // as the short signed text of the boost lists.
+// Any thread: the table is filled once by the table load's thread, then read on the GL thread.
 
 #include "Constants/RowTable.h"
 #include <map>

@@ -2,6 +2,7 @@
 // One status of the table "status", the type of a running city buff: its
 // duration, its stacking rule and the effects it gives. The class holds the
 // table in id order.
+// Any thread: the table is filled once by the table load's thread, then read on the GL thread.
 
 #include "Constants/RowTable.h"
 #include <map>

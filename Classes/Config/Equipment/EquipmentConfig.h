@@ -4,6 +4,8 @@
 // cost, the forge time for the chosen materials and the chance of each result
 // quality for the qualities of the chosen materials. The class holds the table
 // in id order.
+// The table load fills the table on its thread; pushes then replace rows
+// on the GL thread. No lock.
 
 #include "Constants/RowTable.h"
 #include <cstdint>

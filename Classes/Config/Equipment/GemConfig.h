@@ -1,6 +1,8 @@
 #pragma once
 // One gem of the table "gem": its kind, colour, texts and the effects it
 // grants. The class holds the table in id order.
+// The table load fills the table on its thread; pushes then replace rows
+// on the GL thread. No lock.
 
 #include "Constants/RowTable.h"
 #include <map>

@@ -2,6 +2,8 @@
 // One forge material of the table "material": its kind, colour and texts. One
 // kind comes in several colours, each colour its own material id. The class
 // holds the table in id order.
+// The table load fills the table on its thread; pushes then replace rows
+// on the GL thread. No lock.
 
 #include "Constants/RowTable.h"
 #include <map>

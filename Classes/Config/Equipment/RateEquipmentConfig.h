@@ -3,6 +3,7 @@
 // counts per quality, from the lowest quality used upwards, and the six
 // chances in percent of the result qualities that go with it. The class holds
 // the table in row id order; rows are never replaced after loading.
+// Any thread: the table is filled once by the table load's thread, then read on the GL thread.
 
 #include <map>
 #include <memory>

@@ -2,6 +2,7 @@
 // One scoring rule of an event: the kind of action that earns points, its
 // display name and the points it earns. It has no table: the event data reads
 // one from each entry of an event's score list.
+// Any thread: a plain value; no shared state.
 
 #include "Constants/RowTable.h"
 #include <string>

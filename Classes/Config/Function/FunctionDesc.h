@@ -1,6 +1,7 @@
 #pragma once
 // A feature gate that the server switches on or off through the configuration
 // push (list "function"). A feature the server never named stays closed.
+// GL thread only: pushes fill the table; no lock.
 
 #include "Constants/RowTable.h"
 #include <cstdint>

@@ -1,6 +1,7 @@
 #pragma once
 // One idle-time hint as the server sends it, all hints received by id, and the
 // id of the one that arrived last (the current hint).
+// GL thread only: the handler's answers fill it; no lock.
 
 #include "Constants/RowTable.h"
 #include <cstdint>

@@ -1,6 +1,7 @@
 #pragma once
 // One step of the friend-invitation rewards, sent by the server in the
 // configuration push (list "invite"): title, two descriptions and two rewards.
+// GL thread only: pushes fill the table; no lock.
 
 #include "Constants/RowTable.h"
 #include <map>

@@ -5,6 +5,8 @@
 // which it prices in diamonds what the player lacks: time, resources and the
 // items a building level needs. Prices are doubles as computed; callers
 // compare them unrounded and truncate them only for display.
+// The table load fills the tables on its thread; pushes then replace rows
+// on the GL thread. No lock.
 
 #include "Constants/RowTable.h"
 #include <map>

@@ -2,6 +2,8 @@
 // The presentation side of a row of the table "item": the texts, pictures and
 // list settings the screens show for an item. The class holds the table in id
 // order; the rule side of the same rows is ItemConfig.
+// The table load fills the table on its thread; pushes then replace rows
+// on the GL thread. No lock.
 
 #include "Constants/RowTable.h"
 #include <cstdint>

@@ -2,6 +2,8 @@
 // The favourite world coordinates of one mail's attachments, and their store in
 // the device's key-value store under "mail_attachement_favorites" (one JSON text
 // for every player of the device).
+// The table load reads the store on its thread; later changes and saves
+// are on the GL thread. No lock.
 
 #include <unordered_map>
 #include <vector>

@@ -2,6 +2,7 @@
 // One mail template of the table "mail": tab, type and the language keys of the
 // title, sender and body of a system mail. The templates live in a map owned by
 // the table registry, filled once by loadMailDesc.
+// Any thread: the map is filled once by the table load's thread, then read on the GL thread.
 
 #include "Constants/RowTable.h"
 #include <string>

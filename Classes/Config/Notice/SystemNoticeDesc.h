@@ -1,6 +1,7 @@
 #pragma once
 // The template of one kind of scrolling system notice, a row of the table
 // "notice_des": its kind, text key, icon and display numbers.
+// Any thread: a record is filled once by the table load's thread, then only read.
 
 #include "Constants/RowTable.h"
 #include <string>

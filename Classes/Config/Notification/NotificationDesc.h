@@ -2,6 +2,8 @@
 // One push notification kind of the table "gcm_push", grouped into categories by
 // type1. The class also holds the table, which the server may extend through the
 // configuration push.
+// The table load fills the table on its thread; pushes then replace rows
+// on the GL thread. No lock.
 
 #include "Constants/RowTable.h"
 #include <map>

@@ -3,6 +3,7 @@
 // "dailyquestquality_des": its image and name. The table is read whole at
 // start into a map owned by the table registry
 // (ConfigManager::getDailyQuestQualityDesc).
+// Any thread: the map is filled once by the table load's thread, then read on the GL thread.
 
 #include <map>
 #include <string>

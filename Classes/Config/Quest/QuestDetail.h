@@ -3,6 +3,7 @@
 // parameters and its reward. The table registry makes one on the first lookup
 // of its id (ConfigManager::getQuestDetail) and keeps it for the whole
 // process; loadQuestDetail reads the whole table into a map.
+// GL thread only: records are read on lookup; no lock.
 
 #include "Constants/RowTable.h"
 #include <string>

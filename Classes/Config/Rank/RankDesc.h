@@ -1,6 +1,7 @@
 #pragma once
 // One leaderboard category of the table "leaderboard_des": its tab, category
 // number, how its values are shown, its name key and its place on the tab.
+// Any thread: the map is filled once by the table load's thread, then read on the GL thread.
 
 #include "Constants/RowTable.h"
 #include <cstdint>

@@ -2,6 +2,7 @@
 // A reward as parsed from the reward value map ("exp", "power", the six
 // resources, the two alliance scores and "item_array"), and its display lines:
 // one per resource or item with icon, name key, amount and quality.
+// Any thread: a plain value parsed from the map it is given; no shared state.
 
 #include <cstdint>
 #include <memory>

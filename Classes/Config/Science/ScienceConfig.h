@@ -4,6 +4,7 @@
 // values the research screens show. The row of research R at level L has the
 // id R + L - 1. Records are read row by row on first lookup and kept by the
 // table registry (ConfigManager::getScienceConfig).
+// GL thread only: records are read on lookup; no lock.
 
 #include "Constants/RowTable.h"
 #include <cstdint>

@@ -5,6 +5,7 @@
 // it to the researches it unlocks. The research id is also the id of the
 // research's level-1 row in "science". The table is read whole at start into a
 // map owned by the table registry (ConfigManager::getScienceDesc).
+// Any thread: the map is filled once by the table load's thread, then read on the GL thread.
 
 #include "Constants/RowTable.h"
 #include <memory>

@@ -4,6 +4,7 @@
 // the connector lines that start at it. The table is read whole at start into
 // a map owned by the table registry (ConfigManager::getSkillDesc); the lines
 // are derived from the conditions right after.
+// Any thread: the map is filled once by the table load's thread, then read on the GL thread.
 
 #include "Constants/RowTable.h"
 #include <string>

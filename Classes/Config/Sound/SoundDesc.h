@@ -1,6 +1,7 @@
 #pragma once
 // One sound effect of the table "sound_des": key, file name, priority and the
 // time during which it blocks effects of lower priority.
+// Any thread: the map is filled once by the table load's thread, then read on the GL thread.
 
 #include "Constants/RowTable.h"
 #include <cstdint>

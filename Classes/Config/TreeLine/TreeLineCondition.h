@@ -1,6 +1,7 @@
 #pragma once
 // A requirement of a tree node: the required research, building type or skill
 // and its level, parsed from texts such as "1001;3|1002;1".
+// Any thread: a plain value; no shared state.
 
 #include <string>
 #include <vector>

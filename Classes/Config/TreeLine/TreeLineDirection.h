@@ -1,6 +1,7 @@
 #pragma once
 // A link of a tree node: the node it leads to and the direction code of the
 // connector, parsed from texts such as "1001;3|1002;1".
+// Any thread: a plain value; no shared state.
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 // One connector of a research or skill tree: its start nodes and points, its
 // end nodes, points and direction codes, and whether it is one straight line.
+// Any thread: a plain value; no shared state.
 
 #include <string>
 #include <vector>

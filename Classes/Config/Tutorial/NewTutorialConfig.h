@@ -3,6 +3,7 @@
 // questions the game asks about the tutorial: is the player in the new-user
 // tutorial, is the tutorial enforced right now. The table is written once by the
 // table load and only read afterwards.
+// Any thread: the table is filled once by the table load's thread, then read on the GL thread.
 
 #include "Constants/RowTable.h"
 #include <cstdint>

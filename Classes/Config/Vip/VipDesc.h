@@ -3,6 +3,7 @@
 // its description and the privilege lines parsed from it. The class holds all
 // levels in a registry ordered by level (not by id). The table load fills it;
 // a server push replaces single levels. No lock.
+// The table load fills the registry on its thread; pushes then replace levels on the GL thread.
 
 #include "Constants/RowTable.h"
 #include <map>

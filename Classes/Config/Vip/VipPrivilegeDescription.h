@@ -1,6 +1,7 @@
 #pragma once
 // One privilege line of a VIP level: its language key, the number the line
 // shows and whether it is shown in the highlight colour.
+// Any thread: a plain value; no shared state.
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #pragma once
 // One kingdom title of the table "title_des" that can be granted to a player.
 // The titles are held by WorldConfigManager.
+// Any thread: a record is filled once before WorldConfigManager shares it, then only read.
 
 #include "Constants/RowTable.h"
 #include <string>

@@ -2,6 +2,7 @@
 // The animations of one march kind, from the table "march_des": a marching and
 // a battle animation, each in a male and a female variant, with frame count and
 // frame rate. The marches are held by WorldConfigManager.
+// Any thread: a record is filled once before WorldConfigManager shares it, then only read.
 
 #include "Constants/RowTable.h"
 #include <string>

@@ -2,6 +2,7 @@
 // One world monster of the table "monster_des": level, texts, pictures and the
 // ids of the items and materials shown as its rewards. The monsters are held by
 // WorldConfigManager.
+// Any thread: a record is filled once before WorldConfigManager shares it, then only read.
 
 #include "Constants/RowTable.h"
 #include <string>

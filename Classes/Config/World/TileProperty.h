@@ -1,6 +1,7 @@
 #pragma once
 // One row of "world_tile_properties": what a terrain image id shows. A plain
 // copyable value; a missing column reads as 0 or "".
+// Any thread: a plain value; no shared state.
 
 #include <cstdint>
 #include <string>

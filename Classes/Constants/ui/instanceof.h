@@ -1,6 +1,7 @@
 #pragma once
 // Kind tests of nodes: whether a node is of a widget or sprite class, and the
 // node as that class. False and null for a null node or another class.
+// GL thread, where the nodes live; no state.
 
 namespace engine {
 class Node;

@@ -1,6 +1,7 @@
 #pragma once
 // Small steps shared by the widget helpers: required children, and writes
 // made only when they change what the widget shows.
+// GL thread only: they touch widgets; no state.
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #pragma once
 // A player who applied to join the player's alliance, as one element of the
 // applicant list; and the paged list of them ("alliance_applicant").
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 // An alliance on the player's alliance's blacklist, as one element of the
 // blacklist; and the paged list of them ("list").
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <cstdint>
 #include <string>

@@ -3,6 +3,7 @@
 // head and flag, city buffs), the text with its translation and languages, the
 // sizes the board measured for both texts and whether the board shows the
 // translation; and the paged list of the board ("list").
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <cstdint>
 #include <memory>

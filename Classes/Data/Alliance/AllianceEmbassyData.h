@@ -1,6 +1,7 @@
 #pragma once
 // The reinforcements stationed in the player's embassy: how many troops
 // alliance members stationed there, how many it holds, and the troops by type.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <cstdint>
 #include <vector>

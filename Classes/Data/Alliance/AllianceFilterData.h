@@ -1,6 +1,7 @@
 #pragma once
 // The player's filter of the recommended alliances, kept on the device: the
 // language of the alliances and the order they come in.
+// GL thread only; no lock.
 
 #include <cstdint>
 #include <string>

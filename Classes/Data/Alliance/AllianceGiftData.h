@@ -2,6 +2,7 @@
 // One alliance gift waiting for the player: which gift, its kind, when it
 // expires (milliseconds; the server sends seconds), its status as the server
 // last sent it (-1 before any), its content text and its reward.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <cstdint>
 #include <memory>

@@ -3,6 +3,7 @@
 // and the server-paged list of them with the player's own help contribution
 // of the current period. The server does the counting; each answer brings a
 // refreshed page.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,6 @@
 #pragma once
 // One entry of the alliance shop's stock: an item and how many the shop holds.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <cstdint>
 

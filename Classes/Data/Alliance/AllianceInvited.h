@@ -1,6 +1,7 @@
 #pragma once
 // The players whom the player's alliance has invited, read page by page; a
 // withdrawn invitation leaves the held pages at once.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <cstdint>
 #include <memory>

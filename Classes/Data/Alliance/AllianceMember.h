@@ -3,6 +3,7 @@
 // it, the player's own membership with the rank-based privilege test, and one
 // member's line of the alliance's points summary. Plain records held by shared
 // pointers; every reading writes every field (a missing key gives "" or 0).
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <cstdint>
 #include <string>

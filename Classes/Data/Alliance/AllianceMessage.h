@@ -1,5 +1,6 @@
 #pragma once
 // The alliance's message list, read page by page.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <cstdint>
 #include <memory>

@@ -2,6 +2,7 @@
 // The player's own pending applications to alliances, each with the alliance
 // applied to. Every application read is also entered in the alliance store's
 // registry of pending applications.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <cstdint>
 #include <memory>

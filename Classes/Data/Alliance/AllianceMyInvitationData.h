@@ -1,6 +1,7 @@
 #pragma once
 // The invitations that alliances sent to the player, each with the inviting
 // alliance.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <cstdint>
 #include <memory>

@@ -2,6 +2,7 @@
 // The alliance lists of the alliance-list answer, pages under
 // "alliance_list": the general list a player browses to find an alliance, and
 // the results of a keyword search.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <cstdint>
 #include <string>

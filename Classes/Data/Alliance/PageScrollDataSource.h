@@ -4,6 +4,7 @@
 // the current one, each page being the records of one answer in the server's
 // order. Records are shared, so a screen holding one keeps it alive after its
 // page leaves the cache.
+// GL thread: answers fill the pages and screens read them; no lock.
 
 #include <map>
 #include <memory>

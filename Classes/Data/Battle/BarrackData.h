@@ -1,6 +1,7 @@
 #pragma once
 // The troops of one soldier kind the player owns (also an entry of the
 // hospital's injured and healing lists, where the count is the wounded).
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include "base/Value.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 // The player's hospital: its capacity and the injured soldiers by kind.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <memory>
 #include <unordered_map>

@@ -1,5 +1,6 @@
 #pragma once
 // The player's one healing queue: a timed job healing wounded soldiers.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <memory>
 #include <unordered_map>

@@ -1,6 +1,7 @@
 #pragma once
 // One troop training queue: a timed job training a count of one soldier kind,
 // under "soldier_id" and "soldier_nums".
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include "Data/Battle/UnitCountQueue.h"
 

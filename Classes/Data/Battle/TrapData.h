@@ -1,5 +1,6 @@
 #pragma once
 // The traps of one trap kind the player owns.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include "base/Value.h"
 

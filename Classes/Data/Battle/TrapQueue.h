@@ -1,6 +1,7 @@
 #pragma once
 // One trap building queue: a timed job building a count of one trap kind,
 // under "trap_id" and "trap_nums".
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include "Data/Battle/UnitCountQueue.h"
 

@@ -3,6 +3,7 @@
 // built): the kind and the count under the keys its record names them by, and
 // the server's "process", kept as it came. Status 1: the job runs (until the
 // server says otherwise).
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include "Data/Queue/IQueue.h"
 #include "base/Value.h"

@@ -4,6 +4,7 @@
 // conversion flag. One shared instance, made by the first casino answer,
 // rewritten whole by each later one and released with the player state, so
 // that chips never carry over to another account.
+// Any thread: a mutex guards the shared instance; its fields are written and read on the GL thread.
 
 #include <cstdint>
 #include <memory>

@@ -2,6 +2,7 @@
 // One hero that died in battle, as a grave answer lists it: its name, level
 // and portrait, its owner's name, alliance and VIP level, and when it died
 // (server seconds). Every read rewrites every field.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <string>
 

@@ -4,6 +4,7 @@
 // of capture, execution, release and of a queued prison action, all in
 // milliseconds of the server clock (the server sends seconds). Status 0 is
 // held (the execute and release timers run), 2 a queued action.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 // The watchtower's alarm list: the marches heading for the city, as pages of
 // the server's "list", with the kind of alarm the answer carries.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include "Data/Alliance/PageScrollDataSource.h"
 #include "Data/World/MarchQueue.h"

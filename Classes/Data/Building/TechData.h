@@ -2,6 +2,7 @@
 // One researched technology of the player and its level. The technology's id
 // is also the research table id of its first level, so level L has the row
 // id + L - 1.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 class ScienceConfig;
 class ScienceDesc;

@@ -1,6 +1,7 @@
 #pragma once
 // One timed state of the player's city as the server reports it. Times are
 // client milliseconds.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 // One of the player's effects as the server reports it: a flat value and a
 // percentage (10.5 meaning 10.5 %), each with its detail by source.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <string>
 

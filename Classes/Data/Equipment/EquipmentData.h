@@ -2,6 +2,7 @@
 // One equipment piece the player owns: its own id, the server's uid, its kind
 // (the equipment table id), quality, status and the gems in its three
 // sockets (0 or less: an empty socket). Every read rewrites every field.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <string>
 

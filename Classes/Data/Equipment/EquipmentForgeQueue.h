@@ -4,6 +4,7 @@
 // whatever the clock says. The store keeps one object and updates it in
 // place: a key absent from a record keeps its field. A finish sent and not
 // yet answered marks it pending for at most 30 s of server time.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <cstdint>
 

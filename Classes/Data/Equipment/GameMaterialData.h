@@ -1,6 +1,7 @@
 #pragma once
 // One kind of forge material the player owns and how many: the server's
 // record id and uid, the material table id (the store's key) and the count.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <string>
 

@@ -3,6 +3,7 @@
 // the unit the server sends), texts, the kingdom, alliance and player result
 // rows as they came, and the rank rewards of players and alliances. A present
 // list key replaces its list; an absent one keeps it.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <cstdint>
 #include <string>

@@ -6,6 +6,7 @@
 // concerns, the stage and rank rewards, what earns points and the alliance's
 // member ranking. Every scalar is rewritten on every read; a list only when
 // its key is present.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,6 @@
 #pragma once
 // One member's row in an event ranking. A plain value.
+// Any thread: a plain value; no shared state.
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,6 @@
 #pragma once
 // One reward of a score event given to the ranks from min to max.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <memory>
 #include <vector>

@@ -7,6 +7,7 @@
 //
 // All times are milliseconds of the server clock (the server sends seconds).
 // The owner's user id is kept as text, whatever its length.
+// GL thread: answers fill it and screens read it; the recursive mutex guards the equipment slots.
 
 #include <cstdint>
 #include <map>

@@ -1,5 +1,6 @@
 #pragma once
 // One skill a hero has learnt and its level.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 class SkillData {
 public:

@@ -4,6 +4,7 @@
 // battle and activity statistics with leaderboard positions, and the city
 // buffs in force. Every read rewrites the top-level fields (absent keys give
 // their defaults); the statistics and buffs change only when their keys come.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <cstdint>
 #include <memory>

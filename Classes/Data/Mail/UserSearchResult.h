@@ -1,6 +1,7 @@
 #pragma once
 // One player found by a player search or proposed for an invitation, as the
 // answer lists it. Missing or mistyped keys read as empty or 0.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <cstdint>
 #include <string>

@@ -2,6 +2,7 @@
 // One timed task (daily, alliance or VIP list): a timed queue with the task's
 // row, quality, whole running time and reward as the server sent them.
 // Status 1 means running. Its holder's lock guards it.
+// GL thread: answers fill it and screens read it.
 
 #include <cstdint>
 

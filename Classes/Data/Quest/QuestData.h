@@ -2,6 +2,7 @@
 // One main quest as the server reports it: id, state ("st": 0 running, 1
 // done), claimed flag, progress and its reward; its place in its list comes
 // from the quest description. No lock of its own: its store guards it.
+// GL thread: answers fill it and screens read it.
 
 #include <memory>
 #include <string>

@@ -2,6 +2,7 @@
 // The speed-up record of a timed job: the job's original start and end before
 // any speed-up and the speed-ups applied to it, each as (moment applied, time
 // removed). All times are milliseconds of the server clock. A plain value.
+// Any thread: a plain value; no shared state.
 
 #include <cstdint>
 #include <utility>

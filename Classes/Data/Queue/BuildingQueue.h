@@ -4,6 +4,7 @@
 // means no job (status 0) and the end time passed on the server clock; the
 // tests read the clock afresh each time. Type 0 is the permanent builder; any
 // other type is usable only while the player has effect 4.
+// GL thread: answers fill it and screens read it.
 
 #include <cstdint>
 

@@ -4,6 +4,7 @@
 // milliseconds of the server clock, and the speed-up record. Derives the
 // original and actual durations, the time removed and the completion percent.
 // No lock of its own: its holder's lock guards it.
+// GL thread: answers fill it; a march, which the network thread re-reads, takes its own lock.
 
 #include <cstdint>
 #include <string>

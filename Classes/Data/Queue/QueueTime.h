@@ -3,6 +3,7 @@
 // from 0 to kLatestQueueTimeMs (past the year 30,000). Whatever the server
 // sends is read into it, so that sums and differences of a few of them hold
 // in 64 bits.
+// Any thread: constants and functions of their arguments only.
 
 #include <cstdint>
 

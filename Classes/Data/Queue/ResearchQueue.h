@@ -6,6 +6,7 @@
 // usable only while the player has effect 17. A finish on its way (pending)
 // is neither idle nor due again until the server answers, for at most 30 s of
 // the server clock; the next record read ends it.
+// GL thread: answers fill it and screens read it.
 
 #include "Data/Queue/IQueue.h"
 #include "base/Value.h"

@@ -4,6 +4,7 @@
 // on the list of boards, and also names the board's type. The score is the
 // server's "int_value" (a 64-bit integer) or "float_value" (a double, which
 // wins when both come); with neither it keeps its value, null at first.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #pragma once
 // One player on the player's block list: the server's entry id and the blocked
 // player's user id, nickname, alliance short name, portrait and power.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <cstdint>
 #include <string>

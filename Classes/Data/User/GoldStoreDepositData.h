@@ -2,6 +2,7 @@
 // The player's gems on deposit in the gold store: the plan, the amount, its
 // run (server time in seconds) and its state. Each read of a deposit answer
 // replaces every field. No lock of its own: its holder guards it.
+// GL thread: answers fill it and screens read it.
 
 #include <cstdint>
 #include <string>

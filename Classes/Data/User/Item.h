@@ -1,6 +1,7 @@
 #pragma once
 // One stack of the player's item bag: the record id, the owner, the item kind
 // and how many the player holds.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #pragma once
 // What one box item holds: the box's item id and the reward it gives.
 // Its store's lock guards it.
+// GL thread: answers fill it and screens read it.
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // (server time in milliseconds), its state and its reward with the one item
 // it carries. Updated in place: a read without "id" changes nothing, and
 // absent reward keys keep the reward held. No lock of its own.
+// GL thread: answers fill it and screens read it.
 
 #include <cstdint>
 

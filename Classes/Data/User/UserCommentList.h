@@ -1,6 +1,7 @@
 #pragma once
 // The comments of one player's profile wall or comment session, each id once,
 // kept newest first; pages from the server are merged in by comment id.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <cstddef>
 #include <cstdint>

@@ -2,6 +2,7 @@
 // The player's account record as the server last sent it (the login's
 // "user" map): the account id, the registration stamp and the purchase
 // figures the service bridges and the building table read.
+// GL thread: the login answer fills it; screens and the service bridges read it. No lock.
 
 #include <cstdint>
 #include <string>

@@ -2,6 +2,7 @@
 // The player's VIP state: level and points, whether VIP is active and over
 // which span, the daily login streak, the free building time VIP grants and
 // whether a level promotion by item is open. One record, held by GameUser.
+// GL thread: answers fill it and screens read it; no lock of its own.
 
 #include <cstdint>
 

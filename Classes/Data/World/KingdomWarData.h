@@ -4,6 +4,7 @@
 // granted in the kingdom. Every read rewrites every field (an absent key gives
 // its default) and replaces the titles. Held by shared pointers; no lock of
 // its own.
+// GL thread: answers fill it and screens read it.
 
 #include <cstdint>
 #include <memory>

@@ -4,6 +4,7 @@
 // into the bookmark requests and mails. Its id is the tile id of its
 // per-server tile (x, y, server id), the key of the bookmark store. Held by
 // shared pointers; setters only assign.
+// GL thread: answers fill it and screens read it.
 
 #include <cstdint>
 #include <string>

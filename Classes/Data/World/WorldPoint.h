@@ -1,6 +1,7 @@
 #pragma once
 // A tile of one kingdom (per-server tile): x, y and the kingdom's server id,
 // carried as floats. The map's rules read each component as its floor.
+// Any thread: a plain value; no shared state.
 
 #include <cmath>
 #include <cstdint>

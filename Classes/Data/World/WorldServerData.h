@@ -2,6 +2,7 @@
 // One kingdom of the kingdom list: its name, its king, whether it is open and
 // its standing towards the player. Every read rewrites every field (an absent
 // key gives its default). Held by shared pointers; no lock of its own.
+// GL thread: answers fill it and screens read it.
 
 #include <cstdint>
 #include <string>

@@ -2,6 +2,7 @@
 // The login type of one login attempt. The same numbers are the binding type
 // of the binding, unbinding and check requests. Made as a shared object for
 // every attempt, so that the attempt can hand on a shared pointer to itself.
+// GL thread only, as the login flow that makes it; no lock.
 
 #include <memory>
 

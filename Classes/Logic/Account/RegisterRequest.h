@@ -1,5 +1,6 @@
 #pragma once
 // The e-mail and the password, as typed, of one registration.
+// Any thread: a plain value; no shared state.
 
 #include <string>
 

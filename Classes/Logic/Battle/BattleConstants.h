@@ -1,5 +1,6 @@
 #pragma once
 // Names of the notifications and events of the troop logic.
+// Any thread: constants only.
 
 inline constexpr const char* UI_TRAINING_QUEUES_UPDATED = "ui_training_queues_updated";
 inline constexpr const char* UI_SOLDIER_DATA_UPDATED = "ui_soldier_data_updated";

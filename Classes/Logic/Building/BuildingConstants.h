@@ -1,5 +1,6 @@
 #pragma once
 // Names of the notifications and events of the building logic.
+// Any thread: constants only.
 
 inline constexpr const char* BUILDING_UPDATED = "building_updated";
 inline constexpr const char* UI_BUILDING_QUEUES_UPDATED = "ui_building_queues_updated";

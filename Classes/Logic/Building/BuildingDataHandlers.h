@@ -4,6 +4,7 @@
 // place in the building manager's one order of registrations, the code and
 // the handler. The manager merges these rows with its own by row number,
 // registers them at its creation and removes them in its destructor.
+// Any thread: the rows are made afresh on each call; the dispatch registry guards its own table.
 
 #include <memory>
 #include <vector>

@@ -8,6 +8,7 @@
 // own requests by deriving from this class.
 //
 // Use: BuildingManager::getInstance()->executeCapture(captureId)
+// GL thread: screens send these through the building manager; no lock.
 
 #include <string>
 

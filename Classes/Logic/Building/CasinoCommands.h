@@ -2,6 +2,7 @@
 // The casino's command codes and notification names, shared by the casino
 // requests and their handlers: per operation the request code, the answer
 // code and the notifications (the handler posts the first).
+// Any thread: constants only.
 
 namespace casino_command {
 

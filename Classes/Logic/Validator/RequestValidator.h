@@ -4,6 +4,7 @@
 // name and a text key (a language key) for the caller to show. A failure is
 // logged, unless the validator is quiet: asked only what to show, or whether a
 // silent retry may go, it keeps its text and logs nothing.
+// A local object of its caller, on the thread that made it; no shared state of its own.
 
 #include <string>
 

@@ -7,6 +7,7 @@
 //
 // A plain value, copied into the table. The table's operations run under the
 // world manager's lock.
+// Any thread: a plain value; the world manager's lock guards the table of them.
 
 #include <cstdint>
 #include <unordered_map>

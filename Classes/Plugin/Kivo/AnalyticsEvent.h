@@ -2,6 +2,7 @@
 // One analytics game event (a name, its values and three free cause texts) and
 // its two wire forms: the parameters of the game-server request "glog" and the
 // JSON object posted over HTTP. Stateless apart from the event itself.
+// Any thread: a value; an event is used by one thread at a time.
 
 #include <string>
 

@@ -5,6 +5,7 @@
 // implementation through engine::PlatformSlot<ZUBPlatformSDK>, which owns
 // nothing; the destructor is protected so that it is never deleted through
 // this interface.
+// Any thread, as the facade calls it; the Android implementation keeps nothing.
 
 #include <string>
 

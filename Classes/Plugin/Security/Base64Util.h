@@ -1,5 +1,6 @@
 #pragma once
 // Base64 with the standard alphabet and "=" padding, no line breaks.
+// Any thread: functions of their arguments only.
 
 #include <cstdint>
 #include <string>

@@ -2,6 +2,7 @@
 // Fills a loading bar from empty to a target percentage over a duration (the
 // event screens run it for 0.5 s to the reached fraction times 100). Run on
 // any other node it logs and changes nothing, but still lasts its duration.
+// GL thread only, as every action; no lock.
 
 #include "2d/IntervalAction.h"
 

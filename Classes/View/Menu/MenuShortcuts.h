@@ -2,6 +2,7 @@
 // The constants of the HUD's deep-link table (NewMenuLayerShortcuts.cpp):
 // the timed-task screen's kinds, the building types it opens and the
 // alliance function the gift shortcut needs.
+// Any thread: constants only.
 
 namespace shortcut {
 

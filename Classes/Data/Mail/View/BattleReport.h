@@ -2,6 +2,7 @@
 // The views of the mails a fight produces: the battle report (both sides'
 // results, the loot and the outcome codes), the casualty report and the
 // report of an attack on a world monster.
+// GL thread: built from a mail for the mail screens; no lock.
 
 #include <cstdint>
 #include <memory>

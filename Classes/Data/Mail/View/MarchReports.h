@@ -2,6 +2,7 @@
 // The views of the reports around the player's marches: gathering, resources
 // received from an ally, reinforcements received, a scout sent, being
 // scouted, an occupied camp and a failed march.
+// GL thread: built from a mail for the mail screens; no lock.
 
 #include <cstdint>
 #include <memory>

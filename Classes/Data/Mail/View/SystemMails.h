@@ -3,6 +3,7 @@
 // invitations, update and compensation notices, the reward mails of events,
 // challenges and kingdom events, kingdom taxes, the leadership transfer and
 // gifts. Most name a mail template ("mailid") whose texts they fill.
+// GL thread: built from a mail for the mail screens; no lock.
 
 #include <cstdint>
 #include <memory>

@@ -8,6 +8,7 @@
 //   and hyphens, no label starting or ending with a hyphen, and a last label
 //   that is not all digits.
 // A failure leaves the text key "W102002" and an empty icon.
+// Any thread: a local object of its caller; it reads no shared state.
 
 #include <string>
 

@@ -3,6 +3,7 @@
 // text key "W102004"), then, while the do-confirm flag is set (the default),
 // byte for byte equal to its confirmation (else "W102003"). A failure leaves
 // the key and an empty icon.
+// Any thread: a local object of its caller; it reads no shared state.
 
 #include <cstddef>
 #include <string>

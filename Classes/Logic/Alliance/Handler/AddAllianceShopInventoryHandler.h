@@ -3,6 +3,7 @@
 // the stock are replaced, then "ui_alliance_shop_inventory_updated" (bare)
 // and "ui_add_alliance_shop_inventory_ok" (with the answer) are posted. A
 // refusal posts "ui_add_alliance_shop_inventory_error" with the answer.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -5,6 +5,7 @@
 // posted with the answer and "ui_info_event" and "ui_sound_event" queued with
 // {"name": "ui_alliance_gift_reward_ok", "data": the answer}. A refusal posts
 // "ui_alliance_gift_reward_error" with the answer.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // stored from it, then "ui_march_queues_updated" (with the answer) and
 // "ui_dismiss_alliance_troops_ok" (bare) are posted. A refusal posts
 // "ui_dismiss_alliance_troops_error" with the answer.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

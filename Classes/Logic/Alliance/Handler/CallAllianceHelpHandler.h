@@ -4,6 +4,7 @@
 // A refusal posts "ui_call_alliance_help_error" with the answer. Registered
 // under "ecah".
 // An answer without "flag" is logged and dropped.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // is replaced by the list's, the gift level and experience stay, and
 // "ui_cleanup_alliance_gift_ok" is posted bare. A refusal posts
 // "ui_cleanup_alliance_gift_error" with the answer.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

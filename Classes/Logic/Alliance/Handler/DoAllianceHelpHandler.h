@@ -8,6 +8,7 @@
 // "ui_do_alliance_help_error" with the answer.
 // An answer without "list" or of the wrong shape (alliance_answer::wellFormedMembership) is logged,
 // dropped and refused: "ui_do_alliance_help_error" with the answer.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

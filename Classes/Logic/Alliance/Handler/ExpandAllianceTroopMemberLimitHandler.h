@@ -2,6 +2,7 @@
 // A further rally slot unlocked ("eeatml"): posts
 // "ui_alliance_team_attack_unlock_ok" with the answer; nothing is stored.
 // A refusal posts "ui_alliance_team_attack_unlock_error" with the answer.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

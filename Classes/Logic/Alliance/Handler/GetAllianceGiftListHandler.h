@@ -4,6 +4,7 @@
 // by the list's (whatever page was asked for) and
 // "ui_get_alliance_gift_list_ok" is posted bare. A refusal posts
 // "ui_get_alliance_gift_list_error" with the answer.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // one page of the help list with the contribution counters, then
 // "ui_get_alliance_help_list_ok" is posted bare; without it nothing happens.
 // A refusal posts "ui_get_alliance_help_list_error" with the answer.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

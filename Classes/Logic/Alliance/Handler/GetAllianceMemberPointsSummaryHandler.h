@@ -3,6 +3,7 @@
 // contribution list is replaced, then
 // "ui_get_alliance_member_points_summary_ok" is posted bare. A refusal posts
 // "ui_get_alliance_member_points_summary_error" with the answer.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // ("points", when present) and the whole stock are replaced, then
 // "ui_alliance_shop_inventory_updated" is posted bare. A refusal posts
 // "ui_get_alliance_shop_inventory_error" with the answer.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // is replaced, then "ui_get_alliance_shop_purchase_history_ok" is posted
 // bare. A refusal posts "ui_get_alliance_shop_purchase_history_error" with
 // the answer.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

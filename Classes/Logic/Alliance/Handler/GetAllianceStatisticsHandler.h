@@ -3,6 +3,7 @@
 // statistics of its "alliance_id" (nothing is stored without one), then
 // "ui_get_alliance_statistics_ok" is posted bare. A refusal posts
 // "ui_get_alliance_statistics_error" with the answer.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // as the war-detail page, its "warinfo", when present, adds or re-reads the
 // war, and "ui_get_alliance_war_detail_ok" is posted bare. A refusal posts
 // "ui_get_alliance_war_detail_error" with the answer.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -4,6 +4,7 @@
 // request named) and "ui_get_alliance_war_ok" is posted, bare; an answer
 // without such a list changes nothing and posts nothing. A refusal posts
 // "ui_get_alliance_war_error" with the answer.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

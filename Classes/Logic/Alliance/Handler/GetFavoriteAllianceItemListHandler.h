@@ -3,6 +3,7 @@
 // set is replaced, then "ui_favorite_alliance_item_list_updated" is posted
 // bare. A refusal posts "ui_get_favorite_alliance_item_list_error" with the
 // answer.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

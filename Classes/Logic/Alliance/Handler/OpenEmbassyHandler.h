@@ -3,6 +3,7 @@
 // replaces the embassy record, then "ui_get_alliance_reinforce_list_ok" is
 // posted with the answer. A refusal posts
 // "ui_get_alliance_reinforce_list_error" with the answer.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

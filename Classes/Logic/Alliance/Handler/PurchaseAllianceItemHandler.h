@@ -3,6 +3,7 @@
 // the stock are replaced, then "ui_alliance_shop_inventory_updated" (bare)
 // and "ui_purchase_alliance_item_ok" (with the answer) are posted; without
 // it neither. A refusal posts "ui_purchase_alliance_item_error" with the answer.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -5,6 +5,7 @@
 // push as object. A push without "operation" or "war_id", of another
 // operation, or an ADD or UPDATE without "war_data" does nothing. A push
 // carrying an error status posts "ui_alliance_war_data_error" with it.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // embassy record, then "ui_repatriate_alliance_reinforce_ok" is posted with
 // the answer. A refusal posts "ui_repatriate_alliance_reinforce_error" with
 // the answer.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // the march record, stored in the player state as any march; then
 // "ui_march_queues_updated" (with the answer) and "ui_resource_help_ok"
 // (bare) are posted. A refusal posts "ui_resource_help_error" with the answer.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -4,6 +4,7 @@
 // "ui_favorite_alliance_item_list_updated" and "ui_subscribe_alliance_item_ok"
 // are posted bare. A refusal posts "ui_subscribe_alliance_item_error" with
 // the answer.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // with "success" it posts "ui_subcribe_war_list_ui_ok" with the answer as
 // object; otherwise nothing. A refusal posts "ui_subcribe_war_list_ui_error"
 // with the answer.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 // The rule an alliance name or short name follows: trimmed in place of white
 // space at both ends, then a length in bytes within the bounds and every byte
 // of the pattern's characters.
+// Any thread: a rule of constants; it touches only the text it is given.
 
 #include <cstddef>
 #include <regex>

@@ -2,6 +2,7 @@
 // The answer to a burn-up: the stored building is gone (status -1); a building
 // the client does not know asks for a reload ("user_data_error").
 // Registered under "ebbu".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -4,6 +4,7 @@
 // gives the queue back to the player, as does an answer without "building" or
 // "queue"; either tells the queues only when one was waiting for its finish.
 // Registered under "ebc".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The answer to a construction: stores the new building and its builder queue.
 // Registered under "ebnc".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

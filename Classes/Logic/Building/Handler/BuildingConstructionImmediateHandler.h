@@ -1,6 +1,7 @@
 #pragma once
 // The answer to a construction finished at once: stores the building.
 // Registered under "ebnci".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

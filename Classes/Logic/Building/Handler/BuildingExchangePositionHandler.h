@@ -2,6 +2,7 @@
 // The answer to an exchange of lots: every lot is freed, then the listed
 // buildings mark theirs again.
 // Registered under "ebep".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

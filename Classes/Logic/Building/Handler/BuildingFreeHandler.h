@@ -1,6 +1,7 @@
 #pragma once
 // The answer to the free finish of a builder queue: stores the building and the queue.
 // Registered under "ebf".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The answer to a removal: stores the building and its builder queue.
 // Registered under "ebr".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 // The answer to an upgrade: stores the building and its builder queue; the sound
 // is left out for a queue sped up or started from another source.
 // Registered under "ebu".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The answer to an upgrade finished at once: stores the building.
 // Registered under "ebui".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The answer to a cancelled upgrade: stores what it carries.
 // Registered under "ecbu".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

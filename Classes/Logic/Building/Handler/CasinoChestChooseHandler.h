@@ -1,6 +1,7 @@
 #pragma once
 // A chosen casino chest ("eccc"): takes the "casino_item" description when
 // present and posts "ui_casino_chest_choose_update"; the casino state stays.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -1,6 +1,7 @@
 #pragma once
 // A claimed casino chest reward ("eccr"): rebuilds the casino descriptions and
 // state and posts "ui_casino_chest_reward_update" with the answer.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -1,6 +1,7 @@
 #pragma once
 // A changed casino mode ("eccm"): rebuilds the casino descriptions and state
 // and posts "ui_casino_mode_change_update".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 // An executed captured hero ("eec"): removes it from the prison, posts
 // "building_ui_capture_executed" with the answer and queues the info and
 // sound events carrying the answer. An answer without "capture_id" is ignored.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The prison list of a player ("egcal"): replaces the held prisoners and
 // posts "building_ui_prison_data_updated" with the answer.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 #include <string>

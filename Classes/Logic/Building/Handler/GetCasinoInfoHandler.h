@@ -1,6 +1,7 @@
 #pragma once
 // The casino information ("egcin"): rebuilds the casino descriptions and the
 // casino state from the answer and posts "ui_casino_event_update".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -1,6 +1,7 @@
 #pragma once
 // A casino draw ("ecre"): takes the "casino_item" description when present,
 // reads the casino state and posts "ui_casino_reward_update" with the answer.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // lost under the scalar "target_uid" read as text, and posts
 // "building_ui_grave_data_updated" with the answer. An answer whose
 // "target_uid" is missing or not scalar is ignored.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

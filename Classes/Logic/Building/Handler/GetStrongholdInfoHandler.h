@@ -3,6 +3,7 @@
 // embassy's reinforcements, each when present, then
 // "ui_get_stronghold_info_ok". The embassy map updates the city's
 // reinforcement record of the alliance data in place.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 // The hospital data ("eop"): the healing queue from "queue" and the wounded
 // from "hospital", then "ui_hospital_data_updated". A missing key is logged
 // as an assertion and only the key present is applied.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -4,6 +4,7 @@
 // item 1000045 is reported ("ui_use_item_ok" info and sound events) only when
 // the rename used it: as the answer's "use_item" says, else as the request
 // for that capture id said.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

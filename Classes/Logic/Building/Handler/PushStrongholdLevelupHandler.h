@@ -1,6 +1,7 @@
 #pragma once
 // The server's push that the stronghold went up a level ("psl"): posts
 // "building_ui_stronghold_levelup" with the push; nothing is stored.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

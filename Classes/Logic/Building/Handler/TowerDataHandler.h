@@ -1,6 +1,7 @@
 #pragma once
 // The watchtower's alarm page ("eost"): the alarm list reads the answer, then
 // "ui_tower_data_updated".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

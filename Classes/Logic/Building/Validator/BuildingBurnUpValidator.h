@@ -1,5 +1,6 @@
 #pragma once
 // The burning up of a building: it is idle.
+// A local object of its caller; GL thread.
 
 #include "Logic/Building/Validator/BuildingValidator.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 // The finish of a builder queue: the queue exists and its building has a job in hand.
+// A local object of its caller; GL thread.
 
 #include "Logic/Building/Validator/BuildingValidator.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // Base of the checks of a new building of a type (the item id) on a lot (the
 // position), and the steps they share.
+// A local object of its caller; GL thread.
 
 #include <memory>
 

@@ -1,6 +1,7 @@
 #pragma once
 // A new building of a type on a lot finished at once: the city has the diamonds
 // of its first level's missing resources and time.
+// A local object of its caller; GL thread.
 
 #include "Logic/Building/Validator/BuildingConstructionBaseValidator.h"
 

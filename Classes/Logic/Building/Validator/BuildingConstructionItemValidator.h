@@ -1,5 +1,6 @@
 #pragma once
 // A new building of a type: the type has a description.
+// A local object of its caller; GL thread.
 
 #include "Logic/Building/Validator/BuildingConstructionBaseValidator.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 // A new building of a type on a lot: the city has the first level's resources.
+// A local object of its caller; GL thread.
 
 #include "Logic/Building/Validator/BuildingConstructionBaseValidator.h"
 

@@ -2,6 +2,7 @@
 // A new building of a type on a lot: the lot takes the type and is open and free, the
 // type has its first level, the city has fewer of it than allowed, a builder is idle
 // (unless turned off) and the pre-buildings stand.
+// A local object of its caller; GL thread.
 
 #include "Logic/Building/Validator/BuildingConstructionBaseValidator.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // The free finish of a builder queue: the queue may be finished free and its
 // building has a job in hand.
+// A local object of its caller; GL thread.
 
 #include "Logic/Building/Validator/BuildingValidator.h"
 

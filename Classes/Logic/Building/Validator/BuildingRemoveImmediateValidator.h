@@ -1,5 +1,6 @@
 #pragma once
 // The whole check of a removal finished at once (no request runs it).
+// A local object of its caller; GL thread.
 
 #include "Logic/Building/Validator/BuildingValidator.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 // The removal of a building: it is idle, its level can be removed and a builder is idle.
+// A local object of its caller; GL thread.
 
 #include "Logic/Building/Validator/BuildingValidator.h"
 

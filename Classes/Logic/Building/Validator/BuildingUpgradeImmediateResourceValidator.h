@@ -1,6 +1,7 @@
 #pragma once
 // An upgrade finished at once: the city has the diamonds of the next level's
 // missing resources, items and time.
+// A local object of its caller; GL thread.
 
 #include "Logic/Building/Validator/BuildingValidator.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 // An upgrade of a building: the player owns the next level's pre-items.
+// A local object of its caller; GL thread.
 
 #include "Logic/Building/Validator/BuildingValidator.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // An upgrade of a building: it is idle and below the top level, a builder is idle
 // (unless turned off) and the next level's pre-buildings stand.
+// A local object of its caller; GL thread.
 
 #include "Logic/Building/Validator/BuildingValidator.h"
 

@@ -5,6 +5,7 @@
 // pushedTables(): "item" feeds both the item configuration and the item
 // description. A key whose value is no list, and elements that are no maps,
 // are skipped. Nothing is posted. Registered under "pc".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <functional>
 #include <memory>

@@ -3,6 +3,7 @@
 // when present, then always "ui_equipment_forge_queue_updated" and
 // "building_ui_cancel_forge_ok".
 // Registered under "ecef".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

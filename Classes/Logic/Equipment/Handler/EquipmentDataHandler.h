@@ -4,6 +4,7 @@
 // gems, the bag limit and the released recipes; then the data and queue
 // notifications. Without the hero's slots nothing is applied.
 // Registered under "eob".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

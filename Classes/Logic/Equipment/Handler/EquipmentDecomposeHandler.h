@@ -3,6 +3,7 @@
 // "ui_equipment_data_updated", then "ui_equipment_decomposed_ok" with the
 // answer; no event pair.
 // Registered under "eed".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -4,6 +4,7 @@
 // answer without the forge queue, or a refusal, changes nothing but gives
 // the pending forge queue back.
 // Registered under "eefc".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

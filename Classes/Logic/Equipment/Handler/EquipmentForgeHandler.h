@@ -4,6 +4,7 @@
 // without the forge queue changes nothing. A refusal posts
 // "ui_equipment_forge_error".
 // Registered under "eef".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

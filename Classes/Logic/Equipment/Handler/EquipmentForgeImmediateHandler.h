@@ -5,6 +5,7 @@
 // malformed: logged as an assertion and dropped whole. A refusal posts
 // "ui_equipment_forge_immediate_error".
 // Registered under "eefi".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

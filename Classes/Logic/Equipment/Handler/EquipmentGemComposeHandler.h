@@ -2,6 +2,7 @@
 // The answer to a gem combination: the gems, "ui_equipment_gem_composed_ok"
 // with the answer, "ui_equipment_data_updated" and the event pair.
 // Registered under "eegc".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

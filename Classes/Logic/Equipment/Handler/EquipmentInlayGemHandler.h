@@ -2,6 +2,7 @@
 // The answer to a gem set into a socket: the pieces and the gems,
 // "ui_equipment_inlay_gem_ok", "ui_equipment_data_updated" and the event pair.
 // Registered under "eeig".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

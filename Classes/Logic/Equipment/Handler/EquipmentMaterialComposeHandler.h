@@ -3,6 +3,7 @@
 // "ui_equipment_material_composed_ok" with the answer,
 // "ui_equipment_data_updated" and the event pair.
 // Registered under "eeqmc".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -4,6 +4,7 @@
 // "ui_use_item_ok" when an item was spent, then the event pair
 // "ui_equipment_remove_gem_ok".
 // Registered under "eerg".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

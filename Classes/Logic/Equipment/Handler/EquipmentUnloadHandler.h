@@ -4,6 +4,7 @@
 // answer without the slots changes nothing. A refusal posts
 // "ui_hero_info_error", as a refused put-on does.
 // Registered under "eeu".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -5,6 +5,7 @@
 // for the materials placed in the slots ("W203005"), and the chosen materials
 // cover the recipe ("W102008"). Neither the forge queue nor the gold on hand
 // beyond the price is looked at.
+// A local object of its caller; GL thread.
 
 #include <unordered_map>
 #include <vector>

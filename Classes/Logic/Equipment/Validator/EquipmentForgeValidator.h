@@ -4,6 +4,7 @@
 // and idle ("equipment forge queue invalid"), the city's gold covers the
 // recipe ("W100005") and the chosen materials cover every need of the recipe
 // ("W102008").
+// A local object of its caller; GL thread.
 
 #include <unordered_map>
 #include <vector>

@@ -3,6 +3,7 @@
 // the alliance's current event; then
 // "ui_get_alliance_activity_event_detail_ok". Without the list nothing happens.
 // Registered under "egaaed".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

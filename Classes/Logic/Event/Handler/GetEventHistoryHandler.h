@@ -3,6 +3,7 @@
 // replaces every stored history; then "ui_get_event_history_ok". Without
 // either (or with a "list" that is no list) nothing happens.
 // Registered under "egeh".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

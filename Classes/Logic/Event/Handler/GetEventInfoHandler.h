@@ -3,6 +3,7 @@
 // ("coming_event_info") each replace their set, a missing list (or a value of
 // another kind) as an empty one; then "ui_get_event_info_ok".
 // Registered under "egei".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

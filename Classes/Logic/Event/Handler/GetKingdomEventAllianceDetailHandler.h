@@ -3,6 +3,7 @@
 // the kingdom event; then "ui_kingdom_event_alliance_detail_updated".
 // Without the list nothing happens.
 // Registered under "egkead".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -4,6 +4,7 @@
 // as the object (the stage window reads "my_score", "achieve_stage",
 // "event_type" and "event_id" from it). Without "event_info" nothing happens.
 // Registered under "pesr".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

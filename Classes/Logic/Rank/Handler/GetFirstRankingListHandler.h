@@ -3,6 +3,7 @@
 // entries of its boards are stored and "ui_first_rank_list_updated" posted;
 // otherwise nothing happens. A refusal posts "ui_first_rank_list_error".
 // Registered under "egfrl".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

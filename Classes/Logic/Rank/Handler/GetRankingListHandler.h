@@ -4,6 +4,7 @@
 // posted with the answer itself as the object; without "type" nothing happens.
 // A refusal posts "ui_rank_list_error".
 // Registered under "egrl".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

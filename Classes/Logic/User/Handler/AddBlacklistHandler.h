@@ -2,6 +2,7 @@
 // The answer to "ab": the held blacklist becomes the answer's, then
 // "ui_add_blacklist" (the answer as its object) and "ui_backlist_updated" are
 // posted. Registered under "eab".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -8,6 +8,7 @@
 //   "chat_channel" or "chat_list" posts nothing.
 // - MessageTipsHandler ("pmt"): a push with "type" is posted on as
 //   "ui_message_tips_updated" (the push as object); one without is ignored.
+// GL thread for every handler here (the base schedules onSuccess and onError there).
 
 #include "Logic/User/Handler/UserAnswerHandler.h"
 

@@ -19,6 +19,7 @@
 // - RefreshDailyQuestHandler ("erdq"): "ui_tick_task_list_updated",
 //   "ui_tick_task_refreshed"; with "item_id" the "ui_use_item_ok" pair; then
 //   the "ui_tick_task_refreshed" pair with the answer.
+// GL thread for every handler here (the base schedules onSuccess and onError there).
 
 #include "Logic/User/Handler/UserAnswerHandler.h"
 

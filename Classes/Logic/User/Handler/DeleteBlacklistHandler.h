@@ -2,6 +2,7 @@
 // The answer to "db": the held blacklist becomes the answer's, then
 // "ui_delete_blacklist" and "ui_backlist_updated" are posted. Registered
 // under "edb".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

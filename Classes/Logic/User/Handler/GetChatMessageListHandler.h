@@ -4,6 +4,7 @@
 // "ui_message_updated" is posted with the answer as its object. An answer
 // without "chat_channel" or "chat_list" is ignored; another channel stores
 // nothing and still posts. Registered under "egcml".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

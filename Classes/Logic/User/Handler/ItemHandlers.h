@@ -19,6 +19,7 @@
 // - OpenNewExchangeShopHandler ("eones"): "purchase_score" fills the purchase
 //   score, "giftbag_list" replaces the gift packs; then
 //   "ui_exchange_data_updated"; a refusal posts "ui_exchange_data_error".
+// GL thread for every handler here (the base schedules onSuccess and onError there).
 
 #include "Logic/User/Handler/UserAnswerHandler.h"
 

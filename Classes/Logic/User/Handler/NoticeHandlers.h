@@ -4,6 +4,7 @@
 //   "ui_system_notice_updated"; nothing is stored.
 // - PushLogOpenHandler ("plo"): "log_open" turns operation logging on or off;
 //   a push without it turns it off.
+// GL thread for every handler here (the base schedules onSuccess and onError there).
 
 #include "Logic/User/Handler/UserAnswerHandler.h"
 

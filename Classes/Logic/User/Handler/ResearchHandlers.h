@@ -15,6 +15,7 @@
 //   names, else the one whose finish went first (a refusal names no queue).
 // - CancelResearchHandler ("ecr"): stores "queue", posts
 //   "ui_research_queues_updated".
+// GL thread for every handler here (the base schedules onSuccess and onError there).
 
 #include "Logic/User/Handler/UserAnswerHandler.h"
 

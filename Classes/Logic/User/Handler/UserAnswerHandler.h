@@ -2,6 +2,7 @@
 // The shape the player's answer and push handlers share: one instance per
 // class, made on first use and kept for the process; handle() is the base's
 // common road; onError does nothing unless the class overrides it.
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -1,6 +1,7 @@
 #pragma once
 // An item bought with gems: the item has a row with a price above 0, the
 // count is above 0, and the city's gems pay price times count.
+// A local object of its caller; GL thread.
 
 #include "Logic/Validator/RequestValidator.h"
 

@@ -4,6 +4,7 @@
 // condition text must be met ("skill condition invalid") and the skill must
 // be below its top level ("skill data reach max level"). Skill points left
 // are the server's to test.
+// A local object of its caller; GL thread.
 
 #include "Logic/Validator/RequestValidator.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // A chat text before it is sent: not empty, and not made of spaces and tabs
 // only (a newline or any other byte makes it sendable). No length limit.
+// Any thread: a local object of its caller; it reads no shared state.
 
 #include <string>
 

@@ -2,6 +2,7 @@
 // Checks a portrait change: the portrait must exist (1 to the heads count),
 // then the change must be paid: one owned change item, or its gem price.
 // Texts: "head id invalid", "W100005", "item config invalid", "W203005".
+// A local object of its caller; GL thread.
 
 #include "Logic/Validator/RequestValidator.h"
 

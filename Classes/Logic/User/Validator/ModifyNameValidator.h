@@ -3,6 +3,7 @@
 // length in bytes within the range and only unaccented Latin letters, digits
 // and blanks ("108514"); with use item (the default) the rename item must be
 // owned ("W100005"). Gems are not tested.
+// A local object of its caller; GL thread.
 
 #include <string>
 

@@ -9,6 +9,7 @@
 //   gold and stone;
 // - ResearchImmediateResourceValidator: the city's gems pay the instant price
 //   (missing resources and the research time).
+// A local object of its caller; GL thread.
 
 #include "Config/Science/ScienceConfig.h"
 #include "Logic/Validator/RequestValidator.h"

@@ -2,6 +2,7 @@
 // Checks a skill tree reset: reset item 1000050 for type 0, 1000051 for any
 // other; with use item one must be owned ("item invalid"), else its gem price
 // must be set ("item config invalid") and covered ("W203005").
+// A local object of its caller; GL thread.
 
 #include "Logic/Validator/RequestValidator.h"
 

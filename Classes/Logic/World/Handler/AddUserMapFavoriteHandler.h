@@ -4,6 +4,7 @@
 // "ui_set_world_map_favorite_ok" with the answer. A false or missing "flag",
 // or an error, is a refusal: the addition is undone in the store and nothing
 // is posted. Registered under "aumf".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

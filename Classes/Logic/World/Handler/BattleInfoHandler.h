@@ -2,6 +2,7 @@
 // The push "pbi", a battle's outcome: with "battle_status", "loot" and
 // "contents" it posts "world_battle_info_ok" with the push; otherwise
 // nothing. Nothing is stored. Registered under "pbi".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -5,6 +5,7 @@
 // an empty list. An answer without the list changes and posts nothing. A
 // refusal posts "ui_march_queues_error" with the answer, after which the
 // base adds its own notices. Registered under "egmq".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // merged into the world store (bookmarks it does not list stay) and
 // "ui_get_world_map_favorite_ok" is posted with the answer. Without
 // "map_favorite" nothing happens. Registered under "egumf".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -5,6 +5,7 @@
 // queued, else "user_data_error" is posted without an object. An answer
 // without "id" names no march: the assertion line is logged and nothing is
 // stored or posted. Errors are left to the base. Registered under "emc".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

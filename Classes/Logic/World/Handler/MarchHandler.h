@@ -5,6 +5,7 @@
 // the info and sound events "ui_march_ok" are queued with the answer. A
 // refusal posts "ui_march_error" with the answer for the march setup, after
 // which the base adds its own notices. Registered under "em".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

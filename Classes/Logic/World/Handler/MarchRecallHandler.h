@@ -4,6 +4,7 @@
 // are posted, each with the answer. A refusal posts "ui_march_queues_error"
 // with the answer, after which the base adds its own notices. Registered
 // under "ert".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

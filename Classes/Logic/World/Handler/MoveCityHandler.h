@@ -4,6 +4,7 @@
 // then, when the move used an item ("item_id"), the info event and the
 // sound event "ui_use_item_ok" (the sound's data null), then the info and
 // sound events "world_move_city_ok" with the answer. Registered under "emm".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

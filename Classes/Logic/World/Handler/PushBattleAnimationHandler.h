@@ -3,6 +3,7 @@
 // posted with the push for the map's animation layer, then its info and sound
 // events follow. An error push posts "ui_march_error" with the push, as a
 // refused march does. Registered under "pba".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

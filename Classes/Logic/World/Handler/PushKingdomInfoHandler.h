@@ -3,6 +3,7 @@
 // world store under its "server_id" (nothing without one), then
 // "ui_world_kingdom_war_updated" is posted with the push in every case.
 // Registered under "pkwi".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // in the player state and "ui_march_queues_updated" posted with it. A push
 // with an error status posts "ui_march_error" with it. Registered under
 // "pmu".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 // The push "pmc", another player's city moved: "world_other_move_city_ok"
 // is posted with the push for the map's animation layer, then its info event
 // follows (no sound event). Registered under "pmc".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -5,6 +5,7 @@
 // "ui_set_world_map_favorite_ok" with the answer. A false or missing "flag",
 // or an error, is a refusal: the bookmark is put back in the store and
 // nothing is posted. Registered under "rumf".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

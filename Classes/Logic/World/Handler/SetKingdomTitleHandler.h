@@ -4,6 +4,7 @@
 // without one) and "ui_set_kingdom_title_ok" is posted with the answer.
 // Nothing without the list or for a kingdom whose war data the store lacks.
 // Registered under "eskt".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // true "flag" the list is merged into the world store and
 // "ui_set_world_map_favorite_ok" is posted with the answer; otherwise
 // nothing happens. Registered under "esumf".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

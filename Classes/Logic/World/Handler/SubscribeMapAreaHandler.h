@@ -1,6 +1,7 @@
 #pragma once
 // The answer to "sma": nothing beyond the base's own handling (the server's
 // clock, the notices of an error status). Registered under "esma".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

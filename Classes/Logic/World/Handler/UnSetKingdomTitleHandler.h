@@ -1,6 +1,7 @@
 #pragma once
 // The answer to "ukt", a kingdom title revoked: as the grant's answer, with
 // "ui_unset_kingdom_title_ok". Registered under "eukt".
+// GL thread (the base schedules onSuccess and onError there).
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // action, icon and times, or an idle or locked queue slot. A plain value,
 // rebuilt from the data stores on every pass of the panel; the panel pools
 // one row widget per key.
+// GL thread only; no lock.
 
 #include <cstdint>
 #include <string>

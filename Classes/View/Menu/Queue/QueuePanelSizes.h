@@ -2,6 +2,7 @@
 // The layout sizes the queue panel measures once in init and every pass
 // reads (file-wide, as the panel's layouts are the same for every panel).
 // Internal to the panel's sources.
+// GL thread only; no lock.
 
 namespace queue_panel {
 

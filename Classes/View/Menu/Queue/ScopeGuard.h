@@ -1,6 +1,7 @@
 #pragma once
 // Runs a stored function when it goes out of scope: clean-up at the end of a
 // block, whatever way the block is left. Not copyable.
+// Any thread: each guard is its own; no shared state.
 
 #include <functional>
 #include <utility>

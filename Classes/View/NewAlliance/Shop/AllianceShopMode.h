@@ -2,6 +2,7 @@
 // The rack's mode: every member buys with his own contribution; members
 // without the stock function star the items they wish for; members with it
 // stock the shop with the alliance's loyalty points.
+// Any thread: constants only.
 
 using AllianceShopMode = int;
 

@@ -4,6 +4,7 @@
 // logged once per name; the caller shows its placeholder in its place.
 //
 // Use: if (!acceptMapAssetName(icon)) icon = placeholder;
+// Any thread: a mutex guards the names already logged.
 
 #include <string>
 
