@@ -18,6 +18,7 @@
 #include "View/UIManager.h"
 #include "2d/Scene.h"
 #include "audio/AudioEngine.h"
+#include "core/Clock.h"
 #include "core/Director.h"
 #include "core/GlView.h"
 #include "core/NotificationCenter.h"
@@ -92,7 +93,8 @@ void GameApplication::applicationWillEnterForeground() {
     engine::Director& director = engine::Director::getInstance();
     director.startAnimation();
     MainScene* scene = mainScene();
-    const int64_t now = client_timestamp();
+    // The scene's age is time passed: a clock changed while away is no reason to start again.
+    const int64_t now = engine::Clock::steadyMillis();
     const bool resume = scene != nullptr && scene->isInited() && scene->getInitTime() >= 1 &&
                         now - scene->getInitTime() > kResumeAfterMillis;
     if (resume) {

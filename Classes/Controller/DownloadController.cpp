@@ -283,7 +283,7 @@ void DownloadController::watch() {
 }
 
 void DownloadController::checkStalled() {
-    const int64_t now = engine::Clock::nowMillis();
+    const int64_t now = engine::Clock::steadyMillis();
     const int64_t stall = static_cast<int64_t>(DOWNLOAD_STALL_SECONDS) * 1000;
     std::vector<std::shared_ptr<DownloadTask>> tasks;
     std::vector<std::shared_ptr<DownloadTaskGroup>> groups;

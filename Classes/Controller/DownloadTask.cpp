@@ -67,7 +67,7 @@ void DownloadTask::doRequest() {
     engine::HttpClient* client = engine::HttpClient::getInstance();
     client->setTimeoutForConnect(LOADING_HTTP_CONNECT_TIMEOUT);
     client->setTimeoutForRead(LOADING_HTTP_READ_TIMEOUT);
-    lastRequestTime_ = engine::Clock::nowMillis();
+    lastRequestTime_ = engine::Clock::steadyMillis();
     client->send(request);
     request->release();
 }

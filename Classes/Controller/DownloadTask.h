@@ -52,7 +52,7 @@ public:
     EventNames getEventNames() const;
     const std::string& getGroupId() const { return groupId_; }
 
-    // Engine clock (ms) of the last request sent.
+    // Steady ms of the last request sent.
     int64_t getLastRequestTime() const { return lastRequestTime_.load(); }
 
     // The file name a response answers (its request's tag); empty when none.

@@ -51,7 +51,7 @@ std::string DownloadTaskGroup::getId(const std::vector<std::string>& fileNames) 
 }
 
 void DownloadTaskGroup::init() {
-    lastActivity_ = engine::Clock::nowMillis();
+    lastActivity_ = engine::Clock::steadyMillis();
     NameSet started;
     for (const std::string& name : fileNames_) {
         // A repeated name is fetched once; the group waits for it once.
@@ -95,7 +95,7 @@ bool DownloadTaskGroup::takeFinishLocked() {
 void DownloadTaskGroup::onCompleted(engine::HttpResponse* response) {
     std::shared_ptr<DownloadTask> task = getTask(response);
     if (!task) return;
-    lastActivity_ = engine::Clock::nowMillis();
+    lastActivity_ = engine::Clock::steadyMillis();
     if (!task->onCompleted(response)) {
         // Arrived but not saved: failed, and left out of later requests.
         DownloadController::getInstance()->keepOutUnsaved(task->getFileName());
@@ -109,7 +109,7 @@ void DownloadTaskGroup::onCompleted(engine::HttpResponse* response) {
 void DownloadTaskGroup::onError(engine::HttpResponse* response) {
     std::shared_ptr<DownloadTask> task = getTask(response);
     if (!task) return;
-    lastActivity_ = engine::Clock::nowMillis();
+    lastActivity_ = engine::Clock::steadyMillis();
     const std::string name = task->getFileName();
     if (DownloadController::getInstance()->firstFailure(name)) {
         engine::Log::error("DownloadTaskGroup download error: %s", name.c_str());

@@ -52,7 +52,7 @@ public:
     NameSet getFailedFiles();
     bool isFinished() const { return finished_.load(); }
 
-    // Ends the group when it has heard nothing for `stallMs` by `nowMs` (engine
+    // Ends the group when it has heard nothing for `stallMs` by `nowMs` (steady
     // clock): the files still out count as failed. True when it ended here.
     bool finishIfStalled(int64_t nowMs, int64_t stallMs);
 

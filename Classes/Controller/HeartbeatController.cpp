@@ -11,6 +11,7 @@
 #include "Logic/User/UserManager.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
+#include "core/Clock.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 
@@ -74,10 +75,10 @@ void HeartbeatController::update(float /*dt*/) {
     if (phase_ == Idle) {
         if (tickCount_ % kSyncEveryTicks != 0) return;
         phase_ = WaitingForAnswer;
-        syncSentTime_ = client_timestamp();
+        syncSentTime_ = engine::Clock::steadyMillis();
         if (UserManager* users = UserManager::getInstance()) users->doSyncResource();
     } else if (phase_ == WaitingForAnswer) {
-        const int64_t now = client_timestamp();
+        const int64_t now = engine::Clock::steadyMillis();
         if (syncSentTime_ <= 0 || now - syncSentTime_ <= kAnswerLimitMs) return;
         phase_ = Expired;
         syncSentTime_ = 0;

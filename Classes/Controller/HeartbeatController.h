@@ -59,5 +59,6 @@ private:
     int inMainScene_ = 0;
     int tickCount_ = 0;
     int phase_ = Idle;
+    // Steady ms (a change of the device's clock is no answer coming late); 0 = none.
     int64_t syncSentTime_ = 0;
 };

@@ -22,6 +22,7 @@
 #include "View/MainScene.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
+#include "core/Clock.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 
@@ -135,17 +136,17 @@ void NetworkController::onSFSConnectionRetry(const engine::Notice& /*object*/) {
     });
     if (reconnecting) return;
 
-    const int64_t now = client_timestamp();
+    const int64_t now = engine::Clock::steadyMillis();
     bool counted = false;
     bool exceeded = false;
     locked([&] {
         if (!isCounted(now, retryStartTime_, retryLastTime_, kRetrySpacingMs)) return;
         counted = true;
         if (retryStartTime_ == 0) {
-            retryStartTime_ = client_timestamp();
+            retryStartTime_ = now;
             scheduleTick();
         }
-        retryLastTime_ = client_timestamp();
+        retryLastTime_ = now;
         ++retryCount_;
         exceeded = isEpisodeOver(now, retryStartTime_, retryCount_, kRetryCountLimit);
     });
@@ -189,17 +190,17 @@ void NetworkController::onNetworkStatusError(const engine::Notice& /*object*/) {
         }
     });
 
-    const int64_t now = client_timestamp();
+    const int64_t now = engine::Clock::steadyMillis();
     bool counted = false;
     bool exceeded = false;
     locked([&] {
         if (!isCounted(now, reconnectStartTime_, reconnectLastTime_, kReconnectSpacingMs)) return;
         counted = true;
         if (reconnectStartTime_ == 0) {
-            reconnectStartTime_ = client_timestamp();
+            reconnectStartTime_ = now;
             scheduleTick();
         }
-        reconnectLastTime_ = client_timestamp();
+        reconnectLastTime_ = now;
         ++reconnectCount_;
         exceeded = isEpisodeOver(now, reconnectStartTime_, reconnectCount_, kReconnectCountLimit);
     });
@@ -219,7 +220,7 @@ void NetworkController::update(float /*dt*/) {
         doReset();
         return;
     }
-    const int64_t now = client_timestamp();
+    const int64_t now = engine::Clock::steadyMillis();
     bool reconnectExpired = false;
     bool retryExpired = false;
     locked([&] {

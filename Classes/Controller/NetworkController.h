@@ -104,6 +104,7 @@ private:
     bool autoReconnecting_ = false;
     bool autoRetrying_ = false;
     bool retryResumed_ = false;
+    // Steady ms: a change of the device's clock neither counts nor ends an episode.
     int64_t retryStartTime_ = 0;
     int64_t retryLastTime_ = 0;
     int64_t reconnectStartTime_ = 0;

@@ -17,6 +17,7 @@
 #include "Plugin/SFSPlatformClient.h"
 #include "Plugin/ThreadNotificationCenter.h"
 #include "base/Log.h"
+#include "core/Clock.h"
 #include "platform/PlatformSlot.h"
 
 namespace {
@@ -211,7 +212,7 @@ void SFSClient::send(const SFSExtensionRequest& request) {
     run_locked(kOwner, mutex_, [&] {
         queue_.push_back(std::make_shared<SFSExtensionRequest>(request.getCommand(), request.getParams()));
         if (queue_.size() == 1) {
-            firstQueuedTime_ = client_timestamp();
+            firstQueuedTime_ = engine::Clock::steadyMillis();
         }
     });
 }
@@ -241,7 +242,7 @@ void SFSClient::batchSend(bool force) {
         if (queue_.empty()) {
             return;
         }
-        if (!force && queue_.size() <= kBatchWaitCount && client_timestamp() - firstQueuedTime_ <= kBatchWaitMillis) {
+        if (!force && queue_.size() <= kBatchWaitCount && engine::Clock::steadyMillis() - firstQueuedTime_ <= kBatchWaitMillis) {
             return;
         }
         while (!queue_.empty()) {

@@ -140,6 +140,7 @@ private:
     // sends under it.
     mutable std::recursive_mutex mutex_;
     std::deque<std::shared_ptr<SFSExtensionRequest>> queue_;
+    // Steady ms: a change of the device's clock neither holds nor hastens the batch.
     int64_t firstQueuedTime_ = 0;
     // The address is written by connect on the caller's thread and read by the
     // event handlers on the pump's thread.

@@ -29,6 +29,7 @@
 #include "View/World/WorldMapLayer.h"
 #include "audio/AudioEngine.h"
 #include "base/Log.h"
+#include "core/Clock.h"
 #include "core/Director.h"
 #include "core/EventListenerTouchAllAtOnce.h"
 #include "core/NotificationCenter.h"
@@ -93,7 +94,7 @@ bool MainScene::init() {
     // The saved progress resumes at the step the first pending one names.
     TutorialUIManager::getInstance()->initNewUserTutorial();
 
-    initTime_ = client_timestamp();
+    initTime_ = engine::Clock::steadyMillis();
     // On the next tick, once the scene runs.
     engine::Director::getInstance().getScheduler().runOnGlThread([] {
         VUVIVO::getInstance()->logLoadingEvent("main_ui");

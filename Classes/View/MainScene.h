@@ -218,7 +218,7 @@ public:
     virtual void setSceneMode(SceneMode mode) { sceneMode_ = mode; }
     // A mode switch under way; no switch of the scene sets it yet.
     bool isSwitching() const { return switching_; }
-    // The client clock (ms) at the end of init; 0 before.
+    // The steady reading (ms) at the end of init; 0 before.
     virtual int64_t getInitTime() const { return initTime_; }
     bool isTouchForwarding() const { return touchForwarding_; }
 

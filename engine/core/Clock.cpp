@@ -39,7 +39,8 @@ int64_t Clock::steadyMillis() { return floorDiv(steadyMicros(), 1000); }
 
 void Clock::useManualClock(int64_t startMs) {
     g_manualMicros.store(saturatingMul(startMs, 1000), std::memory_order_release);
-    g_manualSteadyMicros.store(saturatingMul(startMs, 1000), std::memory_order_release);
+    // Already manual, a new date is a change of the time of day: the steady reading stays.
+    if (!isManual()) g_manualSteadyMicros.store(saturatingMul(startMs, 1000), std::memory_order_release);
     g_manual.store(true, std::memory_order_release);
 }
 

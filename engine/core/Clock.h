@@ -23,7 +23,8 @@ public:
     static int64_t steadyMillis();
 
     // Switches to a manual clock standing at startMs, its steady reading too;
-    // only advance/set move it.
+    // only advance/set move it. On a manual clock already it sets a new date
+    // alone, as setMillis does: the steady reading goes on growing.
     static void useManualClock(int64_t startMs);
     // Back to the system's time of day.
     static void useSystemClock();

@@ -413,7 +413,7 @@ void HttpClient::send(HttpRequest* request) {
         }
         double delay = std::isfinite(reply.delay) ? reply.delay : 0.0;
         delay = std::min(std::max(delay, 0.0), kMaxScriptedDelay);
-        scripted.dueMicros = Clock::nowMicros() + std::llround(delay * 1e6);
+        scripted.dueMicros = Clock::steadyMicros() + std::llround(delay * 1e6);
     } else {
         job.type = request->getRequestType();
         job.url = request->getUrl();
@@ -488,7 +488,7 @@ void HttpClient::deliverDueScripted() {
     {
         std::lock_guard<std::mutex> lock(state_->mutex);
         state_->scriptedPollQueued = false;
-        const int64_t now = Clock::nowMicros();
+        const int64_t now = Clock::steadyMicros();
         std::vector<State::Scripted> ready;
         std::vector<State::Scripted> waiting;
         for (State::Scripted& entry : state_->scripted) {

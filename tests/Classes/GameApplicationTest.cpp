@@ -115,11 +115,15 @@ TEST_F(GameApplicationTest, ForegroundResumesOnlyAMainSceneOlderThanASecond) {
         bool mainScene;
         int64_t ageMs;
         bool resumes;
+        int64_t clockShiftMs;  // the device's clock changed while away
     };
     const Case cases[] = {
-        {"no main scene", false, 5000, false},
-        {"set up 1000 ms ago", true, 1000, false},
-        {"set up 1001 ms ago", true, 1001, true},
+        {"no main scene", false, 5000, false, 0},
+        {"set up 1000 ms ago", true, 1000, false, 0},
+        {"set up 1001 ms ago", true, 1001, true, 0},
+        // The age is time passed, not a difference of times of day.
+        {"set up a minute ago, the clock set back an hour", true, 60000, true, -3600 * 1000},
+        {"set up 500 ms ago, the clock set a day forward", true, 500, false, 86400 * 1000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,6 +133,7 @@ TEST_F(GameApplicationTest, ForegroundResumesOnlyAMainSceneOlderThanASecond) {
         if (c.mainScene) runMainScene();
         engine::Clock::advance(c.ageMs);
         app.applicationDidEnterBackground();
+        engine::Clock::setMillis(engine::Clock::nowMillis() + c.clockShiftMs);
         posted.clear();
         const std::size_t sentBefore = transport.sent().size();
         const int loadingBefore = loadingScenes();

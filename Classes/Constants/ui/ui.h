@@ -148,7 +148,7 @@ engine::Widget* ui_new_general_13_get_button(engine::Widget* bar, int n, const s
 // ---- Text-field editing and the on-screen keyboard.
 
 // Opens the keyboard unless the record says it is open or there is no GL
-// view; records open and the device time.
+// view; records open and the steady time (the toggle gap is time passed).
 void ui_open_ime(bool* keyboardOpen, int64_t* lastToggleMs);
 // Closes it unless recorded closed or there is no GL view.
 void ui_close_ime(bool* keyboardOpen, int64_t* lastToggleMs);

@@ -7,6 +7,7 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/ui_detail.h"
+#include "core/Clock.h"
 #include "core/Director.h"
 #include "core/GlView.h"
 #include "ui/CodePoints.h"
@@ -76,7 +77,7 @@ void ui_open_ime(bool* keyboardOpen, int64_t* lastToggleMs) {
     engine::GlView* view = glView();
     if (view == nullptr) return;
     *keyboardOpen = true;
-    *lastToggleMs = client_timestamp();
+    *lastToggleMs = engine::Clock::steadyMillis();
     view->setIMEKeyboardState(true);
 }
 
@@ -85,7 +86,7 @@ void ui_close_ime(bool* keyboardOpen, int64_t* lastToggleMs) {
     engine::GlView* view = glView();
     if (view == nullptr) return;
     *keyboardOpen = false;
-    *lastToggleMs = client_timestamp();
+    *lastToggleMs = engine::Clock::steadyMillis();
     view->setIMEKeyboardState(false);
 }
 

@@ -43,6 +43,7 @@
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
+#include "core/Clock.h"
 #include "base/Log.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
@@ -314,7 +315,7 @@ void BattleManager::markCollecting(QueueKind kind, int queueId, int previousStat
     // A second collection keeps the status from before the first.
     Mark& mark = marks_.emplace(std::make_pair(kind, id), Mark{previousStatus, 0, 0}).first->second;
     mark.endTime = queue->getEndTime();
-    mark.sentAt = client_timestamp();
+    mark.sentAt = engine::Clock::steadyMillis();
     queue->setStatus(0);
     engine::Director& director = engine::Director::getInstance();
     if (!director.isValid()) return;
@@ -333,9 +334,9 @@ bool BattleManager::isCollectionOnItsWay(QueueKind kind, int queueId) const {
     const std::shared_ptr<IQueue> queue = findQueue(kind, queueId);
     // A later order of the queue is not the one collected.
     if (found == marks_.end() || !queue || found->second.endTime != queue->getEndTime()) return false;
-    // A clock set back since says nothing about the earlier request.
-    const int64_t age = client_timestamp() - found->second.sentAt;
-    return age >= 0 && age < static_cast<int64_t>(kMarkTimeoutSeconds * 1000);
+    // Steady time: a change of the device's clock does not send the same collection again.
+    const int64_t age = engine::Clock::steadyMillis() - found->second.sentAt;
+    return age < static_cast<int64_t>(kMarkTimeoutSeconds * 1000);
 }
 
 void BattleManager::completeUnlessOnItsWay(QueueKind kind, int queueId) {

@@ -82,7 +82,7 @@ public:
     // Whether a collection of the queue waits for its answer.
     bool isCollecting(QueueKind kind, int queueId) const;
     // A collection of the queue's current order went out less than
-    // kMarkTimeoutSeconds ago on the client's clock and waits for its answer:
+    // kMarkTimeoutSeconds ago in steady time and waits for its answer:
     // a second sender of the same order waits for it instead.
     bool isCollectionOnItsWay(QueueKind kind, int queueId) const;
     // The collection of a training or trap queue, unless one of the same
@@ -112,7 +112,7 @@ private:
     static std::string timeoutKey(QueueKind kind, int queueId);
 
     // A collection waits for its answer: the queue's status before the first
-    // one, and the order and client time of the last one sent.
+    // one, and the order and steady time of the last one sent.
     struct Mark {
         int previousStatus = 0;
         int64_t endTime = 0;

@@ -12,6 +12,7 @@
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
 #include "base/RefCounted.h"
+#include "core/Clock.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
@@ -109,7 +110,7 @@ bool SettingPushListLayer::onClick(engine::Touch* touch) {
 void SettingPushListLayer::onSliderPercentChanged(engine::Slider* sender) {
     if (sender == nullptr) return;
     pendingKind = sender->getTag();
-    lastSliderEvent = client_timestamp();
+    lastSliderEvent = engine::Clock::steadyMillis();
     if (updateScheduled) return;
     updateScheduled = true;
     schedule([this](float seconds) { updatePercent(seconds); }, 0.0f, kUpdateKey);
@@ -117,7 +118,7 @@ void SettingPushListLayer::onSliderPercentChanged(engine::Slider* sender) {
 
 void SettingPushListLayer::updatePercent(float /*seconds*/) {
     if (pendingKind < 0) return;
-    if (client_timestamp() - lastSliderEvent < kSettleMs) return;
+    if (engine::Clock::steadyMillis() - lastSliderEvent < kSettleMs) return;
     const int kind = pendingKind;
     storeAndSend(kind, static_cast<int>(getSliderSetting(kind)));
     pendingKind = -1;

@@ -48,6 +48,7 @@ protected:
 private:
     std::vector<PushWidgetInfo> rows;
     int pendingKind = -1;
+    // Steady ms: a change of the device's clock neither holds nor hastens the store.
     int64_t lastSliderEvent = 0;
     bool updateScheduled = false;
 };

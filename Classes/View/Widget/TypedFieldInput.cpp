@@ -6,6 +6,7 @@
 #include "Constants/ui/ui.h"
 #include "View/Widget/TextFieldWrapper.h"
 #include "base/Log.h"
+#include "core/Clock.h"
 
 void TypedFieldInput::bind(engine::Node* owner, engine::TextField* field, const Setup& setup, Hooks hooks,
                            Keyboard* shared) {
@@ -32,13 +33,13 @@ void TypedFieldInput::bind(engine::Node* owner, engine::TextField* field, const 
 }
 
 bool TypedFieldInput::Keyboard::attach() {
-    if (open || client_timestamp() - toggledAt < kToggleMs) return false;
+    if (open || engine::Clock::steadyMillis() - toggledAt < kToggleMs) return false;
     ui_open_ime(&open, &toggledAt);
     return true;
 }
 
 bool TypedFieldInput::Keyboard::detach() {
-    if (!open || client_timestamp() - toggledAt < kToggleMs) return false;
+    if (!open || engine::Clock::steadyMillis() - toggledAt < kToggleMs) return false;
     ui_close_ime(&open, &toggledAt);
     return true;
 }

@@ -320,6 +320,28 @@ TEST_F(DownloadControllerTest, GroupWhoseLastFileNeverArrivesEndsByTimeOut) {
     ASSERT_TRUE(runUntil([&] { return postedCount("ev") == 2; }));
 }
 
+TEST_F(DownloadControllerTest, AChangeOfTheDevicesClockNeitherEndsNorHoldsTheStallTimeOut) {
+    observe("ev");
+    for (const int64_t shift : {int64_t{-3600} * 1000, int64_t{86400} * 1000}) {
+        SCOPED_TRACE(shift);
+        posted.clear();
+        engine::HttpTransportReply never = ok("bbbbbbbbbbbb");
+        never.delay = 1e7;
+        transport->setReply(url("image/b.png"), never);
+        transport->setReply(url(kFile), never);
+        auto group = downloads()->downloadFiles({"image/b.png"}, "ev");
+        ASSERT_TRUE(group);
+        downloads()->downloadFile(kFile, "ev");
+        run(5, 1.0f);
+        engine::Clock::setMillis(engine::Clock::nowMillis() + shift);
+        run(DOWNLOAD_STALL_SECONDS - 7, 1.0f);
+        EXPECT_EQ(postedCount("ev"), 0);
+        EXPECT_TRUE(downloads()->getGroup(group->getId()));
+        EXPECT_TRUE(downloads()->getTask(kFile));
+        ASSERT_TRUE(runUntil([&] { return postedCount("ev") == 1 && !downloads()->getTask(kFile); }, 10, 1.0f));
+    }
+}
+
 TEST_F(DownloadControllerTest, SingleFileThatNeverArrivesIsDropped) {
     observe("ev");
     engine::HttpTransportReply never = ok(kBody);

@@ -124,6 +124,27 @@ TEST_F(HeartbeatControllerTest, NoAnswerForMoreThanSixtySecondsExpiresOnce) {
     EXPECT_EQ(loadingSteps().size(), 1u);
 }
 
+TEST_F(HeartbeatControllerTest, TheAnswerLimitIsTimePassedNotAChangeOfTheDevicesClock) {
+    for (const int64_t shift : {int64_t{-3600} * 1000, int64_t{86400} * 1000}) {
+        SCOPED_TRACE(shift);
+        TearDown();
+        engine::Engine::reset();
+        SetUp();
+        statusErrors_ = 0;
+        post(APP_DID_ENTER_MAIN_SCENE);
+        seconds(60 + 30);
+        engine::Clock::setMillis(engine::Clock::nowMillis() + shift);
+        // 60 s after the sync: not late, whatever the time of day says.
+        seconds(30);
+        EXPECT_EQ(statusErrors_, 0);
+        EXPECT_EQ(controller_->getPhase(), HeartbeatController::WaitingForAnswer);
+        seconds(1);
+        EXPECT_EQ(statusErrors_, 1);
+        EXPECT_EQ(loadingSteps(), std::vector<std::string>{LOADING_STEP_HEARTBEAT_EXPIRED});
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
+    }
+}
+
 TEST_F(HeartbeatControllerTest, LeavingTheMainSceneDropsTheWait) {
     post(APP_DID_ENTER_MAIN_SCENE);
     seconds(60);

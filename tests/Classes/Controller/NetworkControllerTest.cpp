@@ -222,8 +222,10 @@ TEST_F(NetworkControllerTest, RetryReportsWithinTheSpacingAreIgnored) {
     const Case cases[] = {{0, true}, {50, false}, {100, false}, {101, true}, {150, false}, {201, false}, {202, true}};
     enterMainScene();
     int expected = 0;
+    int64_t at = 0;
     for (const Case& c : cases) {
-        engine::Clock::setMillis(kStart + c.at);
+        engine::Clock::advance(c.at - at);
+        at = c.at;
         retry();
         if (c.counted) ++expected;
         EXPECT_EQ(controller_->getRetryCount(), expected) << "at " << c.at;
@@ -324,8 +326,13 @@ TEST_F(NetworkControllerTest, TickGivesTheRetryUpAfterFifteenSecondsThenExpiresT
 
 TEST_F(NetworkControllerTest, RetryEpisodeNearTheClocksOriginStillEnds) {
     // The first report of an episode always starts its clock, so the tick
-    // runs and the episode ends by its time limit.
-    engine::Clock::setMillis(50);
+    // runs and the episode ends by its time limit. The steady reading stands
+    // at 50 ms (a new date on the manual clock leaves it there).
+    TearDown();
+    engine::Engine::reset();
+    engine::Clock::useManualClock(50);
+    ASSERT_NO_FATAL_FAILURE(SetUp());
+    ASSERT_EQ(engine::Clock::steadyMillis(), 50);
     enterMainScene();
     retry();
     EXPECT_EQ(controller_->getRetryCount(), 1);
@@ -334,6 +341,40 @@ TEST_F(NetworkControllerTest, RetryEpisodeNearTheClocksOriginStillEnds) {
     EXPECT_FALSE(controller_->isAutoRetrying());
     EXPECT_EQ(posts_.posted, (std::vector<std::string>{APP_WILL_AUTO_RETRY, APP_AUTO_RETRY_EXPIRED,
                                                        APP_WILL_AUTO_RECONNECT}));
+}
+
+TEST_F(NetworkControllerTest, AChangeOfTheDevicesClockNeitherCountsNorEndsAnEpisode) {
+    struct Episode {
+        const char* name;
+        void (*report)();
+        const char* will;
+        std::vector<std::string> end;
+    };
+    const Episode episodes[] = {
+        {"retry", &retry, APP_WILL_AUTO_RETRY, {APP_AUTO_RETRY_EXPIRED, APP_WILL_AUTO_RECONNECT}},
+        {"reconnect", &statusError, APP_WILL_AUTO_RECONNECT, {APP_AUTO_RECONNECT_EXPIRED}},
+    };
+    for (const Episode& e : episodes) {
+        for (const int64_t shift : {int64_t{-3600} * 1000, int64_t{86400} * 1000}) {
+            SCOPED_TRACE(std::string(e.name) + " " + std::to_string(shift));
+            ASSERT_NO_FATAL_FAILURE(restart());
+            posts_.posted.clear();
+            enterMainScene();
+            e.report();
+            engine::Clock::setMillis(kStart + shift);
+            // A second report past either spacing counts, and the episode goes on.
+            engine::Clock::advance(NetworkController::kReconnectSpacingMs + 1);
+            e.report();
+            EXPECT_EQ(posts_.posted, std::vector<std::string>(2, e.will));
+            // The tick ends it 15 s after its first report, not at once nor an hour late.
+            seconds(13);
+            EXPECT_EQ(posts_.posted.size(), 2u);
+            seconds(1);
+            std::vector<std::string> expected(2, e.will);
+            expected.insert(expected.end(), e.end.begin(), e.end.end());
+            EXPECT_EQ(posts_.posted, expected);
+        }
+    }
 }
 
 TEST_F(NetworkControllerTest, ConnectionFailureReconnectsOnlyWithoutUserOrEpisodeInTheMainScene) {

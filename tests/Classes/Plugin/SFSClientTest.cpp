@@ -256,6 +256,23 @@ TEST_F(SFSClientTest, AsynchronousRequestsWaitForTheBatchRule) {
     EXPECT_EQ(transport.sentCommands(), (std::vector<std::string>{"c", "d", "e"}));
 }
 
+TEST_F(SFSClientTest, TheBatchWaitIsTimePassedNotAChangeOfTheDevicesClock) {
+    engine::Clock::useManualClock(100000);
+    setReady();
+    for (const int64_t shift : {int64_t{-3600} * 1000, int64_t{86400} * 1000}) {
+        SCOPED_TRACE(shift);
+        transport.clear();
+        client->send(SFSExtensionRequest("a", ValueMap(), true));
+        engine::Clock::advance(1000);
+        engine::Clock::setMillis(engine::Clock::nowMillis() + shift);
+        client->update();
+        EXPECT_TRUE(transport.sent().empty());
+        engine::Clock::advance(2000);
+        client->update();
+        EXPECT_EQ(transport.sentCommands(), std::vector<std::string>{"a"});
+    }
+}
+
 TEST_F(SFSClientTest, DirectSendFlushesTheQueueFirst) {
     engine::Clock::useManualClock(100000);
     setReady();

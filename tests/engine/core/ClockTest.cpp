@@ -54,6 +54,24 @@ TEST(ClockTest, TheSteadyReadingMovesWithTimePassingNotWithTheTimeOfDay) {
     EXPECT_LE(first, Clock::steadyMicros());
 }
 
+TEST(ClockTest, ANewDateOnTheManualClockLeavesTheSteadyReadingGrowing) {
+    Clock::useManualClock(1700000000000);
+    Clock::advance(2000);
+    // Back a day, then forward a year: dates only.
+    Clock::useManualClock(1700000000000 - 86400 * 1000);
+    EXPECT_EQ(Clock::nowMillis(), 1700000000000 - 86400 * 1000);
+    EXPECT_EQ(Clock::steadyMillis(), 1700000002000);
+    Clock::useManualClock(1700000000000 + int64_t{365} * 86400 * 1000);
+    EXPECT_EQ(Clock::steadyMillis(), 1700000002000);
+    Clock::advance(500);
+    EXPECT_EQ(Clock::steadyMillis(), 1700000002500);
+    // From the system clock a manual clock starts afresh, its steady reading at its date.
+    Clock::useSystemClock();
+    Clock::useManualClock(5000);
+    EXPECT_EQ(Clock::steadyMillis(), 5000);
+    Clock::useSystemClock();
+}
+
 TEST(ClockTest, ExtremeValuesSaturate) {
     Clock::useManualClock(std::numeric_limits<int64_t>::max());
     EXPECT_EQ(Clock::nowMicros(), std::numeric_limits<int64_t>::max());

@@ -79,6 +79,21 @@ TEST_F(ScriptedHttpTransportTest, ReplyWaitsForItsDelayOnTheEngineClock) {
     EXPECT_EQ(HttpClient::getInstance()->pendingRequestCount(), 0u);
 }
 
+TEST_F(ScriptedHttpTransportTest, AChangeOfTheDevicesClockNeitherHastensNorHoldsAReply) {
+    for (const int64_t shift : {int64_t{-3600} * 1000, int64_t{86400} * 1000}) {
+        SCOPED_TRACE(shift);
+        delivered.clear();
+        transport->setReply(kBase + "late", reply(200, "late", 2.0));
+        send(kBase + "late");
+        Director::getInstance().step(1.0f);
+        Clock::setMillis(Clock::nowMillis() + shift);
+        Director::getInstance().step(0.5f);
+        EXPECT_TRUE(delivered.empty());
+        Director::getInstance().step(0.5f);
+        EXPECT_EQ(delivered.size(), 1u);
+    }
+}
+
 TEST_F(ScriptedHttpTransportTest, ZeroDelayArrivesAtTheNextStepNotDuringSend) {
     transport->setReply(kBase + "x", reply(200, "0123456789"));
     send(kBase + "x");

@@ -9,6 +9,7 @@
 #include "Constants/ui/ui.h"
 #include "LogCapture.h"
 #include "UiStage.h"
+#include "View/Widget/TypedFieldInput.h"
 #include "core/Clock.h"
 #include "ui/ScrollView.h"
 #include "ui/Text.h"
@@ -56,7 +57,7 @@ TEST_F(KeyboardTest, OpenAndCloseAlternateOnTheRecord) {
     int64_t toggled = 0;
     ui_open_ime(&open, &toggled);
     EXPECT_TRUE(open);
-    EXPECT_EQ(toggled, client_timestamp());
+    EXPECT_EQ(toggled, engine::Clock::steadyMillis());
     EXPECT_TRUE(view_->isIMEKeyboardOpen());
     const int64_t first = toggled;
     engine::Clock::advance(700);
@@ -70,6 +71,22 @@ TEST_F(KeyboardTest, OpenAndCloseAlternateOnTheRecord) {
     engine::Clock::advance(700);
     ui_close_ime(&open, &toggled);  // already closed
     EXPECT_EQ(toggled, first + 700);
+}
+
+TEST_F(KeyboardTest, TheToggleGapIsTimePassedNotAChangeOfTheDevicesClock) {
+    // A screen's keyboard as the shared input keeps it: toggles within the gap are ignored.
+    for (const int64_t shift : {int64_t{-3600} * 1000, int64_t{86400} * 1000}) {
+        SCOPED_TRACE(shift);
+        TypedFieldInput::Keyboard keyboard;
+        engine::Clock::advance(TypedFieldInput::kToggleMs);
+        ASSERT_TRUE(keyboard.attach());
+        engine::Clock::setMillis(engine::Clock::nowMillis() + shift);
+        EXPECT_FALSE(keyboard.detach());
+        EXPECT_TRUE(view_->isIMEKeyboardOpen());
+        engine::Clock::advance(TypedFieldInput::kToggleMs);
+        EXPECT_TRUE(keyboard.detach());
+        EXPECT_FALSE(view_->isIMEKeyboardOpen());
+    }
 }
 
 TEST_F(KeyboardTest, WithoutAViewNothingChanges) {
@@ -136,10 +153,10 @@ TEST_F(MessageBoxTest, TypingIntoTheTappedFieldGrowsTheBox) {
     field_->addEventListener([&](Widget*, engine::TextField::EventType type) {
         switch (type) {
             case engine::TextField::EventType::AttachWithIme:
-                if (!open && client_timestamp() - toggled > 499) ui_open_ime(&open, &toggled);
+                if (!open && engine::Clock::steadyMillis() - toggled > 499) ui_open_ime(&open, &toggled);
                 break;
             case engine::TextField::EventType::DetachWithIme:
-                if (open && client_timestamp() - toggled > 499) ui_close_ime(&open, &toggled);
+                if (open && engine::Clock::steadyMillis() - toggled > 499) ui_close_ime(&open, &toggled);
                 break;
             default:
                 ui_update_textfield(root_, field_, scroll_);

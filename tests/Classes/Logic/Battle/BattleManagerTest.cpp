@@ -339,7 +339,9 @@ TEST_F(BattleManagerTest, ACollectionIsOnItsWayForItsOrderUntilItsAnswerOrTheTim
          true},
         {"a time-out later on the client's clock",
          [] { engine::Clock::advance(BattleManager::kMarkTimeoutSeconds * 1000); }, false},
-        {"the client's clock set back", [] { engine::Clock::setMillis(kNow - 1000); }, false},
+        // A change of the device's clock is no time passing: the request is still on its way.
+        {"the client's clock set back an hour", [] { engine::Clock::setMillis(kNow - 3600 * 1000); }, true},
+        {"the client's clock set a day forward", [] { engine::Clock::setMillis(kNow + 86400 * 1000); }, true},
         {"answered",
          [this] { answer("estc", {{"queue", queue(22, 0, -1)}, {"soldier", soldiers(1001, 60, 1)}}); }, false},
         {"refused", [this] { answer("estc", {{"response_status", 400}, {"error_code", 1203}}); }, false},
@@ -360,6 +362,10 @@ TEST_F(BattleManagerTest, ACollectionIsOnItsWayForItsOrderUntilItsAnswerOrTheTim
         transport.clear();
         c.after();
         EXPECT_EQ(manager()->isCollectionOnItsWay(Kind::Training, 22), c.onItsWay);
+        // The building screen's bar sends the collection only when none is on its way.
+        manager()->completeUnlessOnItsWay(Kind::Training, 22);
+        EXPECT_EQ(transport.sent().size(), c.onItsWay ? 0u : 1u);
+        transport.clear();
         // Another queue's collection is not this one's.
         EXPECT_FALSE(manager()->isCollectionOnItsWay(Kind::Trap, 22));
         EXPECT_FALSE(manager()->isCollectionOnItsWay(Kind::Training, 99));

@@ -107,6 +107,25 @@ TEST_F(SettingPushTest, ADragSnapsToItsStopHalfASecondAfterItsLastMove) {
     }
 }
 
+TEST_F(SettingPushTest, AChangeOfTheDevicesClockDuringADragNeitherHoldsNorHastensTheStore) {
+    std::size_t sent = 0;
+    for (const int64_t shift : {int64_t{-3600} * 1000, int64_t{86400} * 1000}) {
+        SCOPED_TRACE(shift);
+        engine::Slider* slider = list->getRows()[0].slider;
+        slider->setPercent(20);
+        list->onSliderPercentChanged(slider);
+        engine::Clock::advance(200);
+        engine::Clock::setMillis(engine::Clock::nowMillis() + shift);
+        frames(1);
+        EXPECT_EQ(pushes().size(), sent);
+        engine::Clock::advance(300);
+        frames(1);
+        EXPECT_EQ(level(1), 0);
+        EXPECT_EQ(pushes().size(), ++sent);
+        UserDataManager::getInstance()->setNotificationSetting(1, 2);
+    }
+}
+
 TEST_F(SettingPushTest, ASecondSliderMovedSoonAfterTakesThePendingStore) {
     engine::Slider* first = list->getRows()[0].slider;
     engine::Slider* second = list->getRows()[1].slider;
