@@ -42,6 +42,7 @@
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
+#include "core/Clock.h"
 #include "core/NotificationCenter.h"
 
 namespace city_depth {
@@ -319,7 +320,7 @@ void VillageLayer::initGuide() {
     const double stronghold = controller != nullptr ? static_cast<double>(controller->getStrongholdLevel()) : 0.0;
     const double seconds = record->getValue(8) + record->getValue(9) * stronghold;
     idleGuideSeconds = seconds > 0 && seconds < 2147483647.0 ? static_cast<int>(seconds) : 0;
-    lastActiveTime = client_timestamp();
+    lastActiveTime = engine::Clock::steadyMillis();
 }
 
 void VillageLayer::changeToBestScale() {
@@ -475,7 +476,8 @@ void VillageLayer::updateIdleGuide(float) {
     if (idleGuideSeconds <= 0) return;
     MainScene* scene = mainScene();
     if (scene == nullptr) return;
-    const int64_t now = client_timestamp();
+    // The quiet is time passed: a change of the device's clock neither silences the guide nor fires it early.
+    const int64_t now = engine::Clock::steadyMillis();
     if (NewTutorialConfig::isInNewUserTutorial() || isMoving() || isScaling() || !isVisible() ||
         scene->hasUILayers()) {
         lastActiveTime = now;
@@ -492,5 +494,5 @@ void VillageLayer::onIdleGuideUserTouchEvent(const engine::Notice& object) {
     const engine::ValueMap* map = asMap(object);
     if (map == nullptr || !holds(*map, "mode") || map->at("mode").asInt() != 0) return;
     MainScene* scene = mainScene();
-    if (scene != nullptr && scene->getSceneMode() == MainScene::City) lastActiveTime = client_timestamp();
+    if (scene != nullptr && scene->getSceneMode() == MainScene::City) lastActiveTime = engine::Clock::steadyMillis();
 }

@@ -14,6 +14,7 @@
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "SmallCity.h"
 #include "Tutorial/TutorialUIManager.h"
+#include "core/Clock.h"
 #include "core/Touch.h"
 #include "View/Main/BuildingShapeSprite.h"
 #include "ui/ZoomScrollView.h"
@@ -222,6 +223,26 @@ TEST_F(VillageAmbientTest, TheIdleGuideSpeaksAfterTheConfiguredQuietAndATouchRes
     scene->showBuildingConstructionListLayer();
     step(1.0f, 90);
     EXPECT_EQ(idle, 2);
+    engine::NotificationCenter::getInstance().removeAllObservers(this);
+}
+
+TEST_F(VillageAmbientTest, ATimeOfDaySetBackOrForwardNeitherSilencesTheIdleGuideNorFiresItEarly) {
+    usualCity();
+    openScene();
+    ASSERT_EQ(city->getIdleGuideSeconds(), 40);
+    int idle = 0;
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [&idle](const engine::Notice&) { ++idle; }, "ui_idle_guide_idle");
+    for (const int64_t shift : {-3600 * 1000LL, 86400 * 1000LL}) {
+        SCOPED_TRACE(shift);
+        const int before = idle;
+        step(1.0f, 20);
+        engine::Clock::setMillis(engine::Clock::nowMillis() + shift);
+        step(1.0f, 19);
+        EXPECT_EQ(idle, before);
+        step(1.0f, 2);
+        EXPECT_EQ(idle, before + 1);
+    }
     engine::NotificationCenter::getInstance().removeAllObservers(this);
 }
 
