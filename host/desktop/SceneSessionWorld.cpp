@@ -13,6 +13,7 @@
 
 #include "Constants/AppConstants.h"
 #include "Constants/NetworkConstants.h"
+#include "Constants/WorldConstants.h"
 #include "Constants/ui/ui.h"
 #include "Controller/WorldController.h"
 #include "Data/Alliance/AllianceDataManager.h"
@@ -384,10 +385,18 @@ bool SceneSession::bookmarkAddedRenamedRemoved() {
     if (window == nullptr) return record("bookmark", false, "the bookmark window did not open");
     const std::size_t before = store->getTileMapBookmarks().size();
     // The store keeps a change at once and takes it back on a refusal: each
-    // change waits a moment for the server's word.
-    auto answered = [this] {
+    // change waits for the server's word, its answer's notice or a refusal.
+    struct Answers {
+        int count = 0;
+    } answers;
+    engine::NotificationCenter::getInstance().addObserver(
+        &answers, [&answers](const engine::Notice&) { ++answers.count; }, UI_SET_WORLD_MAP_FAVORITE_OK);
+    const Observing leave(&answers);
+    auto answered = [&] {
         const std::size_t notices = notices_.size();
-        waitForPush([&] { return notices_.size() > notices; }, 1);
+        const int before = answers.count;
+        waitForPush([&] { return notices_.size() > notices || answers.count > before; }, kAnswerSeconds,
+                    "the bookmark's answer");
     };
     tapWidget(window->getRootWidget(), "", "Panel_icon1");
     window->getNameField()->setString("Iron 255");
