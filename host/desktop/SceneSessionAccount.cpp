@@ -52,6 +52,7 @@
 #include "View/Widget/RequestingSprite.h"
 #include "2d/Scene.h"
 #include "2d/SkeletonNode.h"
+#include "core/Clock.h"
 #include "core/Director.h"
 #include "jni/JniHelper.h"
 #include "ui/Button.h"
@@ -163,13 +164,14 @@ bool SceneSession::vipScreens() {
     const bool shown = waitFor(
         [&] {
             vip = dynamic_cast<VipLayer*>(topScreen());
-            return vip != nullptr && !waiting(vip) && vip->getListLayer() != nullptr && vipLevel() != before;
+            return vip != nullptr && !waiting(vip) && vip->getListLayer() != nullptr;
         },
         kAnswerSeconds);
     frames(5);
     bool ok = record("vip", shown,
                      shown ? "tapped the VIP badge: the overview (\"gvi\") shows VIP " + std::to_string(vipLevel()) +
-                                 " (the login said " + std::to_string(before) + "), " +
+                                 (vipLevel() == before ? std::string(", as the badge") :
+                                                         " (the badge said " + std::to_string(before) + ")") + ", " +
                                  std::to_string(vip->getStatusRows().size()) + " status rows"
                            : (vip == nullptr ? "the VIP screen did not open (on top: " + topName() + ")"
                                              : unanswered("gvi")));
@@ -493,9 +495,13 @@ bool SceneSession::settingsScreens() {
             kAnswerSeconds);
         frames(5);
         const std::string name = topName();
-        ok &= record(other.step, shown && closeTop() && !scene_->hasUILayers(),
-                     shown ? std::string("the ") + other.what + " screen (" + name + ") opened and closed"
-                           : std::string("the ") + other.what + " screen did not open");
+        // The picture first, with the screen shown; then the back key.
+        const bool recorded = record(other.step, shown,
+                                     shown ? std::string("the ") + other.what + " screen (" + name + ") opened"
+                                           : std::string("the ") + other.what + " screen did not open");
+        const bool closed = shown && closeTop() && !scene_->hasUILayers();
+        if (shown && !closed) say(std::string("the ") + other.what + " screen did not close");
+        ok &= recorded && (closed || !shown);
     }
     backToTheCity();
     return ok;
@@ -645,6 +651,7 @@ bool SceneSession::newAccountAndTutorial() {
         if (steps.back() != current()) steps.push_back(current());
     };
     note();
+    int64_t lastWordTap = engine::Clock::steadyMillis();
     // Each step ends by its own taps or waits: a guided tap where the guide
     // shows its hole, a tap on the word where it speaks; the rest end by themselves.
     for (int guard = 0; guard < 40 && current() != 0; ++guard) {
@@ -660,7 +667,19 @@ bool SceneSession::newAccountAndTutorial() {
                 tapAt(where.x + size.width / 2, where.y + size.height / 2);
             }
         } else if (guide->isDialogueShowing()) {
-            tapAt(320, 400);
+            // A word takes a tap only once it has been up its second, and not within the gap after the
+            // last word's tap: the player reads it first.
+            waitForPush(
+                [&] {
+                    return !guide->isDialogueShowing() ||
+                           (guide->getDialogueElapsed() >= NewTutorialLayer::kDialogueMinSeconds &&
+                            engine::Clock::steadyMillis() - lastWordTap > NewTutorialLayer::kDialogueTapGapMs);
+                },
+                kAnswerSeconds, "the tutorial's word to take a tap");
+            if (guide->isDialogueShowing()) {
+                tapAt(320, 400);
+                lastWordTap = engine::Clock::steadyMillis();
+            }
         }
         waitForPush([&] { return current() != at; }, 3);
         note();

@@ -13,6 +13,7 @@
 
 #include "Constants/AppConstants.h"
 #include "Constants/NetworkConstants.h"
+#include "Constants/WorldConstants.h"
 #include "Constants/ui/ui.h"
 #include "Controller/WorldController.h"
 #include "Data/Alliance/AllianceDataManager.h"
@@ -382,12 +383,19 @@ bool SceneSession::bookmarkAddedRenamedRemoved() {
     frames(2);
     WorldBookmarkWindow* window = below<WorldBookmarkWindow>(scene_);
     if (window == nullptr) return record("bookmark", false, "the bookmark window did not open");
-    const std::size_t before = store->getTileMapBookmarks().size();
     // The store keeps a change at once and takes it back on a refusal: each
-    // change waits a moment for the server's word.
-    auto answered = [this] {
+    // change waits for the server's word, its answer's notice or a refusal.
+    struct Answers {
+        int count = 0;
+    } answers;
+    engine::NotificationCenter::getInstance().addObserver(
+        &answers, [&answers](const engine::Notice&) { ++answers.count; }, UI_SET_WORLD_MAP_FAVORITE_OK);
+    const Observing leave(&answers);
+    auto answered = [&] {
         const std::size_t notices = notices_.size();
-        waitForPush([&] { return notices_.size() > notices; }, 1);
+        const int seen = answers.count;
+        waitForPush([&] { return notices_.size() > notices || answers.count > seen; }, kAnswerSeconds,
+                    "the bookmark's answer");
     };
     tapWidget(window->getRootWidget(), "", "Panel_icon1");
     window->getNameField()->setString("Iron 255");
@@ -395,6 +403,8 @@ bool SceneSession::bookmarkAddedRenamedRemoved() {
     answered();
     frames(2);
     const bool added = store->getTileMapBookmark(id) != nullptr;
+    // The answer lists the bookmarks as the server holds them; the removal takes one of those away.
+    const std::size_t held = store->getTileMapBookmarks().size();
     say(added ? "saved the bookmark \"Iron 255\" (\"aumf\"): " + std::to_string(store->getTileMapBookmarks().size()) +
                     " kept"
               : unanswered("aumf"));
@@ -430,7 +440,7 @@ bool SceneSession::bookmarkAddedRenamedRemoved() {
     answered();
     frames(2);
     const bool removed = store->getTileMapBookmark(id) == nullptr;
-    return record("bookmark-removed", picture && removed && store->getTileMapBookmarks().size() == before,
+    return record("bookmark-removed", picture && removed && store->getTileMapBookmarks().size() + 1 == held,
                   removed ? "removed the bookmark (\"rumf\"): " + std::to_string(store->getTileMapBookmarks().size()) +
                                 " kept"
                           : unanswered("rumf"));

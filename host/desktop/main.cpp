@@ -27,6 +27,7 @@
 #include <unistd.h>
 
 #include "Constants/AccountConstants.h"
+#include "Constants/AllianceListConstants.h"
 #include "Constants/AppConstants.h"
 #include "Constants/LoadingConstants.h"
 #include "Constants/NetworkConstants.h"
@@ -722,7 +723,17 @@ public:
         centre.addObserver(
             this, [](const engine::Notice&) { std::printf("main:   %s: logged in again\n", LOADING_USER_LOGIN_OK); },
             LOADING_USER_LOGIN_OK);
-        ExtensionHandler::getInstance()->addHandler(kAnswer, std::make_shared<PrintingHandler>(kAnswer, answered_));
+        // The answer is the game's: its own handler takes it, and the check sees what that handler posts.
+        for (const char* name : {kAnswered, kRefused}) {
+            centre.addObserver(
+                this,
+                [this, name](const engine::Notice&) {
+                    std::printf("launcher: received %s (%s)\n", kAnswer, name);
+                    std::fflush(stdout);
+                    answered_ = true;
+                },
+                name);
+        }
         centre.addObserver(
             this, [](const engine::Notice&) { std::printf("main:   %s\n", APP_DID_ENTER_MAIN_SCENE); },
             APP_DID_ENTER_MAIN_SCENE);
@@ -732,7 +743,6 @@ public:
 
     void stop() {
         engine::NotificationCenter::getInstance().removeAllObservers(this);
-        ExtensionHandler::getInstance()->removeHandler(kAnswer);
     }
 
     // Done once a recovery was followed by an answer, or on expiry.
@@ -755,6 +765,9 @@ public:
 private:
     static constexpr const char* kRequest = "gral";
     static constexpr const char* kAnswer = "egral";
+    // What the game's handler of the answer posts, on the answer and on a refusal.
+    static constexpr const char* kAnswered = UI_GET_RECOMMEND_ALLIANCE_LIST;
+    static constexpr const char* kRefused = "ui_get_recommend_alliance_list_error";
 
     void onEpisode(const char* name) {
         inEpisode_ = true;

@@ -3,6 +3,9 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <string>
+#include <utility>
+
 namespace host {
 
 namespace {
@@ -37,6 +40,24 @@ bool resolve(const std::string& name, const LineTemplate::Context& context, cons
     if (name.rfind("param.", 0) == 0) {
         *out = findParam(context, name.substr(6));
         *text = inlineText(*out);
+        return true;
+    }
+    // The scenario clock, in milliseconds or whole seconds, with an optional offset in the same unit
+    // ("time_s+1800"): always text, as the scripted time stamps are.
+    for (const auto& [clock, unit] : {std::pair<const char*, long long>{"time_ms", 1}, {"time_s", 1000}}) {
+        const std::size_t length = std::char_traits<char>::length(clock);
+        if (name.compare(0, length, clock) != 0) continue;
+        const std::string rest = name.substr(length);
+        long long offset = 0;
+        if (!rest.empty()) {
+            if ((rest[0] != '+' && rest[0] != '-') || rest.size() < 2 || rest.size() > 13 ||
+                rest.find_first_not_of("0123456789", 1) != std::string::npos) {
+                return false;
+            }
+            offset = std::stoll(rest.substr(1)) * (rest[0] == '-' ? -1 : 1);
+        }
+        *out = nullptr;
+        *text = std::to_string(context.clockMs / unit + offset);
         return true;
     }
     if (name == "user" || name == "zone") {

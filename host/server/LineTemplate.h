@@ -18,6 +18,8 @@ public:
         const rapidjson::Value* params = nullptr;
         std::string user;
         std::string zone;
+        // The scenario clock's reading when the line is filled, in milliseconds.
+        long long clockMs = 0;
     };
 
     // A message line {"type":"message","message":<body>}; body holds "cmd" and "params".

@@ -325,7 +325,7 @@ bool Scenario::loadText(const std::string& text, std::string& error) {
         error = "scenario must be a JSON object";
         return false;
     }
-    if (!checkKeys(doc, {"login", "connect", "commands", "timers", "read"}, "scenario", error)) return false;
+    if (!checkKeys(doc, {"login", "connect", "commands", "timers", "read", "clock"}, "scenario", error)) return false;
 
     Scenario result;
     result.login_.reply.clear();
@@ -440,6 +440,22 @@ bool Scenario::loadText(const std::string& text, std::string& error) {
             }
             result.reading_.bytes = static_cast<long>(bytes->value.GetInt64());
         }
+    }
+
+    auto clock = doc.FindMember("clock");
+    if (clock != doc.MemberEnd()) {
+        const Value& c = clock->value;
+        if (!c.IsObject()) {
+            error = "clock: must be an object";
+            return false;
+        }
+        if (!checkKeys(c, {"start_ms"}, "clock", error)) return false;
+        auto start = c.FindMember("start_ms");
+        if (start == c.MemberEnd() || !start->value.IsInt64() || start->value.GetInt64() < 0) {
+            error = "clock: \"start_ms\" must be an integer of 0 or more";
+            return false;
+        }
+        result.clockStartMs_ = start->value.GetInt64();
     }
 
     *this = std::move(result);

@@ -90,6 +90,8 @@ public:
     const Reading& reading() const { return reading_; }
     // The entry of a command code, or null for a command the scenario does not know.
     const Command* command(const std::string& code) const;
+    // What the scenario clock reads at the server's start, in milliseconds; -1: the clock is the time of day.
+    long long clockStartMs() const { return clockStartMs_; }
 
 private:
     struct LoginCase {
@@ -103,6 +105,7 @@ private:
     std::vector<Timer> timers_;
     Reading reading_;
     std::map<std::string, Command> commands_;
+    long long clockStartMs_ = -1;
 };
 
 }  // namespace host

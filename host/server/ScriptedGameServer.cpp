@@ -460,7 +460,12 @@ void ScriptedGameServer::readLoop(Connection* raw) {
     const std::string tag = "#" + std::to_string(raw->id);
     try {
         log(tag + " connected");
-        if (auto self = find(raw)) sendLines(self, scenario()->onConnect(), LineTemplate::Context{}, false);
+        if (auto self = find(raw)) {
+            LineTemplate::Context context;
+            auto current = scenario();
+            context.clockMs = clockMs(*current);
+            sendLines(self, current->onConnect(), context, false);
+        }
 
         std::string buffer;
         std::size_t scanned = 0;  // bytes of the buffer known to hold no line break
@@ -591,6 +596,7 @@ void ScriptedGameServer::handleLogin(Connection& connection, const rapidjson::Va
     context.params = &params;
     context.user = entry.user;
     context.zone = entry.zone;
+    context.clockMs = clockMs(*scenario());
     std::uint64_t session = 0;
     {
         std::lock_guard<std::mutex> lock(connection.stateMutex);
@@ -675,6 +681,7 @@ void ScriptedGameServer::handleRequest(Connection& connection, const std::string
     }
     LineTemplate::Context context;
     context.params = &params;
+    context.clockMs = clockMs(*current);
     {
         std::lock_guard<std::mutex> lock(connection.stateMutex);
         context.user = connection.user;
@@ -689,6 +696,16 @@ void ScriptedGameServer::handleRequest(Connection& connection, const std::string
         log(tag + " dropped after \"" + cmd + "\", as scripted");
         close(connection);
     }
+}
+
+long long ScriptedGameServer::clockMs(const Scenario& scenario) const {
+    if (scenario.clockStartMs() < 0) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
+    return scenario.clockStartMs() +
+           std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - made_).count();
 }
 
 void ScriptedGameServer::sendLines(const std::shared_ptr<Connection>& connection,

@@ -126,7 +126,10 @@ private:
     std::vector<std::shared_ptr<Connection>> openList() const;
     void reapFinished();
     std::shared_ptr<const Scenario> scenario() const;
+    // The scenario clock now: its start plus the time since the server was made, or the time of day.
+    long long clockMs(const Scenario& scenario) const;
 
+    const std::chrono::steady_clock::time_point made_ = std::chrono::steady_clock::now();
     mutable std::mutex mutex_;  // scenario, received log, taken values, connections, version
     mutable std::condition_variable changed_;
     mutable std::uint64_t version_ = 0;

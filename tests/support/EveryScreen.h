@@ -210,6 +210,8 @@ public:
         host::LineTemplate::Context context;
         if (!request.HasParseError()) context.params = &request;
         context.user = GameUser::getInstance()->getId();
+        // The sample world's own moment, as the scripted server's clock reads at its start.
+        context.clockMs = scenario_.clockStartMs() >= 0 ? scenario_.clockStartMs() : 0;
         // The case the request's parameters pick, as the server picks it.
         const host::Scenario::Answer& answer = command->answerTo(request.HasParseError() ? nullptr : &request);
         for (const host::LineTemplate& line : answer.reply) {

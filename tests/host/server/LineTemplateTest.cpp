@@ -22,6 +22,7 @@ std::string substituted(const char* templateJson, const char* paramsJson) {
     context.params = &params;
     context.user = "ann";
     context.zone = "eu";
+    context.clockMs = 1717300012345;
     LineTemplate::substitute(value, context, value.GetAllocator());
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
@@ -53,6 +54,13 @@ TEST(LineTemplateTest, PlaceholdersFollowTheirRules) {
         {R"(["[${param.a}]"])", R"({})", R"(["[]"])"},
         {R"(["${user}@${zone}"])", R"({})", R"(["ann@eu"])"},
         {R"(["${user}"])", R"({})", R"(["ann"])"},
+        // The scenario clock: text in milliseconds or whole seconds, with an offset in the same unit.
+        {R"(["${time_ms}"])", R"({})", R"(["1717300012345"])"},
+        {R"(["${time_s}"])", R"({})", R"(["1717300012"])"},
+        {R"(["${time_s+3600}","${time_ms-345}"])", R"({})", R"(["1717303612","1717300012000"])"},
+        {R"(["at ${time_s+0}s"])", R"({})", R"(["at 1717300012s"])"},
+        {R"(["${time_s+}","${time_s*2}","${time_s+1x}","${time_ss}","${time_s+1234567890123}"])", R"({})",
+         R"(["${time_s+}","${time_s*2}","${time_s+1x}","${time_ss}","${time_s+1234567890123}"])"},
         // Unknown or unfinished placeholders stay as written.
         {R"(["${other}"])", R"({"other":1})", R"(["${other}"])"},
         {R"(["${param.a"])", R"({"a":1})", R"(["${param.a"])"},

@@ -58,6 +58,11 @@ TEST(ScenarioTest, RejectsBadScenariosWithAReason) {
         {R"({"timers":[{"cmd":"p","every_ms":10,"count":1000001}]})", "\"count\""},
         {R"({"timers":[{"cmd":"p","every_ms":10,"count":1,"delay_ms":5}]})", "no \"delay_ms\""},
         {R"({"connect":{}})", "must be an array"},
+        {R"({"clock":1})", "clock: must be an object"},
+        {R"({"clock":{}})", "\"start_ms\" must be an integer"},
+        {R"({"clock":{"start_ms":-1}})", "\"start_ms\" must be an integer"},
+        {R"({"clock":{"start_ms":"1"}})", "\"start_ms\" must be an integer"},
+        {R"({"clock":{"start_ms":1,"rate":2}})", "unknown key \"rate\""},
         {R"({"read":[]})", "read: must be an object"},
         {R"({"read":{"delay":5}})", "unknown key \"delay\""},
         {R"({"read":{"delay_ms":-1}})", "\"delay_ms\""},
@@ -97,6 +102,7 @@ TEST(ScenarioTest, ReadsEveryPartAndIgnoresCommentKeys) {
         "timers": [{"every_ms": 20, "count": 4, "event": "tick", "args": {}}],
         "read": {"delay_ms": 3, "bytes": 16}
     })", error)) << error;
+    EXPECT_EQ(scenario.clockStartMs(), -1) << "no clock: the time of day";
     EXPECT_EQ(scenario.reading().delayMs, 3);
     EXPECT_EQ(scenario.reading().bytes, 16);
     EXPECT_EQ(Scenario().reading().delayMs, 0);

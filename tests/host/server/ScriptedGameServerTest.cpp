@@ -207,6 +207,34 @@ TEST_F(ScriptedGameServerTest, ReplySubstitutesTheRequestsParameters) {
     EXPECT_TRUE(requests[0].known);
 }
 
+TEST_F(ScriptedGameServerTest, TheScenarioClockStartsAtItsMomentAndRunsOnBetweenAnswers) {
+    startText(R"({"clock": {"start_ms": 1717300000000},
+                  "login": {"params": {"at": "${time_ms}"}},
+                  "commands": {"t": {"reply": [{"cmd": "et", "params": {"at": "${time_ms}", "ends": "${time_s+60}"}}]}}})");
+    TestClient client;
+    ASSERT_TRUE(client.connect(server->port()));
+    ASSERT_TRUE(client.login("u1"));
+    rapidjson::Document login;
+    ASSERT_TRUE(client.readJson(login));
+    const long long loggedIn = std::stoll(text(login["params"]["at"]));
+    EXPECT_GE(loggedIn, 1717300000000LL);
+    EXPECT_LT(loggedIn, 1717300000000LL + 60000) << "the clock starts at the scenario's moment, not the time of day";
+    long long at = loggedIn;
+    // Each answer is stamped when it is made: the stamps never go back, and they move on with the time.
+    ASSERT_TRUE(server->waitUntil(
+        [&] {
+            EXPECT_TRUE(client.request("t", "{}"));
+            rapidjson::Document answer;
+            EXPECT_TRUE(client.readJson(answer));
+            const long long now = std::stoll(text(answer["message"]["params"]["at"]));
+            EXPECT_GE(now, at);
+            EXPECT_EQ(std::stoll(text(answer["message"]["params"]["ends"])), now / 1000 + 60);
+            at = now;
+            return at > loggedIn;
+        },
+        5s));
+}
+
 TEST_F(ScriptedGameServerTest, RequestWithoutParamsIsLoggedWithAnEmptyObject) {
     startFile("basic.json");
     TestClient client;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <rapidjson/document.h>
+
 #include "../../Config/TableDatabaseFile.h"
 #include "Config/ConfigManager.h"
 #include "Config/DataConfig.h"
@@ -28,6 +30,7 @@
 #include "Data/World/TileMapBookmark.h"
 #include "Data/World/WorldDataManager.h"
 #include "Data/World/WorldServerData.h"
+#include "LineTemplate.h"
 #include "Plugin/RapidJSONUtil.h"
 #include "base/Value.h"
 #include "platform/FileUtils.h"
@@ -147,8 +150,9 @@ std::string sourcePath(const std::string& relative) {
 }
 
 // A reply value with each "${param.NAME}" string that stands alone replaced
-// by the request's parameter, as the scripted server fills it in.
-Value filled(const Value& value, const ValueMap& request) {
+// by the request's parameter, and the clock's "${time_ms}" and "${time_s}" by
+// the scenario clock's start, as the scripted server fills them in.
+Value filled(const Value& value, const ValueMap& request, int64_t clockMs) {
     if (value.getType() == engine::ValueType::STRING) {
         const std::string& text = value.asString();
         const std::string prefix = "${param.";
@@ -156,16 +160,24 @@ Value filled(const Value& value, const ValueMap& request) {
             const auto found = request.find(text.substr(prefix.size(), text.size() - prefix.size() - 1));
             return found != request.end() ? found->second : Value();
         }
+        if (text.find("${time_") != std::string::npos) {
+            rapidjson::Document clocked;
+            clocked.SetString(text.c_str(), static_cast<rapidjson::SizeType>(text.size()), clocked.GetAllocator());
+            host::LineTemplate::Context context;
+            context.clockMs = clockMs;
+            host::LineTemplate::substitute(clocked, context, clocked.GetAllocator());
+            return Value(std::string(clocked.GetString(), clocked.GetStringLength()));
+        }
         return value;
     }
     if (value.getType() == engine::ValueType::MAP) {
         ValueMap map;
-        for (const auto& pair : value.asValueMap()) map[pair.first] = filled(pair.second, request);
+        for (const auto& pair : value.asValueMap()) map[pair.first] = filled(pair.second, request, clockMs);
         return Value(map);
     }
     if (value.getType() == engine::ValueType::VECTOR) {
         ValueVector list;
-        for (const Value& element : value.asValueVector()) list.push_back(filled(element, request));
+        for (const Value& element : value.asValueVector()) list.push_back(filled(element, request, clockMs));
         return Value(list);
     }
     return value;
@@ -203,7 +215,8 @@ protected:
         EXPECT_EQ(reply.size(), 1u) << command;
         const ValueMap& item = reply.at(0).asValueMap();
         EXPECT_EQ(item.at("cmd").asString(), code) << command;
-        return filled(item.at("params"), request).asValueMap();
+        const int64_t clockMs = scenario.asValueMap().at("clock").asValueMap().at("start_ms").asInt64();
+        return filled(item.at("params"), request, clockMs).asValueMap();
     }
 
     static const ValueVector& listOf(const ValueMap& map, const std::string& key) {
