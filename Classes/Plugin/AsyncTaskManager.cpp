@@ -10,7 +10,7 @@
 #include "Plugin/SFSClient.h"
 #include "Plugin/ThreadNotificationCenter.h"
 #include "base/Log.h"
-#include "core/ProcessInstance.h"
+#include "core/ThreadStopHooks.h"
 
 namespace {
 
@@ -55,8 +55,12 @@ std::unique_ptr<AsyncTaskManager> AsyncTaskManager::initInstance() {
     ConfigManager::getInstance();
 
     std::unique_ptr<AsyncTaskManager> manager(new (std::nothrow) AsyncTaskManager());
-    return engine::process_instance::keep(std::move(manager), &AsyncTaskManager::init,
-                                          [](AsyncTaskManager& held) { held.shutdown(); });
+    if (!manager) return manager;
+    manager->init();
+    // Before the reset drops anything the events call, whenever those were made.
+    AsyncTaskManager* held = manager.get();
+    engine::addThreadStopHook([held] { held->shutdown(); });
+    return manager;
 }
 
 AsyncTaskManager::~AsyncTaskManager() {
