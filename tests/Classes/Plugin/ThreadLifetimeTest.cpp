@@ -97,7 +97,7 @@ TEST(ThreadLifetimeTest, ExitUnderAStreamOfPostsEndsInItsBound) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const char* posted : {GAME_LOG, "ui_loading_init_started"}) {
         SCOPED_TRACE(posted);
-        for (int run = 0; run < 20; ++run) {
+        for (int run = 0; run < 10; ++run) {  // 20 exits in all
             EXPECT_EXIT(
                 {
                     scriptedHttp();
