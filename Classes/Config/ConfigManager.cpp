@@ -40,6 +40,7 @@
 #include "Constants/ConfigConstants.h"
 #include "Constants/GuardedStep.h"
 #include "Constants/StopWatch.h"
+#include "Plugin/AsyncTimerQueue.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/ThreadSafeFileUtils.h"
 #include "base/Log.h"
@@ -215,6 +216,9 @@ void ConfigManager::loadConfig() {
         ConfigManager* manager;
         ~End() { manager->endLoad(); }
     } end{this};
+    // A load whose timer was stopped before it began (a reset, the exit; most
+    // often one that waited behind another) is not begun: the stop waits for it.
+    if (AsyncTimerQueue::stopRequested()) return;
     if (count_.load() < total_.load()) {
         runSteps();
     } else {

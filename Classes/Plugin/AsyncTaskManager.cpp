@@ -6,11 +6,14 @@
 
 #include "Config/ConfigManager.h"
 #include "Constants/GuardedStep.h"
+#include "Data/LocalDataManager.h"
+#include "Plugin/DeviceUtil.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/ThreadNotificationCenter.h"
 #include "base/Log.h"
-#include "core/ProcessInstance.h"
+#include "core/ThreadStopHooks.h"
+#include "net/HttpClient.h"
 
 namespace {
 
@@ -49,14 +52,24 @@ AsyncTaskManager* AsyncTaskManager::getInstance() {
 
 std::unique_ptr<AsyncTaskManager> AsyncTaskManager::initInstance() {
     // Made before the manager, so they outlive its threads at exit (the
-    // game-server client is never destroyed).
+    // game-server client is never destroyed): what the events call, and what
+    // the worker observers use (the facade's analytics: the device, the
+    // settings, the HTTP client), which a pump pass would otherwise make after
+    // the manager, to be destroyed under the pump.
     ThreadNotificationCenter::getInstance();
     MTNotificationQueue::getInstance();
     ConfigManager::getInstance();
+    DeviceUtil::getInstance();
+    LocalDataManager::getInstance();
+    engine::HttpClient::getInstance();
 
     std::unique_ptr<AsyncTaskManager> manager(new (std::nothrow) AsyncTaskManager());
-    return engine::process_instance::keep(std::move(manager), &AsyncTaskManager::init,
-                                          [](AsyncTaskManager& held) { held.shutdown(); });
+    if (!manager) return manager;
+    manager->init();
+    // Before the reset drops anything the events call, whenever those were made.
+    AsyncTaskManager* held = manager.get();
+    engine::addThreadStopHook([held] { held->shutdown(); });
+    return manager;
 }
 
 AsyncTaskManager::~AsyncTaskManager() {

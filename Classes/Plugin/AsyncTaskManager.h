@@ -10,8 +10,10 @@
 // threads and the event threads in flight. The destructor calls it. The
 // instance is made after the worker centre, the notification queue and the
 // table store (the game-server client is never destroyed), so at process exit
-// it is destroyed, and its threads stopped, before them. An engine reset (between tests) stops
-// the queues too; init starts them again.
+// it is destroyed, and its threads stopped, before them. An engine reset (between
+// tests) stops the queues too, before it drops or clears anything; init starts
+// them again. A pump pass that finds its queue stopped ends early and leaves
+// what it has not delivered queued.
 
 #include <chrono>
 #include <memory>

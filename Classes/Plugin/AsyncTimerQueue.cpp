@@ -226,6 +226,8 @@ void AsyncTimerQueue::shutdown() {
     timingCondition_.notify_all();
 }
 
+bool AsyncTimerQueue::stopRequested() { return tl_eventQueue != nullptr && tl_eventQueue->isStopped(); }
+
 bool AsyncTimerQueue::waitUntilFinished(std::chrono::milliseconds bound) {
     const int own = tl_eventQueue == this ? 1 : 0;
     std::unique_lock<std::mutex> lock(threadsMutex_);

@@ -83,6 +83,9 @@ public:
     // once. Events already started run to their end. Idempotent.
     void shutdown();
     bool isStopped() const { return stopped_.load(); }
+    // On an event thread: whether its queue has been shut down since the event
+    // started, so that a long event can end early. False on any other thread.
+    static bool stopRequested();
 
     // After shutdown: waits until the loop thread has left timerLoop and every
     // event thread has finished, at most `bound`. True when all are done.

@@ -1,6 +1,7 @@
 #include "Plugin/MTNotificationQueue.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <list>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <utility>
 
 #include "Constants/GuardedStep.h"
+#include "Plugin/AsyncTimerQueue.h"
 #include "Plugin/ThreadNotificationCenter.h"
 #include "core/NotificationCenter.h"
 #include "core/ProcessInstance.h"
@@ -19,6 +21,14 @@ constexpr std::size_t kInitialBuckets = 10;
 constexpr const char* kOwner = "MTNotificationQueue";
 
 using ArgsList = std::list<MTNotificationQueue::NotificationArgs>;
+
+// Set once at exit, for the process's one queue: every post is refused from
+// then on. Constant-initialised and never destroyed, so read safely to the end.
+std::atomic<bool> g_queueClosed{false};
+
+// A pump pass ends early when the queue is closed or the timer running it
+// has been stopped (a reset or the exit waits for the pass).
+bool pumpPassStopped() { return g_queueClosed.load() || AsyncTimerQueue::stopRequested(); }
 
 // Moves the queue's entries, oldest first, to the end of `out`. An entry
 // that fails to move stays queued with everything after it; those moved
@@ -33,6 +43,27 @@ void takeAll(std::deque<MTNotificationQueue::NotificationArgs>& queue, Mutex& mu
         }
     });
 }
+
+// Puts the entries a stopped pass did not deliver back at the head of the
+// queue, ahead of those posted since: the order stays the order of posting.
+template <typename Mutex>
+void putBackUndelivered(std::deque<MTNotificationQueue::NotificationArgs>& queue, Mutex& mutex, ArgsList& undelivered) {
+    run_guarded(kOwner, [&] {
+        std::lock_guard<Mutex> lock(mutex);
+        while (!undelivered.empty()) {
+            queue.push_front(std::move(undelivered.back()));
+            undelivered.pop_back();
+        }
+    });
+}
+
+// Runs at the destruction of statics.
+struct RunAtExit {
+    std::function<void()> run;
+    ~RunAtExit() {
+        if (run) run();
+    }
+};
 
 template <typename Mutex>
 void dropNamed(std::deque<MTNotificationQueue::NotificationArgs>& queue, Mutex& mutex,
@@ -53,8 +84,21 @@ void dropNamed(std::deque<MTNotificationQueue::NotificationArgs>& queue, Mutex& 
 }  // namespace
 
 MTNotificationQueue* MTNotificationQueue::getInstance() {
-    static const std::unique_ptr<MTNotificationQueue> instance = initInstance();
-    return instance.get();
+    // Never freed: the host's threads may post until the process ends.
+    static MTNotificationQueue* const instance = initInstance().release();
+    // Closed at exit instead. Made before the task manager (which asks for the
+    // queue first), so this runs after the manager has stopped the pump.
+    static const RunAtExit closer{[] {
+        g_queueClosed.store(true);
+        if (instance == nullptr) return;
+        {
+            std::lock_guard<std::mutex> lock(instance->wakeMutex_);
+            instance->workerWake_ = nullptr;
+            instance->uiWake_ = nullptr;
+        }
+        instance->clear();
+    }};
+    return instance;
 }
 
 std::unique_ptr<MTNotificationQueue> MTNotificationQueue::initInstance() {
@@ -78,6 +122,7 @@ MTNotificationQueue::~MTNotificationQueue() {
 }
 
 void MTNotificationQueue::postNotification(const std::string& name, const engine::ValueMap& values) {
+    if (g_queueClosed.load()) return;
     const bool queued = run_guarded(kOwner, [&] {
         NotificationArgs entry{name, values, nullptr, {}};
         std::lock_guard<std::recursive_mutex> lock(workerMutex_);
@@ -115,7 +160,7 @@ void MTNotificationQueue::postUICopy(const std::string& name, const engine::Valu
 void MTNotificationQueue::postUIShared(const std::string& name, std::shared_ptr<const engine::ValueMap> values,
                                        engine::ValueMap added) {
     MTNotificationQueue* queue = getInstance();
-    if (queue == nullptr || name.empty()) return;
+    if (queue == nullptr || name.empty() || g_queueClosed.load()) return;
     run_guarded(kOwner, [&] {
         NotificationArgs entry;
         entry.name = name;
@@ -129,7 +174,7 @@ void MTNotificationQueue::postUIShared(const std::string& name, std::shared_ptr<
 
 void MTNotificationQueue::postUINotification(const std::string& name, engine::ValueMap* values) {
     std::unique_ptr<engine::ValueMap> handed(values);  // freed on every path
-    if (name.empty()) return;
+    if (name.empty() || g_queueClosed.load()) return;
     run_guarded(kOwner, [&] {
         NotificationArgs entry;
         entry.name = name;
@@ -146,28 +191,37 @@ void MTNotificationQueue::postUINotification(const std::string& name, engine::Va
 
 void MTNotificationQueue::postNotifications() {
     std::lock_guard<std::recursive_mutex> onePass(passMutex_);
+    // A pass that waited behind a long one may have been stopped meanwhile.
+    if (pumpPassStopped()) return;
     ArgsList pass;
     takeAll(workerQueue_, workerMutex_, pass);
-    if (pass.empty()) return;
     ThreadNotificationCenter* centre = ThreadNotificationCenter::getInstance();
-    for (NotificationArgs& entry : pass) {
-        if (centre != nullptr) centre->postNotification(entry.name, &entry.values);
-        if (entry.name.empty()) continue;  // the UI queue would drop it anyway
-        engine::ValueMap* copy = nullptr;
-        try {
-            copy = new engine::ValueMap(entry.values);
-        } catch (const std::exception& e) {
-            // A failed copy is logged as a plain error, whatever its kind.
-            log_guarded_failure(kOwner, false, e.what());
-            continue;
+    while (!pass.empty()) {
+        if (pumpPassStopped()) {
+            putBackUndelivered(workerQueue_, workerMutex_, pass);
+            return;
         }
-        postUINotification(entry.name, copy);
+        NotificationArgs& entry = pass.front();
+        if (centre != nullptr) centre->postNotification(entry.name, &entry.values);
+        // An empty name would be dropped by the UI queue anyway.
+        if (!entry.name.empty()) {
+            engine::ValueMap* copy = nullptr;
+            try {
+                copy = new engine::ValueMap(entry.values);
+            } catch (const std::exception& e) {
+                // A failed copy is logged as a plain error, whatever its kind.
+                log_guarded_failure(kOwner, false, e.what());
+            }
+            if (copy != nullptr) postUINotification(entry.name, copy);
+        }
+        pass.pop_front();
     }
 }
 
 void MTNotificationQueue::postUINotifications(float) { doPostUINotifications(); }
 
 void MTNotificationQueue::doPostUINotifications() {
+    if (g_queueClosed.load()) return;
     ArgsList pass;
     takeAll(uiQueue_, uiMutex_, pass);
     if (pass.empty()) return;

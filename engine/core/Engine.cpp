@@ -1,4 +1,5 @@
 #include "core/Engine.h"
+#include "core/ThreadStopHooks.h"
 
 #include <mutex>
 #include <vector>
@@ -19,9 +20,33 @@ std::mutex& hooksMutex() {
     return m;
 }
 
-std::vector<std::function<void()>>& resetHooks() {
-    static std::vector<std::function<void()>> hooks;
+using Hooks = std::vector<std::function<void()>>;
+
+Hooks& resetHooks() {
+    static Hooks hooks;
     return hooks;
+}
+
+Hooks& threadStopHooks() {
+    static Hooks hooks;
+    return hooks;
+}
+
+// Newest first, as objects are destroyed at exit: a later one may still be
+// using an earlier one until its own step.
+void runNewestFirst(const Hooks& registered) {
+    Hooks hooks;
+    {
+        std::lock_guard<std::mutex> lock(hooksMutex());
+        hooks = registered;
+    }
+    for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) (*it)();
+}
+
+void add(Hooks& hooks, std::function<void()> hook) {
+    if (!hook) return;
+    std::lock_guard<std::mutex> lock(hooksMutex());
+    hooks.push_back(std::move(hook));
 }
 
 // Objects released by the drain may autorelease others; a few rounds empty the pool.
@@ -30,19 +55,14 @@ constexpr int kDrainRounds = 16;
 }  // namespace
 
 void Engine::reset() {
+    // No thread may run on into what the steps below clear or drop.
+    runNewestFirst(threadStopHooks());
     Director::getInstance().reset();
     ShaderCache::getInstance().reset();
     NotificationCenter::getInstance().reset();
     GlView::setGLContextAttrs(GLContextAttrs{});
 
-    std::vector<std::function<void()>> hooks;
-    {
-        std::lock_guard<std::mutex> lock(hooksMutex());
-        hooks = resetHooks();
-    }
-    // Newest first, as objects are destroyed at exit: a later one (a worker
-    // thread) may still be using an earlier one until its own reset.
-    for (auto it = hooks.rbegin(); it != hooks.rend(); ++it) (*it)();
+    runNewestFirst(resetHooks());
 
     ReleasePool& pool = ReleasePool::getInstance();
     for (int round = 0; round < kDrainRounds && pool.size() > 0; ++round) pool.drain();
@@ -50,10 +70,8 @@ void Engine::reset() {
     Random::useSystemSource();
 }
 
-void Engine::addResetHook(std::function<void()> hook) {
-    if (!hook) return;
-    std::lock_guard<std::mutex> lock(hooksMutex());
-    resetHooks().push_back(std::move(hook));
-}
+void Engine::addResetHook(std::function<void()> hook) { add(resetHooks(), std::move(hook)); }
+
+void addThreadStopHook(std::function<void()> hook) { add(threadStopHooks(), std::move(hook)); }
 
 }  // namespace engine

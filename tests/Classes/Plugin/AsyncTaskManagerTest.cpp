@@ -313,6 +313,57 @@ TEST_F(AsyncTaskManagerTest, StoppedPumpLeavesNotificationsQueued) {
     EXPECT_EQ(MTNotificationQueue::getInstance()->workerQueueSize(), 0u);
 }
 
+// Worker-side observer that holds the pump on its first delivery until the gate opens.
+class HoldingWatcher : public engine::RefCounted {
+public:
+    HoldingWatcher(const std::string& name, Gate& gate) : gate_(gate) {
+        ThreadNotificationCenter::getInstance()->addObserver(
+            this, THREAD_NOTIFICATION_SELECTOR(HoldingWatcher::onNote), name);
+    }
+    ~HoldingWatcher() override { ThreadNotificationCenter::getInstance()->removeAllObservers(this); }
+    void onNote(const engine::Notice&) {
+        held = true;
+        gate_.wait();
+    }
+    std::atomic<bool> held{false};
+
+private:
+    Gate& gate_;
+};
+
+// A reset or the exit stops the pump in the middle of a long pass: what the
+// pass has not delivered stays queued, in the order posted, for a later pump.
+TEST_F(AsyncTaskManagerTest, AStoppedPassLeavesWhatItHasNotDeliveredQueuedInOrder) {
+    Gate gate;
+    HoldingWatcher holder("held_note", gate);
+    PumpWatcher watcher("after_held");
+    MTNotificationQueue* queue = MTNotificationQueue::getInstance();
+    queue->postNotification("held_note");
+    queue->postNotification("after_held", {{"n", 1}});
+    queue->postNotification("after_held", {{"n", 2}});
+    ASSERT_TRUE(waitFor([&] { return holder.held.load(); }));
+
+    const auto pump = manager->getNotificationQueue();
+    {
+        LogCapture log;
+        EXPECT_FALSE(manager->shutdown(20ms));  // the held delivery outlasts the bound
+    }
+    gate.open();
+    ASSERT_TRUE(pump->waitUntilFinished(10s));
+    EXPECT_EQ(watcher.count.load(), 0);
+    ASSERT_EQ(queue->workerQueueSize(), 2u);
+
+    std::vector<int> order;
+    engine::NotificationCenter::getInstance().addObserver(
+        &order, [&order](const engine::Notice& object) { order.push_back(object.map()->at("n").asInt()); },
+        "after_held");
+    queue->postNotifications();
+    queue->doPostUINotifications();
+    engine::NotificationCenter::getInstance().removeAllObservers(&order);
+    EXPECT_EQ(watcher.count.load(), 2);
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
 // Keeps the worker pump busy: every delivery posts the next notification.
 class Reposter : public engine::RefCounted {
 public:

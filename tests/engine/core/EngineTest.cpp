@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "base/RefCounted.h"
 #include "base/ReleasePool.h"
 #include "core/Clock.h"
 #include "core/Director.h"
 #include "core/Engine.h"
 #include "core/NotificationCenter.h"
+#include "core/ThreadStopHooks.h"
 
 using engine::Director;
 
@@ -66,4 +70,18 @@ TEST(EngineTest, ResetRunsTheRegisteredHooksEveryTime) {
     engine::Engine::reset();
     engine::Engine::reset();
     EXPECT_EQ(runs, before + 2);
+}
+
+TEST(EngineTest, ThreadStopHooksRunBeforeTheResetHooksWhateverTheirAge) {
+    // The reset hook is the newer one: newest first alone would run it first.
+    static std::vector<std::string> ran;
+    static bool registered = false;
+    if (!registered) {
+        engine::addThreadStopHook([] { ran.push_back("threads stopped"); });
+        engine::Engine::addResetHook([] { ran.push_back("instance dropped"); });
+        registered = true;
+    }
+    ran.clear();
+    engine::Engine::reset();
+    EXPECT_EQ(ran, (std::vector<std::string>{"threads stopped", "instance dropped"}));
 }
