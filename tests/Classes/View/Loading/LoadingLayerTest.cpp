@@ -455,7 +455,6 @@ TEST_F(LoadingLayerTest, ADestroyedLayerHearsNothingMore) {
 namespace {
 
 TEST_F(LoadingLayerTest, TheLoadingControllersReloadAndTheRestartLeadToANewLoadingScene) {
-    LoadingLayer::installSceneStarters();
     engine::NotificationCenter::getInstance().postNotification(UI_RELOAD_GAME_EVENT);
     step(0.016f);
     engine::Scene* reloaded = director().getRunningScene();
