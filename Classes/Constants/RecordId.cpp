@@ -23,27 +23,17 @@ bool isWholeNumber(const RowView& map, const std::string& key) {
     const RowField f = map.field(key);
     if (f.text != nullptr) return wholeNumberText(f.text, f.length);
     if (f.value == nullptr) return false;
-    switch (f.value->getType()) {
-        case engine::Value::Type::BYTE:
-        case engine::Value::Type::INTEGER:
-        case engine::Value::Type::UNSIGNED:
-        case engine::Value::Type::ULONG:
-        case engine::Value::Type::LONG:
-        case engine::Value::Type::UINT64:
-        case engine::Value::Type::INT64:
-            return true;
-        case engine::Value::Type::FLOAT:
-        case engine::Value::Type::DOUBLE: {
-            const double number = f.value->asDouble();
-            return std::isfinite(number) && std::floor(number) == number;
-        }
-        case engine::Value::Type::STRING: {
-            const std::string text = f.value->asString();
-            return wholeNumberText(text.data(), text.size());
-        }
-        default:
-            return false;
+    const engine::Value& value = *f.value;
+    if (value.isInteger()) return true;
+    if (value.isNumber()) {
+        const double number = value.asDouble();
+        return std::isfinite(number) && std::floor(number) == number;
     }
+    if (value.getType() == engine::Value::Type::STRING) {
+        const std::string text = value.asString();
+        return wholeNumberText(text.data(), text.size());
+    }
+    return false;
 }
 
 bool isNonFiniteNumber(const RowView& map, const std::string& key) {

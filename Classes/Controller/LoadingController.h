@@ -60,43 +60,77 @@ void onUILoadingFinished(engine::Texture* texture);
 class LoadingController : public engine::RefCounted {
 public:
     enum UpdateState {
+        // Nothing under way: made, or restarted by initLoading.
         Idle = 0,
+        // The update check asks for "md5.json" (from Idle).
         MD5Download = 1,
+        // "md5.json" came (from MD5Download).
         MD5DownloadOK = 2,
+        // The update check failed; the game goes on with its data (from MD5Download).
         MD5DownloadError = 3,
+        // The list is compared with the files kept (from MD5DownloadOK).
         MD5Validate = 4,
+        // A newer client is required; final until the next initLoading (from MD5Validate).
         ForceUpdate = 5,
+        // The list is not checked this time (from MD5Validate).
         MD5ValidateSkip = 6,
+        // The list was compared; changed files are known (from MD5Validate).
         MD5ValidateOK = 7,
+        // The changed data files download (from MD5ValidateOK).
         ResourceDownload = 8,
+        // Every changed file came (from ResourceDownload).
         ResourceDownloadOK = 9,
+        // A file could not be had; the game goes on (from ResourceDownload).
         ResourceDownloadError = 10,
+        // The atlases, tables and sounds load (after 3, 6, 9 or 10, or once the login is LoginOK).
         ResourceLoading = 11,
+        // Atlases, tables and sounds all loaded (from ResourceLoading).
         ResourceLoadingOK = 12,
+        // The load ended, the login on NetworkError.
         FinishedNetworkError = 13,
+        // The load ended, the login on LoginOK: the main scene follows.
         FinishedLoginOK = 14,
+        // The load ended, the server under maintenance.
         FinishedMaintaince = 15,
+        // The load ended on a refused client version.
         FinishedVersionError = 16,
         // The tables could not be loaded: the load ends so that it can be retried.
         FinishedLoadError = 17,
     };
     enum LoginState {
+        // No login under way: made, or restarted by initLoading.
         LoginNone = 0,
+        // The server status is asked for (as the resource loading starts).
         CheckServerMaintaince = 1,
+        // The status says maintenance (from CheckServerMaintaince).
         ServerUnderMaintaince = 2,
+        // The status came and allows a login (from CheckServerMaintaince).
         CheckServerMaintainceOK = 3,
+        // The status could not be had (from CheckServerMaintaince).
         CheckServerMaintainceError = 4,
+        // A login attempt begins (after the status, a time-out, a pin code or a typed account).
         Login = 5,
+        // Logging in with the kept account (from Login).
         LoginByDefault = 6,
+        // Logging in as a guest (from Login).
         LoginByGuest = 7,
+        // Logging in by e-mail (from Login).
         LoginByEmail = 8,
+        // Logging in through the social account (from Login).
         LoginByFacebook = 9,
+        // The attempt ran past its time (from 6-9).
         LoginTimeout = 10,
+        // The pin code is asked for (from 6-9 or itself).
         LoginPincode = 11,
+        // The account is to be typed (from 6-9 or itself).
         InputAccount = 12,
+        // "loading_user_login_ok" came (from 6-9).
         LoginOK = 13,
+        // No connection could be made (from CheckServerMaintainceError or LoginTimeout).
         NetworkError = 14,
+        // The load ended after LoginOK.
         LoginFinished = 15,
+        // The server refused the client version (from any value).
         VersionError = 16,
         // The server refused the login for a ban or for maintenance; the
         // loading screen was told directly, so the stage only stops.
@@ -117,14 +151,46 @@ public:
     bool init();
     // Restarts the machine at Idle / LoginNone and begins the update check.
     void initLoading();
-    void initValues();
 
     float getLoadingPercent() const;
     const engine::ValueMap& getServerMd5Map() const { return serverMd5Map_; }
     int64_t getServerMd5Time() const { return serverMd5Time_; }
     int getLoginRetryTimes() const;
-    void resetLoginRetryTimes();
 
+    // Starts the loads of atlases, tables and sounds; forced, without entering ResourceLoading.
+    void doResourceLoading(bool force);
+    // The atlases loaded at once, as the main scene asks before it builds.
+    void forceLoadUIResources();
+    // The account screens' choice: the next login goes by that type.
+    void changeAccount(int loginType);
+
+    // Dot-separated numbers compared one by one (missing parts count as 0,
+    // a part's trailing non-digits compared as text): <0, 0, >0.
+    static int compareVersions(const std::string& a, const std::string& b);
+    // base + "/" + path with doubled slashes from the junction on collapsed
+    // (DownloadTask::buildUrl).
+    static std::string joinConfigUrl(const std::string& base, const std::string& path);
+    // The template's printf conversions filled with the texts in order;
+    // conversions beyond the texts become empty, "%%" stays a percent sign.
+    static std::string fillTemplate(const std::string& pattern, const std::vector<std::string>& values);
+
+    // Read-outs.
+    int getUpdateState();
+    int getLoginState();
+    FileSet getDownloadFiles();
+    FileSet getRequestedFiles();
+    FileSet getFinishedFiles();
+    std::vector<std::string> getUIResourceNames();
+
+    // A reload's scene restart; an empty function restarts this machine directly.
+    void setSceneReloader(std::function<void()> reloader);
+
+private:
+    // Made by getInstance() alone: one per engine life.
+    LoadingController();
+
+    void initValues();
+    void resetLoginRetryTimes();
     void updateMusic(float dt);
     void onReloadGame(const engine::Notice& object);
 
@@ -192,7 +258,6 @@ public:
     void onAsyncSocketWillCheck(const engine::Notice& object);
 
     // Resource loading stage.
-    void doResourceLoading(bool force);
     void updateResourceLoading(float dt);
     void onUILoadingFinishedEvent(const engine::Notice& object);
     void onUIFileLoaded(const std::string& name);
@@ -205,7 +270,6 @@ public:
     // ({"message": why}). Nothing before the stage started or once the load
     // has ended.
     void doResourceLoadingError(const std::string& error);
-    void forceLoadUIResources();
 
     // Server status and maintenance check.
     void doCheckServerMaintaince();
@@ -239,35 +303,9 @@ public:
     // A join-zone answer that is no player state fails the attempt under way
     // at once, as its time-out would.
     void onLoginAnswerRefused(const engine::Notice& object);
-    void changeAccount(int loginType);
 
     // Load completion.
     void doLoginFinish();
-
-    // Dot-separated numbers compared one by one (missing parts count as 0,
-    // a part's trailing non-digits compared as text): <0, 0, >0.
-    static int compareVersions(const std::string& a, const std::string& b);
-    // base + "/" + path with doubled slashes from the junction on collapsed
-    // (DownloadTask::buildUrl).
-    static std::string joinConfigUrl(const std::string& base, const std::string& path);
-    // The template's printf conversions filled with the texts in order;
-    // conversions beyond the texts become empty, "%%" stays a percent sign.
-    static std::string fillTemplate(const std::string& pattern, const std::vector<std::string>& values);
-
-    // Read-outs.
-    int getUpdateState();
-    int getLoginState();
-    FileSet getDownloadFiles();
-    FileSet getRequestedFiles();
-    FileSet getFinishedFiles();
-    std::vector<std::string> getUIResourceNames();
-
-    // A reload's scene restart; an empty function restarts this machine directly.
-    void setSceneReloader(std::function<void()> reloader);
-
-private:
-    // Made by getInstance() alone: one per engine life.
-    LoadingController();
 
     template <typename Fn>
     bool locked(Fn&& fn);

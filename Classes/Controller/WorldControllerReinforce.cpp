@@ -178,8 +178,7 @@ void WorldController::attackMonsterWith(int64_t tileId, bool full) {
         alertLater("W300000", "W101001");
         return;
     }
-    AllianceDataManager* alliance = AllianceDataManager::getInstance();
-    if (alliance == nullptr || !alliance->hasAlliance()) {
+    if (!AllianceDataManager::isMember()) {
         later([] { CommonPopupLayer::showJoinAllianceBenefit(); });
         return;
     }

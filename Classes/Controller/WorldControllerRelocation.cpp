@@ -286,8 +286,7 @@ void WorldController::startTeamRally(int64_t tileId) {
     WorldDataManager* store = WorldDataManager::getInstance();
     const std::shared_ptr<TileData> tile = store != nullptr ? store->getTileData(tileId) : nullptr;
     if (!tile || !(tile->isCity() || tile->isKingdomCity())) return;
-    const AllianceDataManager* alliance = AllianceDataManager::getInstance();
-    if (alliance == nullptr || !alliance->hasAlliance()) return alert("W300032", "W300033");
+    if (!AllianceDataManager::isMember()) return alert("W300032", "W300033");
     if (!Building::hasBuilding(kWarHall)) return alert("W300032", "W103009");
     const GameUser* user = GameUser::getInstance();
     if (user == nullptr || !user->getIdleMarchQueue()) return alert("W300032", "W101001");

@@ -1,6 +1,8 @@
 #include "Logic/ResponseHandler.h"
 
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "Constants/AppConstants.h"
@@ -63,45 +65,45 @@ void syncServerClock(const engine::ValueMap& params, long long now) {
     engine::Log::info("timestamp client %lld server %lld diff %lld", now, server, diff);
 }
 
-void reportRequestLatency(const engine::ValueMap& params, long long now) {
-    if (!containsAll(params, {kCmd, kMessageId, kTimestampStart, kTimestamp})) return;
-    const int64_t messageId = try_get_longlong_value(params, kMessageId, 0);
-    const int64_t timestamp = try_get_longlong_value(params, kTimestamp, 0);
-    const int64_t timestampStart = try_get_longlong_value(params, kTimestampStart, 0);
-    const long long sinceSent = difference(now, messageId);
-    const long long serverShare = difference(timestamp, timestampStart);
+// The time since the request went (its message id) and the share of it between
+// the answer's two stamps; false when the answer lacks one of them.
+bool measureLatency(const engine::ValueMap& params, const char* startKey, const char* endKey, long long now,
+                    long long& sinceSent, long long& share) {
+    if (!containsAll(params, {kCmd, kMessageId, startKey, endKey})) return false;
+    sinceSent = difference(now, try_get_longlong_value(params, kMessageId, 0));
+    share = difference(try_get_longlong_value(params, endKey, 0), try_get_longlong_value(params, startKey, 0));
+    return true;
+}
 
+// The event with the command and the figures in order as "t1", "t2", ...
+void sendLatencyReport(const char* event, const engine::ValueMap& params, std::initializer_list<engine::Value> figures) {
     engine::ValueMap report;
     report.reserve(kReportBuckets);
     report.emplace("cmd", params.at(kCmd));
-    report.emplace("t1", params.at(kMessageId));
-    report.emplace("t2", params.at(kTimestampStart));
-    report.emplace("t3", params.at(kTimestamp));
-    report.emplace("t4", engine::Value(now));
-    report.emplace("t5", engine::Value(sinceSent));
-    report.emplace("t6", engine::Value(serverShare));
-    report.emplace("t7", engine::Value(difference(sinceSent, serverShare)));
-    VUVIVO::getInstance()->logGameEvent(kRequestPerformance, report, "", "", "");
+    int n = 0;
+    for (const engine::Value& figure : figures) report.emplace("t" + std::to_string(++n), figure);
+    VUVIVO::getInstance()->logGameEvent(event, report, "", "", "");
+}
+
+void reportRequestLatency(const engine::ValueMap& params, long long now) {
+    long long sinceSent = 0;
+    long long serverShare = 0;
+    if (!measureLatency(params, kTimestampStart, kTimestamp, now, sinceSent, serverShare)) return;
+    sendLatencyReport(kRequestPerformance, params,
+                      {params.at(kMessageId), params.at(kTimestampStart), params.at(kTimestamp), engine::Value(now),
+                       engine::Value(sinceSent), engine::Value(serverShare),
+                       engine::Value(difference(sinceSent, serverShare))});
 }
 
 void reportPlatformLatency(const engine::ValueMap& params, long long now) {
-    if (!containsAll(params, {kCmd, kMessageId, kAndroidStart, kAndroidEnd})) return;
-    const int64_t messageId = try_get_longlong_value(params, kMessageId, 0);
-    const int64_t androidStart = try_get_longlong_value(params, kAndroidStart, 0);
+    long long sinceSent = 0;
+    long long platformShare = 0;
+    if (!measureLatency(params, kAndroidStart, kAndroidEnd, now, sinceSent, platformShare)) return;
     const int64_t androidEnd = try_get_longlong_value(params, kAndroidEnd, 0);
-    const long long sinceSent = difference(now, messageId);
-    const long long platformShare = difference(androidEnd, androidStart);
-
-    engine::ValueMap report;
-    report.reserve(kReportBuckets);
-    report.emplace("cmd", params.at(kCmd));
-    report.emplace("t1", params.at(kAndroidStart));
-    report.emplace("t2", params.at(kAndroidEnd));
-    report.emplace("t3", engine::Value(sinceSent));
-    report.emplace("t4", engine::Value(platformShare));
-    report.emplace("t5", engine::Value(difference(sinceSent, platformShare)));
-    report.emplace("t6", engine::Value(difference(now, androidEnd)));
-    VUVIVO::getInstance()->logGameEvent(kAndroidPerformance, report, "", "", "");
+    sendLatencyReport(kAndroidPerformance, params,
+                      {params.at(kAndroidStart), params.at(kAndroidEnd), engine::Value(sinceSent),
+                       engine::Value(platformShare), engine::Value(difference(sinceSent, platformShare)),
+                       engine::Value(difference(now, androidEnd))});
 }
 
 thread_local SharedParamsScope* innermostScope = nullptr;

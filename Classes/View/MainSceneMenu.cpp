@@ -52,8 +52,7 @@ void MainScene::showAllianceLayerFromBottom(bool showJoinWindow) {
         return;
     }
     closeUILayers();
-    AllianceDataManager* alliance = AllianceDataManager::getInstance();
-    if (alliance != nullptr && alliance->hasAlliance()) {
+    if (AllianceDataManager::isMember()) {
         showNewAllianceLayer();
     } else {
         showNewJoinAllianceLayer(showJoinWindow);

@@ -1,9 +1,16 @@
 #include "View/ScreenParts.h"
 
+#include <string>
+
 #include "2d/ColorLayer.h"
+#include "Constants/ui/text.h"
+#include "Constants/ui/ui.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "base/Geometry.h"
+#include "base/Log.h"
 #include "core/Director.h"
+#include "ui/Button.h"
+#include "ui/Widget.h"
 
 namespace screen_parts {
 
@@ -42,6 +49,25 @@ void showList(TouchChainNode* list, bool shown) {
         list->onShow();
     } else {
         list->onHide();
+    }
+}
+
+void titleTabs(engine::Widget* bar, const TabButton* tabs, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        engine::Button* button = ui_get_child_button(bar, tabs[i].button);
+        if (button == nullptr) {
+            ENGINE_ASSERT_LOG();
+            continue;
+        }
+        button->setVisible(true);
+        const std::string title = game::ui::getText(tabs[i].titleKey);
+        if (button->getTitleText() != title) button->setTitleText(title);
+    }
+}
+
+void brightenTab(engine::Widget* bar, const TabButton* tabs, std::size_t count, std::size_t chosen) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (engine::Widget* button = ui_get_child_widget(bar, tabs[i].button)) button->setBright(i == chosen);
     }
 }
 

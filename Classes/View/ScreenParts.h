@@ -1,11 +1,13 @@
 #pragma once
 // Parts many screens lay out alike. GL thread only.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
 class ColorLayer;
 class Node;
+class Widget;
 struct Size;
 }  // namespace engine
 class TouchChainMiddleLayer;
@@ -28,5 +30,18 @@ void addList(TouchChainMiddleLayer* screen, TouchChainNode* list, const engine::
 // The list visible and in the chain, then its onShow; or hidden and out of
 // it, then its onHide. Nothing for a null list.
 void showList(TouchChainNode* list, bool shown);
+
+// One tab of a bar of titled buttons: the button's name, its title's text key
+// and the order of the screen it shows.
+struct TabButton {
+    const char* button;
+    const char* titleKey;
+    int order;
+};
+// Each tab's button shown with the language text of its key as its title (a
+// missing button logged).
+void titleTabs(engine::Widget* bar, const TabButton* tabs, std::size_t count);
+// The chosen tab's button bright, the others dim.
+void brightenTab(engine::Widget* bar, const TabButton* tabs, std::size_t count, std::size_t chosen);
 
 }  // namespace screen_parts

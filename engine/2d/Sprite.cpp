@@ -187,6 +187,10 @@ void Sprite::setTextureCoords(const Rect& r) {
     float left, right, top, bottom;
     edges(r.origin.x, rectRotated_ ? r.size.height : r.size.width, w, left, right);
     edges(r.origin.y, rectRotated_ ? r.size.width : r.size.height, h, top, bottom);
+    mapTextureCoords(left, right, top, bottom);
+}
+
+void Sprite::mapTextureCoords(float left, float right, float top, float bottom) {
     // The coordinates met going along the sprite's x (left to right) and y
     // (bottom to top); a rotated region runs down the texture along x.
     float x0 = rectRotated_ ? top : left, x1 = rectRotated_ ? bottom : right;

@@ -108,6 +108,10 @@ protected:
     virtual void setVertexRect(const Rect& rect);
     // The texture the coordinates refer to.
     Texture* coordsTexture() const;
+    // The quad's corners from the region's edges in the texture (left and right
+    // along its x, top and bottom along its y), turned for a rotated region and
+    // flipped as the sprite is.
+    void mapTextureCoords(float left, float right, float top, float bottom);
     void updateQuadColor();
 
     Quad quad_;

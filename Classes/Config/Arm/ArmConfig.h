@@ -136,11 +136,11 @@ public:
     // Reads every row of "arms" into the cache; the first record of an id
     // stays. Nothing in play calls these: the registry reads row by row.
     static void loadArmConfig(ArmConfigMap* cache);
-    static void loadArmConfigFromTable(ArmConfigMap* cache, const ConfigController::ConfigData& table);
     // An empty function gives a trap batch base of 0.
     static void setTrapTrainingMaxFunction(TrapTrainingMaxFunction function);
 
 private:
+    static void loadArmConfigFromTable(ArmConfigMap* cache, const ConfigController::ConfigData& table);
     int _id = 0;
     int _type = 0;
     int _level = 0;

@@ -54,9 +54,9 @@ public:
     // Reads every row of "arms_des" into the cache; the first record of an id
     // stays. Nothing in play calls these: the registry reads row by row.
     static void loadArmDesc(ArmDescMap* cache);
-    static void loadArmDescFromTable(ArmDescMap* cache, const ConfigController::ConfigData& table);
 
 private:
+    static void loadArmDescFromTable(ArmDescMap* cache, const ConfigController::ConfigData& table);
     int _id = 0;
     std::string _name;
     std::string _icon;

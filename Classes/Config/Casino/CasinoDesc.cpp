@@ -5,15 +5,25 @@
 #include "Config/ConfigController.h"
 #include "Config/MapUtils.h"
 #include "Constants/ValueMapUtils.h"
+#include "core/Engine.h"
 
 namespace {
-CasinoDescMap& idMap() {
-    static CasinoDescMap descs;
+CasinoDescList& list() {
+    static CasinoDescList descs;
     return descs;
 }
 
-CasinoDescList& list() {
-    static CasinoDescList descs;
+CasinoDescMap& idMap() {
+    static CasinoDescMap descs;
+    // The events last until the engine starts afresh.
+    static const bool hooked = [] {
+        engine::Engine::addResetHook([] {
+            game::map::clear(descs);
+            game::map::clear(list());
+        });
+        return true;
+    }();
+    (void)hooked;
     return descs;
 }
 

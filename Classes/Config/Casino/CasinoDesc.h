@@ -99,10 +99,10 @@ public:
     // The events in the id map's order (not sorted).
     static const CasinoDescList& getCasinoDescs();
     static std::shared_ptr<CasinoDesc> getCasinoDesc(int id);
-    // Empties the set; nothing in play calls it.
-    static void clearCasinoDescs();
 
 private:
+    // Empties the set.
+    static void clearCasinoDescs();
     int _id = 0;
     int _type = 0;
     double _costBasic = 0.0;

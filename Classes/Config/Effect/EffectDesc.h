@@ -83,7 +83,6 @@ public:
     // Fills the table from "effect", keyed by effect id; the first record of an
     // effect id stays.
     static void loadEffectDesc();
-    static void loadEffectDescFromTable(const ConfigController::ConfigData& table);
     // A pushed record; a record already held under its effect id stays.
     static void addEffectDesc(const engine::ValueMap& row);
     static const EffectDescMap& getEffectDescs();
@@ -93,6 +92,7 @@ public:
     static void clearEffectDescs();
 
 private:
+    static void loadEffectDescFromTable(const ConfigController::ConfigData& table);
     int _id = 0;
     int _effect = 0;
     int _paramType = 0;

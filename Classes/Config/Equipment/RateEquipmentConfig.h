@@ -51,7 +51,6 @@ public:
     // Every one of the thirteen keys is required: a row that lacks one is
     // skipped with a log line, and the other rows load.
     static void loadRateEquipmentConfig();
-    static void loadRateEquipmentConfigFromTable(const ConfigController::ConfigData& table);
     static const RateEquipmentConfigMap& getRateEquipmentConfigs();
     // Null when the table lacks the id.
     static std::shared_ptr<RateEquipmentConfig> getRateEquipmentConfig(int id);
@@ -59,6 +58,7 @@ public:
     static void clearRateEquipmentConfigs();
 
 private:
+    static void loadRateEquipmentConfigFromTable(const ConfigController::ConfigData& table);
     int _id = 0;
     int _num1 = 0;
     int _num2 = 0;

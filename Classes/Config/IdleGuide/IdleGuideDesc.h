@@ -68,9 +68,9 @@ public:
     static const IdleGuideDescMap& getIdleGuideDescs();
     // Fills the table from "idle_guide", replacing hints by id.
     static void loadIdleGuideDesc();
-    static void loadIdleGuideDescFromTable(const ConfigController::ConfigData& table);
 
 private:
+    static void loadIdleGuideDescFromTable(const ConfigController::ConfigData& table);
     int _id = 0;
     int _openIdleCity = 0;
     int _openIdleWorld = 0;

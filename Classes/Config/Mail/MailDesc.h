@@ -42,11 +42,11 @@ public:
     // Fills the map from the table "mail" of the table database; a null map or an
     // absent table does nothing.
     static void loadMailDesc(MailDescMap* map);
+
+private:
     // The same from a table given as record id to row. A row lacking "id", "tab"
     // or "type" is skipped with a log line; the first record of an id stays.
     static void loadMailDescFromTable(MailDescMap* map, const ConfigController::ConfigData& table);
-
-private:
     int _id = 0;
     int _tab = 0;
     int _type = 0;

@@ -32,13 +32,13 @@ public:
 
     // Reads the table into the map; without the table nothing happens.
     static void loadDailyQuestQualityDesc(DailyQuestQualityDescMap& map);
+
+private:
     // The same from rows given as record id to row; the first record of a
     // quality stays. Every row must hold "id", "icon" and "name": a row that
     // lacks one is skipped with a log line, and the other rows load.
     static void loadDailyQuestQualityDescFromTable(DailyQuestQualityDescMap& map,
                                                    const ConfigController::ConfigData& table);
-
-private:
     int _id = -1;
     std::string _icon;
     std::string _name;

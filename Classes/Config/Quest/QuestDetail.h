@@ -46,9 +46,9 @@ public:
     // Every row of "quest_detail" into the map, new records the map's owner
     // frees; an id already held keeps its record. Without the table nothing happens.
     static void loadQuestDetail(QuestDetailMap& map);
-    static void loadQuestDetailFromTable(QuestDetailMap& map, const ConfigController::ConfigData& table);
 
 private:
+    static void loadQuestDetailFromTable(QuestDetailMap& map, const ConfigController::ConfigData& table);
     int id_ = 0;
     int questId_ = 0;
     int questIndex_ = 0;

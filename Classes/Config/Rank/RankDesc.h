@@ -41,10 +41,8 @@ public:
 
     void fromValueMap(RowView row);
 
-
     // Fills the map from the table "leaderboard_des"; the first record of an id stays.
     static void loadRankDesc(RankDescMap* map);
-    static void loadRankDescFromTable(RankDescMap* map, const ConfigController::ConfigData& table);
 
     // The categories of one tab, ascending by order.
     static std::vector<RankDesc*> getRankDescsOfTab(const RankDescMap& map, int tab);
@@ -52,6 +50,7 @@ public:
     static RankDesc* getRankDescByType(const RankDescMap& map, int type);
 
 private:
+    static void loadRankDescFromTable(RankDescMap* map, const ConfigController::ConfigData& table);
     int _id = 0;
     RankTab _tab = RANK_TAB_0;
     int _type = 0;

@@ -77,14 +77,14 @@ public:
     // Reads the table "science_des" into the map (an absent table does
     // nothing), then builds the connector lines (see the table version).
     static void loadScienceDesc(ScienceDescMap& map);
+
+private:
     // The same from rows given as record id to row. A row lacking a required
     // key is skipped with a log line; the first record of an id stays. Every
     // node with a relation ("target;direction|...") then holds one line from
     // itself to the targets that have a record, keyed by id "_" relation; a
     // second load replaces that line rather than adding another.
     static void loadScienceDescFromTable(ScienceDescMap& map, const ConfigController::ConfigData& table);
-
-private:
     static void buildLines(ScienceDescMap& map);
 
     int _id = 0;

@@ -80,14 +80,14 @@ public:
     // Reads the table "skill_des" into the map, then builds the lines. Without
     // the table the map stays as it was and no line is built.
     static void loadSkillDesc(SkillDescMap& map);
+
+private:
     // The same from rows given as record id to row. The first record of an id
     // stays. Then every set of skills sharing one condition text gets one line
     // from the condition's skills that have a record (ordered by column) to the
     // set (ordered by column), attached to each condition entry's skill; the
     // lines are derived afresh from the whole map each time.
     static void loadSkillDescFromTable(SkillDescMap& map, const ConfigController::ConfigData& table);
-
-private:
     static void buildLines(SkillDescMap& map);
 
     int _id = 0;

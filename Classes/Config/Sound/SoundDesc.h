@@ -41,9 +41,9 @@ public:
 
     // Fills the map from the table "sound_des"; the first record of an id stays.
     static void loadSoundDesc(SoundDescMap* map);
-    static void loadSoundDescFromTable(SoundDescMap* map, const ConfigController::ConfigData& table);
 
 private:
+    static void loadSoundDescFromTable(SoundDescMap* map, const ConfigController::ConfigData& table);
     int _id = 0;
     std::string _key;
     std::string _resource;

@@ -46,7 +46,6 @@ public:
 
     // Adds every row of "vip_des"; a level already held keeps its description.
     static void loadVipDesc();
-    static void loadVipDescFromTable(const ConfigController::ConfigData& table);
     // A pushed row: replaces the description of its level.
     static void addVipDesc(const engine::ValueMap& row);
     // Null when the registry has no such level.
@@ -58,6 +57,7 @@ public:
     static void clearVipDescs();
 
 private:
+    static void loadVipDescFromTable(const ConfigController::ConfigData& table);
     void parsePrivilegeDescriptions();
 
     int _id = -1;

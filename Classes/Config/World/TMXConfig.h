@@ -52,8 +52,6 @@ public:
     void loadTMXConfig();
     // Fills the properties once from the table; a later call does nothing.
     void loadTMXProperties();
-    // The same on given rows (test entry); the first row of a key wins.
-    void loadTMXPropertiesFromTable(const ConfigController::ConfigData& table);
 
     // Lookups by (server id, x, y). Tiles off the 512 x 1024 map give the defaults.
     int32_t getTMXAreaId(int32_t serverId, int32_t x, int32_t y);
@@ -107,6 +105,8 @@ public:
     static int32_t worldTileKey(std::size_t index);
 
 private:
+    // The same on given rows (test entry); the first row of a key wins.
+    void loadTMXPropertiesFromTable(const ConfigController::ConfigData& table);
     void loadServerAreaIds(int32_t serverId);
     void loadAreaImageIds(int32_t areaId);
     const TileProperty* findProperty(int32_t serverId, int32_t x, int32_t y);

@@ -47,10 +47,15 @@ std::shared_ptr<UserComment> UserCommentList::getComment(int commentId) const {
     return found == comments_.end() ? nullptr : *found;
 }
 
-std::vector<int> UserCommentList::getIds() const {
+std::vector<int> UserCommentList::getIds() const { return getIds(comments_.size()); }
+
+std::vector<int> UserCommentList::getIds(std::size_t limit) const {
     std::vector<int> ids;
-    ids.reserve(comments_.size());
-    for (const auto& comment : comments_) ids.push_back(comment->getId());
+    ids.reserve(std::min(limit, comments_.size()));
+    for (const auto& comment : comments_) {
+        if (ids.size() >= limit) break;
+        ids.push_back(comment->getId());
+    }
     return ids;
 }
 

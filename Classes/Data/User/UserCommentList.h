@@ -32,8 +32,9 @@ public:
     std::shared_ptr<UserComment> getComment(int commentId) const;
     // The comments in list order (shared with the list).
     const std::vector<std::shared_ptr<UserComment>>& getComments() const { return comments_; }
-    // The comment ids in list order.
+    // The comment ids in list order; with a limit, the first that many.
     std::vector<int> getIds() const;
+    std::vector<int> getIds(std::size_t limit) const;
     // The creation time of the last (oldest) comment, the cursor of the next
     // page; 0 while the list is empty.
     int64_t getLastCommentTime() const;

@@ -116,7 +116,7 @@ bool KingdomWarData::isWar() const { return status_ == War; }
 bool KingdomWarData::isFriend() const {
     if (kingAllianceId_.empty()) return false;
     const AllianceDataManager* alliances = AllianceDataManager::getInstance();
-    if (alliances == nullptr || !alliances->hasAlliance()) return false;
+    if (!AllianceDataManager::isMember()) return false;
     const std::shared_ptr<AllianceMemberInfo> member = alliances->getMemberInfo();
     return member != nullptr && member->getAllianceId() == kingAllianceId_;
 }

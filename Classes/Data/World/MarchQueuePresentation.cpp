@@ -21,7 +21,7 @@ bool isPlayer(const std::string& uid) {
 // The player's alliance id; empty when the player has none.
 std::string playersAllianceId() {
     AllianceDataManager* alliances = AllianceDataManager::getInstance();
-    if (alliances == nullptr || !alliances->hasAlliance()) return std::string();
+    if (!AllianceDataManager::isMember()) return std::string();
     const std::shared_ptr<AllianceMemberInfo> member = alliances->getMemberInfo();
     return member ? member->getAllianceId() : std::string();
 }

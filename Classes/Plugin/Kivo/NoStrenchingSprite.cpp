@@ -44,22 +44,7 @@ void NoStrenchingSprite::setTextureCoords(const engine::Rect& rectInPoints) {
     if (texture == nullptr || texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0) return;
     const float W = static_cast<float>(texture->getPixelsWide());
     const float H = static_cast<float>(texture->getPixelsHigh());
-    engine::Quad& quad = quad_;
-    if (isTextureRectRotated()) {
-        float left = x / W, right = (x + height) / W, top = y / H, bottom = (y + width) / H;
-        if (isFlippedX()) std::swap(top, bottom);
-        if (isFlippedY()) std::swap(left, right);
-        quad.bl.texCoords = engine::Vec2(left, top);
-        quad.br.texCoords = engine::Vec2(left, bottom);
-        quad.tl.texCoords = engine::Vec2(right, top);
-        quad.tr.texCoords = engine::Vec2(right, bottom);
-    } else {
-        float left = x / W, right = (x + width) / W, top = y / H, bottom = (y + height) / H;
-        if (isFlippedX()) std::swap(left, right);
-        if (isFlippedY()) std::swap(top, bottom);
-        quad.bl.texCoords = engine::Vec2(left, bottom);
-        quad.br.texCoords = engine::Vec2(right, bottom);
-        quad.tl.texCoords = engine::Vec2(left, top);
-        quad.tr.texCoords = engine::Vec2(right, top);
-    }
+    // Edge to edge, no inset: the region's pixels are drawn unstretched.
+    const bool rotated = isTextureRectRotated();
+    mapTextureCoords(x / W, (x + (rotated ? height : width)) / W, y / H, (y + (rotated ? width : height)) / H);
 }

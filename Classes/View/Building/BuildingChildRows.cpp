@@ -16,6 +16,15 @@ float contentTop(float viewHeight, float topBorder, float bottomBorder) {
     return viewHeight - topBorder - bottomBorder;
 }
 
+float hangHeader(engine::Widget* header, float viewHeight, float topBorder, float bottomBorder) {
+    const float y = contentTop(viewHeight, topBorder, bottomBorder);
+    if (header != nullptr) {
+        header->setAnchorPoint(engine::Vec2(0, 1));
+        header->setPosition(engine::Vec2(0, y));
+    }
+    return y;
+}
+
 float fillTip(engine::Widget* tip, float y, const std::string& textKey) {
     if (tip == nullptr) return 0;
     tip->setAnchorPoint(engine::Vec2(0, 1));
@@ -50,6 +59,16 @@ void fillRow(engine::Widget* row, const std::string& icon, const std::string& ti
     game::ui::setText(row, "Label_font1", titleKey);
     ui_get_child_widget(row, "Label_font2")->setVisible(true);
     game::ui::setText(row, "Label_font2", value);
+}
+
+void placeRow(engine::Widget* row, float& y, float& contentHeight, const std::string& icon,
+              const std::string& titleKey, const std::string& value) {
+    if (row == nullptr) return;
+    y -= kRowHeight;
+    contentHeight += kRowHeight;
+    row->setVisible(true);
+    row->setPosition(engine::Vec2(0, y));
+    fillRow(row, icon, titleKey, value);
 }
 
 std::string wholeNumber(double value) {

@@ -23,6 +23,9 @@ inline constexpr float kTipTextWidth = 580;
 // The top of the content: visible height less both borders.
 float contentTop(float viewHeight, float topBorder, float bottomBorder);
 
+// The content's top with the header hung top-left there (no header: the top alone).
+float hangHeader(engine::Widget* header, float viewHeight, float topBorder, float bottomBorder);
+
 // The tip hung top-left at y with the language text of the key wrapped at
 // 580 points; its background fits the text with 5 points above and below.
 // Gives the tip's height (text + 10), 0 for a tip without its text.
@@ -32,6 +35,11 @@ float fillTip(engine::Widget* tip, float y, const std::string& textKey);
 // so a number comes back unchanged); each shown. Missing children are logged
 // under the caller's operation.
 void fillRow(engine::Widget* row, const std::string& icon, const std::string& titleKey, const std::string& value);
+
+// The next figure row: y goes a row down and the content grows a row; the row
+// is shown there and filled as fillRow does.
+void placeRow(engine::Widget* row, float& y, float& contentHeight, const std::string& icon,
+              const std::string& titleKey, const std::string& value);
 
 // The value truncated toward zero, with a comma every three digits.
 std::string wholeNumber(double value);

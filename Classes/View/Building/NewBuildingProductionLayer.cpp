@@ -105,12 +105,8 @@ void NewBuildingProductionLayer::updateBuilding(std::shared_ptr<Building> buildi
 
 void NewBuildingProductionLayer::refreshView(std::shared_ptr<Building> building) {
     if (building == nullptr) return;
-    float y = building_child::contentTop(viewHeight, topBorder, bottomBorder);
+    float y = building_child::hangHeader(headerWidget, viewHeight, topBorder, bottomBorder);
     actualHeight = topBorder + bottomBorder;
-    if (headerWidget != nullptr) {
-        headerWidget->setAnchorPoint(engine::Vec2(0, 1));
-        headerWidget->setPosition(engine::Vec2(0, y));
-    }
     const std::shared_ptr<BuildingDesc> desc = building->getBuildingDesc();
     const std::shared_ptr<BuildingConfig> config = building->getBuildingConfig();
     if (desc == nullptr || config == nullptr) return;
@@ -162,11 +158,8 @@ void NewBuildingProductionLayer::refreshView(std::shared_ptr<Building> building)
             line.row->setVisible(false);
             continue;
         }
-        y -= building_child::kRowHeight;
-        actualHeight += building_child::kRowHeight;
-        line.row->setVisible(true);
-        line.row->setPosition(engine::Vec2(0, y));
-        building_child::fillRow(line.row, line.icon, line.titleKey, building_child::wholeNumber(line.value));
+        building_child::placeRow(line.row, y, actualHeight, line.icon, line.titleKey,
+                                 building_child::wholeNumber(line.value));
     }
 
     if (food && upkeepRow != nullptr) {

@@ -73,12 +73,8 @@ void NewBuildingWarehouseLayer::updateBuilding(std::shared_ptr<Building> buildin
 
 void NewBuildingWarehouseLayer::refreshView(std::shared_ptr<Building> building) {
     if (building == nullptr) return;
-    float y = building_child::contentTop(viewHeight, topBorder, bottomBorder);
+    float y = building_child::hangHeader(headerWidget, viewHeight, topBorder, bottomBorder);
     actualHeight = topBorder + bottomBorder;
-    if (headerWidget != nullptr) {
-        headerWidget->setAnchorPoint(engine::Vec2(0, 1));
-        headerWidget->setPosition(engine::Vec2(0, y));
-    }
     const std::shared_ptr<BuildingDesc> desc = building->getBuildingDesc();
     const std::shared_ptr<BuildingConfig> config = building->getBuildingConfig();
     // Without the warehouse's rows there is nothing to show: the rows stay as they were.
@@ -111,12 +107,8 @@ void NewBuildingWarehouseLayer::refreshView(std::shared_ptr<Building> building) 
             line.row->setVisible(false);
             continue;
         }
-        y -= building_child::kRowHeight;
-        actualHeight += building_child::kRowHeight;
-        line.row->setVisible(true);
-        line.row->setPosition(engine::Vec2(0, y));
-        building_child::fillRow(line.row, ResourceController::getResourceBuffIcon(line.resource), line.titleKey,
-                                toThousandSeparatorString(amount));
+        building_child::placeRow(line.row, y, actualHeight, ResourceController::getResourceBuffIcon(line.resource),
+                                 line.titleKey, toThousandSeparatorString(amount));
     }
 }
 

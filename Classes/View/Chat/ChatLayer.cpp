@@ -88,8 +88,7 @@ ChatLayer::~ChatLayer() {
 bool ChatLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     if (const auto& appsee = AppseeSDK::getInstance()) appsee->startScreen("chat");
-    AllianceDataManager* alliance = AllianceDataManager::getInstance();
-    channel = alliance != nullptr && alliance->hasAlliance() ? ALLIANCE : WORLD;
+    channel = AllianceDataManager::isMember() ? ALLIANCE : WORLD;
     addUIMenu("202200");
     addScreenBackground(this, background, kBackgroundLayout, visibleSize);
 

@@ -156,8 +156,7 @@ void NewEventPersonalChallengeLayer::refreshView(int type) {
     updateRankReward(event);
     updateBottomTips(event);
     updateAllianceOverview(event);
-    AllianceDataManager* alliance = AllianceDataManager::getInstance();
-    if (alliance != nullptr && alliance->hasAlliance()) {
+    if (AllianceDataManager::isMember()) {
         updateAllianceStageReward(event);
         updateAllianceRankReward(event);
         updateAllianceBottomTips(event);
@@ -452,8 +451,7 @@ void NewEventPersonalChallengeLayer::updateBottomTips(const std::shared_ptr<Even
 
 void NewEventPersonalChallengeLayer::updateAllianceOverview(const std::shared_ptr<EventInfoData>& event) {
     if (eventType != kKingdomEvent || container == nullptr) return;
-    AllianceDataManager* alliance = AllianceDataManager::getInstance();
-    if (alliance == nullptr || !alliance->hasAlliance()) {
+    if (!AllianceDataManager::isMember()) {
         place(155);
         addWidget(container, allianceInvitation, L::kInvitation, engine::Vec2(0, cursor));
         if (allianceInvitation == nullptr) return;

@@ -106,7 +106,7 @@ void KingdomMapLayer::updateKingdomMap() {
                                                          [this](engine::Texture* texture) { onResourceLoaded(texture); });
     }
     AllianceDataManager* alliances = AllianceDataManager::getInstance();
-    if (alliances != nullptr && alliances->hasAlliance()) {
+    if (AllianceDataManager::isMember()) {
         if (AllianceManager* manager = AllianceManager::getInstance()) {
             manager->doGetAllianceMemberList(alliances->getAllianceId());
         }
@@ -189,7 +189,7 @@ void KingdomMapLayer::updateMapPins() {
     GameUser* user = GameUser::getInstance();
     const int serverId = user->getWorldServerId();
     AllianceDataManager* alliances = AllianceDataManager::getInstance();
-    if (alliances != nullptr && alliances->hasAlliance()) {
+    if (AllianceDataManager::isMember()) {
         const std::shared_ptr<AllianceDataManager::MemberMap> members = alliances->getMembers(alliances->getAllianceId());
         const std::string myId = user->getId();
         for (const auto& [memberId, member] : members ? *members : AllianceDataManager::MemberMap()) {

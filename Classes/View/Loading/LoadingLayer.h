@@ -59,10 +59,6 @@ public:
     static constexpr int kLoginBackgroundZOrder = 9998;
     static constexpr const char* kLoginBackgroundFrame = "general_4_640960.png";
 
-    // The session start: the logic singletons (each registering its answer
-    // handlers) and the controllers, in the order their observers must exist.
-    static void startSession();
-
     static LoadingLayer* create();
     // A scene holding a new layer at z 2147483646.
     static engine::Scene* scene();
@@ -74,9 +70,6 @@ public:
     static std::function<void()> sceneReplacer();
     // A new scene() in place of the running scene (or as the first one).
     static void startNewScene();
-    // The loading controller's reload leads to a new loading scene from here
-    // on (the process default is set by the first layer's init).
-    static void installSceneStarters();
 
     ~LoadingLayer() override;
     bool init() override;
@@ -154,6 +147,12 @@ protected:
     LoadingLayer() = default;
 
 private:
+    // The session start: the logic singletons (each registering its answer
+    // handlers) and the controllers, in the order their observers must exist.
+    static void startSession();
+    // The loading controller's reload leads to a new loading scene from here
+    // on; every layer's init sets it.
+    static void installSceneStarters();
     enum class NoticeAction { HelpDesk, Retry, Quit, Restart, OpenUpdateUrl };
     // The notices, as rows of their table.
     enum NoticeIndex { kNetworkError, kMaintenance, kNotReachable, kBanned, kUpdate };

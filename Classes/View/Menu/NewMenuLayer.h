@@ -120,8 +120,6 @@ public:
     bool canShowAllTips();
     // The same, asked for the city: before the entrance true in every mode.
     bool canShowVillageTips();
-    // The tips fly in; 0.3 s later the unlock guide counts as done.
-    void showAllTips();
     // "guide_cartoon_play": the unlock cartoon shows the tips.
     void onGuideCartoonPlay(const engine::Notice& object);
     // "guide_has_finished": the city buff button, the event panel, the
@@ -245,11 +243,6 @@ public:
     void updateAlarm();
     void updateMarchInfo();
     void onCallAllianceHelpUpdated(const engine::Notice& object);
-    // Run when the HUD shows its tips: 0.3 s later the unlock guide counts as
-    // done and "guide_waiting_update" tells the tutorial ("command" "jiesuo").
-    void completeUnlockGuide();
-    // Whether the tutorial manager counts the step as done.
-    static bool isGuideStepDone(int stepId);
 
     engine::Node* getCityBuffPanel() const { return cityBuffPanel; }
     engine::Node* getEventPanel() const { return eventPanel; }
@@ -384,6 +377,13 @@ protected:
     NewMenuLayer();
 
 private:
+    // The tips fly in; 0.3 s later the unlock guide counts as done.
+    void showAllTips();
+    // Whether the tutorial manager counts the step as done.
+    static bool isGuideStepDone(int stepId);
+    // Run when the HUD shows its tips: 0.3 s later the unlock guide counts as
+    // done and "guide_waiting_update" tells the tutorial ("command" "jiesuo").
+    void completeUnlockGuide();
     void observe();
     // The panel hangs from the y given.
     void placeQueuePanel(float top);

@@ -485,9 +485,8 @@ void NewMenuLayer::updateAllianceHelp() {
         return;
     }
     GameUser* user = GameUser::getInstance();
-    AllianceDataManager* alliance = AllianceDataManager::getInstance();
     const int waiting = user != nullptr ? user->getAllianceHelpTimes() : 0;
-    if (alliance == nullptr || !alliance->hasAlliance() || waiting <= 0) {
+    if (!AllianceDataManager::isMember() || waiting <= 0) {
         panel->setVisible(false);
         return;
     }

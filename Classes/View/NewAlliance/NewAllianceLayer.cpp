@@ -132,8 +132,7 @@ bool NewAllianceLayer::init() {
     addScreenBackground(this, baseLayout, kBaseLayout, screen);
     dimmer = screen_parts::addMask(this, engine::Size(screen.width, screen.height - getUIResourceMenuHeight()),
                                    kDimmerOrder);
-    AllianceDataManager* store = AllianceDataManager::getInstance();
-    if (store != nullptr && store->hasAlliance()) {
+    if (AllianceDataManager::isMember()) {
         engine::ValueMap trigger{{"id", engine::Value("first_open_allianceUI")}};
         centre.postNotification("ui_guide_trigger", &trigger);
     }
@@ -352,8 +351,7 @@ void NewAllianceLayer::onSloganChanged(const engine::Notice& object) {
 }
 
 void NewAllianceLayer::onMainUIUpdated(const engine::Notice& /*object*/) {
-    AllianceDataManager* store = AllianceDataManager::getInstance();
-    if (store != nullptr && store->hasAlliance()) updateAllianceInfo(ownAlliance());
+    if (AllianceDataManager::isMember()) updateAllianceInfo(ownAlliance());
 }
 
 void NewAllianceLayer::onAllianceInfoRefresh(const engine::Notice& /*object*/) { doRefresh(); }

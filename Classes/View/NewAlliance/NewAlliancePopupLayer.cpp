@@ -186,8 +186,7 @@ void NewAlliancePopupLayer::showShopFavorite(const std::string& titleKey, const 
 }
 
 bool NewAlliancePopupLayer::canUseResourceHelp(bool showAlert) {
-    AllianceDataManager* alliances = AllianceDataManager::getInstance();
-    if (alliances == nullptr || !alliances->hasAlliance()) {
+    if (!AllianceDataManager::isMember()) {
         if (showAlert) alert("A200036", "W103001");
         return false;
     }

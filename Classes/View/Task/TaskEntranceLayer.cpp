@@ -98,8 +98,7 @@ bool TaskEntranceListLayer::init() {
     entries.push_back({&dailyWidget, QuestDataManager::kDaily, "150001", "quest_hero_icon",
                        [] { openTickTasks(QuestDataManager::kDaily); }});
     entries.push_back({&allianceWidget, QuestDataManager::kAlliance, "150002", "quest_alliance_icon", [] {
-                           AllianceDataManager* alliance = AllianceDataManager::getInstance();
-                           if (alliance != nullptr && alliance->hasAlliance()) {
+                           if (AllianceDataManager::isMember()) {
                                openTickTasks(QuestDataManager::kAlliance);
                                return;
                            }

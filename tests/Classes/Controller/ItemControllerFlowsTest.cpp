@@ -71,7 +71,6 @@ protected:
         StatusConfig::clearStatusConfigs();
         ItemConfig::clearItemConfigs();
         ItemDesc::clearItemDescs();
-        CasinoDesc::clearCasinoDescs();
         WorldDataManager::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->resetAllData();
         GameUser::getInstance()->resetAllData();

@@ -564,7 +564,7 @@ TEST_F(LoadingControllerTest, ThePercentFollowsTheSoundsTheTablesAndTheAtlases) 
     EXPECT_EQ(names.front(), "plist/bg-0");
     EXPECT_EQ(names.back(), "plist/mail-9");
     controller->initLoading();
-    ASSERT_TRUE(runUntil([&] { return controller->isResourceLoading(); }));
+    ASSERT_TRUE(runUntil([&] { return controller->getUpdateState() == LoadingController::ResourceLoading; }));
     // The sounds come in a few per frame: the bar moves with them.
     ASSERT_TRUE(runUntil([&] { return controller->getLoadingPercent() > 40.0f; }));
     EXPECT_FALSE(soundsLoaded());
@@ -575,13 +575,13 @@ TEST_F(LoadingControllerTest, ThePercentFollowsTheSoundsTheTablesAndTheAtlases) 
     tableLoad->letGo();
     run(2);
     EXPECT_FLOAT_EQ(controller->getLoadingPercent(), 84.0f);
-    EXPECT_FALSE(controller->isResourceLoadingOK());
+    EXPECT_FALSE(controller->getUpdateState() == LoadingController::ResourceLoadingOK);
     for (int i = 0; i < 11; ++i) {
         ASSERT_EQ(engine::TextureCache::getInstance().getPendingAsyncCount(), 1u) << i;
         engine::TextureCache::getInstance().completeAsync(names[static_cast<std::size_t>(i)] + ".pvr.ccz");
         run(2);
     }
-    EXPECT_TRUE(controller->isResourceLoadingOK());
+    EXPECT_TRUE(controller->getUpdateState() == LoadingController::ResourceLoadingOK);
     // The eleven sheets one after the other, and no more.
     EXPECT_EQ(engine::TextureCache::getInstance().getPendingAsyncCount(), 0u);
 }
@@ -594,13 +594,13 @@ TEST_F(LoadingControllerTest, ThePercentIsDefinedWithNoAtlasToLoad) {
     controller = LC::getInstance();
     ASSERT_TRUE(controller->getUIResourceNames().empty());
     controller->initLoading();
-    ASSERT_TRUE(runUntil([&] { return controller->isResourceLoading() && soundsLoaded(); }));
+    ASSERT_TRUE(runUntil([&] { return controller->getUpdateState() == LoadingController::ResourceLoading && soundsLoaded(); }));
     run(2);
     EXPECT_FLOAT_EQ(controller->getLoadingPercent(), 68.0f);  // 40 + 14 + 0 + 14
-    EXPECT_FALSE(controller->isResourceLoadingOK());
+    EXPECT_FALSE(controller->getUpdateState() == LoadingController::ResourceLoadingOK);
     tableLoad->letGo();
     ASSERT_TRUE(runUntil([&] { return controller->getUpdateState() > LC::ResourceLoading; }));
-    EXPECT_TRUE(controller->isResourceLoadingOK());
+    EXPECT_TRUE(controller->getUpdateState() == LoadingController::ResourceLoadingOK);
 }
 
 TEST_F(LoadingControllerTest, AReloadRestartsTheMachine) {
@@ -622,15 +622,18 @@ TEST_F(LoadingControllerTest, AReloadRestartsTheMachine) {
 TEST_F(LoadingControllerTest, TheLoadingMusicPlaysOnlyWhenSwitchedOn) {
     transport->setReply(kMd5Url, ok("{}"));
     controller = LC::getInstance();
-    controller->updateMusic(0);
     engine::AudioEngine& audio = engine::AudioEngine::getInstance();
+    // The load's music starts on its first timer pass.
+    controller->initLoading();
+    ASSERT_TRUE(runUntil([&] { return !audio.getPreloadedMusic().empty(); }));
     EXPECT_EQ(audio.getPreloadedMusic(),
               (std::vector<std::string>{"audio/loading.mp3", "audio/city.mp3", "audio/world.mp3"}));
     EXPECT_EQ(audio.getCurrentMusic(), "audio/loading.mp3");
     EXPECT_TRUE(audio.isMusicLooping());
     audio.resetForTests();
     LocalDataManager::getInstance()->setUserMusicOn(false);
-    controller->updateMusic(0);
+    controller->initLoading();
+    ASSERT_TRUE(runUntil([&] { return !audio.getPreloadedMusic().empty(); }));
     EXPECT_EQ(audio.getPreloadedMusic().size(), 3u);
     EXPECT_EQ(audio.getCurrentMusic(), "");
 }

@@ -161,7 +161,7 @@ TEST_F(LoadingResourceStageTest, ARetryWithTheTablesInPlaceEndsTheStageAsUsual) 
     ASSERT_TRUE(database->write(kDatabase));
     outcomes.clear();
     controller->initLoading();
-    ASSERT_TRUE(runUntil([&] { return controller->isResourceLoadingOK(); }, 30));
+    ASSERT_TRUE(runUntil([&] { return controller->getUpdateState() == LoadingController::ResourceLoadingOK; }, 30));
     EXPECT_EQ(ConfigManager::getInstance()->getCount(), ConfigManager::getInstance()->getTotal());
     EXPECT_EQ(ConfigManager::getInstance()->getLoadError(), "");
     EXPECT_NE(ConfigManager::getInstance()->getSoundDesc(7), nullptr);

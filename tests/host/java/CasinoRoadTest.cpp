@@ -91,7 +91,6 @@ protected:
         engine::Clock::useManualClock(client_timestamp());
     }
     void TearDown() override {
-        CasinoDesc::clearCasinoDescs();
         CasinoData::resetCasinoData();
         RoadTest::TearDown();
         GameUser::getInstance()->resetAllData();

@@ -33,7 +33,6 @@ protected:
         useShippedLayouts();
         ItemConfig::clearItemConfigs();
         ItemDesc::clearItemDescs();
-        CasinoDesc::clearCasinoDescs();
         ItemConfig::addItemConfig({{"id", ItemController::kCasinoKeyItemId}, {"type", 1}, {"price", 50}});
         ItemDesc::addItemDesc({{"id", ItemController::kCasinoKeyItemId}, {"name", "key_item"}, {"icon", "icon_key"},
                                {"description", "desc"}});
@@ -46,7 +45,6 @@ protected:
     void TearDown() override {
         ItemConfig::clearItemConfigs();
         ItemDesc::clearItemDescs();
-        CasinoDesc::clearCasinoDescs();
         RoadTest::TearDown();
         GameUser::getInstance()->resetAllData();
     }

@@ -37,21 +37,10 @@ constexpr Shape kMemberShape[] = {
 };
 
 bool isNumber(const engine::Value& value, const engine::ValueMap& map, const char* key) {
-    switch (value.getType()) {
-        case engine::Value::Type::BOOLEAN:
-        case engine::Value::Type::BYTE:
-        case engine::Value::Type::INTEGER:
-        case engine::Value::Type::UNSIGNED:
-        case engine::Value::Type::ULONG:
-        case engine::Value::Type::LONG:
-        case engine::Value::Type::UINT64:
-        case engine::Value::Type::INT64:
-        case engine::Value::Type::FLOAT:
-        case engine::Value::Type::DOUBLE: return !isNonFiniteNumber(map, key);
-        // A number sent as text.
-        case engine::Value::Type::STRING: return isWholeNumber(map, key);
-        default: return false;
-    }
+    if (value.isNumber() || value.getType() == engine::Value::Type::BOOLEAN) return !isNonFiniteNumber(map, key);
+    // A number sent as text.
+    if (value.getType() == engine::Value::Type::STRING) return isWholeNumber(map, key);
+    return false;
 }
 
 bool holds(const engine::Value& value, Kind kind, const engine::ValueMap& map, const char* key) {

@@ -56,8 +56,7 @@ bool CityBuffItemListLayer::init() {
 
 bool CityBuffItemListLayer::isShowAllianceShopButton(int cityBuffId) {
     const std::shared_ptr<CityBuffDesc> desc = CityBuffDesc::getCityBuffDesc(cityBuffId);
-    AllianceDataManager* alliances = AllianceDataManager::getInstance();
-    return desc != nullptr && alliances != nullptr && alliances->hasAlliance() && desc->getAllianceShop() != 0;
+    return desc != nullptr && AllianceDataManager::isMember() && desc->getAllianceShop() != 0;
 }
 
 void CityBuffItemListLayer::updateCityBuff(const std::shared_ptr<CityBuffDesc>& desc) {

@@ -93,14 +93,13 @@ int ReviveHeroWindowWidget::getLoyaltyPrice() {
 
 bool ReviveHeroWindowWidget::canBuyWithLoyalty() {
     AllianceDataManager* alliance = AllianceDataManager::getInstance();
-    if (alliance == nullptr || !alliance->hasAlliance()) return false;
+    if (!AllianceDataManager::isMember()) return false;
     const std::shared_ptr<AllianceInventory> stock = alliance->getInventoryByItemId(kReviveItem);
     return stock != nullptr && stock->getItemNums() > 0;
 }
 
 void ReviveHeroWindowWidget::showWindow() {
-    AllianceDataManager* alliance = AllianceDataManager::getInstance();
-    if (alliance == nullptr || !alliance->hasAlliance()) {
+    if (!AllianceDataManager::isMember()) {
         doUpdateWindow();
         return;
     }

@@ -158,11 +158,7 @@ void UserCommentTableViewLayer::onUserCommentTranslateStatusChanged(const engine
 void UserCommentTableViewLayer::doUpdateComments() {
     const std::shared_ptr<UserCommentList> wall = wallOf(targetUid);
     if (wall == nullptr) return;
-    commentIds.clear();
-    for (int id : wall->getIds()) {
-        if (commentIds.size() >= kMaxRows) break;
-        commentIds.push_back(id);
-    }
+    commentIds = wall->getIds(kMaxRows);
     updateCommentTextHeights();
     resetTableViewAndHoldPosition();
 }

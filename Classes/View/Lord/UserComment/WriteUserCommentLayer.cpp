@@ -89,11 +89,7 @@ void UserCommentSessionTableViewLayer::updateComments(const std::string& uid) {
 void UserCommentSessionTableViewLayer::doUpdateComments() {
     const std::shared_ptr<UserCommentList> session = sessionOf(sessionUid);
     if (session == nullptr) return;
-    commentIds.clear();
-    for (int id : session->getIds()) {
-        if (commentIds.size() >= kMaxRows) break;
-        commentIds.push_back(id);
-    }
+    commentIds = session->getIds(kMaxRows);
     // The oldest kept comment at the top, the newest at the bottom.
     std::reverse(commentIds.begin(), commentIds.end());
     updateCommentTextSizes();

@@ -213,8 +213,7 @@ bool MailAllianceInvitationScrollLayer::answer(bool join) {
     const std::shared_ptr<MailData> mail = MailDataManager::getInstance()->getMailData_(mailId);
     if (mail == nullptr || InviteAllianceMail::newInstance(mail) == nullptr) return false;
     if (join) {
-        const AllianceDataManager* alliances = AllianceDataManager::getInstance();
-        if (alliances != nullptr && alliances->hasAlliance()) {
+        if (AllianceDataManager::isMember()) {
             if (WindowController* windows = WindowController::getInstance()) {
                 windows->showAlertWindow("A200036", "W103008", nullptr, "B100033");
             }

@@ -372,12 +372,6 @@ void MailWriteLayer::showOldMailInfo() {
 }
 
 void MailWriteLayer::onExit() {
-    for (engine::EditBox* box : {recipientBox, subjectBox, bodyBox}) {
-        if (box == nullptr) continue;
-        box->setVisible(false);
-        box->closeKeyboard();
-    }
-    InputHelper::closeEditText();
-    InputHelper::closeKeyboard();
+    InputHelper::closeInput({recipientBox, subjectBox, bodyBox});
     TouchChainMiddleLayer::onExit();
 }

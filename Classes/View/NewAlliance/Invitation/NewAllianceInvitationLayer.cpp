@@ -1,6 +1,7 @@
 #include "View/NewAlliance/Invitation/NewAllianceInvitationLayer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "Constants/CommonUtils.h"
@@ -18,19 +19,14 @@
 
 namespace {
 
-struct TabRow {
-    const char* button;
-    const char* titleKey;
-    int order;
-};
 // Tabs 1 to 3 at their index less one.
-constexpr TabRow kTabs[] = {
+constexpr screen_parts::TabButton kTabs[] = {
     {"Button_3", "135122", 100},
     {"Button_4", "135006", 101},
     {"Button_5", "135121", 102},
 };
 
-const TabRow& rowOf(int tab) { return kTabs[tab - 1]; }
+const screen_parts::TabButton& rowOf(int tab) { return kTabs[tab - 1]; }
 
 // The keyword without emoji: every character of four UTF-8 bytes, the
 // symbols and dingbats U+2600 to U+27BF, the variation selector U+FE0F and
@@ -94,15 +90,7 @@ bool NewAllianceInvitationLayer::init() {
     }
     addPoolWidget(this, &pool, tabBar, kTabBarLayout,
                   engine::Vec2(0, visibleSize.height - getUIResourceMenuHeight() - kTabBarHeight));
-    for (const TabRow& row : kTabs) {
-        engine::Button* button = ui_get_child_button(tabBar, row.button);
-        if (button == nullptr) {
-            ENGINE_ASSERT_LOG();
-            continue;
-        }
-        button->setVisible(true);
-        setTitle(button, row.titleKey);
-    }
+    screen_parts::titleTabs(tabBar, kTabs, std::size(kTabs));
     return true;
 }
 
@@ -156,25 +144,16 @@ void NewAllianceInvitationLayer::showInvitedList() { selectTab(kInvitedTab); }
 void NewAllianceInvitationLayer::selectTab(int tab) {
     if (tab < kSearchTab || tab > kInvitedTab || currentTab == tab) return;
     currentTab = tab;
-    for (int other = kSearchTab; other <= kInvitedTab; ++other) {
-        if (engine::Widget* button = ui_get_child_widget(tabBar, rowOf(other).button)) button->setBright(other == tab);
-    }
+    screen_parts::brightenTab(tabBar, kTabs, std::size(kTabs), static_cast<std::size_t>(tab - 1));
     const float menu = getUIResourceMenuHeight();
     NewAllianceInvitationTableViewLayer*& list = listOf(tab);
     if (list == nullptr) {
         list = NewAllianceInvitationTableViewLayer::create();
         if (list == nullptr) return;
         const float barBelow = tab == kSearchTab ? kSearchBarHeight : 0;
-        list->setAnchorPoint(engine::Vec2(0, 0));
-        list->setPosition(engine::Vec2(0, 0));
-        list->setContentSize(
-            engine::Size(visibleSize.width, visibleSize.height - menu - kTabBarHeight - barBelow));
-        list->setLocalZOrder(rowOf(tab).order);
-        list->setTouchChainPriority(rowOf(tab).order);
-        list->setVisible(true);
-        list->setTouchChainEnabled(true);
-        addChild(list);
-        addTouchChainNode(list);
+        screen_parts::addList(this, list,
+                              engine::Size(visibleSize.width, visibleSize.height - menu - kTabBarHeight - barBelow),
+                              rowOf(tab).order);
     }
     screen_parts::showList(list, true);
     for (int other = kSearchTab; other <= kInvitedTab; ++other) {

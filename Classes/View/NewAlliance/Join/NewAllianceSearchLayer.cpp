@@ -298,8 +298,7 @@ void NewAllianceSearchLayer::joinAllianceUpdated(const engine::Notice& /*object*
     scene->closeNewAllianceSearchLayer();
     // A join that no list of this screen started (the recommended window's)
     // leaves no join screen behind the home either.
-    AllianceDataManager* store = AllianceDataManager::getInstance();
-    if (store != nullptr && store->hasAlliance()) scene->closeNewJoinAllianceLayer();
+    if (AllianceDataManager::isMember()) scene->closeNewJoinAllianceLayer();
 }
 
 void NewAllianceSearchLayer::onExit() {

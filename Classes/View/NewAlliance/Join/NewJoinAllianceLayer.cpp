@@ -23,12 +23,7 @@
 
 namespace {
 
-struct TabRow {
-    const char* button;
-    const char* titleKey;
-    int order;
-};
-constexpr TabRow kTabs[] = {
+constexpr screen_parts::TabButton kTabs[] = {
     {"Button_3", "135023", 100},
     {"Button_4", "B100061", 101},
     {"Button_5", "B100073", 102},
@@ -61,16 +56,7 @@ void NewJoinAllianceLayer::doInit() {
     if (tabBar == nullptr) {
         addPoolWidget(this, &pool, tabBar, kTabBarLayout,
                       engine::Vec2(0, visibleSize.height - getUIResourceMenuHeight() - kTabBarHeight));
-        for (const TabRow& row : kTabs) {
-            auto* button = dynamic_cast<engine::Button*>(ui_get_child_widget(tabBar, row.button));
-            if (button == nullptr) {
-                ENGINE_ASSERT_LOG();
-                continue;
-            }
-            button->setVisible(true);
-            const std::string title = game::ui::getText(row.titleKey);
-            if (button->getTitleText() != title) button->setTitleText(title);
-        }
+        screen_parts::titleTabs(tabBar, kTabs, std::size(kTabs));
     }
     showSearchLayer();
 }
@@ -117,24 +103,15 @@ TouchChainNode* NewJoinAllianceLayer::makeTabScreen(Tab tab) {
 }
 
 void NewJoinAllianceLayer::selectTab(Tab tab) {
-    for (int other = CREATE; other <= INVITATIONS; ++other) {
-        engine::Widget* button = ui_get_child_widget(tabBar, kTabs[other].button);
-        if (button != nullptr) button->setBright(other == tab);
-    }
+    screen_parts::brightenTab(tabBar, kTabs, std::size(kTabs), static_cast<std::size_t>(tab));
     TouchChainNode* screen = screenOf(tab);
     if (screen == nullptr) {
         screen = makeTabScreen(tab);
         if (screen == nullptr) return;
-        screen->setAnchorPoint(engine::Vec2(0, 0));
-        screen->setPosition(engine::Vec2(0, 0));
-        screen->setContentSize(engine::Size(
-            visibleSize.width, visibleSize.height - getUIResourceMenuHeight() - kTabBarHeight - kBottomGap));
-        screen->setLocalZOrder(kTabs[tab].order);
-        screen->setTouchChainPriority(kTabs[tab].order);
-        screen->setVisible(true);
-        screen->setTouchChainEnabled(true);
-        addChild(screen);
-        addTouchChainNode(screen);
+        screen_parts::addList(this, screen,
+                              engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight() -
+                                                                  kTabBarHeight - kBottomGap),
+                              kTabs[tab].order);
     }
     // The search screen's own setVisible carries its input box along.
     screen_parts::showList(screen, true);

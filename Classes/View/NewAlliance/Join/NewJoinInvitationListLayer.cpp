@@ -417,7 +417,7 @@ void NewJoinInvitationListLayer::joinAllianceUpdated(const engine::Notice& /*obj
     AllianceDataManager* store = AllianceDataManager::getInstance();
     MainScene* scene = mainScene();
     // Only a join that made the player a member leads home.
-    if (store == nullptr || !store->hasAlliance() || scene == nullptr) return;
+    if (!AllianceDataManager::isMember() || scene == nullptr) return;
     if (NewAllianceLayer* home = scene->getNewAllianceLayer()) home->updateAllianceInfo(store->getAllianceData());
     scene->showNewAllianceLayer();
     scene->closeNewJoinAllianceLayer();

@@ -34,8 +34,6 @@ public:
     // The dismiss button: the first confirmation.
     bool onClick(engine::Touch* touch) override;
     void onAllianceDismissed(const engine::Notice& object);
-    // The typed name matched: "ad", unless one is already on its way.
-    void startDismiss();
 
     engine::Widget* getPopupWidget() const { return popupWidget; }
     engine::Widget* getContentPanel() const { return contentPanel; }
@@ -47,6 +45,8 @@ protected:
     AllianceManageDismissLayer() = default;
 
 private:
+    // The typed name matched: "ad", unless one is already on its way.
+    void startDismiss();
     engine::Widget* frameWidget = nullptr;
     engine::Widget* popupWidget = nullptr;
     engine::Widget* contentPanel = nullptr;

@@ -351,7 +351,7 @@ void AllianceManageProfileLayer::onJoinStatusUpdated() {
 void AllianceManageProfileLayer::onJoinUpdated() {
     AllianceDataManager* store = AllianceDataManager::getInstance();
     MainScene* scene = mainScene();
-    if (store == nullptr || !store->hasAlliance() || scene == nullptr) return;
+    if (!AllianceDataManager::isMember() || scene == nullptr) return;
     if (NewAllianceLayer* home = scene->getNewAllianceLayer()) home->updateAllianceInfo(store->getAllianceData());
     scene->showNewAllianceLayer();
     scene->closeNewJoinAllianceLayer();

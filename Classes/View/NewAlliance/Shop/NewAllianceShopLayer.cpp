@@ -39,8 +39,7 @@ bool NewAllianceShopLayer::init() {
 }
 
 void NewAllianceShopLayer::updateShop() {
-    AllianceDataManager* data = AllianceDataManager::getInstance();
-    if (data == nullptr || !data->hasAlliance()) return;
+    if (!AllianceDataManager::isMember()) return;
     if (imagesLoader) {
         updateContribution();
         return;

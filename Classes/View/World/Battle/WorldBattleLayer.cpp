@@ -137,8 +137,7 @@ void WorldBattleLayer::lazyUpdateTileData(const std::shared_ptr<TileData>& tileD
 }
 
 void WorldBattleLayer::lazyUpdateAllianceWarData(const std::shared_ptr<AllianceWarData>& war) {
-    AllianceDataManager* alliance = AllianceDataManager::getInstance();
-    if (war == nullptr || alliance == nullptr || !alliance->hasAlliance()) return;
+    if (war == nullptr || !AllianceDataManager::isMember()) return;
     mode = ALLIANCE_WAR;
     if (war->isTeamRally()) {
         target = Target{static_cast<float>(war->getStartX()), static_cast<float>(war->getStartY()),
@@ -155,7 +154,7 @@ void WorldBattleLayer::lazyUpdateAllianceWarData(const std::shared_ptr<AllianceW
 
 void WorldBattleLayer::lazyUpdateAllianceMember(const AllianceMember& member) {
     AllianceDataManager* alliance = AllianceDataManager::getInstance();
-    if (alliance == nullptr || !alliance->hasAlliance()) return;
+    if (!AllianceDataManager::isMember()) return;
     const auto own = alliance->getMemberInfo();
     if (!own) return;
     mode = REINFORCE;
@@ -170,7 +169,7 @@ void WorldBattleLayer::lazyUpdateAllianceMember(const AllianceMember& member) {
 void WorldBattleLayer::lazyUpdateAllianceMember(const WorldPoint& tile, const std::string& ally,
                                                 const std::string& user) {
     AllianceDataManager* alliance = AllianceDataManager::getInstance();
-    if (alliance == nullptr || !alliance->hasAlliance()) return;
+    if (!AllianceDataManager::isMember()) return;
     // The player's own alliance: its membership record's, else the store's.
     const auto own = alliance->getMemberInfo();
     const std::string ownAlliance = own && !own->getAllianceId().empty() ? own->getAllianceId() : alliance->getAllianceId();
@@ -435,9 +434,8 @@ bool WorldBattleLayer::doDeployClick(engine::Touch* /*touch*/) {
 }
 
 bool WorldBattleLayer::onReinforceClick() {
-    AllianceDataManager* alliance = AllianceDataManager::getInstance();
     WorldManager* world = WorldManager::getInstance();
-    if (alliance == nullptr || !alliance->hasAlliance() || world == nullptr) return true;
+    if (!AllianceDataManager::isMember() || world == nullptr) return true;
     startMarchRequesting([&] {
         return world->doReinforce(memberUserId, static_cast<int>(target.x), static_cast<int>(target.y),
                                   static_cast<int>(target.serverId), rowsOf(itemsLayer), heroJoined);

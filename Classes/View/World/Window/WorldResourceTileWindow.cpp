@@ -28,7 +28,7 @@ namespace {
 // The player's own rank in the alliance; 0 outside one.
 int ownAlliancePrivilege() {
     const AllianceDataManager* alliances = AllianceDataManager::getInstance();
-    return alliances != nullptr && alliances->hasAlliance() ? alliances->getMyAlliancePrivilege() : 0;
+    return AllianceDataManager::isMember() ? alliances->getMyAlliancePrivilege() : 0;
 }
 
 // One action panel: shown with its caption, icon and the look of its button.

@@ -25,7 +25,7 @@ namespace {
 // The player's own alliance rank from his membership; 0 outside an alliance.
 int myAlliancePrivilege() {
     const AllianceDataManager* alliances = AllianceDataManager::getInstance();
-    return alliances != nullptr && alliances->hasAlliance() ? alliances->getMyAlliancePrivilege() : 0;
+    return AllianceDataManager::isMember() ? alliances->getMyAlliancePrivilege() : 0;
 }
 
 engine::Widget* child(engine::Widget* parent, const char* name) {

@@ -4,6 +4,7 @@
 
 #include "Config/Casino/CasinoDesc.h"
 #include "Config/Reward/RewardContent.h"
+#include "core/Engine.h"
 
 namespace {
 engine::ValueMap casino(int id, const std::string& name = "") {
@@ -12,12 +13,20 @@ engine::ValueMap casino(int id, const std::string& name = "") {
 
 engine::ValueMap answer(engine::ValueVector list) { return {{"casino_list", engine::Value(std::move(list))}}; }
 
-class CasinoDescTest : public ::testing::Test {
-protected:
-    void SetUp() override { CasinoDesc::clearCasinoDescs(); }
-    void TearDown() override { CasinoDesc::clearCasinoDescs(); }
-};
+// Each test starts on a fresh engine, and so on an empty set.
+class CasinoDescTest : public ::testing::Test {};
 }  // namespace
+
+TEST_F(CasinoDescTest, TheEventsLastUntilTheEngineStartsAfresh) {
+    CasinoDesc::addCasinoDescs(answer({engine::Value(casino(1)), engine::Value(casino(2))}));
+    ASSERT_EQ(CasinoDesc::getCasinoDescs().size(), 2u);
+    engine::Engine::reset();
+    EXPECT_TRUE(CasinoDesc::getCasinoDescs().empty());
+    EXPECT_EQ(CasinoDesc::getCasinoDesc(1), nullptr);
+    // Made afresh, the set fills as before.
+    CasinoDesc::addCasinoDesc(engine::ValueMap(casino(3)));
+    EXPECT_EQ(CasinoDesc::getCasinoDescs().size(), 1u);
+}
 
 TEST_F(CasinoDescTest, ReadsEveryFieldOfAServerRecord) {
     CasinoDesc desc;

@@ -88,7 +88,7 @@ protected:
 
 TEST_F(LoadingLayerTest, ItStartsTheSessionThenTheLoadAndFillsTheVisibleArea) {
     EXPECT_EQ(loads(), 1);
-    EXPECT_TRUE(LoadingController::getInstance()->isMD5Download()) << "the file list is asked for";
+    EXPECT_TRUE((LoadingController::getInstance()->getUpdateState() == LoadingController::MD5Download)) << "the file list is asked for";
     EXPECT_EQ(layer->getContentSize(), engine::Size(640, 1136));
     EXPECT_EQ(layer->getLocalZOrder(), 0);
     engine::Scene* scene = LoadingLayer::scene();
@@ -455,8 +455,7 @@ TEST_F(LoadingLayerTest, ADestroyedLayerHearsNothingMore) {
 namespace {
 
 TEST_F(LoadingLayerTest, TheLoadingControllersReloadAndTheRestartLeadToANewLoadingScene) {
-    LoadingLayer::installSceneStarters();
-    LoadingController::getInstance()->onReloadGame(nullptr);
+    engine::NotificationCenter::getInstance().postNotification(UI_RELOAD_GAME_EVENT);
     step(0.016f);
     engine::Scene* reloaded = director().getRunningScene();
     ASSERT_EQ(reloaded->getChildren().size(), 1u);

@@ -585,7 +585,9 @@ TEST_F(NewMenuLayerStatusTest, ShowingTheTipsCompletesTheUnlockGuideAfterAThirdO
                                                                               : "?");
         },
         "guide_waiting_update");
-    layer->completeUnlockGuide();
+    // The unlock cartoon shows the tips, which end the unlock guide.
+    engine::ValueMap cartoon{{"cartoon", engine::Value("jiesuo")}};
+    engine::NotificationCenter::getInstance().postNotification("guide_cartoon_play", &cartoon);
     step(0.1f, 2);
     EXPECT_FALSE(layer->isUnlockGuideDone());
     EXPECT_TRUE(commands.empty());

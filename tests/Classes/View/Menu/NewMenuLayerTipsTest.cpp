@@ -354,7 +354,8 @@ TEST_F(NewMenuLayerTipsTest, TheTutorialsOwnAnswerHoldsTheTipsUntilItMovesPastTh
     layer->showAnimation();
     EXPECT_FALSE(layer->isUnlockGuideDone());
     EXPECT_FALSE(layer->canShowAllTips());
-    layer->showAllTips();
+    engine::ValueMap cartoon{{"cartoon", engine::Value("jiesuo")}};
+    post("guide_cartoon_play", &cartoon);
     step(1.0f / 60, 5);
     EXPECT_FALSE(layer->canShowAllTips()) << "the cartoon's end is told after 0.3 s";
     // Told "jiesuo", the tutorial finishes the cartoon's step and moves on.
@@ -371,7 +372,8 @@ TEST_F(NewMenuLayerTipsTest, TheTutorialsOwnAnswerHoldsTheTipsUntilItMovesPastTh
 TEST_F(NewMenuLayerTipsTest, TheTutorialsEndSetsUpTheHelpIconTheEventPanelAndTheRecommendation) {
     // The unlock guide is done and the tutorial has moved on; an event runs.
     passUnlockStep();
-    hud()->completeUnlockGuide();
+    engine::ValueMap cartoon{{"cartoon", engine::Value("jiesuo")}};
+    post("guide_cartoon_play", &cartoon);
     step(1.0f / 60, 30);
     ASSERT_TRUE(hud()->isUnlockGuideDone());
     GameUser::getInstance()->getTips()["event_info_array"] = engine::Value(engine::ValueVector{});

@@ -26,12 +26,10 @@ protected:
     void SetUp() override {
         BuildingDataHandlerFixture::SetUp();
         CasinoData::resetCasinoData();
-        CasinoDesc::clearCasinoDescs();
     }
     void TearDown() override {
         AllianceDataManager::getInstance()->resetAllData();
         CasinoData::resetCasinoData();
-        CasinoDesc::clearCasinoDescs();
         BuildingDataHandlerFixture::TearDown();
     }
 };

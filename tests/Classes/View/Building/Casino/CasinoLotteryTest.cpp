@@ -72,14 +72,12 @@ protected:
         building_test::Stage::SetUp();
         if (HasFatalFailure()) return;
         LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) + "/../../../assets/language/en.properties");
-        CasinoDesc::clearCasinoDescs();
         CasinoData::resetCasinoData();
         engine::SkeletonStore::getInstance().resetForTests();
         setCasino(casinoRecord(0, 3, 10, 0, closedBoxes(3)), userCasino(0, 2));
         transport.clear();
     }
     void TearDown() override {
-        CasinoDesc::clearCasinoDescs();
         CasinoData::resetCasinoData();
         engine::SkeletonStore::getInstance().resetForTests();
         LanguageConfig::getInstance()->clearStringMap();

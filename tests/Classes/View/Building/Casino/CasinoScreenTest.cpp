@@ -69,13 +69,11 @@ protected:
         if (HasFatalFailure()) return;
         LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) + "/../../../assets/language/en.properties");
         GameUser::getInstance()->resetAllData();
-        CasinoDesc::clearCasinoDescs();
         CasinoData::resetCasinoData();
         store()->addBuildings(listOf({building(1, 100000, 1, 0, 1), building(6, 102700, 1, 0, 6)}));
         transport.clear();
     }
     void TearDown() override {
-        CasinoDesc::clearCasinoDescs();
         CasinoData::resetCasinoData();
         LanguageConfig::getInstance()->clearStringMap();
         building_test::Stage::TearDown();

@@ -151,8 +151,10 @@ TEST_F(AllianceManageLeaveTest, ADismissalIsSentOnceAndEndsOnEveryKindOfAnswer) 
         ASSERT_NE(openDismiss(), nullptr);
         ASSERT_NO_FATAL_FAILURE(confirmDismiss("Iron Wolves"));
         ASSERT_EQ(sentOf("ad").size(), 1u);
-        // A second typed confirmation while it waits sends nothing more.
-        dismiss()->startDismiss();
+        // The confirm button takes no tap while it waits: nothing more is sent.
+        tapNode(dismiss()->getConfirmButton());
+        frames();
+        EXPECT_EQ(confirmWindow(), nullptr);
         EXPECT_TRUE(sentOf("ad").empty());
         c.end();
         frames();
