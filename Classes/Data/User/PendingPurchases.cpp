@@ -1,5 +1,6 @@
 #include "Data/User/PendingPurchases.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "Data/LocalDataManager.h"
@@ -11,6 +12,8 @@ namespace {
 
 constexpr const char* kKey = "pending_purchases";
 constexpr const char* kOrderId = "order_id";
+// The store's signed purchase record, of either store's form.
+constexpr const char* kSignedData[] = {"gp_iab_signeddata", "ios_iap_signeddata"};
 // The player store's mark of an enciphered value.
 constexpr const char* kCipherMark = "aes1:";
 
@@ -37,6 +40,19 @@ std::string PendingPurchases::orderOf(const engine::ValueMap& map) {
     return it->second.asString();
 }
 
+std::string PendingPurchases::purchaseOf(const engine::ValueMap& receipt) {
+    const std::string order = orderOf(receipt);
+    // Marked apart, so that no order's text reads as another's signed data.
+    if (!order.empty()) return "order:" + order;
+    for (const char* key : kSignedData) {
+        const auto it = receipt.find(key);
+        if (it != receipt.end() && it->second.getType() == engine::Value::Type::STRING) {
+            return "signed:" + it->second.asString();
+        }
+    }
+    return std::string();
+}
+
 engine::ValueVector PendingPurchases::all() {
     const std::string text = decipher(engine::UserStore::getInstance().getStringForKey(storeKey()));
     if (text.empty()) return engine::ValueVector();
@@ -51,10 +67,10 @@ engine::ValueVector PendingPurchases::all() {
 
 void PendingPurchases::keep(const engine::ValueMap& receipt) {
     engine::ValueVector receipts = all();
-    const std::string order = orderOf(receipt);
+    const std::string purchase = purchaseOf(receipt);
     bool replaced = false;
     for (engine::Value& kept : receipts) {
-        if (replaced || orderOf(kept.asValueMap()) != order) continue;
+        if (replaced || purchaseOf(kept.asValueMap()) != purchase) continue;
         kept = engine::Value(receipt);
         replaced = true;
     }
@@ -71,6 +87,16 @@ bool PendingPurchases::settle(const engine::ValueMap& answer) {
         it = orderOf(it->asValueMap()) == order ? receipts.erase(it) : it + 1;
     }
     if (receipts.size() == before) return false;
+    store(receipts);
+    return true;
+}
+
+bool PendingPurchases::end(const std::string& purchase) {
+    engine::ValueVector receipts = all();
+    const auto it = std::find_if(receipts.begin(), receipts.end(),
+                                 [&](const engine::Value& kept) { return purchaseOf(kept.asValueMap()) == purchase; });
+    if (it == receipts.end()) return false;
+    receipts.erase(it);
     store(receipts);
     return true;
 }

@@ -8,7 +8,8 @@
 // entry that does not read, holds none. Every change is flushed at once.
 // Receipts are never logged. GL thread.
 //
-// Use: PendingPurchases::keep(receipt) before sending it; PendingPurchases::settle(answer).
+// Use: PendingPurchases::keep(receipt) before sending it; PendingPurchases::settle(answer)
+// for an answer that names its order, PendingPurchases::end(purchase) for one that does not.
 
 #include <string>
 
@@ -20,16 +21,20 @@ public:
 
     // The session player's kept receipts, each a map with its "order_id".
     static engine::ValueVector all();
-    // Adds the receipt, or replaces the kept one of the same order in its place.
+    // Adds the receipt, or replaces the kept one of the same purchase in its place.
     static void keep(const engine::ValueMap& receipt);
     // An answer or a refusal ends the receipt of the order it names
     // ("order_id"); true when it ended one. An answer that names no order, or
-    // one not kept (answered already), ends nothing: it cannot be told from a
-    // repeat of an answer that came.
+    // one not kept (answered already), ends nothing here.
     static bool settle(const engine::ValueMap& answer);
+    // Ends the kept receipt of that purchase (purchaseOf); true when it ended one.
+    static bool end(const std::string& purchase);
 
     // The order a receipt or an answer names, as text; empty when none.
     static std::string orderOf(const engine::ValueMap& map);
+    // What tells one purchase's receipt from another's: its order, or for a
+    // store record with an empty order, its signed data. Never logged.
+    static std::string purchaseOf(const engine::ValueMap& receipt);
 
 private:
     static void store(const engine::ValueVector& receipts);

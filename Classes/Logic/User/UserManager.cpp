@@ -1,6 +1,7 @@
 #include "Logic/User/UserManager.h"
 
 #include <new>
+#include <utility>
 
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/Queue/ResearchQueue.h"
@@ -70,6 +71,7 @@
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
 #include "core/NotificationCenter.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 using engine::Value;
@@ -87,8 +89,7 @@ UserManager* UserManager::getInstance() {
 
 std::unique_ptr<UserManager> UserManager::initInstance() {
     std::unique_ptr<UserManager> made(new (std::nothrow) UserManager());
-    if (made) made->init();
-    return made;
+    return engine::process_instance::keep(std::move(made), &UserManager::init, &UserManager::resetWithEngine);
 }
 
 // The whole table of the player's answers and pushes, in its order.

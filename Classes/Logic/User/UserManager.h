@@ -8,7 +8,8 @@
 // "text": the check's text} and sends nothing.
 //
 // Use: UserManager::getInstance()->doResearch(techId, queueId). Requests on
-// the GL thread; the manager is made once on first call from any thread.
+// the GL thread; the manager is made once on first call from any thread, and
+// its purchase state starts afresh with each engine reset.
 
 #include <cstdint>
 #include <map>
@@ -56,7 +57,6 @@ public:
     // Removes the registrations of init.
     ~UserManager();
 
-    void init();
     // The answer and push codes and their handlers, in registration order.
     static std::vector<Registration> registrations();
     // The codes init registered, in order.
@@ -225,14 +225,28 @@ public:
     void doSetTranslateLanguage(const std::string& languageCode, int value);
     void doSetLanguage(const std::string& languageCode);
 
-    // The four store notifications and the login, added by init and removed
-    // by the destructor.
-    void addPurchaseObservers();
-    void removePurchaseObservers();
+    // The answer or the refusal of "ps" ends its receipt: the one of the
+    // order it names, or, naming none, the one whose send it answers (the
+    // oldest sent on this connection and not answered yet, as the server
+    // answers in order). True when it ended one; false for a repeat of an
+    // answer that came, which is to change nothing.
+    bool settlePurchase(const engine::ValueMap& answer);
 
 private:
     UserManager() = default;
+    // Made once, its init run, and started afresh with every engine reset.
     static std::unique_ptr<UserManager> initInstance();
+
+    // Registers the handlers and observes the store's results.
+    void init();
+    // The engine's reset emptied the centre: the store's results and the
+    // login are observed again, and the record of the receipts' sends
+    // starts afresh.
+    void resetWithEngine();
+    // The four store notifications and the login, added by init and the
+    // reset, removed by the destructor.
+    void addPurchaseObservers();
+    void removePurchaseObservers();
 
     // True when the check passes; otherwise posts its refusal notice.
     static bool passes(RequestValidator& validator);

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "Constants/CommonUtils.h"
 #include "Constants/LoadingConstants.h"
@@ -26,7 +28,9 @@
 #include "Plugin/SFSExtensionRequest.h"
 #include "base/Log.h"
 #include "base/Value.h"
+#include "core/Clock.h"
 #include "core/Director.h"
+#include "core/InstanceUntilReset.h"
 #include "core/NotificationCenter.h"
 #include "core/Scheduler.h"
 
@@ -66,25 +70,31 @@ constexpr const char* kResendKey = "purchase_resend";
 // waits longer each time before it goes again, so that a server that fails on
 // it cannot hold the session in a reconnect loop: after the first loss it goes
 // at the next login, after the next ones 30 s after its last sending, doubling
-// up to 15 minutes. It stays kept.
+// up to 15 minutes. It stays kept. The hold is elapsed time: measured on the
+// steady reading, which a change of the device's clock does not move.
 constexpr int64_t kFirstHoldMs = 30 * 1000;
 constexpr int64_t kLongestHoldMs = 15 * 60 * 1000;
 
-// This run's record of a kept receipt's sends, by order.
+// A kept receipt's sends on this engine life.
 struct Sends {
-    bool awaiting = false;  // sent on this login, not answered yet
+    bool awaiting = false;  // sent on this connection, not answered yet
     int lost = 0;           // sends in a row that the connection ended unanswered
-    int64_t sentMs = 0;     // the last sending
-    int64_t dueMs = 0;      // when it may go again
+    int64_t sentMs = 0;     // the last sending, steady
+    int64_t dueMs = 0;      // when it may go again, steady
+    uint64_t sentOrder = 0; // which of the sends went first
 };
 
-std::map<std::string, Sends>& sendsByOrder() {
-    static std::map<std::string, Sends> sends;
-    return sends;
-}
+// The record of the sends by purchase (PendingPurchases::purchaseOf), and the
+// scheduler's target of the next held-back sending: both start afresh with
+// the engine.
+struct ReceiptSends {
+    std::map<std::string, Sends> byPurchase;
+    uint64_t lastSent = 0;
+};
 
-// The scheduler's target for the next held-back sending.
-int g_resendTarget = 0;
+ReceiptSends* receiptSends() {
+    return engine::until_reset::once<ReceiptSends>([] { return new (std::nothrow) ReceiptSends(); });
+}
 
 int64_t holdAfter(int lost) {
     if (lost <= 1) return 0;
@@ -95,78 +105,86 @@ int64_t holdAfter(int lost) {
 
 engine::Scheduler& scheduler() { return engine::Director::getInstance().getScheduler(); }
 
-// A receipt as "ps", with the time of this sending as its "message_id".
-void sendPurchase(const ValueMap& receipt) {
+// A receipt as "ps", with the time of day of this sending as its
+// "message_id". One that did not go out (no connection) awaits no answer and
+// was not lost: the next login sends it.
+void sendPurchase(ReceiptSends& record, const ValueMap& receipt) {
     SFSClient* client = SFSClient::getInstance();
     if (client == nullptr) return;
-    const int64_t now = client_timestamp();
     ValueMap params = receipt;
-    params.insert_or_assign(kMessageId, Value(now));
+    params.insert_or_assign(kMessageId, Value(client_timestamp()));
+    const SentRequestsScope went;
     client->send(SFSExtensionRequest("ps", params, false));
-    Sends& sends = sendsByOrder()[PendingPurchases::orderOf(receipt)];
+    const std::vector<std::string>& commands = went.commands();
+    if (std::find(commands.begin(), commands.end(), "ps") == commands.end()) return;
+    Sends& sends = record.byPurchase[PendingPurchases::purchaseOf(receipt)];
     sends.awaiting = true;
-    sends.sentMs = now;
+    sends.sentMs = engine::Clock::steadyMillis();
+    sends.sentOrder = ++record.lastSent;
 }
 
 // Kept before it is sent: the store took the payment, and a request lost with
 // the connection goes again after the next login, until the server answers.
-// A new report of the store starts the order's count of lost sends anew.
+// A new report of the store starts the purchase's count of lost sends anew.
 void verifyPurchase(const ValueMap& receipt) {
     PendingPurchases::keep(receipt);
-    sendsByOrder()[PendingPurchases::orderOf(receipt)] = Sends();
-    sendPurchase(receipt);
+    ReceiptSends* record = receiptSends();
+    if (record == nullptr) return;
+    record->byPurchase[PendingPurchases::purchaseOf(receipt)] = Sends();
+    sendPurchase(*record, receipt);
 }
 
 void sendDuePurchases();
 
 // Sends the kept receipts that are due and not awaiting an answer; the
 // others wait for a timer at the earliest one's time. The record keeps only
-// kept orders.
-void sendPurchasesDueBy(int64_t now) {
+// kept purchases.
+void sendPurchasesDueBy(ReceiptSends& record, int64_t now) {
     const engine::ValueVector pending = PendingPurchases::all();
     std::map<std::string, Sends> kept;
     for (const Value& receipt : pending) {
-        const std::string order = PendingPurchases::orderOf(receipt.asValueMap());
-        kept[order] = sendsByOrder()[order];
+        const std::string purchase = PendingPurchases::purchaseOf(receipt.asValueMap());
+        kept[purchase] = record.byPurchase[purchase];
     }
-    sendsByOrder().swap(kept);
+    record.byPurchase.swap(kept);
     std::size_t sent = 0;
     std::size_t held = 0;
     int64_t next = 0;
     for (const Value& receipt : pending) {
-        Sends& sends = sendsByOrder()[PendingPurchases::orderOf(receipt.asValueMap())];
+        const Sends& sends = record.byPurchase[PendingPurchases::purchaseOf(receipt.asValueMap())];
         if (sends.awaiting) continue;
         if (sends.dueMs <= now) {
-            sendPurchase(receipt.asValueMap());
+            sendPurchase(record, receipt.asValueMap());
             ++sent;
         } else {
             ++held;
-            next = next == 0 ? sends.dueMs : std::min(next, sends.dueMs);
+            next = held == 1 ? sends.dueMs : std::min(next, sends.dueMs);
         }
     }
     // The counts only: a receipt carries the store's signature.
     if (sent > 0) engine::Log::info("UserManager store receipts not yet answered, sent again: %zu", sent);
-    scheduler().unschedule(kResendKey, &g_resendTarget);
+    scheduler().unschedule(kResendKey, &record);
     if (held == 0) return;
     engine::Log::info("UserManager store receipts whose sends were lost, held back: %zu, next in %lld s", held,
                       static_cast<long long>((next - now + 999) / 1000));
-    scheduler().scheduleOnce([](float) { sendDuePurchases(); }, &g_resendTarget,
-                             static_cast<float>(next - now) / 1000.0f, kResendKey);
+    scheduler().scheduleOnce([](float) { sendDuePurchases(); }, &record, static_cast<float>(next - now) / 1000.0f,
+                             kResendKey);
 }
 
 // After each login, once the player state is filled: every kept receipt again,
-// but a receipt sent on the last login and still unanswered lost that send
-// with the connection, and waits its time.
+// but a receipt sent on the last connection and still unanswered lost that
+// send with it, and waits its time.
 void resendPendingPurchases() {
-    const int64_t now = client_timestamp();
-    for (auto& entry : sendsByOrder()) {
+    ReceiptSends* record = receiptSends();
+    if (record == nullptr) return;
+    for (auto& entry : record->byPurchase) {
         Sends& sends = entry.second;
         if (!sends.awaiting) continue;
         sends.awaiting = false;
         ++sends.lost;
         sends.dueMs = sends.sentMs + holdAfter(sends.lost);
     }
-    sendPurchasesDueBy(now);
+    sendPurchasesDueBy(*record, engine::Clock::steadyMillis());
 }
 
 // A held-back receipt's time came: sent while logged in; otherwise the next
@@ -174,7 +192,7 @@ void resendPendingPurchases() {
 void sendDuePurchases() {
     SFSClient* client = SFSClient::getInstance();
     if (client == nullptr || !client->isConnected() || !client->hasUser()) return;
-    sendPurchasesDueBy(client_timestamp());
+    if (ReceiptSends* record = receiptSends()) sendPurchasesDueBy(*record, engine::Clock::steadyMillis());
 }
 
 }  // namespace
@@ -256,6 +274,27 @@ void UserManager::addPurchaseObservers() {
         this, [this](const engine::Notice& object) { doApplePurchaseError(object); }, kPurchaseResults[3]);
     centre.addObserver(
         this, [](const engine::Notice&) { resendPendingPurchases(); }, LOADING_USER_LOGIN_OK);
+}
+
+void UserManager::resetWithEngine() { addPurchaseObservers(); }
+
+bool UserManager::settlePurchase(const ValueMap& answer) {
+    ReceiptSends* record = receiptSends();
+    if (!PendingPurchases::orderOf(answer).empty()) {
+        if (record != nullptr) record->byPurchase.erase(PendingPurchases::purchaseOf(answer));
+        return PendingPurchases::settle(answer);
+    }
+    // Naming no order, it answers the oldest send of this connection still awaiting one.
+    if (record == nullptr) return false;
+    auto oldest = record->byPurchase.end();
+    for (auto it = record->byPurchase.begin(); it != record->byPurchase.end(); ++it) {
+        if (!it->second.awaiting) continue;
+        if (oldest == record->byPurchase.end() || it->second.sentOrder < oldest->second.sentOrder) oldest = it;
+    }
+    if (oldest == record->byPurchase.end()) return false;
+    const std::string purchase = oldest->first;
+    record->byPurchase.erase(oldest);
+    return PendingPurchases::end(purchase);
 }
 
 void UserManager::removePurchaseObservers() {

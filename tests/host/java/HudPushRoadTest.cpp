@@ -49,7 +49,6 @@ class HudPushRoadTest : public road::RoadTest {
 protected:
     void SetUp() override {
         startAccount("road-hud-pushes");
-        UserManager::getInstance()->init();
         VipManager::getInstance()->init();
         ASSERT_NO_FATAL_FAILURE(
             startServer(server_, road::withJoinZoneAnswer(road::fixture("hud_pushes/hud_pushes.json"))));

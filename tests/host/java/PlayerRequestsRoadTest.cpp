@@ -80,8 +80,6 @@ protected:
         startAccount("road-player-purchases");
         SdkControl::reset();
         ASSERT_NE(UserManager::getInstance(), nullptr);
-        // The engine's reset emptied the centre: the store results are observed again.
-        UserManager::getInstance()->init();
         useShippedLayouts();
         LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) +
                                                 "/../../../../assets/language/en.properties");

@@ -56,8 +56,6 @@ protected:
     void SetUp() override {
         HostControl::setReconnectionSeconds(5);
         ASSERT_NO_FATAL_FAILURE(startSession("road-purchase-recovery-1", "purchase-recovery", true));
-        // The engine's reset emptied the centre: the store results and the login are observed again.
-        UserManager::getInstance()->init();
     }
     void TearDown() override {
         endSession();

@@ -4,14 +4,24 @@
 #include "Data/User/PendingPurchases.h"
 #include "Data/User/UserDataManager.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
+#include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/VUVIVO.h"
 
+namespace {
+
+bool settles(const engine::ValueMap& answer) {
+    UserManager* manager = UserManager::getInstance();
+    return manager != nullptr && manager->settlePurchase(answer);
+}
+
+}  // namespace
+
 void PurchaseSuccessHandler::onSuccess(const engine::ValueMap& params) {
-    // Only the answer that ends the order's kept receipt credits it: a repeat
-    // (the same answer again, "already_credited" for an order answered) would
+    // Only the answer that ends its kept receipt credits it: a repeat (the
+    // same answer again, "already_credited" for an order answered) would
     // open a second window and log the purchase twice. An answer lost with
     // the connection was not shown, so the one to the receipt sent again is.
-    if (!PendingPurchases::settle(params)) return;
+    if (!settles(params)) return;
     if (user_answer::hasNumber(params, "purchase_price_max")) {
         UserDataManager* users = UserDataManager::getInstance();
         if (const std::shared_ptr<UserData> account = users != nullptr ? users->getUserData() : nullptr) {
@@ -24,9 +34,9 @@ void PurchaseSuccessHandler::onSuccess(const engine::ValueMap& params) {
 }
 
 void PurchaseSuccessHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    // Refused: sending it again would be refused again. A refusal of an order
-    // answered already was shown then; one that names no order ends no
-    // receipt, yet the player is told.
-    if (!PendingPurchases::settle(params) && !PendingPurchases::orderOf(params).empty()) return;
+    // Refused: sending it again would be refused again, and shown again. A
+    // refusal of an order answered already was shown then; one that names no
+    // order and answers no send of this connection is shown, as a refusal.
+    if (!settles(params) && !PendingPurchases::orderOf(params).empty()) return;
     user_answer::post("ui_exchange_error", params);
 }

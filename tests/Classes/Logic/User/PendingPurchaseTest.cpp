@@ -23,6 +23,8 @@
 #include "Logic/User/UserManager.h"
 #include "Plugin/SFSClient.h"
 #include "base/Value.h"
+#include "core/Clock.h"
+#include "core/Engine.h"
 #include "core/NotificationCenter.h"
 #include "platform/UserStore.h"
 #include "TransportStandIn.h"
@@ -37,9 +39,14 @@ using Orders = std::vector<std::string>;
 constexpr const char* kMe = "p1";
 // The player's entry in the store: the player id, then the entry's name.
 constexpr const char* kStoreKey = "p1pending_purchases";
+// A time of day of the device's, in milliseconds.
+constexpr int64_t kToday = 1798761600000LL;
+constexpr int64_t kDay = 24LL * 60 * 60 * 1000;
 
-std::string purchaseRecord(const std::string& order) {
-    return R"({"orderId":")" + order + R"(","productId":"gems_7","purchaseToken":"token-)" + order + R"("})";
+// The store's record of a purchase; the token tells apart records of the same order text.
+std::string purchaseRecord(const std::string& order, const std::string& token = std::string()) {
+    return R"({"orderId":")" + order + R"(","productId":"gems_7","purchaseToken":"token-)" +
+           (token.empty() ? order : token) + R"("})";
 }
 
 class PendingPurchaseTest : public AnswerJournalFixture {
@@ -52,8 +59,6 @@ protected:
         GameUser::getInstance()->resetAllData();
         GameUser::getInstance()->setId(kMe);
         watch({"ui_exchange_ok", "ui_exchange_error"});
-        // The engine reset of every test empties the centre: observed again.
-        UserManager::getInstance()->addPurchaseObservers();
     }
     void TearDown() override {
         AnswerJournalFixture::TearDown();
@@ -66,8 +71,8 @@ protected:
         transport.user = on;
     }
     // The host's store took the payment of the order and reports it.
-    static void buy(const std::string& order) {
-        ValueMap result{{"msg", purchaseRecord(order)}, {"sign", "signature-" + order}};
+    static void buy(const std::string& order, const std::string& token = std::string()) {
+        ValueMap result{{"msg", purchaseRecord(order, token)}, {"sign", "signature-" + order}};
         engine::NotificationCenter::getInstance().postNotification("google_play_payment_ok", &result);
     }
     // The login answer that fills the player state, as the server sends it.
@@ -93,6 +98,20 @@ protected:
             if (request.getCommand() == "ps") orders.push_back(request.getParams().at("order_id").asString());
         }
         return orders;
+    }
+    // Frames of a second until a "ps" goes out, at most `bound` of them; the seconds waited.
+    int secondsUntilVerified(int bound) {
+        int waited = 0;
+        while (verified().empty() && waited < bound) {
+            step(1.0f);
+            ++waited;
+        }
+        return waited;
+    }
+    std::size_t seen(const std::string& name) const {
+        std::size_t count = 0;
+        for (const SeenAnswerPost& post : posts) count += post.name == name;
+        return count;
     }
     void credited(const std::string& order) { answer("eps", {{"order_id", order}, {"purchase_diamond", 500}}); }
     void refused(const ValueMap& answerParams) {
@@ -153,7 +172,7 @@ TEST_F(PendingPurchaseTest, AReceiptGoesAgainAfterEachLoginUntilItsAnswerOrRefus
              refused({{"order_id", "A"}});
          },
          {}},
-        {"a refusal naming no order ends none",
+        {"a refusal naming no order, none sent on this connection, ends none",
          [this] {
              online(false);
              buy("A");
@@ -161,6 +180,19 @@ TEST_F(PendingPurchaseTest, AReceiptGoesAgainAfterEachLoginUntilItsAnswerOrRefus
              refused({});
          },
          {"A", "B"}},
+        {"a refusal naming no order ends the receipt it answers, the oldest unanswered",
+         [this] {
+             buy("A");
+             buy("B");
+             refused({});
+         },
+         {"B"}},
+        {"an answer naming no order ends the receipt it answers",
+         [this] {
+             buy("A");
+             answer("eps", {{"purchase_diamond", 500}});
+         },
+         {}},
         {"the answer to another order ends nothing",
          [this] {
              online(false);
@@ -311,11 +343,13 @@ TEST_F(PendingPurchaseTest, AnOrderAnsweredTwiceOpensOneWindowAndCreditsOnce) {
              answer("eps", repeat);
          },
          1, 99.0, false},
-        {"an answer naming no order while one awaits", [this] {
+        {"an answer naming no order, then its repeat",
+         [this] {
              buy("A");
              answer("eps", {{"purchase_diamond", 500}, {"purchase_price_max", 99.0}});
+             answer("eps", {{"purchase_diamond", 500}, {"purchase_price_max", 99.0}});
          },
-         0, 4.99, true},
+         1, 99.0, false},
         {"a refusal of an order answered already",
          [this] {
              buy("A");
@@ -392,6 +426,118 @@ TEST_F(PendingPurchaseTest, AReceiptWhoseSendsKeepDroppingTheConnectionGoesAtGro
     EXPECT_TRUE(PendingPurchases::all().empty());
     login();
     EXPECT_EQ(verified(), Orders{});
+}
+
+TEST_F(PendingPurchaseTest, AHoldIsElapsedTimeWhateverTheDevicesClockDoes) {
+    struct Case {
+        const char* label;
+        int64_t shiftMs;    // the device's clock moved after the second lost send
+        bool afterTheHold;  // moved once the hold had passed, offline
+    };
+    const Case cases[] = {
+        {"set back a day during the hold", -kDay, false},
+        {"set forward a day during the hold", kDay, false},
+        {"set back a day after the hold passed", -kDay, true},
+        {"set forward a day after the hold passed", kDay, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        engine::UserStore::getInstance().deleteValueForKey(kStoreKey);
+        engine::Clock::setMillis(kToday);
+        transport.clear();
+        online(true);
+        // Sent, and sent again after the login: both sends end with the connection.
+        transport.dropOnSend = true;
+        buy("A");
+        login();
+        ASSERT_EQ(verified(), Orders{"A"});
+        transport.dropOnSend = false;
+        if (c.afterTheHold) {
+            online(false);
+            step(1.0f, 40);
+        }
+        engine::Clock::setMillis(engine::Clock::nowMillis() + c.shiftMs);
+        login();
+        if (c.afterTheHold) {
+            EXPECT_EQ(verified(), Orders{"A"});
+        } else {
+            // 30 s after its last send.
+            EXPECT_EQ(verified(), Orders{});
+            const int waited = secondsUntilVerified(16 * 60);
+            EXPECT_GE(waited, 29);
+            EXPECT_LE(waited, 31);
+        }
+        credited("A");
+        ASSERT_TRUE(PendingPurchases::all().empty());
+    }
+}
+
+TEST_F(PendingPurchaseTest, ReceiptsWhoseOrdersAreEmptyAreKeptApartAndEachEndsByItsAnswer) {
+    struct Case {
+        const char* label;
+        bool boughtOffline;  // then the login sends both
+    };
+    const Case cases[] = {{"sent as bought", false}, {"sent at the login", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        engine::UserStore::getInstance().deleteValueForKey(kStoreKey);
+        transport.clear();
+        posts.clear();
+        online(!c.boughtOffline);
+        buy("", "first");
+        buy("", "second");
+        if (c.boughtOffline) login();
+        ASSERT_EQ(verified(), (Orders{"", ""}));
+        ASSERT_EQ(PendingPurchases::all().size(), 2u);
+        // The server answers in order: the first answer, naming the empty order, is the first purchase's.
+        credited("");
+        const ValueVector left = PendingPurchases::all();
+        ASSERT_EQ(left.size(), 1u);
+        EXPECT_EQ(left[0].asValueMap().at("gp_iab_signeddata").asString(), purchaseRecord("", "second"));
+        answer("eps", {{"purchase_diamond", 500}});
+        EXPECT_TRUE(PendingPurchases::all().empty());
+        EXPECT_EQ(seen("ui_exchange_ok"), 2u);
+        login();
+        EXPECT_EQ(verified(), Orders{});
+    }
+}
+
+TEST_F(PendingPurchaseTest, ARefusalNamingNoOrderEndsItsReceiptAndItsWindowShowsOnce) {
+    buy("A");
+    refused({{"reason", "invalid receipt"}});
+    EXPECT_TRUE(PendingPurchases::all().empty());
+    login();
+    EXPECT_EQ(verified(), Orders{});
+    login();
+    EXPECT_EQ(verified(), Orders{});
+    EXPECT_EQ(seen("ui_exchange_error"), 1u);
+}
+
+TEST_F(PendingPurchaseTest, ASendThatDidNotGoOutIsNoLostSend) {
+    online(false);
+    buy("A");
+    // It goes at the login, and that send is lost with the connection: the
+    // first loss, which holds nothing.
+    transport.dropOnSend = true;
+    login();
+    ASSERT_EQ(verified(), Orders{"A"});
+    transport.dropOnSend = false;
+    login();
+    EXPECT_EQ(verified(), Orders{"A"});
+}
+
+TEST_F(PendingPurchaseTest, TheRecordOfSendsStartsAfreshWithTheEngine) {
+    // As another test leaves it: a receipt sent, its answer not come.
+    buy("B");
+    ASSERT_EQ(verified(), Orders{"B"});
+    // The next test, on a fresh engine: the answer naming no order is its own receipt's.
+    TearDown();
+    engine::Engine::reset();
+    SetUp();
+    buy("A");
+    answer("eps", {{"purchase_diamond", 500}});
+    EXPECT_TRUE(PendingPurchases::all().empty());
+    EXPECT_EQ(seen("ui_exchange_ok"), 1u);
 }
 
 TEST_F(PendingPurchaseTest, AKeptReceiptReachesNoLogLineAndNoFileInTheClear) {

@@ -128,8 +128,6 @@ protected:
         user->addLordInfo({{"target_id", kMe}, {"nickname", "Me"}, {"head", 2}});
         user->addGeneral({{"target_id", kMe}, {"hero_name", "Hero"}, {"hero_head", 1}});
         watch(kWatched);
-        // The engine reset of every test empties the centre: the store results are observed again.
-        UserManager::getInstance()->addPurchaseObservers();
         transport.clear();
     }
     void TearDown() override {
