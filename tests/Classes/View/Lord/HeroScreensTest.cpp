@@ -373,6 +373,25 @@ TEST_F(HeroScreensTest, ASlotWaitEndsOnItsOwnRequestsRefusalOrItsTimeOut) {
     EXPECT_FALSE(screen->isSlotRequesting());
 }
 
+// A change that sent nothing (no connection) leaves no slot waiting: the
+// wait ends within a frame.
+TEST_F(HeroScreensTest, ASlotChangeThatSentNothingEndsItsWaitWithinAFrame) {
+    ownHero({});
+    HeroController::getInstance()->openHeroInfoLayer(kPlayer);
+    step();
+    HeroInfoLayer* screen = opened<HeroInfoLayer>();
+    answerHero(kPlayer);
+    ASSERT_TRUE(screen->isWidgetsReady());
+    transport.connected = false;
+    Value position(5);
+    engine::NotificationCenter::getInstance().postNotification("ui_begin_equip_equipment", &position);
+    EquipmentManager::getInstance()->doPutOnEquipment(5, 9);
+    step();
+    EXPECT_FALSE(screen->isSlotRequesting());
+    EXPECT_EQ(screen->getSlotSprite(), nullptr);
+    transport.connected = true;
+}
+
 // ---- The captured hero
 
 TEST_F(HeroScreensTest, TheCapturedHeroShowsItsCaptorBountyAndReleaseAndClosesAtTheRelease) {
