@@ -154,10 +154,77 @@ const char* const kOtherRequests[] = {"casn", "can"};
 // what the refusal names (a tile, a page, an alliance, a mail), by their name
 // in the table below or, for a wait a row of the shared table drives, by the
 // row: the refusal of the same command for another request leaves them
-// standing. A wait not named here awaits its command, and any refusal of it
-// ends the wait, as its own refusal does.
+// standing. A wait not named here has nothing to tell its request apart by
+// (a request without values, or a refusal it reads by its name alone): the
+// refusal of its command ends it, as its own refusal does. The sweep prints
+// "tells apart" for each wait that stood.
 const std::set<std::string>& toldApart() {
-    static const std::set<std::string> waits = {};
+    static const std::set<std::string> waits = {
+        "AllianceHallFrame::wait",
+        "AllianceManageLanguageLayer::change",
+        "AllianceManageMemberLayer::listWait",
+        "AllianceManageProfileLayer::infoWait",
+        "AllianceManageRecruitLayer::change",
+        "AllianceManageTextEditorLayer::save",
+        "AllianceManageTransferLayer::listWait",
+        "AllianceManageTransferMemberList::transferWait",
+        "AllianceNewsLayer",
+        "AllianceWarDetailTableViewLayer::detailWait",
+        "BoostLayer::itemsWait",
+        "BuildingIronSmithLayer::cancelWait",
+        "ChangeNameLayer::wait",
+        "CityBuffItemListLayer::replyWait",
+        "HeroScreenLayer::heroWait",
+        "ItemLayer",
+        "ItemListWaitLayer::wait",
+        "ItemPurchaseLayer::wait",
+        "ItemResourceLayer::wait",
+        "ItemTableViewLayer::replyWait",
+        "LordSkillTreeLayer::learnWait",
+        "MailAddLordTableViewLayer::contactsWait",
+        "MailAddLordTableViewLayer::membersWait",
+        "MailClaimScrollLayer::claimWait",
+        "MailOverviewBaseLayer::listWait",
+        "MailOverviewTableViewBaseLayer::moreWait",
+        "MailReportBattleDetailWindow::detailWait",
+        "MailReportResourceGatherLayer::listWait",
+        "NewAllianceCaravanLayer",
+        "NewAllianceGiftLayer",
+        "NewAllianceHelpLayer",
+        "NewAllianceHelpLayer::helpAllWait",
+        "NewAllianceHelpTableViewLayer::helpWait",
+        "NewAllianceInvitationLayer",
+        "NewAllianceLayer",
+        "NewAllianceListBaseLayer::pageWait_",
+        "NewAllianceMemberLayer::request",
+        "NewAllianceMemberTableViewLayer::listWait",
+        "NewAllianceSearchLayer",
+        "NewAllianceSummaryLayer",
+        "NewAllianceWarDetailLayer",
+        "NewAllianceWarLayer",
+        "NewBuildingPrisonInfoLayer::wait",
+        "NewBuildingPrisonLayer::wait",
+        "NewBuildingUpgradeLayer::instantWait",
+        "NewCreateAllianceScrollLayer::createWait_",
+        "NewCreateAllianceScrollLayer::nameWait_",
+        "NewCreateAllianceScrollLayer::shortNameWait_",
+        "NewEventHistoryLayer::wait",
+        "NewJoinAllianceLayer",
+        "NewJoinInvitationListLayer::pageWait_",
+        "NewLordInfoLayer::headlineWait",
+        "QueuePanelWidget::wait",
+        "RemoveGemItemsLayer::wait",
+        "RequestingSprite on AllianceNewsTableViewLayer",
+        "RequestingSprite::wait_",
+        "SoldierDismissLayer::wait_",
+        "TaskTableWidget::claim",
+        "TrainingSelectLayer::wait_",
+        "TroopQueueBar::wait_",
+        "UpgradeBuildingShopLayer",
+        "UserCommentTableViewLayer::loadingWait",
+        "VipItemLayer::wait",
+        "common: captives",
+    };
     return waits;
 }
 
