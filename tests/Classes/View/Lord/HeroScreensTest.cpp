@@ -319,8 +319,8 @@ TEST_F(HeroScreensTest, ASlotSpinnerTurnsUntilTheHeroUpdateAndIgnoresASecondBegi
 
 // The slot's wait stands for the request its begin notice announces: its
 // refusal ends the wait within a frame, another request's refusal does not,
-// and with no answer the time-out ends it.
-TEST_F(HeroScreensTest, ASlotWaitEndsOnItsOwnRequestsRefusalOrItsTimeOut) {
+// with no answer the time-out ends it, and with nothing sent it ends at once.
+TEST_F(HeroScreensTest, ASlotWaitEndsOnItsOwnRequestsRefusalItsTimeOutOrNothingSent) {
     EquipmentManager* equipment = EquipmentManager::getInstance();
     ASSERT_NE(equipment, nullptr);
     ownHero({});
@@ -371,23 +371,12 @@ TEST_F(HeroScreensTest, ASlotWaitEndsOnItsOwnRequestsRefusalOrItsTimeOut) {
     EXPECT_TRUE(screen->isSlotRequesting());
     step(2, 1);
     EXPECT_FALSE(screen->isSlotRequesting());
-}
 
-// A change that sent nothing (no connection) leaves no slot waiting: the
-// wait ends within a frame.
-TEST_F(HeroScreensTest, ASlotChangeThatSentNothingEndsItsWaitWithinAFrame) {
-    ownHero({});
-    HeroController::getInstance()->openHeroInfoLayer(kPlayer);
-    step();
-    HeroInfoLayer* screen = opened<HeroInfoLayer>();
-    answerHero(kPlayer);
-    ASSERT_TRUE(screen->isWidgetsReady());
+    // A change that sent nothing (no connection): the wait ends within a frame.
     transport.connected = false;
-    Value position(5);
-    engine::NotificationCenter::getInstance().postNotification("ui_begin_equip_equipment", &position);
-    EquipmentManager::getInstance()->doPutOnEquipment(5, 9);
+    begin("ui_begin_equip_equipment", [equipment] { equipment->doPutOnEquipment(5, 9); });
     step();
-    EXPECT_FALSE(screen->isSlotRequesting());
+    EXPECT_FALSE(screen->isSlotRequesting()) << "nothing sent";
     EXPECT_EQ(screen->getSlotSprite(), nullptr);
     transport.connected = true;
 }
