@@ -1,5 +1,6 @@
 #include "Logic/ResponseHandler.h"
 
+#include <atomic>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -108,6 +109,7 @@ void reportPlatformLatency(const engine::ValueMap& params, long long now) {
 
 thread_local SharedParamsScope* innermostScope = nullptr;
 thread_local AnswerCodeScope* innermostAnswer = nullptr;
+std::atomic<uint64_t> answersRead{0};
 
 }  // namespace
 
@@ -124,9 +126,12 @@ std::shared_ptr<const engine::ValueMap> SharedParamsScope::find(const engine::Va
     return std::shared_ptr<const engine::ValueMap>(scope->owner_, &params);
 }
 
-AnswerCodeScope::AnswerCodeScope(std::string code) : code_(std::move(code)), outer_(innermostAnswer) {
+AnswerCodeScope::AnswerCodeScope(std::string code)
+    : code_(std::move(code)), answer_(answersRead.fetch_add(1) + 1), outer_(innermostAnswer) {
     innermostAnswer = this;
 }
+
+uint64_t AnswerCodeScope::currentAnswer() { return innermostAnswer != nullptr ? innermostAnswer->answer_ : 0; }
 
 AnswerCodeScope::~AnswerCodeScope() { innermostAnswer = outer_; }
 
@@ -162,8 +167,10 @@ void ResponseHandler::doHandle(int status, const engine::ValueMap& params) {
     if (!shared) shared = std::make_shared<const engine::ValueMap>(params);
     director.getScheduler().runOnGlThread([handler, status, shared = std::move(shared),
                                            code = AnswerCodeScope::current()] {
-        // What its records held in range or dropped is told once it is read.
+        // What its records held in range or dropped is told once it is read;
+        // the refusals its handler posts are read as of this answer.
         const read_notes::AnswerReading reading(code);
+        const AnswerCodeScope answering(code);
         // A throwing answer would unwind into the frame: it is logged as the
         // dispatch logs one and dropped, and the next answers still run.
         try {

@@ -21,6 +21,7 @@
 // so the base's destructor is protected and not virtual. A handler outlives
 // the closures it queues (instances live until exit).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -57,9 +58,12 @@ public:
 
     // The code of the innermost scope of this thread; empty outside any.
     static std::string current();
+    // The innermost scope's own number, one for each answer read; 0 outside any.
+    static uint64_t currentAnswer();
 
 private:
     std::string code_;
+    uint64_t answer_;
     AnswerCodeScope* outer_;
 };
 

@@ -1,6 +1,8 @@
 #include "Plugin/SFSClient.h"
 
+#include <atomic>
 #include <new>
+#include <unordered_map>
 #include <stdexcept>
 
 #include "Constants/AppConstants.h"
@@ -187,23 +189,36 @@ bool SFSClient::isReady(SFSPlatformClient* platform) const {
 
 namespace {
 thread_local SentRequestsScope* innermostSentScope = nullptr;
+std::atomic<uint64_t> requestOrder{1};
+// The last request of each command a thread sent (one a command of the protocol).
+thread_local std::unordered_map<std::string, SentRequest> lastSent;
 }  // namespace
 
 SentRequestsScope::SentRequestsScope() : outer_(innermostSentScope) { innermostSentScope = this; }
 
 SentRequestsScope::~SentRequestsScope() { innermostSentScope = outer_; }
 
-void SentRequestsScope::note(const std::string& command) {
+void SentRequestsScope::note(const std::string& command, const engine::ValueMap& params) {
+    SentRequest request{command, params, requestOrder.fetch_add(1)};
     for (SentRequestsScope* scope = innermostSentScope; scope != nullptr; scope = scope->outer_) {
         scope->commands_.push_back(command);
+        scope->requests_.push_back(request);
     }
+    lastSent[command] = std::move(request);
+}
+
+uint64_t SentRequestsScope::nextOrder() { return requestOrder.load(); }
+
+const SentRequest* SentRequestsScope::lastSentSince(const std::string& command, uint64_t since) {
+    const auto found = lastSent.find(command);
+    return found != lastSent.end() && found->second.order >= since ? &found->second : nullptr;
 }
 
 void SFSClient::send(const SFSExtensionRequest& request) {
     if (!isReady(transport())) {
         return;
     }
-    SentRequestsScope::note(request.getCommand());
+    SentRequestsScope::note(request.getCommand(), request.getParams());
     if (!request.getAsync()) {
         batchSend(true);
         doSend(request);

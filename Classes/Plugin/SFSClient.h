@@ -30,6 +30,15 @@
 class SFSExtensionRequest;
 class SFSPlatformClient;
 
+// One request handed to SFSClient::send that went out or was queued, with its
+// place in the order of the process's requests (a connection's requests are
+// answered in the order sent).
+struct SentRequest {
+    std::string command;
+    engine::ValueMap params;
+    uint64_t order = 0;
+};
+
 // While alive on a thread, collects the commands of the requests that thread
 // hands to SFSClient::send and that go out or are queued (one dropped for want
 // of a connection is not). Every open scope of the thread collects them.
@@ -41,11 +50,18 @@ public:
     SentRequestsScope& operator=(const SentRequestsScope&) = delete;
 
     const std::vector<std::string>& commands() const { return commands_; }
-    // Adds the command to every open scope of this thread.
-    static void note(const std::string& command);
+    const std::vector<SentRequest>& requests() const { return requests_; }
+    // Adds the request to every open scope of this thread.
+    static void note(const std::string& command, const engine::ValueMap& params = engine::ValueMap());
+    // The order the next request will take: a request sent later has this or more.
+    static uint64_t nextOrder();
+    // The last request of the command this thread sent, when it took an order
+    // of at least since.
+    static const SentRequest* lastSentSince(const std::string& command, uint64_t since);
 
 private:
     std::vector<std::string> commands_;
+    std::vector<SentRequest> requests_;
     SentRequestsScope* outer_;
 };
 

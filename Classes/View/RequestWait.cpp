@@ -7,6 +7,7 @@
 #include "2d/Sprite.h"
 #include "Constants/ResponseConstants.h"
 #include "Data/GlobalData.h"
+#include "Plugin/SFSClient.h"
 #include "core/Clock.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
@@ -43,26 +44,44 @@ void RequestWait::endOn(const std::vector<std::string>& answers, const std::vect
             name);
     }
     for (const std::string& name : refusals) {
-        const bool anyRequest = isResponseError(name);
         observing_ |= centre.addObserver(
             this,
-            [this, anyRequest](const engine::Notice& object) {
-                if (!waiting_) return;
-                if (anyRequest) {
-                    refusedBy(object);
-                } else {
-                    refused();
-                }
+            [this, name](const engine::Notice& object) {
+                if (waiting_ && isOwnRefusal(name, object)) refused();
             },
             name);
     }
 }
+
+bool RequestWait::isOwnRefusal(const std::string& name, const engine::Notice& object) const {
+    return isResponseError(name) ? awaited_.endedBy(object) : isOwn(object);
+}
+
+bool RequestWait::isOwn(const engine::Notice& object) const {
+    const std::string code = error_answer::refusalCode(object);
+    if (code.empty() || awaited_.requests().empty()) return true;
+    return awaited_.answeredBy(code, object.map());
+}
+
+void RequestWait::awaitNext(const std::string& command) {
+    next_ = command;
+    nextSince_ = SentRequestsScope::nextOrder();
+    awaited_.add(command);
+}
+
+void RequestWait::moveSpinner(engine::Node* host) {
+    if (!waiting_ || host == spinnerHost()) return;
+    showSpinner(host);
+}
+
+engine::Node* RequestWait::spinnerHost() const { return sprite_ != nullptr ? sprite_->getParent() : nullptr; }
 
 bool RequestWait::start(engine::Node* host, const std::function<void()>& send) {
     if (waiting_) return false;
     waiting_ = true;
     startedAt_ = now();
     awaited_.clear();
+    next_.clear();
     showSpinner(host);
     engine::Director::getInstance().getScheduler().scheduleUpdate([this](float) { follow(); }, this, 0, false);
     awaited_.send(send);
@@ -103,8 +122,16 @@ engine::Sprite* RequestWait::addSpinner(engine::Node* host, Spinner style, bool 
     if (host == nullptr) return nullptr;
     engine::Sprite* sprite = createSpinner(standIn);
     if (sprite == nullptr) return nullptr;
-    placeSpinner(sprite, host, style == Spinner::Halved ? 0.5f : 1.0f);
+    placeSpinner(sprite, host, style == Spinner::Halved || style == Spinner::OnRow ? 0.5f : 1.0f);
     host->addChild(sprite);
+    return sprite;
+}
+
+engine::Sprite* RequestWait::addRowSpinner(engine::Node* host) {
+    engine::Sprite* sprite = addSpinner(host, Spinner::OnRow);
+    if (sprite == nullptr) return nullptr;
+    sprite->setTag(kRowTag);
+    turnForever(sprite, 1.0f, 360.0f);
     return sprite;
 }
 
@@ -131,7 +158,7 @@ void RequestWait::showSpinner(engine::Node* host) {
     removeSpinner();
     if (host == nullptr || spinner_ == Spinner::None) return;
     if (spinner_ == Spinner::Requesting && host->getChildByTag(kRequestingTag) != nullptr) return;
-    engine::Sprite* sprite = addSpinner(host, spinner_);
+    engine::Sprite* sprite = spinner_ == Spinner::OnRow ? addRowSpinner(host) : addSpinner(host, spinner_);
     if (sprite == nullptr) return;
     if (spinner_ == Spinner::Requesting) dressAsRequesting(sprite, host);
     // Held so that a host freed first leaves a sprite that is only forgotten.
@@ -155,13 +182,23 @@ void RequestWait::follow() {
         finish(End::TimedOut);
         return;
     }
-    if (turning_ && spinner_ != Spinner::Requesting) turnSpinner(sprite_);
+    if (!next_.empty()) {
+        const SentRequest* sent = SentRequestsScope::lastSentSince(next_, nextSince_);
+        next_.clear();
+        if (sent == nullptr) {
+            finish(End::NotSent);
+            return;
+        }
+        awaited_.add(*sent);
+    }
+    if (turning_ && spinner_ != Spinner::Requesting && spinner_ != Spinner::OnRow) turnSpinner(sprite_);
 }
 
 void RequestWait::finish(End end) {
     if (!waiting_) return;
     waiting_ = false;
     awaited_.clear();
+    next_.clear();
     engine::Director::getInstance().getScheduler().unscheduleUpdate(this);
     removeSpinner();
     // May free the owner, and this with it: nothing of this is used after.

@@ -42,6 +42,8 @@ public:
     // The shared waiting widget's tag on its host, and the step of its turn.
     static constexpr int kRequestingTag = -10001;
     static constexpr float kRequestingStepSeconds = 0.03f;
+    // The row style's tag on its host.
+    static constexpr int kRowTag = 10001;
 
     enum class Spinner {
         // Nothing shown.
@@ -53,6 +55,10 @@ public:
         // The shared waiting widget's look: tag -10001 on the host, a button
         // host dimmed until the end, turned by "requesting_speed" every 0.03 s.
         Requesting,
+        // The frame at half the host's scale turned a full turn a second,
+        // tag kRowTag on the host (the button of a table row): it follows
+        // the row's entry, moved by moveSpinner when the table recycles.
+        OnRow,
     };
 
     enum class End {
@@ -87,6 +93,8 @@ public:
     // The spinner of a frame style (Centred, Halved) added to the host, as
     // start() shows it; null without the frame and no standIn.
     static engine::Sprite* addSpinner(engine::Node* host, Spinner style, bool standIn = false);
+    // The row style's spinner added to the host, turning; null without the frame.
+    static engine::Sprite* addRowSpinner(engine::Node* host);
     // One frame's turn of the frame styles.
     static void turnSpinner(engine::Node* spinner);
     // A turn by degrees every stepSeconds, for ever (the widget's own pace).
@@ -120,6 +128,14 @@ public:
     bool start(engine::Node* host, const std::function<void()>& send);
     // Awaits the command as well, as if the send had sent it.
     void await(const std::string& command) { awaited_.add(command); }
+    // Awaits the request of the command that the caller sends right after
+    // (on this turn of the GL thread): when none went by the next frame
+    // (no connection), the wait ends as nothing sent.
+    void awaitNext(const std::string& command);
+    // The spinner, while it waits, on this host instead (none for null): the
+    // entry it stands for is shown elsewhere now.
+    void moveSpinner(engine::Node* host);
+    engine::Node* spinnerHost() const;
 
     void answered() { finish(End::Answered); }
     // Ends the wait when the error notification names an awaited request;
@@ -128,6 +144,15 @@ public:
     // Ends the wait as refused whatever it names: for a refusal of its own
     // name, posted only for its request.
     void refused() { finish(End::Refused); }
+    // A refusal posted under that name is of the awaited request: a response
+    // error names its request; a refusal of another name is read while its
+    // answer is (its handler's) and is of the awaited request by its code and
+    // what it names; posted by other code, it counts by its name alone.
+    bool isOwnRefusal(const std::string& name, const engine::Notice& object) const;
+    // A notice posted while an answer is read (by its handler) is of the
+    // awaited request by the answer's code and what it names; posted by
+    // other code, or for a wait that awaits nothing, it counts by its name.
+    bool isOwn(const engine::Notice& object) const;
     void cancel() { finish(End::Cancelled); }
 
     bool isWaiting() const { return waiting_; }
@@ -148,6 +173,9 @@ private:
     bool waiting_ = false;
     bool observing_ = false;
     int64_t startedAt_ = 0;
+    // The command awaitNext waits to see sent, and the order from which.
+    std::string next_;
+    uint64_t nextSince_ = 0;
     engine::Sprite* sprite_ = nullptr;
     std::function<void(End)> onEnd_;
     error_answer::AwaitedRequests awaited_;

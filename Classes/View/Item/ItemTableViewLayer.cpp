@@ -360,10 +360,11 @@ void ItemTableViewLayer::awaitRoute(int itemId, const std::function<void()>& sen
 
 bool ItemTableViewLayer::runRoute(int itemId) {
     MainScene* scene = mainScene();
-    // A portrait screen sends its change right after it runs the callback.
+    // A portrait screen sends its change right after it runs the callback:
+    // the wait awaits that request, and ends when none went.
     auto portrait = [this, itemId](const char* command) {
         return life.guard([this, itemId, command] {
-            awaitRoute(itemId, [this, command] { replyWait.await(command); });
+            awaitRoute(itemId, [this, command] { replyWait.awaitNext(command); });
         });
     };
     switch (itemId) {

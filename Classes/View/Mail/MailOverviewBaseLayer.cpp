@@ -50,9 +50,16 @@ bool MailOverviewBaseLayer::init() {
         this, [this](const engine::Notice&) { doUpdateMails(false); }, kMailDelete);
     center.addObserver(
         this, [this](const engine::Notice&) { doUpdateMails(true); }, kMailUpdate);
-    // A collect marks its mails only on the answer to its own request; a
-    // refusal, the time-out or another screen's collect leave them as they are.
-    collectWait.endOn({kCollectedAll}, {kUserDataError, kLogicError});
+    // A collect marks its mails only on the answer to its own request (the
+    // one that names its mails, or its box); a refusal, the time-out or
+    // another screen's collect leave them as they are.
+    center.addObserver(
+        this,
+        [this](const engine::Notice& object) {
+            if (collectWait.isWaiting() && collectWait.isOwn(object)) collectWait.answered();
+        },
+        kCollectedAll);
+    collectWait.endOn({}, {kUserDataError, kLogicError});
     collectWait.setOnEnd([this](RequestWait::End end) {
         if (end == RequestWait::End::Answered) onRewardsCollected();
         collecting.clear();

@@ -1,7 +1,5 @@
 #include "View/Widget/RequestingSprite.h"
 
-#include "Constants/ResponseConstants.h"
-
 #include <new>
 #include <utility>
 
@@ -119,9 +117,8 @@ void RequestingSprite::onResponseSuccess(const engine::Notice& object) {
 
 void RequestingSprite::onResponseError(const engine::Notice& object) {
     if (finished_) return;
-    // A response error of another request leaves the wait standing.
-    const bool responseError = errorName == LOGIC_ERROR_MESSAGE || errorName == USER_DATA_ERROR;
-    if (responseError && !wait_.awaited().endedBy(object)) return;
+    // A refusal of another request leaves the wait standing.
+    if (!wait_.isOwnRefusal(errorName, object)) return;
     finish(errorRepostName, object, true);
 }
 

@@ -10,8 +10,8 @@
 // at most one spinner (tag -10001), and a second send while it stands sends
 // nothing. A host that leaves the scene (its screen closed, its table row
 // recycled) loses its spinner and is bright again; nothing is posted then.
-// When the error name is one of the response errors ("logic_error_message",
-// "user_data_error"), only the error of a request its send sent ends the wait.
+// Only the refusal of a request its send sent ends the wait (see
+// RequestWait::isOwnRefusal): an error name posted by other code ends it by name.
 // Main (drawing) thread only.
 
 #include <cstdint>

@@ -73,4 +73,62 @@ TEST(ErrorAnswerTest, AWaitStandsForTheRequestsItsSendWentOutWith) {
     useTransport.end();
 }
 
+// Two waits of one command: a refusal that names a value of a request
+// answers that one; one that names another value answers neither; one that
+// names none answers the one sent first, and once that one is gone, the next.
+TEST(ErrorAnswerTest, ARefusalAnswersTheRequestItNamesOrTheOneSentFirst) {
+    RecordingPlatformClient transport;
+    transport.connected = true;
+    transport.user = true;
+    TransportStandIn useTransport(&transport);
+    const auto join = [](const char* alliance) {
+        return [alliance] {
+            SFSClient::getInstance()->send(SFSExtensionRequest("ja", {{"alliance_id", Value(alliance)}}, false));
+        };
+    };
+    error_answer::AwaitedRequests first;
+    error_answer::AwaitedRequests second;
+    first.send(join("a1"));
+    second.send(join("a2"));
+    const auto refusal = [](ValueMap names) {
+        names["response_status"] = Value(400);
+        return names;
+    };
+    const ValueMap a1 = refusal({{"alliance_id", Value("a1")}});
+    const ValueMap a2 = refusal({{"alliance_id", Value("a2")}});
+    const ValueMap a9 = refusal({{"alliance_id", Value("a9")}});
+    const ValueMap none = refusal({});
+    const struct {
+        const char* label;
+        const ValueMap* values;
+        const char* code;
+        bool first, second;
+    } cases[] = {
+        {"names the first", &a1, "eja", true, false},
+        {"names the second", &a2, "eja", false, true},
+        {"names another", &a9, "eja", false, false},
+        {"names none", &none, "eja", true, false},
+        {"another command", &a1, "eaja", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(first.answeredBy(c.code, c.values), c.first);
+        EXPECT_EQ(second.answeredBy(c.code, c.values), c.second);
+    }
+    first.clear();
+    EXPECT_TRUE(second.answeredBy("eja", &none));
+
+    // A list of the answer names the request whose list holds each of its items.
+    error_answer::AwaitedRequests collect;
+    collect.send([] {
+        SFSClient::getInstance()->send(SFSExtensionRequest(
+            "lgara", {{"ids", Value(engine::ValueVector{Value(4), Value(5)})}}, false));
+    });
+    const ValueMap some{{"ids", Value(engine::ValueVector{Value(5)})}};
+    const ValueMap others{{"ids", Value(engine::ValueVector{Value(5), Value(6)})}};
+    EXPECT_TRUE(collect.answeredBy("elgara", &some));
+    EXPECT_FALSE(collect.answeredBy("elgara", &others));
+    useTransport.end();
+}
+
 }  // namespace

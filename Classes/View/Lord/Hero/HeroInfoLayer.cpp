@@ -331,9 +331,9 @@ void HeroInfoLayer::onBeginEquipOrUnequip(const engine::Notice& object) {
     EquipmentSlot* slot = getEquipmentSlot(static_cast<EquipmentPos>(value->asInt()));
     if (slot == nullptr || slot->widget == nullptr) return;
     // The notice goes just before the place screen sends its request: the
-    // wait awaits that command, so that its refusal ends it.
+    // wait awaits the request that follows, and ends when none went.
     const std::string command = object.name() == kBeginNames[0] ? kEquipCommand : kUnequipCommand;
-    slotWait.start(slot->widget, [this, &command] { slotWait.await(command); });
+    slotWait.start(slot->widget, [this, &command] { slotWait.awaitNext(command); });
 }
 
 void HeroInfoLayer::onEquipmentDecomposed(const engine::Notice& object) {

@@ -1,5 +1,6 @@
 #include "View/NewAlliance/Invitation/NewAllianceInvitationTableViewLayer.h"
 
+#include <memory>
 #include <vector>
 
 #include "2d/Sprite.h"
@@ -93,11 +94,13 @@ bool NewAllianceInvitationTableViewLayer::init() {
         {kProposedReset, &List::onPossibleInvitePlayersListReset},
         {kInviteOk, &List::onInviteUserUpdate},
         {kApplicantsOk, &List::onAllianceApplicantListUpdate},
-        {kAfterManageOk, &List::onManageApplicantUpdated},
-        {kAfterManageError, &List::onManageApplicantUpdated},
+        // The list follows the decisions' answers themselves: a row recycled
+        // while its decision waited is drawn from the answer all the same.
+        {kManageOk, &List::onManageApplicantUpdated},
+        {kManageError, &List::onManageApplicantUpdated},
         {kInvitedOk, &List::onAllianceInvitedListUpdate},
-        {kAfterCancelOk, &List::onCancelInvitationUpdated},
-        {kAfterCancelError, &List::onCancelInvitationUpdated},
+        {kCancelOk, &List::onCancelInvitationUpdated},
+        {kCancelError, &List::onCancelInvitationUpdated},
     };
     observe_table(this, observed);
     listWait_.endOn({}, {kApplicantsError, kInvitedError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
@@ -196,6 +199,7 @@ engine::TableCell* NewAllianceInvitationTableViewLayer::tableCellAtIndex(engine:
             break;
     }
     if (!filled) row->setVisible(false);
+    followDecisions(row);
     return cell;
 }
 
@@ -322,23 +326,58 @@ void NewAllianceInvitationTableViewLayer::inviteUser(NewAllianceInvitationItemWi
 }
 
 bool NewAllianceInvitationTableViewLayer::rowIsWaiting(NewAllianceInvitationItemWidget* row) const {
-    engine::Widget* layout = row->getLayout();
-    for (const char* name : {"Button_10", "Button_12", "Button_13"}) {
-        if (RequestingSprite::hasRequestingSprite(ui_get_child_button(layout, name))) return true;
+    const auto found = decisions_.find(static_cast<int>(row->getDataIndex()));
+    return found != decisions_.end() && found->second->decisionWait.isWaiting();
+}
+
+void NewAllianceInvitationTableViewLayer::followDecisions(NewAllianceInvitationItemWidget* row) {
+    engine::Widget* layout = row != nullptr ? row->getLayout() : nullptr;
+    if (layout == nullptr) return;
+    const int entry = row->isVisible() ? static_cast<int>(row->getDataIndex()) : 0;
+    for (auto& [id, decision] : decisions_) {
+        RequestWait& wait = decision->decisionWait;
+        if (!wait.isWaiting()) continue;
+        engine::Node* button = ui_get_child_button(layout, decision->button.c_str());
+        if (id == entry) {
+            wait.moveSpinner(button);
+        } else if (wait.spinnerHost() != nullptr && wait.spinnerHost()->getParent() == layout) {
+            wait.moveSpinner(nullptr);
+        }
     }
-    return false;
+}
+
+void NewAllianceInvitationTableViewLayer::startDecision(NewAllianceInvitationItemWidget* row, const char* buttonName,
+                                                        const char* refusal, const std::function<void(int)>& send) {
+    if (row == nullptr || row->getLayout() == nullptr || rowIsWaiting(row)) return;
+    engine::Button* button = ui_get_child_button(row->getLayout(), buttonName);
+    if (button == nullptr) return;
+    const int id = static_cast<int>(row->getDataIndex());
+    std::unique_ptr<Decision>& decision = decisions_[id];
+    if (decision == nullptr) {
+        decision = std::make_unique<Decision>();
+        decision->decisionWait.endOn({}, {refusal, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+        // However it ended, the rows follow the stored page again.
+        decision->decisionWait.setOnEnd([this](RequestWait::End) { resetTableView(); });
+    }
+    decision->button = buttonName;
+    decision->decisionWait.start(button, [&send, id] { send(id); });
+}
+
+// The decision of the answer's request ends.
+void NewAllianceInvitationTableViewLayer::endDecision(const engine::Notice& object) {
+    for (auto& [id, decision] : decisions_) {
+        if (decision->decisionWait.isWaiting() && decision->decisionWait.isOwn(object)) {
+            decision->decisionWait.answered();
+            return;
+        }
+    }
 }
 
 void NewAllianceInvitationTableViewLayer::decideApplicant(NewAllianceInvitationItemWidget* row, bool approve) {
-    if (row == nullptr || row->getLayout() == nullptr || listMode != kApplicantList || rowIsWaiting(row)) return;
-    engine::Button* button = ui_get_child_button(row->getLayout(), approve ? "Button_12" : "Button_13");
-    if (button == nullptr) return;
-    const int index = static_cast<int>(row->getDataIndex());
-    RequestingSprite::addRequestingSprite(button, kManageOk, kAfterManageOk, kManageError, kAfterManageError, "",
-                                          nullptr, [index, approve] {
-                                              if (AllianceManager* manager = AllianceManager::getInstance())
-                                                  manager->doManageAllianceApplicant(index, approve, 0);
-                                          });
+    if (listMode != kApplicantList) return;
+    startDecision(row, approve ? "Button_12" : "Button_13", kManageError, [approve](int id) {
+        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doManageAllianceApplicant(id, approve, 0);
+    });
 }
 
 void NewAllianceInvitationTableViewLayer::acceptApplicant(NewAllianceInvitationItemWidget* row) {
@@ -350,15 +389,10 @@ void NewAllianceInvitationTableViewLayer::refuseApplicant(NewAllianceInvitationI
 }
 
 void NewAllianceInvitationTableViewLayer::cancelInvitation(NewAllianceInvitationItemWidget* row) {
-    if (row == nullptr || row->getLayout() == nullptr || listMode != kInvitedList || rowIsWaiting(row)) return;
-    engine::Button* button = ui_get_child_button(row->getLayout(), "Button_10");
-    if (button == nullptr) return;
-    const int index = static_cast<int>(row->getDataIndex());
-    RequestingSprite::addRequestingSprite(button, kCancelOk, kAfterCancelOk, kCancelError, kAfterCancelError, "",
-                                          nullptr, [index] {
-                                              if (AllianceManager* manager = AllianceManager::getInstance())
-                                                  manager->doDelAllianceInvited(index);
-                                          });
+    if (listMode != kInvitedList) return;
+    startDecision(row, "Button_10", kCancelError, [](int id) {
+        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doDelAllianceInvited(id);
+    });
 }
 
 // Answers.
@@ -398,12 +432,16 @@ void NewAllianceInvitationTableViewLayer::onAllianceInvitedListUpdate(const engi
     if (listMode == kInvitedList) resetInvitedList();
 }
 
-void NewAllianceInvitationTableViewLayer::onManageApplicantUpdated(const engine::Notice& /*object*/) {
-    if (listMode == kApplicantList) resetApplicantList();
+void NewAllianceInvitationTableViewLayer::onManageApplicantUpdated(const engine::Notice& object) {
+    if (listMode != kApplicantList) return;
+    if (object.name() == kManageOk) endDecision(object);
+    resetApplicantList();
 }
 
 void NewAllianceInvitationTableViewLayer::onCancelInvitationUpdated(const engine::Notice& object) {
-    if (listMode != kInvitedList || object.map() == nullptr) return;
+    if (listMode != kInvitedList) return;
+    if (object.name() == kCancelOk) endDecision(object);
+    if (object.map() == nullptr) return;
     const auto* answer = object.map();
     if (!valuemap_contains_key(*answer, "invited_id")) return;
     if (AllianceDataManager* data = AllianceDataManager::getInstance())

@@ -6,15 +6,18 @@
 // follows the answers through notifications; only page 0 of the applicants
 // and the invited players is shown.
 //
-// One request of a kind at a time. Every wait (the list's sprite, the search
-// button's, an invite button's, an accept, refuse or cancel button's) ends on
-// the answer, on the refusal or after 30 seconds on the client clock, and the
-// control works again. A row is never filled from past the stored records:
+// One request of a kind at a time, and one decision an entry. Every wait (the
+// list's sprite, the search button's, an invite button's, an accept, refuse or
+// cancel button's) ends on the answer, on the refusal or after 30 seconds on
+// the client clock, and the control works again; a decision's spinner follows
+// its entry through recycled rows, and its answer redraws the list. A row is never filled from past the stored records:
 // while a name search is out the table may still count the earlier rows, and
 // those without a record show nothing. GL thread only.
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "Constants/ui/widget_util.h"
@@ -124,7 +127,14 @@ public:
 
 private:
     void decideApplicant(NewAllianceInvitationItemWidget* row, bool approve);
+    // The row's entry has a decision (accept, refuse, cancel) out.
     bool rowIsWaiting(NewAllianceInvitationItemWidget* row) const;
+    // Sends the decision on the row's entry and waits, the spinner on that button.
+    void startDecision(NewAllianceInvitationItemWidget* row, const char* buttonName, const char* refusal,
+                       const std::function<void(int)>& send);
+    void endDecision(const engine::Notice& object);
+    // The decisions' spinners on the row of their entry, off a row of another.
+    void followDecisions(NewAllianceInvitationItemWidget* row);
     // Clears the rows and waits for the list's page that send asks for.
     void requestList(const std::function<void()>& send);
     bool isLastProposedRow(ssize_t idx) const;
@@ -135,6 +145,14 @@ private:
     RequestWait listWait_{RequestWait::Spinner::Centred};
     RequestWait searchWait_{RequestWait::Spinner::Centred};
     RequestWait inviteWait_{RequestWait::Spinner::Halved};
+    // A decision on one applicant or invited player, by its id: one at a time
+    // each, its spinner on the button it was sent from, on whichever row
+    // shows that entry.
+    struct Decision {
+        RequestWait decisionWait{RequestWait::Spinner::Requesting};
+        std::string button;
+    };
+    std::map<int, std::unique_ptr<Decision>> decisions_;
     int listMode = kNoList;
     int rowCount = 0;
     std::string keyword;

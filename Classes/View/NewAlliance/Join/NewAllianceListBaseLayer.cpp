@@ -67,19 +67,16 @@ bool NewAllianceListBaseLayer::init() {
     centre.addObserver(
         this, [this](const engine::Notice& object) { onJoinStatusUpdated(object); }, kCancelApplyOk);
     centre.addObserver(
-        this, [this](const engine::Notice& /*object*/) { onJoinAnswered(); }, kJoinOk);
-    for (const char* name : {kJoinError, kApplyError, kCancelApplyError}) {
-        centre.addObserver(
-            this,
-            [this](const engine::Notice& /*object*/) {
-                if (requestWait_.isWaiting()) requestWait_.refused();
-            },
-            name);
-    }
-    requestWait_.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+        this, [this](const engine::Notice& object) { onJoinAnswered(object); }, kJoinOk);
+    // A refusal ends the wait only when it refuses the request its row sent:
+    // of that command and, where it names one, of that alliance.
+    requestWait_.endOn({}, {kJoinError, kApplyError, kCancelApplyError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     // However it ended, the rows follow the applications again and the
     // waiting row's spinner goes.
-    requestWait_.setOnEnd([this](RequestWait::End) { updateAllItems(); });
+    requestWait_.setOnEnd([this](RequestWait::End) {
+        requestAllianceId_.clear();
+        updateAllItems();
+    });
     // A refused page ends the wait: paging works again.
     pageWait_.endOn({}, {kListError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     topBorder = getUIResourceMenuHeight() + 86 + 45;
@@ -99,8 +96,22 @@ void NewAllianceListBaseLayer::updateAllItems() {
     if (tableView == nullptr) return;
     const ssize_t count = tableView->getCellCount();
     for (ssize_t i = 0; i < count; ++i) {
-        // A row whose request still waits keeps its spinner.
-        if (NewAllianceListItemWidget* row = rowOf(tableView->cellAtIndex(i))) row->updateAlliance(isRequestPending());
+        if (NewAllianceListItemWidget* row = rowOf(tableView->cellAtIndex(i))) {
+            row->updateAlliance(true);
+            followRequest(row);
+        }
+    }
+}
+
+void NewAllianceListBaseLayer::followRequest(NewAllianceListItemWidget* row) {
+    if (row == nullptr || !requestWait_.isWaiting()) return;
+    engine::Node* button = row->getJoinButton();
+    if (button == nullptr) return;
+    // The spinner is the asked alliance's, on whichever cell shows it now.
+    if (row->getAllianceId() == requestAllianceId_) {
+        requestWait_.moveSpinner(button);
+    } else if (requestWait_.spinnerHost() == button) {
+        requestWait_.moveSpinner(nullptr);
     }
 }
 
@@ -115,9 +126,9 @@ template <typename Send>
 void NewAllianceListBaseLayer::sendRequest(NewAllianceListItemWidget* row, Send send) {
     if (isRequestPending()) return;
     joinAnswered_ = false;
-    if (row != nullptr) row->addRequestingSpriteToButton();
+    requestAllianceId_ = row != nullptr ? row->getAllianceId() : std::string();
     // Nothing sent: the wait ends at once and takes the spinner away again.
-    requestWait_.start(nullptr, send);
+    requestWait_.start(row != nullptr ? row->getJoinButton() : nullptr, send);
 }
 
 bool NewAllianceListBaseLayer::onClick(engine::Touch* touch) {
@@ -165,9 +176,10 @@ bool NewAllianceListBaseLayer::onClick(engine::Touch* touch) {
     return false;
 }
 
-void NewAllianceListBaseLayer::onJoinAnswered() {
+void NewAllianceListBaseLayer::onJoinAnswered(const engine::Notice& object) {
     const std::vector<std::string>& awaited = requestWait_.awaited().commands();
     if (!requestWait_.isWaiting() || std::find(awaited.begin(), awaited.end(), "ja") == awaited.end()) return;
+    if (!requestWait_.isOwn(object)) return;
     joinAnswered_ = true;
     requestWait_.answered();
 }
@@ -184,8 +196,8 @@ void NewAllianceListBaseLayer::onJoinUpdated(const engine::Notice& /*object*/) {
     scene->closeNewJoinAllianceLayer();
 }
 
-void NewAllianceListBaseLayer::onJoinStatusUpdated(const engine::Notice& /*object*/) {
-    if (!isRequestPending()) return;
+void NewAllianceListBaseLayer::onJoinStatusUpdated(const engine::Notice& object) {
+    if (!isRequestPending() || !requestWait_.isOwn(object)) return;
     const bool withdrawn = withdrawPending_;
     withdrawPending_ = false;
     requestWait_.answered();
@@ -231,6 +243,7 @@ engine::TableCell* NewAllianceListBaseLayer::pageCellAtIndex(engine::TableView* 
     row->setTag(kItemTag);
     visibleItems[static_cast<int32_t>(idx)] = row;
     row->updateAlliance(alliances[static_cast<std::size_t>(idx)]);
+    followRequest(row);
     return cell;
 }
 

@@ -94,9 +94,14 @@ private:
     template <typename Send>
     void sendRequest(NewAllianceListItemWidget* row, Send send);
     // The join's own answer ends its wait; the move home follows the message.
-    void onJoinAnswered();
-    // A join, application or withdrawal of this list; its row keeps the spinner.
-    RequestWait requestWait_;
+    void onJoinAnswered(const engine::Notice& object);
+    // The waiting request's spinner on the row when it shows the asked
+    // alliance, off it when it shows another.
+    void followRequest(NewAllianceListItemWidget* row);
+    // A join, application or withdrawal of this list; the spinner goes on
+    // the join button of the row of its alliance.
+    RequestWait requestWait_{RequestWait::Spinner::OnRow};
+    std::string requestAllianceId_;
     // A page of this list.
     RequestWait pageWait_{RequestWait::Spinner::Centred};
     // The waiting request withdraws an application.

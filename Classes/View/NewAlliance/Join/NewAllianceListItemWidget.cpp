@@ -2,8 +2,6 @@
 
 #include <new>
 
-#include "2d/RepeatForever.h"
-#include "2d/RotateBy.h"
 #include "2d/Sprite.h"
 #include "Constants/ui/feature_display.h"
 #include "Constants/ui/shown_name.h"
@@ -150,27 +148,17 @@ void NewAllianceListItemWidget::updateButton(engine::Widget* root, const std::sh
 void NewAllianceListItemWidget::addRequestingSpriteToButton() {
     engine::Button* button = layout != nullptr ? ui_get_child_button(layout, "Button_4") : nullptr;
     if (button == nullptr || button->getChildByTag(kWaitingTag) != nullptr) return;
-    // The list's wait times it; the row only shows it, at half the button's scale.
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(RequestWait::kFrame);
-    if (sprite == nullptr) return;
-    const engine::Size size = button->getContentSize();
-    sprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    sprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-    sprite->setScaleX(button->getScaleX() / 2);
-    sprite->setScaleY(button->getScaleY() / 2);
-    sprite->setLocalZOrder(RequestWait::kSpinnerZOrder);
-    sprite->setVisible(true);
-    sprite->setTag(kWaitingTag);
-    button->addChild(sprite);
-    if (engine::RotateBy* turn = engine::RotateBy::create(1.0f, 360.0f)) {
-        if (engine::RepeatForever* forever = engine::RepeatForever::create(turn)) sprite->runAction(forever);
-    }
+    RequestWait::addRowSpinner(button);
 }
 
 void NewAllianceListItemWidget::removeRequestingSpriteFromButton() {
     engine::Button* button = layout != nullptr ? ui_get_child_button(layout, "Button_4") : nullptr;
     // Most rows have no spinner to take away.
     if (button != nullptr && button->getChildByTag(kWaitingTag) != nullptr) button->removeChildByTag(kWaitingTag);
+}
+
+engine::Node* NewAllianceListItemWidget::getJoinButton() const {
+    return layout != nullptr ? ui_get_child_button(layout, "Button_4") : nullptr;
 }
 
 bool NewAllianceListItemWidget::hasRequestingSprite() const {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "View/RequestWait.h"
 #include "View/Widget/UIWidget.h"
 
 class AllianceData;
@@ -23,7 +24,7 @@ public:
     static constexpr float kWidth = 640;
     static constexpr float kHeight = 125;
     // The waiting sprite on "Button_4".
-    static constexpr int kWaitingTag = 10001;
+    static constexpr int kWaitingTag = RequestWait::kRowTag;
     static constexpr const char* kLayoutName = "new/league_new_league06_1";
 
     static NewAllianceListItemWidget* create();
@@ -37,7 +38,7 @@ public:
     // Fills the row and its join button; nothing for a null record.
     void updateAlliance(const std::shared_ptr<AllianceData>& alliance);
     // Refills from the cache by the row's id and takes the waiting sprite away,
-    // unless the row's request still waits.
+    // unless asked to leave it (a list's wait places it).
     void updateAlliance(bool waiting = false);
     // The fill of another screen's search: no join button, "Button_4" opens
     // the profile.
@@ -48,8 +49,11 @@ public:
     // alliance id as its data id.
     static void fillAlliance(engine::Widget* layout, AllianceHeadlineWidget* headline, const AllianceData& alliance);
     void updateButton(engine::Widget* layout, const std::shared_ptr<AllianceData>& alliance);
-    // The turning sprite on "Button_4" while a request from this row waits.
+    // The turning sprite on "Button_4" (the wait's row style), for a host
+    // without a wait of its own.
     void addRequestingSpriteToButton();
+    // "Button_4", or null.
+    engine::Node* getJoinButton() const;
     void removeRequestingSpriteFromButton();
     bool hasRequestingSprite() const;
     // The row's own tap where it is hosted outside the alliance lists: a tap

@@ -414,11 +414,14 @@ void WorldWindowLayer::showReinforceWindow(int64_t tileId) {
         maskLayer_->setContentSize(getContentSize());
         maskLayer_->setVisible(true);
     }
-    // The spinner is the latest tile's; a tile already awaited is not asked for twice.
+    // The spinner is the latest tile's, every other hidden; a tile already
+    // awaited is not asked for twice.
+    bool asked = false;
     for (TileAsk& ask : tileAsks_) {
         if (engine::Sprite* spinner = ask.wait.getSpinner()) spinner->setVisible(ask.tileId == tileId);
-        if (ask.tileId == tileId) return;
+        asked |= ask.tileId == tileId;
     }
+    if (asked) return;
     TileAsk& ask = tileAsks_.emplace_back();
     ask.tileId = tileId;
     ask.wait.setOnEnd([this, tileId](RequestWait::End end) { onTileAskEnded(tileId, end); });

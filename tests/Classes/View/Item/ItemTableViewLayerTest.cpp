@@ -25,6 +25,7 @@
 #include "Constants/CommonUtils.h"
 #include "ItemStage.h"
 #include "View/Common/ChangeNameLayer.h"
+#include "View/Lord/LordHeadsLayer.h"
 #include "View/Item/ItemTableViewLayer.h"
 #include "View/MainScene.h"
 #include "View/Widget/ItemWidget.h"
@@ -134,6 +135,31 @@ TEST_F(ItemTableTest, TheRenameItemsOpenTheRenameScreenForTheLordOrTheHero) {
         scene->closeChangeNameLayer();
         step();
     }
+}
+
+// A portrait change from the bag that sent nothing (no connection) holds
+// the list no longer than a frame.
+TEST_F(ItemTableTest, APortraitChangeThatSentNothingFreesTheListWithinAFrame) {
+    items({{ItemTableViewLayer::kLordHeadItem, 0, 0}, {1, 0, 1}});
+    hold(ItemTableViewLayer::kLordHeadItem, 1);
+    hold(1, 5);
+    GameUser::getInstance()->addLordInfo({{"target_id", "me"}, {"nickname", "Me"}, {"head", 3}});
+    table->updateShopItems(0, true);
+    useRow(ItemTableViewLayer::kLordHeadItem);
+    step();
+    LordHeadsLayer* picker = scene->getLordHeadsLayer();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_NE(picker->getItemsLayer(), nullptr);
+    picker->getItemsLayer()->selectHead(5);
+    transport.connected = false;
+    tapOn(picker->getCommandButton());
+    step();
+    EXPECT_FALSE(table->isAwaitingUseReply());
+    EXPECT_FALSE(anyRowLoading());
+    transport.connected = true;
+    useRow(1);
+    step();
+    EXPECT_FALSE(lastParams("ui").empty()) << "the list's next use is sent";
 }
 
 // A rename from the bag holds the list until the rename's own request ends:

@@ -319,8 +319,8 @@ TEST_F(HeroScreensTest, ASlotSpinnerTurnsUntilTheHeroUpdateAndIgnoresASecondBegi
 
 // The slot's wait stands for the request its begin notice announces: its
 // refusal ends the wait within a frame, another request's refusal does not,
-// and with no answer the time-out ends it.
-TEST_F(HeroScreensTest, ASlotWaitEndsOnItsOwnRequestsRefusalOrItsTimeOut) {
+// with no answer the time-out ends it, and with nothing sent it ends at once.
+TEST_F(HeroScreensTest, ASlotWaitEndsOnItsOwnRequestsRefusalItsTimeOutOrNothingSent) {
     EquipmentManager* equipment = EquipmentManager::getInstance();
     ASSERT_NE(equipment, nullptr);
     ownHero({});
@@ -371,6 +371,14 @@ TEST_F(HeroScreensTest, ASlotWaitEndsOnItsOwnRequestsRefusalOrItsTimeOut) {
     EXPECT_TRUE(screen->isSlotRequesting());
     step(2, 1);
     EXPECT_FALSE(screen->isSlotRequesting());
+
+    // A change that sent nothing (no connection): the wait ends within a frame.
+    transport.connected = false;
+    begin("ui_begin_equip_equipment", [equipment] { equipment->doPutOnEquipment(5, 9); });
+    step();
+    EXPECT_FALSE(screen->isSlotRequesting()) << "nothing sent";
+    EXPECT_EQ(screen->getSlotSprite(), nullptr);
+    transport.connected = true;
 }
 
 // ---- The captured hero

@@ -336,6 +336,9 @@ TEST_F(MailOverviewLayerTest, ACollectMarksItsMailsOnlyOnItsOwnAnswer) {
         tapNode(rowOf(screen, 411)->getLetterView());
         tap(panelOf(screen->getCommandBar()), "Image_11");
         ASSERT_EQ(sentWith("lgara"), std::vector<std::string>{"lgara {ids:[411]}"});
+        // An answer that names other mails is another screen's: nothing marked.
+        receive("elgara", {{"ids", ValueVector{Value(410)}}});
+        EXPECT_EQ(MailDataManager::getInstance()->getMailData_(411)->getAttached(), 0);
         receive("elgara", {{"type", 4}});
         EXPECT_EQ(MailDataManager::getInstance()->getMailData_(410)->getAttached(), 0);
         EXPECT_EQ(MailDataManager::getInstance()->getMailData_(411)->getAttached(), 1);

@@ -154,11 +154,124 @@ const char* const kOtherRequests[] = {"casn", "can"};
 // what the refusal names (a tile, a page, an alliance, a mail), by their name
 // in the table below or, for a wait a row of the shared table drives, by the
 // row: the refusal of the same command for another request leaves them
-// standing. A wait not named here awaits its command, and any refusal of it
-// ends the wait, as its own refusal does.
+// standing. A wait not named here has nothing to tell its request apart by
+// (a request without values, or a refusal it reads by its name alone): the
+// refusal of its command ends it, as its own refusal does. The sweep prints
+// "tells apart" for each wait that stood.
 const std::set<std::string>& toldApart() {
-    static const std::set<std::string> waits = {};
+    static const std::set<std::string> waits = {
+        "AllianceHallFrame::wait",
+        "AllianceManageLanguageLayer::change",
+        "AllianceManageMemberLayer::listWait",
+        "AllianceManageProfileLayer::infoWait",
+        "AllianceManageRecruitLayer::change",
+        "AllianceManageTextEditorLayer::save",
+        "AllianceManageTransferLayer::listWait",
+        "AllianceManageTransferMemberList::transferWait",
+        "AllianceNewsLayer",
+        "AllianceWarDetailTableViewLayer::detailWait",
+        "BoostLayer::itemsWait",
+        "BuildingIronSmithLayer::cancelWait",
+        "ChangeNameLayer::wait",
+        "CityBuffItemListLayer::replyWait",
+        "HeroScreenLayer::heroWait",
+        "ItemLayer",
+        "ItemListWaitLayer::wait",
+        "ItemPurchaseLayer::wait",
+        "ItemResourceLayer::wait",
+        "ItemTableViewLayer::replyWait",
+        "LordSkillTreeLayer::learnWait",
+        "MailAddLordTableViewLayer::contactsWait",
+        "MailAddLordTableViewLayer::membersWait",
+        "MailClaimScrollLayer::claimWait",
+        "MailOverviewBaseLayer::listWait",
+        "MailOverviewTableViewBaseLayer::moreWait",
+        "MailReportBattleDetailWindow::detailWait",
+        "MailReportResourceGatherLayer::listWait",
+        "NewAllianceCaravanLayer",
+        "NewAllianceGiftLayer",
+        "NewAllianceHelpLayer",
+        "NewAllianceHelpLayer::helpAllWait",
+        "NewAllianceHelpTableViewLayer::helpWait",
+        "NewAllianceInvitationLayer",
+        "NewAllianceLayer",
+        "NewAllianceListBaseLayer::pageWait_",
+        "NewAllianceMemberLayer::request",
+        "NewAllianceMemberTableViewLayer::listWait",
+        "NewAllianceSearchLayer",
+        "NewAllianceSummaryLayer",
+        "NewAllianceWarDetailLayer",
+        "NewAllianceWarLayer",
+        "NewBuildingPrisonInfoLayer::wait",
+        "NewBuildingPrisonLayer::wait",
+        "NewBuildingUpgradeLayer::instantWait",
+        "NewCreateAllianceScrollLayer::createWait_",
+        "NewCreateAllianceScrollLayer::nameWait_",
+        "NewCreateAllianceScrollLayer::shortNameWait_",
+        "NewEventHistoryLayer::wait",
+        "NewJoinAllianceLayer",
+        "NewJoinInvitationListLayer::pageWait_",
+        "NewLordInfoLayer::headlineWait",
+        "QueuePanelWidget::wait",
+        "RemoveGemItemsLayer::wait",
+        "RequestingSprite on AllianceNewsTableViewLayer",
+        "RequestingSprite::wait_",
+        "SoldierDismissLayer::wait_",
+        "TaskTableWidget::claim",
+        "TrainingSelectLayer::wait_",
+        "TroopQueueBar::wait_",
+        "UpgradeBuildingShopLayer",
+        "UserCommentTableViewLayer::loadingWait",
+        "VipItemLayer::wait",
+        "common: captives",
+    };
     return waits;
+}
+
+std::filesystem::path classesDir();
+std::string readSource(const std::filesystem::path& path);
+
+// The family of each command: the subsystem whose sources send it (read
+// from the sources under Logic: a send of "ja" in Logic/Alliance).
+const std::map<std::string, std::string>& familyOfCommand() {
+    static const std::map<std::string, std::string> families = [] {
+        namespace fs = std::filesystem;
+        static const std::regex sent(R"re(\b(?:send|doSend\w*)\s*\(\s*(?:\w+\s*,\s*)?"([a-z]\w*)")re");
+        std::map<std::string, std::string> found;
+        const fs::path logic = classesDir() / "Logic";
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(logic)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".cpp") continue;
+            const fs::path relative = fs::relative(entry.path(), logic);
+            if (relative.begin() == relative.end()) continue;
+            const std::string family = relative.begin()->string();
+            const std::string text = readSource(entry.path());
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), sent); it != std::sregex_iterator(); ++it) {
+                found.emplace((*it)[1], family);
+            }
+        }
+        return found;
+    }();
+    return families;
+}
+
+// Another command of the family of a command sent (the first of them in
+// order), none of those sent; else one of the requests no screen sends on
+// opening.
+std::string anotherOfTheFamily(const std::vector<std::string>& sent) {
+    const auto notSent = [&sent](const std::string& command) {
+        return std::find(sent.begin(), sent.end(), command) == sent.end();
+    };
+    for (const std::string& command : sent) {
+        const auto family = familyOfCommand().find(command);
+        if (family == familyOfCommand().end()) continue;
+        for (const auto& [other, itsFamily] : familyOfCommand()) {
+            if (itsFamily == family->second && notSent(other)) return other;
+        }
+    }
+    for (const char* other : kOtherRequests) {
+        if (notSent(other)) return other;
+    }
+    return std::string();
 }
 
 // The server's answer of that code, as it comes over the wire.
@@ -267,17 +380,24 @@ TEST_P(WaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
         break;
     }
     EXPECT_EQ(every_screen::waitsRunning(*scene), refused.waits) << row.name << ": another request's refusal";
+    // Another command of its family refused: the wait stands.
+    const std::string sibling = anotherOfTheFamily(refused.sent);
+    refuse(sibling);
+    SampleAnswers::stillFrames(1);
+    EXPECT_EQ(every_screen::waitsRunning(*scene), refused.waits) << row.name << ": the refusal of " << sibling;
     // The same commands refused for other requests: the waits that tell the
     // requests apart stand (nothing is sent on it, as on its own refusal).
     const std::size_t mark = transport.sent().size();
     for (const SFSExtensionRequest& request : refused.requests) refuseForAnother(request);
     SampleAnswers::stillFrames(1);
+    const bool standing = waits && every_screen::waitsRunning(*scene) == refused.waits;
+    if (standing) std::cout << "tells apart: " << row.name << "\n";
     if (toldApart().count(row.name) != 0) {
         EXPECT_EQ(every_screen::waitsRunning(*scene), refused.waits) << row.name << ": another request's refusal";
     }
 
-    // Its own refusals: ended within a frame, nothing more sent.
-    for (const std::string& command : refused.sent) refuse(command);
+    // Its own refusals, one a request: ended within a frame, nothing more sent.
+    for (const SFSExtensionRequest& request : refused.requests) refuse(request.getCommand());
     SampleAnswers::stillFrames(1);
     const auto stands = refusalStands().find(row.name);
     if (stands == refusalStands().end()) {
@@ -1667,6 +1787,10 @@ std::map<std::string, Reach> otherWaits() {
            tapGot<NewAllianceHelpLayer>(NewAllianceHelpLayer::kTag,
                                         [](auto& s) -> engine::Node* { return s.getHelpAllButton(); })},
           nullptr}},
+        {"NewAllianceInvitationTableViewLayer::decisionWait",
+         {nullptr, "InvitationListTest", {},
+          "its accept, refuse or cancel goes on a row of the applicants' or invited players' page, a flow its suite "
+          "drives"}},
         {"NewAllianceInvitationTableViewLayer::inviteWait_",
          {nullptr, "InvitationListTest", {}, "its invitation goes on a row of a search's answer, a flow its suite drives"}},
         {"NewAllianceInvitationTableViewLayer::searchWait_",
@@ -2013,17 +2137,23 @@ TEST_P(TapWaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
     }
     EXPECT_EQ(every_screen::waitsRunning(*scene), waiting) << name << ": another request's refusal";
     EXPECT_EQ(tappedAgain(recipe, stage), std::vector<std::string>{}) << name << ": a tap after another's refusal";
+    // Another command of its family refused: the wait stands.
+    const std::string sibling = anotherOfTheFamily(sent);
+    refuse(sibling);
+    SampleAnswers::stillFrames(1);
+    EXPECT_EQ(every_screen::waitsRunning(*scene), waiting) << name << ": the refusal of " << sibling;
     // The same commands refused for other requests: a wait that tells the
     // requests apart stands; one that cannot has ended as on its own.
     mark = transport.sent().size();
     for (const SFSExtensionRequest& request : requests) refuseForAnother(request);
     SampleAnswers::stillFrames(1);
+    if (waiting > idle && every_screen::waitsRunning(*scene) == waiting) std::cout << "tells apart: " << name << "\n";
     if (toldApart().count(name) != 0) {
         EXPECT_EQ(every_screen::waitsRunning(*scene), waiting) << name << ": another request's refusal";
     }
 
-    // Its own refusal: ended within a frame, nothing more sent, the tap taken again.
-    for (const std::string& command : sent) refuse(command);
+    // Its own refusal, one a request: ended within a frame, nothing more sent, the tap taken again.
+    for (const SFSExtensionRequest& request : requests) refuse(request.getCommand());
     SampleAnswers::stillFrames(1);
     EXPECT_LE(every_screen::waitsRunning(*scene), idle) << name << ": its own refusal";
     EXPECT_EQ(commandsFrom(transport, mark), std::vector<std::string>{}) << name << ": sent after the refusal";

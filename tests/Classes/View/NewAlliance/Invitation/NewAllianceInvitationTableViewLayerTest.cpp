@@ -161,10 +161,11 @@ TEST_F(InvitationListTest, ARefusedOrUnansweredDecisionGivesTheButtonBack) {
     EXPECT_EQ(codes(), (std::vector<std::string>{"maa"}));
 }
 
-// A row scrolled away while its decision waits is recycled: its spinner goes
-// with it, no row comes back dimmed under a spinner, and the player can
-// decide on that applicant again.
-TEST_F(InvitationListTest, ARecycledRowLosesItsSpinnerAndTakesTapsAgain) {
+// A row scrolled away while its decision waits is recycled: no row of
+// another applicant comes back dimmed under its spinner, the decided
+// applicant's row comes back with it and sends no second "maa", and the
+// answer, come while the row was away, takes the applicant out of the list.
+TEST_F(InvitationListTest, ARecycledRowsDecisionFollowsItsApplicantAndItsAnswerIsShown) {
     List* list = applicants();
     std::vector<ValueMap> many;
     for (int i = 0; i < 16; ++i) many.push_back(applicant(20 + i, "A" + std::to_string(i)));
@@ -174,6 +175,19 @@ TEST_F(InvitationListTest, ARecycledRowLosesItsSpinnerAndTakesTapsAgain) {
     EXPECT_EQ(codes(), (std::vector<std::string>{"maa"}));
     engine::Node* waiting = ui_get_child_widget(rowNamed(list, "A0")->getLayout(), "Button_12");
     ASSERT_TRUE(RequestingSprite::hasRequestingSprite(waiting));
+    const auto othersWaiting = [&] {
+        std::vector<std::string> dimmed;
+        for (Row* row : rows(list)) {
+            if (nicknamed(row, "A0") || !row->isVisible()) continue;
+            for (const char* button : {"Button_12", "Button_13"}) {
+                if (RequestingSprite::hasRequestingSprite(ui_get_child_widget(row->getLayout(), button)) ||
+                    !bright(row->getLayout(), button)) {
+                    dimmed.push_back(textOf(row->getLayout(), "Label_9") + " " + button);
+                }
+            }
+        }
+        return dimmed;
+    };
 
     engine::TableView* view = list->getTableView();
     const engine::Vec2 top = view->getContentOffset();
@@ -181,17 +195,27 @@ TEST_F(InvitationListTest, ARecycledRowLosesItsSpinnerAndTakesTapsAgain) {
     frames();
     const std::vector<Row*> away = rows(list);
     ASSERT_TRUE(std::none_of(away.begin(), away.end(), [](Row* row) { return nicknamed(row, "A0"); }));
+    EXPECT_EQ(othersWaiting(), std::vector<std::string>{});
     view->setContentOffset(top, false);
     frames();
-    for (Row* row : rows(list)) {
-        SCOPED_TRACE(textOf(row->getLayout(), "Label_9"));
-        for (const char* button : {"Button_12", "Button_13"}) {
-            EXPECT_FALSE(RequestingSprite::hasRequestingSprite(ui_get_child_widget(row->getLayout(), button)));
-            EXPECT_TRUE(bright(row->getLayout(), button));
-        }
-    }
+    EXPECT_EQ(othersWaiting(), std::vector<std::string>{});
+    Row* back = rowNamed(list, "A0");
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(RequestingSprite::hasRequestingSprite(ui_get_child_widget(back->getLayout(), "Button_12")));
     tapRow(list, "A0", "Button_13");
-    EXPECT_EQ(codes(), (std::vector<std::string>{"maa"}));
+    EXPECT_EQ(codes(), std::vector<std::string>{}) << "a decided applicant sent again";
+
+    // Away again when the answer comes: the list follows it all the same.
+    view->setContentOffset(engine::Vec2(0, top.y + 50000), false);
+    frames();
+    std::vector<ValueMap> rest(many.begin() + 1, many.end());
+    answer<ManageAllianceApplicantHandler>(applicantPage(rest));
+    view->setContentOffset(top, false);
+    frames();
+    const std::vector<std::string> shown = nicknames(list);
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), "A0"), shown.end()) << "the decided applicant still listed";
+    EXPECT_EQ(othersWaiting(), std::vector<std::string>{});
+    EXPECT_TRUE(takeSent().empty());
 }
 
 // Cancel sends "dai"; its answer takes the invitation out of every held page

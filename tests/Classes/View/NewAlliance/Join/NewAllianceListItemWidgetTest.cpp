@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "AllianceListStage.h"
+#include "Logic/Alliance/Handler/GetAllianceInfoHandler.h"
+#include "Plugin/ExtensionHandler.h"
 #include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
+#include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
 #include "core/Clock.h"
 #include "ui/Button.h"
@@ -284,6 +287,117 @@ TEST_F(AllianceListRows, AListShownAgainKeepsTheWaitingRowsSpinnerAndRemovesNone
     EXPECT_FALSE(rowOf(list, "a1")->hasRequestingSprite());
     engine::Log::setSink(previous);
     for (const std::string& line : lines) EXPECT_EQ(line.find("no child with tag"), std::string::npos) << line;
+}
+
+}  // namespace
+
+namespace {
+
+// Another screen's request refused by the server while a row's request waits.
+class AllianceListRefusals : public AllianceListRows {
+protected:
+    // The server's refusal of the code, naming what the values name.
+    void refuse(const std::string& code, ValueMap values = {}) {
+        values["response_status"] = Value(400);
+        ExtensionHandler::getInstance()->handle({{"cmd", Value(code)}, {"params", Value(values)}});
+        frames();
+    }
+};
+
+// The profile's application refused, or a join of another alliance refused:
+// the row's join still waits, keeps its spinner and a tap sends nothing; its
+// own refusal ends it.
+TEST_F(AllianceListRefusals, AnotherRequestsRefusalLeavesTheRowsWaitStanding) {
+    const struct {
+        const char* label;
+        const char* code;
+        ValueMap names;
+    } cases[] = {
+        {"another command", "eaja", {{"alliance_id", Value("a2")}}},
+        {"another command naming nothing", "ecaja", {}},
+        {"the same command for another alliance", "eja", {{"alliance_id", Value("a9")}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        NewAllianceJoinListLayer* list = openList();
+        ASSERT_NE(list, nullptr);
+        tap(rowOf(list, "a1")->getLayout(), "Button_4");
+        ASSERT_EQ(sentCodes(), std::vector<std::string>{"ja"});
+        refuse(c.code, c.names);
+        EXPECT_TRUE(list->isRequestPending());
+        EXPECT_TRUE(rowOf(list, "a1")->hasRequestingSprite());
+        tap(rowOf(list, "a1")->getLayout(), "Button_4");
+        tap(rowOf(list, "a2")->getLayout(), "Button_4");
+        EXPECT_EQ(sentCodes(), std::vector<std::string>{}) << "a second request while the first is out";
+        refuse("eja", {{"alliance_id", Value("a1")}});
+        EXPECT_FALSE(list->isRequestPending());
+        EXPECT_FALSE(rowOf(list, "a1")->hasRequestingSprite());
+        scene->closeNewAllianceSearchLayer();
+        scene->getPopupLayer()->closeAllWindows();
+        frames();
+    }
+}
+
+// The list's join and the profile's join of one alliance: a refusal that
+// names none is the answer of the one sent first, the list's; the profile's
+// still waits until the next.
+TEST_F(AllianceListRefusals, ARefusalNamingNoneEndsTheRequestSentFirst) {
+    NewAllianceJoinListLayer* list = openList();
+    ASSERT_NE(list, nullptr);
+    tap(rowOf(list, "a1")->getLayout(), "Button_4");
+    ASSERT_EQ(sentCodes(), std::vector<std::string>{"ja"});
+    tap(rowOf(list, "a1")->getLayout(), "Button_3");
+    AllianceManageProfileLayer* profile = scene->getAllianceManageProfileLayer();
+    ASSERT_NE(profile, nullptr);
+    ASSERT_NE(profile->getJoinButton(), nullptr);
+    ASSERT_EQ(sentCodes(), std::vector<std::string>{"gai"});
+    GetAllianceInfoHandler::getInstance()->handle({{"alliance", Value(alliance("a1", 1))}});
+    frames();
+    tapNode(profile->getJoinButton());
+    ASSERT_EQ(sentCodes(), std::vector<std::string>{"ja"});
+    ASSERT_TRUE(RequestingSprite::hasRequestingSprite(profile->getJoinButton()));
+    refuse("eja");
+    EXPECT_FALSE(list->isRequestPending());
+    EXPECT_TRUE(RequestingSprite::hasRequestingSprite(profile->getJoinButton()));
+    refuse("eja");
+    EXPECT_FALSE(RequestingSprite::hasRequestingSprite(profile->getJoinButton()));
+}
+
+// A join waits while the table recycles its rows: no row of another alliance
+// shows its spinner, and the asked row comes back with it.
+TEST_F(AllianceListRows, TheRowSpinnerFollowsItsAllianceThroughRecycledRows) {
+    ASSERT_NE(openSearch(), nullptr);
+    std::vector<ValueMap> many;
+    for (int i = 0; i < 20; ++i) many.push_back(alliance("m" + std::to_string(i), 1));
+    answerList(page(0, 20, 20, many));
+    NewAllianceJoinListLayer* list = search->getAllianceList();
+    ASSERT_NE(list, nullptr);
+    takeSent();
+    tap(rowOf(list, "m0")->getLayout(), "Button_4");
+    ASSERT_EQ(sentCodes(), std::vector<std::string>{"ja"});
+    ASSERT_TRUE(rowOf(list, "m0")->hasRequestingSprite());
+    const auto spinnersOnOthers = [&] {
+        std::vector<std::string> others;
+        for (int i = 1; i < 20; ++i) {
+            const std::string id = "m" + std::to_string(i);
+            NewAllianceListItemWidget* row = rowOf(list, id);
+            if (row != nullptr && row->hasRequestingSprite()) others.push_back(id);
+        }
+        return others;
+    };
+    engine::TableView* table = list->getTableView();
+    ASSERT_NE(table, nullptr);
+    const engine::Vec2 top = table->getContentOffset();
+    table->setContentOffset(engine::Vec2(0, top.y + 50000), false);
+    frames();
+    ASSERT_EQ(rowOf(list, "m0"), nullptr) << "the asked row was not recycled";
+    EXPECT_EQ(spinnersOnOthers(), std::vector<std::string>{});
+    table->setContentOffset(top, false);
+    frames();
+    ASSERT_NE(rowOf(list, "m0"), nullptr);
+    EXPECT_TRUE(rowOf(list, "m0")->hasRequestingSprite());
+    EXPECT_EQ(spinnersOnOthers(), std::vector<std::string>{});
+    EXPECT_TRUE(list->isRequestPending());
 }
 
 }  // namespace

@@ -610,6 +610,29 @@ TEST_F(WorldWindowLayerTest, TheTileAwaitedIsNotAskedForTwice) {
     EXPECT_NE(dynamic_cast<WorldReinforceWindow*>(windows->getWindow()), nullptr);
 }
 
+// Tiles asked for in turn, the first again last: only its spinner shows.
+TEST_F(WorldWindowLayerTest, OnlyTheSpinnerOfTheTileAskedLastShows) {
+    const WorldPoint first = at(120, 100);
+    const WorldPoint second = at(124, 100);
+    putTile(first, ValueMap{{"type", 2}, {"occupied", "u2"}});
+    putTile(second, ValueMap{{"type", 2}, {"occupied", "u3"}});
+    windows->hideAllWindows();
+    const auto shownSpinners = [this] {
+        int shown = 0;
+        for (engine::Node* child : windows->getChildren()) {
+            if (child->getLocalZOrder() == WorldWindowLayer::kSpinnerZOrder && child->isVisible()) ++shown;
+        }
+        return shown;
+    };
+    for (const WorldPoint& tile : {first, second, first}) {
+        windows->showReinforceWindow(TileData::generateId(tile));
+        EXPECT_EQ(shownSpinners(), 1);
+        ASSERT_NE(windows->getRequestingSprite(), nullptr);
+        EXPECT_TRUE(windows->getRequestingSprite()->isVisible());
+    }
+    EXPECT_EQ(windows->getPendingTileId(), TileData::generateId(first));
+}
+
 // A tile asked for while another waits has a wait of its own: the first's
 // time-out and its late answer leave it standing, and it ends on its own
 // answer or thirty seconds after its own request.
