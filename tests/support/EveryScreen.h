@@ -296,8 +296,13 @@ struct Outcome {
     long nodesLeft = 0;
     // A spinner or a waiting chain node left once closed.
     bool waitLeft = false;
+    // What the drawing check found on the open screen that the scene did not
+    // show before (when the sweep was given a check).
+    std::vector<std::string> drawn;
     // Any check failed; why() names each failure and the lines logged.
-    bool failed() const { return !opened || !keys.empty() || nodesLeft != 0 || waitLeft || waitingWhenAnswered; }
+    bool failed() const {
+        return !opened || !keys.empty() || nodesLeft != 0 || waitLeft || waitingWhenAnswered || !drawn.empty();
+    }
     std::string why() const {
         std::string text;
         if (!opened) text += " did not open;";
@@ -305,6 +310,7 @@ struct Outcome {
         if (nodesLeft != 0) text += " left " + std::to_string(nodesLeft) + " live nodes;";
         if (waitLeft) text += " left a wait running;";
         if (waitingWhenAnswered) text += " still waits once the sample answered;";
+        for (const std::string& line : drawn) text += " drawn: " + line + ";";
         for (const std::string& line : errors) text += " logged \"" + line + "\";";
         return text;
     }
@@ -433,9 +439,13 @@ inline void closeAll(MainScene& scene, const std::set<int>& before) {
 
 inline constexpr int kSettleFrames = 12;
 
-// Opens the row, lets the sample answer what it asks, checks what it shows,
-// closes it and checks what it left.
-inline Outcome sweepOne(MainScene& scene, const Row& row, SampleAnswers& sample, RecordingPlatformClient& transport) {
+// A check of the scene as drawn: one line for each thing found.
+using DrawCheck = std::function<std::vector<std::string>(engine::Node*)>;
+
+// Opens the row, lets the sample answer what it asks, checks what it shows
+// (with the drawing check, when given one), closes it and checks what it left.
+inline Outcome sweepOne(MainScene& scene, const Row& row, SampleAnswers& sample, RecordingPlatformClient& transport,
+                        const DrawCheck& drawCheck = nullptr) {
     Outcome outcome;
     // The HUD takes in what the last row's answers changed (most of its work
     // runs every tenth frame) before anything is counted.
@@ -443,6 +453,7 @@ inline Outcome sweepOne(MainScene& scene, const Row& row, SampleAnswers& sample,
     const std::set<int> tags = sceneTags(scene);
     const std::size_t waitsBefore = waitsRunning(scene);
     const std::vector<std::string> keysBefore = keysShown(&scene);
+    const std::vector<std::string> drawnBefore = drawCheck ? drawCheck(&scene) : std::vector<std::string>{};
     const std::size_t nodesBefore = engine::Node::liveNodeCount();
     std::vector<std::string> errors;
     const engine::LogSink previous = engine::Log::setSink([&errors](engine::LogLevel level, const std::string& line) {
@@ -456,6 +467,11 @@ inline Outcome sweepOne(MainScene& scene, const Row& row, SampleAnswers& sample,
     // The keys the scene showed before (the HUD's) are the scene's own row.
     for (const std::string& key : keysShown(&scene)) {
         if (std::find(keysBefore.begin(), keysBefore.end(), key) == keysBefore.end()) outcome.keys.push_back(key);
+    }
+    if (drawCheck) {
+        for (const std::string& line : drawCheck(&scene)) {
+            if (std::find(drawnBefore.begin(), drawnBefore.end(), line) == drawnBefore.end()) outcome.drawn.push_back(line);
+        }
     }
     outcome.waitingWhenAnswered = waitsRunning(scene) > waitsBefore;
     if (row.close) row.close(scene);

@@ -127,10 +127,11 @@ void SettingOptionLayer::updateOptionWidget(engine::Widget* row, const std::shar
     for (const char* name : {"Panel_1", "Image_bg"}) {
         if (engine::Widget* part = ui_get_child_widget(row, name)) part->setContentSize(size);
     }
-    for (const char* name : {"Label_top", "Image_bg"}) {
-        if (engine::Widget* part = ui_get_child_widget(row, name)) part->setPositionY(part->getPositionY() + extra / 2);
-    }
-    float y = extra + 10;
+    // The heading keeps the header strip at the top; the lines fill the
+    // height added below it.
+    if (engine::Widget* heading = ui_get_child_widget(row, "Label_top")) heading->setPositionY(heading->getPositionY() + extra);
+    if (engine::Widget* back = ui_get_child_widget(row, "Image_bg")) back->setPositionY(back->getPositionY() + extra / 2);
+    float y = extra;
     for (engine::Widget* widget : lineWidgets) {
         y -= lineHeight;
         widget->setPositionY(y);

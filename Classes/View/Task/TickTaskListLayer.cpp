@@ -131,6 +131,7 @@ bool TickTaskListLayer::init() {
         game::ui::setRawText(ui_get_child_widget(processingBox, N::kRunningPart), N::kBoxLabel, "");
         setPercent(processingBox, N::kBoxBar, 0);
         boostButton = child(processingBox, N::kBoost, __func__, __LINE__);
+        game::ui::setButtonText(processingBox, N::kBoost, "B100002");
     }
     if (vipBox != nullptr) {
         vipBox->setVisible(false);
@@ -313,7 +314,7 @@ void TickTaskListLayer::updateIdleTask() {
         engine::Widget* content = ui_get_child_widget(getRow(rowsInUse - 1), N::kRowContent);
         game::ui::setVisible(content, N::kIdlePart, true);
         engine::Widget* idle = ui_get_child_widget(content, N::kIdlePart);
-        showButton(idle, N::kStart, nullptr, processing == nullptr);
+        showButton(idle, N::kStart, "150304", processing == nullptr);
         game::ui::setText(idle, N::kStartCaption, "B100119");
         game::ui::setText(idle, N::kRunLength, getTimeDiffDeviationString(entry.second->getTotalTime()));
     }

@@ -46,7 +46,7 @@ public:
         static constexpr const char* kEmptyCountdown = "Label_3";  // empty message: time to the refresh
         static constexpr const char* kRunningPart = "Panel_3";    // box: the running quest
         static constexpr const char* kVipPart = "Panel_4";        // box: the VIP points
-        static constexpr const char* kBoost = "Button_6";         // box: the speed-up button
+        static constexpr const char* kBoost = "Button_6";         // box: the speed-up button, "B100002"
         static constexpr const char* kBoxLabel = "Label_5";       // box: countdown, or VIP points
         static constexpr const char* kBoxBar = "ProgressBar_15";  // box: running quest's percent
         static constexpr const char* kVipCountdown = "Label_6";   // box: VIP box refresh
@@ -61,7 +61,7 @@ public:
         static constexpr const char* kVipClaim = "Button_6";      // row: "B100133"
         static constexpr const char* kClaim = "Button_8";         // row: "B100058"
         static constexpr const char* kIdlePart = "Panel_12";
-        static constexpr const char* kStart = "Button_7";         // idle part: start
+        static constexpr const char* kStart = "Button_7";         // idle part: start, "150304"
         static constexpr const char* kStartCaption = "Label_11";  // idle part: "B100119"
         static constexpr const char* kRunLength = "Label_12";     // idle part: run length
         static constexpr const char* kHeading = "Label_17";       // reward line: "150303"

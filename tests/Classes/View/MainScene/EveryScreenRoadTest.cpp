@@ -5,8 +5,10 @@
 // no running wait behind. One case per row of the shared table (EveryScreen.h).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "EveryScreen.h"
 #include "View/Menu/NewMenuLayer.h"
 #include "View/Widget/RequestingSprite.h"
+#include "ScreenCheck.h"
 #include "ui/Text.h"
 
 namespace {
@@ -24,6 +27,95 @@ using every_screen::Outcome;
 using every_screen::Row;
 
 const std::vector<Row>& rows() { return every_screen::everyRowOnce(); }
+
+// Rows drawn wrong on the code of now (texts over others, under the chat
+// bar or cut, empty buttons and labels): the sweep prints what it finds on
+// them; a row mended leaves the list.
+const std::set<std::string>& drawnWrong() {
+    static const std::set<std::string> rows = {
+    "AllianceBlacklistSearchLayer",
+    "AllianceManageDismissLayer",
+    "AllianceManageFlagLayer",
+    "AllianceManageInfoLayer",
+    "BoostLayer",
+    "BuildingHeadquartersBuffLayer",
+    "BuildingResearchLayer",
+    "CasinoLotteryLayer",
+    "ChangeNameLayer",
+    "ItemPurchaseLayer",
+    "JUXAccountLayer",
+    "JUXAccountPinCodeLayer",
+    "MailAllianceInvitationLayer",
+    "MailDetailLayer",
+    "MailOverviewLayer",
+    "MailReplyOverviewLayer",
+    "MailSystemRewardLayer",
+    "MailTutorialLayer",
+    "NewAllianceCaravanLayer",
+    "NewAllianceCommentLayer",
+    "NewAllianceFlagConfirmLayer",
+    "NewAllianceHelpLayer",
+    "NewAllianceInvitationLayer",
+    "NewAllianceLayer",
+    "NewAllianceManageLayer",
+    "NewAllianceRackLayer",
+    "NewAllianceRankLayer",
+    "NewAllianceSearchLayer",
+    "NewAllianceShopLayer",
+    "NewAllianceSummaryLayer",
+    "NewBuildingLayer",
+    "NewBuildingTowerInfoLayer",
+    "NewEquipmentForgeLayer",
+    "NewEventAllianceMemberLayer",
+    "NewEventEntranceLayer",
+    "NewJoinAllianceLayer",
+    "NewPlaceInfoLayer",
+    "RankLayer",
+    "SettingLayer",
+    "SoldierDismissLayer",
+    "TaskDetailLayer",
+    "TickTaskLayer",
+    "UpgradeBuildingShopLayer",
+    "VipInfoPageLayer",
+    "VipItemLayer",
+    "VipLayer",
+    "WorldBattleLayer",
+    "WorldKingdomCityLayer",
+    "common: account choose",
+    "common: alliance war reinforce",
+    "common: bounty",
+    "common: captives",
+    "common: create account",
+    "common: forgotten password",
+    "common: forgotten pin code",
+    "common: hero boosts",
+    "common: laws info",
+    "common: monster",
+    "common: monster detail",
+    "common: monster resource",
+    "common: operate instructions",
+    "common: recharge bag",
+    "popup: CasinoAdvanceChestWindow",
+    "popup: CasinoBasicChestWindow",
+    "popup: FacebookLikeWindow",
+    "popup: FirstPurchaseWindowWidget",
+    "popup: ForgeRequirementsWindow",
+    "popup: GiftModeWindow",
+    "popup: GoToGoldStoreWindow",
+    "popup: ItemMultipleChoiceWindow",
+    "popup: ItemUseAllSuccessWindow",
+    "popup: OtherHeroEquipmentWindow",
+    "popup: ServerMapGoWindow",
+    "popup: TakeHeroWindow",
+    };
+    return rows;
+}
+
+std::vector<std::string> drawnFaults(engine::Node* scene) {
+    std::vector<std::string> lines;
+    for (const screen_check::Finding& finding : screen_check::checkScene(scene)) lines.push_back(finding.what);
+    return lines;
+}
 
 class EveryScreenRoadTest : public village_test::SampleCityStage, public ::testing::WithParamInterface<std::size_t> {};
 
@@ -36,19 +128,26 @@ TEST_P(EveryScreenRoadTest, OpensShowsNoKeyAndLeavesNothingBehind) {
     if (!row.skip.empty()) GTEST_SKIP() << row.name << ": " << row.skip;
     // The first opening makes what is made once (layout caches, the popup
     // layer's built-in windows, the stores the sample's answers fill).
-    const Outcome first = every_screen::sweepOne(*scene, row, sample, transport);
+    const Outcome first = every_screen::sweepOne(*scene, row, sample, transport, drawnFaults);
     const Outcome second = every_screen::sweepOne(*scene, row, sample, transport);
     Outcome outcome = second;
     outcome.opened = first.opened && second.opened;
     outcome.keys = first.keys;
     outcome.errors = first.errors;
     outcome.waitingWhenAnswered = first.waitingWhenAnswered;
+    outcome.drawn = first.drawn;
     if (outcome.failed()) std::cout << "sweep: " << row.name << ":" << outcome.why() << "\n";
     for (const std::string& code : first.unanswered) {
         std::cout << "sweep: " << row.name << ": the sample does not answer \"" << code << "\"\n";
     }
     EXPECT_TRUE(outcome.opened) << row.name << " did not open";
     EXPECT_TRUE(outcome.keys.empty()) << row.name << outcome.why();
+    // As drawn: no text over another or cut at an edge, no empty button.
+    if (drawnWrong().count(row.name) == 0) {
+        EXPECT_TRUE(outcome.drawn.empty()) << row.name << outcome.why();
+    } else {
+        EXPECT_FALSE(outcome.drawn.empty()) << row.name << " is drawn clean now: take it off the list";
+    }
     EXPECT_EQ(outcome.nodesLeft, 0) << row.name << " left live nodes";
     EXPECT_FALSE(outcome.waitLeft) << row.name << " left a wait running";
     // Every wait ends on the sample's answer, not on its time-out.
@@ -64,6 +163,20 @@ TEST_F(EveryScreenSweepTest, TheMainSceneItselfShowsNoKey) {
     LanguageConfig::getInstance()->loadPath(village_test::assetsFolder() + "/language/en.properties");
     step(1.0f / 60, 30);
     EXPECT_EQ(every_screen::keysShown(scene), std::vector<std::string>{});
+}
+
+// The sample city with no screen open, as drawn. One fault is not mended
+// yet: the folded queue list cuts the time of its second row.
+TEST_F(EveryScreenRoadTest, TheSampleCityIsDrawnCleanButForTheQueueListsCut) {
+    every_screen::SampleAnswers::stillFrames(every_screen::kSettleFrames);
+    std::vector<std::string> found = drawnFaults(scene);
+    const auto queueCut = [](const std::string& line) {
+        return line.find("QueuePanelWidget/ClipRectNode/root/Panel_1/Label_time1") != std::string::npos &&
+               line.find("is cut by MainScene/NewMenuLayer/QueuePanelWidget/ClipRectNode") != std::string::npos;
+    };
+    EXPECT_EQ(std::count_if(found.begin(), found.end(), queueCut), 1) << ::testing::PrintToString(found);
+    found.erase(std::remove_if(found.begin(), found.end(), queueCut), found.end());
+    EXPECT_EQ(found, std::vector<std::string>{});
 }
 
 // Rows that leave each fault behind on purpose: the sweep names each.

@@ -1,0 +1,100 @@
+// The check of a screen as drawn over a made-up layout that has a heading
+// drawn on the row below it, a text longer than its box and a button with
+// no title; a row half scrolled out of its list is no fault.
+#include "ScreenCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "2d/Scene.h"
+#include "core/Director.h"
+#include "core/Engine.h"
+#include "core/GlView.h"
+#include "platform/FileUtils.h"
+#include "ui/LayoutReader.h"
+#include "ui/Text.h"
+
+namespace {
+
+class ScreenCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Engine::reset();
+        engine::FileUtils::getInstance().setSearchPaths({std::string(KC_TEST_FIXTURES) + "/"});
+        engine::GlView* view = engine::GlView::create("check", 640, 960);
+        view->setDesignResolutionSize(640, 960, engine::ResolutionPolicy::FixedWidth);
+        engine::Director::getInstance().setGlView(view);
+        scene = engine::Scene::create();
+        root = engine::LayoutReader::load("ui/new/screen_check_faults.csb");
+        ASSERT_NE(root, nullptr);
+        scene->addChild(root);
+        engine::Director::getInstance().runWithScene(scene);
+        engine::Director::getInstance().step(0);
+    }
+    void TearDown() override { engine::Engine::reset(); }
+
+    std::vector<std::string> found(const screen_check::Options& options = {}) {
+        std::vector<std::string> lines;
+        for (const screen_check::Finding& f : screen_check::check(scene, options)) lines.push_back(f.what);
+        return lines;
+    }
+
+    engine::Scene* scene = nullptr;
+    engine::Widget* root = nullptr;
+};
+
+TEST_F(ScreenCheckTest, FindsTheHeadingOverTheRowTheLongTextAndTheEmptyButton) {
+    const std::vector<std::string> lines = found();
+    const std::vector<std::string> expected = {
+        "text Scene/root/Text_long \"Time left for the pack\" runs out of its box",
+        "text Scene/root/Panel_sound/Text_heading \"Sound\" and text Scene/root/Panel_sound/Panel_row/Text_row \"Music\" overlap",
+        "button Scene/root/Button_start shows no text",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST_F(ScreenCheckTest, AllowancesTakeWhatTheLayoutMeans) {
+    screen_check::Options options;
+    options.allowed = {{"Text_long", "", "cut on purpose"},
+                       {"Panel_row/Text_row", "Panel_sound/Text_heading", "stacked on purpose"},
+                       {"Button_start", "", "an icon button"}};
+    EXPECT_EQ(found(options), std::vector<std::string>{});
+    // An allowance names the end of a path whole: "row" is not "Text_row".
+    options.allowed[1].first = "row";
+    EXPECT_EQ(found(options).size(), 1u);
+}
+
+TEST_F(ScreenCheckTest, TextsCutByTheScreenOrCoveredByALaterControl) {
+    // Past the right edge, and a label emptied by its screen.
+    auto* edge = engine::Text::create("Far right", "", 20);
+    edge->setPosition(engine::Vec2(630, 300));
+    root->addChild(edge);
+    auto* blank = engine::Text::create("", "", 20);
+    blank->setName("Text_value");
+    blank->setPosition(engine::Vec2(320, 500));
+    root->addChild(blank);
+    // A bar of another tree over the list's row.
+    engine::Widget* bar = engine::LayoutReader::load("ui/new/screen_check_faults.csb");
+    ASSERT_NE(bar, nullptr);
+    bar->removeAllChildren();
+    bar->setName("bar");
+    bar->setContentSize(engine::Size(640, 40));
+    bar->setPosition(engine::Vec2(0, 280));
+    bar->setTouchEnabled(true);
+    scene->addChild(bar);
+    const std::vector<std::string> lines = found();
+    const auto has = [&lines](const std::string& line) {
+        for (const std::string& l : lines) {
+            if (l == line) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(has("text Scene/root/Text \"Far right\" is cut at the edge of the screen")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(has("label Scene/root/Text_value is empty")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(has("control Scene/bar lies over text Scene/root/ScrollView_list/Layout/Text_inner \"A row\""))
+        << ::testing::PrintToString(lines);
+}
+
+}  // namespace

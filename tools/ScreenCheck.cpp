@@ -1,0 +1,491 @@
+#include "ScreenCheck.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "2d/ChildClipping.h"
+#include "2d/ClipRectNode.h"
+#include "2d/ColorLayer.h"
+#include "2d/Label.h"
+#include "2d/NineSliceSprite.h"
+#include "2d/Node.h"
+#include "2d/Sprite.h"
+#include "2d/TextMetrics.h"
+#include "2d/TextNodeKinds.h"
+#include "core/AffineTransform.h"
+#include "core/Director.h"
+#include "ui/AtlasText.h"
+#include "ui/BitmapFontText.h"
+#include "ui/Button.h"
+#include "ui/ImageView.h"
+#include "ui/Layout.h"
+#include "ui/PageView.h"
+#include "ui/ScrollView.h"
+#include "ui/StyledTextWidget.h"
+#include "ui/TextField.h"
+#include "ui/ZoomScrollView.h"
+
+namespace screen_check {
+namespace {
+
+// Half a point either way is rounding, not a fault.
+constexpr float kSlack = 1.0f;
+// A control over at least this share of the view blocks what is under it
+// (a window's shade), it does not sit over a text.
+constexpr float kBlockingShare = 0.5f;
+
+struct Box {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 - x0 <= 0 || y1 - y0 <= 0; }
+    float area() const { return empty() ? 0 : (x1 - x0) * (y1 - y0); }
+};
+
+Box boxOf(const engine::AffineTransform& t, float x, float y, float w, float h) {
+    const engine::Rect r = t.apply(engine::Rect(x, y, w, h));
+    return Box{r.origin.x, r.origin.y, r.origin.x + r.size.width, r.origin.y + r.size.height};
+}
+
+Box meet(const Box& a, const Box& b) {
+    return Box{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+Box join(const Box& a, const Box& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return Box{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+// Overlapping by more than the slack both ways.
+bool overlaps(const Box& a, const Box& b) {
+    const Box m = meet(a, b);
+    return m.x1 - m.x0 > kSlack && m.y1 - m.y0 > kSlack;
+}
+
+bool insideX(const Box& inner, const Box& outer) { return inner.x0 >= outer.x0 - kSlack && inner.x1 <= outer.x1 + kSlack; }
+bool insideY(const Box& inner, const Box& outer) { return inner.y0 >= outer.y0 - kSlack && inner.y1 <= outer.y1 + kSlack; }
+bool inside(const Box& inner, const Box& outer) { return insideX(inner, outer) && insideY(inner, outer); }
+
+// A text's lines as drawn in its box.
+struct TextLayout {
+    std::vector<std::string> lines;
+    float lineHeight = 0;
+    float advance = 0;
+    int hAlign = 0;  // 0 left, 1 centre, 2 right
+    int vAlign = 0;  // 0 top, 1 centre, 2 bottom
+    bool shown = false;  // the kind is a text
+};
+
+int alignIndex(engine::TextHAlignment a) {
+    return a == engine::TextHAlignment::Center ? 1 : a == engine::TextHAlignment::Right ? 2 : 0;
+}
+int alignIndex(engine::TextVAlignment a) {
+    return a == engine::TextVAlignment::Center ? 1 : a == engine::TextVAlignment::Bottom ? 2 : 0;
+}
+int alignIndex(engine::HAlign a) { return a == engine::HAlign::Center ? 1 : a == engine::HAlign::Right ? 2 : 0; }
+int alignIndex(engine::VAlign a) { return a == engine::VAlign::Center ? 1 : a == engine::VAlign::Bottom ? 2 : 0; }
+
+TextLayout textLayoutOf(const engine::Node* node) {
+    TextLayout out;
+    if (const auto* label = dynamic_cast<const engine::Label*>(node)) {
+        out.lines = label->getLines();
+        out.lineHeight = label->getLineHeight();
+        out.advance = label->getAdvance();
+        out.hAlign = alignIndex(label->getHorizontalAlignment());
+        out.vAlign = alignIndex(label->getVerticalAlignment());
+        out.shown = true;
+    } else if (const auto* text = dynamic_cast<const engine::StyledTextWidget*>(node)) {
+        const engine::TextStyle style = text->getTextStyle();
+        const auto* field = dynamic_cast<const engine::TextField*>(node);
+        out.lines = engine::TextMetrics::breakLines(field != nullptr ? field->getShownText() : text->getString(), style);
+        out.lineHeight = engine::TextMetrics::lineHeight(style.fontSize);
+        out.advance = engine::TextMetrics::advance(style.fontSize);
+        out.hAlign = alignIndex(text->getTextHorizontalAlignment());
+        out.vAlign = alignIndex(text->getTextVerticalAlignment());
+        out.shown = true;
+    } else if (const auto* bitmap = dynamic_cast<const engine::BitmapFontText*>(node)) {
+        engine::TextStyle style;
+        style.fontSize = bitmap->getFontSize();
+        out.lines = engine::TextMetrics::breakLines(bitmap->getString(), style);
+        out.lineHeight = engine::TextMetrics::lineHeight(style.fontSize);
+        out.advance = engine::TextMetrics::advance(style.fontSize);
+        out.shown = true;
+    } else if (const auto* atlas = dynamic_cast<const engine::AtlasText*>(node)) {
+        if (!atlas->getString().empty()) out.lines = {atlas->getString()};
+        out.lineHeight = static_cast<float>(atlas->getItemHeight());
+        out.advance = static_cast<float>(atlas->getItemWidth());
+        out.shown = true;
+    }
+    return out;
+}
+
+// The ink of each line in node space: its code points without the spaces at
+// its ends, the glyph band of its line (the line height less its leading).
+std::vector<Box> inkOf(const TextLayout& text, const engine::Size& box) {
+    std::vector<Box> out;
+    const float textHeight = static_cast<float>(text.lines.size()) * text.lineHeight;
+    float top = box.height;
+    if (text.vAlign == 1) top = (box.height + textHeight) / 2;
+    if (text.vAlign == 2) top = textHeight;
+    const float leading = std::min(3.0f, text.lineHeight / 4);
+    for (std::size_t i = 0; i < text.lines.size(); ++i) {
+        const std::string& line = text.lines[i];
+        const float width = static_cast<float>(engine::TextMetrics::codePointCount(line)) * text.advance;
+        float x = 0;
+        if (text.hAlign == 1) x = (box.width - width) / 2;
+        if (text.hAlign == 2) x = box.width - width;
+        const std::size_t first = line.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        const std::size_t last = line.find_last_not_of(' ');
+        const float left = x + static_cast<float>(engine::TextMetrics::codePointCount(line.substr(0, first))) * text.advance;
+        const float right = x + width -
+                            static_cast<float>(engine::TextMetrics::codePointCount(line.substr(last + 1))) * text.advance;
+        const float lineTop = top - static_cast<float>(i) * text.lineHeight;
+        out.push_back(Box{left, lineTop - text.lineHeight + leading, right, lineTop - leading});
+    }
+    return out;
+}
+
+// A clipping node above a text: its box in the world, and whether its
+// content scrolls (a cut along the scroll is a row scrolled half out).
+struct Clip {
+    Box box;
+    bool scrollsX = false;
+    bool scrollsY = false;
+    std::string path;
+};
+
+bool clipOf(const engine::Node* node, engine::Rect& rect, bool& scrollsX, bool& scrollsY) {
+    scrollsX = scrollsY = false;
+    if (const auto* clip = dynamic_cast<const engine::ClipRectNode*>(node)) {
+        if (!clip->isClippingEnabled()) return false;
+        rect = clip->getClippingRegion();
+        return true;
+    }
+    if (const auto* zoom = dynamic_cast<const engine::ZoomScrollView*>(node)) {
+        if (!zoom->isClippingToBounds()) return false;
+        using D = engine::ZoomScrollView::Direction;
+        scrollsX = zoom->getDirection() == D::Horizontal || zoom->getDirection() == D::Both;
+        scrollsY = zoom->getDirection() == D::Vertical || zoom->getDirection() == D::Both;
+        rect = engine::Rect(engine::Vec2(), zoom->getViewSize());
+        return true;
+    }
+    const auto* clipping = dynamic_cast<const engine::ChildClipping*>(node);
+    if (clipping == nullptr || !clipping->getChildClipRect(rect)) return false;
+    engine::ScrollDirection direction = engine::ScrollDirection::None;
+    if (const auto* scroll = dynamic_cast<const engine::ScrollView*>(node)) direction = scroll->getDirection();
+    if (const auto* pages = dynamic_cast<const engine::PageView*>(node)) direction = pages->getDirection();
+    scrollsX = direction == engine::ScrollDirection::Horizontal || direction == engine::ScrollDirection::Both;
+    scrollsY = direction == engine::ScrollDirection::Vertical || direction == engine::ScrollDirection::Both;
+    return true;
+}
+
+// What a node paints over what was painted before it, wholly, in its box.
+bool covers(const engine::Node* node) {
+    if (node->getDisplayedOpacity() < 128) return false;
+    if (const auto* layout = dynamic_cast<const engine::Layout*>(node)) {
+        if (!layout->getBackGroundImage().empty()) return true;
+        return layout->getBackGroundColorType() != engine::BackgroundType::None &&
+               layout->getBackGroundColorOpacity() >= 128;
+    }
+    if (dynamic_cast<const engine::ImageView*>(node) != nullptr) return true;
+    if (dynamic_cast<const engine::ColorLayer*>(node) != nullptr) return true;
+    if (dynamic_cast<const engine::NineSliceSprite*>(node) != nullptr) return true;
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(node)) {
+        return !sprite->getSpriteFrameName().empty() || !sprite->getTextureFileName().empty();
+    }
+    return false;
+}
+
+// A node a player taps.
+bool isControl(const engine::Node* node) {
+    if (dynamic_cast<const engine::Button*>(node) != nullptr) return true;
+    const auto* widget = dynamic_cast<const engine::Widget*>(node);
+    return widget != nullptr && widget->isTouchEnabled() && !engine::TextNodeKinds::isText(node) &&
+           dynamic_cast<const engine::ScrollView*>(node) == nullptr && dynamic_cast<const engine::PageView*>(node) == nullptr;
+}
+
+// One painted node, in painting order.
+struct Painted {
+    const engine::Node* node = nullptr;
+    std::string path;
+    int order = 0;
+    Box box;  // its box in the world
+    std::vector<const engine::Node*> ancestors;
+    std::vector<Clip> clips;
+    // Texts: the ink of each line in the world, their union, and the box the
+    // text must keep in (its own, a title's button's).
+    bool text = false;
+    std::vector<Box> lines;
+    Box ink;
+    Box home;
+    std::string shown;
+    bool emptyTitle = false;  // a button whose title is empty
+    bool title = false;       // a button's title
+    engine::Vec2 anchor;      // the anchor point in the world
+};
+
+std::string nameOf(const engine::Node* node) {
+    return node->getName().empty() ? engine::typeName(node) : node->getName();
+}
+
+bool isEdgeOn(const engine::Node* node) {
+    return std::fabs(std::cos(node->getOrbitCamera().angleZ * 3.14159265358979 / 180.0)) < 1e-3;
+}
+
+enum class Pass { Whole, NotText, Text };
+
+class Walker {
+public:
+    std::vector<Painted> painted;
+
+    void visit(const engine::Node* node, const engine::AffineTransform& parent, Pass pass) {
+        if (!node->isVisible() || isEdgeOn(node)) return;
+        if (pass == Pass::Whole && dynamic_cast<const engine::Widget*>(node) != nullptr) {
+            visit(node, parent, Pass::NotText);
+            visit(node, parent, Pass::Text);
+            return;
+        }
+        const engine::AffineTransform transform = parent * node->getNodeToParentTransform();
+        path_.push_back(nameOf(node));
+        ancestors_.push_back(node);
+        std::size_t clipsAdded = 0;
+        engine::Rect rect;
+        bool scrollsX = false;
+        bool scrollsY = false;
+        if (clipOf(node, rect, scrollsX, scrollsY)) {
+            clips_.push_back(Clip{boxOf(transform, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height),
+                                  scrollsX, scrollsY, pathText()});
+            clipsAdded = 1;
+        }
+        const auto& children = node->getChildren();
+        std::size_t i = 0;
+        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(children[i], transform, pass);
+        const bool isText = engine::TextNodeKinds::isText(node);
+        if (pass == Pass::Whole || (pass == Pass::Text) == isText) record(node, transform, node->getContentSize());
+        for (; i < children.size(); ++i) visit(children[i], transform, pass);
+        // A button's title is no child of it; it is painted after the children, with the texts.
+        const auto* button = dynamic_cast<const engine::Button*>(node);
+        if (button != nullptr && pass != Pass::NotText && button->getTitleRenderer() != nullptr &&
+            button->getTitleRenderer()->isVisible()) {
+            const engine::Text* title = button->getTitleRenderer();
+            path_.push_back("title");
+            ancestors_.push_back(title);
+            const Box home = boxOf(transform, 0, 0, node->getContentSize().width, node->getContentSize().height);
+            record(title, transform * title->getNodeToParentTransform(), title->getContentSize(), &home);
+            path_.pop_back();
+            ancestors_.pop_back();
+        }
+        if (clipsAdded != 0) clips_.pop_back();
+        path_.pop_back();
+        ancestors_.pop_back();
+    }
+
+private:
+    std::string pathText() const {
+        std::string out;
+        for (const std::string& part : path_) out += (out.empty() ? "" : "/") + part;
+        return out;
+    }
+
+    void record(const engine::Node* node, const engine::AffineTransform& t, const engine::Size& size,
+                const Box* home = nullptr) {
+        Painted p;
+        p.node = node;
+        p.path = pathText();
+        p.order = static_cast<int>(painted.size());
+        p.box = boxOf(t, 0, 0, size.width, size.height);
+        p.ancestors.assign(ancestors_.begin(), ancestors_.end() - 1);
+        p.clips = clips_;
+        p.title = home != nullptr;
+        p.anchor = t.apply(node->getAnchorPointInPoints());
+        const TextLayout text = textLayoutOf(node);
+        if (text.shown) {
+            p.text = true;
+            p.home = home != nullptr ? *home : p.box;
+            for (const Box& line : inkOf(text, size)) {
+                p.lines.push_back(boxOf(t, line.x0, line.y0, line.x1 - line.x0, line.y1 - line.y0));
+                p.ink = join(p.ink, p.lines.back());
+            }
+            for (const std::string& line : text.lines) p.shown += (p.shown.empty() ? "" : " ") + line;
+        }
+        if (const auto* button = dynamic_cast<const engine::Button*>(node)) {
+            p.emptyTitle = button->getTitleRenderer() != nullptr && button->getTitleText().empty();
+        }
+        painted.push_back(std::move(p));
+    }
+
+    std::vector<std::string> path_;
+    std::vector<const engine::Node*> ancestors_;
+    std::vector<Clip> clips_;
+};
+
+std::vector<std::string> split(const std::string& path) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        parts.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+bool endsWith(const std::string& path, const std::string& pattern) {
+    if (pattern.empty()) return false;
+    const std::vector<std::string> parts = split(path);
+    const std::vector<std::string> wanted = split(pattern);
+    if (wanted.size() > parts.size()) return false;
+    return std::equal(wanted.rbegin(), wanted.rend(), parts.rbegin());
+}
+
+class Judge {
+public:
+    Judge(const Options& options, std::vector<Finding>& out) : options_(options), out_(out) {}
+
+    bool allowed(const std::string& a, const std::string& b = "") const {
+        for (const Allowed& entry : options_.allowed) {
+            if (b.empty()) {
+                if (entry.second.empty() && endsWith(a, entry.first)) return true;
+            } else if ((endsWith(a, entry.first) && endsWith(b, entry.second)) ||
+                       (endsWith(b, entry.first) && endsWith(a, entry.second))) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void find(const std::string& what, const std::string& a, const std::string& b = "") {
+        if (!allowed(a, b)) out_.push_back(Finding{what});
+    }
+
+private:
+    const Options& options_;
+    std::vector<Finding>& out_;
+};
+
+bool isAncestor(const Painted& of, const engine::Node* node) {
+    return std::find(of.ancestors.begin(), of.ancestors.end(), node) != of.ancestors.end();
+}
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+}  // namespace
+
+std::vector<Finding> check(engine::Node* root, const Options& options) {
+    std::vector<Finding> found;
+    if (root == nullptr) return found;
+    engine::Size view = options.view;
+    if (view.width <= 0 || view.height <= 0) {
+        const engine::ViewSize win = engine::Director::getInstance().getWinSize();
+        view = engine::Size(win.width, win.height);
+        if (view.width <= 0 || view.height <= 0) view = root->getContentSize();
+    }
+    const Box screen{0, 0, view.width, view.height};
+    const float screenArea = screen.area();
+    Walker walker;
+    // The root's own place counts: a subtree is checked where the scene puts it.
+    const engine::Node* parent = root->getParent();
+    engine::AffineTransform above = engine::AffineTransform::identity();
+    for (; parent != nullptr; parent = parent->getParent()) above = parent->getNodeToParentTransform() * above;
+    walker.visit(root, above, Pass::Whole);
+    const std::vector<Painted>& painted = walker.painted;
+    Judge judge(options, found);
+
+    // What a player sees of a box: inside the view and every clip above it,
+    // and not under a later cover that takes it whole.
+    const auto seen = [&](const Painted& p, const Box& box) {
+        Box visible = meet(box, screen);
+        for (const Clip& clip : p.clips) visible = meet(visible, clip.box);
+        if (visible.empty()) return false;
+        for (std::size_t j = static_cast<std::size_t>(p.order) + 1; j < painted.size(); ++j) {
+            const Painted& q = painted[j];
+            if (isAncestor(p, q.node) || !covers(q.node) || !inside(visible, q.box)) continue;
+            bool coverSeen = true;
+            for (const Clip& clip : q.clips) coverSeen = coverSeen && inside(visible, clip.box);
+            if (coverSeen) return false;
+        }
+        return true;
+    };
+
+    std::vector<const Painted*> texts;
+    for (const Painted& p : painted) {
+        if (p.text && !p.lines.empty() && seen(p, p.ink)) texts.push_back(&p);
+    }
+    for (const Painted* t : texts) {
+        const std::string name = t->path + " " + quoted(t->shown);
+        if (!inside(t->ink, screen)) judge.find("text " + name + " is cut at the edge of the screen", t->path);
+        for (const Clip& clip : t->clips) {
+            const bool cutX = !insideX(t->ink, clip.box) && !clip.scrollsX;
+            const bool cutY = !insideY(t->ink, clip.box) && !clip.scrollsY;
+            if (cutX || cutY) judge.find("text " + name + " is cut by " + clip.path, t->path);
+        }
+        if (!inside(t->ink, t->home)) judge.find("text " + name + " runs out of its box", t->path);
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const Painted& a = *texts[i];
+            const Painted& b = *texts[j];
+            if (!overlaps(a.ink, b.ink)) continue;
+            bool hit = false;
+            for (const Box& la : a.lines) {
+                for (const Box& lb : b.lines) hit = hit || overlaps(la, lb);
+            }
+            if (hit) {
+                judge.find("text " + a.path + " " + quoted(a.shown) + " and text " + b.path + " " + quoted(b.shown) +
+                               " overlap",
+                           a.path, b.path);
+            }
+        }
+    }
+    // A control painted after a text, over it.
+    for (const Painted* t : texts) {
+        for (std::size_t j = static_cast<std::size_t>(t->order) + 1; j < painted.size(); ++j) {
+            const Painted& c = painted[j];
+            if (!isControl(c.node) || isAncestor(*t, c.node) || isAncestor(c, t->node)) continue;
+            if (meet(c.box, screen).area() >= kBlockingShare * screenArea) continue;
+            Box shown = c.box;
+            for (const Clip& clip : c.clips) shown = meet(shown, clip.box);
+            bool hit = false;
+            for (const Box& line : t->lines) hit = hit || overlaps(line, shown);
+            if (hit) {
+                judge.find("control " + c.path + " lies over text " + t->path + " " + quoted(t->shown), c.path,
+                           t->path);
+            }
+        }
+    }
+    // Empty buttons and labels a player sees: an empty label has no size, it
+    // is taken at its anchor.
+    for (const Painted& p : painted) {
+        if (p.emptyTitle) {
+            bool labelled = false;
+            // Its words may be a label of their own laid on it.
+            for (const Painted* t : texts) labelled = labelled || (t->order > p.order && inside(t->ink, p.box));
+            if (!p.box.empty() && seen(p, p.box) && !labelled) judge.find("button " + p.path + " shows no text", p.path);
+        } else if (p.text && p.lines.empty() && !p.title && dynamic_cast<const engine::TextField*>(p.node) == nullptr) {
+            const Box at{p.anchor.x - 1, p.anchor.y - 1, p.anchor.x + 1, p.anchor.y + 1};
+            if (seen(p, at)) judge.find("label " + p.path + " is empty", p.path);
+        }
+    }
+    return found;
+}
+
+std::string describe(const std::vector<Finding>& findings) {
+    std::string out;
+    for (const Finding& f : findings) out += f.what + "\n";
+    return out;
+}
+
+std::vector<Finding> checkScene(engine::Node* root) {
+    Options options;
+    options.allowed = sampleAllowances();
+    return check(root, options);
+}
+
+const std::vector<Allowed>& sampleAllowances() {
+    static const std::vector<Allowed> allowed = {
+        {"MailMenuWidget/mail_main_view_03/Label_5", "", "the title of the mail shown: empty while none is open"},
+    };
+    return allowed;
+}
+
+}  // namespace screen_check
