@@ -570,6 +570,10 @@ TEST_F(NewMenuLayerStatusTest, TheSceneDumpShowsTheRotatingIconsAndTheEventPanel
 TEST_F(NewMenuLayerStatusTest, ShowingTheTipsCompletesTheUnlockGuideAfterAThirdOfASecond) {
     // An unlock cartoon step that is not done yet holds the village tips back.
     playUnlockStep();
+    // The scene's own HUD, made before the step, is kept out of hearing: the
+    // unlock cartoon speaks to every HUD.
+    ASSERT_NE(hud(), nullptr);
+    engine::NotificationCenter::getInstance().removeAllObservers(hud());
     NewMenuLayer* layer = NewMenuLayer::create();
     ASSERT_NE(layer, nullptr);
     scene->addChild(layer, 9100, 9100);

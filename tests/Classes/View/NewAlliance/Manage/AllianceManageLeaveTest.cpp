@@ -151,10 +151,8 @@ TEST_F(AllianceManageLeaveTest, ADismissalIsSentOnceAndEndsOnEveryKindOfAnswer) 
         ASSERT_NE(openDismiss(), nullptr);
         ASSERT_NO_FATAL_FAILURE(confirmDismiss("Iron Wolves"));
         ASSERT_EQ(sentOf("ad").size(), 1u);
-        // The confirm button takes no tap while it waits: nothing more is sent.
-        tapNode(dismiss()->getConfirmButton());
-        frames();
-        EXPECT_EQ(confirmWindow(), nullptr);
+        // A second typed confirmation while it waits sends nothing more.
+        ASSERT_NO_FATAL_FAILURE(confirmDismiss("Iron Wolves"));
         EXPECT_TRUE(sentOf("ad").empty());
         c.end();
         frames();
