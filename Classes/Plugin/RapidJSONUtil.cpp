@@ -30,6 +30,7 @@
 #include "base/Log.h"
 #include "base/WordLoad.h"
 #include "platform/FileUtils.h"
+#include "ui/CodePoints.h"
 
 using engine::IntKeyValueMap;
 using engine::Value;
@@ -762,10 +763,22 @@ private:
     rapidjson::Reader numbers_;
 };
 
-// The compact writer, with numbers that have a fraction written as "%g" does.
+// The compact writer, with numbers that have a fraction written as "%g" does,
+// and texts as valid UTF-8: a strict reader takes every text it writes, so
+// each part that is no UTF-8 is written as U+FFFD.
 class CompactWriter : public rapidjson::Writer<rapidjson::StringBuffer> {
+    using Base = rapidjson::Writer<rapidjson::StringBuffer>;
+
 public:
-    explicit CompactWriter(rapidjson::StringBuffer& out) : rapidjson::Writer<rapidjson::StringBuffer>(out) {}
+    explicit CompactWriter(rapidjson::StringBuffer& out) : Base(out) {}
+
+    bool String(const char* text, rapidjson::SizeType length, bool copy = false) {
+        const std::string_view view(text, length);
+        if (engine::codepoints::isValid(view)) return Base::String(text, length, copy);
+        const std::string valid = engine::codepoints::repaired(view);
+        return Base::String(valid.data(), static_cast<rapidjson::SizeType>(valid.size()), true);
+    }
+    bool Key(const char* text, rapidjson::SizeType length, bool copy = false) { return String(text, length, copy); }
 
     bool Double(double d) {
         // JSON has no text for these.

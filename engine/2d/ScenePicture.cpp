@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "2d/ChildClipping.h"
@@ -167,6 +168,13 @@ public:
         return std::fabs(std::cos(orbit.angleZ * 3.14159265358979 / 180.0)) < 1e-3;
     }
 
+    // A node scaled to nothing (or placed nowhere) shows nothing; drawing in
+    // its space would stop the whole picture.
+    static bool isShowable(const AffineTransform& t) {
+        const double det = static_cast<double>(t.a) * t.d - static_cast<double>(t.b) * t.c;
+        return std::isfinite(det) && det != 0 && std::isfinite(t.tx) && std::isfinite(t.ty);
+    }
+
     void visit(const Node* node, const AffineTransform& parent, Pass pass = Pass::Whole) {
         if (!node->isVisible() || isEdgeOn(node)) return;
         if (pass == Pass::Whole && dynamic_cast<const Widget*>(node)) {
@@ -175,9 +183,10 @@ public:
             return;
         }
         const AffineTransform transform = parent * node->getNodeToParentTransform();
+        const bool showable = isShowable(transform);
         cairo_save(cr_);
         Rect clip;
-        if (clipRectOf(node, clip)) {
+        if (showable && clipRectOf(node, clip)) {
             useNodeSpace(transform);
             cairo_rectangle(cr_, clip.origin.x, clip.origin.y, clip.size.width, clip.size.height);
             cairo_identity_matrix(cr_);
@@ -188,12 +197,12 @@ public:
         for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(children[i], transform, pass);
         if (pass == Pass::Whole || (pass == Pass::Text) == TextNodeKinds::isText(node)) {
             ++drawn_;
-            paint(node, transform);
+            if (showable) paint(node, transform);
         }
         for (; i < children.size(); ++i) visit(children[i], transform, pass);
         // A button's title is no child of it; it comes after the children, with the texts.
         const auto* button = dynamic_cast<const Button*>(node);
-        if (button && pass != Pass::NotText && button->getTitleRenderer() && button->getTitleRenderer()->isVisible()) {
+        if (showable && button && pass != Pass::NotText && button->getTitleRenderer() && button->getTitleRenderer()->isVisible()) {
             const Text* title = button->getTitleRenderer();
             TextBlock block;
             if (textBlockOf(title, block)) paintText(transform * title->getNodeToParentTransform(), title->getContentSize(), block);
@@ -251,7 +260,7 @@ private:
     // One line of text starting at (x, baseline) of node space, one advance per code point.
     void textLine(const AffineTransform& t, const std::string& line, float x, float baseline, float fontSize,
                   float advance, const Rgba& color) {
-        if (fontSize <= 0 || advance <= 0) return;
+        if (!(fontSize > 0) || !(advance > 0) || !std::isfinite(fontSize) || !std::isfinite(advance)) return;
         cairo_save(cr_);
         useNodeSpace(t);
         cairo_select_font_face(cr_, "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
@@ -259,10 +268,10 @@ private:
         const double narrow = advance / (fontAdvance_ * fontSize);
         float pen = x;
         for (std::size_t at = 0; at < line.size();) {
-            const std::size_t n = codepoints::sequenceLength(line, at);
-            // A byte that starts no valid sequence would put cairo in an error state.
-            const std::string cp = n == 1 && static_cast<unsigned char>(line[at]) >= 0x80 ? "?" : line.substr(at, n);
-            at += n;
+            const codepoints::Decoded read = codepoints::decode(line, at);
+            at += read.length;
+            std::string cp;
+            codepoints::append(cp, isDrawable(read) ? read.codePoint : codepoints::kReplacement);
             cairo_save(cr_);
             cairo_translate(cr_, pen, baseline);
             cairo_scale(cr_, narrow, -1);  // node space is y up
@@ -274,6 +283,14 @@ private:
             pen += advance;
         }
         cairo_restore(cr_);
+    }
+
+    // What the font drawing takes: a text with an invalid sequence, a
+    // surrogate or a noncharacter would put cairo in an error state and end
+    // the picture there.
+    static bool isDrawable(const codepoints::Decoded& read) {
+        const char32_t c = read.codePoint;
+        return read.valid && !(c >= 0xFDD0 && c <= 0xFDEF) && (c & 0xFFFE) != 0xFFFE;
     }
 
     // A small caption in the lower-left corner of a box.
@@ -589,7 +606,14 @@ PaintedScenePicture paintScenePicture(Node* scene, const Size& viewSize) {
     cairo_paint(cr);
     Painter painter(cr, static_cast<float>(height));
     painter.visit(scene, AffineTransform::identity());
+    // Drawing stops at its first error: such a picture is not the scene.
+    const cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        result.error = std::string("drawing failed: ") + cairo_status_to_string(status);
+        return picture;
+    }
     cairo_surface_flush(surface);
     picture.surface_ =
         std::shared_ptr<void>(surface, [](void* made) { cairo_surface_destroy(static_cast<cairo_surface_t*>(made)); });

@@ -1,7 +1,8 @@
 #pragma once
 // A picture of a scene: the visible nodes drawn as boxes by kind into a PNG
 // of the view's size, with the names of their images and frames; texts in
-// the fixed text metrics at their size, colour and alignment in their box;
+// the fixed text metrics at their size, colour and alignment in their box
+// (what the font cannot draw, invalid UTF-8 and noncharacters, as U+FFFD);
 // panels with their background colour, bars filled to their percent, sliders
 // with the ball at theirs; clipping nodes clip their children, and a widget
 // tree is painted as it is drawn, its texts last. For looking at a screen,
@@ -40,7 +41,7 @@ class PaintedScenePicture {
 public:
     PaintedScenePicture() = default;
     // Any thread, once: writes the PNG. The result tells what was painted
-    // (with the paint's error when nothing was).
+    // (with the paint's error, and nothing written, when the drawing failed).
     ScenePictureResult write(const std::string& path);
 
 private:

@@ -44,6 +44,7 @@ void breakParagraph(const std::string& paragraph, const TextStyle& style, std::v
         lines.push_back(paragraph);
         return;
     }
+    auto isSpace = [&](std::size_t i) { return paragraph[starts[i]] == ' '; };
     std::size_t start = 0;
     while (start < n) {
         const std::size_t left = n - start;
@@ -52,28 +53,38 @@ void breakParagraph(const std::string& paragraph, const TextStyle& style, std::v
             lines.push_back(piece(start, n));
             return;
         }
-        // [start, over) fits; the code point at `over` would overflow.
+        // [start, over) fits; the code point at `over` would overflow. The
+        // break is at the last run of spaces that begins within the line, and
+        // the run is skipped whole.
         const std::size_t over = start + fit;
-        if (paragraph[starts[over]] == ' ') {
-            lines.push_back(piece(start, over));
-            start = over + 1;
-            continue;
-        }
-        std::size_t space = over;
-        for (std::size_t i = over; i > start + 1; --i) {
-            if (paragraph[starts[i - 1]] == ' ') {
-                space = i - 1;
+        std::size_t run = over + 1;
+        for (std::size_t i = over + 1; i-- > start;) {
+            if (isSpace(i)) {
+                run = i;
                 break;
             }
         }
-        if (space != over) {
-            lines.push_back(piece(start, space));
-            start = space + 1;
-        } else {
-            // A word wider than the area, or a text without spaces: cut inside it.
-            lines.push_back(piece(start, over));
-            start = over;
+        if (run <= over) {
+            std::size_t runStart = run;
+            while (runStart > start && isSpace(runStart - 1)) --runStart;
+            std::size_t runEnd = run;
+            while (runEnd < n && isSpace(runEnd)) ++runEnd;
+            if (runStart > start) {
+                lines.push_back(piece(start, runStart));
+                start = runEnd;
+                continue;
+            }
+            // Spaces that open the paragraph. A plain label drops them at the
+            // break, as the word after them fits a line of its own; where words
+            // may break, they are kept unless they fill the line alone.
+            if (!style.lineBreakWithoutSpaces || runEnd >= over) {
+                start = runEnd;
+                continue;
+            }
         }
+        // A word wider than the area, or a text without spaces: cut inside it.
+        lines.push_back(piece(start, over));
+        start = over;
     }
 }
 

@@ -3,14 +3,17 @@
 // code point advances half the font size, a line is the font size plus 6 high.
 //
 // Lines break at "\n", and greedily within the area width (0: no limit): at the
-// last space that keeps the line within the width (that space is dropped), and
-// inside a word only when the word alone (a text without spaces, too) is wider
-// than the area. Line breaking without spaces breaks lines just the same.
-// A line always takes at least one code point, so a width narrower than one
-// advance still ends.
+// last run of spaces that begins within the line (the whole run is dropped,
+// so no line starts or ends with spaces it broke at, and none is spaces
+// alone), and inside a word only when the word alone (a text without spaces,
+// too) is wider than the area. Spaces that open a paragraph are dropped where
+// they would push a word that fits onto a line of its own; with line breaking
+// without spaces, which may cut words, they are kept and the word is cut,
+// unless they fill the line alone. A line always takes at least one code
+// point, so a width narrower than one advance still ends.
 //
-// Lengths count UTF-8 code points, never bytes; a byte that starts no valid
-// sequence counts as one code point of its own.
+// Lengths count UTF-8 code points, never bytes, read strictly: each invalid
+// part counts as one code point (see ui/CodePoints.h).
 
 #include <cstddef>
 #include <string>

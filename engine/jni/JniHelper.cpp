@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "ui/CodePoints.h"
 
 namespace engine {
 
@@ -61,7 +62,6 @@ jobject captureLoader(JNIEnv* env) {
     return loader;
 }
 
-constexpr char32_t kReplacement = 0xFFFD;
 
 }  // namespace
 
@@ -239,38 +239,10 @@ std::string JniHelper::StaticCall::takeString(jobject result) {
 std::u16string JniHelper::utf8ToUtf16(const std::string& text) {
     std::u16string out;
     out.reserve(text.size());
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t size = text.size();
-    std::size_t i = 0;
-    while (i < size) {
-        unsigned char lead = bytes[i];
-        char32_t code = kReplacement;
-        std::size_t extra = 0;
-        char32_t minimum = 0;
-        if (lead < 0x80) {
-            code = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1, code = lead & 0x1F, minimum = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2, code = lead & 0x0F, minimum = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3, code = lead & 0x07, minimum = 0x10000;
-        } else {
-            extra = 0, code = kReplacement;
-        }
-        ++i;
-        bool valid = true;
-        for (std::size_t k = 0; k < extra; ++k) {
-            if (i >= size || (bytes[i] & 0xC0) != 0x80) {
-                valid = false;
-                break;
-            }
-            code = (code << 6) | (bytes[i] & 0x3F);
-            ++i;
-        }
-        if (extra > 0 && (!valid || code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))) {
-            code = kReplacement;
-        }
+    for (std::size_t at = 0; at < text.size();) {
+        const codepoints::Decoded read = codepoints::decode(text, at);
+        at += read.length;
+        char32_t code = read.codePoint;
         if (code >= 0x10000) {
             code -= 0x10000;
             out.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
@@ -290,24 +262,9 @@ std::string JniHelper::utf16ToUtf8(const char16_t* text, std::size_t length) {
         if (code >= 0xD800 && code <= 0xDBFF && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
             code = 0x10000 + ((code - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
-        } else if (code >= 0xD800 && code <= 0xDFFF) {
-            code = kReplacement;
         }
-        if (code < 0x80) {
-            out.push_back(static_cast<char>(code));
-        } else if (code < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else if (code < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-        }
+        // An unpaired surrogate is written as U+FFFD.
+        codepoints::append(out, code);
     }
     return out;
 }

@@ -53,8 +53,9 @@ public:
     // Java string to UTF-8 (empty for null; unpaired surrogates become U+FFFD).
     static std::string jstring2string(jstring text);
     static std::string jstring2string(JNIEnv* env, jstring text);
-    // UTF-8 to a new local Java string (invalid bytes become U+FFFD); null
-    // only when the VM cannot allocate it.
+    // UTF-8 to a new local Java string (each invalid part a U+FFFD, as the
+    // engine reads it: ui/CodePoints.h); null only when the VM cannot
+    // allocate it.
     static jstring newString(JNIEnv* env, const std::string& text);
 
     // Deletes a local reference of the calling thread; null is ignored.

@@ -475,6 +475,38 @@ TEST(RapidJSONUtil, WritesEachVariantKind) {
     }
 }
 
+// A server's strict reader takes every request: what is not UTF-8 is written
+// as U+FFFD, one for each invalid part; UTF-8 is written as it is.
+TEST(RapidJSONUtil, WritesTextsAsValidUtf8) {
+    const std::string r = "\xEF\xBF\xBD";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string written;
+    };
+    const std::vector<Case> cases = {
+        {"a lone 0xC0", "a\xC0" "b", "a" + r + "b"},
+        {"an overlong form", "\xE0\x80\xAF", r + r + r},
+        {"a surrogate", "x\xED\xA0\x80", "x" + r + r + r},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", r + r + r + r},
+        {"cut at the end", "ab\xE6\x97", "ab" + r},
+        {"a lone continuation byte", "\x80", r},
+        {"UTF-8 unchanged", "\xE6\x97\xA5 \xEF\xBF\xBF \xF0\x9F\x98\x80", "\xE6\x97\xA5 \xEF\xBF\xBF \xF0\x9F\x98\x80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ValueMap request{{"msg", Value(c.text)}, {"name" + c.text, Value(1)}};
+        const std::string json = RapidJSONUtil::getJsonString(request);
+        rapidjson::Document strict;
+        strict.Parse<rapidjson::kParseValidateEncodingFlag>(json.c_str(), json.size());
+        ASSERT_FALSE(strict.HasParseError()) << rapidjson::GetParseError_En(strict.GetParseError());
+        ASSERT_TRUE(strict.IsObject());
+        ASSERT_TRUE(strict.HasMember("msg"));
+        EXPECT_EQ(std::string(strict["msg"].GetString(), strict["msg"].GetStringLength()), c.written);
+        EXPECT_TRUE(strict.HasMember(("name" + c.written).c_str()));
+    }
+}
+
 TEST(RapidJSONUtil, WritesNamesWithTheirFullLength) {
     EXPECT_EQ(RapidJSONUtil::getJsonString(ValueMap{{std::string("a\0b", 3), Value(1)}}), "{\"a\\u0000b\":1}");
 }

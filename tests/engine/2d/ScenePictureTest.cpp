@@ -412,3 +412,79 @@ TEST_F(ScenePictureTest, WhatCannotBePaintedIsNeverWritten) {
         EXPECT_FALSE(std::filesystem::exists(path));
     }
 }
+
+namespace {
+
+// The pixels of a written picture; empty when none was written.
+std::vector<unsigned char> pixelsOf(const ScenePictureResult& result, const std::string& path) {
+    if (!result.written) return {};
+    Image* image = Image::createWithImageFile(path);
+    if (image == nullptr || image->getData() == nullptr) return {};
+    return std::vector<unsigned char>(image->getData(), image->getData() + image->getDataLen());
+}
+
+}  // namespace
+
+// What the font cannot draw is drawn as U+FFFD, and the drawing goes on: the
+// picture is that of the same text with U+FFFD in its place, the nodes after
+// it included.
+TEST_F(ScenePictureTest, ATextTheFontCannotDrawShowsReplacementsAndTheRestIsDrawn) {
+    const std::string r = "\xEF\xBF\xBD";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"U+FFFE", "\xEF\xBF\xBE", r},
+        {"U+FFFF", "\xEF\xBF\xBF", r},
+        {"U+10FFFF", "\xF4\x8F\xBF\xBF", r},
+        {"U+1FFFE", "\xF0\x9F\xBF\xBE", r},
+        {"U+FDD0", "\xEF\xB7\x90", r},
+        {"U+FDEF", "\xEF\xB7\xAF", r},
+        {"an overlong form", "\xE0\x80\xAF", r + r + r},
+        {"a surrogate", "\xED\xA0\x80", r + r + r},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", r + r + r + r},
+        {"a cut sequence", "\xE1\x80", r},
+        {"a lone 0xC0", "\xC0", r},
+    };
+    auto picture = [&](const std::string& middle) {
+        scene->removeAllChildren();
+        Label* label = Label::createWithSystemFont("before " + middle + " after", "Arial", 24);
+        label->setPosition(320, 800);
+        scene->addChild(label);
+        ColorLayer* after = ColorLayer::create(Color4B(200, 40, 40, 255), 100, 100);
+        after->setPosition(50, 50);
+        scene->addChild(after);
+        return pixelsOf(writeScenePicture(scene, path), path);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<unsigned char> drawn = picture(c.text);
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_TRUE(drawn == picture(c.shown));
+        EXPECT_TRUE(near(PictureReader(path).at(100, 100), Rgb{200, 40, 40}, 8));
+    }
+}
+
+// Scaled to nothing, a node shows nothing, and what comes after it is drawn.
+TEST_F(ScenePictureTest, ANodeScaledToNothingShowsNothingAndTheRestIsDrawn) {
+    ColorLayer* after = ColorLayer::create(Color4B(200, 40, 40, 255), 100, 100);
+    after->setPosition(50, 50);
+    scene->addChild(after);
+    const std::vector<unsigned char> without = pixelsOf(writeScenePicture(scene, path), path);
+    ASSERT_FALSE(without.empty());
+
+    Label* shrunk = Label::createWithSystemFont("popping up", "Arial", 24);
+    shrunk->setPosition(320, 800);
+    shrunk->setScale(0);
+    scene->addChild(shrunk, -1);
+    Layout* panel = placed(Layout::create(), 300, 300, Size(100, 100));
+    panel->setBackGroundColorType(BackgroundType::Solid);
+    panel->setScaleX(0);
+    scene->addChild(panel, -1);
+    const ScenePictureResult result = writeScenePicture(scene, path);
+    ASSERT_TRUE(result.written) << result.error;
+    EXPECT_EQ(result.nodesDrawn, visibleNodesOfDump(scene->dump()));
+    EXPECT_TRUE(pixelsOf(result, path) == without);
+}

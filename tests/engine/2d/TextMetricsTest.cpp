@@ -82,12 +82,43 @@ TEST(TextMetricsTest, LinesAndSizesFollowTheFixedMetrics) {
     }
 }
 
+// Font size 20 (an advance of 10), for a plain label and for the chat line,
+// which may also break inside words.
+TEST(TextMetricsTest, ARunOfSpacesAtABreakIsSkippedWholeAndAWordThatFitsIsNeverCut) {
+    struct Case {
+        const char* what;
+        std::string text;
+        float width;
+        std::vector<std::string> plain;
+        std::vector<std::string> chat;
+    };
+    const std::string sun = "\xE6\x97\xA5";
+    const std::vector<Case> cases = {
+        {"two spaces at the break", "aaaa  bbbb", 40, {"aaaa", "bbbb"}, {"aaaa", "bbbb"}},
+        {"two spaces after a full line", "Ready.  Steady", 60, {"Ready.", "Steady"}, {"Ready.", "Steady"}},
+        {"three spaces: no line of spaces", "aaaa   bbbb", 40, {"aaaa", "bbbb"}, {"aaaa", "bbbb"}},
+        {"wide code points", sun + sun + "  " + sun + sun, 20, {sun + sun, sun + sun}, {sun + sun, sun + sun}},
+        {"the run starts inside the line", "aa      bb", 40, {"aa", "bb"}, {"aa", "bb"}},
+        {"spaces at the end make no line", "aaaa   ", 40, {"aaaa"}, {"aaaa"}},
+        {"spaces inside a line are kept", "a  b cccc", 40, {"a  b", "cccc"}, {"a  b", "cccc"}},
+        {"opening spaces before a word that fits", "  aaaa bb", 40, {"aaaa", "bb"}, {"  aa", "aa", "bb"}},
+        {"opening spaces that fill the line", "      aaaa", 40, {"aaaa"}, {"aaaa"}},
+        {"a word too long after a run", "a  bbbbbb", 40, {"a", "bbbb", "bb"}, {"a", "bbbb", "bb"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(TextMetrics::breakLines(c.text, style(20, c.width)), c.plain);
+        EXPECT_EQ(TextMetrics::breakLines(c.text, style(20, c.width, 0, true)), c.chat);
+    }
+}
+
 TEST(TextMetricsTest, CodePointsAreCountedNotBytes) {
     EXPECT_EQ(TextMetrics::codePointCount(""), 0u);
     EXPECT_EQ(TextMetrics::codePointCount("abc"), 3u);
     EXPECT_EQ(TextMetrics::codePointCount("\xE2\x80\xA6"), 1u);           // one ellipsis character
     EXPECT_EQ(TextMetrics::codePointCount("\xF0\x9F\x98\x80" "a"), 2u);  // four bytes, then one
-    EXPECT_EQ(TextMetrics::codePointCount("\xE6\x97"), 2u);               // a cut sequence: each byte alone
+    EXPECT_EQ(TextMetrics::codePointCount("\xE6\x97"), 1u);               // a cut sequence: one invalid part
+    EXPECT_EQ(TextMetrics::codePointCount("\xE0\x80\x80"), 3u);           // an overlong form: each byte alone
     EXPECT_FLOAT_EQ(TextMetrics::lineWidth("\xE2\x80\xA6\xE2\x80\xA6", 18), 18.0f);
 }
 

@@ -70,9 +70,11 @@ TEST(JniHelperTest, MalformedTextBecomesReplacementCharacters) {
     const std::vector<Case> cases = {
         {"\xFF", replacement},
         {"a\xC3", "a" + replacement},                 // cut sequence
-        {"\xC0\xAF", replacement},                   // overlong form of "/"
-        {"\xED\xA0\x80", replacement},                // encoded surrogate
-        {"\xF4\x90\x80\x80", replacement},            // above U+10FFFF
+        // One U+FFFD for each maximal invalid part, as the engine reads text.
+        {"\xC0\xAF", replacement + replacement},                                     // overlong form of "/"
+        {"\xED\xA0\x80", replacement + replacement + replacement},                  // encoded surrogate
+        {"\xF4\x90\x80\x80", replacement + replacement + replacement + replacement},  // above U+10FFFF
+        {"\xE1\x80" "b", replacement + "b"},                                         // cut before a letter
     };
     for (const Case& c : cases) {
         jstring text = JniHelper::newString(env, c.in);

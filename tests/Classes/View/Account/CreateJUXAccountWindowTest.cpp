@@ -59,9 +59,10 @@ TEST_F(CreateJUXAccountWindowTest, TheInputCheckWarnsAndGreysUntilTheInputIsGood
          "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", "202625", false},
         {"eight wide characters", "a@b.c", "\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD",
          "\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD", "", true},
-        // As the edit box counts them: a byte that starts no sequence is one character.
+        // As the edit box counts them: each invalid part is one character.
         {"eight characters, four of them stray bytes", "a@b.c", "\x80\x80\xBF\xE4" "abcd", "", "202624", false},
-        {"eight characters, a cut sequence among them", "a@b.c", "\xF0\x9F\x98" "abcde", "", "202624", false},
+        {"eight characters, a cut sequence among them", "a@b.c", "\xF0\x9F\x98" "abcdefg", "", "202624", false},
+        {"seven characters, a cut sequence among them", "a@b.c", "\xF0\x9F\x98" "abcdef", "", "202625", false},
     };
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.label);

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "ChatStage.h"
@@ -20,8 +22,11 @@
 #include "View/Chat/ChatCommandWidget.h"
 #include "View/Chat/ChatTableViewLayer.h"
 #include "View/Widget/TextFieldWrapper.h"
+#include "2d/Image.h"
+#include "2d/ScenePicture.h"
 #include "2d/Sprite.h"
 #include "ui/TableView.h"
+#include "ui/Text.h"
 #include "ui/TextField.h"
 
 namespace chat_test {
@@ -307,6 +312,45 @@ TEST_F(ChatLayerTest, OwnOtherSystemAndCardMessagesShowInTheListAndThePicture) {
     const engine::ScenePictureResult result = picture_file::write(scene, "KC_CHAT_PICTURE", "chat");
     ASSERT_TRUE(result.written);
     EXPECT_EQ(result.width, 640);
+}
+
+// The first text widget below the node whose string holds the piece.
+engine::Text* textHolding(engine::Node* node, const std::string& piece) {
+    if (auto* text = dynamic_cast<engine::Text*>(node); text && text->getString().find(piece) != std::string::npos)
+        return text;
+    for (engine::Node* child : node->getChildren()) {
+        if (engine::Text* found = textHolding(child, piece)) return found;
+    }
+    return nullptr;
+}
+
+// The pixels of the scene's picture; empty when none was written.
+std::vector<unsigned char> pixelsOf(engine::Node* scene, const std::string& path) {
+    const engine::ScenePictureResult result = engine::writeScenePicture(scene, path);
+    EXPECT_TRUE(result.written) << result.error;
+    engine::Image* image = result.written ? engine::Image::createWithImageFile(path) : nullptr;
+    std::vector<unsigned char> pixels;
+    if (image != nullptr && image->getData() != nullptr)
+        pixels.assign(image->getData(), image->getData() + image->getDataLen());
+    std::remove(path.c_str());
+    return pixels;
+}
+
+// A message holding a code point the font cannot draw (U+FFFF) is drawn with
+// U+FFFD in its place, and the rest of the screen with it: the picture is the
+// one of the same screen with U+FFFD in the message, the text after it, the
+// other rows, the top bar and the tabs included.
+TEST_F(ChatLayerTest, AMessageHoldingANoncharacterIsDrawnWholeWithTheRestOfTheScreen) {
+    arrive(0, {message("71", "u2", "before \xEF\xBF\xBF after", "Kai"), message("72", "u3", "next one", "Lea")});
+    open(ChatLayer::WORLD);
+    step();
+    engine::Text* text = textHolding(scene, "before ");
+    ASSERT_NE(text, nullptr);
+    const std::string path = ::testing::TempDir() + "chat_noncharacter." + std::to_string(getpid()) + ".png";
+    const std::vector<unsigned char> drawn = pixelsOf(scene, path);
+    ASSERT_FALSE(drawn.empty());
+    text->setString("before \xEF\xBF\xBD after");
+    EXPECT_TRUE(drawn == pixelsOf(scene, path));
 }
 
 }  // namespace
