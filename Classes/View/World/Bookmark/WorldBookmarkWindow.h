@@ -72,14 +72,13 @@ public:
     int getServerId() const { return serverId_; }
     int getMode() const { return mode_; }
 
-    // The cap offer's action: uses an owned cap item, or asks to buy one and
-    // use it.
-    static void raiseFavoriteMax();
-
 protected:
     WorldBookmarkWindow() = default;
 
 private:
+    // The cap offer's action: uses an owned cap item, or asks to buy one and
+    // use it.
+    static void raiseFavoriteMax();
     void setTitleAndPosition(const char* titleKey);
     void markChosenKind();
     // Chooses the kind of the panel hit, if any.

@@ -13,6 +13,7 @@
 #include "../PositionStage.h"
 #include "Config/ConfigManager.h"
 #include "Config/Item/ItemConfig.h"
+#include "Config/Item/ItemDesc.h"
 #include "Controller/WindowController.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/GameUser.h"
@@ -267,15 +268,36 @@ TEST_F(WorldBookmarkTest, AnEditKeepsOrChangesTheKindAndStartsFromEachBookmarksO
 }
 
 TEST_F(WorldBookmarkTest, TheCapOfferUsesAnOwnedItemAndThePushRaisesTheCap) {
-    // No record of the cap item: nothing.
-    WorldBookmarkWindow::raiseFavoriteMax();
+    putBookmark(10, 10, 1, "home", 5);
+    user()->setFavoriteMax(1);
+    // At the cap an OK offers the cap item; its use button is what the player taps.
+    const auto offer = [this] {
+        window->showWindow(at(100, 100));
+        EXPECT_TRUE(window->onClickAndClose(on("Button_ok")));
+        NewAlliancePopupLayer* shown = alliance_popup_probe::shownLayer();
+        EXPECT_NE(shown, nullptr);
+        return shown;
+    };
+    // No record of the cap item: nothing to use, nothing sent.
+    NewAlliancePopupLayer* first = offer();
+    EXPECT_EQ(alliance_popup_probe::useItemButton(), nullptr);
     EXPECT_TRUE(commands().empty());
+    if (first != nullptr) first->closeLayer();
+    step();
+
     ItemConfig::addItemConfig({{"id", WorldBookmarkWindow::kCapItemId}, {"price", 100}});
+    ItemDesc::addItemDesc({{"id", WorldBookmarkWindow::kCapItemId},
+                           {"name", "cap_item"},
+                           {"icon", "icon_cap"},
+                           {"description", "desc"}});
     user()->addItem(ValueMap{{"item_id", WorldBookmarkWindow::kCapItemId},
                              {"item_nums", 1},
                              {"id", 1},
                              {"uid", "me"}});
-    WorldBookmarkWindow::raiseFavoriteMax();
+    ASSERT_NE(offer(), nullptr);
+    engine::Button* use = alliance_popup_probe::useItemButton();
+    ASSERT_NE(use, nullptr);
+    alliance_popup_probe::tap(use);
     ASSERT_EQ(commands(), std::vector<std::string>{"ui"});
     const ValueMap params = transport.sent().back().getParams();
     EXPECT_EQ(params.at("item_id").asInt(), WorldBookmarkWindow::kCapItemId);
