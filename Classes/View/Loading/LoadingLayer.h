@@ -59,6 +59,12 @@ public:
     static constexpr int kLoginBackgroundZOrder = 9998;
     static constexpr const char* kLoginBackgroundFrame = "general_4_640960.png";
 
+    // The session start: the logic singletons (each registering its answer
+    // handlers) and the controllers, in the order their observers must exist.
+    // Every layer's init runs it; a session without a screen (the answer
+    // fuzzing) runs it alone.
+    static void startSession();
+
     static LoadingLayer* create();
     // A scene holding a new layer at z 2147483646.
     static engine::Scene* scene();
@@ -147,9 +153,6 @@ protected:
     LoadingLayer() = default;
 
 private:
-    // The session start: the logic singletons (each registering its answer
-    // handlers) and the controllers, in the order their observers must exist.
-    static void startSession();
     // The loading controller's reload leads to a new loading scene from here
     // on; every layer's init sets it.
     static void installSceneStarters();
