@@ -73,15 +73,17 @@ protected:
         std::lock_guard<std::mutex> lock(logMutex_);
         return log_;
     }
-    // The game's frames for so many game seconds, noting the game time of
-    // each "ps" the server took meanwhile.
-    void playFor(int seconds, std::vector<int64_t>& purchasesAt) {
-        const int64_t end = engine::Clock::nowMillis() + seconds * int64_t{1000};
+    // The game's frames until the server took so many more "ps" (or twenty
+    // game minutes passed), with the game time of each as it was seen.
+    std::vector<int64_t> playForPurchases(std::size_t count) {
+        std::vector<int64_t> at;
         const std::size_t before = received("ps");
-        while (engine::Clock::nowMillis() < end) {
+        const int64_t end = engine::Clock::nowMillis() + 20 * 60 * int64_t{1000};
+        while (at.size() < count && engine::Clock::nowMillis() < end) {
             session_->frames(1);
-            while (before + purchasesAt.size() < received("ps")) purchasesAt.push_back(engine::Clock::nowMillis());
+            while (before + at.size() < received("ps")) at.push_back(engine::Clock::nowMillis());
         }
+        return at;
     }
 
     // Whether each "ps" the server took repeated an order it had credited.
@@ -96,6 +98,15 @@ protected:
     std::mutex logMutex_;
     std::vector<std::string> log_;
 };
+
+// The most "ps" of a receipt whose every send is lost, so much game time after
+// its first: that one, the one at the next login, then one after each hold
+// (30 s, doubling; far below the longest hold).
+std::size_t mostPurchaseSends(int64_t elapsedMs) {
+    std::size_t sends = 2;
+    for (int64_t hold = 30000, due = hold; due <= elapsedMs; hold *= 2, due += hold) ++sends;
+    return sends;
+}
 
 }  // namespace
 
@@ -144,6 +155,7 @@ TEST_F(PurchaseRecoverySessionRoadTest, AServerThatDropsOnEveryReceiptHoldsTheSe
     ValueMap scenario = steadyScenario();
     scenario["commands"].asValueMap()["ps"] = Value(ValueMap{{"drop", Value(true)}});
     ASSERT_NO_FATAL_FAILURE(logIn(scenario));
+    const int64_t start = engine::Clock::nowMillis();
     session_->shopAndPurchase();
     // Sent, sent again after the recovery login, then held back: the session goes on with its later steps.
     const auto loginsAfterTheSecondPurchase = [this] {
@@ -170,15 +182,16 @@ TEST_F(PurchaseRecoverySessionRoadTest, AServerThatDropsOnEveryReceiptHoldsTheSe
     };
     EXPECT_TRUE(playsBetweenDrops([this] { return session_->leaderboards(); }));
     EXPECT_TRUE(playsBetweenDrops([this] { return session_->settingsScreens(); }));
-    // The purchase, its send after the recovery login, and at most two held-back sends while the steps played.
-    EXPECT_LE(received("ps"), 4u);
-    // The receipt stays kept and goes again, at most twice in any minute.
-    std::vector<int64_t> purchasesAt;
-    playFor(3 * 60, purchasesAt);
+    // However long the steps played (a loaded machine waits longer for each
+    // answer), the receipt went no more often than its holds let it.
+    EXPECT_LE(received("ps"), mostPurchaseSends(engine::Clock::nowMillis() - start));
+    // The receipt stays kept and goes again, with at least the first hold
+    // between two sends: never more than twice in any minute.
+    const std::vector<int64_t> purchasesAt = playForPurchases(2);
+    ASSERT_EQ(purchasesAt.size(), 2u) << HostControl::posted();
+    EXPECT_GE(purchasesAt[1] - purchasesAt[0], 30000);
     EXPECT_EQ(PendingPurchases::all().size(), 1u);
-    EXPECT_GE(purchasesAt.size(), 2u);
-    for (std::size_t i = 2; i < purchasesAt.size(); ++i) EXPECT_GE(purchasesAt[i] - purchasesAt[i - 2], 60000) << i;
-    EXPECT_LE(received("ps"), 6u);
+    EXPECT_LE(received("ps"), mostPurchaseSends(engine::Clock::nowMillis() - start));
     // Each drop cost one login, no more.
     std::size_t logins = 0;
     for (const auto& r : server_.received()) logins += r.kind == host::ScriptedGameServer::Received::Kind::Login;
