@@ -1,6 +1,5 @@
 // The bar's chat preview: two pages with the last two messages of the world
 // and the alliance channel, their reload from the server and the channel sign.
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
 #include "base/Value.h"
+#include "ui/CodePoints.h"
 #include "ui/Layout.h"
 #include "ui/PageView.h"
 #include "ui/Text.h"
@@ -32,42 +32,6 @@ constexpr const char* kEllipsis = "...";
 constexpr const char* kAllianceCardKey = "202207";
 constexpr const char* kNoAllianceKey = "202204";
 constexpr const char* kAlliancePageImage = "interface_new_038";
-
-// Well-formed UTF-8: no stray or missing continuation byte, no overlong form,
-// no surrogate, nothing above U+10FFFF; what converts to UTF-16 and back.
-bool isValidUtf8(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        uint32_t code = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            code = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            code = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            code = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        static constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-        i += length;
-    }
-    return true;
-}
 
 void setUpLine(engine::Text* line) {
     line->setLineBreakWithoutSpaces(false);
@@ -179,7 +143,7 @@ std::string MenuBottomWidget::previewLine(const MessageData* message) {
     const std::string sender =
         withShortName(shortName, message->getNickname());
     // A piece that is not text (not valid UTF-8) leaves the text alone.
-    if (!isValidUtf8(sender) || !isValidUtf8(text)) return text;
+    if (!engine::codepoints::isValid(sender) || !engine::codepoints::isValid(text)) return text;
     return sender + ": " + text;
 }
 

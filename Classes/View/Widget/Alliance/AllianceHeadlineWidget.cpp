@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <new>
 
 #include "2d/MoveTo.h"
@@ -10,6 +9,7 @@
 #include "2d/RepeatForever.h"
 #include "2d/Sequence.h"
 #include "Constants/ui/ui.h"
+#include "ui/CodePoints.h"
 #include "ui/LayoutDescription.h"
 #include "ui/Text.h"
 
@@ -18,49 +18,9 @@ namespace {
 // The UTF-16 units of a UTF-8 text would all lie below 127; false with
 // *valid false for a text that is no UTF-8.
 bool allBelow127(const std::string& text, bool* valid) {
-    *valid = true;
-    bool plain = true;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int more = 0;
-        uint32_t code = 0;
-        if (lead < 0x80) {
-            code = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            more = 1;
-            code = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            more = 2;
-            code = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            more = 3;
-            code = lead & 0x07;
-        } else {
-            *valid = false;
-            return false;
-        }
-        if (i + static_cast<std::size_t>(more) >= text.size() && more > 0) {
-            *valid = false;
-            return false;
-        }
-        for (int k = 1; k <= more; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                *valid = false;
-                return false;
-            }
-            code = (code << 6) | (next & 0x3F);
-        }
-        static const uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
-        if (code < kLeast[more] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-            *valid = false;
-            return false;
-        }
-        if (code >= 127) plain = false;
-        i += static_cast<std::size_t>(more) + 1;
-    }
-    return plain;
+    *valid = engine::codepoints::isValid(text);
+    // A code point of two or more bytes is 128 or above; a one-byte one is itself.
+    return *valid && std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 127; });
 }
 
 engine::Text* childText(engine::Node* parent, const char* name) {
