@@ -32,7 +32,7 @@ std::shared_ptr<AsyncTimerQueue> AsyncTimerQueue::make() {
 AsyncTimerQueue::AsyncTimerQueue()
     : startTime_(std::chrono::steady_clock::now()),
       manualClock_(engine::Clock::isManual()),
-      manualStartMs_(manualClock_ ? engine::Clock::nowMillis() : 0),
+      manualStartMs_(manualClock_ ? engine::Clock::steadyMillis() : 0),
       events_(10) {}
 
 AsyncTimerQueue::~AsyncTimerQueue() {
@@ -40,7 +40,7 @@ AsyncTimerQueue::~AsyncTimerQueue() {
 }
 
 int64_t AsyncTimerQueue::elapsedMs() const {
-    if (manualClock_) return engine::Clock::nowMillis() - manualStartMs_;
+    if (manualClock_) return engine::Clock::steadyMillis() - manualStartMs_;
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - startTime_)
         .count();
 }

@@ -7,8 +7,9 @@
 // (lateness is not caught up). The first due time of an event is its interval
 // counted from the queue's start. Times come from a steady clock, so a change
 // of the device's clock does not shift them; a queue made while the engine's
-// clock is manual (a test's, engine::Clock) counts on that clock instead, and
-// its timed wait looks at it every few milliseconds of real time.
+// clock is manual (a test's, engine::Clock) counts on that clock's steady
+// reading instead, and its timed wait looks at it every few milliseconds of
+// real time.
 //
 // Held by shared references only (make); the loop thread holds one, and so
 // does every event thread while it runs.

@@ -80,7 +80,8 @@ public:
     ManagerOnTestTime(const ManagerOnTestTime&) = delete;
     ManagerOnTestTime& operator=(const ManagerOnTestTime&) = delete;
 
-    static void set(int64_t ms) { engine::Clock::setMillis(ms); }
+    // Time passes until the clock reads ms (ms not behind it).
+    static void set(int64_t ms) { engine::Clock::advance(ms - engine::Clock::steadyMillis()); }
     // Real time for the loops to start their waits and look at the clock many
     // times: a run that comes too early is then seen at the time it came.
     static void settle() {

@@ -61,7 +61,8 @@ public:
     TestTime(const TestTime&) = delete;
     TestTime& operator=(const TestTime&) = delete;
 
-    static void set(int64_t ms) { engine::Clock::setMillis(ms); }
+    // Time passes until the clock reads ms (ms not behind it).
+    static void set(int64_t ms) { engine::Clock::advance(ms - engine::Clock::steadyMillis()); }
     // Real time for the loop to start its wait and look at the clock many
     // times: a run that comes too early is then recorded at the time it came.
     static void settle() {
@@ -121,6 +122,24 @@ TEST(AsyncTimerQueueTest, ARepeatingEventIsNextDueOneIntervalAfterItsActualRunWi
         ASSERT_EQ(time.runs().size(), step.runs);
     }
     EXPECT_EQ(time.runs(), (std::vector<int64_t>{1025, 3000, 4025}));
+}
+
+// The device's clock set back or forward a day while an event waits: it runs
+// when its interval has passed, neither never nor at once.
+TEST(AsyncTimerQueueTest, AChangeOfTheTimeOfDayMovesNoDueTime) {
+    for (const int64_t shift : {int64_t{-86400000}, int64_t{86400000}}) {
+        SCOPED_TRACE(shift);
+        TestTime time;
+        RunningQueue running;  // last: stopped before the time goes
+        running.queue->create(1000, false, [&time] { time.run(); });
+        TestTime::settle();
+        engine::Clock::setMillis(engine::Clock::nowMillis() + shift);
+        time.set(999);
+        TestTime::settle();
+        EXPECT_TRUE(time.runs().empty());
+        time.set(1000);
+        EXPECT_TRUE(waitFor([&] { return time.runs().size() == 1u; }));
+    }
 }
 
 TEST(AsyncTimerQueueTest, EqualIntervalEventsRunTogether) {
