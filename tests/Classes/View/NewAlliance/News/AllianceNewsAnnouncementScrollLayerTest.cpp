@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -121,7 +121,7 @@ TEST_F(AnnouncementBoxTest, ALayoutWithoutItsTextOrPanelShowsNothing) {
     EXPECT_FLOAT_EQ(layer->getBottomBorder(), kBottom);
     EXPECT_FLOAT_EQ(layer->getScrollView()->getPositionY(), kBottom);
     EXPECT_FLOAT_EQ(layer->getScrollView()->getContentSize().height, kBoxHeight);
-    std::remove((root + "ui/new/league_main_09_administrate09_1.csb").c_str());
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace
