@@ -283,8 +283,10 @@ bool matches(const Value& pattern, const Value& value) {
 
 Scenario::Scenario() { login_.reply.push_back(LineTemplate::typed("login_ok", Value(rapidjson::kObjectType))); }
 
-const Scenario::Login& Scenario::loginFor(const rapidjson::Value& params) const {
+const Scenario::Login& Scenario::loginFor(const rapidjson::Value& params,
+                                          const std::set<std::string>& received) const {
     for (const LoginCase& entry : loginCases_) {
+        if (!entry.after.empty() && received.count(entry.after) == 0) continue;
         if (matches(*entry.when, params)) return entry.login;
     }
     return login_;
@@ -352,15 +354,27 @@ bool Scenario::loadText(const std::string& text, std::string& error) {
                     error = where + ": must be an object";
                     return false;
                 }
-                if (!checkKeys(c, {"when", "answer", "params", "reply", "drop"}, where, error)) return false;
+                if (!checkKeys(c, {"when", "after", "answer", "params", "reply", "drop"}, where, error)) return false;
+                LoginCase entry;
+                auto after = c.FindMember("after");
+                if (after != c.MemberEnd()) {
+                    if (!after->value.IsString() || after->value.GetStringLength() == 0) {
+                        error = where + ": \"after\" must be a command code";
+                        return false;
+                    }
+                    entry.after = name(after->value);
+                }
                 auto when = c.FindMember("when");
-                if (when == c.MemberEnd() || !when->value.IsObject()) {
+                if (when == c.MemberEnd() ? entry.after.empty() : !when->value.IsObject()) {
                     error = where + ": \"when\" must be an object of login parameters";
                     return false;
                 }
-                LoginCase entry;
                 entry.when = std::make_shared<rapidjson::Document>();
-                entry.when->CopyFrom(when->value, entry.when->GetAllocator());
+                if (when == c.MemberEnd()) {
+                    entry.when->SetObject();
+                } else {
+                    entry.when->CopyFrom(when->value, entry.when->GetAllocator());
+                }
                 if (!readLogin(c, where, entry.login, error)) return false;
                 result.loginCases_.push_back(std::move(entry));
             }
@@ -391,6 +405,15 @@ bool Scenario::loadText(const std::string& text, std::string& error) {
             if (!readCases(it->value, where, command.cases, error)) return false;
             if (!readOnce(it->value, where, command, error)) return false;
             result.commands_[name(it->name)] = std::move(command);
+        }
+    }
+    // A case waits for a command the scenario knows, so that a misspelt code is noticed.
+    for (std::size_t i = 0; i < result.loginCases_.size(); ++i) {
+        const std::string& after = result.loginCases_[i].after;
+        if (!after.empty() && result.commands_.count(after) == 0) {
+            error = "login.cases[" + std::to_string(i) + "]: \"after\" names \"" + after +
+                    "\", which is not among the commands";
+            return false;
         }
     }
 

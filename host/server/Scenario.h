@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,9 +82,10 @@ public:
     const std::vector<LineTemplate>& loginReply() const { return login_.reply; }
     bool dropAfterLogin() const { return login_.drop.enabled; }
     const LoginDrop& loginDrop() const { return login_.drop; }
-    // The login of the first case whose "when" the login's parameters match,
+    // The login of the first case whose "when" the login's parameters match and whose
+    // "after" command is among `received` (the codes the server's run has been sent),
     // else the scenario's own login.
-    const Login& loginFor(const rapidjson::Value& params) const;
+    const Login& loginFor(const rapidjson::Value& params, const std::set<std::string>& received = {}) const;
     // Lines sent as soon as a connection is accepted.
     const std::vector<LineTemplate>& onConnect() const { return onConnect_; }
     const std::vector<Timer>& timers() const { return timers_; }
@@ -96,6 +98,7 @@ public:
 private:
     struct LoginCase {
         std::shared_ptr<rapidjson::Document> when;  // parameter name to the value it must have
+        std::string after;                          // a command code the run must have received; empty: none
         Login login;
     };
 

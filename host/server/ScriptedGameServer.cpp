@@ -610,7 +610,12 @@ void ScriptedGameServer::handleLogin(Connection& connection, const rapidjson::Va
     if (!self) return;
     auto current = scenario();
     // The login's parameters may pick one of the scenario's login cases.
-    const Scenario::Login& answer = current->loginFor(params);
+    const Scenario::Login* chosen = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        chosen = &current->loginFor(params, receivedCodes_);
+    }
+    const Scenario::Login& answer = *chosen;
     sendLines(self, answer.reply, context, true);
     const long login = ++logins_;
     const Scenario::LoginDrop& drop = answer.drop;
@@ -664,6 +669,12 @@ void ScriptedGameServer::handleRequest(Connection& connection, const std::string
                 takenOnce_.insert(std::move(taken));
             }
         }
+    }
+
+    // A later login may be answered by what the run has been asked.
+    if (command != nullptr) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        receivedCodes_.insert(cmd);
     }
 
     Received entry;

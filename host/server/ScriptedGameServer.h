@@ -136,6 +136,7 @@ private:
     std::shared_ptr<const Scenario> scenario_;
     std::vector<Received> received_;
     std::set<std::string> takenOnce_;  // command code, "\n", the compact JSON of a "once_by" value
+    std::set<std::string> receivedCodes_;  // the codes of known commands received in the run
     std::vector<std::shared_ptr<Connection>> connections_;
     std::size_t accepted_ = 0;
     int nextId_ = 1;

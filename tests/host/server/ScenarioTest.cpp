@@ -1,6 +1,7 @@
 // Reading scenarios: what is accepted, and the error for what is not.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "Scenario.h"
@@ -34,6 +35,10 @@ TEST(ScenarioTest, RejectsBadScenariosWithAReason) {
         {R"({"login":{"cases":[{"answer":"ok"}]}})", "\"when\" must be an object"},
         {R"({"login":{"cases":[{"when":{},"answer":"maybe"}]}})", "login.cases[0]: \"answer\""},
         {R"({"login":{"cases":[{"when":{},"cases":[]}]}})", "unknown key \"cases\""},
+        {R"({"login":{"cases":[{"after":5}]},"commands":{"a":{}}})", "login.cases[0]: \"after\" must be a command code"},
+        {R"({"login":{"cases":[{"after":""}]},"commands":{"a":{}}})", "\"after\" must be a command code"},
+        {R"({"login":{"cases":[{"after":"b"}]},"commands":{"a":{}}})", "\"after\" names \"b\""},
+        {R"({"login":{"cases":[{"after":"a","when":[]}]},"commands":{"a":{}}})", "\"when\" must be an object"},
         {R"({"commands":[]})", "commands: must be an object"},
         {R"({"commands":{"a":[]}})", "commands.a: must be an object"},
         {R"({"commands":{"a":{"replies":[]}}})", "unknown key \"replies\""},
@@ -176,6 +181,41 @@ TEST(ScenarioTest, ALoginCaseIsChosenByTheLoginsParameters) {
     // The scenario's own login stays what its accessors read.
     EXPECT_TRUE(scenario.dropAfterLogin());
     EXPECT_EQ(scenario.loginReply().size(), 1u);
+}
+
+TEST(ScenarioTest, ALoginCaseWithAfterHoldsOnceTheRunReceivedItsCommand) {
+    Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(scenario.loadText(R"({"login":{"params":{"who":"first"},"cases":[
+        {"when":{"is_new":true},"params":{"who":"new"}},
+        {"after":"quit","params":{"who":"after quit"}},
+        {"after":"leave","when":{"type":2},"params":{"who":"after leave, type 2"}}]},
+        "commands":{"quit":{"drop":true},"leave":{}}})",
+                                  error))
+        << error;
+    struct Case {
+        const char* params;
+        std::set<std::string> received;
+        const char* first;  // the first line sent
+    };
+    const Case cases[] = {
+        {R"({})", {}, R"({"type":"login_ok","params":{"who":"first"}})"},
+        {R"({"type":2})", {"leave"}, R"({"type":"login_ok","params":{"who":"after leave, type 2"}})"},
+        {R"({"type":1})", {"leave"}, R"({"type":"login_ok","params":{"who":"first"}})"},
+        {R"({})", {"quit"}, R"({"type":"login_ok","params":{"who":"after quit"}})"},
+        {R"({"type":2})", {"quit", "leave"}, R"({"type":"login_ok","params":{"who":"after quit"}})"},
+        // A new player's login keeps its case before the later ones.
+        {R"({"is_new":true})", {"quit"}, R"({"type":"login_ok","params":{"who":"new"}})"},
+        {R"({"is_new":true})", {}, R"({"type":"login_ok","params":{"who":"new"}})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.params);
+        rapidjson::Document params;
+        params.Parse(c.params);
+        const Scenario::Login& login = scenario.loginFor(params, c.received);
+        ASSERT_EQ(login.reply.size(), 1u);
+        EXPECT_EQ(login.reply[0].render({}), c.first);
+    }
 }
 
 TEST(ScenarioTest, LoginWithoutAnAnswerSendsNothing) {

@@ -438,6 +438,34 @@ TEST_F(ScriptedGameServerTest, ALoginsParametersPickItsCaseAndItsTimersStillRun)
     EXPECT_TRUE(known.waitClosed());
 }
 
+TEST_F(ScriptedGameServerTest, ALoginAfterARequestOfItsCaseGetsTheCasesAnswerOnAnyConnection) {
+    startText(R"({"login":{"reply":[{"cmd":"ejoin","params":{"state":"first"}}],
+                           "cases":[{"when":{"is_new":true},"reply":[{"cmd":"ejoin","params":{"state":"new"}}]},
+                                    {"after":"quit","reply":[{"cmd":"ejoin","params":{"state":"later"}}]}]},
+                  "commands":{"quit":{"drop":true},"ping":{}}})");
+    auto stateAt = [this](const char* params, bool quit) {
+        TestClient client;
+        EXPECT_TRUE(client.connect(server->port()));
+        EXPECT_TRUE(client.login("u1", params));
+        EXPECT_EQ(client.readLine().value_or(""), R"({"type":"login_ok","params":{}})");
+        rapidjson::Document line;
+        std::string state = client.readJson(line) ? text(line["message"]["params"]["state"]) : "no answer";
+        // An unknown code and a known one the cases do not name change nothing.
+        EXPECT_TRUE(client.request("no_such_command"));
+        EXPECT_TRUE(client.request("ping"));
+        if (quit) {
+            EXPECT_TRUE(client.request("quit"));
+            EXPECT_TRUE(client.waitClosed());
+        }
+        return state;
+    };
+    EXPECT_EQ(stateAt("{}", false), "first");
+    EXPECT_EQ(stateAt("{}", true), "first");
+    EXPECT_EQ(stateAt("{}", false), "later");
+    EXPECT_EQ(stateAt(R"({"is_new":true})", false), "new");
+    EXPECT_EQ(stateAt("{}", false), "later");
+}
+
 TEST_F(ScriptedGameServerTest, MalformedLinesAreRecordedAndTheConnectionGoesOn) {
     startFile("basic.json");
     TestClient client;
