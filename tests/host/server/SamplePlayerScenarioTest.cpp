@@ -3,6 +3,7 @@
 // answers follow what the request asked for and when it was asked.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,13 @@ protected:
         return none;
     }
 
+    // The messages of the answer to a login of the sample's player once the run has received the commands.
+    std::vector<rapidjson::Document> laterLogin(const std::set<std::string>& received) const {
+        rapidjson::Document params;
+        params.Parse(R"({"is_new":false})");
+        return messages(scenario.loginFor(params, received).reply, "{}");
+    }
+
     Scenario scenario;
 };
 
@@ -75,9 +83,10 @@ TEST_F(SamplePlayerScenarioTest, TheLoginAndTheReloadStampTheRunningClockAndAgre
     const std::vector<rapidjson::Document> overview = answer("gvi");
     const rapidjson::Value& profile = of(own, "egu");
     const rapidjson::Value& vip = of(overview, "pvi");
-    for (const auto* state : {&login, &reload}) {
-        const rapidjson::Value& player = of(*state, state == &login ? "ejzh" : "ereload");
-        SCOPED_TRACE(state == &login ? "login" : "reload");
+    const std::vector<rapidjson::Document> later = laterLogin({"atd"});
+    for (const auto* state : {&login, &reload, &later}) {
+        const rapidjson::Value& player = of(*state, state == &reload ? "ereload" : "ejzh");
+        SCOPED_TRACE(state == &login ? "login" : state == &reload ? "reload" : "the login after the drop");
         EXPECT_EQ(std::stoll(player["timestamp"].GetString()), kAt);
         EXPECT_EQ(player["user"]["vip"].GetInt(), vip["vip"].GetInt());
         EXPECT_EQ(profile["vip"].GetInt(), vip["vip"].GetInt());
@@ -105,6 +114,97 @@ TEST_F(SamplePlayerScenarioTest, TheReloadHoldsWhatTheCitysStepsStartedTimedFrom
         if (building["id"].GetInt() == 1) stronghold = building["level"].GetInt() == 6;
     }
     EXPECT_TRUE(stronghold) << "the stronghold stands at the level its free finish gave";
+}
+
+TEST_F(SamplePlayerScenarioTest, TheLoginAfterTheDroppedRallyHoldsWhatTheSessionBuiltBeforeIt) {
+    const std::vector<rapidjson::Document> first = laterLogin({});
+    const std::vector<rapidjson::Document> later = laterLogin({"atd"});
+    const rapidjson::Value& before = of(first, "ejzh");
+    const rapidjson::Value& state = of(later, "ejzh");
+    ASSERT_NE(&before, &state);
+    // The gather march's report, the city's move and the own profile.
+    const std::vector<rapidjson::Document> march =
+        answer("m", R"({"queueid":71,"march_type":3,"endX":255,"endY":501,"general":true,"march_content":{}})");
+    EXPECT_EQ(state["village"]["wood"].GetInt(), of(march, "pr")["wood"].GetInt());
+    EXPECT_NE(state["village"]["wood"].GetInt(), before["village"]["wood"].GetInt());
+    const std::vector<rapidjson::Document> own = answer("gu", R"({"target_id":"1000042"})");
+    const std::vector<rapidjson::Document> move = answer("mm", R"({"x":262,"y":494,"server_id":1})");
+    const rapidjson::Value& profile = of(own, "egu");
+    const rapidjson::Value& moved = of(move, "emm");
+    EXPECT_EQ(state["village"]["x"].GetInt(), profile["x"].GetInt());
+    EXPECT_EQ(state["village"]["y"].GetInt(), profile["y"].GetInt());
+    EXPECT_EQ(state["village"]["x"], moved["x"]);
+    EXPECT_EQ(state["village"]["y"], moved["y"]);
+    // The alliance founded last, as its founding answer and the profile say, and its own information.
+    const std::vector<rapidjson::Document> founding =
+        answer("ca", R"({"alliance_name":"Ember Vale","alliance_shortname":"EMB","language":"de"})");
+    const rapidjson::Value& founded = of(founding, "eca");
+    const rapidjson::Value& member = state["alliance_member_info"];
+    EXPECT_EQ(member["alliance_id"], founded["alliance_member_info"]["alliance_id"]);
+    EXPECT_EQ(member["privilege"], founded["alliance_member_info"]["privilege"]);
+    EXPECT_EQ(member["alliance_id"], profile["alliance_id"]);
+    const std::string request = std::string(R"({"alliance_id":")") + member["alliance_id"].GetString() + "\"}";
+    const std::vector<rapidjson::Document> information = answer("gai", request.c_str());
+    const rapidjson::Value& alliance = of(information, "egai")["alliance"];
+    EXPECT_EQ(alliance["id"], member["alliance_id"]);
+    EXPECT_EQ(alliance["short_name"], profile["alliance_shortname"]);
+    // What the city's steps started still runs, later than at the reload; the upgrade helped stays helped.
+    const std::vector<rapidjson::Document> reload = answer("reload");
+    const rapidjson::Value& reloaded = of(reload, "ereload");
+    for (const char* queue : {"training_queue", "hospital_queue", "trap_queue"}) {
+        SCOPED_TRACE(queue);
+        const rapidjson::Value& now = state["queue"][queue][0];
+        const rapidjson::Value& then = reloaded["queue"][queue][0];
+        EXPECT_EQ(now["status"].GetInt(), 1);
+        EXPECT_LT(std::stoll(now["endtime"].GetString()), std::stoll(then["endtime"].GetString()));
+        EXPECT_LT(std::stoll(now["starttime"].GetString()), std::stoll(then["starttime"].GetString()));
+    }
+    EXPECT_EQ(state["queue"]["training_queue"][0]["soldier_nums"], reloaded["queue"]["training_queue"][0]["soldier_nums"]);
+    EXPECT_EQ(state["queue"]["building_queue"][0]["help_id"].GetInt(), 1);
+    EXPECT_EQ(state["items"], reloaded["items"]);
+    EXPECT_EQ(state["buildings"].Size(), reloaded["buildings"].Size());
+    // A new player's login after it is still the new player's.
+    rapidjson::Document fresh;
+    fresh.Parse(R"({"is_new":true})");
+    const std::vector<rapidjson::Document> newPlayer = messages(scenario.loginFor(fresh, {"atd"}).reply, "{}");
+    EXPECT_NE(of(newPlayer, "ejzh")["user"]["id"], state["user"]["id"]);
+}
+
+TEST_F(SamplePlayerScenarioTest, TheLoginsAfterThePurchaseHoldWhatTheLaterStepsBuiltToo) {
+    const std::vector<rapidjson::Document> dropped = laterLogin({"atd"});
+    const std::vector<rapidjson::Document> later = laterLogin({"atd", "fpr"});
+    const rapidjson::Value& before = of(dropped, "ejzh");
+    const rapidjson::Value& state = of(later, "ejzh");
+    ASSERT_NE(&before, &state);
+    // The resources and gems as the purchase's push left them.
+    const std::vector<rapidjson::Document> bought = answer("ps", R"({"order_id":"o1"})");
+    const rapidjson::Value& credited = of(bought, "pr");
+    for (const char* resource : {"wood", "iron", "food", "gold", "stone", "diamond"}) {
+        SCOPED_TRACE(resource);
+        EXPECT_EQ(state["village"][resource], credited[resource]);
+    }
+    // The skill learned, the hero's portrait and the research ended, as their answers said.
+    const std::vector<rapidjson::Document> learned = answer("lsp", R"({"skill_id":1001})");
+    const rapidjson::Value& skill = of(learned, "elsp");
+    EXPECT_EQ(state["general"]["skill_point"], skill["skill_point"]);
+    EXPECT_EQ(state["general"]["skill_tree"], skill["node"]);
+    const std::vector<rapidjson::Document> portrait = answer("mhh", R"({"hero_head":2,"use_item":true})");
+    EXPECT_EQ(state["general"]["hero_head"], of(portrait, "emhh")["hero_head"]);
+    const std::vector<rapidjson::Document> ended = answer("rc", R"({"queueid":31,"techid":5200})");
+    const rapidjson::Value& research = of(ended, "erc");
+    for (const auto& node : research["node"].GetObject()) {
+        ASSERT_TRUE(state["research"]["tree"].HasMember(node.name));
+        EXPECT_EQ(state["research"]["tree"][node.name], node.value);
+    }
+    EXPECT_EQ(state["queue"]["research_queue"][0]["status"], research["queue"]["status"]);
+    // What the drop's login held and nothing later changed stays; the queues run on.
+    EXPECT_EQ(state["alliance_member_info"]["alliance_id"], before["alliance_member_info"]["alliance_id"]);
+    EXPECT_EQ(state["village"]["x"], before["village"]["x"]);
+    for (const char* queue : {"training_queue", "hospital_queue", "trap_queue"}) {
+        SCOPED_TRACE(queue);
+        EXPECT_LT(std::stoll(state["queue"][queue][0]["endtime"].GetString()),
+                  std::stoll(before["queue"][queue][0]["endtime"].GetString()));
+    }
 }
 
 TEST_F(SamplePlayerScenarioTest, AnEquipAnswerPutsThePieceAskedForInTheSlotAsked) {
