@@ -609,7 +609,7 @@ void ScriptedGameServer::handleLogin(Connection& connection, const rapidjson::Va
     auto self = find(&connection);
     if (!self) return;
     auto current = scenario();
-    // The login's parameters may pick one of the scenario's login cases.
+    // The login's parameters, and the commands the run has received, may pick one of the scenario's login cases.
     const Scenario::Login* chosen = nullptr;
     {
         std::lock_guard<std::mutex> lock(mutex_);

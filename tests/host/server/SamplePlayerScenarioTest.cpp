@@ -159,7 +159,8 @@ TEST_F(SamplePlayerScenarioTest, TheLoginAfterTheDroppedRallyHoldsWhatTheSession
         EXPECT_LT(std::stoll(now["endtime"].GetString()), std::stoll(then["endtime"].GetString()));
         EXPECT_LT(std::stoll(now["starttime"].GetString()), std::stoll(then["starttime"].GetString()));
     }
-    EXPECT_EQ(state["queue"]["training_queue"][0]["soldier_nums"], reloaded["queue"]["training_queue"][0]["soldier_nums"]);
+    EXPECT_EQ(state["queue"]["training_queue"][0]["soldier_nums"],
+              reloaded["queue"]["training_queue"][0]["soldier_nums"]);
     EXPECT_EQ(state["queue"]["building_queue"][0]["help_id"].GetInt(), 1);
     EXPECT_EQ(state["items"], reloaded["items"]);
     EXPECT_EQ(state["buildings"].Size(), reloaded["buildings"].Size());

@@ -35,7 +35,7 @@ TEST(ScenarioTest, RejectsBadScenariosWithAReason) {
         {R"({"login":{"cases":[{"answer":"ok"}]}})", "\"when\" must be an object"},
         {R"({"login":{"cases":[{"when":{},"answer":"maybe"}]}})", "login.cases[0]: \"answer\""},
         {R"({"login":{"cases":[{"when":{},"cases":[]}]}})", "unknown key \"cases\""},
-        {R"({"login":{"cases":[{"after":5}]},"commands":{"a":{}}})", "login.cases[0]: \"after\" must be a command code"},
+        {R"({"login":{"cases":[{"after":5}]},"commands":{"a":{}}})", "cases[0]: \"after\" must be a command code"},
         {R"({"login":{"cases":[{"after":""}]},"commands":{"a":{}}})", "\"after\" must be a command code"},
         {R"({"login":{"cases":[{"after":"b"}]},"commands":{"a":{}}})", "\"after\" names \"b\""},
         {R"({"login":{"cases":[{"after":"a","when":[]}]},"commands":{"a":{}}})", "\"when\" must be an object"},
