@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,35 @@ TEST_F(ScreenCheckTest, TextsCutByTheScreenOrCoveredByALaterControl) {
     EXPECT_TRUE(has("label Scene/root/Text_value is empty")) << ::testing::PrintToString(lines);
     EXPECT_TRUE(has("control Scene/bar lies over text Scene/root/ScrollView_list/Layout/Text_inner \"A row\""))
         << ::testing::PrintToString(lines);
+}
+
+TEST_F(ScreenCheckTest, TheScreensEdgeCutsAScrolledTextOnlyAcrossItsScroll) {
+    // The list reaches past the screen's foot; its rows scroll up and down.
+    engine::Node* list = root->getChildByName("ScrollView_list");
+    ASSERT_NE(list, nullptr);
+    list->setPositionY(-100);
+    const struct {
+        const char* text;
+        engine::Vec2 at;  // on the screen
+        bool cut;
+    } cases[] = {
+        {"Half past the foot", {20, 0}, false},
+        {"Half past the right edge of the screen", {560, 50}, true},
+    };
+    for (const auto& c : cases) {
+        auto* text = engine::Text::create(c.text, "", 24);
+        text->setAnchorPoint(engine::Vec2(0, 0.5f));
+        list->addChild(text);
+        ASSERT_NE(text->getParent(), nullptr);
+        text->setPosition(text->getParent()->convertToNodeSpace(c.at));
+    }
+    const std::vector<std::string> lines = found();
+    for (const auto& c : cases) {
+        const std::string line =
+            "text Scene/root/ScrollView_list/Layout/Text \"" + std::string(c.text) + "\" is cut at the edge of the screen";
+        EXPECT_EQ(std::find(lines.begin(), lines.end(), line) != lines.end(), c.cut)
+            << c.text << " " << ::testing::PrintToString(lines);
+    }
 }
 
 }  // namespace
