@@ -179,22 +179,32 @@ bool clipOf(const engine::Node* node, engine::Rect& rect, bool& scrollsX, bool& 
     return true;
 }
 
-// The axes along which a scrolling view above the node moves it: a text cut
-// there at the screen's edge is scrolled half out of sight, as a row is.
-void scrollingAxes(const std::vector<const engine::Node*>& ancestors, bool& alongX, bool& alongY) {
+// The axes along which a scrolling view above the node moves it, where that
+// view's own window lies on the screen: a text cut there at the screen's
+// edge is scrolled half out of sight, as a row is at the view's edge. A view
+// that reaches past the screen shows no more than the screen does there.
+void scrollingAxes(const std::vector<const engine::Node*>& ancestors, const Box& screen, bool& alongX, bool& alongY) {
     alongX = alongY = false;
     for (const engine::Node* node : ancestors) {
+        bool x = false;
+        bool y = false;
+        engine::Size window = node->getContentSize();
         if (const auto* zoom = dynamic_cast<const engine::ZoomScrollView*>(node)) {
             using D = engine::ZoomScrollView::Direction;
-            alongX = alongX || zoom->getDirection() == D::Horizontal || zoom->getDirection() == D::Both;
-            alongY = alongY || zoom->getDirection() == D::Vertical || zoom->getDirection() == D::Both;
-            continue;
+            x = zoom->getDirection() == D::Horizontal || zoom->getDirection() == D::Both;
+            y = zoom->getDirection() == D::Vertical || zoom->getDirection() == D::Both;
+            window = zoom->getViewSize();
+        } else {
+            engine::ScrollDirection direction = engine::ScrollDirection::None;
+            if (const auto* scroll = dynamic_cast<const engine::ScrollView*>(node)) direction = scroll->getDirection();
+            if (const auto* pages = dynamic_cast<const engine::PageView*>(node)) direction = pages->getDirection();
+            x = direction == engine::ScrollDirection::Horizontal || direction == engine::ScrollDirection::Both;
+            y = direction == engine::ScrollDirection::Vertical || direction == engine::ScrollDirection::Both;
         }
-        engine::ScrollDirection direction = engine::ScrollDirection::None;
-        if (const auto* scroll = dynamic_cast<const engine::ScrollView*>(node)) direction = scroll->getDirection();
-        if (const auto* pages = dynamic_cast<const engine::PageView*>(node)) direction = pages->getDirection();
-        alongX = alongX || direction == engine::ScrollDirection::Horizontal || direction == engine::ScrollDirection::Both;
-        alongY = alongY || direction == engine::ScrollDirection::Vertical || direction == engine::ScrollDirection::Both;
+        if (!x && !y) continue;
+        const Box shown = boxOf(node->getNodeToWorldTransform(), 0, 0, window.width, window.height);
+        alongX = alongX || (x && insideX(shown, screen));
+        alongY = alongY || (y && insideY(shown, screen));
     }
 }
 
@@ -434,7 +444,7 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
         const std::string name = t->path + " " + quoted(t->shown);
         bool scrolledX = false;
         bool scrolledY = false;
-        scrollingAxes(t->ancestors, scrolledX, scrolledY);
+        scrollingAxes(t->ancestors, screen, scrolledX, scrolledY);
         if ((!insideX(t->ink, screen) && !scrolledX) || (!insideY(t->ink, screen) && !scrolledY)) {
             judge.find("text " + name + " is cut at the edge of the screen", t->path);
         }
