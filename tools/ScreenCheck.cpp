@@ -179,6 +179,35 @@ bool clipOf(const engine::Node* node, engine::Rect& rect, bool& scrollsX, bool& 
     return true;
 }
 
+// The axes along which a scrolling view above the node moves it, where that
+// view's own window lies on the screen: a text cut there at the screen's
+// edge is scrolled half out of sight, as a row is at the view's edge. A view
+// that reaches past the screen shows no more than the screen does there.
+void scrollingAxes(const std::vector<const engine::Node*>& ancestors, const Box& screen, bool& alongX, bool& alongY) {
+    alongX = alongY = false;
+    for (const engine::Node* node : ancestors) {
+        bool x = false;
+        bool y = false;
+        engine::Size window = node->getContentSize();
+        if (const auto* zoom = dynamic_cast<const engine::ZoomScrollView*>(node)) {
+            using D = engine::ZoomScrollView::Direction;
+            x = zoom->getDirection() == D::Horizontal || zoom->getDirection() == D::Both;
+            y = zoom->getDirection() == D::Vertical || zoom->getDirection() == D::Both;
+            window = zoom->getViewSize();
+        } else {
+            engine::ScrollDirection direction = engine::ScrollDirection::None;
+            if (const auto* scroll = dynamic_cast<const engine::ScrollView*>(node)) direction = scroll->getDirection();
+            if (const auto* pages = dynamic_cast<const engine::PageView*>(node)) direction = pages->getDirection();
+            x = direction == engine::ScrollDirection::Horizontal || direction == engine::ScrollDirection::Both;
+            y = direction == engine::ScrollDirection::Vertical || direction == engine::ScrollDirection::Both;
+        }
+        if (!x && !y) continue;
+        const Box shown = boxOf(node->getNodeToWorldTransform(), 0, 0, window.width, window.height);
+        alongX = alongX || (x && insideX(shown, screen));
+        alongY = alongY || (y && insideY(shown, screen));
+    }
+}
+
 // What a node paints over what was painted before it, wholly, in its box.
 bool covers(const engine::Node* node) {
     if (node->getDisplayedOpacity() < 128) return false;
@@ -413,7 +442,12 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
     }
     for (const Painted* t : texts) {
         const std::string name = t->path + " " + quoted(t->shown);
-        if (!inside(t->ink, screen)) judge.find("text " + name + " is cut at the edge of the screen", t->path);
+        bool scrolledX = false;
+        bool scrolledY = false;
+        scrollingAxes(t->ancestors, screen, scrolledX, scrolledY);
+        if ((!insideX(t->ink, screen) && !scrolledX) || (!insideY(t->ink, screen) && !scrolledY)) {
+            judge.find("text " + name + " is cut at the edge of the screen", t->path);
+        }
         for (const Clip& clip : t->clips) {
             const bool cutX = !insideX(t->ink, clip.box) && !clip.scrollsX;
             const bool cutY = !insideY(t->ink, clip.box) && !clip.scrollsY;

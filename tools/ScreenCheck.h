@@ -1,8 +1,9 @@
 #pragma once
 // The check of a screen as a player sees it, over a live scene tree: every
-// visible text lies inside the view, inside each clipping node above it (a
-// scrolling view may cut it along its scroll direction) and inside its own
-// box (a button's title inside the button); no two visible texts overlap,
+// visible text lies inside the view and inside each clipping node above it (a
+// scrolling view, and the view's edge, may cut it along the direction that
+// view scrolls) and inside its own box (a button's title inside the button);
+// no two visible texts overlap,
 // and no control drawn later lies over a text; no visible button shows an
 // empty title and no visible label is empty. Texts are measured in the
 // engine's fixed metrics (TextMetrics) and laid out in their boxes as the

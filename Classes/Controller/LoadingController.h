@@ -157,8 +157,6 @@ public:
     int64_t getServerMd5Time() const { return serverMd5Time_; }
     int getLoginRetryTimes() const;
 
-    // Starts the loads of atlases, tables and sounds; forced, without entering ResourceLoading.
-    void doResourceLoading(bool force);
     // The atlases loaded at once, as the main scene asks before it builds.
     void forceLoadUIResources();
     // The account screens' choice: the next login goes by that type.
@@ -258,6 +256,9 @@ private:
     void onAsyncSocketWillCheck(const engine::Notice& object);
 
     // Resource loading stage.
+    // Starts the loads of atlases, tables and sounds; forced (by a login that
+    // succeeded first), without entering ResourceLoading.
+    void doResourceLoading(bool force);
     void updateResourceLoading(float dt);
     void onUILoadingFinishedEvent(const engine::Notice& object);
     void onUIFileLoaded(const std::string& name);

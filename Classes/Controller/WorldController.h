@@ -151,7 +151,6 @@ public:
 
     // The tile the newbie and epic city moves check and offer.
     const WorldPoint& getMoveTarget() const { return moveTarget_; }
-    void setMoveTarget(const WorldPoint& tile) { moveTarget_ = tile; }
     // The newbie (1000012) or epic (1000013) relocation item used from the
     // bag: the move target becomes the tile at the centre of the world map
     // the player last looked at (the city's own tile before the map was

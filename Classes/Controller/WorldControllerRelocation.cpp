@@ -207,7 +207,7 @@ bool WorldController::offerRelocation(int itemId) {
         target = WorldPoint{static_cast<float>(user->getVillage()->getX()), static_cast<float>(user->getVillage()->getY()),
                             static_cast<float>(user->getWorldServerId())};
     }
-    setMoveTarget(target);
+    moveTarget_ = target;
     engine::NotificationCenter::getInstance().postNotification(
         itemId == kMoveCityOtherKingdomItem ? kNewbieMoveCityEvent : kEpicMoveCityEvent);
     return true;

@@ -30,6 +30,7 @@
 #include "GameApplication.h"
 #include "Logic/Building/BuildingConstants.h"
 #include "Logic/Building/BuildingManager.h"
+#include "ScreenCheck.h"
 #include "View/Building/Barrack/NewBuildingBarrackLayer.h"
 #include "View/Building/Barrack/TrainingSelectLayer.h"
 #include "View/Building/Barrack/TrapSelectLayer.h"
@@ -270,9 +271,13 @@ bool SceneSession::record(const std::string& step, bool ok, const std::string& o
     char prefix[16];
     std::snprintf(prefix, sizeof prefix, "%02d-", steps_);
     std::string picture;
+    // The screen as a player sees it: texts inside their boxes, none over another, no empty button.
+    const std::vector<screen_check::Finding> findings = screen_check::checkScene(scene_);
     if (!settings_.outputFolder.empty()) {
         const std::string base = settings_.outputFolder + "/" + prefix + step;
         std::ofstream(base + ".txt") << scene_->dump();
+        // Empty when the check found nothing.
+        std::ofstream(base + ".check.txt") << screen_check::describe(findings);
         if (settings_.pictures) {
             const engine::ScenePictureResult drawn = engine::writeScenePicture(scene_, base + ".png");
             if (!drawn.written) picture = " (no picture: " + drawn.error + ")";
@@ -290,6 +295,11 @@ bool SceneSession::record(const std::string& step, bool ok, const std::string& o
     std::printf("session: %s%s: %s%s%s [%s, %d screen%s open]%s\n", prefix, step.c_str(), outcome.c_str(),
                 waits.c_str(), ok ? "" : " -- NOT AS EXPECTED", mode >= 0 && mode < 4 ? kModes[mode] : "?", screens,
                 screens == 1 ? "" : "s", picture.c_str());
+    if (!findings.empty()) {
+        const std::string where = settings_.outputFolder.empty() ? "" : " (" + std::string(prefix) + step + ".check.txt)";
+        std::printf("session: %s%s: the screen check found %zu fault%s%s\n", prefix, step.c_str(), findings.size(),
+                    findings.size() == 1 ? "" : "s", where.c_str());
+    }
     std::fflush(stdout);
     return ok;
 }

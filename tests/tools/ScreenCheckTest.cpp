@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,37 @@ TEST_F(ScreenCheckTest, TextsCutByTheScreenOrCoveredByALaterControl) {
     EXPECT_TRUE(has("label Scene/root/Text_value is empty")) << ::testing::PrintToString(lines);
     EXPECT_TRUE(has("control Scene/bar lies over text Scene/root/ScrollView_list/Layout/Text_inner \"A row\""))
         << ::testing::PrintToString(lines);
+}
+
+TEST_F(ScreenCheckTest, TheScreensEdgeCutsAScrolledTextOnlyAcrossItsScrollOrWhereItsViewRunsPast) {
+    engine::Node* list = root->getChildByName("ScrollView_list");
+    ASSERT_NE(list, nullptr);
+    const struct {
+        const char* text;
+        float listY;      // the list's foot on the screen
+        engine::Vec2 at;  // the text's start on the screen
+        bool cut;
+    } cases[] = {
+        // The list's foot on the screen's: its rows scroll up and down past it.
+        {"Half past the foot", 0, {20, 0}, false},
+        {"Half past the right edge of the screen", 0, {560, 50}, true},
+        // The list reaches past the screen's foot: what lies there is never seen.
+        {"Past the foot of a list that runs past it", -100, {20, 0}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        list->setPositionY(c.listY);
+        auto* text = engine::Text::create(c.text, "", 24);
+        text->setAnchorPoint(engine::Vec2(0, 0.5f));
+        list->addChild(text);
+        ASSERT_NE(text->getParent(), nullptr);
+        text->setPosition(text->getParent()->convertToNodeSpace(c.at));
+        const std::vector<std::string> lines = found();
+        const std::string line =
+            "text Scene/root/ScrollView_list/Layout/Text \"" + std::string(c.text) + "\" is cut at the edge of the screen";
+        EXPECT_EQ(std::find(lines.begin(), lines.end(), line) != lines.end(), c.cut) << ::testing::PrintToString(lines);
+        text->removeFromParent();
+    }
 }
 
 }  // namespace

@@ -57,11 +57,6 @@ std::shared_ptr<UserData> UserDataManager::getUserData() const {
     return userData_;
 }
 
-void UserDataManager::setUserData(std::shared_ptr<UserData> userData) {
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    userData_ = std::move(userData);
-}
-
 void UserDataManager::addUserData(const engine::ValueMap& user) {
     run_locked(kOwner, mutex_, [&] { refill(userData_, user); });
 }

@@ -32,7 +32,6 @@ public:
 
     // The account record; empty after a reset until the login fills it.
     std::shared_ptr<UserData> getUserData() const;
-    void setUserData(std::shared_ptr<UserData> userData);
     // Refills the account record in place from the login's "user" map.
     void addUserData(const engine::ValueMap& user);
 

@@ -67,9 +67,6 @@ public:
     // True for a tap anywhere on the layout.
     bool onClickAndStay(engine::Touch* touch) override;
 
-    // The accepting answer of the confirmation: the add request for the
-    // player, or the full-blacklist alert.
-    static void confirmBlock(const std::string& targetId);
     // The shown name of a player: "(" + short name + ")" + nickname, or the
     // nickname alone without a short name.
     static std::string shownName(const std::string& allianceShortName, const std::string& nickname);
@@ -83,6 +80,9 @@ protected:
 private:
     // Block or unblock the target, as the blacklist says now.
     void onBlockButton();
+    // The accepting answer of the confirmation: the add request for the
+    // player, or the full-blacklist alert.
+    static void confirmBlock(const std::string& targetId);
     // The request spinner on the main scene's popup layer, when there is one,
     // awaiting the request send sends (sent in any case).
     static void waitForBlacklistAnswer(const std::function<void()>& send);

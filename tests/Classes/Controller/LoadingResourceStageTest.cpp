@@ -115,17 +115,27 @@ const std::vector<BadDatabase>& badDatabases() {
 // Whether the stage was entered from the update phase or forced by an early
 // login, a failed table load ends the load in the frames right after it.
 TEST_F(LoadingResourceStageTest, AFailedTableLoadEndsTheLoadAtOnceWithItsOutcome) {
-    for (bool forced : {false, true}) {
+    for (bool loggedInFirst : {false, true}) {
         for (const BadDatabase& bad : badDatabases()) {
-            SCOPED_TRACE(std::string(bad.name) + (forced ? ", forced start" : ""));
+            SCOPED_TRACE(std::string(bad.name) + (loggedInFirst ? ", after the login" : ""));
             // Each case on a fresh engine and a fresh controller.
             TearDown();
             engine::Engine::reset();
             SetUp();
             ASSERT_TRUE(bad.write(*database));
             LogCapture log;
-            if (forced) {
-                controller->doResourceLoading(true);
+            if (loggedInFirst) {
+                // The login succeeds while the tables still load: its timer's
+                // forced start finds the stage running and changes nothing.
+                tables->hold();
+                controller->initLoading();
+                ASSERT_TRUE(runUntil([&] { return controller->getLoginState() == LC::LoginByDefault; }));
+                engine::NotificationCenter::getInstance().postNotification(LOADING_USER_LOGIN_OK);
+                run(10);
+                EXPECT_EQ(controller->getLoginState(), LC::LoginOK);
+                EXPECT_TRUE(outcomes.empty());
+                ASSERT_TRUE(tables->asked());
+                tables->letGo();
             } else {
                 controller->initLoading();
             }

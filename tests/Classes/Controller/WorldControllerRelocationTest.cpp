@@ -348,26 +348,37 @@ TEST_F(RelocationTest, AWarZoneTileAsksBeforeTheShieldIsLostAndOffersOnALaterFra
 
 TEST_F(RelocationTest, TheNewbieAndEpicMovesOfferTheMoveTargetWhenTheRulesAcceptIt) {
     ASSERT_NE(WorldController::getInstance(), nullptr);
-    // Another kingdom admits the move with the other-kingdom item.
-    giveItem(kOtherKingdom, 1);
+    ValueMap payload{{"ignored", 1}};
+    // Before any relocation item was used there is no target to offer.
+    for (const char* event : {"ui_newbie_move_city_event", "ui_epic_move_city_event"}) {
+        post(event, &payload);
+        EXPECT_EQ(offered(), "") << event;
+    }
+    // With the world map never shown, an item's use targets the city's tile.
     const struct {
-        const char* event;
-        WorldPoint target;
+        int item;
+        WorldPoint city;
         std::string offered;
     } cases[] = {
-        {"ui_newbie_move_city_event", {0, 0, 0}, ""},
-        {"ui_epic_move_city_event", {0, 0, 0}, ""},
-        {"ui_newbie_move_city_event", kForbidden, ""},
-        {"ui_newbie_move_city_event", kOwnTile, "100,100,1 1000012"},
-        {"ui_epic_move_city_event", kOpenedTile, "100,100,3 1000013"},
+        {kOtherKingdom, {0, 0, 0}, ""},
+        {kEvent, {0, 0, 0}, ""},
+        {kOtherKingdom, kForbidden, ""},
+        {kOtherKingdom, kOwnTile, "100,100,1 1000012"},
+        {kEvent, kOpenedTile, "100,100,3 1000013"},
     };
-    ValueMap payload{{"ignored", 1}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.event) + " " + text(c.target));
-        controller().setMoveTarget(c.target);
-        post(c.event, &payload);
+        SCOPED_TRACE(std::to_string(c.item) + " " + text(c.city));
+        GameUser* user = GameUser::getInstance();
+        user->setWorldServerId(static_cast<int>(c.city.z));
+        user->getVillage()->setX(static_cast<int>(c.city.x));
+        user->getVillage()->setY(static_cast<int>(c.city.y));
+        EXPECT_TRUE(controller().offerRelocation(c.item));
+        EXPECT_EQ(offered(), c.offered);
+        // The target stays for the next post of the event, whose payload is not read.
+        post(c.item == kEvent ? "ui_epic_move_city_event" : "ui_newbie_move_city_event", &payload);
         EXPECT_EQ(offered(), c.offered);
     }
+    for (int other : {kBag, kOwnKingdom}) EXPECT_FALSE(controller().offerRelocation(other)) << other;
 }
 
 TEST_F(RelocationTest, ConfirmingAMoveSendsItAfterTheQuestionsOfTheTileAndTheTips) {

@@ -35,13 +35,12 @@ public:
 void setPlayer(int32_t strongholdLevel, bool hasRecord, double sum, int64_t registerTime = 0) {
     BuildingDataManager::getInstance()->addBuildings(engine::ValueVector{engine::Value(
         engine::ValueMap{{"id", 1}, {"itemid", BuildingController::kStrongholdItemId}, {"level", strongholdLevel}})});
-    std::shared_ptr<UserData> record;
+    // The account record as the login fills it, or none before it has.
+    UserDataManager* users = UserDataManager::getInstance();
+    users->resetAllData();
     if (hasRecord) {
-        record = std::make_shared<UserData>();
-        record->setPurchaseSum(sum);
-        record->setRegisterTime(registerTime);
+        users->addUserData({{"purchase_sum", sum}, {"register_time", static_cast<long long>(registerTime)}});
     }
-    UserDataManager::getInstance()->setUserData(record);
 }
 
 class AppseeSDKTest : public ::testing::Test {

@@ -34,9 +34,7 @@ protected:
         GameUser::getInstance()->setWorldServerId(12);
     }
     static void setPurchaseSum(double sum) {
-        auto userData = std::make_shared<UserData>();
-        userData->setPurchaseSum(sum);
-        UserDataManager::getInstance()->setUserData(userData);
+        UserDataManager::getInstance()->addUserData({{"purchase_sum", sum}});
     }
 
     std::shared_ptr<FakeHelpshiftPlatform> platform_ = std::make_shared<FakeHelpshiftPlatform>();

@@ -84,7 +84,7 @@ protected:
         LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) +
                                                 "/../../../../assets/language/en.properties");
         ASSERT_NO_FATAL_FAILURE(logInOn(road::withJoinZoneAnswer(road::fixture("player_requests/requests.json"))));
-        UserDataManager::getInstance()->setUserData(std::make_shared<UserData>());
+        UserDataManager::getInstance()->addUserData({});
         openView("purchases");
         ASSERT_NO_FATAL_FAILURE(openMainScene());
     }

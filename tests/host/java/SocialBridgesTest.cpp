@@ -196,9 +196,7 @@ TEST_F(SocialHostTest, ALoginTheHostNeverAnswersEndsInTheTimeOutError) {
 }
 
 TEST_F(SocialHostTest, SupportRequestsCarryNameUIDAndTags) {
-    auto userData = std::make_shared<UserData>();
-    userData->setPurchaseSum(250.0);
-    UserDataManager::getInstance()->setUserData(userData);
+    UserDataManager::getInstance()->addUserData({{"purchase_sum", 250.0}});
     HelpshiftSDK& sdk = *HelpshiftSDK::getInstance();
     sdk.showConversation({"login"});
     sdk.showFAQs();

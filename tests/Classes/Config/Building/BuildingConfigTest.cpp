@@ -217,14 +217,12 @@ TEST_F(BuildingConfigTest, ProducersAreResourceBuildingsAndNothingIsDefense) {
 TEST_F(BuildingConfigTest, UpgradeIsLockedOnlyAboveThePlayersHighestPurchase) {
     BuildingConfig config;
     config.fromValueMap({{"dollar", "4.99"}});
-    UserDataManager::getInstance()->setUserData(nullptr);
+    UserDataManager* users = UserDataManager::getInstance();
+    users->resetAllData();
     EXPECT_FALSE(config.isLockForUpgrade());  // the user data has not arrived
 
-    auto user = std::make_shared<UserData>();
-    UserDataManager::getInstance()->setUserData(user);
-    user->setPurchasePriceMax(0.99);
+    users->addUserData({{"purchase_price_max", 0.99}});
     EXPECT_TRUE(config.isLockForUpgrade());
-    user->setPurchasePriceMax(4.99);
+    users->addUserData({{"purchase_price_max", 4.99}});
     EXPECT_FALSE(config.isLockForUpgrade());
-    UserDataManager::getInstance()->setUserData(nullptr);
 }

@@ -361,9 +361,10 @@ TEST_F(PendingPurchaseTest, AnOrderAnsweredTwiceOpensOneWindowAndCreditsOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         engine::UserStore::getInstance().deleteValueForKey(kStoreKey);
-        auto account = std::make_shared<UserData>();
-        account->setPurchasePriceMax(4.99);
-        UserDataManager::getInstance()->setUserData(account);
+        // The account record as the login fills it.
+        UserDataManager::getInstance()->addUserData({{"purchase_price_max", 4.99}});
+        const std::shared_ptr<UserData> account = UserDataManager::getInstance()->getUserData();
+        ASSERT_NE(account, nullptr);
         posts.clear();
         online(true);
         c.answers();
@@ -379,7 +380,6 @@ TEST_F(PendingPurchaseTest, AnOrderAnsweredTwiceOpensOneWindowAndCreditsOnce) {
         EXPECT_DOUBLE_EQ(account->getPurchasePriceMax(), c.priceMax);
         EXPECT_EQ(PendingPurchases::all().size(), c.kept ? 1u : 0u);
     }
-    UserDataManager::getInstance()->setUserData(nullptr);
 }
 
 TEST_F(PendingPurchaseTest, AReceiptWhoseSendsKeepDroppingTheConnectionGoesAtGrowingIntervals) {

@@ -929,7 +929,7 @@ TEST_F(PlayerProfileRequestsTest, StoreResultsBecomeVerificationRequestsOrExchan
 
 TEST_F(PlayerProfileRequestsTest, APurchaseAnswerKeepsTheHighestPriceAndFirstPurchaseTheOffer) {
     UserDataManager* users = UserDataManager::getInstance();
-    users->setUserData(std::make_shared<UserData>());
+    users->addUserData({});
     PendingPurchases::keep({{"order_id", "o1"}});
     answer("eps", {{"purchase_price_max", 19.99}, {"order_id", "o1"}});
     EXPECT_DOUBLE_EQ(users->getUserData()->getPurchasePriceMax(), 19.99);

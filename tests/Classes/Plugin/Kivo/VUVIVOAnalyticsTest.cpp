@@ -235,13 +235,10 @@ TEST_F(VUVIVOAnalyticsTest, TheLoginHasTheSessionAnalyticsDecideTheWholeSession)
         SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.sum));
         BuildingDataManager::getInstance()->addBuildings(engine::ValueVector{engine::Value(
             engine::ValueMap{{"id", 1}, {"itemid", BuildingController::kStrongholdItemId}, {"level", c.level}})});
-        auto record = std::make_shared<UserData>();
-        record->setPurchaseSum(c.sum);
-        UserDataManager::getInstance()->setUserData(record);
+        UserDataManager::getInstance()->addUserData({{"purchase_sum", c.sum}});
         engine::NotificationCenter::getInstance().postNotification("loading_user_login_ok");
         EXPECT_EQ(appsee->isWholeSession(), c.whole);
     }
-    UserDataManager::getInstance()->setUserData(nullptr);
     BuildingDataManager::getInstance()->resetAllData();
 }
 

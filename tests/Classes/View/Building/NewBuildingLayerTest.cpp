@@ -408,9 +408,8 @@ TEST_F(NewBuildingLayerTest, AnAcceptedUpgradeRefreshesOnlyAShownFrameAQueueChan
 }
 
 TEST_F(NewBuildingLayerTest, ALevelLockedForUpgradeShowsTheClockAndOpensTheLockedWindow) {
-    auto user = std::make_shared<UserData>();
-    user->setPurchasePriceMax(10);  // level 2 of the barracks asks for 50
-    UserDataManager::getInstance()->setUserData(user);
+    // Level 2 of the barracks asks for 50.
+    UserDataManager::getInstance()->addUserData({{"purchase_price_max", 10}});
     open(2);
     EXPECT_TRUE(shown(frameWidget(), "Image_clock"));
     tapOn(frameWidget(), "Button_15");
@@ -432,7 +431,6 @@ TEST_F(NewBuildingLayerTest, ALevelLockedForUpgradeShowsTheClockAndOpensTheLocke
     tapOn(locked->getRootWidget(), "Button_down");
     EXPECT_EQ(window<GoldStoreLockedWindow>(), nullptr);
     EXPECT_NE(scene->getChildByTag(170), nullptr);  // the gem shop
-    UserDataManager::getInstance()->setUserData(nullptr);
 }
 
 TEST_F(NewBuildingLayerTest, AnUpgradeWhoseFinishIsOnItsWayOffersNothing) {

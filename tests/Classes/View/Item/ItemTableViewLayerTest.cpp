@@ -249,7 +249,6 @@ TEST_F(ItemTableTest, TheNewbieAndEpicRelocationItemsOfferTheirMoveFromTheBag) {
     }
     // Another item is not a relocation.
     EXPECT_FALSE(world->offerRelocation(ItemTableViewLayer::kRandomMoveItem));
-    world->setMoveTarget(WorldPoint{});
     world->setWindowLayer(previous);
     windows->release();
 }

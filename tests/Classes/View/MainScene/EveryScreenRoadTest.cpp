@@ -76,7 +76,6 @@ const std::set<std::string>& drawnWrong() {
     "TaskDetailLayer",
     "TickTaskLayer",
     "UpgradeBuildingShopLayer",
-    "VipInfoPageLayer",
     "VipItemLayer",
     "VipLayer",
     "WorldBattleLayer",
@@ -165,18 +164,11 @@ TEST_F(EveryScreenSweepTest, TheMainSceneItselfShowsNoKey) {
     EXPECT_EQ(every_screen::keysShown(scene), std::vector<std::string>{});
 }
 
-// The sample city with no screen open, as drawn. One fault is not mended
-// yet: the folded queue list cuts the time of its second row.
-TEST_F(EveryScreenRoadTest, TheSampleCityIsDrawnCleanButForTheQueueListsCut) {
+// The sample city with no screen open, as drawn: the folded queue list
+// shows its rows' names and times whole.
+TEST_F(EveryScreenRoadTest, TheSampleCityIsDrawnClean) {
     every_screen::SampleAnswers::stillFrames(every_screen::kSettleFrames);
-    std::vector<std::string> found = drawnFaults(scene);
-    const auto queueCut = [](const std::string& line) {
-        return line.find("QueuePanelWidget/ClipRectNode/root/Panel_1/Label_time1") != std::string::npos &&
-               line.find("is cut by MainScene/NewMenuLayer/QueuePanelWidget/ClipRectNode") != std::string::npos;
-    };
-    EXPECT_EQ(std::count_if(found.begin(), found.end(), queueCut), 1) << ::testing::PrintToString(found);
-    found.erase(std::remove_if(found.begin(), found.end(), queueCut), found.end());
-    EXPECT_EQ(found, std::vector<std::string>{});
+    EXPECT_EQ(drawnFaults(scene), std::vector<std::string>{});
 }
 
 // Rows that leave each fault behind on purpose: the sweep names each.

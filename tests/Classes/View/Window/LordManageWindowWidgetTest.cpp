@@ -246,8 +246,11 @@ TEST_F(LordManageWindowWidgetTest, AFullBlacklistIsExplainedAndNothingIsSent) {
     EXPECT_FALSE(spinning());
 
     // One entry below the limit the add goes out.
+    tapOn(alert->getOkButton());
     blacklist({{1, "a"}});
-    LordManageWindowWidget::confirmBlock("u9");
+    confirmation = askToBlock();
+    ASSERT_NE(confirmation, nullptr);
+    tapOn(confirmation->getRightButton());
     EXPECT_EQ(sentCodes(), std::vector<std::string>{"ab"});
 }
 
@@ -286,9 +289,12 @@ TEST_F(LordManageWindowWidgetTest, OtherTapsOnTheWindowAreSwallowedAndTheCloseIm
 
 TEST_F(LordManageWindowWidgetTest, WithoutThePopupLayerTheRequestStillGoesOut) {
     profile("", "Bob");
-    blacklist({{41, "u9"}});
+    blacklist({{41, "u7"}});
+    CommonConfirmWindowWidget* confirmation = askToBlock();
+    ASSERT_NE(confirmation, nullptr);
+    // The window host is gone from the scene by the time the player agrees.
     scene->setPopupLayer(nullptr);
-    LordManageWindowWidget::confirmBlock("u7");
+    tapOn(confirmation->getRightButton());
     EXPECT_EQ(sentCodes(), std::vector<std::string>{"ab"});
     EXPECT_FALSE(spinning());
 }
