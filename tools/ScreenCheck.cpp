@@ -484,6 +484,7 @@ std::vector<Finding> checkScene(engine::Node* root) {
 const std::vector<Allowed>& sampleAllowances() {
     static const std::vector<Allowed> allowed = {
         {"MailMenuWidget/mail_main_view_03/Label_5", "", "the title of the mail shown: empty while none is open"},
+        {"CreateJUXAccountWindow/root/Label_w", "", "the input check's warning line: empty while the input passes"},
     };
     return allowed;
 }
