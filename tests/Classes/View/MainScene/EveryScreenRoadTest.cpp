@@ -75,7 +75,6 @@ const std::set<std::string>& drawnWrong() {
     "VipInfoPageLayer",
     "VipLayer",
     "WorldBattleLayer",
-    "WorldKingdomCityLayer",
     "common: bounty",
     "common: hero boosts",
     "popup: CasinoAdvanceChestWindow",
