@@ -518,6 +518,8 @@ std::vector<Finding> checkScene(engine::Node* root) {
 const std::vector<Allowed>& sampleAllowances() {
     static const std::vector<Allowed> allowed = {
         {"MailMenuWidget/mail_main_view_03/Label_5", "", "the title of the mail shown: empty while none is open"},
+        {"CreateJUXAccountWindow/root/Label_w", "", "the input check's warning line: empty while the input passes"},
+        {"WorldKingdomCityTitleWidget/root/Label_5", "", "the holder of a kingdom title: blank while no one holds it"},
     };
     return allowed;
 }

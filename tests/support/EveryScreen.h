@@ -24,12 +24,18 @@
 #include "2d/Node.h"
 #include "2d/SpriteFrameCache.h"
 #include "CityScreens.h"
+#include "Config/ConfigManager.h"
 #include "Config/LanguageConfig.h"
+#include "Config/Rank/RankDesc.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceWarData.h"
 #include "Data/GameUser.h"
+#include "Data/LocalDataManager.h"
+#include "Data/Quest/QuestDataManager.h"
 #include "Data/World/MarchQueue.h"
 #include "Data/World/TileData.h"
+#include "Data/World/WorldDataManager.h"
+#include "Logic/World/WorldManager.h"
 #include "LineTemplate.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
@@ -542,22 +548,42 @@ inline Row popupWindow(const char* name, std::function<void(PopupLayer&)> open,
 }
 
 
+// The store's record of a tile of the sample world (its map answer delivered
+// first), as the map hands it to the tile's popup; an empty record when the
+// world has none there.
+inline std::shared_ptr<TileData> sampleTile(SampleAnswers& sample, float x, float y) {
+    // The world's answers have their handlers once the world's manager is up.
+    WorldManager::getInstance();
+    sample.deliver("nlm");
+    WorldDataManager* store = WorldDataManager::getInstance();
+    std::shared_ptr<TileData> tile = store != nullptr ? store->getTileData(WorldPoint{x, y, 1}) : nullptr;
+    return tile ? tile : std::make_shared<TileData>();
+}
+
+// The equipment the sample's heroes wear.
+inline constexpr int kSampleEquipment = 70001;
+
+// The sample world's monster and the monster's leavings.
+inline constexpr float kMonsterX = 259, kMonsterY = 501;
+inline constexpr float kMonsterResourceX = 253, kMonsterResourceY = 499;
+
 // A window of the popup layer's stack, made as its callers make it and
 // pushed; the fill (may be empty) gives it the sample's data first.
 template <typename Window>
-Row stackedWindow(const char* name, std::function<void(Window&)> fill = nullptr) {
-    return popupWindow(
-        name,
-        [fill](PopupLayer& p) {
-            if (Window* window = Window::create()) {
-                if (fill) fill(*window);
-                p.showWindow(window);
-            }
-        },
-        [](PopupLayer& p) {
-            return !p.getWindows().empty() && dynamic_cast<Window*>(p.getWindows().back()) != nullptr &&
-                   p.getWindows().back()->isVisible();
-        });
+Row stackedWindow(const char* name, std::function<void(Window&, SampleAnswers&)> fill = nullptr) {
+    Row row = popupWindow(name, nullptr, [](PopupLayer& p) {
+        return !p.getWindows().empty() && dynamic_cast<Window*>(p.getWindows().back()) != nullptr &&
+               p.getWindows().back()->isVisible();
+    });
+    row.open = [fill](MainScene& s, SampleAnswers& sample) {
+        auto* layer = dynamic_cast<PopupLayer*>(s.getChildByTag(PopupLayer::kLayerTag));
+        if (layer == nullptr) return;
+        if (Window* window = Window::create()) {
+            if (fill) fill(*window, sample);
+            layer->showWindow(window);
+        }
+    };
+    return row;
 }
 
 // Every screen of the main scene's registry, by its tag, opened the way its
@@ -587,7 +613,15 @@ inline std::vector<Row> registryRows() {
                                 }),
         screen<ChatLayer>("ChatLayer", 210, &S::showChatLayer),
         screen<SettingLayer>("SettingLayer", 220, &S::showSettingLayer),
-        screen<WorldBattleLayer>("WorldBattleLayer", 290, &S::showBattleLayer),
+        // A march to the sample world's monster, as the tile's popup sets it up.
+        screen<WorldBattleLayer>("WorldBattleLayer", 290,
+                                 [](S& s, A& sample) {
+                                     const std::shared_ptr<TileData> monster = sampleTile(sample, kMonsterX, kMonsterY);
+                                     if (WorldBattleLayer* setup = s.getBattleLayer()) {
+                                         setup->lazyUpdateTileData(monster, WorldPoint{kMonsterX, kMonsterY, 1});
+                                     }
+                                     s.showBattleLayer();
+                                 }),
         screen<NewEquipmentForgeLayer>("NewEquipmentForgeLayer", 300, &S::showNewEquipmentForgeLayer),
         screen<NewPlaceInfoLayer>("NewPlaceInfoLayer", 320, &S::showNewPlaceInfoLayer),
         screen<NewMailLayer>("NewMailLayer", 420, &S::showNewMailLayer),
@@ -595,7 +629,19 @@ inline std::vector<Row> registryRows() {
         screen<ResourceShopLayer>("ResourceShopLayer", 470,
                                   [](S& s, A&) { s.showResourceShopLayer({ResourceType::WOOD}); }),
         screen<NewAllianceWarLayer>("NewAllianceWarLayer", 540, &S::showNewAllianceWarLayer),
-        screen<RankLayer>("RankLayer", 660, &S::showRankLayer),
+        // The first ranking of the category list's first tab, as its row opens it.
+        screen<RankLayer>("RankLayer", 660,
+                          [](S& s, A&) {
+                              ConfigManager* config = ConfigManager::getInstance();
+                              const std::vector<RankDesc*> ranks =
+                                  config != nullptr ? RankDesc::getRankDescsOfTab(config->getRankDescs(), 0)
+                                                    : std::vector<RankDesc*>{};
+                              RankLayer* ranking = s.getRankLayer();
+                              if (ranking != nullptr && !ranks.empty() && ranks.front() != nullptr) {
+                                  ranking->updateRank(0, ranks.front()->getType(), ranks.front()->getName());
+                              }
+                              s.showRankLayer();
+                          }),
         screen<ItemPurchaseLayer>("ItemPurchaseLayer", 700, &S::showItemPurchaseLayer),
         // The speed-up item the sample's tables sell, one of it.
         screen<UpgradeBuildingShopLayer>("UpgradeBuildingShopLayer", 710,
@@ -691,9 +737,23 @@ inline std::vector<Row> registryRows() {
         screen<AllianceManageQuitLayer>("AllianceManageQuitLayer", 1371, &S::showAllianceManageQuitLayer),
         screen<VipLayer>("VipLayer", 1380, &S::showVipLayer),
         screen<VipInfoPageLayer>("VipInfoPageLayer", 1390, &S::showVipInfoPageLayer),
-        screen<VipItemLayer>("VipItemLayer", 1400, &S::showVipItemLayer),
+        // The VIP point items, as the VIP screen opens them.
+        screen<VipItemLayer>("VipItemLayer", 1400,
+                             [](S& s, A&) {
+                                 if (VipItemLayer* items = s.getVipItemLayer()) {
+                                     items->changeViewFor(VipItemLayer::POINTS);
+                                 }
+                                 s.showVipItemLayer();
+                             }),
         screen<ItemResourceLayer>("ItemResourceLayer", 1420, &S::showItemResourceLayer),
-        screen<TickTaskLayer>("TickTaskLayer", 1430, &S::showTickTaskLayer),
+        // The daily quests, as the quest entrance opens them.
+        screen<TickTaskLayer>("TickTaskLayer", 1430,
+                              [](S& s, A&) {
+                                  if (TickTaskLayer* tasks = s.getTickTaskLayer()) {
+                                      tasks->fetchAndUpdate(QuestDataManager::kDaily);
+                                  }
+                                  s.showTickTaskLayer();
+                              }),
         screen<RecipeCategoryLayer>("RecipeCategoryLayer", 1440, &S::showRecipeCategoryLayer),
         screen<RecipeLayer>("RecipeLayer", 1450, &S::showRecipeLayer),
         screen<NewBuildingTowerInfoLayer>("NewBuildingTowerInfoLayer", 1460, &S::showNewBuildingTowerInfoLayer),
@@ -775,26 +835,28 @@ inline std::vector<Row> popupRows() {
                          TileData tile;
                          C::showWorldTroop(tile, nullptr);
                      }),
+        // The captives of a city of the sample world.
         commonWindow("common: captives", C::kCaptureList,
-                     [](A&) {
-                         TileData tile;
-                         C::showCaptureList(tile, nullptr);
+                     [](A& sample) {
+                         const std::shared_ptr<TileData> tile = sampleTile(sample, 254, 502);
+                         C::showCaptureList(*tile, nullptr);
                      }),
         commonWindow("common: VIP confirm", C::kVipConfirm, [](A&) { C::showVipConfirm(nullptr, nullptr); }),
         commonWindow("common: monster", C::kMonster,
-                     [](A&) {
-                         TileData tile;
-                         C::showMonster(tile);
+                     [](A& sample) {
+                         const std::shared_ptr<TileData> tile = sampleTile(sample, kMonsterX, kMonsterY);
+                         C::showMonster(*tile);
                      }),
         commonWindow("common: monster detail", C::kMonsterDetail,
-                     [](A&) {
-                         TileData tile;
-                         C::showMonsterDetail(tile, nullptr);
+                     [](A& sample) {
+                         const std::shared_ptr<TileData> tile = sampleTile(sample, kMonsterX, kMonsterY);
+                         C::showMonsterDetail(*tile, nullptr);
                      }),
         commonWindow("common: monster resource", C::kMonsterResource,
-                     [](A&) {
-                         TileData tile;
-                         C::showMonsterResource(tile);
+                     [](A& sample) {
+                         const std::shared_ptr<TileData> tile =
+                             sampleTile(sample, kMonsterResourceX, kMonsterResourceY);
+                         C::showMonsterResource(*tile);
                      }),
         commonWindow("common: hero boosts", C::kHeroBoosts, [](A&) { C::showHeroBoosts(); }),
         commonWindow("common: hero confirm", C::kHeroPopup,
@@ -843,7 +905,17 @@ inline std::vector<Row> popupRows() {
                      [](A&) { C::showConfirmPassword("lord@example.org", 0); }),
         commonWindow("common: pin code frequency", C::kPinCodeFrequency, [](A&) { C::showPinCodeFrequency(); }),
         commonWindow("common: pin code setting", C::kPinCodeSetting, [](A&) { C::showPinCodeSetting(); }),
-        commonWindow("common: forgotten pin code", C::kForgetPinCode, [](A&) { C::showForgetPinCode(); }),
+        // A pin code guards a bound account: the window offers its address.
+        [] {
+            auto before = std::make_shared<std::string>();
+            Row row = commonWindow("common: forgotten pin code", C::kForgetPinCode, [before](A&) {
+                *before = LocalDataManager::getInstance()->getUserBindedEmail();
+                LocalDataManager::getInstance()->setUserBindedEmail("lord@example.org");
+                C::showForgetPinCode();
+            });
+            row.close = [before](MainScene&) { LocalDataManager::getInstance()->setUserBindedEmail(*before); };
+            return row;
+        }(),
         commonWindow("common: rate", C::kRate, [](A&) { C::showRate(); }),
         commonWindow("common: alliance war reinforce", C::kReinforce,
                      [](A&) {
@@ -891,7 +963,12 @@ inline std::vector<Row> popupRows() {
         stackedWindow<CasinoBasicChestWindow>("popup: CasinoBasicChestWindow"),
         stackedWindow<BuildingUpdateWindow>("popup: BuildingUpdateWindow"),
         stackedWindow<GoldStoreLockedWindow>("popup: GoldStoreLockedWindow"),
-        stackedWindow<ForgeRequirementsWindow>("popup: ForgeRequirementsWindow"),
+        // The requirements of the equipment the sample's heroes wear.
+        stackedWindow<ForgeRequirementsWindow>("popup: ForgeRequirementsWindow",
+                                               [](ForgeRequirementsWindow& w, A&) {
+                                                   w.showWindow(kSampleEquipment,
+                                                                RecipeItemWidget::getRequirements(kSampleEquipment));
+                                               }),
         stackedWindow<BuildingUpdateRewardWindow>("popup: BuildingUpdateRewardWindow"),
         stackedWindow<MailReportBattleDetailWindow>("popup: MailReportBattleDetailWindow"),
         stackedWindow<IdleGuideWindow>("popup: IdleGuideWindow"),

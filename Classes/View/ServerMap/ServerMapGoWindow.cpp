@@ -29,7 +29,8 @@ bool ServerMapGoWindow::init() {
     game::ui::setButtonText(rootWidget, "Button_1", "B100034");
     game::ui::setButtonText(rootWidget, "Button_2", "B100071");
     game::ui::setText(rootWidget, "Label_3", "300802");
-    for (const char* name : {"Label_2", "Label_4", "Image_1", "Image_3", "TextField_15", "TextField_17"}) {
+    // The refusal's line stays out until a kingdom is refused.
+    for (const char* name : {"Label_2", "Label_4", "Image_1", "Image_3", "TextField_15", "TextField_17", "Label_red"}) {
         game::ui::hide(rootWidget, name);
     }
     numberField = dynamic_cast<engine::TextField*>(ui_get_child_widget(rootWidget, "TextField_16"));

@@ -21,6 +21,8 @@ void sidePanel(engine::Widget* panel, const char* shown, const char* titleKey) {
         button->setTitleText(game::ui::getText(titleKey));
     game::ui::setVisible(panel, "icon_1", false);
     game::ui::setVisible(panel, "icon_2", false);
+    // The words are the button's title: the slot's own text would lie over them.
+    game::ui::setVisible(panel, "Label", false);
 }
 
 }  // namespace

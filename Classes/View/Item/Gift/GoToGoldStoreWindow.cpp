@@ -28,6 +28,8 @@ bool GoToGoldStoreWindow::init() {
     }
     game::ui::show(rootWidget, "Panel_t2");
     for (const char* panel : {"Panel_t1", "Panel_t3", "Panel_t4"}) game::ui::hide(rootWidget, panel);
+    // The shared frame's other contents, where it has them, stay out of the message.
+    for (const char* panel : {"Panel_t5", "Panel_t6"}) game::ui::hide(rootWidget, panel);
     setTexts("A200022", "A200023");
     engine::Widget* content = game::ui::getWidget(rootWidget, "Panel_t2");
     game::ui::setButtonText(content, "Button_8", "B100197");

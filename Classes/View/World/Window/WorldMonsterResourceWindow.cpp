@@ -28,6 +28,8 @@ constexpr float kEmptyBackgroundHeight = 700;
 constexpr float kOccupiedBackgroundHeight = 770;
 constexpr int kFirstMaterialImage = 11;
 constexpr int kFirstMaterialLabel = 13;
+// The material slots the layout holds.
+constexpr int kLayoutMaterialSlots = 3;
 
 std::shared_ptr<TileData> storedTile(int64_t tileId) {
     WorldDataManager* store = WorldDataManager::getInstance();
@@ -97,6 +99,11 @@ void WorldMonsterResourceWindow::updateWindow() {
         if (WORLD_POPUP_CHILD(root, label) != nullptr) {
             LanguageDownloaderNode::setText(root, label, material->getName(), material->getName(), false);
         }
+    }
+    // The layout's slots no material fills stay out: no placeholder icon over an empty name.
+    for (int slot = 0; slot < kLayoutMaterialSlots; ++slot) {
+        game::ui::setVisible(root, "Image_" + std::to_string(kFirstMaterialImage + slot), slot < found);
+        game::ui::setVisible(root, "Label_" + std::to_string(kFirstMaterialLabel + slot), slot < found);
     }
     if (const std::string* caption = worldpopup::resourceKindCaption(tile->getType())) {
         game::ui::setText(root, "Label_17", *caption);

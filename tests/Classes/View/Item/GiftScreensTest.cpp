@@ -94,6 +94,12 @@ TEST_F(GiftScreensTest, SendAsksThenSendsOnceAndEndsOnTheAnswerOrRefusal) {
     EXPECT_EQ(ui_get_child_text(window->getWindowWidget(), "Label_text")->getString(),
               textOf("A60000", {"Friend|friend-1", "name_1"}));
     engine::Widget* send = ui_get_child_widget(window->getWindowWidget(), "Panel_right");
+    // Each side's words are its button's title alone.
+    for (const char* side : {"Panel_left", "Panel_right"}) {
+        engine::Widget* panel = ui_get_child_widget(window->getWindowWidget(), side);
+        ASSERT_NE(panel, nullptr) << side;
+        EXPECT_FALSE(ui_get_child_widget(panel, "Label")->isVisible()) << side;
+    }
     tapOn(send);
     tapOn(send);
     EXPECT_EQ(commands(), (std::vector<std::string>{"ggfl", "sg"}));

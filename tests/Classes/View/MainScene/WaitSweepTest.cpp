@@ -140,6 +140,8 @@ const std::vector<Row>& rows() { return every_screen::everyRowOnce(); }
 const std::map<std::string, std::string>& refusalStands() {
     static const std::map<std::string, std::string> rows = {
         {"VipLayer", "the VIP screen ends its wait only on its answer or its time-out"},
+        {"WorldBattleLayer", "\"gsi\" posts nothing on its refusal: the march setup's troop spinner ends on its "
+                             "answer or its time-out"},
         {"WorldKingdomCityLayer", "\"gki\" has no answer of its own (the kingdom's push ends the wait): no "
                                   "handler takes its refusal"},
     };

@@ -284,6 +284,8 @@ TEST_F(ServerMapTest, TheGoToWindowPostsAKingdomItMayReach) {
     EXPECT_EQ(window->getNumberField()->getString(), "3");
     EXPECT_EQ(window->getNumberField()->getMaxLength(), 5);
     EXPECT_FALSE(shown(root, "TextField_15"));
+    // No refusal yet: its line stays out.
+    EXPECT_FALSE(shown(root, "Label_red"));
     // Closing without going.
     EXPECT_TRUE(window->onClickAndClose(tapOn(root, "Button_1")));
     EXPECT_TRUE(posts.empty());
@@ -293,6 +295,7 @@ TEST_F(ServerMapTest, TheGoToWindowPostsAKingdomItMayReach) {
     window->getNumberField()->setString("0");
     EXPECT_FALSE(window->onClickAndClose(tapOn(root, "Button_2")));
     EXPECT_TRUE(window->onClickAndStay(tapOn(root, "Button_2")));
+    EXPECT_TRUE(shown(root, "Label_red"));
     EXPECT_EQ(textOf(root, "Label_red"), text("300805"));
     // The own kingdom goes.
     window->getNumberField()->setString("3");

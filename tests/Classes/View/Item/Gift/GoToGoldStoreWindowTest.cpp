@@ -51,7 +51,8 @@ TEST_F(GoToGoldStoreWindowTest, EachModeShowsItsTextsAndTheShopButtonLogsItsSour
         EXPECT_EQ(textOf(root, "Panel_bg", "Label_3"), game::ui::getText(c.title));
         EXPECT_EQ(textOf(root, "Panel_t2", "Label_1"), game::ui::getText(c.message));
         EXPECT_EQ(textOf(root, "Panel_t2", "Label_2"), "<hidden>");
-        for (const char* hidden : {"Panel_t1", "Panel_t3", "Panel_t4"}) {
+        // The frame's other contents, the two it shares with other windows too.
+        for (const char* hidden : {"Panel_t1", "Panel_t3", "Panel_t4", "Panel_t5", "Panel_t6"}) {
             EXPECT_FALSE(ui_get_child_widget(root, hidden)->isVisible()) << hidden;
         }
         EXPECT_EQ(window->getRechargeSource(), c.source);

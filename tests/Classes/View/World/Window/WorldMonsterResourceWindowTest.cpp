@@ -92,6 +92,22 @@ TEST_F(WorldMonsterResourceWindowTest, FoundMaterialsFillTheSlotsInOrder) {
     EXPECT_NE(imageOf(root(), "Image_13").find("icon_mat_2004"), std::string::npos);
     for (const char* label : {"Label_13", "Label_14", "Label_15"}) EXPECT_EQ(textOf(root(), label), text("300203"));
     EXPECT_NE(imageOf(root(), "Image_20").find("icon_spot"), std::string::npos);
+    for (const char* slot : {"Image_11", "Image_12", "Image_13", "Label_13", "Label_14", "Label_15"}) {
+        EXPECT_TRUE(shown(root(), slot)) << slot;
+    }
+}
+
+// A spot of fewer materials than slots: the slots left over show no
+// placeholder icon and no empty name.
+TEST_F(WorldMonsterResourceWindowTest, SlotsNoMaterialFillsStayOut) {
+    constexpr int kTwoMaterials = 51;
+    TileDesc::addTileDesc({{"id", engine::Value(kTwoMaterials)}, {"type", engine::Value(1)},
+                           {"name", engine::Value("300202")}, {"icon", engine::Value("icon_spot")},
+                           {"icon_material", engine::Value("2002|2003")}});
+    ASSERT_NE(open(spot({{"resource_tile_id", engine::Value(kTwoMaterials)}})), nullptr);
+    for (const char* slot : {"Image_11", "Image_12", "Label_13", "Label_14"}) EXPECT_TRUE(shown(root(), slot)) << slot;
+    EXPECT_FALSE(shown(root(), "Image_13"));
+    EXPECT_FALSE(shown(root(), "Label_15"));
 }
 
 TEST_F(WorldMonsterResourceWindowTest, TheOwnGatheringOffersRecallAndShowsItsProgress) {
