@@ -96,7 +96,6 @@ public:
 
 private:
     BattleManager() = default;
-    static std::unique_ptr<BattleManager> initInstance();
 
     // True when the check passes; otherwise posts its refusal notice.
     static bool passes(RequestValidator& validator);

@@ -58,7 +58,6 @@ public:
 
 private:
     BuildingManager() = default;
-    static std::unique_ptr<BuildingManager> initInstance();
 
     // True when the check passes; otherwise posts its refusal notice.
     static bool passes(RequestValidator& validator);
