@@ -118,7 +118,8 @@ void GoldPrizeEffect::onJoinAllianceRewardDisappear(const engine::Notice&) {
 // ---- The controller.
 
 PopupEffectController* PopupEffectController::getInstance() {
-    return engine::process_instance::once<PopupEffectController>([] { return new (std::nothrow) PopupEffectController(); });
+    return engine::process_instance::once<PopupEffectController>(
+        [] { return new (std::nothrow) PopupEffectController(); });
 }
 
 void PopupEffectController::showPopupEffect(engine::Node* node) {

@@ -55,7 +55,8 @@ std::string KingdomTitleNotice::getNotice() const {
 }
 
 SystemNoticeController* SystemNoticeController::getInstance() {
-    return engine::process_instance::once<SystemNoticeController>([] { return new (std::nothrow) SystemNoticeController(); });
+    return engine::process_instance::once<SystemNoticeController>(
+        [] { return new (std::nothrow) SystemNoticeController(); });
 }
 
 SystemNoticeController::~SystemNoticeController() { engine::NotificationCenter::removeAllObserversIfAlive(this); }

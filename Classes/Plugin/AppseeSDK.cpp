@@ -19,7 +19,7 @@ AppseePlatformSDK* service() { return engine::PlatformSlot<AppseePlatformSDK>::g
 
 AppseeSDK* AppseeSDK::getInstance() {
     return engine::process_instance::once<AppseeSDK>([] { return new (std::nothrow) AppseeSDK(); },
-                                              engine::process_instance::nothingToReset);
+                                                     engine::process_instance::nothingToReset);
 }
 
 void AppseeSDK::init() {}

@@ -27,7 +27,7 @@ DevicePlatformUtil* platformNow() { return engine::PlatformSlot<DevicePlatformUt
 
 DeviceUtil* DeviceUtil::getInstance() {
     return engine::process_instance::once<DeviceUtil>([] { return new (std::nothrow) DeviceUtil(); },
-                                               engine::process_instance::nothingToReset);
+                                                      engine::process_instance::nothingToReset);
 }
 
 void DeviceUtil::init() { engine::PlatformSlot<DevicePlatformUtil>::provide(DeviceAndroidUtil::getInstance()); }

@@ -38,7 +38,7 @@ std::string printableCode(const std::string& code) {
 ExtensionHandler* ExtensionHandler::getInstance() {
     // The handlers the managers registered stay for the process.
     return engine::process_instance::once<ExtensionHandler>([] { return new (std::nothrow) ExtensionHandler(); },
-                                                     engine::process_instance::nothingToReset);
+                                                            engine::process_instance::nothingToReset);
 }
 
 ExtensionHandler::ExtensionHandler() : handlers_(10) {}

@@ -17,7 +17,7 @@ HelpshiftPlatformSDK* desk() { return engine::PlatformSlot<HelpshiftPlatformSDK>
 
 HelpshiftSDK* HelpshiftSDK::getInstance() {
     return engine::process_instance::once<HelpshiftSDK>([] { return new (std::nothrow) HelpshiftSDK(); },
-                                                 engine::process_instance::nothingToReset);
+                                                        engine::process_instance::nothingToReset);
 }
 
 void HelpshiftSDK::init() {

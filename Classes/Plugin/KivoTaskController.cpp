@@ -11,8 +11,9 @@
 
 KivoTaskController* KivoTaskController::getInstance() {
     // The engine reset drops the tick; queued tasks go with it.
-    return engine::process_instance::once<KivoTaskController>([] { return new (std::nothrow) KivoTaskController(); },
-                                                              [](KivoTaskController& held) { held.tasks_ = std::queue<KivoTask>(); });
+    return engine::process_instance::once<KivoTaskController>(
+        [] { return new (std::nothrow) KivoTaskController(); },
+        [](KivoTaskController& held) { held.tasks_ = std::queue<KivoTask>(); });
 }
 
 KivoTaskController::~KivoTaskController() = default;

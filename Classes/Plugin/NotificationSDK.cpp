@@ -15,7 +15,7 @@ NotificationPlatformSDK* service() { return engine::PlatformSlot<NotificationPla
 
 NotificationSDK* NotificationSDK::getInstance() {
     return engine::process_instance::once<NotificationSDK>([] { return new (std::nothrow) NotificationSDK(); },
-                                                    engine::process_instance::nothingToReset);
+                                                           engine::process_instance::nothingToReset);
 }
 
 void NotificationSDK::init() {

@@ -13,7 +13,7 @@ constexpr const char* kOwner = "ThreadNotificationCenter";
 }  // namespace
 
 ThreadNotificationCenter* ThreadNotificationCenter::getInstance() {
-    // Never destroyed: its observers, made for the process, leave it at exit.
+    // Never destroyed: its observers are made for the process too.
     return engine::process_instance::once<ThreadNotificationCenter>(
         [] { return new (std::nothrow) ThreadNotificationCenter(); }, engine::process_instance::nothingToReset);
 }

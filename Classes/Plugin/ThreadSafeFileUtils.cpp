@@ -26,7 +26,7 @@ bool refused(const std::string& name) {
 
 ThreadSafeFileUtils* ThreadSafeFileUtils::getInstance() {
     return engine::process_instance::once<ThreadSafeFileUtils>([] { return new (std::nothrow) ThreadSafeFileUtils(); },
-                                                        engine::process_instance::nothingToReset);
+                                                               engine::process_instance::nothingToReset);
 }
 
 std::string ThreadSafeFileUtils::getWritablePath() {

@@ -31,22 +31,29 @@
 
 namespace engine::process_instance {
 
-// Reaches a class's init step; a class with a private init makes it a friend.
+namespace detail {
+template <typename Held, typename Hook>
+Held* make(Held* (*construct)(), Hook&& hook);
+}  // namespace detail
+
+// Reaches a class's init step for the making alone; a class with a private
+// init makes it a friend.
 class Steps {
-public:
+    template <typename Held, typename Hook>
+    friend Held* detail::make(Held* (*construct)(), Hook&& hook);
+
     template <typename Held>
     static void init(Held& held) {
         runInit(held, 0);
     }
 
-private:
     template <typename Held>
     static auto runInit(Held& held, int) -> decltype(static_cast<void>(held.init())) {
         static_cast<void>(held.init());
     }
     template <typename Held>
     static void runInit(Held&, long) {
-        static_assert(!hasInitNamed<Held>(0), "the class's init is private: make engine::process_instance::Steps a friend");
+        static_assert(!hasInitNamed<Held>(0), "init is private: make engine::process_instance::Steps a friend");
     }
 
     // Whether Held has a member named init at all, reachable or not (a final

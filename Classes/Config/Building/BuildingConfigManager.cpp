@@ -24,8 +24,8 @@ void freePlots(BuildingPositionMap& plots) {
 }  // namespace
 
 BuildingConfigManager* BuildingConfigManager::getInstance() {
-    return engine::process_instance::once<BuildingConfigManager>([] { return new (std::nothrow) BuildingConfigManager(); },
-                                                                 &BuildingConfigManager::resetWithEngine);
+    return engine::process_instance::once<BuildingConfigManager>(
+        [] { return new (std::nothrow) BuildingConfigManager(); }, &BuildingConfigManager::resetWithEngine);
 }
 
 bool BuildingConfigManager::init() { return true; }

@@ -9,8 +9,8 @@
 
 SystemNoticeConfigManager* SystemNoticeConfigManager::getInstance() {
     // Engine reset (between tests): back to an empty map.
-    return engine::process_instance::once<SystemNoticeConfigManager>([] { return new (std::nothrow) SystemNoticeConfigManager(); },
-                                                                     &SystemNoticeConfigManager::clearDescs);
+    return engine::process_instance::once<SystemNoticeConfigManager>(
+        [] { return new (std::nothrow) SystemNoticeConfigManager(); }, &SystemNoticeConfigManager::clearDescs);
 }
 
 bool SystemNoticeConfigManager::init() { return true; }

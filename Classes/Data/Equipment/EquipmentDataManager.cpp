@@ -31,8 +31,8 @@ EquipmentDataManager::EquipmentDataManager() { doInit(); }
 EquipmentDataManager::~EquipmentDataManager() { doDestory(); }
 
 EquipmentDataManager* EquipmentDataManager::getInstance() {
-    return engine::process_instance::once<EquipmentDataManager>([] { return new (std::nothrow) EquipmentDataManager(); },
-                                                                &EquipmentDataManager::resetAllData);
+    return engine::process_instance::once<EquipmentDataManager>(
+        [] { return new (std::nothrow) EquipmentDataManager(); }, &EquipmentDataManager::resetAllData);
 }
 
 void EquipmentDataManager::init() {}

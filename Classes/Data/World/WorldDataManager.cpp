@@ -8,7 +8,7 @@
 
 WorldDataManager* WorldDataManager::getInstance() {
     return engine::process_instance::once<WorldDataManager>([] { return new (std::nothrow) WorldDataManager(); },
-                                                     &WorldDataManager::resetAllData);
+                                                            &WorldDataManager::resetAllData);
 }
 
 void WorldDataManager::init() {}

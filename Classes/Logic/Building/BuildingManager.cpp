@@ -43,7 +43,7 @@ BuildingDataManager* city() { return BuildingDataManager::getInstance(); }
 BuildingManager* BuildingManager::getInstance() {
     // Its handlers stay registered across an engine reset; it holds nothing else.
     return engine::process_instance::once<BuildingManager>([] { return new (std::nothrow) BuildingManager(); },
-                                                    engine::process_instance::nothingToReset);
+                                                           engine::process_instance::nothingToReset);
 }
 
 std::vector<BuildingManager::Registration> BuildingManager::registrations() {

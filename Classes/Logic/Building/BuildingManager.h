@@ -63,6 +63,6 @@ private:
     static bool passes(RequestValidator& validator);
     static void send(const std::string& command, const engine::ValueMap& params);
 
-    // The codes init registered: the destructor, at exit, needs no handler instance.
+    // The codes init registered: the destructor needs no handler instance.
     std::vector<std::string> registeredCodes_;
 };

@@ -10,7 +10,7 @@
 ConfigLogicManager* ConfigLogicManager::getInstance() {
     // Its handlers stay registered across an engine reset; it holds nothing else.
     return engine::process_instance::once<ConfigLogicManager>([] { return new (std::nothrow) ConfigLogicManager(); },
-                                                       engine::process_instance::nothingToReset);
+                                                              engine::process_instance::nothingToReset);
 }
 
 void ConfigLogicManager::init() {

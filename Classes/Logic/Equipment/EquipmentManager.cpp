@@ -33,7 +33,7 @@ std::shared_ptr<EquipmentForgeQueue> forgeQueue() {
 EquipmentManager* EquipmentManager::getInstance() {
     // Its handlers stay registered across an engine reset; it holds nothing else.
     return engine::process_instance::once<EquipmentManager>([] { return new (std::nothrow) EquipmentManager(); },
-                                                     engine::process_instance::nothingToReset);
+                                                            engine::process_instance::nothingToReset);
 }
 
 std::vector<EquipmentManager::Registration> EquipmentManager::registrations() {

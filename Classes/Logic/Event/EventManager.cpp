@@ -15,7 +15,7 @@
 EventManager* EventManager::getInstance() {
     // Its handlers stay registered across an engine reset; it holds nothing else.
     return engine::process_instance::once<EventManager>([] { return new (std::nothrow) EventManager(); },
-                                                 engine::process_instance::nothingToReset);
+                                                        engine::process_instance::nothingToReset);
 }
 
 std::vector<EventManager::Registration> EventManager::registrations() {

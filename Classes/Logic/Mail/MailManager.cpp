@@ -63,7 +63,7 @@ constexpr int kSearchForInvitation = 1;
 MailManager* MailManager::getInstance() {
     // Its handlers stay registered across an engine reset; it holds nothing else.
     return engine::process_instance::once<MailManager>([] { return new (std::nothrow) MailManager(); },
-                                                engine::process_instance::nothingToReset);
+                                                       engine::process_instance::nothingToReset);
 }
 
 void MailManager::init() {

@@ -12,7 +12,7 @@
 RankManager* RankManager::getInstance() {
     // Its handlers stay registered across an engine reset; it holds nothing else.
     return engine::process_instance::once<RankManager>([] { return new (std::nothrow) RankManager(); },
-                                                engine::process_instance::nothingToReset);
+                                                       engine::process_instance::nothingToReset);
 }
 
 std::vector<RankManager::Registration> RankManager::registrations() {

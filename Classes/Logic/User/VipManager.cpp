@@ -20,7 +20,7 @@ void send(const std::string& command) {
 VipManager* VipManager::getInstance() {
     // Its handlers stay registered across an engine reset; it holds nothing else.
     return engine::process_instance::once<VipManager>([] { return new (std::nothrow) VipManager(); },
-                                               engine::process_instance::nothingToReset);
+                                                      engine::process_instance::nothingToReset);
 }
 
 void VipManager::init() {

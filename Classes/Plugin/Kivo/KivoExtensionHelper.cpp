@@ -84,7 +84,7 @@ bool notTextFilterFunc(engine::Node* node) { return !textFilterFunc(node); }
 
 KivoExtensionHelper* KivoExtensionHelper::getInstance() {
     return engine::process_instance::once<KivoExtensionHelper>([] { return new (std::nothrow) KivoExtensionHelper(); },
-                                                        engine::process_instance::nothingToReset);
+                                                               engine::process_instance::nothingToReset);
 }
 
 bool KivoExtensionHelper::init() { return true; }

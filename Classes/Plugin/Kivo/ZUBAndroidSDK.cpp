@@ -41,8 +41,8 @@ std::string callString(const char* classPath, const char* method) {
 std::shared_ptr<ZUBAndroidSDK> ZUBAndroidSDK::getInstance() {
     // Never destroyed: the facade that holds it lives until exit too, and
     // shares the one instance, which owns itself.
-    ZUBAndroidSDK* made = engine::process_instance::once<ZUBAndroidSDK>([] { return new (std::nothrow) ZUBAndroidSDK(); },
-                                                                        engine::process_instance::nothingToReset);
+    ZUBAndroidSDK* made = engine::process_instance::once<ZUBAndroidSDK>(
+        [] { return new (std::nothrow) ZUBAndroidSDK(); }, engine::process_instance::nothingToReset);
     if (made == nullptr) return nullptr;
     return std::shared_ptr<ZUBAndroidSDK>(made, [](ZUBAndroidSDK*) {});
 }
