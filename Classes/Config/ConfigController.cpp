@@ -38,14 +38,8 @@ void giveBackFreedPages(std::string& plain) {
 }  // namespace
 
 ConfigController* ConfigController::getInstance() {
-    static const std::unique_ptr<ConfigController> instance = initInstance();
-    return instance.get();
-}
-
-std::unique_ptr<ConfigController> ConfigController::initInstance() {
-    std::unique_ptr<ConfigController> controller(new (std::nothrow) ConfigController());
-    return engine::process_instance::keep(std::move(controller), &ConfigController::init,
-                                          &ConfigController::resetWithEngine);
+    return engine::process_instance::once<ConfigController>([] { return new (std::nothrow) ConfigController(); },
+                                                            &ConfigController::resetWithEngine);
 }
 
 void ConfigController::resetWithEngine() {

@@ -59,7 +59,6 @@ public:
 
 private:
     ConfigController() = default;
-    static std::unique_ptr<ConfigController> initInstance();
     // Engine reset: back to an empty table map.
     void resetWithEngine();
 

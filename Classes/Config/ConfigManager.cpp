@@ -93,20 +93,19 @@ bool isFavoritePosition(int mailId, int x, int y) {
 }  // namespace
 
 ConfigManager* ConfigManager::getInstance() {
-    static const std::unique_ptr<ConfigManager, void (*)(ConfigManager*)> instance(initInstance(),
-                                                                                  &ConfigManager::destroy);
-    return instance.get();
-}
-
-ConfigManager* ConfigManager::initInstance() {
-    // Made before the manager, so they outlive it at exit, when its destroy
-    // waits for a load still reading the file and filling the tables.
-    ConfigController::getInstance();
-    ThreadSafeFileUtils::getInstance();
-    WorldConfigManager::getInstance();
-    ConfigManager* manager = new (std::nothrow) ConfigManager();
     // Older than the task manager's reset hook, so its loads stop first.
-    return engine::process_instance::keep(manager, &ConfigManager::init, &ConfigManager::resetWithEngine);
+    static ConfigManager* const instance = engine::process_instance::once<ConfigManager>(
+        [] {
+            // Made before the manager, so they outlive it at exit, when its destroy
+            // waits for a load still reading the file and filling the tables.
+            ConfigController::getInstance();
+            ThreadSafeFileUtils::getInstance();
+            WorldConfigManager::getInstance();
+            return new (std::nothrow) ConfigManager();
+        },
+        &ConfigManager::resetWithEngine);
+    static const std::unique_ptr<ConfigManager, void (*)(ConfigManager*)> atExit(instance, &ConfigManager::destroy);
+    return instance;
 }
 
 ConfigManager::~ConfigManager() { freeRecords(); }

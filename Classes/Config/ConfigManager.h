@@ -129,7 +129,6 @@ public:
 
 private:
     ConfigManager() = default;
-    static ConfigManager* initInstance();
     void registerSteps();
     void runSteps();
     void postFinished();

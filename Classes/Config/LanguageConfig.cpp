@@ -92,13 +92,8 @@ bool looksLikeKey(const std::string& key) {
 }  // namespace
 
 LanguageConfig* LanguageConfig::getInstance() {
-    static LanguageConfig* const instance = initInstance();
-    return instance;
-}
-
-LanguageConfig* LanguageConfig::initInstance() {
-    LanguageConfig* made = new (std::nothrow) LanguageConfig();
-    return engine::process_instance::keep(made, &LanguageConfig::resetWithEngine);
+    return engine::process_instance::once<LanguageConfig>([] { return new (std::nothrow) LanguageConfig(); },
+                                                          &LanguageConfig::resetWithEngine);
 }
 
 LanguageConfig::LanguageConfig() {

@@ -76,7 +76,6 @@ public:
 
 private:
     LanguageConfig();
-    static LanguageConfig* initInstance();
     // Back to an empty store and no current language, aliases read again (engine reset).
     void resetWithEngine();
     // Adds the entries whose keys are still missing.

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "Constants/ObserverTable.h"
-#include "Controller/ControllerInstance.h"
+#include "core/ProcessInstance.h"
 #include "Constants/AccountConstants.h"
 #include "Constants/SessionConstants.h"
 #include "Constants/ValueMapUtils.h"
@@ -77,7 +77,7 @@ void onResetPinCodeConfirmed(engine::HttpClient* /*client*/, engine::HttpRespons
 }
 
 AccountController* AccountController::getInstance() {
-    return controller_instance::once<AccountController>([] { return new (std::nothrow) AccountController(); });
+    return engine::process_instance::once<AccountController>([] { return new (std::nothrow) AccountController(); });
 }
 
 AccountController::AccountController() = default;
@@ -144,7 +144,7 @@ void AccountController::doLoginByFacebook() {
 void AccountController::doBindFacebook() { startFacebookLogin(FacebookFlow::Bind); }
 
 void AccountController::startFacebookLogin(FacebookFlow flow) {
-    const std::unique_ptr<FacebookSDK>& facebook = FacebookSDK::getInstance();
+    FacebookSDK* const facebook = FacebookSDK::getInstance();
     if (facebook) facebook->logout();
     // The result may come on any thread; it is handled on the GL thread.
     FacebookLoginCallback callback = [this, flow](const FacebookLoginResult& result, const engine::ValueMap& data) {

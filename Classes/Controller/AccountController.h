@@ -35,7 +35,7 @@ class AccountController : public engine::RefCounted {
 public:
     using Action = std::function<void()>;
 
-    // The process instance (ControllerInstance.h): allocate, construct, init.
+    // The process instance (core/ProcessInstance.h): allocate, construct, init.
     static AccountController* getInstance();
 
     ~AccountController() override;

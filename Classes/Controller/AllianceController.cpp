@@ -12,7 +12,7 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceWarData.h"
 #include "Data/Building/Building.h"
-#include "Controller/ControllerInstance.h"
+#include "core/ProcessInstance.h"
 #include "Logic/Alliance/Validator/ApplyJoinAllianceValidator.h"
 #include "Controller/WindowController.h"
 #include "View/MainScene.h"
@@ -39,7 +39,7 @@ std::shared_ptr<AllianceData> ownAllianceRecord() {
 }  // namespace
 
 AllianceController* AllianceController::getInstance() {
-    return controller_instance::once<AllianceController>([] { return new (std::nothrow) AllianceController(); });
+    return engine::process_instance::once<AllianceController>([] { return new (std::nothrow) AllianceController(); });
 }
 
 AllianceController::~AllianceController() { engine::NotificationCenter::getInstance().removeAllObservers(this); }

@@ -27,7 +27,7 @@ public:
     // Posted by the joined message's button while screens are open.
     static constexpr const char* kMainReopen = "ui_alliance_main_ui_reopen";
 
-    // The process-wide instance (ControllerInstance.h); null only when it could not be allocated.
+    // The process-wide instance (core/ProcessInstance.h); null only when it could not be allocated.
     static AllianceController* getInstance();
     AllianceController(const AllianceController&) = delete;
     AllianceController& operator=(const AllianceController&) = delete;

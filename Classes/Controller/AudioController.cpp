@@ -10,7 +10,7 @@
 #include "Constants/ConfigConstants.h"
 #include "Constants/LoadingConstants.h"
 #include "Constants/ValueMapUtils.h"
-#include "Controller/ControllerInstance.h"
+#include "core/ProcessInstance.h"
 #include "Controller/ResourceController.h"
 #include "Data/Building/Building.h"
 #include "Data/Building/BuildingDataManager.h"
@@ -129,7 +129,7 @@ const std::vector<std::string>& AudioController::effectNames() {
 std::string AudioController::effectFile(const std::string& stem) { return "audio/sound/" + stem + ".ogg"; }
 
 AudioController* AudioController::getInstance() {
-    return controller_instance::once<AudioController>([] { return new (std::nothrow) AudioController(); });
+    return engine::process_instance::once<AudioController>([] { return new (std::nothrow) AudioController(); });
 }
 
 AudioController::~AudioController() { engine::NotificationCenter::removeAllObserversIfAlive(this); }

@@ -10,7 +10,7 @@
 
 #include "Config/Arm/ArmConfig.h"
 #include "Config/ConfigManager.h"
-#include "Controller/ControllerInstance.h"
+#include "core/ProcessInstance.h"
 #include "Constants/CommonUtils.h"
 #include "Data/Battle/BarrackData.h"
 #include "Data/Battle/HospitalData.h"
@@ -69,7 +69,7 @@ int clampToInt(int64_t total) { return static_cast<int>(std::max<int64_t>(INT32_
 }  // namespace
 
 BattleController* BattleController::getInstance() {
-    return controller_instance::once<BattleController>([] { return new (std::nothrow) BattleController(); });
+    return engine::process_instance::once<BattleController>([] { return new (std::nothrow) BattleController(); });
 }
 
 int BattleController::getAllCount() const { return BarrackData::getAllCount(); }

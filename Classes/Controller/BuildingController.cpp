@@ -2,12 +2,12 @@
 
 #include <new>
 
-#include "Controller/ControllerInstance.h"
+#include "core/ProcessInstance.h"
 #include "Controller/WindowController.h"
 #include "Data/Building/Building.h"
 
 BuildingController* BuildingController::getInstance() {
-    return controller_instance::once<BuildingController>([] { return new (std::nothrow) BuildingController(); });
+    return engine::process_instance::once<BuildingController>([] { return new (std::nothrow) BuildingController(); });
 }
 
 int32_t BuildingController::getStrongholdLevel() const { return Building::getStrongholdLevel(); }

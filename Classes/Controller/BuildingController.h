@@ -42,7 +42,7 @@ public:
     static constexpr int32_t kGraveItemId = 102800;
     static constexpr int32_t kGraveUnlockLevel = 15;
 
-    // The process-wide instance (ControllerInstance.h), made on first call from any thread;
+    // The process-wide instance (core/ProcessInstance.h), made on first call from any thread;
     // null only when it could not be allocated.
     static BuildingController* getInstance();
 

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "Controller/ControllerInstance.h"
+#include "core/ProcessInstance.h"
 #include "Controller/AccountController.h"
 #include "Controller/AllianceController.h"
 #include "Controller/AudioController.h"
@@ -30,7 +30,7 @@
 #include "Controller/WorldCrossServerController.h"
 
 ControllerLoader* ControllerLoader::getInstance() {
-    return controller_instance::once<ControllerLoader>([] { return new (std::nothrow) ControllerLoader(); });
+    return engine::process_instance::once<ControllerLoader>([] { return new (std::nothrow) ControllerLoader(); });
 }
 
 void ControllerLoader::start() {

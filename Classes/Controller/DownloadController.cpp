@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "Controller/ControllerInstance.h"
+#include "core/ProcessInstance.h"
 #include "Config/MapUtils.h"
 #include "Constants/DownloadConstants.h"
 #include "Constants/GuardedStep.h"
@@ -49,7 +49,7 @@ void onGroupTaskCompleted(engine::HttpClient* client, engine::HttpResponse* resp
 }
 
 DownloadController* DownloadController::getInstance() {
-    return controller_instance::once<DownloadController>([] { return new (std::nothrow) DownloadController(); });
+    return engine::process_instance::once<DownloadController>([] { return new (std::nothrow) DownloadController(); });
 }
 
 DownloadController::DownloadController() {

@@ -4,7 +4,7 @@
 #include <new>
 #include <utility>
 
-#include "Controller/ControllerInstance.h"
+#include "core/ProcessInstance.h"
 #include "Config/Arm/ArmDesc.h"
 #include "Config/ConfigManager.h"
 #include "Constants/CommonUtils.h"
@@ -42,7 +42,7 @@ const engine::ValueMap* mapOf(const engine::Notice& object) { return object.map(
 }  // namespace
 
 ErrorController* ErrorController::getInstance() {
-    return controller_instance::once<ErrorController>([] { return new (std::nothrow) ErrorController(); });
+    return engine::process_instance::once<ErrorController>([] { return new (std::nothrow) ErrorController(); });
 }
 
 ErrorController::ErrorController() : handlers_(kTableBucketHint) {}

@@ -25,7 +25,7 @@ public:
     // notification's value map, or null.
     using Handler = std::function<void(const engine::Notice& object)>;
 
-    // The process instance (ControllerInstance.h): allocate, construct, init.
+    // The process instance (core/ProcessInstance.h): allocate, construct, init.
     static ErrorController* getInstance();
 
     ~ErrorController() override;

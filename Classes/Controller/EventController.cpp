@@ -3,7 +3,7 @@
 #include <new>
 
 #include "Constants/ValueMapUtils.h"
-#include "Controller/ControllerInstance.h"
+#include "core/ProcessInstance.h"
 #include "Controller/WindowController.h"
 #include "View/Event/EventRewardReachWindowWidget.h"
 #include "View/Event/NewEventRewardInfoWindow.h"
@@ -19,7 +19,7 @@ void showWindow(AbstractWindowWidget* window) {
 }  // namespace
 
 EventController* EventController::getInstance() {
-    return controller_instance::once<EventController>([] { return new (std::nothrow) EventController(); });
+    return engine::process_instance::once<EventController>([] { return new (std::nothrow) EventController(); });
 }
 
 EventController::~EventController() { engine::NotificationCenter::removeAllObserversIfAlive(this); }

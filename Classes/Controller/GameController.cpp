@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "Controller/ControllerInstance.h"
+#include "core/ProcessInstance.h"
 #include "Constants/SessionConstants.h"
 #include "Controller/WindowController.h"
 #include "Data/GameUser.h"
@@ -35,7 +35,7 @@ engine::Call* callOf(const GameController::Action& action) {
 }  // namespace
 
 GameController* GameController::getInstance() {
-    return controller_instance::once<GameController>([] { return new (std::nothrow) GameController(); });
+    return engine::process_instance::once<GameController>([] { return new (std::nothrow) GameController(); });
 }
 
 void GameController::restartGame() {

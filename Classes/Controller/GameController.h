@@ -22,7 +22,7 @@ public:
     static constexpr float kRestartFadeSeconds = 1.0f;
 
     using Action = std::function<void()>;
-    // The process instance (ControllerInstance.h): allocate, construct, init.
+    // The process instance (core/ProcessInstance.h): allocate, construct, init.
     static GameController* getInstance();
 
     ~GameController() override = default;

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "Controller/ControllerInstance.h"
+#include "core/ProcessInstance.h"
 #include "Constants/AppConstants.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/LoadingConstants.h"
@@ -24,7 +24,7 @@ engine::Scheduler& scheduler() { return engine::Director::getInstance().getSched
 }  // namespace
 
 HeartbeatController* HeartbeatController::getInstance() {
-    return controller_instance::once<HeartbeatController>([] { return new (std::nothrow) HeartbeatController(); });
+    return engine::process_instance::once<HeartbeatController>([] { return new (std::nothrow) HeartbeatController(); });
 }
 
 HeartbeatController::HeartbeatController() = default;

@@ -27,7 +27,7 @@ public:
     static constexpr int kSyncEveryTicks = 60;
     static constexpr int64_t kAnswerLimitMs = 60000;
 
-    // The process instance (ControllerInstance.h): allocate, construct, init.
+    // The process instance (core/ProcessInstance.h): allocate, construct, init.
     static HeartbeatController* getInstance();
 
     ~HeartbeatController() override;

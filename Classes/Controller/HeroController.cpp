@@ -13,7 +13,7 @@
 #include "Constants/ConfigUtils.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
-#include "Controller/ControllerInstance.h"
+#include "core/ProcessInstance.h"
 #include "Controller/LogController.h"
 #include "Controller/WindowController.h"
 #include "Data/GameUser.h"
@@ -63,7 +63,7 @@ bool openForUser(const std::string& userId) {
 }  // namespace
 
 HeroController* HeroController::getInstance() {
-    return controller_instance::once<HeroController>([] { return new (std::nothrow) HeroController(); });
+    return engine::process_instance::once<HeroController>([] { return new (std::nothrow) HeroController(); });
 }
 
 void HeroController::init() {

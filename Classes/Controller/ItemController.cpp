@@ -9,7 +9,7 @@
 #include "Config/Equipment/MaterialDesc.h"
 #include "Config/Item/ItemConfig.h"
 #include "Config/Item/ItemDesc.h"
-#include "Controller/ControllerInstance.h"
+#include "core/ProcessInstance.h"
 #include "Data/GameUser.h"
 #include "Data/User/Item.h"
 #include "View/Item/Buff/CityBuffItemListLayer.h"
@@ -38,7 +38,7 @@ std::string firstKnown(ItemController::Table table, int id, Field field) {
 }  // namespace
 
 ItemController* ItemController::getInstance() {
-    return controller_instance::once<ItemController>([] { return new (std::nothrow) ItemController(); });
+    return engine::process_instance::once<ItemController>([] { return new (std::nothrow) ItemController(); });
 }
 
 bool ItemController::isItem(int id) const { return ItemDesc::getItemDesc(id) != nullptr; }

@@ -11,7 +11,7 @@
 #include <new>
 
 #include "Constants/ObserverTable.h"
-#include "Controller/ControllerInstance.h"
+#include "core/ProcessInstance.h"
 #include "2d/SpriteFrameCache.h"
 #include "2d/TextureCache.h"
 #include "Constants/AppConstants.h"
@@ -215,7 +215,7 @@ namespace {
 }  // namespace
 
 LoadingController* LoadingController::getInstance() {
-    return controller_instance::once<LoadingController>([] { return new (std::nothrow) LoadingController(); });
+    return engine::process_instance::once<LoadingController>([] { return new (std::nothrow) LoadingController(); });
 }
 
 LoadingController::LoadingController() {

@@ -139,7 +139,7 @@ public:
 
     using FileSet = std::map<std::string, std::string>;
 
-    // The process instance (ControllerInstance.h): allocate, construct, init.
+    // The process instance (core/ProcessInstance.h): allocate, construct, init.
     static LoadingController* getInstance();
 
     ~LoadingController() override;

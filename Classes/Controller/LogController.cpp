@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "Controller/ControllerInstance.h"
+#include "core/ProcessInstance.h"
 #include "Constants/ControllerConstants.h"
 #include "Plugin/DeviceUtil.h"
 #include "Plugin/Kivo/VUVIVO.h"
@@ -24,7 +24,7 @@ engine::Scheduler& scheduler() { return engine::Director::getInstance().getSched
 }  // namespace
 
 LogController* LogController::getInstance() {
-    return controller_instance::once<LogController>([] { return new (std::nothrow) LogController(); });
+    return engine::process_instance::once<LogController>([] { return new (std::nothrow) LogController(); });
 }
 
 LogController::~LogController() { scheduler().unschedule(kUpdateLogKey, this); }

@@ -55,7 +55,7 @@ public:
     static constexpr float kConversionInterval = 10.0f;
     static constexpr const char* kUpdateLogKey = "LogController::updateLog";
 
-    // The process instance (ControllerInstance.h): allocate, construct, init.
+    // The process instance (core/ProcessInstance.h): allocate, construct, init.
     static LogController* getInstance();
 
     ~LogController() override;

@@ -3,7 +3,7 @@
 #include <map>
 #include <new>
 
-#include "Controller/ControllerInstance.h"
+#include "core/ProcessInstance.h"
 #include "Data/Mail/View/BattleReport.h"
 
 namespace {
@@ -25,7 +25,7 @@ std::string byOutcome(const std::map<int, std::string>& table, const std::string
 }  // namespace
 
 MailController* MailController::getInstance() {
-    return controller_instance::once<MailController>([] { return new (std::nothrow) MailController(); });
+    return engine::process_instance::once<MailController>([] { return new (std::nothrow) MailController(); });
 }
 
 std::string MailController::getBattleReportTitle(int subStatus, int status) {

@@ -4,7 +4,7 @@
 #include <new>
 #include <utility>
 
-#include "Controller/ControllerInstance.h"
+#include "core/ProcessInstance.h"
 #include "Constants/ControllerConstants.h"
 #include "Constants/LoadingConstants.h"
 #include "Constants/ValueMapUtils.h"
@@ -23,7 +23,7 @@ constexpr const char* kPushTokenKey = "gcm_regid";
 }  // namespace
 
 MainController* MainController::getInstance() {
-    return controller_instance::once<MainController>([] { return new (std::nothrow) MainController(); });
+    return engine::process_instance::once<MainController>([] { return new (std::nothrow) MainController(); });
 }
 
 MainController::~MainController() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
@@ -66,7 +66,7 @@ void MainController::onSwitchToVillageEndEvent(const engine::Notice&) {
 }
 
 void MainController::onUserLogin(const engine::Notice&) {
-    const std::unique_ptr<NotificationSDK>& sdk = NotificationSDK::getInstance();
+    NotificationSDK* const sdk = NotificationSDK::getInstance();
     if (!sdk) return;
     const std::string token = sdk->getToken();
     if (token.empty()) return;

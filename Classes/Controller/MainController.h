@@ -15,7 +15,7 @@
 
 class MainController : public engine::RefCounted {
 public:
-    // The process instance (ControllerInstance.h): allocate, construct, init.
+    // The process instance (core/ProcessInstance.h): allocate, construct, init.
     static MainController* getInstance();
 
     ~MainController() override;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Constants/ObserverTable.h"
-#include "Controller/ControllerInstance.h"
+#include "core/ProcessInstance.h"
 #include "Constants/AppConstants.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/GuardedStep.h"
@@ -55,7 +55,7 @@ bool isEpisodeOver(int64_t now, int64_t start, int count, int countLimit) {
 }  // namespace
 
 NetworkController* NetworkController::getInstance() {
-    return controller_instance::once<NetworkController>([] { return new (std::nothrow) NetworkController(); });
+    return engine::process_instance::once<NetworkController>([] { return new (std::nothrow) NetworkController(); });
 }
 
 NetworkController::NetworkController() = default;

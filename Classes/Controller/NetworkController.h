@@ -47,7 +47,7 @@ public:
     static constexpr int kReconnectCountLimit = 2;
     static constexpr float kTickSeconds = 1.0f;
 
-    // The process instance (ControllerInstance.h): allocate, construct, init.
+    // The process instance (core/ProcessInstance.h): allocate, construct, init.
     static NetworkController* getInstance();
 
     ~NetworkController() override;

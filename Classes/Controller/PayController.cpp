@@ -4,7 +4,7 @@
 
 #include "Constants/CommonUtils.h"
 #include "Constants/ValueMapUtils.h"
-#include "Controller/ControllerInstance.h"
+#include "core/ProcessInstance.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
 
@@ -13,7 +13,7 @@ constexpr size_t kBuckets = 10;
 }  // namespace
 
 PayController* PayController::getInstance() {
-    return controller_instance::once<PayController>([] { return new (std::nothrow) PayController(); });
+    return engine::process_instance::once<PayController>([] { return new (std::nothrow) PayController(); });
 }
 
 PayController::PayController() : products_(kBuckets) {}

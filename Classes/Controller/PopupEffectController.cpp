@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "Controller/ControllerInstance.h"
+#include "core/ProcessInstance.h"
 #include "2d/Call.h"
 #include "2d/CurveTo.h"
 #include "2d/Delay.h"
@@ -118,7 +118,8 @@ void GoldPrizeEffect::onJoinAllianceRewardDisappear(const engine::Notice&) {
 // ---- The controller.
 
 PopupEffectController* PopupEffectController::getInstance() {
-    return controller_instance::once<PopupEffectController>([] { return new (std::nothrow) PopupEffectController(); });
+    return engine::process_instance::once<PopupEffectController>(
+        [] { return new (std::nothrow) PopupEffectController(); });
 }
 
 void PopupEffectController::showPopupEffect(engine::Node* node) {

@@ -64,7 +64,7 @@ private:
 
 class PopupEffectController : public engine::RefCounted {
 public:
-    // The process instance (ControllerInstance.h); null only when it could not be allocated.
+    // The process instance (core/ProcessInstance.h); null only when it could not be allocated.
     static PopupEffectController* getInstance();
 
     PopupEffectController(const PopupEffectController&) = delete;

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "Controller/ControllerInstance.h"
+#include "core/ProcessInstance.h"
 #include "Controller/WindowController.h"
 #include "Data/Recharge/RechargeDataManager.h"
 #include "Plugin/Kivo/VUVIVO.h"
@@ -25,7 +25,7 @@ void showWindow(AbstractWindowWidget* window) {
 }  // namespace
 
 RechargeController* RechargeController::getInstance() {
-    return controller_instance::once<RechargeController>([] { return new (std::nothrow) RechargeController(); });
+    return engine::process_instance::once<RechargeController>([] { return new (std::nothrow) RechargeController(); });
 }
 
 RechargeController::~RechargeController() { engine::NotificationCenter::removeAllObserversIfAlive(this); }

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "Controller/ControllerInstance.h"
+#include "core/ProcessInstance.h"
 
 #include "View/Building/Research/BuildingResearchLayer.h"
 #include "View/MainScene.h"
@@ -11,7 +11,7 @@
 #include "core/NotificationCenter.h"
 
 ResearchController* ResearchController::getInstance() {
-    return controller_instance::once<ResearchController>([] { return new (std::nothrow) ResearchController(); });
+    return engine::process_instance::once<ResearchController>([] { return new (std::nothrow) ResearchController(); });
 }
 
 void ResearchController::init() {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <new>
 
-#include "Controller/ControllerInstance.h"
+#include "core/ProcessInstance.h"
 #include "View/MainScene.h"
 #include "View/UIManager.h"
 
@@ -21,7 +21,7 @@ const std::map<int, std::string> kBuffIcons = kSmallIcons;
 }  // namespace
 
 ResourceController* ResourceController::getInstance() {
-    return controller_instance::once<ResourceController>([] { return new (std::nothrow) ResourceController(); });
+    return engine::process_instance::once<ResourceController>([] { return new (std::nothrow) ResourceController(); });
 }
 
 std::string ResourceController::getAlliancePrivilegeIcon(int rank) {

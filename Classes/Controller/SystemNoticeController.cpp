@@ -13,7 +13,7 @@
 #include "Constants/ConfigUtils.h"
 #include "Constants/ValueMapUtils.h"
 #include "Constants/ui/text.h"
-#include "Controller/ControllerInstance.h"
+#include "core/ProcessInstance.h"
 #include "Data/GameUser.h"
 #include "core/NotificationCenter.h"
 
@@ -55,7 +55,8 @@ std::string KingdomTitleNotice::getNotice() const {
 }
 
 SystemNoticeController* SystemNoticeController::getInstance() {
-    return controller_instance::once<SystemNoticeController>([] { return new (std::nothrow) SystemNoticeController(); });
+    return engine::process_instance::once<SystemNoticeController>(
+        [] { return new (std::nothrow) SystemNoticeController(); });
 }
 
 SystemNoticeController::~SystemNoticeController() { engine::NotificationCenter::removeAllObserversIfAlive(this); }

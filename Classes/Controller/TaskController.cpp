@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "Controller/ControllerInstance.h"
+#include "core/ProcessInstance.h"
 #include "Controller/LogController.h"
 #include "View/MainScene.h"
 #include "View/Task/TaskEntranceLayer.h"
@@ -10,7 +10,7 @@
 #include "core/NotificationCenter.h"
 
 TaskController* TaskController::getInstance() {
-    return controller_instance::once<TaskController>([] { return new (std::nothrow) TaskController(); });
+    return engine::process_instance::once<TaskController>([] { return new (std::nothrow) TaskController(); });
 }
 
 void TaskController::init() {

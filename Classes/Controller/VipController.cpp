@@ -5,7 +5,7 @@
 
 #include "2d/Call.h"
 #include "Config/Vip/VipDesc.h"
-#include "Controller/ControllerInstance.h"
+#include "core/ProcessInstance.h"
 #include "Controller/ItemController.h"
 #include "Controller/LogController.h"
 #include "Controller/WindowController.h"
@@ -16,7 +16,7 @@
 #include "View/UIManager.h"
 
 VipController* VipController::getInstance() {
-    return controller_instance::once<VipController>([] { return new (std::nothrow) VipController(); });
+    return engine::process_instance::once<VipController>([] { return new (std::nothrow) VipController(); });
 }
 
 int VipController::getMaxLevel() { return VipDesc::getCount(); }

@@ -6,7 +6,7 @@
 
 #include "2d/Call.h"
 #include "Config/Item/ItemConfig.h"
-#include "Controller/ControllerInstance.h"
+#include "core/ProcessInstance.h"
 #include "Data/GameUser.h"
 #include "Data/Village.h"
 #include "View/Main/PopupLayer.h"
@@ -17,7 +17,7 @@
 #include "core/Director.h"
 
 WindowController* WindowController::getInstance() {
-    return controller_instance::once<WindowController>([] { return new (std::nothrow) WindowController(); });
+    return engine::process_instance::once<WindowController>([] { return new (std::nothrow) WindowController(); });
 }
 
 void WindowController::showWindow(AbstractWindowWidget* window) {

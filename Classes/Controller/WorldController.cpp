@@ -6,7 +6,7 @@
 #include "Config/Item/ItemConfig.h"
 #include "Constants/AppConstants.h"
 #include "Constants/WorldConstants.h"
-#include "Controller/ControllerInstance.h"
+#include "core/ProcessInstance.h"
 #include "Controller/ResourceController.h"
 #include "Controller/WindowController.h"
 #include "View/CommonPopupLayer.h"
@@ -51,7 +51,7 @@ const char* const WorldController::kObservedEvents[8] = {
 };
 
 WorldController* WorldController::getInstance() {
-    return controller_instance::once<WorldController>([] { return new (std::nothrow) WorldController(); });
+    return engine::process_instance::once<WorldController>([] { return new (std::nothrow) WorldController(); });
 }
 
 WorldController::WorldController() = default;

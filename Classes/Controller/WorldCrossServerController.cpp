@@ -3,7 +3,7 @@
 #include <new>
 
 #include "Constants/LoadingConstants.h"
-#include "Controller/ControllerInstance.h"
+#include "core/ProcessInstance.h"
 #include "Data/GameUser.h"
 #include "Data/World/TileData.h"
 #include "Data/World/WorldDataManager.h"
@@ -32,7 +32,7 @@ engine::Scheduler& scheduler() { return engine::Director::getInstance().getSched
 }  // namespace
 
 WorldCrossServerController* WorldCrossServerController::getInstance() {
-    return controller_instance::once<WorldCrossServerController>(
+    return engine::process_instance::once<WorldCrossServerController>(
         [] { return new (std::nothrow) WorldCrossServerController(); });
 }
 

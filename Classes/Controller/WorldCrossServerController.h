@@ -50,7 +50,7 @@ public:
     static constexpr int32_t kAllServerWidth = kGridSize * kServerWidth;
     static constexpr int32_t kAllServerHeight = kGridSize * kServerHeight;
 
-    // The process-wide instance (ControllerInstance.h), made on first call
+    // The process-wide instance (core/ProcessInstance.h), made on first call
     // from any thread with its layout built.
     static WorldCrossServerController* getInstance();
 

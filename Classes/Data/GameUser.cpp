@@ -111,13 +111,8 @@ GameUser::GameUser() = default;
 GameUser::~GameUser() { destroyData(); }
 
 GameUser* GameUser::getInstance() {
-    static const std::unique_ptr<GameUser> instance = initInstance();
-    return instance.get();
-}
-
-std::unique_ptr<GameUser> GameUser::initInstance() {
-    std::unique_ptr<GameUser> made(new (std::nothrow) GameUser());
-    return engine::process_instance::keep(std::move(made), &GameUser::init, &GameUser::resetForEngine);
+    return engine::process_instance::once<GameUser>([] { return new (std::nothrow) GameUser(); },
+                                                    &GameUser::resetForEngine);
 }
 
 void GameUser::init() {

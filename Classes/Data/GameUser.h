@@ -26,6 +26,7 @@
 #include <unordered_map>
 
 #include "base/Value.h"
+#include "core/ProcessInstance.h"
 
 class BarrackData;
 class BlacklistData;
@@ -262,7 +263,7 @@ public:
 
 private:
     GameUser();
-    static std::unique_ptr<GameUser> initInstance();
+    friend class engine::process_instance::Steps;  // runs the private init
     void init();
     void initData();
     void destroyData();
@@ -328,7 +329,6 @@ private:
     std::string deviceLock_;
     std::atomic<bool> blockWord_{false};
     ABTestMap abTest_;
-
 
     mutable std::recursive_mutex mutex_;
 };

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "core/InstanceUntilReset.h"
+#include "core/ProcessInstance.h"
 #include "platform/PlistDictionary.h"
 
 namespace {
@@ -15,10 +15,10 @@ constexpr const char* kGlobalDataPath = "config/global_data.plist";
 // Each engine life reads the file of its own search paths: the engine's reset
 // drops the instance and the next call reads the file again.
 GlobalData* GlobalData::getInstance() {
-    return engine::until_reset::once<GlobalData>([] { return new GlobalData(); });
+    return engine::process_instance::once<GlobalData>([] { return new GlobalData(); });
 }
 
-void GlobalData::purge() { engine::until_reset::drop<GlobalData>(); }
+void GlobalData::purge() { engine::process_instance::drop<GlobalData>(); }
 
 GlobalData::GlobalData() : path_(kGlobalDataPath) {}
 

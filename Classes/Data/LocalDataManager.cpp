@@ -104,20 +104,15 @@ std::string formatInt(const char* format, int value) {
 }  // namespace
 
 LocalDataManager* LocalDataManager::getInstance() {
-    static const std::unique_ptr<LocalDataManager> instance = initInstance();
-    return instance.get();
-}
-
-std::unique_ptr<LocalDataManager> LocalDataManager::initInstance() {
-    std::unique_ptr<LocalDataManager> made(new (std::nothrow) LocalDataManager());
     // A reset drops every observer and the session's memory.
-    return engine::process_instance::keep(std::move(made), &LocalDataManager::init, [](LocalDataManager& held) {
-        g_serverMd5 = nullptr;
-        held.tempPincode_ = -1;
-        held.allianceFilter_ = nullptr;
-        held.allianceFilterUser_.clear();
-        held.init();
-    });
+    return engine::process_instance::once<LocalDataManager>([] { return new (std::nothrow) LocalDataManager(); },
+                                                            [](LocalDataManager& held) {
+                                                                g_serverMd5 = nullptr;
+                                                                held.tempPincode_ = -1;
+                                                                held.allianceFilter_ = nullptr;
+                                                                held.allianceFilterUser_.clear();
+                                                                held.init();
+                                                            });
 }
 
 LocalDataManager::~LocalDataManager() {

@@ -171,7 +171,6 @@ public:
 
 private:
     LocalDataManager() = default;
-    static std::unique_ptr<LocalDataManager> initInstance();
 
     void setDeviceInt(const std::string& key, int value);
     void setDeviceString(const std::string& key, const std::string& value);

@@ -6,6 +6,7 @@
 
 #include "Controller/BuildingController.h"
 #include "Data/User/UserDataManager.h"
+#include "core/ProcessInstance.h"
 #include "platform/PlatformSlot.h"
 
 namespace {
@@ -16,15 +17,9 @@ AppseePlatformSDK* service() { return engine::PlatformSlot<AppseePlatformSDK>::g
 
 }  // namespace
 
-const std::unique_ptr<AppseeSDK>& AppseeSDK::getInstance() {
-    static const std::unique_ptr<AppseeSDK> instance = initInstance();
-    return instance;
-}
-
-std::unique_ptr<AppseeSDK> AppseeSDK::initInstance() {
-    std::unique_ptr<AppseeSDK> made(new (std::nothrow) AppseeSDK());
-    if (made) made->init();
-    return made;
+AppseeSDK* AppseeSDK::getInstance() {
+    return engine::process_instance::once<AppseeSDK>([] { return new (std::nothrow) AppseeSDK(); },
+                                                     engine::process_instance::nothingToReset);
 }
 
 void AppseeSDK::init() {}

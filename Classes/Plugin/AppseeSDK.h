@@ -24,9 +24,9 @@ public:
     // From this purchase sum on, too.
     static constexpr double kWholeSessionMinSum = 1000.0;
 
-    // The owner of the process instance, made once on first call (init does
-    // nothing); empty only when it could not be allocated.
-    static const std::unique_ptr<AppseeSDK>& getInstance();
+    // The process instance, made once on first call (init does
+    // nothing); null only when it could not be allocated.
+    static AppseeSDK* getInstance();
 
     AppseeSDK() = default;
     virtual ~AppseeSDK() = default;
@@ -53,7 +53,6 @@ public:
     bool isWholeSession() const { return wholeSession; }
 
 private:
-    static std::unique_ptr<AppseeSDK> initInstance();
 
     bool wholeSession = false;
 };

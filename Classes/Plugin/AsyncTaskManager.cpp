@@ -12,6 +12,7 @@
 #include "Plugin/SFSClient.h"
 #include "Plugin/ThreadNotificationCenter.h"
 #include "base/Log.h"
+#include "core/ProcessInstance.h"
 #include "core/ThreadStopHooks.h"
 #include "net/HttpClient.h"
 
@@ -44,33 +45,33 @@ int startQueue(std::shared_ptr<AsyncTimerQueue>& queue, std::shared_ptr<std::thr
 }  // namespace
 
 AsyncTaskManager* AsyncTaskManager::getInstance() {
-    // Complete after initInstance, which makes the singletons the events
-    // call, so it is destroyed before them at exit.
-    static const std::unique_ptr<AsyncTaskManager> instance = initInstance();
-    return instance.get();
+    static AsyncTaskManager* const instance = [] {
+        AsyncTaskManager* made = engine::process_instance::once<AsyncTaskManager>(
+            [] {
+                // Made before the manager, so they outlive its threads at exit (the
+                // game-server client is never destroyed): what the events call, and what
+                // the worker observers use (the facade's analytics: the device, the
+                // settings, the HTTP client), which a pump pass would otherwise make after
+                // the manager, to be destroyed under the pump.
+                ThreadNotificationCenter::getInstance();
+                MTNotificationQueue::getInstance();
+                ConfigManager::getInstance();
+                DeviceUtil::getInstance();
+                LocalDataManager::getInstance();
+                engine::HttpClient::getInstance();
+                return new (std::nothrow) AsyncTaskManager();
+            },
+            // Its reset is the thread stop below.
+            engine::process_instance::nothingToReset);
+        // Before the reset drops anything the events call, whenever those were made.
+        if (made != nullptr) engine::addThreadStopHook([made] { made->shutdown(); });
+        return made;
+    }();
+    // Destroyed at exit, its threads stopped, before what it made first.
+    static const std::unique_ptr<AsyncTaskManager> atExit(instance);
+    return instance;
 }
 
-std::unique_ptr<AsyncTaskManager> AsyncTaskManager::initInstance() {
-    // Made before the manager, so they outlive its threads at exit (the
-    // game-server client is never destroyed): what the events call, and what
-    // the worker observers use (the facade's analytics: the device, the
-    // settings, the HTTP client), which a pump pass would otherwise make after
-    // the manager, to be destroyed under the pump.
-    ThreadNotificationCenter::getInstance();
-    MTNotificationQueue::getInstance();
-    ConfigManager::getInstance();
-    DeviceUtil::getInstance();
-    LocalDataManager::getInstance();
-    engine::HttpClient::getInstance();
-
-    std::unique_ptr<AsyncTaskManager> manager(new (std::nothrow) AsyncTaskManager());
-    if (!manager) return manager;
-    manager->init();
-    // Before the reset drops anything the events call, whenever those were made.
-    AsyncTaskManager* held = manager.get();
-    engine::addThreadStopHook([held] { held->shutdown(); });
-    return manager;
-}
 
 AsyncTaskManager::~AsyncTaskManager() {
     if (ThreadNotificationCenter* centre = ThreadNotificationCenter::getInstance()) {

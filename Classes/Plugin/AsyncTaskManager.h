@@ -65,7 +65,6 @@ public:
 
 private:
     AsyncTaskManager() = default;
-    static std::unique_ptr<AsyncTaskManager> initInstance();
 
     std::shared_ptr<AsyncTimerQueue> updateQueue_;
     std::shared_ptr<AsyncTimerQueue> notificationQueue_;

@@ -1,6 +1,7 @@
 #include "Plugin/DeviceAndroidUtil.h"
 
 #include "Plugin/RapidJSONUtil.h"
+#include "core/ProcessInstance.h"
 #include "jni/JniHelper.h"
 
 using engine::JniHelper;
@@ -31,9 +32,8 @@ engine::Value readInfo(const std::string& json) {
 }  // namespace
 
 DeviceAndroidUtil* DeviceAndroidUtil::getInstance() {
-    static DeviceAndroidUtil* instance = nullptr;
-    if (instance == nullptr) instance = new DeviceAndroidUtil();
-    return instance;
+    return engine::process_instance::once<DeviceAndroidUtil>([] { return new (std::nothrow) DeviceAndroidUtil(); },
+                                                             engine::process_instance::nothingToReset);
 }
 
 std::string DeviceAndroidUtil::getDeviceUID() { return java_getDeviceUUID(); }

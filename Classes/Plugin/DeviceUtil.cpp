@@ -7,6 +7,7 @@
 #include "Constants/DeviceConstants.h"
 #include "Constants/GuardedStep.h"
 #include "Plugin/DeviceAndroidUtil.h"
+#include "core/ProcessInstance.h"
 #include "platform/PlatformSlot.h"
 #include "platform/UserStore.h"
 
@@ -24,15 +25,9 @@ DevicePlatformUtil* platformNow() { return engine::PlatformSlot<DevicePlatformUt
 
 }  // namespace
 
-const std::unique_ptr<DeviceUtil>& DeviceUtil::getInstance() {
-    static const std::unique_ptr<DeviceUtil> instance = initInstance();
-    return instance;
-}
-
-std::unique_ptr<DeviceUtil> DeviceUtil::initInstance() {
-    std::unique_ptr<DeviceUtil> made(new (std::nothrow) DeviceUtil());
-    if (made) made->init();
-    return made;
+DeviceUtil* DeviceUtil::getInstance() {
+    return engine::process_instance::once<DeviceUtil>([] { return new (std::nothrow) DeviceUtil(); },
+                                                      engine::process_instance::nothingToReset);
 }
 
 void DeviceUtil::init() { engine::PlatformSlot<DevicePlatformUtil>::provide(DeviceAndroidUtil::getInstance()); }

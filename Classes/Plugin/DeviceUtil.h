@@ -28,10 +28,10 @@
 
 class DeviceUtil {
 public:
-    // The owner of the process instance, made and initialised once on first
-    // call from any thread (with the Android platform); empty only when it
-    // could not be allocated. Lives until the process ends.
-    static const std::unique_ptr<DeviceUtil>& getInstance();
+    // The process instance, made and initialised once on first call from any
+    // thread (with the Android platform); null only when it could not be
+    // allocated. Lives until the process ends.
+    static DeviceUtil* getInstance();
 
     // Without a platform every answer is empty, 0 or nothing.
     DeviceUtil() = default;
@@ -76,7 +76,6 @@ public:
     int32_t getAppBuild();
 
 private:
-    static std::unique_ptr<DeviceUtil> initInstance();
 
     // The platform now; under the lock, first forgets the device facts when
     // they came from another one.

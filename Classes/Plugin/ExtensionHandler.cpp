@@ -10,6 +10,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Logic/ResponseHandler.h"
 #include "base/Log.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 
@@ -35,15 +36,9 @@ std::string printableCode(const std::string& code) {
 }  // namespace
 
 ExtensionHandler* ExtensionHandler::getInstance() {
-    static ExtensionHandler* const instance = initInstance();
-    return instance;
-}
-
-ExtensionHandler* ExtensionHandler::initInstance() {
-    ExtensionHandler* created = new (std::nothrow) ExtensionHandler();
-    if (created != nullptr && created->init()) return created;
-    delete created;
-    return nullptr;
+    // The handlers the managers registered stay for the process.
+    return engine::process_instance::once<ExtensionHandler>([] { return new (std::nothrow) ExtensionHandler(); },
+                                                            engine::process_instance::nothingToReset);
 }
 
 ExtensionHandler::ExtensionHandler() : handlers_(10) {}

@@ -14,6 +14,7 @@
 
 #include "base/RefCounted.h"
 #include "base/Value.h"
+#include "core/ProcessInstance.h"
 
 class ResponseHandler;
 
@@ -48,7 +49,7 @@ public:
 private:
     ExtensionHandler();
     bool init();
-    static ExtensionHandler* initInstance();
+    friend class engine::process_instance::Steps;  // runs the private init
 
     std::shared_ptr<ResponseHandler> findHandler(const std::string& code);
     void reportUnhandled(const std::string& code);

@@ -17,6 +17,7 @@
 #include "base/Log.h"
 #include "base/SaturatingMath.h"
 #include "core/Clock.h"
+#include "core/ProcessInstance.h"
 #include "platform/PlatformSlot.h"
 
 namespace {
@@ -58,17 +59,21 @@ const engine::ValueMap& mapOf(const engine::Notice& object) {
 
 }  // namespace
 
-const std::unique_ptr<FacebookSDK>& FacebookSDK::getInstance() {
+FacebookSDK* FacebookSDK::getInstance() {
     // Never destroyed: the worker centre the instance unregisters from may
-    // already be gone when statics are destroyed at exit.
-    static const std::unique_ptr<FacebookSDK>* const owner = new std::unique_ptr<FacebookSDK>(initInstance());
-    return *owner;
-}
-
-std::unique_ptr<FacebookSDK> FacebookSDK::initInstance() {
-    std::unique_ptr<FacebookSDK> made(new (std::nothrow) FacebookSDK());
-    if (made) made->init();
-    return made;
+    // already be gone at exit. A fresh engine waits for no login: the one
+    // under way is forgotten with the screen that asked for it.
+    return engine::process_instance::once<FacebookSDK>([] { return new (std::nothrow) FacebookSDK(); },
+                                                       [](FacebookSDK& held) {
+                                                           {
+                                                               std::lock_guard<std::mutex> lock(held.loginMutex_);
+                                                               held.loginCallback_ = nullptr;
+                                                               held.awaitingAnswer_ = false;
+                                                               held.timedOutAttempt_ = 0;
+                                                               held.deadlineMs_ = 0;
+                                                           }
+                                                           held.wake_.notify_all();
+                                                       });
 }
 
 FacebookSDK::FacebookSDK() = default;

@@ -39,10 +39,10 @@ public:
     static constexpr const char* kTimeoutError = "timeout";
     static constexpr const char* kLoginAttemptKey = "login_attempt";
 
-    // The owner of the process instance, made and initialised once on first
-    // call from any thread (with the Android platform); empty only when it
-    // could not be allocated. Lives until the process ends.
-    static const std::unique_ptr<FacebookSDK>& getInstance();
+    // The process instance, made and initialised once on first call from any
+    // thread (with the Android platform); null only when it could not be
+    // allocated. Lives until the process ends.
+    static FacebookSDK* getInstance();
 
     ~FacebookSDK() override;
 
@@ -79,8 +79,6 @@ public:
 private:
     // Made by getInstance() alone: one for the process.
     FacebookSDK();
-
-    static std::unique_ptr<FacebookSDK> initInstance();
 
     // The callback to call for an outcome from the host, marking the current
     // login answered; empty when none is kept.

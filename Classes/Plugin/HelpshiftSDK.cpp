@@ -8,21 +8,16 @@
 #include "Data/GameUser.h"
 #include "Data/User/UserDataManager.h"
 #include "Plugin/HelpshiftAndroidSDK.h"
+#include "core/ProcessInstance.h"
 #include "platform/PlatformSlot.h"
 
 namespace {
 HelpshiftPlatformSDK* desk() { return engine::PlatformSlot<HelpshiftPlatformSDK>::get(); }
 }  // namespace
 
-const std::unique_ptr<HelpshiftSDK>& HelpshiftSDK::getInstance() {
-    static const std::unique_ptr<HelpshiftSDK> instance = initInstance();
-    return instance;
-}
-
-std::unique_ptr<HelpshiftSDK> HelpshiftSDK::initInstance() {
-    std::unique_ptr<HelpshiftSDK> made(new (std::nothrow) HelpshiftSDK());
-    if (made) made->init();
-    return made;
+HelpshiftSDK* HelpshiftSDK::getInstance() {
+    return engine::process_instance::once<HelpshiftSDK>([] { return new (std::nothrow) HelpshiftSDK(); },
+                                                        engine::process_instance::nothingToReset);
 }
 
 void HelpshiftSDK::init() {

@@ -15,10 +15,10 @@
 
 class HelpshiftSDK {
 public:
-    // The owner of the process instance, made and initialised once on first
-    // call from any thread (with the Android platform); empty only when it
-    // could not be allocated. Lives until the process ends.
-    static const std::unique_ptr<HelpshiftSDK>& getInstance();
+    // The process instance, made and initialised once on first call from any
+    // thread (with the Android platform); null only when it could not be
+    // allocated. Lives until the process ends.
+    static HelpshiftSDK* getInstance();
 
     virtual ~HelpshiftSDK() = default;
     HelpshiftSDK(const HelpshiftSDK&) = delete;
@@ -40,6 +40,4 @@ public:
 private:
     // Made by getInstance() alone: one for the process.
     HelpshiftSDK() = default;
-
-    static std::unique_ptr<HelpshiftSDK> initInstance();
 };

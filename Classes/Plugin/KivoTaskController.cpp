@@ -10,15 +10,10 @@
 #include "core/ProcessInstance.h"
 
 KivoTaskController* KivoTaskController::getInstance() {
-    static const std::unique_ptr<KivoTaskController> instance = initInstance();
-    return instance.get();
-}
-
-std::unique_ptr<KivoTaskController> KivoTaskController::initInstance() {
-    std::unique_ptr<KivoTaskController> controller(new (std::nothrow) KivoTaskController());
     // The engine reset drops the tick; queued tasks go with it.
-    return engine::process_instance::keep(std::move(controller), &KivoTaskController::init,
-                                          [](KivoTaskController& held) { held.tasks_ = std::queue<KivoTask>(); });
+    return engine::process_instance::once<KivoTaskController>(
+        [] { return new (std::nothrow) KivoTaskController(); },
+        [](KivoTaskController& held) { held.tasks_ = std::queue<KivoTask>(); });
 }
 
 KivoTaskController::~KivoTaskController() = default;

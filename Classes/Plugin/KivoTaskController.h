@@ -33,7 +33,6 @@ public:
 
 private:
     KivoTaskController() = default;
-    static std::unique_ptr<KivoTaskController> initInstance();
 
     std::queue<KivoTask> tasks_;
 };

@@ -85,7 +85,9 @@ void dropNamed(std::deque<MTNotificationQueue::NotificationArgs>& queue, Mutex& 
 
 MTNotificationQueue* MTNotificationQueue::getInstance() {
     // Never freed: the host's threads may post until the process ends.
-    static MTNotificationQueue* const instance = initInstance().release();
+    // Between tests nothing queued survives; the instance itself stays.
+    static MTNotificationQueue* const instance = engine::process_instance::once<MTNotificationQueue>(
+        [] { return new (std::nothrow) MTNotificationQueue(); }, &MTNotificationQueue::clear);
     // Closed at exit instead. Made before the task manager (which asks for the
     // queue first), so this runs after the manager has stopped the pump.
     static const RunAtExit closer{[] {
@@ -99,12 +101,6 @@ MTNotificationQueue* MTNotificationQueue::getInstance() {
         instance->clear();
     }};
     return instance;
-}
-
-std::unique_ptr<MTNotificationQueue> MTNotificationQueue::initInstance() {
-    std::unique_ptr<MTNotificationQueue> queue(new (std::nothrow) MTNotificationQueue());
-    // Between tests nothing queued survives; the instance itself stays.
-    return engine::process_instance::keep(std::move(queue), &MTNotificationQueue::init, &MTNotificationQueue::clear);
 }
 
 bool MTNotificationQueue::init() { return true; }

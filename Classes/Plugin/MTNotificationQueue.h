@@ -19,6 +19,7 @@
 
 #include "base/RefCounted.h"
 #include "base/Value.h"
+#include "core/ProcessInstance.h"
 
 class MTNotificationQueue : public engine::RefCounted {
 public:
@@ -78,7 +79,7 @@ public:
 
 private:
     MTNotificationQueue() = default;
-    static std::unique_ptr<MTNotificationQueue> initInstance();
+    friend class engine::process_instance::Steps;  // runs the private init
     bool init();
     // Empties both queues (engine reset, between tests).
     void clear();

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "Plugin/NotificationAndroidSDK.h"
+#include "core/ProcessInstance.h"
 #include "platform/PlatformSlot.h"
 
 namespace {
@@ -12,15 +13,9 @@ constexpr const char* kActionParameter = "action=";
 NotificationPlatformSDK* service() { return engine::PlatformSlot<NotificationPlatformSDK>::get(); }
 }  // namespace
 
-const std::unique_ptr<NotificationSDK>& NotificationSDK::getInstance() {
-    static const std::unique_ptr<NotificationSDK> instance = initInstance();
-    return instance;
-}
-
-std::unique_ptr<NotificationSDK> NotificationSDK::initInstance() {
-    std::unique_ptr<NotificationSDK> made(new (std::nothrow) NotificationSDK());
-    if (made) made->init();
-    return made;
+NotificationSDK* NotificationSDK::getInstance() {
+    return engine::process_instance::once<NotificationSDK>([] { return new (std::nothrow) NotificationSDK(); },
+                                                           engine::process_instance::nothingToReset);
 }
 
 void NotificationSDK::init() {

@@ -16,10 +16,10 @@ public:
     // The screen opened when no deep link names another.
     static constexpr const char* kDefaultAction = "city";
 
-    // The owner of the process instance, made and initialised once on first
-    // call from any thread (with the Android platform); empty only when it
-    // could not be allocated. Lives until the process ends.
-    static const std::unique_ptr<NotificationSDK>& getInstance();
+    // The process instance, made and initialised once on first call from any
+    // thread (with the Android platform); null only when it could not be
+    // allocated. Lives until the process ends.
+    static NotificationSDK* getInstance();
 
     NotificationSDK(const NotificationSDK&) = delete;
     NotificationSDK& operator=(const NotificationSDK&) = delete;
@@ -39,6 +39,4 @@ public:
 private:
     // Made by getInstance() alone: one for the process.
     NotificationSDK() = default;
-
-    static std::unique_ptr<NotificationSDK> initInstance();
 };

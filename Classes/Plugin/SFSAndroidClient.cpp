@@ -5,6 +5,7 @@
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
 #include "base/Log.h"
+#include "core/ProcessInstance.h"
 #include "jni/JniHelper.h"
 
 using engine::JniHelper;
@@ -19,9 +20,8 @@ bool callBooleanQuery(const char* method) { return JniHelper::StaticCall(kNetCla
 }  // namespace
 
 SFSAndroidClient* SFSAndroidClient::getInstance() {
-    static SFSAndroidClient* instance = nullptr;
-    if (instance == nullptr) instance = new SFSAndroidClient();
-    return instance;
+    return engine::process_instance::once<SFSAndroidClient>([] { return new (std::nothrow) SFSAndroidClient(); },
+                                                            engine::process_instance::nothingToReset);
 }
 
 void SFSAndroidClient::connect(const std::string& host, int port) {

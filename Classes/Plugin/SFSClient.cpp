@@ -20,6 +20,7 @@
 #include "Plugin/ThreadNotificationCenter.h"
 #include "base/Log.h"
 #include "core/Clock.h"
+#include "core/ProcessInstance.h"
 #include "platform/PlatformSlot.h"
 
 namespace {
@@ -84,16 +85,14 @@ const engine::ValueMap& payloadOf(const engine::Notice& object) {
 }  // namespace
 
 SFSClient* SFSClient::getInstance() {
-    static SFSClient* const instance = initInstance();
-    return instance;
-}
-
-SFSClient* SFSClient::initInstance() {
     // Never deleted: the worker centre it unregisters from may already be gone
-    // when statics are destroyed at exit.
-    SFSClient* created = new (std::nothrow) SFSClient();
-    if (created != nullptr) created->init();
-    return created;
+    // at exit. A fresh engine has no request waiting to be sent.
+    return engine::process_instance::once<SFSClient>([] { return new (std::nothrow) SFSClient(); },
+                                                     [](SFSClient& held) {
+                                                         std::lock_guard<std::recursive_mutex> lock(held.mutex_);
+                                                         held.queue_.clear();
+                                                         held.firstQueuedTime_ = 0;
+                                                     });
 }
 
 SFSClient::SFSClient() = default;

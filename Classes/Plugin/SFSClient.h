@@ -142,8 +142,6 @@ private:
     // Made by getInstance() alone: one for the process.
     SFSClient();
 
-    static SFSClient* initInstance();
-
     void doConnect(const std::string& host, int port);
     void doSend(const SFSExtensionRequest& request);
     // Connected with a logged-in user.

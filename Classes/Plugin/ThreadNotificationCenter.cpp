@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Constants/GuardedStep.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 
@@ -12,8 +13,9 @@ constexpr const char* kOwner = "ThreadNotificationCenter";
 }  // namespace
 
 ThreadNotificationCenter* ThreadNotificationCenter::getInstance() {
-    static const std::unique_ptr<ThreadNotificationCenter> instance(new (std::nothrow) ThreadNotificationCenter());
-    return instance.get();
+    // Never destroyed: its observers are made for the process too.
+    return engine::process_instance::once<ThreadNotificationCenter>(
+        [] { return new (std::nothrow) ThreadNotificationCenter(); }, engine::process_instance::nothingToReset);
 }
 
 ThreadNotificationCenter::~ThreadNotificationCenter() = default;

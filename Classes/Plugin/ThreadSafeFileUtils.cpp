@@ -4,6 +4,7 @@
 
 #include "Plugin/Security/MD5Util.h"
 #include "base/Log.h"
+#include "core/ProcessInstance.h"
 #include "platform/FileUtils.h"
 
 namespace {
@@ -23,15 +24,9 @@ bool refused(const std::string& name) {
 
 }  // namespace
 
-const std::unique_ptr<ThreadSafeFileUtils>& ThreadSafeFileUtils::getInstance() {
-    static const std::unique_ptr<ThreadSafeFileUtils> instance = initInstance();
-    return instance;
-}
-
-std::unique_ptr<ThreadSafeFileUtils> ThreadSafeFileUtils::initInstance() {
-    std::unique_ptr<ThreadSafeFileUtils> made(new (std::nothrow) ThreadSafeFileUtils());
-    if (made) made->init();
-    return made;
+ThreadSafeFileUtils* ThreadSafeFileUtils::getInstance() {
+    return engine::process_instance::once<ThreadSafeFileUtils>([] { return new (std::nothrow) ThreadSafeFileUtils(); },
+                                                               engine::process_instance::nothingToReset);
 }
 
 std::string ThreadSafeFileUtils::getWritablePath() {

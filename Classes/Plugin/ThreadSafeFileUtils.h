@@ -16,12 +16,13 @@
 
 #include "Constants/GuardedStep.h"
 #include "base/Value.h"
+#include "core/ProcessInstance.h"
 
 class ThreadSafeFileUtils {
 public:
     // The process-wide instance, made once on first use (thread-safe) and kept
     // until the process ends.
-    static const std::unique_ptr<ThreadSafeFileUtils>& getInstance();
+    static ThreadSafeFileUtils* getInstance();
 
     ThreadSafeFileUtils(const ThreadSafeFileUtils&) = delete;
     ThreadSafeFileUtils& operator=(const ThreadSafeFileUtils&) = delete;
@@ -66,7 +67,7 @@ public:
 
 private:
     ThreadSafeFileUtils() = default;
-    static std::unique_ptr<ThreadSafeFileUtils> initInstance();
+    friend class engine::process_instance::Steps;  // runs the private init
     void init() {}
 
     std::recursive_mutex mutex_;

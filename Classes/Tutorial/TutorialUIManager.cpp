@@ -9,6 +9,7 @@
 #include "View/Guide/NewTutorialLayer.h"
 #include "View/MainScene.h"
 #include "View/UIManager.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ enum Precondition { kOwnsBuilding = 1, kHasCompletedQuest = 2 };
 }  // namespace
 
 TutorialUIManager* TutorialUIManager::getInstance() {
-    static TutorialUIManager made;
-    return &made;
+    return engine::process_instance::once<TutorialUIManager>([] { return new (std::nothrow) TutorialUIManager(); },
+                                                             engine::process_instance::nothingToReset);
 }
 
 NewTutorialLayer* TutorialUIManager::overlay() {

@@ -262,7 +262,7 @@ void MainScene::doSwitchToMode(SceneMode mode) {
         showWorldMapAllMenu();
         if (WorldController* world = WorldController::getInstance()) world->hideWindows();
     }
-    const std::unique_ptr<AppseeSDK>& analytics = AppseeSDK::getInstance();
+    AppseeSDK* const analytics = AppseeSDK::getInstance();
     switch (mode) {
         case City:
             villageLayer_ = getVillageLayer();

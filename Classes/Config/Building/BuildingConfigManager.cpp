@@ -24,14 +24,8 @@ void freePlots(BuildingPositionMap& plots) {
 }  // namespace
 
 BuildingConfigManager* BuildingConfigManager::getInstance() {
-    static BuildingConfigManager* const instance = initInstance();
-    return instance;
-}
-
-BuildingConfigManager* BuildingConfigManager::initInstance() {
-    BuildingConfigManager* manager = new (std::nothrow) BuildingConfigManager();
-    return engine::process_instance::keep(manager, &BuildingConfigManager::init,
-                                          &BuildingConfigManager::resetWithEngine);
+    return engine::process_instance::once<BuildingConfigManager>(
+        [] { return new (std::nothrow) BuildingConfigManager(); }, &BuildingConfigManager::resetWithEngine);
 }
 
 bool BuildingConfigManager::init() { return true; }

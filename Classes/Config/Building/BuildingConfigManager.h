@@ -102,7 +102,6 @@ public:
 
 private:
     BuildingConfigManager() = default;
-    static BuildingConfigManager* initInstance();
     // Engine reset: empties every map.
     void resetWithEngine();
 

@@ -8,15 +8,9 @@
 #include "core/ProcessInstance.h"
 
 SystemNoticeConfigManager* SystemNoticeConfigManager::getInstance() {
-    static const std::unique_ptr<SystemNoticeConfigManager> instance = initInstance();
-    return instance.get();
-}
-
-std::unique_ptr<SystemNoticeConfigManager> SystemNoticeConfigManager::initInstance() {
-    std::unique_ptr<SystemNoticeConfigManager> manager(new (std::nothrow) SystemNoticeConfigManager());
     // Engine reset (between tests): back to an empty map.
-    return engine::process_instance::keep(std::move(manager), &SystemNoticeConfigManager::init,
-                                          &SystemNoticeConfigManager::clearDescs);
+    return engine::process_instance::once<SystemNoticeConfigManager>(
+        [] { return new (std::nothrow) SystemNoticeConfigManager(); }, &SystemNoticeConfigManager::clearDescs);
 }
 
 bool SystemNoticeConfigManager::init() { return true; }

@@ -37,7 +37,6 @@ public:
 
 private:
     SystemNoticeConfigManager() = default;
-    static std::unique_ptr<SystemNoticeConfigManager> initInstance();
     void clearDescs();
     void insertRows(const ConfigController::ConfigData& table);
 

@@ -52,13 +52,8 @@ typename Map::mapped_type findRecord(std::recursive_mutex& mutex, const Map& map
 WorldConfigManager::~WorldConfigManager() = default;
 
 WorldConfigManager* WorldConfigManager::getInstance() {
-    static const std::unique_ptr<WorldConfigManager> instance(initInstance());
-    return instance.get();
-}
-
-WorldConfigManager* WorldConfigManager::initInstance() {
-    WorldConfigManager* manager = new (std::nothrow) WorldConfigManager();
-    return engine::process_instance::keep(manager, &WorldConfigManager::init, &WorldConfigManager::resetWithEngine);
+    return engine::process_instance::once<WorldConfigManager>([] { return new (std::nothrow) WorldConfigManager(); },
+                                                              &WorldConfigManager::resetWithEngine);
 }
 
 WorldConfigManager* WorldConfigManager::init() { return this; }

@@ -32,8 +32,6 @@ public:
 
     // The process-wide manager, made once (thread-safe) and kept until exit.
     static WorldConfigManager* getInstance();
-    // Makes the manager; null when it cannot be allocated.
-    static WorldConfigManager* initInstance();
     // Does nothing.
     WorldConfigManager* init();
 

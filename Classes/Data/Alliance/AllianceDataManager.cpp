@@ -67,17 +67,12 @@ void readInto(Map& records, typename Map::key_type key, const engine::ValueMap& 
 }  // namespace
 
 AllianceDataManager* AllianceDataManager::getInstance() {
-    static const std::unique_ptr<AllianceDataManager> instance = initInstance();
-    return instance.get();
-}
-
-std::unique_ptr<AllianceDataManager> AllianceDataManager::initInstance() {
-    std::unique_ptr<AllianceDataManager> made(new AllianceDataManager());
     // An engine reset drops every observer: forget the session and observe again.
-    return engine::process_instance::keep(std::move(made), &AllianceDataManager::init, [](AllianceDataManager& held) {
-        held.resetAllData();
-        held.observeLeave();
-    });
+    return engine::process_instance::once<AllianceDataManager>([] { return new AllianceDataManager(); },
+                                                               [](AllianceDataManager& held) {
+                                                                   held.resetAllData();
+                                                                   held.observeLeave();
+                                                               });
 }
 
 AllianceDataManager::AllianceDataManager()

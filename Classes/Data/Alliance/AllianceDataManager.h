@@ -50,6 +50,7 @@
 #include "Data/Alliance/FavoriteAllianceItem.h"
 #include "base/Value.h"
 #include "core/Notice.h"
+#include "core/ProcessInstance.h"
 
 // One application the player has sent, held under its alliance id.
 struct MyAllianceApplicant {
@@ -210,7 +211,7 @@ public:
 
 private:
     AllianceDataManager();
-    static std::unique_ptr<AllianceDataManager> initInstance();
+    friend class engine::process_instance::Steps;  // runs the private init
     void init();
     void observeLeave();
     void initData();

@@ -12,13 +12,8 @@ constexpr const char* kOwner = "BattleDataManager";
 }  // namespace
 
 BattleDataManager* BattleDataManager::getInstance() {
-    static const std::unique_ptr<BattleDataManager> instance = initInstance();
-    return instance.get();
-}
-
-std::unique_ptr<BattleDataManager> BattleDataManager::initInstance() {
-    std::unique_ptr<BattleDataManager> made(new (std::nothrow) BattleDataManager());
-    return engine::process_instance::keep(std::move(made), &BattleDataManager::init, &BattleDataManager::resetAllData);
+    return engine::process_instance::once<BattleDataManager>([] { return new (std::nothrow) BattleDataManager(); },
+                                                             &BattleDataManager::resetAllData);
 }
 
 void BattleDataManager::init() { sentryAlarmPageData_ = std::make_shared<SentryAlarmPageData>(); }

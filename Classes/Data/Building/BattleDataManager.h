@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "Data/Building/SentryAlarmPageData.h"
+#include "core/ProcessInstance.h"
 
 class BattleDataManager {
 public:
@@ -23,7 +24,7 @@ public:
 
 private:
     BattleDataManager() = default;
-    static std::unique_ptr<BattleDataManager> initInstance();
+    friend class engine::process_instance::Steps;  // runs the private init
     void init();
 
     std::shared_ptr<SentryAlarmPageData> sentryAlarmPageData_;

@@ -60,25 +60,14 @@ int wholeSeconds(double seconds) {
 // ---- Creation ------------------------------------------------------------
 
 BuildingDataManager* BuildingDataManager::getInstance() {
-    static const std::unique_ptr<BuildingDataManager> instance = initInstance();
-    return instance.get();
+    return engine::process_instance::once<BuildingDataManager>([] { return new (std::nothrow) BuildingDataManager(); },
+                                                               [](BuildingDataManager& held) {
+                                                                   held.resetAllData();
+                                                                   installTableQueries();
+                                                               });
 }
 
-std::unique_ptr<BuildingDataManager> BuildingDataManager::initInstance() {
-    std::unique_ptr<BuildingDataManager> made(new (std::nothrow) BuildingDataManager());
-    return engine::process_instance::keep(
-        std::move(made),
-        [](BuildingDataManager& fresh) {
-            fresh.init();
-            installTableQueries();
-        },
-        [](BuildingDataManager& held) {
-            held.resetAllData();
-            installTableQueries();
-        });
-}
-
-void BuildingDataManager::init() {}
+void BuildingDataManager::init() { installTableQueries(); }
 
 BuildingDataManager::~BuildingDataManager() = default;
 

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "base/Value.h"
+#include "core/ProcessInstance.h"
 
 class Building;
 class BuildingQueue;
@@ -102,7 +103,7 @@ public:
 
 private:
     BuildingDataManager() = default;
-    static std::unique_ptr<BuildingDataManager> initInstance();
+    friend class engine::process_instance::Steps;  // runs the private init
     void init();
     // What refusalOf tells from the city's tables alone.
     static std::string tableRefusalOf(const engine::ValueMap& record);

@@ -30,13 +30,8 @@ PrisonDataManager::PrisonDataManager()
     : prisonDatas_(kBuckets), killingHeroLists_(kBuckets), killedHeroLists_(kBuckets) {}
 
 PrisonDataManager* PrisonDataManager::getInstance() {
-    static const std::unique_ptr<PrisonDataManager> instance = initInstance();
-    return instance.get();
-}
-
-std::unique_ptr<PrisonDataManager> PrisonDataManager::initInstance() {
-    std::unique_ptr<PrisonDataManager> made(new (std::nothrow) PrisonDataManager());
-    return engine::process_instance::keep(std::move(made), &PrisonDataManager::resetAllData);
+    return engine::process_instance::once<PrisonDataManager>([] { return new (std::nothrow) PrisonDataManager(); },
+                                                             &PrisonDataManager::resetAllData);
 }
 
 void PrisonDataManager::resetAllData() {

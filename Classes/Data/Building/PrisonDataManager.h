@@ -57,7 +57,6 @@ public:
 
 private:
     PrisonDataManager();
-    static std::unique_ptr<PrisonDataManager> initInstance();
     std::shared_ptr<GraveList> graveList(GraveListMap& lists, const std::string& uid);
     void storeGraveList(GraveListMap& lists, const std::string& uid, const engine::ValueVector& records);
 

@@ -33,13 +33,8 @@ void guarded(std::recursive_mutex& mutex, Step step) {
 }  // namespace
 
 ChatDataManager* ChatDataManager::getInstance() {
-    static const std::unique_ptr<ChatDataManager> instance = initInstance();
-    return instance.get();
-}
-
-std::unique_ptr<ChatDataManager> ChatDataManager::initInstance() {
-    std::unique_ptr<ChatDataManager> made(new (std::nothrow) ChatDataManager());
-    return engine::process_instance::keep(std::move(made), &ChatDataManager::resetAllData);
+    return engine::process_instance::once<ChatDataManager>([] { return new (std::nothrow) ChatDataManager(); },
+                                                           &ChatDataManager::resetAllData);
 }
 
 std::shared_ptr<MessageData> ChatDataManager::find(MessageMap& map, int64_t id) {

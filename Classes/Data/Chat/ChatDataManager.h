@@ -67,7 +67,6 @@ public:
 
 private:
     ChatDataManager() = default;
-    static std::unique_ptr<ChatDataManager> initInstance();
 
     std::shared_ptr<MessageData> find(MessageMap& map, int64_t id);
     void add(MessageMap& map, std::size_t& trimAt, const engine::ValueMap& item);

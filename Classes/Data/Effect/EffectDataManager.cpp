@@ -12,24 +12,11 @@
 namespace {
 constexpr const char* kOwner = "EffectDataManager";
 
-struct Holder {
-    // The store is reference counted; the holder keeps its one reference.
-    ~Holder() {
-        if (store) store->release();
-        store = nullptr;
-    }
-    EffectDataManager* store = nullptr;
-};
 }  // namespace
 
 EffectDataManager* EffectDataManager::getInstance() {
-    static const Holder holder{initInstance()};
-    return holder.store;
-}
-
-EffectDataManager* EffectDataManager::initInstance() {
-    EffectDataManager* store = new (std::nothrow) EffectDataManager();
-    return engine::process_instance::keep(store, &EffectDataManager::init, &EffectDataManager::resetAllData);
+    return engine::process_instance::once<EffectDataManager>([] { return new (std::nothrow) EffectDataManager(); },
+                                                             &EffectDataManager::resetAllData);
 }
 
 bool EffectDataManager::init() { return true; }

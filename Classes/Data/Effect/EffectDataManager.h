@@ -15,6 +15,7 @@
 #include "base/Value.h"
 #include "Data/Effect/CityBuffData.h"
 #include "Data/Effect/EffectData.h"
+#include "core/ProcessInstance.h"
 
 class EffectDataManager : public engine::RefCounted {
 public:
@@ -60,7 +61,7 @@ public:
 
 private:
     EffectDataManager() = default;
-    static EffectDataManager* initInstance();
+    friend class engine::process_instance::Steps;  // runs the private init
     bool init();
 
     std::recursive_mutex mutex_;

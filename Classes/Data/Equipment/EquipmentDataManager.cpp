@@ -31,14 +31,8 @@ EquipmentDataManager::EquipmentDataManager() { doInit(); }
 EquipmentDataManager::~EquipmentDataManager() { doDestory(); }
 
 EquipmentDataManager* EquipmentDataManager::getInstance() {
-    static const std::unique_ptr<EquipmentDataManager> instance = initInstance();
-    return instance.get();
-}
-
-std::unique_ptr<EquipmentDataManager> EquipmentDataManager::initInstance() {
-    std::unique_ptr<EquipmentDataManager> made(new (std::nothrow) EquipmentDataManager());
-    return engine::process_instance::keep(std::move(made), &EquipmentDataManager::init,
-                                          &EquipmentDataManager::resetAllData);
+    return engine::process_instance::once<EquipmentDataManager>(
+        [] { return new (std::nothrow) EquipmentDataManager(); }, &EquipmentDataManager::resetAllData);
 }
 
 void EquipmentDataManager::init() {}

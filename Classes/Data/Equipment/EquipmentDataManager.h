@@ -16,6 +16,7 @@
 #include "Data/Equipment/GameMaterialData.h"
 #include "Data/Equipment/GemData.h"
 #include "base/Value.h"
+#include "core/ProcessInstance.h"
 
 using EquipmentDataMap = std::map<int, std::shared_ptr<EquipmentData>>;
 using GameMaterialDataMap = std::map<int, std::shared_ptr<GameMaterialData>>;
@@ -79,7 +80,7 @@ public:
 
 private:
     EquipmentDataManager();
-    static std::unique_ptr<EquipmentDataManager> initInstance();
+    friend class engine::process_instance::Steps;  // runs the private init
     void init();
 
     std::shared_ptr<EquipmentForgeQueue> forgeQueue_;

@@ -20,13 +20,8 @@ std::shared_ptr<EventInfoData> byType(const std::shared_ptr<EventDataManager::Ev
 EventDataManager::~EventDataManager() = default;
 
 EventDataManager* EventDataManager::getInstance() {
-    static const std::unique_ptr<EventDataManager> instance = initInstance();
-    return instance.get();
-}
-
-std::unique_ptr<EventDataManager> EventDataManager::initInstance() {
-    std::unique_ptr<EventDataManager> made(new (std::nothrow) EventDataManager());
-    return engine::process_instance::keep(std::move(made), &EventDataManager::init, &EventDataManager::resetAllData);
+    return engine::process_instance::once<EventDataManager>([] { return new (std::nothrow) EventDataManager(); },
+                                                            &EventDataManager::resetAllData);
 }
 
 void EventDataManager::init() { initData(); }

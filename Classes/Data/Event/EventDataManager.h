@@ -70,7 +70,6 @@ public:
 
 private:
     EventDataManager() = default;
-    static std::unique_ptr<EventDataManager> initInstance();
     void addEventTo(EventInfoDataMap& events, const engine::ValueMap& record);
     void replaceEvents(std::shared_ptr<EventInfoDataMap>& events, const engine::ValueVector& list);
     void replaceScores(std::vector<EventMemberScore>& scores, const engine::ValueVector& list);

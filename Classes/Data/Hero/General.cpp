@@ -227,7 +227,7 @@ std::string General::getPicture() const { return getGeneralPicture(head_); }
 int General::getHeadsCount() {
     const int cached = g_headsCount.load();
     if (cached >= 1) return cached;
-    const std::unique_ptr<ThreadSafeFileUtils>& files = ThreadSafeFileUtils::getInstance();
+    ThreadSafeFileUtils* const files = ThreadSafeFileUtils::getInstance();
     int count = kMaxFigures;
     for (int figure = 1; figure <= kMaxFigures; ++figure) {
         if (!files || !files->isFileExist(formatted("image/lord_%d_head.epng", figure))) {

@@ -185,7 +185,7 @@ void LordInfo::readStatistics(const engine::ValueMap& s) {
 int LordInfo::getHeadsCount() {
     const int cached = g_headsCount.load();
     if (cached >= 1) return cached;
-    const std::unique_ptr<ThreadSafeFileUtils>& files = ThreadSafeFileUtils::getInstance();
+    ThreadSafeFileUtils* const files = ThreadSafeFileUtils::getInstance();
     int count = kMaxPortraits;
     for (int head = 1; head <= kMaxPortraits; ++head) {
         if (!files || !files->isFileExist(formatted("image/player_%d.epng", head))) {

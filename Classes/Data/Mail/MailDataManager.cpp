@@ -24,13 +24,8 @@ bool readType(const engine::ValueMap& map, int& type) {
 }  // namespace
 
 MailDataManager* MailDataManager::getInstance() {
-    static const std::unique_ptr<MailDataManager> instance = initInstance();
-    return instance.get();
-}
-
-std::unique_ptr<MailDataManager> MailDataManager::initInstance() {
-    std::unique_ptr<MailDataManager> made(new (std::nothrow) MailDataManager());
-    return engine::process_instance::keep(std::move(made), &MailDataManager::init, &MailDataManager::resetAllData);
+    return engine::process_instance::once<MailDataManager>([] { return new (std::nothrow) MailDataManager(); },
+                                                           &MailDataManager::resetAllData);
 }
 
 MailDataManager::MailDataManager() = default;

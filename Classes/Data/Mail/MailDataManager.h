@@ -30,6 +30,7 @@
 #include "Data/Mail/MailListData.h"
 #include "Data/Mail/UserSearchResult.h"
 #include "base/Value.h"
+#include "core/ProcessInstance.h"
 
 class MailDataManager {
 public:
@@ -104,7 +105,7 @@ public:
 
 private:
     MailDataManager();
-    static std::unique_ptr<MailDataManager> initInstance();
+    friend class engine::process_instance::Steps;  // runs the private init
     void init();
     // Runs the change under the lock; a failure is logged after the unlock.
     void locked(const std::function<void()>& change);

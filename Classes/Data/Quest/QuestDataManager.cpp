@@ -14,19 +14,14 @@
 #include "core/ProcessInstance.h"
 
 QuestDataManager* QuestDataManager::getInstance() {
-    static const std::unique_ptr<QuestDataManager> instance = initInstance();
-    return instance.get();
-}
-
-std::unique_ptr<QuestDataManager> QuestDataManager::initInstance() {
-    std::unique_ptr<QuestDataManager> made(new (std::nothrow) QuestDataManager());
     // A fresh engine starts from a fresh store, the times a login keeps too.
-    return engine::process_instance::keep(std::move(made), &QuestDataManager::init, [](QuestDataManager& held) {
-        held.resetAllData();
-        held.setRefreshTime(0);
-        held.setVipBoxRefresh(0);
-        held.setVipBoxCurrentPoints(0);
-    });
+    return engine::process_instance::once<QuestDataManager>([] { return new (std::nothrow) QuestDataManager(); },
+                                                            [](QuestDataManager& held) {
+                                                                held.resetAllData();
+                                                                held.setRefreshTime(0);
+                                                                held.setVipBoxRefresh(0);
+                                                                held.setVipBoxCurrentPoints(0);
+                                                            });
 }
 
 void QuestDataManager::init() {

@@ -91,7 +91,6 @@ public:
 
 private:
     QuestDataManager() = default;
-    static std::unique_ptr<QuestDataManager> initInstance();
     void replace(DailyQuestMap& target, const engine::ValueVector& list);
     std::shared_ptr<DailyQuestData> find(const DailyQuestMap& map, int id) const;
     // A field read or written under the mutex.

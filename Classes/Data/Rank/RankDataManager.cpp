@@ -26,13 +26,8 @@ void empty(Map& map) {
 RankDataManager::~RankDataManager() = default;
 
 RankDataManager* RankDataManager::getInstance() {
-    static const std::unique_ptr<RankDataManager> instance = initInstance();
-    return instance.get();
-}
-
-std::unique_ptr<RankDataManager> RankDataManager::initInstance() {
-    std::unique_ptr<RankDataManager> made(new (std::nothrow) RankDataManager());
-    return engine::process_instance::keep(std::move(made), &RankDataManager::init, &RankDataManager::resetAllData);
+    return engine::process_instance::once<RankDataManager>([] { return new (std::nothrow) RankDataManager(); },
+                                                           &RankDataManager::resetAllData);
 }
 
 void RankDataManager::init() {

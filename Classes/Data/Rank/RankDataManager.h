@@ -46,7 +46,6 @@ public:
 
 private:
     RankDataManager() = default;
-    static std::unique_ptr<RankDataManager> initInstance();
 
     std::unordered_map<int, std::shared_ptr<FirstRankData>> firstRankDatas_;
     std::unordered_map<int, std::shared_ptr<RankDataList>> rankDatas_;

@@ -10,13 +10,8 @@
 #include "core/ProcessInstance.h"
 
 RechargeDataManager* RechargeDataManager::getInstance() {
-    static const std::unique_ptr<RechargeDataManager> instance = initInstance();
-    return instance.get();
-}
-
-std::unique_ptr<RechargeDataManager> RechargeDataManager::initInstance() {
-    std::unique_ptr<RechargeDataManager> made(new (std::nothrow) RechargeDataManager());
-    return engine::process_instance::keep(std::move(made), &RechargeDataManager::init, &RechargeDataManager::init);
+    return engine::process_instance::once<RechargeDataManager>([] { return new (std::nothrow) RechargeDataManager(); },
+                                                               &RechargeDataManager::init);
 }
 
 void RechargeDataManager::init() {

@@ -42,7 +42,6 @@ public:
 
 private:
     RechargeDataManager() = default;
-    static std::unique_ptr<RechargeDataManager> initInstance();
 
     std::recursive_mutex mutex_;
     GiftBagMap giftBags_;

@@ -28,21 +28,16 @@ void refill(std::shared_ptr<Record>& record, const engine::ValueMap& map) {
 }  // namespace
 
 UserDataManager* UserDataManager::getInstance() {
-    static const std::unique_ptr<UserDataManager> instance = initInstance();
-    return instance.get();
-}
-
-std::unique_ptr<UserDataManager> UserDataManager::initInstance() {
-    std::unique_ptr<UserDataManager> made(new (std::nothrow) UserDataManager());
     // A fresh engine starts from the store a login starts from, without the
     // parts a login keeps.
-    return engine::process_instance::keep(std::move(made), &UserDataManager::init, [](UserDataManager& held) {
-        held.resetAllData();
-        std::lock_guard<std::recursive_mutex> lock(held.mutex_);
-        held.depositData_.reset();
-        held.notificationSettings_.clear();
-        held.giftOnSaleIds_.clear();
-    });
+    return engine::process_instance::once<UserDataManager>([] { return new (std::nothrow) UserDataManager(); },
+                                                           [](UserDataManager& held) {
+                                                               held.resetAllData();
+                                                               std::lock_guard<std::recursive_mutex> lock(held.mutex_);
+                                                               held.depositData_.reset();
+                                                               held.notificationSettings_.clear();
+                                                               held.giftOnSaleIds_.clear();
+                                                           });
 }
 
 void UserDataManager::init() {

@@ -98,7 +98,6 @@ public:
 
 private:
     UserDataManager() = default;
-    static std::unique_ptr<UserDataManager> initInstance();
 
     mutable std::recursive_mutex mutex_;
     std::shared_ptr<UserData> userData_;

@@ -4,16 +4,11 @@
 #include <utility>
 
 #include "Data/World/TileData.h"
+#include "core/ProcessInstance.h"
 
 WorldDataManager* WorldDataManager::getInstance() {
-    static const std::unique_ptr<WorldDataManager> instance = initInstance();
-    return instance.get();
-}
-
-std::unique_ptr<WorldDataManager> WorldDataManager::initInstance() {
-    std::unique_ptr<WorldDataManager> made(new (std::nothrow) WorldDataManager());
-    if (made) made->init();
-    return made;
+    return engine::process_instance::once<WorldDataManager>([] { return new (std::nothrow) WorldDataManager(); },
+                                                            &WorldDataManager::resetAllData);
 }
 
 void WorldDataManager::init() {}

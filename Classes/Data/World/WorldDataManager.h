@@ -18,6 +18,7 @@
 #include "Data/World/TileMapBookmark.h"
 #include "Data/World/WorldPoint.h"
 #include "base/Value.h"
+#include "core/ProcessInstance.h"
 
 class KingdomWarData;
 class MarchQueue;
@@ -71,9 +72,7 @@ public:
 
 private:
     WorldDataManager() = default;
-    // The once-routine of getInstance: makes the store (an allocation that
-    // does not throw) and calls init, which has nothing further to do.
-    static std::unique_ptr<WorldDataManager> initInstance();
+    friend class engine::process_instance::Steps;  // runs the private init
     void init();
 
     // Empties the tiles under their lock: part of resetAllData.

@@ -26,6 +26,7 @@
 #include "Plugin/SFSExtensionRequest.h"
 #include "Plugin/Security/MD5Util.h"
 #include "core/NotificationCenter.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 
@@ -61,14 +62,15 @@ void send(const char* command, const engine::ValueMap& params) {
 }  // namespace
 
 AccountManager* AccountManager::getInstance() {
-    static AccountManager* const instance = initInstance();
-    return instance;
-}
-
-AccountManager* AccountManager::initInstance() {
-    AccountManager* made = new (std::nothrow) AccountManager();
-    if (made != nullptr) made->init();
-    return made;
+    // A fresh engine has loaded no account and sent no login or registration.
+    return engine::process_instance::once<AccountManager>([] { return new (std::nothrow) AccountManager(); },
+                                                          [](AccountManager& held) {
+                                                              held.accountLoaded_ = false;
+                                                              held.loginRequestHandler_.reset();
+                                                              held.registerPending_ = false;
+                                                              held.registerEmail_.clear();
+                                                              held.registerDigest_.clear();
+                                                          });
 }
 
 AccountManager::AccountManager() = default;

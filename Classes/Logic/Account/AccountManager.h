@@ -73,7 +73,6 @@ public:
 
 private:
     AccountManager();
-    static AccountManager* initInstance();
 
     bool accountLoaded_ = false;
     std::shared_ptr<LoginRequestHandler> loginRequestHandler_;

@@ -47,6 +47,7 @@
 #include "base/Log.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 
@@ -92,14 +93,9 @@ engine::ValueMap soldiersParam(const BattleManager::Soldiers& soldiers) {
 }  // namespace
 
 BattleManager* BattleManager::getInstance() {
-    static const std::unique_ptr<BattleManager> instance = initInstance();
-    return instance.get();
-}
-
-std::unique_ptr<BattleManager> BattleManager::initInstance() {
-    std::unique_ptr<BattleManager> made(new (std::nothrow) BattleManager());
-    if (made) made->init();
-    return made;
+    // A fresh engine marks no queue.
+    return engine::process_instance::once<BattleManager>([] { return new (std::nothrow) BattleManager(); },
+                                                         [](BattleManager& held) { held.marks_.clear(); });
 }
 
 std::vector<BattleManager::Registration> BattleManager::registrations() {

@@ -96,7 +96,6 @@ public:
 
 private:
     BattleManager() = default;
-    static std::unique_ptr<BattleManager> initInstance();
 
     // True when the check passes; otherwise posts its refusal notice.
     static bool passes(RequestValidator& validator);
@@ -120,6 +119,6 @@ private:
     };
     // (kind, queue id) -> its mark.
     std::map<std::pair<QueueKind, int>, Mark> marks_;
-    // The codes init registered: the destructor, at exit, needs no handler instance.
+    // The codes init registered: the destructor needs no handler instance.
     std::vector<std::string> registeredCodes_;
 };

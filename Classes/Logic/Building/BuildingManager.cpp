@@ -34,20 +34,16 @@
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
 #include "core/NotificationCenter.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 BuildingDataManager* city() { return BuildingDataManager::getInstance(); }
 }  // namespace
 
 BuildingManager* BuildingManager::getInstance() {
-    static const std::unique_ptr<BuildingManager> instance = initInstance();
-    return instance.get();
-}
-
-std::unique_ptr<BuildingManager> BuildingManager::initInstance() {
-    std::unique_ptr<BuildingManager> made(new (std::nothrow) BuildingManager());
-    if (made) made->init();
-    return made;
+    // Its handlers stay registered across an engine reset; it holds nothing else.
+    return engine::process_instance::once<BuildingManager>([] { return new (std::nothrow) BuildingManager(); },
+                                                           engine::process_instance::nothingToReset);
 }
 
 std::vector<BuildingManager::Registration> BuildingManager::registrations() {

@@ -58,12 +58,11 @@ public:
 
 private:
     BuildingManager() = default;
-    static std::unique_ptr<BuildingManager> initInstance();
 
     // True when the check passes; otherwise posts its refusal notice.
     static bool passes(RequestValidator& validator);
     static void send(const std::string& command, const engine::ValueMap& params);
 
-    // The codes init registered: the destructor, at exit, needs no handler instance.
+    // The codes init registered: the destructor needs no handler instance.
     std::vector<std::string> registeredCodes_;
 };

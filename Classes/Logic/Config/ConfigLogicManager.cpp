@@ -5,16 +5,12 @@
 
 #include "Logic/Config/Handler/PushConfigHandler.h"
 #include "Plugin/ExtensionHandler.h"
+#include "core/ProcessInstance.h"
 
 ConfigLogicManager* ConfigLogicManager::getInstance() {
-    static const std::unique_ptr<ConfigLogicManager> instance = initInstance();
-    return instance.get();
-}
-
-std::unique_ptr<ConfigLogicManager> ConfigLogicManager::initInstance() {
-    std::unique_ptr<ConfigLogicManager> made(new (std::nothrow) ConfigLogicManager());
-    if (made) made->init();
-    return made;
+    // Its handlers stay registered across an engine reset; it holds nothing else.
+    return engine::process_instance::once<ConfigLogicManager>([] { return new (std::nothrow) ConfigLogicManager(); },
+                                                              engine::process_instance::nothingToReset);
 }
 
 void ConfigLogicManager::init() {

@@ -23,5 +23,4 @@ public:
 
 private:
     ConfigLogicManager() = default;
-    static std::unique_ptr<ConfigLogicManager> initInstance();
 };

@@ -21,6 +21,7 @@
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
 #include "core/NotificationCenter.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 std::shared_ptr<EquipmentForgeQueue> forgeQueue() {
@@ -30,14 +31,9 @@ std::shared_ptr<EquipmentForgeQueue> forgeQueue() {
 }  // namespace
 
 EquipmentManager* EquipmentManager::getInstance() {
-    static const std::unique_ptr<EquipmentManager> instance = initInstance();
-    return instance.get();
-}
-
-std::unique_ptr<EquipmentManager> EquipmentManager::initInstance() {
-    std::unique_ptr<EquipmentManager> made(new (std::nothrow) EquipmentManager());
-    if (made) made->init();
-    return made;
+    // Its handlers stay registered across an engine reset; it holds nothing else.
+    return engine::process_instance::once<EquipmentManager>([] { return new (std::nothrow) EquipmentManager(); },
+                                                            engine::process_instance::nothingToReset);
 }
 
 std::vector<EquipmentManager::Registration> EquipmentManager::registrations() {

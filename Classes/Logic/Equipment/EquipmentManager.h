@@ -59,7 +59,6 @@ public:
 
 private:
     EquipmentManager() = default;
-    static std::unique_ptr<EquipmentManager> initInstance();
 
     // True when the check passes; otherwise posts its refusal notice.
     static bool passes(RequestValidator& validator);

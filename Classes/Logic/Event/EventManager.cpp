@@ -10,16 +10,12 @@
 #include "Logic/FeatureRegistry.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
+#include "core/ProcessInstance.h"
 
 EventManager* EventManager::getInstance() {
-    static const std::unique_ptr<EventManager> instance = initInstance();
-    return instance.get();
-}
-
-std::unique_ptr<EventManager> EventManager::initInstance() {
-    std::unique_ptr<EventManager> made(new (std::nothrow) EventManager());
-    if (made) made->init();
-    return made;
+    // Its handlers stay registered across an engine reset; it holds nothing else.
+    return engine::process_instance::once<EventManager>([] { return new (std::nothrow) EventManager(); },
+                                                        engine::process_instance::nothingToReset);
 }
 
 std::vector<EventManager::Registration> EventManager::registrations() {

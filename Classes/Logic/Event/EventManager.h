@@ -42,7 +42,6 @@ public:
 
 private:
     EventManager() = default;
-    static std::unique_ptr<EventManager> initInstance();
     static void send(const std::string& command, const engine::ValueMap& params);
 
     std::vector<std::string> registeredCodes_;

@@ -11,6 +11,7 @@
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 struct Registration {
@@ -60,14 +61,9 @@ constexpr int kSearchForInvitation = 1;
 }  // namespace
 
 MailManager* MailManager::getInstance() {
-    static const std::unique_ptr<MailManager> instance = initInstance();
-    return instance.get();
-}
-
-std::unique_ptr<MailManager> MailManager::initInstance() {
-    std::unique_ptr<MailManager> made(new (std::nothrow) MailManager());
-    if (made) made->init();
-    return made;
+    // Its handlers stay registered across an engine reset; it holds nothing else.
+    return engine::process_instance::once<MailManager>([] { return new (std::nothrow) MailManager(); },
+                                                       engine::process_instance::nothingToReset);
 }
 
 void MailManager::init() {

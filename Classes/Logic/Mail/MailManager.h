@@ -17,6 +17,7 @@
 
 #include "Data/Mail/MailData.h"
 #include "base/Value.h"
+#include "core/ProcessInstance.h"
 
 class MailManager {
 public:
@@ -84,7 +85,7 @@ public:
 
 private:
     MailManager() = default;
-    static std::unique_ptr<MailManager> initInstance();
+    friend class engine::process_instance::Steps;  // runs the private init
     void init();
     static void send(const std::string& code, engine::ValueMap params);
 };

@@ -7,16 +7,12 @@
 #include "Logic/Rank/Handler/GetRankingListHandler.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
+#include "core/ProcessInstance.h"
 
 RankManager* RankManager::getInstance() {
-    static const std::unique_ptr<RankManager> instance = initInstance();
-    return instance.get();
-}
-
-std::unique_ptr<RankManager> RankManager::initInstance() {
-    std::unique_ptr<RankManager> made(new (std::nothrow) RankManager());
-    if (made) made->init();
-    return made;
+    // Its handlers stay registered across an engine reset; it holds nothing else.
+    return engine::process_instance::once<RankManager>([] { return new (std::nothrow) RankManager(); },
+                                                       engine::process_instance::nothingToReset);
 }
 
 std::vector<RankManager::Registration> RankManager::registrations() {

@@ -37,7 +37,6 @@ public:
 
 private:
     RankManager() = default;
-    static std::unique_ptr<RankManager> initInstance();
     static void send(const std::string& command, const engine::ValueMap& params);
 
     std::vector<std::string> registeredCodes_;

@@ -83,13 +83,8 @@ ValueMap itemParams(const std::string& targetUid, int queueId, UserManager::Queu
 }  // namespace
 
 UserManager* UserManager::getInstance() {
-    static const std::unique_ptr<UserManager> instance = initInstance();
-    return instance.get();
-}
-
-std::unique_ptr<UserManager> UserManager::initInstance() {
-    std::unique_ptr<UserManager> made(new (std::nothrow) UserManager());
-    return engine::process_instance::keep(std::move(made), &UserManager::init, &UserManager::resetWithEngine);
+    return engine::process_instance::once<UserManager>([] { return new (std::nothrow) UserManager(); },
+                                                       &UserManager::resetWithEngine);
 }
 
 // The whole table of the player's answers and pushes, in its order.

@@ -20,6 +20,7 @@
 
 #include "base/Value.h"
 #include "core/Notice.h"
+#include "core/ProcessInstance.h"
 
 class RequestValidator;
 class ResponseHandler;
@@ -234,8 +235,7 @@ public:
 
 private:
     UserManager() = default;
-    // Made once, its init run, and started afresh with every engine reset.
-    static std::unique_ptr<UserManager> initInstance();
+    friend class engine::process_instance::Steps;  // runs the private init
 
     // Registers the handlers and observes the store's results.
     void init();

@@ -30,7 +30,7 @@
 #include "base/Value.h"
 #include "core/Clock.h"
 #include "core/Director.h"
-#include "core/InstanceUntilReset.h"
+#include "core/ProcessInstance.h"
 #include "core/NotificationCenter.h"
 #include "core/Scheduler.h"
 
@@ -93,7 +93,7 @@ struct ReceiptSends {
 };
 
 ReceiptSends* receiptSends() {
-    return engine::until_reset::once<ReceiptSends>([] { return new (std::nothrow) ReceiptSends(); });
+    return engine::process_instance::once<ReceiptSends>([] { return new (std::nothrow) ReceiptSends(); });
 }
 
 int64_t holdAfter(int lost) {

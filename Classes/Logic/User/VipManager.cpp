@@ -9,6 +9,7 @@
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
 #include "base/Value.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 void send(const std::string& command) {
@@ -17,14 +18,9 @@ void send(const std::string& command) {
 }  // namespace
 
 VipManager* VipManager::getInstance() {
-    static const std::unique_ptr<VipManager> instance = initInstance();
-    return instance.get();
-}
-
-std::unique_ptr<VipManager> VipManager::initInstance() {
-    std::unique_ptr<VipManager> made(new (std::nothrow) VipManager());
-    if (made) made->init();
-    return made;
+    // Its handlers stay registered across an engine reset; it holds nothing else.
+    return engine::process_instance::once<VipManager>([] { return new (std::nothrow) VipManager(); },
+                                                      engine::process_instance::nothingToReset);
 }
 
 void VipManager::init() {

@@ -28,5 +28,4 @@ public:
 
 private:
     VipManager() = default;
-    static std::unique_ptr<VipManager> initInstance();
 };

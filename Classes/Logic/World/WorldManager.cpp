@@ -32,6 +32,7 @@
 #include "Plugin/SFSExtensionRequest.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 void send(const std::string& command, const engine::ValueMap& params) {
@@ -59,14 +60,9 @@ void sendBookmarkChange(const std::string& command, engine::ValueMap params, Til
 }  // namespace
 
 WorldManager* WorldManager::getInstance() {
-    static const std::unique_ptr<WorldManager> instance = initInstance();
-    return instance.get();
-}
-
-std::unique_ptr<WorldManager> WorldManager::initInstance() {
-    std::unique_ptr<WorldManager> made(new (std::nothrow) WorldManager());
-    if (made) made->init();
-    return made;
+    // The engine's reset drops the login observer: start() adds it again.
+    return engine::process_instance::once<WorldManager>([] { return new (std::nothrow) WorldManager(); },
+                                                        [](WorldManager& held) { held.observesLogin_ = false; });
 }
 
 std::vector<WorldManager::Registration> WorldManager::registrations() {

@@ -183,7 +183,6 @@ public:
 
 private:
     WorldManager() = default;
-    static std::unique_ptr<WorldManager> initInstance();
     // The troop march's common steps from the idle queue on.
     static int sendTroopMarch(int marchType, const char* extraKey, int extraValue, int x, int y, int serverId,
                               const TroopWidgets& troops, bool withHero);

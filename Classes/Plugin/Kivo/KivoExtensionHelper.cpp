@@ -12,6 +12,7 @@
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/Security/AESUtil.h"
 #include "base/Log.h"
+#include "core/ProcessInstance.h"
 #include "ui/AtlasText.h"
 #include "ui/BitmapFontText.h"
 #include "ui/Text.h"
@@ -82,15 +83,8 @@ bool textFilterFunc(engine::Node* node) {
 bool notTextFilterFunc(engine::Node* node) { return !textFilterFunc(node); }
 
 KivoExtensionHelper* KivoExtensionHelper::getInstance() {
-    // The process-lifetime owner; the instance goes at process exit.
-    static const std::unique_ptr<KivoExtensionHelper> instance = initInstance();
-    return instance.get();
-}
-
-std::unique_ptr<KivoExtensionHelper> KivoExtensionHelper::initInstance() {
-    std::unique_ptr<KivoExtensionHelper> made(new (std::nothrow) KivoExtensionHelper());
-    if (made) made->init();
-    return made;
+    return engine::process_instance::once<KivoExtensionHelper>([] { return new (std::nothrow) KivoExtensionHelper(); },
+                                                               engine::process_instance::nothingToReset);
 }
 
 bool KivoExtensionHelper::init() { return true; }

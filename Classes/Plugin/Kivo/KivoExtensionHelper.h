@@ -14,6 +14,7 @@
 
 #include "2d/Node.h"
 #include "base/RefCounted.h"
+#include "core/ProcessInstance.h"
 
 // The filters of the two-pass draw of a widget tree: first every node that is
 // not text, then the texts. A node is text when its own class (not a class it
@@ -43,7 +44,7 @@ public:
 
 private:
     KivoExtensionHelper() = default;
-    static std::unique_ptr<KivoExtensionHelper> initInstance();
+    friend class engine::process_instance::Steps;  // runs the private init
     bool init();
 
     std::vector<engine::NodeFilter> nodeFilters_;

@@ -28,7 +28,7 @@
 #include "base/Log.h"
 #include "core/Director.h"
 #include "core/Engine.h"
-#include "core/InstanceUntilReset.h"
+#include "core/ProcessInstance.h"
 #include "core/NotificationCenter.h"
 #include "net/HttpClient.h"
 #include "net/HttpRequest.h"
@@ -128,7 +128,7 @@ ZUBPlatformSDK* platformNow() { return engine::PlatformSlot<ZUBPlatformSDK>::get
 VUVIVO* VUVIVO::getInstance() {
     // Nothing runs at exit: the slot is never destroyed, and the centres the
     // destructor leaves may be gone by then.
-    return engine::until_reset::once<VUVIVO>([] { return new (std::nothrow) VUVIVO(); });
+    return engine::process_instance::once<VUVIVO>([] { return new (std::nothrow) VUVIVO(); });
 }
 
 VUVIVO::VUVIVO() = default;

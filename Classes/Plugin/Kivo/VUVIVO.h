@@ -58,7 +58,7 @@ public:
     // Message key of the three checks when there is no platform object.
     static constexpr const char* kNoPlatformString = "W102000";
 
-    // The one facade of the engine's life (core/InstanceUntilReset.h): made
+    // The one facade of the engine's life (core/ProcessInstance.h): made
     // and init'd on the first call, dropped with its registrations by an
     // engine reset; the game never resets, so there it lives until exit.
     // Made on the GL thread at launch: init registers GL observers.

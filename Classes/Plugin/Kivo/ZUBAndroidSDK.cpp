@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "Plugin/RapidJSONUtil.h"
+#include "core/ProcessInstance.h"
 #include "jni/JniHelper.h"
 
 using engine::JniHelper;
@@ -38,13 +39,12 @@ std::string callString(const char* classPath, const char* method) {
 }  // namespace
 
 std::shared_ptr<ZUBAndroidSDK> ZUBAndroidSDK::getInstance() {
-    // Never destroyed: the facade that holds it lives until exit too.
-    static const std::shared_ptr<ZUBAndroidSDK>* const instance = [] {
-        auto* made = new std::shared_ptr<ZUBAndroidSDK>(std::make_shared<ZUBAndroidSDK>());
-        (*made)->init();
-        return made;
-    }();
-    return *instance;
+    // Never destroyed: the facade that holds it lives until exit too, and
+    // shares the one instance, which owns itself.
+    ZUBAndroidSDK* made = engine::process_instance::once<ZUBAndroidSDK>(
+        [] { return new (std::nothrow) ZUBAndroidSDK(); }, engine::process_instance::nothingToReset);
+    if (made == nullptr) return nullptr;
+    return std::shared_ptr<ZUBAndroidSDK>(made, [](ZUBAndroidSDK*) {});
 }
 
 void ZUBAndroidSDK::init() {}

@@ -84,7 +84,7 @@ bool LoginMainWindow::onClicked(engine::Touch* touch) {
 
 void LoginMainWindow::doFacebookLogin() {
     pending_->waiting = true;
-    const std::unique_ptr<FacebookSDK>& facebook = FacebookSDK::getInstance();
+    FacebookSDK* const facebook = FacebookSDK::getInstance();
     if (facebook) facebook->logout();
     std::weak_ptr<Pending> token = pending_;
     FacebookLoginCallback callback = [token](const FacebookLoginResult& result, const engine::ValueMap& data) {

@@ -16,14 +16,9 @@ bool unmeasured(const engine::Size& size) { return size.width == 0 && size.heigh
 }  // namespace
 
 ChatUIManager* ChatUIManager::getInstance() {
-    static const std::unique_ptr<ChatUIManager> instance = initInstance();
-    return instance.get();
-}
-
-std::unique_ptr<ChatUIManager> ChatUIManager::initInstance() {
-    std::unique_ptr<ChatUIManager> made(new (std::nothrow) ChatUIManager());
     // The engine's reset drops the observer with every other one.
-    return engine::process_instance::keep(std::move(made), &ChatUIManager::reset);
+    return engine::process_instance::once<ChatUIManager>([] { return new (std::nothrow) ChatUIManager(); },
+                                                         &ChatUIManager::reset);
 }
 
 // The texts go with the engine's reset, never at the process's end, when the

@@ -64,7 +64,6 @@ public:
 
 private:
     ChatUIManager() = default;
-    static std::unique_ptr<ChatUIManager> initInstance();
     // Disabled, and the measuring texts released (made again when next needed).
     void reset();
     void onChatUpdated(const engine::Notice& object);

@@ -12,8 +12,7 @@ bool CityHitMask::Mask::at(int column, int row) const {
 }
 
 CityHitMask& CityHitMask::getInstance() {
-    static CityHitMask* instance = engine::process_instance::keep(new CityHitMask(), &CityHitMask::clear);
-    return *instance;
+    return *engine::process_instance::once<CityHitMask>([] { return new CityHitMask(); }, &CityHitMask::clear);
 }
 
 CityHitMask::CityHitMask() = default;

@@ -176,7 +176,7 @@ void NewMenuLayer::showUIOnEnter() {
         }
         return;
     }
-    const std::unique_ptr<NotificationSDK>& sdk = NotificationSDK::getInstance();
+    NotificationSDK* const sdk = NotificationSDK::getInstance();
     if (!sdk) return;
     const std::string action = sdk->getLatestAction();
     if (MainScene* scene = getMainScene()) runShortcutAction(action, scene);

@@ -100,7 +100,7 @@ void NewMenuLayer::playUIAnimation(int animationId) {
     const std::vector<std::string> armatures = record->getArmatureNames();
     if (armatures.empty()) return;
     const std::string& armature = armatures.front();
-    const std::unique_ptr<ThreadSafeFileUtils>& files = ThreadSafeFileUtils::getInstance();
+    ThreadSafeFileUtils* const files = ThreadSafeFileUtils::getInstance();
     if (!files || !files->isAnimationExist(armature)) return;
     side::registerPackagedAnimation(armature);
 

@@ -167,7 +167,7 @@ int WorldMapLayer::getAnimationCount() {
     }();
     (void)hooked;
     if (cachedAnimationCount > 0) return cachedAnimationCount;
-    const std::unique_ptr<ThreadSafeFileUtils>& files = ThreadSafeFileUtils::getInstance();
+    ThreadSafeFileUtils* const files = ThreadSafeFileUtils::getInstance();
     int count = 0;
     while (files && count < kMaxAnimationSheets && files->isFileExist(numbered(kAnimationList, count))) ++count;
     cachedAnimationCount = count;

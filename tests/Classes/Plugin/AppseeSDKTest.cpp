@@ -137,7 +137,7 @@ TEST_F(AppseeSDKTest, ScreensAndEventsReachTheService) {
 TEST(AppseeSDKInstanceTest, ProcessInstanceHasNoServiceButStillDecides) {
     const auto& appsee = AppseeSDK::getInstance();
     ASSERT_TRUE(appsee);
-    EXPECT_EQ(&appsee, &AppseeSDK::getInstance());
+    EXPECT_EQ(appsee, AppseeSDK::getInstance());
     setPlayer(4, false, 0.0);
     appsee->startScreen("loading");
     appsee->addEvent("step");

@@ -341,7 +341,7 @@ TEST_F(DeviceUtilTest, ManyThreadsAgreeOnEveryFact) {
 TEST(DeviceUtilInstanceTest, ProcessInstanceIsMadeOnceWithTheAndroidLayer) {
     const auto& device = DeviceUtil::getInstance();
     ASSERT_TRUE(device);
-    EXPECT_EQ(&device, &DeviceUtil::getInstance());
+    EXPECT_EQ(device, DeviceUtil::getInstance());
     // No Java VM here: the Android layer finds no host method.
     LogCapture log;
     EXPECT_EQ(device->getLocalHour(), 0);

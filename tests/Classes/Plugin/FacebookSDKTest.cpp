@@ -21,6 +21,7 @@
 #include "Plugin/RapidJSONUtil.h"
 #include "Plugin/ThreadNotificationCenter.h"
 #include "core/Clock.h"
+#include "core/Engine.h"
 #include "platform/UserStore.h"
 #include "PlatformStandIn.h"
 
@@ -72,7 +73,7 @@ protected:
     // with none waiting and no callback kept.
     void SetUp() override {
         engine::Clock::useManualClock(kClockStart);
-        sdk_ = FacebookSDK::getInstance().get();
+        sdk_ = FacebookSDK::getInstance();
         ASSERT_NE(sdk_, nullptr);
         useHost_.put(platform_.get());
         queue_ = MTNotificationQueue::getInstance();
@@ -191,6 +192,20 @@ TEST_F(FacebookSDKTest, TheCallbackStaysUntilTheNextLoginReplacesIt) {
     pumpAll();
     EXPECT_EQ(first.count(), 2u);
     EXPECT_EQ(second.results(), std::vector<FacebookLoginResult>{FacebookLoginResult::Cancel});
+}
+
+TEST_F(FacebookSDKTest, AnEngineResetForgetsTheLoginUnderWay) {
+    Outcomes outcomes;
+    sdk_->login(outcomes.callback());
+
+    engine::Engine::reset();
+    engine::Clock::useManualClock(kClockStart);
+    ASSERT_EQ(FacebookSDK::getInstance(), sdk_);
+
+    // The host's answer of the former engine life reaches no one.
+    post(UI_FACEBOOK_LOGIN_SUCCESS, kLoginValues);
+    pumpAll();
+    EXPECT_EQ(outcomes.count(), 0u);
 }
 
 TEST_F(FacebookSDKTest, AFailingCallbackIsLoggedAndTheNextOutcomeStillArrives) {
@@ -335,7 +350,7 @@ TEST_F(FacebookSDKTest, LoginResultIsKeptOnlyByItsAccessors) {
 TEST_F(FacebookSDKTest, TheProcessInstanceIsMadeOnceWithTheAndroidPlatform) {
     const auto& instance = FacebookSDK::getInstance();
     ASSERT_NE(instance, nullptr);
-    EXPECT_EQ(&FacebookSDK::getInstance(), &instance);
+    EXPECT_EQ(FacebookSDK::getInstance(), instance);
     useHost_.end();  // the fixture's host
     EXPECT_NE(dynamic_cast<FacebookAndroidSDK*>(engine::PlatformSlot<FacebookPlatformSDK>::get()), nullptr);
     useHost_.put(platform_.get());  // back for the fixture's end

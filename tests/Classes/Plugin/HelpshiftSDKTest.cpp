@@ -94,6 +94,6 @@ TEST(HelpshiftAndroidSDKTest, TagsTravelAsAJsonArrayOfStrings) {
 TEST(HelpshiftSDKInstanceTest, TheProcessInstanceIsMadeOnceWithTheAndroidPlatform) {
     const auto& instance = HelpshiftSDK::getInstance();
     ASSERT_NE(instance, nullptr);
-    EXPECT_EQ(&HelpshiftSDK::getInstance(), &instance);
+    EXPECT_EQ(HelpshiftSDK::getInstance(), instance);
     EXPECT_NE(dynamic_cast<HelpshiftAndroidSDK*>(engine::PlatformSlot<HelpshiftPlatformSDK>::get()), nullptr);
 }

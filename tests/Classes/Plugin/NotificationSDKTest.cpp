@@ -75,6 +75,6 @@ TEST(NotificationSDKTest, WithoutPlatformTheDefaults) {
 TEST(NotificationSDKTest, TheProcessInstanceIsMadeOnceWithTheAndroidPlatform) {
     const auto& instance = NotificationSDK::getInstance();
     ASSERT_NE(instance, nullptr);
-    EXPECT_EQ(&NotificationSDK::getInstance(), &instance);
+    EXPECT_EQ(NotificationSDK::getInstance(), instance);
     EXPECT_NE(dynamic_cast<NotificationAndroidSDK*>(engine::PlatformSlot<NotificationPlatformSDK>::get()), nullptr);
 }

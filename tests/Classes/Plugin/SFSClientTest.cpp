@@ -20,6 +20,7 @@
 #include "LogCapture.h"
 #include "RecordingPlatformClient.h"
 #include "core/Clock.h"
+#include "core/Engine.h"
 #include "core/NotificationCenter.h"
 #include "TransportStandIn.h"
 
@@ -78,9 +79,6 @@ protected:
     void SetUp() override {
         ASSERT_NE(client, nullptr);
         transportStandIn_.put(&transport);
-        // Whatever an earlier test left queued goes out first.
-        setReady();
-        client->batchSend(true);
         transport.connected = false;
         transport.user = false;
         forget();
@@ -282,6 +280,22 @@ TEST_F(SFSClientTest, DirectSendFlushesTheQueueFirst) {
     EXPECT_EQ(transport.sentCommands(), (std::vector<std::string>{"a", "b", "c"}));
     client->update();
     EXPECT_EQ(transport.sent().size(), 3u);
+}
+
+TEST_F(SFSClientTest, RequestsQueuedBeforeAnEngineResetAreNotSentAfterIt) {
+    engine::Clock::useManualClock(100000);
+    setReady();
+    client->send(SFSExtensionRequest("a", ValueMap(), true));
+    client->send(SFSExtensionRequest("b", ValueMap(), true));
+    ASSERT_TRUE(transport.sent().empty());
+
+    engine::Engine::reset();
+    transportStandIn_.put(&transport);
+
+    EXPECT_EQ(SFSClient::getInstance(), client);
+    client->batchSend(true);
+    client->send(SFSExtensionRequest("c", ValueMap()));
+    EXPECT_EQ(transport.sentCommands(), (std::vector<std::string>{"c"}));
 }
 
 TEST_F(SFSClientTest, RequestsWithoutConnectionOrUserAreDroppedSilently) {

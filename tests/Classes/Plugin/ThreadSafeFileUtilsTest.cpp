@@ -27,8 +27,8 @@ protected:
 
 TEST_F(ThreadSafeFileUtilsTest, OneInstanceForTheProcess) {
     ASSERT_NE(ThreadSafeFileUtils::getInstance(), nullptr);
-    const ThreadSafeFileUtils* first = ThreadSafeFileUtils::getInstance().get();
-    auto other = std::async(std::launch::async, [] { return ThreadSafeFileUtils::getInstance().get(); });
+    const ThreadSafeFileUtils* first = ThreadSafeFileUtils::getInstance();
+    auto other = std::async(std::launch::async, [] { return ThreadSafeFileUtils::getInstance(); });
     ASSERT_EQ(other.wait_for(kBound), std::future_status::ready);
     EXPECT_EQ(other.get(), first);
 }

@@ -132,7 +132,7 @@ TEST_F(DeviceBridgeTest, ExitGameAsksTheHost) {
 TEST_F(DeviceBridgeTest, ProcessInstanceUsesTheAndroidLayer) {
     const auto& device = DeviceUtil::getInstance();
     ASSERT_TRUE(device);
-    EXPECT_EQ(&device, &DeviceUtil::getInstance());
+    EXPECT_EQ(device, DeviceUtil::getInstance());
     DeviceControl::setLocalHour(13);
     EXPECT_EQ(device->getLocalHour(), 13);
 }

@@ -12,9 +12,8 @@
 #include "ui/Text.h"
 
 UserCommentUIMananger* UserCommentUIMananger::getInstance() {
-    static UserCommentUIMananger* instance =
-        engine::process_instance::keep(new (std::nothrow) UserCommentUIMananger(), &UserCommentUIMananger::reset);
-    return instance;
+    return engine::process_instance::once<UserCommentUIMananger>(
+        [] { return new (std::nothrow) UserCommentUIMananger(); }, &UserCommentUIMananger::reset);
 }
 
 UserCommentUIMananger::UserCommentUIMananger() { addObservers(); }

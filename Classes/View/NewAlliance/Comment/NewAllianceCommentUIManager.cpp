@@ -16,9 +16,8 @@ engine::MultiTextRenderInfo NewAllianceCommentUIManager::measureWithLabel(const 
 }
 
 NewAllianceCommentUIManager* NewAllianceCommentUIManager::getInstance() {
-    static NewAllianceCommentUIManager* instance = engine::process_instance::keep(
-        new (std::nothrow) NewAllianceCommentUIManager(), &NewAllianceCommentUIManager::reset);
-    return instance;
+    return engine::process_instance::once<NewAllianceCommentUIManager>(
+        [] { return new (std::nothrow) NewAllianceCommentUIManager(); }, &NewAllianceCommentUIManager::reset);
 }
 
 NewAllianceCommentUIManager::NewAllianceCommentUIManager() { addObserver(); }

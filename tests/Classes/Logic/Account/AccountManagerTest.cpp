@@ -172,6 +172,29 @@ TEST_F(AccountManagerTest, RegistrationIsStoredOnlyWhenTheServerAccepts) {
     }
 }
 
+TEST_F(AccountManagerTest, AnEngineResetForgetsTheAccountTheLoginFlowAndTheRegistrationUnderWay) {
+    AccountManager* before = manager();
+    manager()->setAccountLoaded(true);
+    transport.connected = false;
+    manager()->doLogin();
+    ASSERT_NE(manager()->getLoginRequestHandler(), nullptr);
+    transport.connected = true;
+    manager()->doRegister(RegisterRequest("lord@castle.cd", "password"));
+
+    engine::Engine::reset();
+    transportStandIn_.put(&transport);
+
+    // The same manager, as a fresh process has it.
+    EXPECT_EQ(manager(), before);
+    EXPECT_FALSE(manager()->isAccountLoaded());
+    EXPECT_EQ(manager()->getLoginRequestHandler(), nullptr);
+    // The answer to the registration of the former engine life stores nothing.
+    local()->setUserBindedEmail("");
+    deliver("erfg", {{"status", Value(0)}, {"response_status", Value(200)}});
+    runFrame();
+    EXPECT_EQ(local()->getUserBindedEmail(), "");
+}
+
 TEST_F(AccountManagerTest, UserDataErrorAsksForOneReloadEvenWhenStartedTwice) {
     manager()->start();
     manager()->start();

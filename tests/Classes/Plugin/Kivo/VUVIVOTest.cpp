@@ -16,7 +16,7 @@
 #include "SdkFacadeFixture.h"
 #include "core/Director.h"
 #include "core/Engine.h"
-#include "core/InstanceUntilReset.h"
+#include "core/ProcessInstance.h"
 #include "platform/PlatformSlot.h"
 
 namespace {
@@ -168,7 +168,7 @@ TEST_F(VUVIVOTest, TheCodeCachesAreProcessWide) {
     fake->countryCodes = {"JP"};
     EXPECT_EQ(sdk->getCountryCode(), "JP");
     // Dropped as the engine's reset drops it; the next facade asks another platform.
-    engine::until_reset::drop<VUVIVO>();
+    engine::process_instance::drop<VUVIVO>();
     auto otherPlatform = std::make_shared<FakePlatformSDK>();
     otherPlatform->countryCodes = {"KR"};
     PlatformStandIn<ZUBPlatformSDK> useOther(otherPlatform.get());
@@ -233,7 +233,7 @@ TEST_F(VUVIVOTest, TheDestructorRemovesEveryRegistration) {
     engine::Scheduler& scheduler = engine::Director::getInstance().getScheduler();
     ThreadNotificationCenter* worker = ThreadNotificationCenter::getInstance();
     const std::size_t registered = worker->observerCount();
-    engine::until_reset::drop<VUVIVO>();
+    engine::process_instance::drop<VUVIVO>();
     const std::size_t before = worker->observerCount();
     EXPECT_EQ(before + 1, registered);
 
@@ -248,7 +248,7 @@ TEST_F(VUVIVOTest, TheDestructorRemovesEveryRegistration) {
 
     // The engine's reset drops it this same way, once the centres are emptied.
     const void* const gone = made;
-    engine::until_reset::drop<VUVIVO>();
+    engine::process_instance::drop<VUVIVO>();
     EXPECT_EQ(worker->observerCount(), before);
     for (const std::string& name : names) EXPECT_FALSE(centre.hasObserver(gone, name)) << name;
     EXPECT_FALSE(scheduler.isScheduled(VUVIVO::kUpdateKey, gone));
