@@ -407,13 +407,23 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
         return true;
     };
 
+    // The part of a text's box its clips let through: what of it can lie
+    // over the screen's edge, another text or a control.
+    const auto shownPart = [](const Painted& p, const Box& box) {
+        Box part = box;
+        for (const Clip& clip : p.clips) part = meet(part, clip.box);
+        return part;
+    };
+
     std::vector<const Painted*> texts;
     for (const Painted& p : painted) {
         if (p.text && !p.lines.empty() && seen(p, p.ink)) texts.push_back(&p);
     }
     for (const Painted* t : texts) {
         const std::string name = t->path + " " + quoted(t->shown);
-        if (!inside(t->ink, screen)) judge.find("text " + name + " is cut at the edge of the screen", t->path);
+        if (!inside(shownPart(*t, t->ink), screen)) {
+            judge.find("text " + name + " is cut at the edge of the screen", t->path);
+        }
         for (const Clip& clip : t->clips) {
             const bool cutX = !insideX(t->ink, clip.box) && !clip.scrollsX;
             const bool cutY = !insideY(t->ink, clip.box) && !clip.scrollsY;
@@ -428,7 +438,7 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
             if (!overlaps(a.ink, b.ink)) continue;
             bool hit = false;
             for (const Box& la : a.lines) {
-                for (const Box& lb : b.lines) hit = hit || overlaps(la, lb);
+                for (const Box& lb : b.lines) hit = hit || overlaps(shownPart(a, la), shownPart(b, lb));
             }
             if (hit) {
                 judge.find("text " + a.path + " " + quoted(a.shown) + " and text " + b.path + " " + quoted(b.shown) +
@@ -446,7 +456,7 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
             Box shown = c.box;
             for (const Clip& clip : c.clips) shown = meet(shown, clip.box);
             bool hit = false;
-            for (const Box& line : t->lines) hit = hit || overlaps(line, shown);
+            for (const Box& line : t->lines) hit = hit || overlaps(shownPart(*t, line), shown);
             if (hit) {
                 judge.find("control " + c.path + " lies over text " + t->path + " " + quoted(t->shown), c.path,
                            t->path);

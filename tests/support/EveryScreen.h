@@ -25,9 +25,16 @@
 #include "2d/SpriteFrameCache.h"
 #include "CityScreens.h"
 #include "Config/LanguageConfig.h"
+#include "Controller/ResearchController.h"
+#include "Controller/WorldController.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceWarData.h"
+#include "Data/Building/BuildingDataManager.h"
 #include "Data/GameUser.h"
+#include "Data/Mail/MailData.h"
+#include "Data/Mail/MailDataManager.h"
+#include "Data/Mail/MailListData.h"
+#include "Data/Queue/BuildingQueue.h"
 #include "Data/World/MarchQueue.h"
 #include "Data/World/TileData.h"
 #include "LineTemplate.h"
@@ -88,6 +95,7 @@
 #include "View/Mail/Inbox/MailDetailLayer.h"
 #include "View/Mail/Inbox/MailWriteAttachmentLayer.h"
 #include "View/Mail/Inbox/MailWriteLayer.h"
+#include "View/Mail/MailCommands.h"
 #include "View/Mail/MailOverviewLayer.h"
 #include "View/Mail/MailReplyOverviewLayer.h"
 #include "View/Mail/NewMailLayer.h"
@@ -214,15 +222,17 @@ public:
         context.clockMs = scenario_.clockStartMs() >= 0 ? scenario_.clockStartMs() : 0;
         // The case the request's parameters pick, as the server picks it.
         const host::Scenario::Answer& answer = command->answerTo(request.HasParseError() ? nullptr : &request);
-        for (const host::LineTemplate& line : answer.reply) {
-            if (line.delayMs() != 0 || line.kind() != host::LineTemplate::Kind::Message) continue;
-            const engine::Value wire = RapidJSONUtil::getValueFromJsonString(line.render(context));
-            if (wire.getType() != engine::Value::Type::MAP) continue;
-            const auto message = wire.asValueMap().find("message");
-            if (message == wire.asValueMap().end() || message->second.getType() != engine::Value::Type::MAP) continue;
-            ExtensionHandler::getInstance()->handle(message->second.asValueMap());
-        }
+        handle(answer.reply, context, "");
         return true;
+    }
+
+    // The messages of the sample's login reply with that command, as the
+    // login hands them over (the mail boxes, "eglbnt").
+    void deliverFromLogin(const std::string& cmd) {
+        host::LineTemplate::Context context;
+        context.user = GameUser::getInstance()->getId();
+        context.clockMs = scenario_.clockStartMs() >= 0 ? scenario_.clockStartMs() : 0;
+        handle(scenario_.loginReply(), context, cmd);
     }
 
     // Answers every request sent from the mark on, and the requests those
@@ -249,6 +259,26 @@ public:
     }
 
 private:
+    // Hands the immediate messages of the lines (those with the command
+    // only, when one is given) to the game's handler.
+    static void handle(const std::vector<host::LineTemplate>& lines, const host::LineTemplate::Context& context,
+                       const std::string& cmd) {
+        for (const host::LineTemplate& line : lines) {
+            if (line.delayMs() != 0 || line.kind() != host::LineTemplate::Kind::Message) continue;
+            const engine::Value wire = RapidJSONUtil::getValueFromJsonString(line.render(context));
+            if (wire.getType() != engine::Value::Type::MAP) continue;
+            const auto message = wire.asValueMap().find("message");
+            if (message == wire.asValueMap().end() || message->second.getType() != engine::Value::Type::MAP) continue;
+            const engine::ValueMap& body = message->second.asValueMap();
+            const auto code = body.find("cmd");
+            if (!cmd.empty() && (code == body.end() || code->second.getType() != engine::Value::Type::STRING ||
+                                 code->second.asString() != cmd)) {
+                continue;
+            }
+            ExtensionHandler::getInstance()->handle(body);
+        }
+    }
+
     static constexpr int kRounds = 4;
     host::Scenario scenario_;
 };
@@ -560,6 +590,28 @@ Row stackedWindow(const char* name, std::function<void(Window&)> fill = nullptr)
         });
 }
 
+// The first mail of the sample's boxes whose sub-type the screen shows,
+// opened as a tap on its row in the box opens it; nothing without one.
+inline void openSampleMail(SampleAnswers& sample, std::initializer_list<int> subTypes) {
+    sample.deliverFromLogin("eglbnt");
+    SampleAnswers::stillFrames(2);
+    MailDataManager* store = MailDataManager::getInstance();
+    if (store == nullptr) return;
+    for (int box = kMailTypeInbox; box <= kMailTypeGatherReport; ++box) {
+        const std::shared_ptr<MailListData> list = store->getMailListData(static_cast<MailType>(box));
+        if (list == nullptr) continue;
+        for (const std::shared_ptr<MailData>& mail : list->getMails()) {
+            if (mail == nullptr || std::find(subTypes.begin(), subTypes.end(), mail->getSubType()) == subTypes.end()) {
+                continue;
+            }
+            const auto open = MailCommands::openMailCommands().find(mail->getSubType());
+            if (open == MailCommands::openMailCommands().end()) continue;
+            open->second(mail, static_cast<MailType>(box), kMailDataPlaceList);
+            return;
+        }
+    }
+}
+
 // Every screen of the main scene's registry, by its tag, opened the way its
 // callers open it, with the sample's data where the opener takes some.
 inline std::vector<Row> registryRows() {
@@ -596,11 +648,26 @@ inline std::vector<Row> registryRows() {
                                   [](S& s, A&) { s.showResourceShopLayer({ResourceType::WOOD}); }),
         screen<NewAllianceWarLayer>("NewAllianceWarLayer", 540, &S::showNewAllianceWarLayer),
         screen<RankLayer>("RankLayer", 660, &S::showRankLayer),
-        screen<ItemPurchaseLayer>("ItemPurchaseLayer", 700, &S::showItemPurchaseLayer),
+        // The hero's purchase of energy, as the hero screen opens it.
+        screen<ItemPurchaseLayer>("ItemPurchaseLayer", 700,
+                                  [](S& s, A&) {
+                                      if (ItemPurchaseLayer* purchase = s.getItemPurchaseLayer()) {
+                                          purchase->updatePurchaseItems(WorldController::kHeroEnergyPurchase);
+                                      }
+                                      s.showItemPurchaseLayer();
+                                  }),
         // The speed-up item the sample's tables sell, one of it.
         screen<UpgradeBuildingShopLayer>("UpgradeBuildingShopLayer", 710,
                                          [](S& s, A&) { s.showUpgradeBuildingShopLayer(200001, 1); }),
-        screen<BuildingResearchLayer>("BuildingResearchLayer", 780, &S::showBuildingResearchLayer),
+        // The scout research tab, as the research controller opens it.
+        screen<BuildingResearchLayer>("BuildingResearchLayer", 780,
+                                      [](S& s, A&) {
+                                          if (BuildingResearchLayer* research = s.getBuildingResearchLayer()) {
+                                              research->updateResearch(ResearchController::kScoutResearchCategory,
+                                                                       nullptr);
+                                          }
+                                          s.showBuildingResearchLayer();
+                                      }),
         screen<SettingLanguageLayer>("SettingLanguageLayer", 800, &S::showSettingLanguageLayer),
         screen<SettingPushLayer>("SettingPushLayer", 820, &S::showSettingPushLayer),
         screen<SettingTranslationLayer>("SettingTranslationLayer", 810, &S::showSettingTranslationLayer),
@@ -627,17 +694,49 @@ inline std::vector<Row> registryRows() {
         screen<BuildingConstructionListLayer>("BuildingConstructionListLayer", 950,
                                               &S::showBuildingConstructionListLayer),
         screen<NewBuildingUpgradeLayer>("NewBuildingUpgradeLayer", 970, &S::showNewBuildingUpgradeLayer),
-        screen<MailOverviewLayer>("MailOverviewLayer", 1000, &S::showMailOverviewLayer),
-        screen<MailAllianceInvitationLayer>("MailAllianceInvitationLayer", 1010, &S::showMailAllianceInvitationLayer),
-        screen<MailTutorialLayer>("MailTutorialLayer", 1020, &S::showMailTutorialLayer),
-        screen<MailSystemRewardLayer>("MailSystemRewardLayer", 1030, &S::showMailSystemRewardLayer),
+        // The inbox, as the mail screen's box list opens it.
+        screen<MailOverviewLayer>("MailOverviewLayer", 1000,
+                                  [](S& s, A& sample) {
+                                      sample.deliverFromLogin("eglbnt");
+                                      if (MailOverviewLayer* overview = s.getMailOverviewLayer()) {
+                                          overview->setMailType(kMailTypeInbox);
+                                          overview->updateMails();
+                                      }
+                                      s.showMailOverviewLayer();
+                                  }),
+        screen<MailAllianceInvitationLayer>("MailAllianceInvitationLayer", 1010,
+                                            [](S&, A& sample) { openSampleMail(sample, {3}); }),
+        screen<MailTutorialLayer>("MailTutorialLayer", 1020,
+                                  [](S&, A& sample) { openSampleMail(sample, {2, 27, 28, 29, 30}); }),
+        screen<MailSystemRewardLayer>("MailSystemRewardLayer", 1030,
+                                      [](S&, A& sample) {
+                                          openSampleMail(sample, {13, 14, 19, 20, 21, 22, 25, 26, 31, 32, 33, 34});
+                                      }),
         screen<MailWriteLayer>("MailWriteLayer", 1050, &S::showMailWriteLayer),
         screen<MailReportResourceGatherLayer>("MailReportResourceGatherLayer", 1060,
                                               &S::showMailReportResourceGatherLayer),
         screen<MailAddLordLayer>("MailAddLordLayer", 1080, &S::showMailAddLordLayer),
-        screen<MailDetailLayer>("MailDetailLayer", 1090, &S::showMailDetailLayer),
+        screen<MailDetailLayer>("MailDetailLayer", 1090, [](S&, A& sample) { openSampleMail(sample, {1, 23}); }),
         screen<MailWriteAttachmentLayer>("MailWriteAttachmentLayer", 1100, &S::showMailWriteAttachmentLayer),
-        screen<MailReplyOverviewLayer>("MailReplyOverviewLayer", 1110, &S::showMailReplyOverviewLayer),
+        // The thread of the sample's inbox letter with replies, as a tap on its row opens it.
+        screen<MailReplyOverviewLayer>("MailReplyOverviewLayer", 1110,
+                                       [](S& s, A& sample) {
+                                           sample.deliverFromLogin("eglbnt");
+                                           const std::shared_ptr<MailListData> inbox =
+                                               MailDataManager::getInstance()->getMailListData(kMailTypeInbox);
+                                           std::shared_ptr<MailData> letter;
+                                           for (const std::shared_ptr<MailData>& mail :
+                                                inbox != nullptr ? inbox->getMails() : MailListData::Mails{}) {
+                                               if (mail != nullptr && mail->getMessageSize() >= 2) letter = mail;
+                                           }
+                                           MailReplyOverviewLayer* thread = s.getMailReplyOverviewLayer();
+                                           if (thread != nullptr && letter != nullptr) {
+                                               thread->setMailType(kMailTypeInbox);
+                                               thread->setReplyId(letter->getReplyId());
+                                               thread->updateMails();
+                                           }
+                                           s.showMailReplyOverviewLayer();
+                                       }),
         screen<NewAllianceLayer>("NewAllianceLayer", 1130, &S::showNewAllianceLayer),
         screen<NewAllianceCommentLayer>("NewAllianceCommentLayer", 1132,
                                         [](S& s, A&) {
@@ -706,16 +805,28 @@ inline std::vector<Row> registryRows() {
         screen<NewEventEntranceLayer>("NewEventEntranceLayer", 1510, &S::showNewEventEntranceLayer),
         screen<NewEventLayer>("NewEventLayer", 1520, &S::showNewEventLayer),
         screen<ChangeNameLayer>("ChangeNameLayer", 1530, &S::showChangeNameLayer),
-        screen<BoostLayer>("BoostLayer", 1540, &S::showBoostLayer),
+        // The speed-up of the sample's busy building queue, as the queue panel opens it.
+        screen<BoostLayer>("BoostLayer", 1540,
+                           [](S& s, A&) {
+                               std::shared_ptr<IQueue> busy;
+                               for (const auto& entry : BuildingDataManager::getInstance()->getBuildingQueues()) {
+                                   if (entry.second != nullptr && entry.second->isBusy()) busy = entry.second;
+                               }
+                               if (BoostLayer* boost = s.getBoostLayer()) {
+                                   boost->updateBoostLayer(busy, BoostLayer::BUILDING, "201800", false);
+                               }
+                               s.showBoostLayer();
+                           }),
         screen<LordHeadsLayer>("LordHeadsLayer", 1550, &S::showLordHeadsLayer),
         screen<NewEventAllianceMemberLayer>("NewEventAllianceMemberLayer", 1570, &S::showNewEventAllianceMemberLayer),
         screen<GraveLayer>("GraveLayer", 1580, &S::showGraveLayer),
         screen<LordBoostsLayer>("LordBoostsLayer", 1610, &S::showLordBoostsLayer),
         screen<UserCommentLayer>("UserCommentLayer", 1620, &S::showUserCommentLayer),
         screen<WriteUserCommentLayer>("WriteUserCommentLayer", 1630, &S::showWriteUserCommentLayer),
-        screen<JUXAccountLayer>("JUXAccountLayer", 1640, &S::showJUXAccountLayer),
+        screen<JUXAccountLayer>("JUXAccountLayer", 1640, [](S&, A&) { JUXAccountLayer::openFromScene(); }),
         screen<ModifyEmailLayer>("ModifyEmailLayer", 1650, &S::showModifyEmailLayer),
-        screen<JUXAccountPinCodeLayer>("JUXAccountPinCodeLayer", 1660, &S::showJUXAccountPinCodeLayer),
+        screen<JUXAccountPinCodeLayer>("JUXAccountPinCodeLayer", 1660,
+                                       [](S&, A&) { JUXAccountPinCodeLayer::openFromScene(); }),
         screen<RankCategoryLayer>("RankCategoryLayer", 1670, &S::showRankCategoryLayer),
         screen<SettingChangeServerLayer>("SettingChangeServerLayer", 1690, &S::showSettingChangeServerLayer),
         screen<NewAllianceFlagConfirmLayer>("NewAllianceFlagConfirmLayer", 1700, &S::showNewAllianceFlagConfirmLayer),

@@ -97,4 +97,32 @@ TEST_F(ScreenCheckTest, TextsCutByTheScreenOrCoveredByALaterControl) {
         << ::testing::PrintToString(lines);
 }
 
+// A bar right under a list, as the bottom bar lies under the screens' lists:
+// the row the list cuts at its lower edge is not under the bar, for the part
+// of it past the edge is not drawn; a row over the bar's own place is.
+TEST_F(ScreenCheckTest, ABarUnderAListIsNotOverTheRowTheListCutsAtItsEdge) {
+    engine::Widget* bar = engine::LayoutReader::load("ui/new/screen_check_faults.csb");
+    ASSERT_NE(bar, nullptr);
+    bar->removeAllChildren();
+    bar->setName("bar");
+    bar->setContentSize(engine::Size(640, 100));
+    bar->setPosition(engine::Vec2(0, 0));
+    bar->setTouchEnabled(true);
+    scene->addChild(bar);
+    const auto underBar = [this] {
+        std::vector<std::string> lines;
+        for (const std::string& line : found()) {
+            if (line.rfind("control Scene/bar ", 0) == 0) lines.push_back(line);
+        }
+        return lines;
+    };
+    EXPECT_EQ(underBar(), std::vector<std::string>{});
+    // Drawn past the list, over the bar: a fault.
+    auto* below = engine::Text::create("Below the list", "", 24);
+    below->setName("Text_below");
+    below->setPosition(engine::Vec2(320, 90));
+    root->addChild(below);
+    EXPECT_EQ(underBar(), std::vector<std::string>{"control Scene/bar lies over text Scene/root/Text_below \"Below the list\""});
+}
+
 }  // namespace
