@@ -28,6 +28,7 @@
 #include "Controller/ResearchController.h"
 #include "Controller/WorldController.h"
 #include "Data/Alliance/AllianceDataManager.h"
+#include "Data/Alliance/AllianceMember.h"
 #include "Data/Alliance/AllianceWarData.h"
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/GameUser.h"
@@ -38,6 +39,7 @@
 #include "Data/World/MarchQueue.h"
 #include "Data/World/TileData.h"
 #include "LineTemplate.h"
+#include "Logic/Mail/MailManager.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "Plugin/RapidJSONUtil.h"
@@ -229,6 +231,8 @@ public:
     // The messages of the sample's login reply with that command, as the
     // login hands them over (the mail boxes, "eglbnt").
     void deliverFromLogin(const std::string& cmd) {
+        // The mail answers reach the store through the mail manager's handlers: they must be in place.
+        MailManager::getInstance();
         host::LineTemplate::Context context;
         context.user = GameUser::getInstance()->getId();
         context.clockMs = scenario_.clockStartMs() >= 0 ? scenario_.clockStartMs() : 0;
@@ -641,7 +645,17 @@ inline std::vector<Row> registryRows() {
         screen<SettingLayer>("SettingLayer", 220, &S::showSettingLayer),
         screen<WorldBattleLayer>("WorldBattleLayer", 290, &S::showBattleLayer),
         screen<NewEquipmentForgeLayer>("NewEquipmentForgeLayer", 300, &S::showNewEquipmentForgeLayer),
-        screen<NewPlaceInfoLayer>("NewPlaceInfoLayer", 320, &S::showNewPlaceInfoLayer),
+        // The first slot the lord holds equipment for, as a tap on that slot of the hero screen opens it.
+        screen<NewPlaceInfoLayer>("NewPlaceInfoLayer", 320,
+                                  [](S& s, A&) {
+                                      for (int slot = 1; slot <= 7; ++slot) {
+                                          const auto pos = static_cast<EquipmentPos>(slot);
+                                          if (NewPlaceInfoLayer::getInfos(pos).empty()) continue;
+                                          if (NewPlaceInfoLayer* place = s.getNewPlaceInfoLayer()) place->updatePlace(pos);
+                                          break;
+                                      }
+                                      s.showNewPlaceInfoLayer();
+                                  }),
         screen<NewMailLayer>("NewMailLayer", 420, &S::showNewMailLayer),
         screen<NewMailReportLayer>("NewMailReportLayer", 430, &S::showNewMailReportLayer),
         screen<ResourceShopLayer>("ResourceShopLayer", 470,
@@ -698,6 +712,7 @@ inline std::vector<Row> registryRows() {
         screen<MailOverviewLayer>("MailOverviewLayer", 1000,
                                   [](S& s, A& sample) {
                                       sample.deliverFromLogin("eglbnt");
+                                      A::stillFrames(2);
                                       if (MailOverviewLayer* overview = s.getMailOverviewLayer()) {
                                           overview->setMailType(kMailTypeInbox);
                                           overview->updateMails();
@@ -718,16 +733,20 @@ inline std::vector<Row> registryRows() {
         screen<MailAddLordLayer>("MailAddLordLayer", 1080, &S::showMailAddLordLayer),
         screen<MailDetailLayer>("MailDetailLayer", 1090, [](S&, A& sample) { openSampleMail(sample, {1, 23}); }),
         screen<MailWriteAttachmentLayer>("MailWriteAttachmentLayer", 1100, &S::showMailWriteAttachmentLayer),
-        // The thread of the sample's inbox letter with replies, as a tap on its row opens it.
+        // The thread of the sample's inbox letter with replies, as a tap on its row in the inbox opens it.
         screen<MailReplyOverviewLayer>("MailReplyOverviewLayer", 1110,
                                        [](S& s, A& sample) {
                                            sample.deliverFromLogin("eglbnt");
+                                           sample.deliverFromLogin("eglg");
+                                           A::stillFrames(2);
                                            const std::shared_ptr<MailListData> inbox =
                                                MailDataManager::getInstance()->getMailListData(kMailTypeInbox);
                                            std::shared_ptr<MailData> letter;
                                            for (const std::shared_ptr<MailData>& mail :
                                                 inbox != nullptr ? inbox->getMails() : MailListData::Mails{}) {
-                                               if (mail != nullptr && mail->getMessageSize() >= 2) letter = mail;
+                                               if (letter == nullptr && mail != nullptr && mail->getMessageSize() >= 2) {
+                                                   letter = mail;
+                                               }
                                            }
                                            MailReplyOverviewLayer* thread = s.getMailReplyOverviewLayer();
                                            if (thread != nullptr && letter != nullptr) {
@@ -783,7 +802,17 @@ inline std::vector<Row> registryRows() {
         screen<AllianceManageMemberLayer>("AllianceManageMemberLayer", 1310, &S::showAllianceManageMemberLayer),
         screen<AllianceManageLanguageLayer>("AllianceManageLanguageLayer", 1320, &S::showAllianceManageLanguageLayer),
         screen<AllianceManageFlagLayer>("AllianceManageFlagLayer", 1330, &S::showAllianceManageFlagLayer),
-        screen<AllianceManageInfoLayer>("AllianceManageInfoLayer", 1340, &S::showAllianceManageInfoLayer),
+        // Reached from the alliance home, which has the player's alliance at hand.
+        screen<AllianceManageInfoLayer>("AllianceManageInfoLayer", 1340,
+                                        [](S& s, A& sample) {
+                                            const auto member = AllianceDataManager::getInstance()->getMemberInfo();
+                                            if (member != nullptr) {
+                                                sample.deliver("gai", {{"alliance_id",
+                                                                        engine::Value(member->getAllianceId())}});
+                                            }
+                                            A::stillFrames(2);
+                                            s.showAllianceManageInfoLayer();
+                                        }),
         screen<AllianceManageRecruitLayer>("AllianceManageRecruitLayer", 1350, &S::showAllianceManageRecruitLayer),
         screen<AllianceManageDismissLayer>("AllianceManageDismissLayer", 1360, &S::showAllianceManageDismissLayer),
         screen<AllianceManageTransferLayer>("AllianceManageTransferLayer", 1370, &S::showAllianceManageTransferLayer),

@@ -33,18 +33,9 @@ const std::vector<Row>& rows() { return every_screen::everyRowOnce(); }
 // them; a row mended leaves the list.
 const std::set<std::string>& drawnWrong() {
     static const std::set<std::string> rows = {
-    "AllianceManageInfoLayer",
-    "BoostLayer",
     "CasinoLotteryLayer",
-    "MailReplyOverviewLayer",
-    "NewAllianceCommentLayer",
-    "NewAllianceHelpLayer",
-    "NewAllianceLayer",
-    "NewAllianceRankLayer",
-    "NewBuildingLayer",
     "NewBuildingTowerInfoLayer",
     "NewEquipmentForgeLayer",
-    "NewEventAllianceMemberLayer",
     "NewPlaceInfoLayer",
     "RankLayer",
     "SettingLayer",
