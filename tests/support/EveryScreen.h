@@ -30,7 +30,9 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceMember.h"
 #include "Data/Alliance/AllianceWarData.h"
+#include "Data/Building/BattleDataManager.h"
 #include "Data/Building/BuildingDataManager.h"
+#include "Data/Building/SentryAlarmPageData.h"
 #include "Data/GameUser.h"
 #include "Data/Mail/MailData.h"
 #include "Data/Mail/MailDataManager.h"
@@ -39,6 +41,8 @@
 #include "Data/World/MarchQueue.h"
 #include "Data/World/TileData.h"
 #include "LineTemplate.h"
+#include "Logic/Building/BuildingManager.h"
+#include "Logic/Equipment/EquipmentManager.h"
 #include "Logic/Mail/MailManager.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
@@ -644,10 +648,21 @@ inline std::vector<Row> registryRows() {
         screen<ChatLayer>("ChatLayer", 210, &S::showChatLayer),
         screen<SettingLayer>("SettingLayer", 220, &S::showSettingLayer),
         screen<WorldBattleLayer>("WorldBattleLayer", 290, &S::showBattleLayer),
-        screen<NewEquipmentForgeLayer>("NewEquipmentForgeLayer", 300, &S::showNewEquipmentForgeLayer),
+        // The sample's first recipe, as its forge button in the recipe list opens it.
+        screen<NewEquipmentForgeLayer>("NewEquipmentForgeLayer", 300,
+                                       [](S& s, A&) {
+                                           if (NewEquipmentForgeLayer* forge = s.getNewEquipmentForgeLayer()) {
+                                               forge->updateForge(70001);
+                                           }
+                                           s.showNewEquipmentForgeLayer();
+                                       }),
         // The first slot the lord holds equipment for, as a tap on that slot of the hero screen opens it.
         screen<NewPlaceInfoLayer>("NewPlaceInfoLayer", 320,
-                                  [](S& s, A&) {
+                                  [](S& s, A& sample) {
+                                      // The lord's pieces, as the hero screen asks for them.
+                                      EquipmentManager::getInstance();
+                                      sample.deliver("ob");
+                                      A::stillFrames(2);
                                       for (int slot = 1; slot <= 7; ++slot) {
                                           const auto pos = static_cast<EquipmentPos>(slot);
                                           if (NewPlaceInfoLayer::getInfos(pos).empty()) continue;
@@ -824,7 +839,22 @@ inline std::vector<Row> registryRows() {
         screen<TickTaskLayer>("TickTaskLayer", 1430, &S::showTickTaskLayer),
         screen<RecipeCategoryLayer>("RecipeCategoryLayer", 1440, &S::showRecipeCategoryLayer),
         screen<RecipeLayer>("RecipeLayer", 1450, &S::showRecipeLayer),
-        screen<NewBuildingTowerInfoLayer>("NewBuildingTowerInfoLayer", 1460, &S::showNewBuildingTowerInfoLayer),
+        // The sample's march on its way to the city, as a tap on its row of the watchtower's list opens it.
+        screen<NewBuildingTowerInfoLayer>("NewBuildingTowerInfoLayer", 1460, [](S& s, A& sample) {
+            BuildingManager::getInstance();
+            sample.deliver("ost");
+            A::stillFrames(2);
+            const auto alarms = BattleDataManager::getInstance()->getSentryAlarmPageData();
+            int level = 1;
+            for (const std::shared_ptr<Building>& building : city_screens::oneOfEachType()) {
+                if (building->getItemId() == 100300) level = building->getLevel();
+            }
+            NewBuildingTowerInfoLayer* info = s.getNewBuildingTowerInfoLayer();
+            if (info != nullptr && alarms != nullptr && !alarms->getMarchQueue().empty()) {
+                info->updateInfo(level, alarms->getMarchQueue().front());
+            }
+            s.showNewBuildingTowerInfoLayer();
+        }),
         screen<CombineLayer>("CombineLayer", 1461, &S::showCombineLayer),
         screen<InventoryLayer>("InventoryLayer", 1470, &S::showInventoryLayer),
         screen<EquipmentLayer>("EquipmentLayer", 1480, &S::showEquipmentLayer),
@@ -888,7 +918,13 @@ inline std::vector<Row> registryRows() {
         screen<AllianceNewsLayer>("AllianceNewsLayer", 1750, &S::showAllianceNewsLayer),
         screen<AllianceManageNewsAnnouncementLayer>("AllianceManageNewsAnnouncementLayer", 1760,
                                                     &S::showAllianceManageNewsAnnouncementLayer),
-        screen<CasinoLotteryLayer>("CasinoLotteryLayer", 1755, [](S& s, A&) { s.showCasinoLotteryLayer(1); }),
+        // The sample's first casino, as its row on the casino building's screen opens it once the list came.
+        screen<CasinoLotteryLayer>("CasinoLotteryLayer", 1755, [](S& s, A& sample) {
+            BuildingManager::getInstance();
+            sample.deliver("gcin");
+            A::stillFrames(2);
+            s.showCasinoLotteryLayer(101);
+        }),
     };
 }
 

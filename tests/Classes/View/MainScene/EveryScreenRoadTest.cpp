@@ -33,9 +33,6 @@ const std::vector<Row>& rows() { return every_screen::everyRowOnce(); }
 // them; a row mended leaves the list.
 const std::set<std::string>& drawnWrong() {
     static const std::set<std::string> rows = {
-    "CasinoLotteryLayer",
-    "NewBuildingTowerInfoLayer",
-    "NewEquipmentForgeLayer",
     "NewPlaceInfoLayer",
     "RankLayer",
     "SettingLayer",
