@@ -436,16 +436,27 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
         return true;
     };
 
+    // The part of a text's box its clips let through: what of it can lie
+    // over the screen's edge, another text or a control.
+    const auto shownPart = [](const Painted& p, const Box& box) {
+        Box part = box;
+        for (const Clip& clip : p.clips) part = meet(part, clip.box);
+        return part;
+    };
+
     std::vector<const Painted*> texts;
     for (const Painted& p : painted) {
         if (p.text && !p.lines.empty() && seen(p, p.ink)) texts.push_back(&p);
     }
     for (const Painted* t : texts) {
         const std::string name = t->path + " " + quoted(t->shown);
+        // Clipped to what its clips let through, and excused along the axes
+        // a view above it scrolls it out of sight.
+        const Box shown = shownPart(*t, t->ink);
         bool scrolledX = false;
         bool scrolledY = false;
         scrollingAxes(t->ancestors, screen, scrolledX, scrolledY);
-        if ((!insideX(t->ink, screen) && !scrolledX) || (!insideY(t->ink, screen) && !scrolledY)) {
+        if ((!insideX(shown, screen) && !scrolledX) || (!insideY(shown, screen) && !scrolledY)) {
             judge.find("text " + name + " is cut at the edge of the screen", t->path);
         }
         for (const Clip& clip : t->clips) {
@@ -462,7 +473,7 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
             if (!overlaps(a.ink, b.ink)) continue;
             bool hit = false;
             for (const Box& la : a.lines) {
-                for (const Box& lb : b.lines) hit = hit || overlaps(la, lb);
+                for (const Box& lb : b.lines) hit = hit || overlaps(shownPart(a, la), shownPart(b, lb));
             }
             if (hit) {
                 judge.find("text " + a.path + " " + quoted(a.shown) + " and text " + b.path + " " + quoted(b.shown) +
@@ -480,7 +491,7 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
             Box shown = c.box;
             for (const Clip& clip : c.clips) shown = meet(shown, clip.box);
             bool hit = false;
-            for (const Box& line : t->lines) hit = hit || overlaps(line, shown);
+            for (const Box& line : t->lines) hit = hit || overlaps(shownPart(*t, line), shown);
             if (hit) {
                 judge.find("control " + c.path + " lies over text " + t->path + " " + quoted(t->shown), c.path,
                            t->path);

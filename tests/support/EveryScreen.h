@@ -27,16 +27,29 @@
 #include "Config/ConfigManager.h"
 #include "Config/LanguageConfig.h"
 #include "Config/Rank/RankDesc.h"
+#include "Controller/ResearchController.h"
+#include "Controller/WorldController.h"
 #include "Data/Alliance/AllianceDataManager.h"
+#include "Data/Alliance/AllianceMember.h"
 #include "Data/Alliance/AllianceWarData.h"
+#include "Data/Building/BattleDataManager.h"
+#include "Data/Building/BuildingDataManager.h"
+#include "Data/Building/SentryAlarmPageData.h"
 #include "Data/GameUser.h"
 #include "Data/LocalDataManager.h"
+#include "Data/Mail/MailData.h"
+#include "Data/Mail/MailDataManager.h"
+#include "Data/Mail/MailListData.h"
+#include "Data/Queue/BuildingQueue.h"
 #include "Data/Quest/QuestDataManager.h"
 #include "Data/World/MarchQueue.h"
 #include "Data/World/TileData.h"
 #include "Data/World/WorldDataManager.h"
 #include "Logic/World/WorldManager.h"
 #include "LineTemplate.h"
+#include "Logic/Building/BuildingManager.h"
+#include "Logic/Equipment/EquipmentManager.h"
+#include "Logic/Mail/MailManager.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "Plugin/RapidJSONUtil.h"
@@ -94,6 +107,7 @@
 #include "View/Mail/Inbox/MailDetailLayer.h"
 #include "View/Mail/Inbox/MailWriteAttachmentLayer.h"
 #include "View/Mail/Inbox/MailWriteLayer.h"
+#include "View/Mail/MailCommands.h"
 #include "View/Mail/MailOverviewLayer.h"
 #include "View/Mail/MailReplyOverviewLayer.h"
 #include "View/Mail/NewMailLayer.h"
@@ -220,15 +234,19 @@ public:
         context.clockMs = scenario_.clockStartMs() >= 0 ? scenario_.clockStartMs() : 0;
         // The case the request's parameters pick, as the server picks it.
         const host::Scenario::Answer& answer = command->answerTo(request.HasParseError() ? nullptr : &request);
-        for (const host::LineTemplate& line : answer.reply) {
-            if (line.delayMs() != 0 || line.kind() != host::LineTemplate::Kind::Message) continue;
-            const engine::Value wire = RapidJSONUtil::getValueFromJsonString(line.render(context));
-            if (wire.getType() != engine::Value::Type::MAP) continue;
-            const auto message = wire.asValueMap().find("message");
-            if (message == wire.asValueMap().end() || message->second.getType() != engine::Value::Type::MAP) continue;
-            ExtensionHandler::getInstance()->handle(message->second.asValueMap());
-        }
+        handle(answer.reply, context, "");
         return true;
+    }
+
+    // The messages of the sample's login reply with that command, as the
+    // login hands them over (the mail boxes, "eglbnt").
+    void deliverFromLogin(const std::string& cmd) {
+        // The mail answers reach the store through the mail manager's handlers: they must be in place.
+        MailManager::getInstance();
+        host::LineTemplate::Context context;
+        context.user = GameUser::getInstance()->getId();
+        context.clockMs = scenario_.clockStartMs() >= 0 ? scenario_.clockStartMs() : 0;
+        handle(scenario_.loginReply(), context, cmd);
     }
 
     // Answers every request sent from the mark on, and the requests those
@@ -255,6 +273,26 @@ public:
     }
 
 private:
+    // Hands the immediate messages of the lines (those with the command
+    // only, when one is given) to the game's handler.
+    static void handle(const std::vector<host::LineTemplate>& lines, const host::LineTemplate::Context& context,
+                       const std::string& cmd) {
+        for (const host::LineTemplate& line : lines) {
+            if (line.delayMs() != 0 || line.kind() != host::LineTemplate::Kind::Message) continue;
+            const engine::Value wire = RapidJSONUtil::getValueFromJsonString(line.render(context));
+            if (wire.getType() != engine::Value::Type::MAP) continue;
+            const auto message = wire.asValueMap().find("message");
+            if (message == wire.asValueMap().end() || message->second.getType() != engine::Value::Type::MAP) continue;
+            const engine::ValueMap& body = message->second.asValueMap();
+            const auto code = body.find("cmd");
+            if (!cmd.empty() && (code == body.end() || code->second.getType() != engine::Value::Type::STRING ||
+                                 code->second.asString() != cmd)) {
+                continue;
+            }
+            ExtensionHandler::getInstance()->handle(body);
+        }
+    }
+
     static constexpr int kRounds = 4;
     host::Scenario scenario_;
 };
@@ -586,6 +624,28 @@ Row stackedWindow(const char* name, std::function<void(Window&, SampleAnswers&)>
     return row;
 }
 
+// The first mail of the sample's boxes whose sub-type the screen shows,
+// opened as a tap on its row in the box opens it; nothing without one.
+inline void openSampleMail(SampleAnswers& sample, std::initializer_list<int> subTypes) {
+    sample.deliverFromLogin("eglbnt");
+    SampleAnswers::stillFrames(2);
+    MailDataManager* store = MailDataManager::getInstance();
+    if (store == nullptr) return;
+    for (int box = kMailTypeInbox; box <= kMailTypeGatherReport; ++box) {
+        const std::shared_ptr<MailListData> list = store->getMailListData(static_cast<MailType>(box));
+        if (list == nullptr) continue;
+        for (const std::shared_ptr<MailData>& mail : list->getMails()) {
+            if (mail == nullptr || std::find(subTypes.begin(), subTypes.end(), mail->getSubType()) == subTypes.end()) {
+                continue;
+            }
+            const auto open = MailCommands::openMailCommands().find(mail->getSubType());
+            if (open == MailCommands::openMailCommands().end()) continue;
+            open->second(mail, static_cast<MailType>(box), kMailDataPlaceList);
+            return;
+        }
+    }
+}
+
 // Every screen of the main scene's registry, by its tag, opened the way its
 // callers open it, with the sample's data where the opener takes some.
 inline std::vector<Row> registryRows() {
@@ -622,8 +682,29 @@ inline std::vector<Row> registryRows() {
                                      }
                                      s.showBattleLayer();
                                  }),
-        screen<NewEquipmentForgeLayer>("NewEquipmentForgeLayer", 300, &S::showNewEquipmentForgeLayer),
-        screen<NewPlaceInfoLayer>("NewPlaceInfoLayer", 320, &S::showNewPlaceInfoLayer),
+        // The sample's first recipe, as its forge button in the recipe list opens it.
+        screen<NewEquipmentForgeLayer>("NewEquipmentForgeLayer", 300,
+                                       [](S& s, A&) {
+                                           if (NewEquipmentForgeLayer* forge = s.getNewEquipmentForgeLayer()) {
+                                               forge->updateForge(70001);
+                                           }
+                                           s.showNewEquipmentForgeLayer();
+                                       }),
+        // The first slot the lord holds equipment for, as a tap on that slot of the hero screen opens it.
+        screen<NewPlaceInfoLayer>("NewPlaceInfoLayer", 320,
+                                  [](S& s, A& sample) {
+                                      // The lord's pieces, as the hero screen asks for them.
+                                      EquipmentManager::getInstance();
+                                      sample.deliver("ob");
+                                      A::stillFrames(2);
+                                      for (int slot = 1; slot <= 7; ++slot) {
+                                          const auto pos = static_cast<EquipmentPos>(slot);
+                                          if (NewPlaceInfoLayer::getInfos(pos).empty()) continue;
+                                          if (NewPlaceInfoLayer* place = s.getNewPlaceInfoLayer()) place->updatePlace(pos);
+                                          break;
+                                      }
+                                      s.showNewPlaceInfoLayer();
+                                  }),
         screen<NewMailLayer>("NewMailLayer", 420, &S::showNewMailLayer),
         screen<NewMailReportLayer>("NewMailReportLayer", 430, &S::showNewMailReportLayer),
         screen<ResourceShopLayer>("ResourceShopLayer", 470,
@@ -642,11 +723,26 @@ inline std::vector<Row> registryRows() {
                               }
                               s.showRankLayer();
                           }),
-        screen<ItemPurchaseLayer>("ItemPurchaseLayer", 700, &S::showItemPurchaseLayer),
+        // The hero's purchase of energy, as the hero screen opens it.
+        screen<ItemPurchaseLayer>("ItemPurchaseLayer", 700,
+                                  [](S& s, A&) {
+                                      if (ItemPurchaseLayer* purchase = s.getItemPurchaseLayer()) {
+                                          purchase->updatePurchaseItems(WorldController::kHeroEnergyPurchase);
+                                      }
+                                      s.showItemPurchaseLayer();
+                                  }),
         // The speed-up item the sample's tables sell, one of it.
         screen<UpgradeBuildingShopLayer>("UpgradeBuildingShopLayer", 710,
                                          [](S& s, A&) { s.showUpgradeBuildingShopLayer(200001, 1); }),
-        screen<BuildingResearchLayer>("BuildingResearchLayer", 780, &S::showBuildingResearchLayer),
+        // The scout research tab, as the research controller opens it.
+        screen<BuildingResearchLayer>("BuildingResearchLayer", 780,
+                                      [](S& s, A&) {
+                                          if (BuildingResearchLayer* research = s.getBuildingResearchLayer()) {
+                                              research->updateResearch(ResearchController::kScoutResearchCategory,
+                                                                       nullptr);
+                                          }
+                                          s.showBuildingResearchLayer();
+                                      }),
         screen<SettingLanguageLayer>("SettingLanguageLayer", 800, &S::showSettingLanguageLayer),
         screen<SettingPushLayer>("SettingPushLayer", 820, &S::showSettingPushLayer),
         screen<SettingTranslationLayer>("SettingTranslationLayer", 810, &S::showSettingTranslationLayer),
@@ -673,17 +769,54 @@ inline std::vector<Row> registryRows() {
         screen<BuildingConstructionListLayer>("BuildingConstructionListLayer", 950,
                                               &S::showBuildingConstructionListLayer),
         screen<NewBuildingUpgradeLayer>("NewBuildingUpgradeLayer", 970, &S::showNewBuildingUpgradeLayer),
-        screen<MailOverviewLayer>("MailOverviewLayer", 1000, &S::showMailOverviewLayer),
-        screen<MailAllianceInvitationLayer>("MailAllianceInvitationLayer", 1010, &S::showMailAllianceInvitationLayer),
-        screen<MailTutorialLayer>("MailTutorialLayer", 1020, &S::showMailTutorialLayer),
-        screen<MailSystemRewardLayer>("MailSystemRewardLayer", 1030, &S::showMailSystemRewardLayer),
+        // The inbox, as the mail screen's box list opens it.
+        screen<MailOverviewLayer>("MailOverviewLayer", 1000,
+                                  [](S& s, A& sample) {
+                                      sample.deliverFromLogin("eglbnt");
+                                      A::stillFrames(2);
+                                      if (MailOverviewLayer* overview = s.getMailOverviewLayer()) {
+                                          overview->setMailType(kMailTypeInbox);
+                                          overview->updateMails();
+                                      }
+                                      s.showMailOverviewLayer();
+                                  }),
+        screen<MailAllianceInvitationLayer>("MailAllianceInvitationLayer", 1010,
+                                            [](S&, A& sample) { openSampleMail(sample, {3}); }),
+        screen<MailTutorialLayer>("MailTutorialLayer", 1020,
+                                  [](S&, A& sample) { openSampleMail(sample, {2, 27, 28, 29, 30}); }),
+        screen<MailSystemRewardLayer>("MailSystemRewardLayer", 1030,
+                                      [](S&, A& sample) {
+                                          openSampleMail(sample, {13, 14, 19, 20, 21, 22, 25, 26, 31, 32, 33, 34});
+                                      }),
         screen<MailWriteLayer>("MailWriteLayer", 1050, &S::showMailWriteLayer),
         screen<MailReportResourceGatherLayer>("MailReportResourceGatherLayer", 1060,
                                               &S::showMailReportResourceGatherLayer),
         screen<MailAddLordLayer>("MailAddLordLayer", 1080, &S::showMailAddLordLayer),
-        screen<MailDetailLayer>("MailDetailLayer", 1090, &S::showMailDetailLayer),
+        screen<MailDetailLayer>("MailDetailLayer", 1090, [](S&, A& sample) { openSampleMail(sample, {1, 23}); }),
         screen<MailWriteAttachmentLayer>("MailWriteAttachmentLayer", 1100, &S::showMailWriteAttachmentLayer),
-        screen<MailReplyOverviewLayer>("MailReplyOverviewLayer", 1110, &S::showMailReplyOverviewLayer),
+        // The thread of the sample's inbox letter with replies, as a tap on its row in the inbox opens it.
+        screen<MailReplyOverviewLayer>("MailReplyOverviewLayer", 1110,
+                                       [](S& s, A& sample) {
+                                           sample.deliverFromLogin("eglbnt");
+                                           sample.deliverFromLogin("eglg");
+                                           A::stillFrames(2);
+                                           const std::shared_ptr<MailListData> inbox =
+                                               MailDataManager::getInstance()->getMailListData(kMailTypeInbox);
+                                           std::shared_ptr<MailData> letter;
+                                           for (const std::shared_ptr<MailData>& mail :
+                                                inbox != nullptr ? inbox->getMails() : MailListData::Mails{}) {
+                                               if (letter == nullptr && mail != nullptr && mail->getMessageSize() >= 2) {
+                                                   letter = mail;
+                                               }
+                                           }
+                                           MailReplyOverviewLayer* thread = s.getMailReplyOverviewLayer();
+                                           if (thread != nullptr && letter != nullptr) {
+                                               thread->setMailType(kMailTypeInbox);
+                                               thread->setReplyId(letter->getReplyId());
+                                               thread->updateMails();
+                                           }
+                                           s.showMailReplyOverviewLayer();
+                                       }),
         screen<NewAllianceLayer>("NewAllianceLayer", 1130, &S::showNewAllianceLayer),
         screen<NewAllianceCommentLayer>("NewAllianceCommentLayer", 1132,
                                         [](S& s, A&) {
@@ -730,7 +863,17 @@ inline std::vector<Row> registryRows() {
         screen<AllianceManageMemberLayer>("AllianceManageMemberLayer", 1310, &S::showAllianceManageMemberLayer),
         screen<AllianceManageLanguageLayer>("AllianceManageLanguageLayer", 1320, &S::showAllianceManageLanguageLayer),
         screen<AllianceManageFlagLayer>("AllianceManageFlagLayer", 1330, &S::showAllianceManageFlagLayer),
-        screen<AllianceManageInfoLayer>("AllianceManageInfoLayer", 1340, &S::showAllianceManageInfoLayer),
+        // Reached from the alliance home, which has the player's alliance at hand.
+        screen<AllianceManageInfoLayer>("AllianceManageInfoLayer", 1340,
+                                        [](S& s, A& sample) {
+                                            const auto member = AllianceDataManager::getInstance()->getMemberInfo();
+                                            if (member != nullptr) {
+                                                sample.deliver("gai", {{"alliance_id",
+                                                                        engine::Value(member->getAllianceId())}});
+                                            }
+                                            A::stillFrames(2);
+                                            s.showAllianceManageInfoLayer();
+                                        }),
         screen<AllianceManageRecruitLayer>("AllianceManageRecruitLayer", 1350, &S::showAllianceManageRecruitLayer),
         screen<AllianceManageDismissLayer>("AllianceManageDismissLayer", 1360, &S::showAllianceManageDismissLayer),
         screen<AllianceManageTransferLayer>("AllianceManageTransferLayer", 1370, &S::showAllianceManageTransferLayer),
@@ -756,7 +899,22 @@ inline std::vector<Row> registryRows() {
                               }),
         screen<RecipeCategoryLayer>("RecipeCategoryLayer", 1440, &S::showRecipeCategoryLayer),
         screen<RecipeLayer>("RecipeLayer", 1450, &S::showRecipeLayer),
-        screen<NewBuildingTowerInfoLayer>("NewBuildingTowerInfoLayer", 1460, &S::showNewBuildingTowerInfoLayer),
+        // The sample's march on its way to the city, as a tap on its row of the watchtower's list opens it.
+        screen<NewBuildingTowerInfoLayer>("NewBuildingTowerInfoLayer", 1460, [](S& s, A& sample) {
+            BuildingManager::getInstance();
+            sample.deliver("ost");
+            A::stillFrames(2);
+            const auto alarms = BattleDataManager::getInstance()->getSentryAlarmPageData();
+            int level = 1;
+            for (const std::shared_ptr<Building>& building : city_screens::oneOfEachType()) {
+                if (building->getItemId() == 100300) level = building->getLevel();
+            }
+            NewBuildingTowerInfoLayer* info = s.getNewBuildingTowerInfoLayer();
+            if (info != nullptr && alarms != nullptr && !alarms->getMarchQueue().empty()) {
+                info->updateInfo(level, alarms->getMarchQueue().front());
+            }
+            s.showNewBuildingTowerInfoLayer();
+        }),
         screen<CombineLayer>("CombineLayer", 1461, &S::showCombineLayer),
         screen<InventoryLayer>("InventoryLayer", 1470, &S::showInventoryLayer),
         screen<EquipmentLayer>("EquipmentLayer", 1480, &S::showEquipmentLayer),
@@ -766,16 +924,28 @@ inline std::vector<Row> registryRows() {
         screen<NewEventEntranceLayer>("NewEventEntranceLayer", 1510, &S::showNewEventEntranceLayer),
         screen<NewEventLayer>("NewEventLayer", 1520, &S::showNewEventLayer),
         screen<ChangeNameLayer>("ChangeNameLayer", 1530, &S::showChangeNameLayer),
-        screen<BoostLayer>("BoostLayer", 1540, &S::showBoostLayer),
+        // The speed-up of the sample's busy building queue, as the queue panel opens it.
+        screen<BoostLayer>("BoostLayer", 1540,
+                           [](S& s, A&) {
+                               std::shared_ptr<IQueue> busy;
+                               for (const auto& entry : BuildingDataManager::getInstance()->getBuildingQueues()) {
+                                   if (entry.second != nullptr && entry.second->isBusy()) busy = entry.second;
+                               }
+                               if (BoostLayer* boost = s.getBoostLayer()) {
+                                   boost->updateBoostLayer(busy, BoostLayer::BUILDING, "201800", false);
+                               }
+                               s.showBoostLayer();
+                           }),
         screen<LordHeadsLayer>("LordHeadsLayer", 1550, &S::showLordHeadsLayer),
         screen<NewEventAllianceMemberLayer>("NewEventAllianceMemberLayer", 1570, &S::showNewEventAllianceMemberLayer),
         screen<GraveLayer>("GraveLayer", 1580, &S::showGraveLayer),
         screen<LordBoostsLayer>("LordBoostsLayer", 1610, &S::showLordBoostsLayer),
         screen<UserCommentLayer>("UserCommentLayer", 1620, &S::showUserCommentLayer),
         screen<WriteUserCommentLayer>("WriteUserCommentLayer", 1630, &S::showWriteUserCommentLayer),
-        screen<JUXAccountLayer>("JUXAccountLayer", 1640, &S::showJUXAccountLayer),
+        screen<JUXAccountLayer>("JUXAccountLayer", 1640, [](S&, A&) { JUXAccountLayer::openFromScene(); }),
         screen<ModifyEmailLayer>("ModifyEmailLayer", 1650, &S::showModifyEmailLayer),
-        screen<JUXAccountPinCodeLayer>("JUXAccountPinCodeLayer", 1660, &S::showJUXAccountPinCodeLayer),
+        screen<JUXAccountPinCodeLayer>("JUXAccountPinCodeLayer", 1660,
+                                       [](S&, A&) { JUXAccountPinCodeLayer::openFromScene(); }),
         screen<RankCategoryLayer>("RankCategoryLayer", 1670, &S::showRankCategoryLayer),
         screen<SettingChangeServerLayer>("SettingChangeServerLayer", 1690, &S::showSettingChangeServerLayer),
         screen<NewAllianceFlagConfirmLayer>("NewAllianceFlagConfirmLayer", 1700, &S::showNewAllianceFlagConfirmLayer),
@@ -808,7 +978,13 @@ inline std::vector<Row> registryRows() {
         screen<AllianceNewsLayer>("AllianceNewsLayer", 1750, &S::showAllianceNewsLayer),
         screen<AllianceManageNewsAnnouncementLayer>("AllianceManageNewsAnnouncementLayer", 1760,
                                                     &S::showAllianceManageNewsAnnouncementLayer),
-        screen<CasinoLotteryLayer>("CasinoLotteryLayer", 1755, [](S& s, A&) { s.showCasinoLotteryLayer(1); }),
+        // The sample's first casino, as its row on the casino building's screen opens it once the list came.
+        screen<CasinoLotteryLayer>("CasinoLotteryLayer", 1755, [](S& s, A& sample) {
+            BuildingManager::getInstance();
+            sample.deliver("gcin");
+            A::stillFrames(2);
+            s.showCasinoLotteryLayer(101);
+        }),
     };
 }
 

@@ -42,6 +42,19 @@ protected:
         return lines;
     }
 
+    // A touchable bar of another tree, the screen's width wide, painted over the layout.
+    engine::Widget* addBar(float y, float height) {
+        engine::Widget* bar = engine::LayoutReader::load("ui/new/screen_check_faults.csb");
+        if (bar == nullptr) return nullptr;
+        bar->removeAllChildren();
+        bar->setName("bar");
+        bar->setContentSize(engine::Size(640, height));
+        bar->setPosition(engine::Vec2(0, y));
+        bar->setTouchEnabled(true);
+        scene->addChild(bar);
+        return bar;
+    }
+
     engine::Scene* scene = nullptr;
     engine::Widget* root = nullptr;
 };
@@ -77,14 +90,7 @@ TEST_F(ScreenCheckTest, TextsCutByTheScreenOrCoveredByALaterControl) {
     blank->setPosition(engine::Vec2(320, 500));
     root->addChild(blank);
     // A bar of another tree over the list's row.
-    engine::Widget* bar = engine::LayoutReader::load("ui/new/screen_check_faults.csb");
-    ASSERT_NE(bar, nullptr);
-    bar->removeAllChildren();
-    bar->setName("bar");
-    bar->setContentSize(engine::Size(640, 40));
-    bar->setPosition(engine::Vec2(0, 280));
-    bar->setTouchEnabled(true);
-    scene->addChild(bar);
+    ASSERT_NE(addBar(280, 40), nullptr);
     const std::vector<std::string> lines = found();
     const auto has = [&lines](const std::string& line) {
         for (const std::string& l : lines) {
@@ -127,6 +133,27 @@ TEST_F(ScreenCheckTest, TheScreensEdgeCutsAScrolledTextOnlyAcrossItsScrollOrWher
         EXPECT_EQ(std::find(lines.begin(), lines.end(), line) != lines.end(), c.cut) << ::testing::PrintToString(lines);
         text->removeFromParent();
     }
+}
+
+// A bar right under a list, as the bottom bar lies under the screens' lists:
+// the row the list cuts at its lower edge is not under the bar, for the part
+// of it past the edge is not drawn; a row over the bar's own place is.
+TEST_F(ScreenCheckTest, ABarUnderAListIsNotOverTheRowTheListCutsAtItsEdge) {
+    ASSERT_NE(addBar(0, 100), nullptr);
+    const auto underBar = [this] {
+        std::vector<std::string> lines;
+        for (const std::string& line : found()) {
+            if (line.rfind("control Scene/bar ", 0) == 0) lines.push_back(line);
+        }
+        return lines;
+    };
+    EXPECT_EQ(underBar(), std::vector<std::string>{});
+    // Drawn past the list, over the bar: a fault.
+    auto* below = engine::Text::create("Below the list", "", 24);
+    below->setName("Text_below");
+    below->setPosition(engine::Vec2(320, 90));
+    root->addChild(below);
+    EXPECT_EQ(underBar(), std::vector<std::string>{"control Scene/bar lies over text Scene/root/Text_below \"Below the list\""});
 }
 
 }  // namespace

@@ -190,11 +190,14 @@ void JUXAccountLayer::drawCommon(const char* emailText, const char* facebookText
     const GameUser* user = GameUser::getInstance();
     AccountController* account = AccountController::getInstance();
     game::ui::setText(panel_, N::kNameTitle, "202652");
-    game::ui::setText(panel_, N::kName, user != nullptr ? user->getUserName() : std::string());
+    // The name and the address are the player's own: shown as written, never looked up as keys.
+    game::ui::setRawText(panel_, N::kName, user != nullptr ? user->getUserName() : std::string());
     game::ui::setText(panel_, N::kEmailTitle, "202653");
-    game::ui::setText(panel_, N::kEmail,
-                      emailText != nullptr ? std::string(emailText)
-                                           : (account != nullptr ? account->getBindingEmail() : std::string()));
+    if (emailText != nullptr) {
+        game::ui::setText(panel_, N::kEmail, emailText);
+    } else {
+        game::ui::setRawText(panel_, N::kEmail, account != nullptr ? account->getBindingEmail() : std::string());
+    }
     game::ui::setText(panel_, N::kFacebookTitle, "202654");
     game::ui::setText(panel_, N::kFacebook, facebookText);
     game::ui::setButtonText(panel_, N::kPinButton, "B100235");

@@ -94,7 +94,7 @@ bool JUXAccountPinCodeLayer::init() {
         pinWidget->setTouchEnabled(true);
         game::ui::setText(pinWidget, kLabelText, kExplanationKey);
         game::ui::setRawText(pinWidget, kLabelPin, "");
-        game::ui::setRawText(pinWidget, kLabelMessage, "");
+        setMessage("");
 
         engine::TextField* field = ui_get_child_textfield(pinWidget, kTextField);
         pinEditBox = account_window::addPinBox(field != nullptr ? field->getParent() : nullptr, field, this,
@@ -264,11 +264,13 @@ void JUXAccountPinCodeLayer::onSetPinCodeOKForModify(const engine::Notice& /*obj
 void JUXAccountPinCodeLayer::setPrompt(const std::string& key) { game::ui::setText(pinWidget, kLabelPin, key); }
 
 void JUXAccountPinCodeLayer::setMessage(const std::string& key) {
+    // No refusal to tell: the line stays down rather than show an empty label.
     if (key.empty()) {
         game::ui::setRawText(pinWidget, kLabelMessage, "");
     } else {
         game::ui::setText(pinWidget, kLabelMessage, key);
     }
+    game::ui::setVisible(pinWidget, kLabelMessage, !key.empty());
 }
 
 void JUXAccountPinCodeLayer::editBoxTextChanged(engine::EditBox* box, const std::string& text) {

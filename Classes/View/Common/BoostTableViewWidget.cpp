@@ -123,6 +123,8 @@ void BoostTableViewWidget::updateFreeCell(std::shared_ptr<IQueue> shown, bool st
     for (const char* name : {kBuyPanel, "Panel_18", "Panel_19", "Label_4"}) game::ui::hide(rowWidget, name);
     game::ui::show(rowWidget, "Label_6");
     game::ui::setText(rowWidget, "Label_6", "201810");
+    // The item name's place under the title: nothing there on this row, not even a reused row's name.
+    game::ui::hide(rowWidget, "Label_32");
     game::ui::setImage(rowWidget, "Image_5", "free_icon");
     engine::Widget* panel = ui_get_child_widget(rowWidget, kUsePanel);
     game::ui::show(panel, kButton);
@@ -183,6 +185,7 @@ void BoostTableViewWidget::updateCell(int item, std::shared_ptr<IQueue> shown, U
 
     game::ui::setImage(rowWidget, "Image_5", desc->getIcon());
     setTextWhenDifferent(rowWidget, "Label_4", ui_get_string_with_arg_1("140302", toThousandSeparatorString(owned)));
+    game::ui::show(rowWidget, "Label_32");
     setTextWhenDifferent(rowWidget, "Label_32", game::ui::getText(desc->getName()));
     setTextWhenDifferent(rowWidget, "Label_7", game::ui::getText(desc->getDescription()));
     update(0);

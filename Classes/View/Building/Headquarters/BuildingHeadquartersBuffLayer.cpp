@@ -294,6 +294,8 @@ void BuildingHeadquartersBuffLayer::updateStrongholdInfos(StrongHoldInfo& info, 
         if (row == nullptr) continue;
         game::ui::setText(row, "Label_left", item.first);
         game::ui::setText(row, "Label_right", item.second);
+        // Traps, wounded and reinforcements have no value column: no empty label stays up.
+        SET_SHOWN(row, "Label_right", !item.second.empty());
     }
     for (std::size_t k = start; k < sectionRows.size(); ++k) {
         engine::Widget* row = sectionRows[k];

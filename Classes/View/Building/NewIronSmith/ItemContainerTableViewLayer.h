@@ -168,7 +168,8 @@ public:
     void setTip(const std::string& key, float offset) {
         engine::Text* text = ui_get_child_text(tipWidget, "Label_up");
         if (UI_REQUIRE(text)) {
-            text->setVisible(true);
+            // A cleared tip is down, not an empty line.
+            text->setVisible(!key.empty());
             game::ui::setTextIfDiffers(text, LanguageConfig::getInstance()->getString(key));
         }
         if (tipWidget != nullptr) tipWidget->setPositionY(-offset);

@@ -1,5 +1,6 @@
 #include "View/Mail/Alliance/MailAllianceInvitationLayer.h"
 
+#include "Config/LanguageConfig.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
@@ -171,7 +172,13 @@ void MailAllianceInvitationScrollLayer::updateUi(const std::shared_ptr<MailData>
         game::ui::setRawText(body, N::kPower, num_to_text(static_cast<long long>(view->getAlliancePower())));
         game::ui::setRawText(body, N::kMembers, toThousandSeparatorString(view->getAllianceCurMember()) + "/" +
                                                     toThousandSeparatorString(view->getAlliacneMaxMember()));
-        game::ui::setText(body, N::kLanguage, view->getAllianceLanguage());
+        // A language key shows its text; the language code alliance records carry shows its name.
+        const std::string language = view->getAllianceLanguage();
+        const std::string text = LanguageConfig::getInstance()->getString(language);
+        game::ui::setRawText(body, N::kLanguage,
+                             text != language || language.empty()
+                                 ? text
+                                 : game::ui::getText(LanguageConfig::getLanguageName(language)));
         game::ui::setRawText(body, N::kLeader, view->getAllianceLeaderName());
         const std::string shape = std::to_string(view->getFlagShape());
         game::ui::setImage(body, N::kFlag, "flag_bg" + shape + "_0");

@@ -157,6 +157,8 @@ void MailDetailScrollLayer::updateUi(const std::shared_ptr<MailData>& mail, Mail
         if (message->getString() != text) message->setString(text);
         const float h = message->getRenderedSize().height;
         message->setTextAreaSize(engine::Size(message->getContentSize().width, h));
+        // The label's box grows with its lines, as the body does.
+        message->setContentSize(engine::Size(message->getContentSize().width, h));
         extra = extraOf(h);
         message->setPosition(engine::Vec2(messageBase.x, messageBase.y - extra / 2));
     } else {
@@ -261,6 +263,7 @@ void MailDetailScrollLayer::changeTranslateStatus(bool showing, const std::strin
     const float after = message->getRenderedSize().height;
     const float delta = after - before;
     message->setTextAreaSize(engine::Size(message->getContentSize().width, after));
+    message->setContentSize(engine::Size(message->getContentSize().width, after));
     message->setPosition(engine::Vec2(messageBase.x, messageBase.y - extraOf(after) / 2));
     actualHeight += delta;
     const engine::Size size = bodyLayout->getContentSize();

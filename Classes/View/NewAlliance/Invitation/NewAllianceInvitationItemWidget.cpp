@@ -50,7 +50,8 @@ void showCommon(engine::Widget* root, const ButtonsShown& shown) {
     game::ui::hide(root, "Button_14");
     game::ui::show(root, "Panel_17");
     game::ui::hide(root, "Panel_22");
-    game::ui::setRawText(root, "Label_8", "");
+    // The headline's own label: emptied, and left hidden under the headline.
+    if (engine::Text* base = ui_get_child_text(root, "Label_8")) base->setString("");
 }
 
 void writeFigures(engine::Widget* root, int head, const std::string& name, long long power, long long kills) {

@@ -99,6 +99,8 @@ bool NewAllianceCaravanLayer::init() {
         game::ui::setText(infoPanel, N::kTitle, "135009");
         sendButton = ui_get_child_button(infoPanel, N::kSend);
         if (sendButton == nullptr) ENGINE_ASSERT_LOG();
+        // The send button says what it does.
+        game::ui::setButtonText(infoPanel, N::kSend, "B100190");
         if (sendButton != nullptr) sendButton->setBright(false);
         for (const char* name : {N::kTax, N::kLoad, N::kTime, N::kBonus}) required(infoPanel, name);
     }

@@ -22,6 +22,7 @@
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
+#include "ui/Text.h"
 #include "ui/TableCell.h"
 
 using namespace alliance_blacklist;
@@ -342,8 +343,9 @@ void AllianceBlacklistSearchLayer::buildSearchWidget() {
     game::ui::setButtonText(searchWidget, N::kButton, "B100064");
     // The screen hit-tests the button itself; a touchable button would keep the tap from it.
     if (engine::Button* button = ui_get_child_button(searchWidget, N::kButton)) button->setTouchEnabled(false);
-    game::ui::setVisible(searchWidget, N::kTipTitle, true);
+    // The tip's heading has no text: it stays hidden so no empty line shows.
     game::ui::setRawText(searchWidget, N::kTipTitle, std::string());
+    game::ui::setVisible(searchWidget, N::kTipTitle, false);
     game::ui::setVisible(searchWidget, N::kUnused, false);
     ui_set_text_with_arg_1(searchWidget, N::kTipText, "A200011", "");
     searchTextField = ui_get_child_textfield(searchWidget, N::kField);
@@ -365,7 +367,8 @@ void AllianceBlacklistSearchLayer::buildSearchWidget() {
 
 void AllianceBlacklistSearchLayer::showSearchTip() {
     if (searchWidget == nullptr) return;
-    game::ui::setVisible(searchWidget, N::kTipTitle, true);
+    engine::Text* title = ui_get_child_text(searchWidget, N::kTipTitle);
+    if (title != nullptr) title->setVisible(!title->getString().empty());
     game::ui::setVisible(searchWidget, N::kTipText, true);
 }
 

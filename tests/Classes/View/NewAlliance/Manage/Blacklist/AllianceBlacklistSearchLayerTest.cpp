@@ -24,8 +24,10 @@ protected:
         screen()->getSearchTextField()->setString(text);
         tap(screen()->getSearchWidget(), "Button_3");
     }
+    // The tip is its message; its heading has no text and never shows as an empty line.
     bool searchTipShown() const {
-        return Q::shown(screen()->getSearchWidget(), "Label_8") && Q::shown(screen()->getSearchWidget(), "Label_10");
+        EXPECT_FALSE(Q::shown(screen()->getSearchWidget(), "Label_8"));
+        return Q::shown(screen()->getSearchWidget(), "Label_10");
     }
     static ValueMap players(std::vector<ValueMap> found) {
         ValueVector list;
