@@ -127,10 +127,13 @@ TEST_F(ScreenCheckTest, TheScreensEdgeCutsAScrolledTextOnlyAcrossItsScrollOrWher
         list->addChild(text);
         ASSERT_NE(text->getParent(), nullptr);
         text->setPosition(text->getParent()->convertToNodeSpace(c.at));
+        // Cut at the screen's edge, or by the list where the list itself
+        // runs to that edge: either way part of the text is never seen.
         const std::vector<std::string> lines = found();
-        const std::string line =
-            "text Scene/root/ScrollView_list/Layout/Text \"" + std::string(c.text) + "\" is cut at the edge of the screen";
-        EXPECT_EQ(std::find(lines.begin(), lines.end(), line) != lines.end(), c.cut) << ::testing::PrintToString(lines);
+        const std::string cut = "text Scene/root/ScrollView_list/Layout/Text \"" + std::string(c.text) + "\" is cut ";
+        const bool isCut = std::any_of(lines.begin(), lines.end(),
+                                       [&cut](const std::string& line) { return line.rfind(cut, 0) == 0; });
+        EXPECT_EQ(isCut, c.cut) << ::testing::PrintToString(lines);
         text->removeFromParent();
     }
 }

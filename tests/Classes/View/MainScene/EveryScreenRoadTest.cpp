@@ -36,7 +36,6 @@ const std::set<std::string>& drawnWrong() {
     "NewPlaceInfoLayer",
     "TickTaskLayer",
     "UpgradeBuildingShopLayer",
-    "WorldBattleLayer",
     "common: bounty",
     "common: hero boosts",
     "popup: CasinoAdvanceChestWindow",
