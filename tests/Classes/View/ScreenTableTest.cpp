@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Plugin/Kivo/VUVIVO.h"
+#include "RecordedStates.h"
 #include "StageFixture.h"
 #include "View/Account/JUXAccountLayer.h"
 #include "View/Account/JUXAccountPinCodeLayer.h"
@@ -425,6 +426,36 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
                                     : 0u;
         EXPECT_EQ(made->getChildrenCount(), (screen.base == Base::Scroll ? 1u : 0u) + own);
     }
+}
+
+// What a fresh screen shows and says of itself, as made and after its first
+// frames on the stage, the same as recorded.
+TEST_F(ScreenTable, AFreshScreenStartsAsRecorded) {
+    recorded_states::States seen;
+    for (const ScreenRow& screen : screens()) {
+        TouchChainNode* made = screen.create();
+        ASSERT_NE(made, nullptr) << screen.name;
+        const auto exposed = [made] {
+            std::string line = "children " + std::to_string(made->getChildrenCount());
+            line += " priority " + std::to_string(made->getTouchChainPriority());
+            for (const bool flag :
+                 {made->isTouchChainEnabled(), made->isVisible(), made->isTouchBeganSwallowing(),
+                  made->isTouchMovedSwallowing(), made->isTouchEndedSwallowing(), made->isRemoveableOnHide(),
+                  made->isWindowShowing(), made->isRequesting()}) {
+                line += flag ? " 1" : " 0";
+            }
+            return line + "\n";
+        };
+        std::string state = "made: " + exposed() + made->dump();
+        scene->addChild(made);
+        made->onShow();
+        step(1.0f / 60, 3);
+        state += "shown: " + exposed() + made->dump();
+        seen[screen.name] = state;
+        scene->removeChild(made);
+        step(1.0f / 60);
+    }
+    recorded_states::expectAsRecorded(std::string(KC_TEST_FIXTURES) + "/screens/fresh_screens.txt", seen);
 }
 
 TEST_F(ScreenTable, HooksOfAFreshScreenAreHarmless) {

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <iostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "EveryScreen.h"
 #include "View/Menu/NewMenuLayer.h"
 #include "View/Widget/RequestingSprite.h"
+#include "RecordedStates.h"
 #include "ScreenCheck.h"
 #include "ui/Text.h"
 
@@ -117,6 +119,25 @@ std::vector<std::string> drawnFaults(engine::Node* scene) {
     return lines;
 }
 
+// The lines of the second dump that the first lacks, in their order (each
+// line of the first stands for one equal line of the second).
+std::string linesAdded(const std::string& before, const std::string& after) {
+    std::multiset<std::string> had;
+    std::istringstream in(before);
+    for (std::string line; std::getline(in, line);) had.insert(line);
+    std::string added;
+    std::istringstream out(after);
+    for (std::string line; std::getline(out, line);) {
+        const auto found = had.find(line);
+        if (found != had.end()) {
+            had.erase(found);
+        } else {
+            added += line + "\n";
+        }
+    }
+    return added;
+}
+
 class EveryScreenRoadTest : public village_test::SampleCityStage, public ::testing::WithParamInterface<std::size_t> {};
 
 std::string caseName(const ::testing::TestParamInfo<std::size_t>& info) {
@@ -128,7 +149,17 @@ TEST_P(EveryScreenRoadTest, OpensShowsNoKeyAndLeavesNothingBehind) {
     if (!row.skip.empty()) GTEST_SKIP() << row.name << ": " << row.skip;
     // The first opening makes what is made once (layout caches, the popup
     // layer's built-in windows, the stores the sample's answers fill).
-    const Outcome first = every_screen::sweepOne(*scene, row, sample, transport, drawnFaults);
+    // The drawing check sees the scene before the row opens and as it shows
+    // the row: what the opening added is kept to compare with the record.
+    std::vector<std::string> dumps;
+    const auto checkAndKeep = [&dumps](engine::Node* shown) {
+        dumps.push_back(shown->dump());
+        return drawnFaults(shown);
+    };
+    const Outcome first = every_screen::sweepOne(*scene, row, sample, transport, checkAndKeep);
+    ASSERT_EQ(dumps.size(), 2u);
+    recorded_states::expectOneAsRecorded(std::string(KC_TEST_FIXTURES) + "/screens/opened_screens.txt", row.name,
+                                         linesAdded(dumps[0], dumps[1]));
     const Outcome second = every_screen::sweepOne(*scene, row, sample, transport);
     Outcome outcome = second;
     outcome.opened = first.opened && second.opened;
