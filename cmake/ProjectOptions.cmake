@@ -23,9 +23,6 @@ function(kc_unity_build target)
 endfunction()
 add_library(kc_options INTERFACE)
 target_compile_options(kc_options INTERFACE ${KC_WARNING_FLAGS} ${KC_DEBUG_LINES_FLAGS})
-# Screens clear their storage before they are built in it (View/ScreenCreate.h);
-# GCC's optimiser would otherwise drop that clearing as a store to dead memory.
-target_compile_options(kc_options INTERFACE $<$<CXX_COMPILER_ID:GNU>:-fno-lifetime-dse>)
 
 if(KC_SANITIZE)
   set(_kc_san "")

@@ -34,9 +34,9 @@ void showList(TouchChainNode* list, bool shown);
 // One tab of a bar of titled buttons: the button's name, its title's text key
 // and the order of the screen it shows.
 struct TabButton {
-    const char* button;
-    const char* titleKey;
-    int order;
+    const char* button = nullptr;
+    const char* titleKey = nullptr;
+    int order = 0;
 };
 // Each tab's button shown with the language text of its key as its title (a
 // missing button logged).

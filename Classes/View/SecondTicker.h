@@ -25,6 +25,6 @@ public:
     float getSum() const { return sum_; }
 
 private:
-    Rule rule_;
+    Rule rule_{};
     float sum_ = 1.0f;
 };

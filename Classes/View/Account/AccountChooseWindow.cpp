@@ -1,6 +1,7 @@
 #include "View/Account/AccountChooseWindow.h"
 
 #include <functional>
+#include <new>
 
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
@@ -26,7 +27,9 @@ void scheduleMiniLogin() {
 
 }  // namespace
 
-AccountChooseWindow* AccountChooseWindow::create() { return engine::createAutoreleased<AccountChooseWindow>(); }
+AccountChooseWindow* AccountChooseWindow::create() {
+    return engine::initAutoreleased(new (std::nothrow) AccountChooseWindow());
+}
 
 AccountChooseWindow::~AccountChooseWindow() = default;
 

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Account/BindEmailSuccessWindow.h"
 
 #include "base/RefCounted.h"
@@ -7,5 +9,5 @@ BindEmailSuccessWindow::BindEmailSuccessWindow()
     : BindSuccessWindow({"202628", "202629", "202632", "202630", "202631"}) {}
 
 BindEmailSuccessWindow* BindEmailSuccessWindow::create() {
-    return engine::createAutoreleased<BindEmailSuccessWindow>();
+    return engine::initAutoreleased(new (std::nothrow) BindEmailSuccessWindow());
 }

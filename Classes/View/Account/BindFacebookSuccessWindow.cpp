@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Account/BindFacebookSuccessWindow.h"
 
 #include "base/RefCounted.h"
@@ -7,5 +9,5 @@ BindFacebookSuccessWindow::BindFacebookSuccessWindow()
     : BindSuccessWindow({"202633", "202634", "202637", "202635", "202636"}) {}
 
 BindFacebookSuccessWindow* BindFacebookSuccessWindow::create() {
-    return engine::createAutoreleased<BindFacebookSuccessWindow>();
+    return engine::initAutoreleased(new (std::nothrow) BindFacebookSuccessWindow());
 }

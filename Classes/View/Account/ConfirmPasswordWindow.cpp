@@ -1,5 +1,6 @@
 #include "View/Account/ConfirmPasswordWindow.h"
 
+#include <new>
 #include <string>
 
 #include "Constants/AccountConstants.h"
@@ -37,7 +38,9 @@ void alertNextFrame(std::string title, std::string text, std::function<void()> a
 
 }  // namespace
 
-ConfirmPasswordWindow* ConfirmPasswordWindow::create() { return engine::createAutoreleased<ConfirmPasswordWindow>(); }
+ConfirmPasswordWindow* ConfirmPasswordWindow::create() {
+    return engine::initAutoreleased(new (std::nothrow) ConfirmPasswordWindow());
+}
 
 ConfirmPasswordWindow::~ConfirmPasswordWindow() {
     engine::NotificationCenter::getInstance().removeAllObservers(this);

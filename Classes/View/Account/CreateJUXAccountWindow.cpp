@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Account/CreateJUXAccountWindow.h"
 
 #include "Constants/AccountConstants.h"
@@ -24,7 +26,7 @@ using N = CreateJUXAccountWindow::Names;
 }  // namespace
 
 CreateJUXAccountWindow* CreateJUXAccountWindow::create() {
-    return engine::createAutoreleased<CreateJUXAccountWindow>();
+    return engine::initAutoreleased(new (std::nothrow) CreateJUXAccountWindow());
 }
 
 CreateJUXAccountWindow::~CreateJUXAccountWindow() {

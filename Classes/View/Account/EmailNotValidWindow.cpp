@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Account/EmailNotValidWindow.h"
 
 #include "Constants/ui/text.h"
@@ -6,7 +8,9 @@
 #include "View/Account/AccountWindowParts.h"
 #include "base/RefCounted.h"
 
-EmailNotValidWindow* EmailNotValidWindow::create() { return engine::createAutoreleased<EmailNotValidWindow>(); }
+EmailNotValidWindow* EmailNotValidWindow::create() {
+    return engine::initAutoreleased(new (std::nothrow) EmailNotValidWindow());
+}
 
 bool EmailNotValidWindow::init() {
     if (!UIWidget::init()) return false;

@@ -1,6 +1,7 @@
 #include "View/Account/ForgetPasswordWindow.h"
 
 #include <cstdio>
+#include <new>
 
 #include "Constants/SessionConstants.h"
 #include "Constants/ui/text.h"
@@ -77,7 +78,9 @@ void send(const char* urlFormat, const std::string& email, engine::HttpResponseC
 
 }  // namespace account_recovery
 
-ForgetPasswordWindow* ForgetPasswordWindow::create() { return engine::createAutoreleased<ForgetPasswordWindow>(); }
+ForgetPasswordWindow* ForgetPasswordWindow::create() {
+    return engine::initAutoreleased(new (std::nothrow) ForgetPasswordWindow());
+}
 
 ForgetPasswordWindow::~ForgetPasswordWindow() {
     engine::NotificationCenter::getInstance().removeAllObservers(this);

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Account/ForgetPinCodeWindow.h"
 
 #include "Constants/SessionConstants.h"
@@ -20,7 +22,9 @@ constexpr int kFeedbackPinCodeSent = 108;
 constexpr int kLoginErrorForgetPinCode = 109;
 }  // namespace
 
-ForgetPinCodeWindow* ForgetPinCodeWindow::create() { return engine::createAutoreleased<ForgetPinCodeWindow>(); }
+ForgetPinCodeWindow* ForgetPinCodeWindow::create() {
+    return engine::initAutoreleased(new (std::nothrow) ForgetPinCodeWindow());
+}
 
 ForgetPinCodeWindow::~ForgetPinCodeWindow() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
 

@@ -1,5 +1,6 @@
 #include "View/Account/JUXAccountLayer.h"
 
+#include <new>
 #include <utility>
 
 #include "2d/Call.h"
@@ -86,7 +87,7 @@ bool JUXAccountLayer::openFromScene() {
     return true;
 }
 
-JUXAccountLayer* JUXAccountLayer::create() { return engine::createAutoreleased<JUXAccountLayer>(); }
+JUXAccountLayer* JUXAccountLayer::create() { return engine::initAutoreleased(new (std::nothrow) JUXAccountLayer()); }
 
 JUXAccountLayer::~JUXAccountLayer() {
     engine::NotificationCenter::getInstance().removeAllObservers(this);

@@ -18,6 +18,7 @@
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "2d/Call.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "core/Scheduler.h"
@@ -64,7 +65,7 @@ void JUXAccountPinCodeLayer::closeFromScene() {
 }
 
 JUXAccountPinCodeLayer* JUXAccountPinCodeLayer::create() {
-    return engine::createAutoreleased<JUXAccountPinCodeLayer>();
+    return engine::initAutoreleased(new (std::nothrow) JUXAccountPinCodeLayer());
 }
 
 JUXAccountPinCodeLayer::~JUXAccountPinCodeLayer() {

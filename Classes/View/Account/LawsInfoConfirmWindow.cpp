@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Account/LawsInfoConfirmWindow.h"
 
 #include "Constants/ui/text.h"
@@ -7,7 +9,9 @@
 #include "View/CommonPopupLayer.h"
 #include "base/RefCounted.h"
 
-LawsInfoConfirmWindow* LawsInfoConfirmWindow::create() { return engine::createAutoreleased<LawsInfoConfirmWindow>(); }
+LawsInfoConfirmWindow* LawsInfoConfirmWindow::create() {
+    return engine::initAutoreleased(new (std::nothrow) LawsInfoConfirmWindow());
+}
 
 bool LawsInfoConfirmWindow::init() {
     if (!UIWidget::init()) return false;

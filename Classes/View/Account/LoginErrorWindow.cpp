@@ -1,6 +1,7 @@
 #include "View/Account/LoginErrorWindow.h"
 
 #include <functional>
+#include <new>
 
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -37,7 +38,7 @@ const Content* contentOf(int32_t code) {
 
 }  // namespace
 
-LoginErrorWindow* LoginErrorWindow::create() { return engine::createAutoreleased<LoginErrorWindow>(); }
+LoginErrorWindow* LoginErrorWindow::create() { return engine::initAutoreleased(new (std::nothrow) LoginErrorWindow()); }
 
 LoginErrorWindow::~LoginErrorWindow() = default;
 

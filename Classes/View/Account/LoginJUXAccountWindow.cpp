@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Account/LoginJUXAccountWindow.h"
 
 #include "Constants/ui/image.h"
@@ -28,7 +30,7 @@ void post(const char* name) { engine::NotificationCenter::getInstance().postNoti
 }  // namespace
 
 LoginJUXAccountWindow* LoginJUXAccountWindow::create() {
-    return engine::createAutoreleased<LoginJUXAccountWindow>();
+    return engine::initAutoreleased(new (std::nothrow) LoginJUXAccountWindow());
 }
 
 LoginJUXAccountWindow::~LoginJUXAccountWindow() {

@@ -1,5 +1,6 @@
 #include "View/Account/LoginMainWindow.h"
 
+#include <new>
 #include <string>
 #include <utility>
 
@@ -45,7 +46,7 @@ void showSupport() {
 
 }  // namespace
 
-LoginMainWindow* LoginMainWindow::create() { return engine::createAutoreleased<LoginMainWindow>(); }
+LoginMainWindow* LoginMainWindow::create() { return engine::initAutoreleased(new (std::nothrow) LoginMainWindow()); }
 
 LoginMainWindow::~LoginMainWindow() {
     pending_->alive = false;

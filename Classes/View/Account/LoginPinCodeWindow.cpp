@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Account/LoginPinCodeWindow.h"
 
 #include "Constants/AppConstants.h"
@@ -18,7 +20,9 @@ namespace {
 constexpr const char* kShowForgetPincode = "ui_show_forget_pincode_window";
 }  // namespace
 
-LoginPinCodeWindow* LoginPinCodeWindow::create() { return engine::createAutoreleased<LoginPinCodeWindow>(); }
+LoginPinCodeWindow* LoginPinCodeWindow::create() {
+    return engine::initAutoreleased(new (std::nothrow) LoginPinCodeWindow());
+}
 
 LoginPinCodeWindow::~LoginPinCodeWindow() {
     if (pinEditBox_ != nullptr) pinEditBox_->setDelegate(nullptr);

@@ -1,5 +1,6 @@
 #include "View/Account/MiniLoginWindow.h"
 
+#include <new>
 #include <utility>
 
 #include "Constants/AccountConstants.h"
@@ -40,7 +41,7 @@ engine::EditBox* boxInPlaceOf(engine::Widget* root, const char* panelName, const
 
 }  // namespace
 
-MiniLoginWindow* MiniLoginWindow::create() { return engine::createAutoreleased<MiniLoginWindow>(); }
+MiniLoginWindow* MiniLoginWindow::create() { return engine::initAutoreleased(new (std::nothrow) MiniLoginWindow()); }
 
 MiniLoginWindow::~MiniLoginWindow() {
     engine::NotificationCenter::getInstance().removeAllObservers(this);

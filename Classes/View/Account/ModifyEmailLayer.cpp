@@ -1,5 +1,6 @@
 #include "View/Account/ModifyEmailLayer.h"
 
+#include <new>
 #include <utility>
 
 #include "Constants/AccountConstants.h"
@@ -28,7 +29,7 @@ constexpr const char* kTitleKey = "202657";
 
 }  // namespace
 
-ModifyEmailLayer* ModifyEmailLayer::create() { return engine::createAutoreleased<ModifyEmailLayer>(); }
+ModifyEmailLayer* ModifyEmailLayer::create() { return engine::initAutoreleased(new (std::nothrow) ModifyEmailLayer()); }
 
 ModifyEmailLayer::~ModifyEmailLayer() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
 

@@ -1,6 +1,7 @@
 #include "View/Account/OperateInstructionsScrollLayer.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 
 #include "Constants/ui/text.h"
@@ -28,7 +29,7 @@ float wrapAndGrow(engine::Text* label, const std::string& key) {
 }  // namespace
 
 OperateInstructionsScrollLayer* OperateInstructionsScrollLayer::create() {
-    return engine::createAutoreleased<OperateInstructionsScrollLayer>();
+    return engine::initAutoreleased(new (std::nothrow) OperateInstructionsScrollLayer());
 }
 
 OperateInstructionsScrollLayer::~OperateInstructionsScrollLayer() = default;

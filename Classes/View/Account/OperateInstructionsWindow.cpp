@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Account/OperateInstructionsWindow.h"
 
 #include "Constants/ui/text.h"
@@ -8,7 +10,7 @@
 #include "base/RefCounted.h"
 
 OperateInstructionsWindow* OperateInstructionsWindow::create() {
-    return engine::createAutoreleased<OperateInstructionsWindow>();
+    return engine::initAutoreleased(new (std::nothrow) OperateInstructionsWindow());
 }
 
 OperateInstructionsWindow::~OperateInstructionsWindow() = default;

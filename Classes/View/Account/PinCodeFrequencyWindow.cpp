@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Account/PinCodeFrequencyWindow.h"
 
 #include "Constants/AccountConstants.h"
@@ -18,7 +20,7 @@ constexpr const char* kOptionKeys[3] = {"202669", "202670", "202671"};
 }
 
 PinCodeFrequencyWindow* PinCodeFrequencyWindow::create() {
-    return engine::createAutoreleased<PinCodeFrequencyWindow>();
+    return engine::initAutoreleased(new (std::nothrow) PinCodeFrequencyWindow());
 }
 
 PinCodeFrequencyWindow::~PinCodeFrequencyWindow() {

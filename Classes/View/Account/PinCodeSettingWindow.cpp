@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Account/PinCodeSettingWindow.h"
 
 #include "Constants/ui/text.h"
@@ -10,7 +12,9 @@
 #include "core/Director.h"
 #include "core/Scheduler.h"
 
-PinCodeSettingWindow* PinCodeSettingWindow::create() { return engine::createAutoreleased<PinCodeSettingWindow>(); }
+PinCodeSettingWindow* PinCodeSettingWindow::create() {
+    return engine::initAutoreleased(new (std::nothrow) PinCodeSettingWindow());
+}
 
 bool PinCodeSettingWindow::init() {
     if (!UIWidget::init()) return false;

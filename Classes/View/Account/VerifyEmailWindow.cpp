@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Account/VerifyEmailWindow.h"
 
 #include "Constants/ui/text.h"
@@ -6,7 +8,9 @@
 #include "View/Account/AccountWindowParts.h"
 #include "base/RefCounted.h"
 
-VerifyEmailWindow* VerifyEmailWindow::create() { return engine::createAutoreleased<VerifyEmailWindow>(); }
+VerifyEmailWindow* VerifyEmailWindow::create() {
+    return engine::initAutoreleased(new (std::nothrow) VerifyEmailWindow());
+}
 
 bool VerifyEmailWindow::init() {
     if (!UIWidget::init()) return false;

@@ -7,11 +7,12 @@
 // layer through its layer base once the frame has added it. GL thread only.
 //
 // A child layer is made with buildingChildLayerCreate<Layer>() from its own
-// create(): zero-filled storage, its constructor, init, the release pool.
+// create(): its constructor, init, the release pool; null when either fails.
 
 #include <memory>
+#include <new>
 
-#include "View/ScreenCreate.h"
+#include "base/RefCounted.h"
 
 class Building;
 
@@ -33,5 +34,5 @@ protected:
 // The shared two-step creation of child layers: null when init fails.
 template <typename Layer>
 Layer* buildingChildLayerCreate() {
-    return screen_create::zeroFilled<Layer>([](void* storage) { return new (storage) Layer(); });
+    return engine::initAutoreleased(new (std::nothrow) Layer());
 }

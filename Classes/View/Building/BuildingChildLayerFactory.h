@@ -19,8 +19,8 @@ public:
 
     // One row: the type id, its class and that class's creator.
     struct Row {
-        int typeId;
-        const char* className;
+        int typeId = 0;
+        const char* className = nullptr;
         Creator create;
     };
 

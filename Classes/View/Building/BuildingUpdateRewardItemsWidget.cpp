@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Building/BuildingUpdateRewardItemsWidget.h"
 
 #include "Constants/ui/image.h"
@@ -11,7 +13,7 @@
 #include "ui/TableCell.h"
 
 BuildingUpdateRewardItemsWidget* BuildingUpdateRewardItemsWidget::create() {
-    return engine::initAutoreleased(new BuildingUpdateRewardItemsWidget());
+    return engine::initAutoreleased(new (std::nothrow) BuildingUpdateRewardItemsWidget());
 }
 
 bool BuildingUpdateRewardItemsWidget::init() { return initLines(engine::Size(kWidth, kHeight), kRowHeight); }

@@ -1,6 +1,7 @@
 #include "View/Building/BuildingUpdateRewardWindow.h"
 
 #include <memory>
+#include <new>
 #include <string>
 
 #include "Config/Building/BuildingConfigManager.h"
@@ -15,7 +16,7 @@
 #include "base/RefCounted.h"
 
 BuildingUpdateRewardWindow* BuildingUpdateRewardWindow::create() {
-    return engine::initAutoreleased(new BuildingUpdateRewardWindow());
+    return engine::initAutoreleased(new (std::nothrow) BuildingUpdateRewardWindow());
 }
 
 BuildingUpdateRewardWindow::~BuildingUpdateRewardWindow() = default;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <new>
 #include <vector>
 
 #include "Config/Building/BuildingConfig.h"
@@ -29,7 +30,7 @@ float ratio(float want, float have) { return have > 0 ? want / have : 1.0f; }
 }  // namespace
 
 BuildingUpdateWindow* BuildingUpdateWindow::create() {
-    return engine::initAutoreleased(new BuildingUpdateWindow());
+    return engine::initAutoreleased(new (std::nothrow) BuildingUpdateWindow());
 }
 
 BuildingUpdateWindow::~BuildingUpdateWindow() = default;

@@ -1,6 +1,7 @@
 #include "View/Building/GoldStoreLockedWindow.h"
 
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@
 #include "View/UIManager.h"
 #include "base/RefCounted.h"
 
-GoldStoreLockedWindow* GoldStoreLockedWindow::create() { return engine::initAutoreleased(new GoldStoreLockedWindow()); }
+GoldStoreLockedWindow* GoldStoreLockedWindow::create() {
+    return engine::initAutoreleased(new (std::nothrow) GoldStoreLockedWindow());
+}
 
 GoldStoreLockedWindow::~GoldStoreLockedWindow() = default;
 

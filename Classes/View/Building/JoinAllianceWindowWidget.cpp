@@ -1,5 +1,6 @@
 #include "View/Building/JoinAllianceWindowWidget.h"
 
+#include <new>
 #include <utility>
 
 #include "Constants/ui/text.h"
@@ -10,7 +11,7 @@
 #include "base/RefCounted.h"
 
 JoinAllianceWindowWidget* JoinAllianceWindowWidget::create() {
-    return engine::createAutoreleased<JoinAllianceWindowWidget>();
+    return engine::initAutoreleased(new (std::nothrow) JoinAllianceWindowWidget());
 }
 
 bool JoinAllianceWindowWidget::init() {

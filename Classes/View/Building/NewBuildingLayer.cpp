@@ -1,5 +1,6 @@
 #include "View/Building/NewBuildingLayer.h"
 
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,7 +64,7 @@ void setTitle(engine::Button* button, const char* key) {
 
 NewBuildingLayer* NewBuildingLayer::create() {
     // The constructor sets every member: the storage is not cleared first.
-    return engine::initAutoreleased(new NewBuildingLayer());
+    return engine::initAutoreleased(new (std::nothrow) NewBuildingLayer());
 }
 
 NewBuildingLayer::NewBuildingLayer()

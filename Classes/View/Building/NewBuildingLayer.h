@@ -144,18 +144,18 @@ private:
     static void burnUp(int id, int type);
     static void deconstruct(int id, int type);
 
-    engine::Widget* frameWidget;
-    engine::Widget* backgroundLayout;
-    engine::Widget* deconstructWindow;
-    BuildingChildLayer* childLayer;
-    int buildingId;
-    int buildingType;
-    float childLayerHeight;
-    engine::Button* upgradeButton;
-    engine::Button* deconstructButton;
-    engine::ColorLayer* dimLayer;
-    int mode;
-    uint64_t frameCount;
+    engine::Widget* frameWidget = nullptr;
+    engine::Widget* backgroundLayout = nullptr;
+    engine::Widget* deconstructWindow = nullptr;
+    BuildingChildLayer* childLayer = nullptr;
+    int buildingId = 0;
+    int buildingType = 0;
+    float childLayerHeight = 0;
+    engine::Button* upgradeButton = nullptr;
+    engine::Button* deconstructButton = nullptr;
+    engine::ColorLayer* dimLayer = nullptr;
+    int mode = 0;
+    uint64_t frameCount = 0;
     // The alliance-help request, its spinner on the upgrade button.
     RequestWait helpWait{RequestWait::Spinner::Halved};
     // The builder queue whose free finish went out; 0 for none. The taps that

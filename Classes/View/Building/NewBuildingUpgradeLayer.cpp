@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <new>
 
 #include "2d/Call.h"
 #include "2d/ColorLayer.h"
@@ -28,11 +29,11 @@
 #include "View/Common/BoostLayer.h"
 #include "View/MainScene.h"
 #include "View/MainSceneRegistry.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/Building/BuildingCommandWidget.h"
 #include "View/Widget/RequestingSprite.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
@@ -65,8 +66,7 @@ void closeWith(void (MainScene::*closeBehind)()) {
 }  // namespace
 
 NewBuildingUpgradeLayer* NewBuildingUpgradeLayer::create() {
-    return screen_create::zeroFilled<NewBuildingUpgradeLayer>(
-        [](void* storage) { return new (storage) NewBuildingUpgradeLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewBuildingUpgradeLayer());
 }
 
 NewBuildingUpgradeLayer::~NewBuildingUpgradeLayer() {

@@ -1,6 +1,7 @@
 #include "View/Building/StrongholdLevelupScrollLayer.h"
 
 #include <cmath>
+#include <new>
 #include <string>
 
 #include "Config/Building/BuildingConfig.h"
@@ -13,8 +14,8 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
-#include "View/ScreenCreate.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "ui/LayoutReader.h"
 #include "ui/ScrollView.h"
 #include "ui/Text.h"
@@ -39,8 +40,7 @@ std::string text(const std::string& key) { return LanguageConfig::getInstance()-
 }  // namespace
 
 StrongholdLevelupScrollLayer* StrongholdLevelupScrollLayer::create() {
-    return screen_create::zeroFilled<StrongholdLevelupScrollLayer>(
-        [](void* storage) { return new (storage) StrongholdLevelupScrollLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) StrongholdLevelupScrollLayer());
 }
 
 StrongholdLevelupScrollLayer::~StrongholdLevelupScrollLayer() {

@@ -1,8 +1,13 @@
+#include <new>
+
 #include "View/Chat/ChatCommandWidget.h"
 
 #include "Data/Chat/ChatDataManager.h"
+#include "base/RefCounted.h"
 
-ChatCommandWidget* ChatCommandWidget::create() { return engine::createAutoreleased<ChatCommandWidget>(); }
+ChatCommandWidget* ChatCommandWidget::create() {
+    return engine::initAutoreleased(new (std::nothrow) ChatCommandWidget());
+}
 
 void ChatCommandWidget::updateCommand(int value, MessageData& message) {
     channel = value;
@@ -17,7 +22,7 @@ std::shared_ptr<MessageData> ChatCommandWidget::getMessageData() {
 }
 
 UserCommentCommandWidget* UserCommentCommandWidget::create() {
-    return engine::createAutoreleased<UserCommentCommandWidget>();
+    return engine::initAutoreleased(new (std::nothrow) UserCommentCommandWidget());
 }
 
 void UserCommentCommandWidget::updateCommand(UserComment& comment, const std::string& key) {

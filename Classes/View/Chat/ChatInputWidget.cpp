@@ -1,6 +1,7 @@
 #include "View/Chat/ChatInputWidget.h"
 
 #include <cstdio>
+#include <new>
 
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -8,6 +9,7 @@
 #include "Plugin/InputHelper.h"
 #include "View/Widget/TextFieldWrapper.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
@@ -18,7 +20,7 @@ constexpr const char* kKeyboardDidShow = "ui_keyboard_did_show";
 constexpr const char* kKeyboardDidHide = "ui_keyboard_did_hide";
 }  // namespace
 
-ChatInputWidget* ChatInputWidget::create() { return engine::createAutoreleased<ChatInputWidget>(); }
+ChatInputWidget* ChatInputWidget::create() { return engine::initAutoreleased(new (std::nothrow) ChatInputWidget()); }
 
 ChatInputWidget::~ChatInputWidget() {
     if (engine::NotificationCenter::isInstanceGone()) return;

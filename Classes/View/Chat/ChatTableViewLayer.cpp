@@ -1,5 +1,6 @@
 #include "View/Chat/ChatTableViewLayer.h"
 
+#include <new>
 #include <utility>
 
 #include "Constants/GameLookupUtils.h"
@@ -13,6 +14,7 @@
 #include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/TableView.h"
 
@@ -37,7 +39,9 @@ bool listed(const MessageData& message, GameUser* user) {
 
 // ---- the row ----
 
-ChatTableCellWidget* ChatTableCellWidget::create() { return engine::createAutoreleased<ChatTableCellWidget>(); }
+ChatTableCellWidget* ChatTableCellWidget::create() {
+    return engine::initAutoreleased(new (std::nothrow) ChatTableCellWidget());
+}
 
 void ChatTableCellWidget::setMessageData(std::shared_ptr<MessageData> record) {
     messageId = record ? record->getId() : 0;
@@ -52,7 +56,9 @@ std::shared_ptr<MessageData> ChatTableCellWidget::getMessageData() {
 
 // ---- the list ----
 
-ChatTableViewLayer* ChatTableViewLayer::create() { return engine::createAutoreleased<ChatTableViewLayer>(); }
+ChatTableViewLayer* ChatTableViewLayer::create() {
+    return engine::initAutoreleased(new (std::nothrow) ChatTableViewLayer());
+}
 
 ChatTableViewLayer::~ChatTableViewLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "View/Chat/ChatUIManager.h"
 #include "View/UIPoolManager.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "base/Value.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
@@ -93,7 +95,7 @@ class MessageWidget : public engine::Widget {
 public:
     ~MessageWidget() override = default;
 
-    static MessageWidget* create() { return engine::createAutoreleased<MessageWidget>(); }
+    static MessageWidget* create() { return engine::initAutoreleased(new (std::nothrow) MessageWidget()); }
 
     bool init() override {
         if (!engine::Widget::init()) return false;

@@ -1,5 +1,6 @@
 #include "View/Common/BoostLayer.h"
 
+#include <new>
 #include <string>
 
 #include "2d/Sprite.h"
@@ -16,10 +17,10 @@
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Common/BoostTableViewLayer.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/LoadingBar.h"
 #include "ui/Text.h"
@@ -37,7 +38,7 @@ constexpr int kLabelSkipEvery = 20;
 }  // namespace
 
 BoostLayer* BoostLayer::create() {
-    return screen_create::zeroFilled<BoostLayer>([](void* storage) { return new (storage) BoostLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) BoostLayer());
 }
 
 BoostLayer::~BoostLayer() {

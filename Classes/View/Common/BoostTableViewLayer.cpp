@@ -1,6 +1,7 @@
 #include "View/Common/BoostTableViewLayer.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "Config/Item/ItemConfig.h"
@@ -24,7 +25,9 @@ constexpr float kBottomBorder = 150;
 
 }  // namespace
 
-BoostTableViewLayer* BoostTableViewLayer::create() { return engine::createAutoreleased<BoostTableViewLayer>(); }
+BoostTableViewLayer* BoostTableViewLayer::create() {
+    return engine::initAutoreleased(new (std::nothrow) BoostTableViewLayer());
+}
 
 BoostTableViewLayer::~BoostTableViewLayer() {
     if (!engine::NotificationCenter::isInstanceGone()) {

@@ -1,5 +1,6 @@
 #include "View/Common/BoostTableViewWidget.h"
 
+#include <new>
 #include <string>
 
 #include "Config/Item/ItemConfig.h"
@@ -52,7 +53,9 @@ void setButtonImages(engine::Widget* widget, const char* normal, const char* pre
 int idOf(const engine::ValueMap* map) { return map != nullptr ? try_get_int_value(*map, "id", 0) : 0; }
 }  // namespace
 
-BoostTableViewWidget* BoostTableViewWidget::create() { return engine::createAutoreleased<BoostTableViewWidget>(); }
+BoostTableViewWidget* BoostTableViewWidget::create() {
+    return engine::initAutoreleased(new (std::nothrow) BoostTableViewWidget());
+}
 
 BoostTableViewWidget::~BoostTableViewWidget() {
     if (engine::NotificationCenter::isInstanceGone()) return;

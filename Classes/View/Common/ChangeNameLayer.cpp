@@ -1,5 +1,6 @@
 #include "View/Common/ChangeNameLayer.h"
 
+#include <new>
 #include <string>
 
 #include "2d/Sprite.h"
@@ -17,9 +18,9 @@
 #include "Logic/User/Validator/ModifyNameValidator.h"
 #include "Plugin/InputHelper.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
@@ -49,7 +50,7 @@ const ModeRow* rowOf(int mode) {
 }  // namespace
 
 ChangeNameLayer* ChangeNameLayer::create() {
-    return screen_create::zeroFilled<ChangeNameLayer>([](void* storage) { return new (storage) ChangeNameLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) ChangeNameLayer());
 }
 
 ChangeNameLayer::~ChangeNameLayer() {

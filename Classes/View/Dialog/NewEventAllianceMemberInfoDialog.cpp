@@ -1,5 +1,6 @@
 #include "View/Dialog/NewEventAllianceMemberInfoDialog.h"
 
+#include <new>
 #include <string>
 
 #include "Constants/ui/text.h"
@@ -9,8 +10,8 @@
 #include "View/Lord/NewLordInfoLayer.h"
 #include "View/Mail/Inbox/MailWriteLayer.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/Scheduler.h"
 #include "ui/Widget.h"
@@ -20,8 +21,7 @@ void later(std::function<void()> step) { engine::Director::getInstance().getSche
 }  // namespace
 
 NewEventAllianceMemberInfoDialog* NewEventAllianceMemberInfoDialog::create() {
-    return screen_create::zeroFilled<NewEventAllianceMemberInfoDialog>(
-        [](void* storage) { return new (storage) NewEventAllianceMemberInfoDialog(); });
+    return engine::initAutoreleased(new (std::nothrow) NewEventAllianceMemberInfoDialog());
 }
 
 NewEventAllianceMemberInfoDialog* NewEventAllianceMemberInfoDialog::getPopupLayer() {

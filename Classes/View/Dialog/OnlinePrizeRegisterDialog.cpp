@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Dialog/OnlinePrizeRegisterDialog.h"
 
 #include "Constants/ui/image.h"
@@ -7,9 +9,9 @@
 #include "Logic/User/UserManager.h"
 #include "View/CommonPopupLayer.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
 
@@ -20,8 +22,7 @@ constexpr const char* kClaimError = "ui_online_prize_reward_error";
 }  // namespace
 
 OnlinePrizeRegisterDialog* OnlinePrizeRegisterDialog::create() {
-    return screen_create::zeroFilled<OnlinePrizeRegisterDialog>(
-        [](void* storage) { return new (storage) OnlinePrizeRegisterDialog(); });
+    return engine::initAutoreleased(new (std::nothrow) OnlinePrizeRegisterDialog());
 }
 
 OnlinePrizeRegisterDialog::~OnlinePrizeRegisterDialog() {

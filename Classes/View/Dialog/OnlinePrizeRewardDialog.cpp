@@ -1,6 +1,7 @@
 #include "View/Dialog/OnlinePrizeRewardDialog.h"
 
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,9 @@
 #include "Plugin/Kivo/ImageDownloaderNode.h"
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
 
@@ -38,8 +39,7 @@ int64_t serverNow() {
 }  // namespace
 
 OnlinePrizeRewardDialog* OnlinePrizeRewardDialog::create() {
-    return screen_create::zeroFilled<OnlinePrizeRewardDialog>(
-        [](void* storage) { return new (storage) OnlinePrizeRewardDialog(); });
+    return engine::initAutoreleased(new (std::nothrow) OnlinePrizeRewardDialog());
 }
 
 OnlinePrizeRewardDialog::~OnlinePrizeRewardDialog() {

@@ -41,6 +41,6 @@ protected:
     engine::Widget* rootWidget = nullptr;
 
 private:
-    const char* layout_;
-    float heightFraction_;
+    const char* layout_ = nullptr;
+    float heightFraction_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "Config/Equipment/GemConfig.h"
@@ -17,8 +18,8 @@
 #include "Plugin/Kivo/ImageDownloaderNode.h"
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
+#include "base/RefCounted.h"
 #include "ui/Widget.h"
 
 namespace {
@@ -33,8 +34,7 @@ void setNameLine(engine::Widget* panel, int count, const std::string& nameKey) {
 }  // namespace
 
 VipBoxRewardDialog* VipBoxRewardDialog::create() {
-    return screen_create::zeroFilled<VipBoxRewardDialog>(
-        [](void* storage) { return new (storage) VipBoxRewardDialog(); });
+    return engine::initAutoreleased(new (std::nothrow) VipBoxRewardDialog());
 }
 
 VipBoxRewardDialog* VipBoxRewardDialog::getPopupLayer() {

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <new>
 #include <string>
 
 #include "Constants/ui/text.h"
@@ -12,16 +13,16 @@
 #include "Data/World/WorldPoint.h"
 #include "Plugin/InputHelper.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "View/World/WorldMapLayer.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/Scheduler.h"
 #include "ui/TextField.h"
 #include "ui/Widget.h"
 
 WorldMapGoDialog* WorldMapGoDialog::create() {
-    return screen_create::zeroFilled<WorldMapGoDialog>([](void* storage) { return new (storage) WorldMapGoDialog(); });
+    return engine::initAutoreleased(new (std::nothrow) WorldMapGoDialog());
 }
 
 WorldMapGoDialog* WorldMapGoDialog::getPopupLayer() {

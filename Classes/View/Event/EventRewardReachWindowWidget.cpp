@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Event/EventRewardReachWindowWidget.h"
 
 #include "Constants/CommonUtils.h"
@@ -22,7 +24,7 @@
 #include "ui/Widget.h"
 
 EventRewardReachWindowWidget* EventRewardReachWindowWidget::create() {
-    return engine::createAutoreleased<EventRewardReachWindowWidget>();
+    return engine::initAutoreleased(new (std::nothrow) EventRewardReachWindowWidget());
 }
 
 bool EventRewardReachWindowWidget::init() {

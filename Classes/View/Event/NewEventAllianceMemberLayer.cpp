@@ -12,7 +12,6 @@
 #include "Data/Event/EventDataManager.h"
 #include "Logic/Event/EventManager.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
@@ -138,8 +137,7 @@ bool NewEventAllianceMemberTableViewLayer::onClick(engine::Touch* touch) {
 // ---- Screen
 
 NewEventAllianceMemberLayer* NewEventAllianceMemberLayer::create() {
-    return screen_create::zeroFilled<NewEventAllianceMemberLayer>(
-        [](void* storage) { return new (storage) NewEventAllianceMemberLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewEventAllianceMemberLayer());
 }
 
 NewEventAllianceMemberLayer::~NewEventAllianceMemberLayer() {

@@ -25,7 +25,6 @@
 #include "View/Event/NewEventLayer.h"
 #include "View/MainScene.h"
 #include "View/Menu/MenuBottomLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
@@ -344,8 +343,7 @@ engine::Widget* NewEventEntranceListView::getUIButton(int32_t* index) {
 // ---- NewEventEntranceLayer
 
 NewEventEntranceLayer* NewEventEntranceLayer::create() {
-    return screen_create::zeroFilled<NewEventEntranceLayer>(
-        [](void* storage) { return new (storage) NewEventEntranceLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewEventEntranceLayer());
 }
 
 NewEventEntranceLayer::~NewEventEntranceLayer() { sheetLoader.reset(); }

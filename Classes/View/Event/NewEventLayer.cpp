@@ -10,7 +10,6 @@
 #include "View/Event/NewEventHistoryLayer.h"
 #include "View/Event/NewEventPersonalChallengeLayer.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/RefCounted.h"
@@ -25,7 +24,7 @@ constexpr const char* kEventsUpdated = "ui_get_event_info_ok";
 }  // namespace
 
 NewEventLayer* NewEventLayer::create() {
-    return screen_create::zeroFilled<NewEventLayer>([](void* storage) { return new (storage) NewEventLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewEventLayer());
 }
 
 NewEventLayer::~NewEventLayer() {

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Event/NewEventRewardInfoWindow.h"
 
 #include "Constants/ui/text.h"
@@ -10,7 +12,7 @@
 #include "ui/Widget.h"
 
 NewEventRewardInfoWindow* NewEventRewardInfoWindow::create() {
-    return engine::createAutoreleased<NewEventRewardInfoWindow>();
+    return engine::initAutoreleased(new (std::nothrow) NewEventRewardInfoWindow());
 }
 
 bool NewEventRewardInfoWindow::init() {

@@ -26,11 +26,6 @@ namespace {
 
 constexpr int kKingdomEvent = 3;
 
-template <typename Layer>
-Layer* make(Layer* layer) {
-    return engine::initAutoreleased(layer);
-}
-
 }  // namespace
 
 NewEventRewardScrollLayer* NewEventRewardScrollLayer::createRewardLayer(int mode) {
@@ -114,7 +109,7 @@ float NewEventRewardScrollLayer::addRankRow(const EventRankRewardContent& bracke
 // ---- All ranks
 
 NewEventAllRankRewardScrollLayer* NewEventAllRankRewardScrollLayer::create() {
-    return make(new (std::nothrow) NewEventAllRankRewardScrollLayer());
+    return engine::initAutoreleased(new (std::nothrow) NewEventAllRankRewardScrollLayer());
 }
 
 bool NewEventAllRankRewardScrollLayer::init() { return initWithBorders(250, 150); }
@@ -134,7 +129,7 @@ void NewEventAllRankRewardScrollLayer::updateContent() {
 // ---- One rank of a past event
 
 NewEventSingleRankRewardScrollLayer* NewEventSingleRankRewardScrollLayer::create() {
-    return make(new (std::nothrow) NewEventSingleRankRewardScrollLayer());
+    return engine::initAutoreleased(new (std::nothrow) NewEventSingleRankRewardScrollLayer());
 }
 
 bool NewEventSingleRankRewardScrollLayer::init() { return initWithBorders(300, 150); }
@@ -158,7 +153,7 @@ void NewEventSingleRankRewardScrollLayer::updateContent() {
 // ---- One stage's items
 
 NewEventStageRewardScrollLayer* NewEventStageRewardScrollLayer::create() {
-    return make(new (std::nothrow) NewEventStageRewardScrollLayer());
+    return engine::initAutoreleased(new (std::nothrow) NewEventStageRewardScrollLayer());
 }
 
 bool NewEventStageRewardScrollLayer::init() {

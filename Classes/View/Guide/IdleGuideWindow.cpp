@@ -1,5 +1,6 @@
 #include "View/Guide/IdleGuideWindow.h"
 
+#include <new>
 #include <string>
 
 #include "Config/IdleGuide/IdleGuideDesc.h"
@@ -24,7 +25,7 @@ constexpr float kTextWidth = 300;
 constexpr float kTextHeight = 120;
 }  // namespace
 
-IdleGuideWindow* IdleGuideWindow::create() { return engine::createAutoreleased<IdleGuideWindow>(); }
+IdleGuideWindow* IdleGuideWindow::create() { return engine::initAutoreleased(new (std::nothrow) IdleGuideWindow()); }
 
 IdleGuideWindow::~IdleGuideWindow() {
     if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().postNotification(kClosed);

@@ -1,5 +1,6 @@
 #include "View/Item/ItemLayer.h"
 
+#include <new>
 #include <string>
 
 #include "2d/ColorLayer.h"
@@ -17,11 +18,11 @@
 #include "View/Item/ItemTableViewLayer.h"
 #include "View/MainScene.h"
 #include "View/Menu/MenuBottomLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/World/WorldMapLayer.h"
 #include "View/Recharge/RechargeBannerWidget.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "base/Value.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
@@ -47,7 +48,7 @@ void showPair(engine::Widget* tab, bool selected) {
 }  // namespace
 
 ItemLayer* ItemLayer::create() {
-    return screen_create::zeroFilled<ItemLayer>([](void* storage) { return new (storage) ItemLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) ItemLayer());
 }
 
 ItemLayer::~ItemLayer() {

@@ -1,5 +1,6 @@
 #include "View/Item/ItemMultipleChoiceWindow.h"
 
+#include <new>
 #include <string>
 
 #include "Config/Item/ItemConfig.h"
@@ -59,7 +60,7 @@ std::vector<EquipmentEffectDesc> effectsOf(int id) {
 // ---- row
 
 ItemMultipleChoiceItemWidget* ItemMultipleChoiceItemWidget::create() {
-    return engine::initAutoreleased(new ItemMultipleChoiceItemWidget());
+    return engine::initAutoreleased(new (std::nothrow) ItemMultipleChoiceItemWidget());
 }
 
 bool ItemMultipleChoiceItemWidget::init() {
@@ -120,7 +121,7 @@ void ItemMultipleChoiceItemWidget::updateItem(const RewardContent::ItemInfo& inf
 // ---- table
 
 ItemMultipleChoiceItemsWidget* ItemMultipleChoiceItemsWidget::create() {
-    return engine::initAutoreleased(new ItemMultipleChoiceItemsWidget());
+    return engine::initAutoreleased(new (std::nothrow) ItemMultipleChoiceItemsWidget());
 }
 
 ItemMultipleChoiceItemsWidget::~ItemMultipleChoiceItemsWidget() {
@@ -251,7 +252,7 @@ bool ItemMultipleChoiceItemsWidget::onClick(engine::Touch* touch) {
 // ---- window
 
 ItemMultipleChoiceWindow* ItemMultipleChoiceWindow::create() {
-    return engine::initAutoreleased(new ItemMultipleChoiceWindow());
+    return engine::initAutoreleased(new (std::nothrow) ItemMultipleChoiceWindow());
 }
 
 ItemMultipleChoiceWindow::~ItemMultipleChoiceWindow() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <new>
 
 #include "2d/ColorLayer.h"
 #include "Config/Item/ItemDesc.h"
@@ -18,9 +19,9 @@
 #include "Constants/ResponseConstants.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/LoadingBar.h"
 #include "ui/Text.h"
@@ -71,8 +72,7 @@ void setBar(engine::Widget* root, float percent) {
 }  // namespace
 
 ItemPurchaseLayer* ItemPurchaseLayer::create() {
-    return screen_create::zeroFilled<ItemPurchaseLayer>(
-        [](void* storage) { return new (storage) ItemPurchaseLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) ItemPurchaseLayer());
 }
 
 ItemPurchaseLayer::~ItemPurchaseLayer() {

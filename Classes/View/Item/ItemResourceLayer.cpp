@@ -1,6 +1,7 @@
 #include "View/Item/ItemResourceLayer.h"
 
 #include <cstdint>
+#include <new>
 #include <string>
 
 #include "2d/ColorLayer.h"
@@ -17,8 +18,8 @@
 #include "Constants/ResponseConstants.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
@@ -39,8 +40,7 @@ constexpr const char* kSheetList = "plist/item-citybuff-0.plist";
 }  // namespace
 
 ItemResourceLayer* ItemResourceLayer::create() {
-    return screen_create::zeroFilled<ItemResourceLayer>(
-        [](void* storage) { return new (storage) ItemResourceLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) ItemResourceLayer());
 }
 
 ItemResourceLayer::~ItemResourceLayer() {

@@ -1,5 +1,6 @@
 #include "View/Item/ItemUseAllSuccessWindow.h"
 
+#include <new>
 #include <string>
 
 #include "Config/Item/ItemDesc.h"
@@ -19,7 +20,7 @@
 // ---- list
 
 ItemUseAllSuccessItemsWidget* ItemUseAllSuccessItemsWidget::create() {
-    return engine::initAutoreleased(new ItemUseAllSuccessItemsWidget());
+    return engine::initAutoreleased(new (std::nothrow) ItemUseAllSuccessItemsWidget());
 }
 
 bool ItemUseAllSuccessItemsWidget::init() { return initLines(engine::Size(kWidth, kHeight), kLineHeight); }
@@ -61,7 +62,7 @@ void ItemUseAllSuccessItemsWidget::updateItem(engine::Widget* line, ssize_t idx)
 // ---- window
 
 ItemUseAllSuccessWindow* ItemUseAllSuccessWindow::create() {
-    return engine::initAutoreleased(new ItemUseAllSuccessWindow());
+    return engine::initAutoreleased(new (std::nothrow) ItemUseAllSuccessWindow());
 }
 
 ItemUseAllSuccessWindow::~ItemUseAllSuccessWindow() = default;

@@ -1,6 +1,7 @@
 #include "View/Item/ResourceShopLayer.h"
 
 #include <algorithm>
+#include <new>
 
 #include "Config/Item/ItemDesc.h"
 #include "Constants/ui/widget_util.h"
@@ -9,8 +10,8 @@
 #include "Data/User/Item.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Item/ItemResourceLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
 
@@ -20,8 +21,7 @@ constexpr const char* kSheetList = "plist/item-citybuff-0.plist";
 }  // namespace
 
 ResourceShopLayer* ResourceShopLayer::create() {
-    return screen_create::zeroFilled<ResourceShopLayer>(
-        [](void* storage) { return new (storage) ResourceShopLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) ResourceShopLayer());
 }
 
 ResourceShopLayer::~ResourceShopLayer() {

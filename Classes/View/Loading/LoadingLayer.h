@@ -160,16 +160,16 @@ private:
     // The notices, as rows of their table.
     enum NoticeIndex { kNetworkError, kMaintenance, kNotReachable, kBanned, kUpdate };
     struct NoticeKind {
-        const char* title;
-        const char* text;
-        const char* button1;
-        NoticeAction action1;
-        const char* button2;
-        NoticeAction action2;
+        const char* title = nullptr;
+        const char* text = nullptr;
+        const char* button1 = nullptr;
+        NoticeAction action1{};
+        const char* button2 = nullptr;
+        NoticeAction action2{};
         // The help desk's second tag (the first is "login").
-        const char* tag;
+        const char* tag = nullptr;
         // A tap beside its buttons reaches nothing below it.
-        bool modal;
+        bool modal = false;
     };
     static const NoticeKind& notice(NoticeIndex index);
 

@@ -1,12 +1,15 @@
+#include <new>
+
 #include "View/Lord/BoostItemWidget.h"
 
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "ui/Text.h"
 
-BoostItemWidget* BoostItemWidget::create() { return engine::createAutoreleased<BoostItemWidget>(); }
+BoostItemWidget* BoostItemWidget::create() { return engine::initAutoreleased(new (std::nothrow) BoostItemWidget()); }
 
 BoostItemWidget::~BoostItemWidget() = default;
 

@@ -1,6 +1,7 @@
 #include "View/Lord/BountyWindowWidget.h"
 
 #include <cstdint>
+#include <new>
 
 #include "Config/ConfigManager.h"
 #include "Config/DataConfig.h"
@@ -30,7 +31,9 @@ double clampd(double value, double low, double high) {
     return high;
 }
 
-BountyWindowWidget* BountyWindowWidget::create() { return engine::createAutoreleased<BountyWindowWidget>(); }
+BountyWindowWidget* BountyWindowWidget::create() {
+    return engine::initAutoreleased(new (std::nothrow) BountyWindowWidget());
+}
 
 bool BountyWindowWidget::init() {
     if (!UIWidget::init()) return false;

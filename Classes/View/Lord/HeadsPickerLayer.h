@@ -34,14 +34,14 @@ public:
     // A grid's rows: the row layout, its height, the cells of a row in order,
     // the image child of a cell and the mark of the selected cell.
     struct Shape {
-        const char* rowLayout;
-        float rowHeight;
-        const char* const* cells;
-        std::size_t cellsPerRow;
-        const char* image;
-        const char* selectedMark;
+        const char* rowLayout = nullptr;
+        float rowHeight = 0;
+        const char* const* cells = nullptr;
+        std::size_t cellsPerRow = 0;
+        const char* image = nullptr;
+        const char* selectedMark = nullptr;
         // A row without one of its cells is logged.
-        bool cellsRequired;
+        bool cellsRequired = false;
     };
 
 protected:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <new>
 
 #include "Config/Effect/EffectDesc.h"
 #include "Constants/CommonUtils.h"
@@ -29,7 +30,7 @@ constexpr int kRowOrder = 500;
 }  // namespace
 
 HeroBoostsWindowWidget* HeroBoostsWindowWidget::create() {
-    return engine::createAutoreleased<HeroBoostsWindowWidget>();
+    return engine::initAutoreleased(new (std::nothrow) HeroBoostsWindowWidget());
 }
 
 HeroBoostsWindowWidget::~HeroBoostsWindowWidget() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <new>
 #include <utility>
 
 #include "Constants/CommonUtils.h"
@@ -10,7 +11,9 @@
 #include "Constants/ui/widget_util.h"
 #include "base/RefCounted.h"
 
-HeroPopupWindowWidget* HeroPopupWindowWidget::create() { return engine::createAutoreleased<HeroPopupWindowWidget>(); }
+HeroPopupWindowWidget* HeroPopupWindowWidget::create() {
+    return engine::initAutoreleased(new (std::nothrow) HeroPopupWindowWidget());
+}
 
 bool HeroPopupWindowWidget::init() {
     if (!UIWidget::init()) return false;

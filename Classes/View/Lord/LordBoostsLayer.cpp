@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <new>
 
 #include "Config/Effect/EffectDesc.h"
 #include "Constants/ui/feature_display.h"
@@ -10,7 +11,7 @@
 #include "Data/Effect/EffectData.h"
 #include "Data/Effect/EffectDataManager.h"
 #include "View/ScreenParts.h"
-#include "View/ScreenCreate.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 
 namespace {
@@ -28,7 +29,7 @@ std::vector<std::shared_ptr<EffectDesc>> lord_boosts::heroEffects() {
 }
 
 LordBoostsTableViewLayer* LordBoostsTableViewLayer::create() {
-    return engine::createAutoreleased<LordBoostsTableViewLayer>();
+    return engine::initAutoreleased(new (std::nothrow) LordBoostsTableViewLayer());
 }
 
 LordBoostsTableViewLayer::~LordBoostsTableViewLayer() = default;
@@ -141,7 +142,7 @@ engine::TableCell* LordBoostsTableViewLayer::tableCellAtIndex(engine::TableView*
 }
 
 LordBoostsLayer* LordBoostsLayer::create() {
-    return screen_create::zeroFilled<LordBoostsLayer>([](void* storage) { return new (storage) LordBoostsLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) LordBoostsLayer());
 }
 
 LordBoostsLayer::~LordBoostsLayer() = default;

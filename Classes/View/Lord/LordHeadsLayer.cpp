@@ -1,6 +1,7 @@
 #include "View/Lord/LordHeadsLayer.h"
 
 #include <iterator>
+#include <new>
 
 #include "Config/Item/ItemConfig.h"
 #include "Constants/ui/image.h"
@@ -14,9 +15,9 @@
 #include "Logic/User/UserManager.h"
 #include "View/MainScene.h"
 #include "View/MainSceneRegistry.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 #include "ui/Button.h"
 #include "ui/ScrollView.h"
@@ -39,7 +40,9 @@ std::shared_ptr<LordInfo> ownLord() {
 
 }  // namespace
 
-LordHeadsItemsLayer* LordHeadsItemsLayer::create() { return engine::createAutoreleased<LordHeadsItemsLayer>(); }
+LordHeadsItemsLayer* LordHeadsItemsLayer::create() {
+    return engine::initAutoreleased(new (std::nothrow) LordHeadsItemsLayer());
+}
 
 void LordHeadsItemsLayer::updateHeads() {
     const std::shared_ptr<LordInfo> own = ownLord();
@@ -61,7 +64,7 @@ bool LordHeadsItemsLayer::onClick(engine::Touch* touch) {
 }
 
 LordHeadsLayer* LordHeadsLayer::create() {
-    return screen_create::zeroFilled<LordHeadsLayer>([](void* storage) { return new (storage) LordHeadsLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) LordHeadsLayer());
 }
 
 bool LordHeadsLayer::init() { return initPicker("160401"); }

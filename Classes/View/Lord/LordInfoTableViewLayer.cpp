@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <new>
 
 #include "Config/Effect/CityBuffDesc.h"
 #include "Constants/CommonUtils.h"
@@ -13,6 +14,7 @@
 #include "Data/GameUser.h"
 #include "Data/Lord/LordInfo.h"
 #include "View/UIManager.h"
+#include "base/RefCounted.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ void append(std::vector<Info>& to, const std::vector<Info>& rows) { to.insert(to
 }  // namespace
 
 LordInfoTableViewLayer* LordInfoTableViewLayer::create() {
-    return engine::createAutoreleased<LordInfoTableViewLayer>();
+    return engine::initAutoreleased(new (std::nothrow) LordInfoTableViewLayer());
 }
 
 LordInfoTableViewLayer::~LordInfoTableViewLayer() = default;

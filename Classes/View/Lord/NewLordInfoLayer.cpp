@@ -1,6 +1,7 @@
 #include "View/Lord/NewLordInfoLayer.h"
 
 #include <iterator>
+#include <new>
 
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
@@ -37,13 +38,13 @@
 #include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
 #include "View/NewAlliance/NewAllianceLayer.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/Alliance/AllianceHeadlineWidget.h"
 #include "View/Widget/EditBoxInputRows.h"
 #include "View/Window/LordManageWindowWidget.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -79,7 +80,7 @@ void setKey(engine::Widget* root, const char* name, const std::string& key) { ga
 }  // namespace
 
 NewLordInfoLayer* NewLordInfoLayer::create() {
-    return screen_create::zeroFilled<NewLordInfoLayer>([](void* storage) { return new (storage) NewLordInfoLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewLordInfoLayer());
 }
 
 NewLordInfoLayer::~NewLordInfoLayer() {

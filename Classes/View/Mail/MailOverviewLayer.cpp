@@ -1,6 +1,7 @@
 #include "View/Mail/MailOverviewLayer.h"
 
 #include <map>
+#include <new>
 
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/text.h"
@@ -12,8 +13,8 @@
 #include "View/Mail/MailOverviewTableViewLayer.h"
 #include "View/Mail/MailScreens.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/Widget/TextFieldWrapper.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -35,8 +36,7 @@ const std::map<int, const char*>& titleKeys() {
 }  // namespace
 
 MailOverviewLayer* MailOverviewLayer::create() {
-    return screen_create::zeroFilled<MailOverviewLayer>(
-        [](void* storage) { return new (storage) MailOverviewLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) MailOverviewLayer());
 }
 
 MailOverviewLayer::~MailOverviewLayer() = default;

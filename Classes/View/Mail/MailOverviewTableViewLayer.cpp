@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Mail/MailOverviewTableViewLayer.h"
 
 #include "Data/Mail/MailDataManager.h"
@@ -8,7 +10,7 @@
 #include "ui/TableView.h"
 
 MailOverviewTableViewLayer* MailOverviewTableViewLayer::create() {
-    return engine::createAutoreleased<MailOverviewTableViewLayer>();
+    return engine::initAutoreleased(new (std::nothrow) MailOverviewTableViewLayer());
 }
 
 std::shared_ptr<MailListData> MailOverviewTableViewLayer::getMailListData() {

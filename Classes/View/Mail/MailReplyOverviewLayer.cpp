@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Mail/MailReplyOverviewLayer.h"
 
 #include "Data/Mail/MailDataManager.h"
@@ -6,12 +8,11 @@
 #include "View/Mail/MailReplyOverviewTableViewLayer.h"
 #include "View/Mail/MailScreens.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
+#include "base/RefCounted.h"
 
 MailReplyOverviewLayer* MailReplyOverviewLayer::create() {
-    return screen_create::zeroFilled<MailReplyOverviewLayer>(
-        [](void* storage) { return new (storage) MailReplyOverviewLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) MailReplyOverviewLayer());
 }
 
 std::shared_ptr<MailListData> MailReplyOverviewLayer::getMailListData() {

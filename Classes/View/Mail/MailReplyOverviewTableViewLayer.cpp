@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Mail/MailReplyOverviewTableViewLayer.h"
 
 #include "Data/Mail/MailDataManager.h"
@@ -6,7 +8,7 @@
 #include "base/RefCounted.h"
 
 MailReplyOverviewTableViewLayer* MailReplyOverviewTableViewLayer::create() {
-    return engine::createAutoreleased<MailReplyOverviewTableViewLayer>();
+    return engine::initAutoreleased(new (std::nothrow) MailReplyOverviewTableViewLayer());
 }
 
 std::shared_ptr<MailListData> MailReplyOverviewTableViewLayer::getMailListData() {

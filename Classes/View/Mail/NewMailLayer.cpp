@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Mail/NewMailLayer.h"
 
 #include "Constants/ui/text.h"
@@ -10,10 +12,10 @@
 #include "View/MainScene.h"
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/Menu/UIMenuTopLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Recharge/RechargeBannerWidget.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/Widget.h"
@@ -24,7 +26,7 @@ using N = NewMailLayer::Names;
 }  // namespace
 
 NewMailLayer* NewMailLayer::create() {
-    return screen_create::zeroFilled<NewMailLayer>([](void* storage) { return new (storage) NewMailLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewMailLayer());
 }
 
 NewMailLayer::~NewMailLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }

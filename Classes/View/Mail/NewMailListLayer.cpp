@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
@@ -40,7 +41,7 @@ constexpr Category kGather = {kMailTypeGatherReport, "130007", "mail_mian_7"};
 
 float NewMailListLayer::bannerHeight() { return RechargeBannerWidget::getBannerHeight(); }
 
-NewMailListLayer* NewMailListLayer::create() { return engine::createAutoreleased<NewMailListLayer>(); }
+NewMailListLayer* NewMailListLayer::create() { return engine::initAutoreleased(new (std::nothrow) NewMailListLayer()); }
 
 NewMailListLayer::~NewMailListLayer() = default;
 

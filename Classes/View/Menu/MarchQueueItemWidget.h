@@ -132,11 +132,11 @@ protected:
 private:
     // What sets one state apart from the others.
     struct StateLook {
-        const char* updater;  // named in the layout fault reports
-        const char* icon;
-        const char* titleKey;
-        bool hero;            // the portrait part shows when the march has a hero
-        bool troops;          // four lines (troops first) rather than three
+        const char* updater = nullptr;  // named in the layout fault reports
+        const char* icon = nullptr;
+        const char* titleKey = nullptr;
+        bool hero = false;            // the portrait part shows when the march has a hero
+        bool troops = false;          // four lines (troops first) rather than three
     };
     // The shared drawing of every state but the buttons; false when a widget
     // it needs is missing (reported with the updater's name).

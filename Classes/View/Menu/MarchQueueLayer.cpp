@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <string>
 
 #include "Constants/CommonUtils.h"
@@ -15,12 +16,12 @@
 #include "View/MainScene.h"
 #include "View/Menu/MarchQueueItemWidget.h"
 #include "View/Menu/UIMenuTopLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "2d/Call.h"
 #include "2d/ColorLayer.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "ui/ScrollView.h"
@@ -46,7 +47,7 @@ void closeWindowNextTurn() {
 }  // namespace
 
 MarchQueueLayer* MarchQueueLayer::create() {
-    return screen_create::zeroFilled<MarchQueueLayer>([](void* storage) { return new (storage) MarchQueueLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) MarchQueueLayer());
 }
 
 MarchQueueLayer::~MarchQueueLayer() {

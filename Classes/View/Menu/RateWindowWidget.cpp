@@ -1,5 +1,6 @@
 #include "View/Menu/RateWindowWidget.h"
 
+#include <new>
 #include <string>
 
 #include "Constants/ui/text.h"
@@ -11,7 +12,7 @@
 #include "View/Menu/Side/SideSources.h"
 #include "base/RefCounted.h"
 
-RateWindowWidget* RateWindowWidget::create() { return engine::createAutoreleased<RateWindowWidget>(); }
+RateWindowWidget* RateWindowWidget::create() { return engine::initAutoreleased(new (std::nothrow) RateWindowWidget()); }
 
 bool RateWindowWidget::init() {
     if (!UIWidget::init()) return false;

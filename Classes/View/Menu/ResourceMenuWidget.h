@@ -42,9 +42,9 @@ public:
     static constexpr int kFoodBlinkTag = 3001;
 
     struct Counter {
-        ResourceType type;
-        engine::Widget* panel;
-        engine::Text* text;
+        ResourceType type{};
+        engine::Widget* panel = nullptr;
+        engine::Text* text = nullptr;
     };
 
     // Null when init fails. An empty list makes a widget that counts nothing,

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/NewAlliance/NewAllianceLayer.h"
 #include "View/NewAlliance/Join/NewAllianceLanguageLayer.h"
 
@@ -32,12 +34,12 @@
 #include "View/NewAlliance/Home/NewAllianceListLayer.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
 #include "View/Recharge/RechargeBannerWidget.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/Alliance/AllianceHeadlineWidget.h"
 #include "View/Widget/EditBoxInputRows.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/GlView.h"
 #include "core/NotificationCenter.h"
@@ -101,7 +103,7 @@ float heightOf(engine::Widget* widget) { return widget != nullptr ? widget->getC
 }  // namespace
 
 NewAllianceLayer* NewAllianceLayer::create() {
-    return screen_create::zeroFilled<NewAllianceLayer>([](void* storage) { return new (storage) NewAllianceLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceLayer());
 }
 
 NewAllianceLayer::~NewAllianceLayer() {

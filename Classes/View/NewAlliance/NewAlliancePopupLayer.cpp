@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <new>
 
 #include "2d/Call.h"
 #include "2d/ColorLayer.h"
@@ -22,9 +23,9 @@
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
 #include "View/MainScene.h"
 #include "View/Menu/UIMenuTopLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 #include "base/Log.h"
 #include "ui/Button.h"
@@ -95,8 +96,7 @@ void alert(const char* title, const char* message) {
 }  // namespace
 
 NewAlliancePopupLayer* NewAlliancePopupLayer::create() {
-    return screen_create::zeroFilled<NewAlliancePopupLayer>(
-        [](void* storage) { return new (storage) NewAlliancePopupLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewAlliancePopupLayer());
 }
 
 NewAlliancePopupLayer::~NewAlliancePopupLayer() {

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Rank/RankCategoryLayer.h"
 
 #include "2d/ColorLayer.h"
@@ -7,14 +9,13 @@
 #include "Constants/ui/widget_util.h"
 #include "Logic/Rank/RankManager.h"
 #include "View/Rank/RankCategoryTableViewLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
 
 RankCategoryLayer* RankCategoryLayer::create() {
-    return screen_create::zeroFilled<RankCategoryLayer>(
-        [](void* storage) { return new (storage) RankCategoryLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) RankCategoryLayer());
 }
 
 RankCategoryLayer::~RankCategoryLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Rank/RankCategoryTableViewLayer.h"
 
 #include "Config/ConfigManager.h"
@@ -13,7 +15,7 @@
 #include "ui/TableCell.h"
 
 RankCategoryTableViewLayer* RankCategoryTableViewLayer::create() {
-    return engine::initAutoreleased(new RankCategoryTableViewLayer());
+    return engine::initAutoreleased(new (std::nothrow) RankCategoryTableViewLayer());
 }
 
 bool RankCategoryTableViewLayer::init() {

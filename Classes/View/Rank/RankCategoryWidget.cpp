@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Rank/RankCategoryWidget.h"
 
 #include "Constants/ui/text.h"
@@ -5,7 +7,9 @@
 #include "Constants/ui/widget_util.h"
 #include "base/RefCounted.h"
 
-RankCategoryWidget* RankCategoryWidget::create() { return engine::initAutoreleased(new RankCategoryWidget()); }
+RankCategoryWidget* RankCategoryWidget::create() {
+    return engine::initAutoreleased(new (std::nothrow) RankCategoryWidget());
+}
 
 bool RankCategoryWidget::init() {
     if (!UIWidget::init()) return false;

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Rank/RankLayer.h"
 
 #include "2d/ColorLayer.h"
@@ -8,8 +10,8 @@
 #include "Data/Rank/RankDataManager.h"
 #include "Logic/Rank/RankManager.h"
 #include "View/Rank/RankTableViewLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
 
@@ -23,7 +25,7 @@ std::string rank_my_place_text(int tab, int place) {
 }
 
 RankLayer* RankLayer::create() {
-    return screen_create::zeroFilled<RankLayer>([](void* storage) { return new (storage) RankLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) RankLayer());
 }
 
 RankLayer::~RankLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }

@@ -3,6 +3,7 @@
 #include "View/Rank/RankText.h"
 
 #include <algorithm>
+#include <new>
 
 #include "Config/ConfigManager.h"
 #include "Config/Rank/RankDesc.h"
@@ -17,7 +18,9 @@
 #include "base/RefCounted.h"
 #include "ui/TableCell.h"
 
-RankTableViewLayer* RankTableViewLayer::create() { return engine::initAutoreleased(new RankTableViewLayer()); }
+RankTableViewLayer* RankTableViewLayer::create() {
+    return engine::initAutoreleased(new (std::nothrow) RankTableViewLayer());
+}
 
 bool RankTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;

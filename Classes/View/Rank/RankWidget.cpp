@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Rank/RankWidget.h"
 
 #include "Constants/ui/image.h"
@@ -6,7 +8,7 @@
 #include "Constants/ui/widget_util.h"
 #include "base/RefCounted.h"
 
-RankWidget* RankWidget::create() { return engine::initAutoreleased(new RankWidget()); }
+RankWidget* RankWidget::create() { return engine::initAutoreleased(new (std::nothrow) RankWidget()); }
 
 bool RankWidget::init() {
     if (!UIWidget::init()) return false;

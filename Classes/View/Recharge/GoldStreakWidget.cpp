@@ -1,5 +1,6 @@
 #include "View/Recharge/GoldStreakWidget.h"
 
+#include <new>
 #include <string>
 
 #include "Constants/ui/feature_display.h"
@@ -36,7 +37,7 @@ std::string levelText(bool weekly) {
 
 }  // namespace gold_streak
 
-GoldStreakWidget* GoldStreakWidget::create() { return engine::initAutoreleased(new GoldStreakWidget()); }
+GoldStreakWidget* GoldStreakWidget::create() { return engine::initAutoreleased(new (std::nothrow) GoldStreakWidget()); }
 
 bool GoldStreakWidget::init() {
     if (!UIWidget::init()) return false;

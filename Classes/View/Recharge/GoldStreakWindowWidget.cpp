@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Recharge/GoldStreakWindowWidget.h"
 
 #include "Constants/ui/text.h"
@@ -8,7 +10,7 @@
 #include "ui/LoadingBar.h"
 
 GoldStreakWindowWidget* GoldStreakWindowWidget::create() {
-    return engine::createAutoreleased<GoldStreakWindowWidget>();
+    return engine::initAutoreleased(new (std::nothrow) GoldStreakWindowWidget());
 }
 
 bool GoldStreakWindowWidget::init() {

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Recharge/RechargeBagItemsWidget.h"
 
 #include "Config/Alliance/AllianceGiftDesc.h"
@@ -84,7 +86,7 @@ std::vector<RechargeBagItemsWidget::ItemInfo> RechargeBagItemsWidget::getItemInf
 }
 
 RechargeBagItemsWidget* RechargeBagItemsWidget::create(const engine::Size& size) {
-    return engine::initAutoreleased(new RechargeBagItemsWidget(), size);
+    return engine::initAutoreleased(new (std::nothrow) RechargeBagItemsWidget(), size);
 }
 
 RechargeBagItemsWidget::~RechargeBagItemsWidget() {

@@ -1,5 +1,6 @@
 #include "View/Recharge/RechargeBagWindowWidget.h"
 
+#include <new>
 #include <utility>
 
 #include "Constants/ui/text.h"
@@ -12,7 +13,7 @@
 #include "core/Director.h"
 
 RechargeBagWindowWidget* RechargeBagWindowWidget::create() {
-    return engine::createAutoreleased<RechargeBagWindowWidget>();
+    return engine::initAutoreleased(new (std::nothrow) RechargeBagWindowWidget());
 }
 
 bool RechargeBagWindowWidget::init() {

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Recharge/RechargeContainerItemWidget.h"
 
 #include "View/Recharge/GoldStreakWidget.h"
@@ -17,7 +19,7 @@ float RechargeContainerItemWidget::getHeight(ItemType type) {
 }
 
 RechargeContainerItemWidget* RechargeContainerItemWidget::create() {
-    return engine::initAutoreleased(new RechargeContainerItemWidget());
+    return engine::initAutoreleased(new (std::nothrow) RechargeContainerItemWidget());
 }
 
 bool RechargeContainerItemWidget::init() {

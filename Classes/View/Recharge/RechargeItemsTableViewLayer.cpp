@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <new>
 
 #include "Controller/RechargeController.h"
 #include "Controller/ResourceDownloadController.h"
@@ -25,7 +26,7 @@ const std::map<int, ItemType>& kindsByType() {
 }  // namespace
 
 RechargeItemsTableViewLayer* RechargeItemsTableViewLayer::create() {
-    return engine::initAutoreleased(new RechargeItemsTableViewLayer());
+    return engine::initAutoreleased(new (std::nothrow) RechargeItemsTableViewLayer());
 }
 
 bool RechargeItemsTableViewLayer::init() {

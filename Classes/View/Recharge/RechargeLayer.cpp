@@ -1,5 +1,6 @@
 #include "View/Recharge/RechargeLayer.h"
 
+#include <new>
 #include <vector>
 
 #include "2d/ColorLayer.h"
@@ -17,14 +18,14 @@
 #include "View/MainScene.h"
 #include "View/Menu/UIMenuTopLayer.h"
 #include "View/Recharge/RechargeItemsTableViewLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
 
 RechargeLayer* RechargeLayer::create() {
-    return screen_create::zeroFilled<RechargeLayer>([](void* storage) { return new (storage) RechargeLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) RechargeLayer());
 }
 
 RechargeLayer::~RechargeLayer() {

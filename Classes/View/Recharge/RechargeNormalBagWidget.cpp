@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Recharge/RechargeNormalBagWidget.h"
 
 #include "Constants/ui/text.h"
@@ -10,7 +12,7 @@
 #include "core/Director.h"
 
 RechargeNormalBagWidget* RechargeNormalBagWidget::create() {
-    return engine::initAutoreleased(new RechargeNormalBagWidget());
+    return engine::initAutoreleased(new (std::nothrow) RechargeNormalBagWidget());
 }
 
 bool RechargeNormalBagWidget::init() {

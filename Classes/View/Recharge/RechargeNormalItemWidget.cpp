@@ -1,6 +1,7 @@
 #include "View/Recharge/RechargeNormalItemWidget.h"
 
 #include <map>
+#include <new>
 
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
@@ -24,7 +25,7 @@ const std::map<int, const char*>& gemIcons() {
 }  // namespace
 
 RechargeNormalItemWidget* RechargeNormalItemWidget::create() {
-    return engine::initAutoreleased(new RechargeNormalItemWidget());
+    return engine::initAutoreleased(new (std::nothrow) RechargeNormalItemWidget());
 }
 
 bool RechargeNormalItemWidget::init() {

@@ -1,5 +1,6 @@
 #include "View/Recharge/RechargeRewardWindowWidget.h"
 
+#include <new>
 #include <string>
 
 #include "Constants/ValueMapUtils.h"
@@ -8,7 +9,7 @@
 #include "base/RefCounted.h"
 
 RechargeRewardWindowWidget* RechargeRewardWindowWidget::create() {
-    return engine::initAutoreleased(new RechargeRewardWindowWidget());
+    return engine::initAutoreleased(new (std::nothrow) RechargeRewardWindowWidget());
 }
 
 void RechargeRewardWindowWidget::showRechargeReward(const engine::ValueMap& push) {

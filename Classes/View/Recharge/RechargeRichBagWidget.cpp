@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Recharge/RechargeRichBagWidget.h"
 
 #include "2d/Label.h"
@@ -55,7 +57,9 @@ bool hasText(const std::string& key) {
 
 }  // namespace
 
-RechargeRichBagWidget* RechargeRichBagWidget::create() { return engine::initAutoreleased(new RechargeRichBagWidget()); }
+RechargeRichBagWidget* RechargeRichBagWidget::create() {
+    return engine::initAutoreleased(new (std::nothrow) RechargeRichBagWidget());
+}
 
 RechargeRichBagWidget::~RechargeRichBagWidget() {
     if (!opened_) return;

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Recharge/RechargeSuccessWindowWidget.h"
 
 #include "2d/Label.h"
@@ -8,7 +10,7 @@
 #include "base/RefCounted.h"
 
 RechargeSuccessWindowWidget* RechargeSuccessWindowWidget::create() {
-    return engine::initAutoreleased(new RechargeSuccessWindowWidget());
+    return engine::initAutoreleased(new (std::nothrow) RechargeSuccessWindowWidget());
 }
 
 void RechargeSuccessWindowWidget::rechargeSuccess(const engine::ValueMap& answer) {

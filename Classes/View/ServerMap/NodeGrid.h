@@ -46,7 +46,7 @@ private:
     static int64_t keyOf(int column, int row);
     void showAll(const engine::Rect& area);
 
-    float cell_;
+    float cell_ = 0;
     std::vector<Entry> entries_;
     std::unordered_map<int64_t, std::vector<uint32_t>> cells_;
     std::vector<uint32_t> shown_;

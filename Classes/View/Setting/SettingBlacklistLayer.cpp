@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Setting/SettingBlacklistLayer.h"
 
 #include "Constants/ui/text.h"
@@ -12,7 +14,9 @@
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
 
-SettingBlacklistLayer* SettingBlacklistLayer::create() { return engine::initAutoreleased(new SettingBlacklistLayer()); }
+SettingBlacklistLayer* SettingBlacklistLayer::create() {
+    return engine::initAutoreleased(new (std::nothrow) SettingBlacklistLayer());
+}
 
 SettingBlacklistLayer::SettingBlacklistLayer() : tableView(nullptr), hintWidget(nullptr) {}
 

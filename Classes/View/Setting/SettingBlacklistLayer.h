@@ -46,7 +46,7 @@ protected:
     SettingBlacklistLayer();
 
 private:
-    SettingBlacklistTableViewLayer* tableView;
-    engine::Widget* hintWidget;
+    SettingBlacklistTableViewLayer* tableView = nullptr;
+    engine::Widget* hintWidget = nullptr;
     RequestWait wait{RequestWait::Spinner::Centred};
 };

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Setting/SettingBlacklistTableViewLayer.h"
 
 #include "2d/Sprite.h"
@@ -43,7 +45,7 @@ engine::Node* rowSpinner(engine::Widget* row) {
 }  // namespace
 
 SettingBlacklistTableViewLayer* SettingBlacklistTableViewLayer::create() {
-    return engine::initAutoreleased(new SettingBlacklistTableViewLayer());
+    return engine::initAutoreleased(new (std::nothrow) SettingBlacklistTableViewLayer());
 }
 
 SettingBlacklistTableViewLayer::~SettingBlacklistTableViewLayer() {

@@ -1,18 +1,19 @@
 #include "View/Setting/SettingBlogLayer.h"
 
 #include <memory>
+#include <new>
 
 #include "2d/WebView.h"
 #include "Config/BlogConfig.h"
 #include "Constants/ui/widget_util.h"
 #include "Data/LocalDataManager.h"
 #include "View/Recharge/RechargeRichBagWidget.h"
-#include "View/ScreenCreate.h"
 #include "View/Widget/RequestingSprite.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 
 SettingBlogLayer* SettingBlogLayer::create() {
-    return screen_create::zeroFilled<SettingBlogLayer>([](void* storage) { return new (storage) SettingBlogLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) SettingBlogLayer());
 }
 
 SettingBlogLayer::~SettingBlogLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }

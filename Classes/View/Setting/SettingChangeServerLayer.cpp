@@ -1,5 +1,6 @@
 #include "View/Setting/SettingChangeServerLayer.h"
 
+#include <new>
 #include <string>
 
 #include "2d/ColorLayer.h"
@@ -23,7 +24,7 @@ constexpr const char* kTest = "测试服";
 }  // namespace
 
 SettingChangeServerLayer* SettingChangeServerLayer::create() {
-    return engine::initAutoreleased(new SettingChangeServerLayer());
+    return engine::initAutoreleased(new (std::nothrow) SettingChangeServerLayer());
 }
 
 SettingChangeServerLayer::SettingChangeServerLayer() : frameWidget(nullptr), dimLayer(nullptr), panelWidget(nullptr) {}

@@ -37,8 +37,8 @@ protected:
     SettingChangeServerLayer();
 
 private:
-    engine::Widget* frameWidget;
-    engine::ColorLayer* dimLayer;
-    engine::Widget* panelWidget;
+    engine::Widget* frameWidget = nullptr;
+    engine::ColorLayer* dimLayer = nullptr;
+    engine::Widget* panelWidget = nullptr;
     WidgetPoolList pool;
 };

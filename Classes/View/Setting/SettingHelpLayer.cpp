@@ -1,6 +1,7 @@
 #include "View/Setting/SettingHelpLayer.h"
 
 #include <ctime>
+#include <new>
 
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/text.h"
@@ -13,7 +14,7 @@
 #include "base/SaturatingMath.h"
 #include "ui/Widget.h"
 
-SettingHelpLayer* SettingHelpLayer::create() { return engine::initAutoreleased(new SettingHelpLayer()); }
+SettingHelpLayer* SettingHelpLayer::create() { return engine::initAutoreleased(new (std::nothrow) SettingHelpLayer()); }
 
 SettingHelpLayer::SettingHelpLayer() : frameWidget(nullptr), panelWidget(nullptr) {}
 

@@ -38,6 +38,6 @@ protected:
     SettingHelpLayer();
 
 private:
-    engine::Widget* frameWidget;
-    engine::Widget* panelWidget;
+    engine::Widget* frameWidget = nullptr;
+    engine::Widget* panelWidget = nullptr;
 };

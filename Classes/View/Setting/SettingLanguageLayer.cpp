@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Setting/SettingLanguageLayer.h"
 
 #include "Config/LanguageConfig.h"
@@ -28,7 +30,7 @@ const SettingLanguageListLayer::Language SettingLanguageListLayer::kLanguages[4]
 // ---- The list.
 
 SettingLanguageListLayer* SettingLanguageListLayer::create() {
-    return engine::initAutoreleased(new SettingLanguageListLayer());
+    return engine::initAutoreleased(new (std::nothrow) SettingLanguageListLayer());
 }
 
 SettingLanguageListLayer::~SettingLanguageListLayer() = default;
@@ -85,7 +87,9 @@ bool SettingLanguageListLayer::onClick(engine::Touch* touch) {
 
 // ---- The screen.
 
-SettingLanguageLayer* SettingLanguageLayer::create() { return engine::initAutoreleased(new SettingLanguageLayer()); }
+SettingLanguageLayer* SettingLanguageLayer::create() {
+    return engine::initAutoreleased(new (std::nothrow) SettingLanguageLayer());
+}
 
 SettingLanguageLayer::SettingLanguageLayer() : frameWidget(nullptr), dimLayer(nullptr), list(nullptr) {}
 

@@ -22,9 +22,9 @@ class SettingLanguageListLayer : public SettingMiddleRowList {
 public:
     static constexpr const char* kLanguageKey = "qwn_show_language";
     struct Language {
-        const char* code;
-        const char* flag;
-        const char* nameKey;
+        const char* code = nullptr;
+        const char* flag = nullptr;
+        const char* nameKey = nullptr;
     };
     static const Language kLanguages[4];
 
@@ -61,7 +61,7 @@ protected:
     SettingLanguageLayer();
 
 private:
-    engine::Widget* frameWidget;
-    engine::ColorLayer* dimLayer;
-    SettingLanguageListLayer* list;
+    engine::Widget* frameWidget = nullptr;
+    engine::ColorLayer* dimLayer = nullptr;
+    SettingLanguageListLayer* list = nullptr;
 };

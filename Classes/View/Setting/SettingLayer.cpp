@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Setting/SettingLayer.h"
 
 #include "Constants/ui/ui.h"
@@ -5,12 +7,12 @@
 #include "Plugin/AppseeSDK.h"
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/Recharge/RechargeBannerWidget.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/Setting/SettingListLayer.h"
+#include "base/RefCounted.h"
 
 SettingLayer* SettingLayer::create() {
-    return screen_create::zeroFilled<SettingLayer>([](void* storage) { return new (storage) SettingLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) SettingLayer());
 }
 
 bool SettingLayer::init() {

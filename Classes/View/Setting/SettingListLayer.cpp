@@ -1,6 +1,7 @@
 #include "View/Setting/SettingListLayer.h"
 
 #include <memory>
+#include <new>
 #include <string>
 
 #include "Config/BlogConfig.h"
@@ -71,7 +72,7 @@ bool SettingListLayer::isTestBuild() {
 }
 
 SettingListLayer* SettingListLayer::create(float bannerHeight) {
-    return engine::initAutoreleased(new SettingListLayer(), bannerHeight);
+    return engine::initAutoreleased(new (std::nothrow) SettingListLayer(), bannerHeight);
 }
 
 bool SettingListLayer::init(float bannerHeight) {

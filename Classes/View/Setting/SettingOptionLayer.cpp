@@ -1,6 +1,7 @@
 #include "View/Setting/SettingOptionLayer.h"
 
 #include <ctime>
+#include <new>
 
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/new_widget.h"
@@ -41,7 +42,9 @@ void setRowY(engine::Widget* widget, float y) {
 
 }  // namespace
 
-SettingOptionLayer* SettingOptionLayer::create() { return engine::initAutoreleased(new SettingOptionLayer()); }
+SettingOptionLayer* SettingOptionLayer::create() {
+    return engine::initAutoreleased(new (std::nothrow) SettingOptionLayer());
+}
 
 bool SettingOptionLayer::init() {
     if (!ScrollLayer::init()) return false;

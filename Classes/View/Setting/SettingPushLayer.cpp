@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Setting/SettingPushLayer.h"
 
 #include "Constants/ui/widget_util.h"
@@ -5,7 +7,7 @@
 #include "View/Setting/SettingPushListLayer.h"
 #include "base/RefCounted.h"
 
-SettingPushLayer* SettingPushLayer::create() { return engine::initAutoreleased(new SettingPushLayer()); }
+SettingPushLayer* SettingPushLayer::create() { return engine::initAutoreleased(new (std::nothrow) SettingPushLayer()); }
 
 SettingPushLayer::SettingPushLayer() = default;
 

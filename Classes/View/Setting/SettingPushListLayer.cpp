@@ -1,6 +1,7 @@
 #include "View/Setting/SettingPushListLayer.h"
 
 #include <map>
+#include <new>
 #include <string>
 
 #include "Config/Notification/NotificationDesc.h"
@@ -33,7 +34,9 @@ void storeAndSend(int kind, int level) {
 
 }  // namespace
 
-SettingPushListLayer* SettingPushListLayer::create() { return engine::initAutoreleased(new SettingPushListLayer()); }
+SettingPushListLayer* SettingPushListLayer::create() {
+    return engine::initAutoreleased(new (std::nothrow) SettingPushListLayer());
+}
 
 SettingPushListLayer::~SettingPushListLayer() {
     for (const PushWidgetInfo& row : rows) {

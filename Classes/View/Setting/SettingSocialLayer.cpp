@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Setting/SettingSocialLayer.h"
 
 #include "Constants/ui/ui.h"
@@ -15,7 +17,9 @@ constexpr const char* kVideoPage = "https://www.youtube.com/";
 
 // ---- The list.
 
-SettingSocialListLayer* SettingSocialListLayer::create() { return engine::initAutoreleased(new SettingSocialListLayer()); }
+SettingSocialListLayer* SettingSocialListLayer::create() {
+    return engine::initAutoreleased(new (std::nothrow) SettingSocialListLayer());
+}
 
 SettingSocialListLayer::~SettingSocialListLayer() = default;
 
@@ -58,7 +62,9 @@ bool SettingSocialListLayer::onClick(engine::Touch* touch) {
 
 // ---- The screen.
 
-SettingSocialLayer* SettingSocialLayer::create() { return engine::initAutoreleased(new SettingSocialLayer()); }
+SettingSocialLayer* SettingSocialLayer::create() {
+    return engine::initAutoreleased(new (std::nothrow) SettingSocialLayer());
+}
 
 SettingSocialLayer::SettingSocialLayer() : frameWidget(nullptr), dimLayer(nullptr), list(nullptr) {}
 

@@ -49,7 +49,7 @@ protected:
     SettingSocialLayer();
 
 private:
-    engine::Widget* frameWidget;
-    engine::ColorLayer* dimLayer;
-    SettingSocialListLayer* list;
+    engine::Widget* frameWidget = nullptr;
+    engine::ColorLayer* dimLayer = nullptr;
+    SettingSocialListLayer* list = nullptr;
 };

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Setting/SettingSoundLayer.h"
 
 #include "Constants/ui/text.h"
@@ -10,7 +12,9 @@
 #include "base/RefCounted.h"
 #include "ui/Widget.h"
 
-SettingSoundLayer* SettingSoundLayer::create() { return engine::initAutoreleased(new SettingSoundLayer()); }
+SettingSoundLayer* SettingSoundLayer::create() {
+    return engine::initAutoreleased(new (std::nothrow) SettingSoundLayer());
+}
 
 SettingSoundLayer::SettingSoundLayer() : backdropWidget(nullptr), soundPanel(nullptr), blockWordPanel(nullptr) {}
 

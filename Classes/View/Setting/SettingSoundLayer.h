@@ -40,8 +40,8 @@ protected:
     SettingSoundLayer();
 
 private:
-    engine::Widget* backdropWidget;
-    engine::Widget* soundPanel;
-    engine::Widget* blockWordPanel;
+    engine::Widget* backdropWidget = nullptr;
+    engine::Widget* soundPanel = nullptr;
+    engine::Widget* blockWordPanel = nullptr;
     WidgetPoolList pool;
 };

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Setting/SettingTranslationLayer.h"
 
 #include "Constants/ui/new_widget.h"
@@ -23,7 +25,7 @@ void showState(engine::Widget* panel, bool on) {
 // ---- The list.
 
 SettingTranslationListLayer* SettingTranslationListLayer::create() {
-    return engine::initAutoreleased(new SettingTranslationListLayer());
+    return engine::initAutoreleased(new (std::nothrow) SettingTranslationListLayer());
 }
 
 SettingTranslationListLayer::~SettingTranslationListLayer() = default;
@@ -87,7 +89,7 @@ bool SettingTranslationListLayer::onClick(engine::Touch* touch) {
 // ---- The screen.
 
 SettingTranslationLayer* SettingTranslationLayer::create() {
-    return engine::initAutoreleased(new SettingTranslationLayer());
+    return engine::initAutoreleased(new (std::nothrow) SettingTranslationLayer());
 }
 
 SettingTranslationLayer::SettingTranslationLayer() : frameWidget(nullptr), dimLayer(nullptr), list(nullptr) {}

@@ -55,7 +55,7 @@ protected:
     SettingTranslationLayer();
 
 private:
-    engine::Widget* frameWidget;
-    engine::ColorLayer* dimLayer;
-    SettingTranslationListLayer* list;
+    engine::Widget* frameWidget = nullptr;
+    engine::ColorLayer* dimLayer = nullptr;
+    SettingTranslationListLayer* list = nullptr;
 };

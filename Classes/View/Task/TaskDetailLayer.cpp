@@ -15,7 +15,6 @@
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImagesLoader.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/Task/TaskLayer.h"
 #include "base/Log.h"
@@ -207,7 +206,7 @@ void TaskDetailInfoLayer::onTaskInfoUpdated(const engine::Notice& /*sender*/) {
 // ---- TaskDetailLayer
 
 TaskDetailLayer* TaskDetailLayer::create() {
-    return screen_create::zeroFilled<TaskDetailLayer>([](void* storage) { return new (storage) TaskDetailLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) TaskDetailLayer());
 }
 
 TaskDetailLayer::~TaskDetailLayer() {

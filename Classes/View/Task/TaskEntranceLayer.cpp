@@ -20,7 +20,6 @@
 #include "View/CommonPopupLayer.h"
 #include "View/MainScene.h"
 #include "View/Menu/MenuBottomLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/Task/TaskLayer.h"
 #include "View/Task/TickTaskLayer.h"
@@ -256,7 +255,7 @@ engine::Widget* TaskEntranceListLayer::getEntry(int kind) const {
 // ---- TaskEntranceLayer
 
 TaskEntranceLayer* TaskEntranceLayer::create() {
-    return screen_create::zeroFilled<TaskEntranceLayer>([](void* storage) { return new (storage) TaskEntranceLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) TaskEntranceLayer());
 }
 
 TaskEntranceLayer::~TaskEntranceLayer() {

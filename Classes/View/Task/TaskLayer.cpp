@@ -18,7 +18,6 @@
 #include "Plugin/AppseeSDK.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/Task/TaskTableWidget.h"
@@ -166,7 +165,7 @@ TaskLayer* TaskInfoLayer::getTaskLayer() { return dynamic_cast<TaskLayer*>(getPa
 // ---- TaskLayer
 
 TaskLayer* TaskLayer::create() {
-    return screen_create::zeroFilled<TaskLayer>([](void* storage) { return new (storage) TaskLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) TaskLayer());
 }
 
 TaskLayer::~TaskLayer() {

@@ -14,11 +14,11 @@
 #include "Logic/User/UserManager.h"
 #include "View/CommonPopupLayer.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/Task/TickTaskListLayer.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
@@ -52,7 +52,7 @@ const TickTaskLayer::KindTexts* TickTaskLayer::textsOf(int kind) {
 }
 
 TickTaskLayer* TickTaskLayer::create() {
-    return screen_create::zeroFilled<TickTaskLayer>([](void* storage) { return new (storage) TickTaskLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) TickTaskLayer());
 }
 
 TickTaskLayer::~TickTaskLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }

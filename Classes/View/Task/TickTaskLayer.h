@@ -39,10 +39,10 @@ public:
 
     // The kind's top-menu title, description, refresh item and speed-up title.
     struct KindTexts {
-        const char* title;
-        const char* description;
-        int refreshItem;
-        const char* boostTitle;
+        const char* title = nullptr;
+        const char* description = nullptr;
+        int refreshItem = 0;
+        const char* boostTitle = nullptr;
     };
     // Null for a kind outside daily, alliance and VIP.
     static const KindTexts* textsOf(int kind);

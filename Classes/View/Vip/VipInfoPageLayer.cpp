@@ -12,7 +12,6 @@
 #include "Data/GameUser.h"
 #include "Data/User/VipData.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "View/Vip/VipItemLayer.h"
 #include "base/Log.h"
@@ -170,7 +169,7 @@ bool VipInfoWidget::onClick(engine::Touch* touch) {
 // ---- VipInfoPageLayer
 
 VipInfoPageLayer* VipInfoPageLayer::create() {
-    return screen_create::zeroFilled<VipInfoPageLayer>([](void* storage) { return new (storage) VipInfoPageLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) VipInfoPageLayer());
 }
 
 VipInfoPageLayer::~VipInfoPageLayer() = default;

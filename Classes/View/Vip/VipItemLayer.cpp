@@ -16,11 +16,11 @@
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Item/ItemTableViewLayer.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "2d/ColorLayer.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/LoadingBar.h"
 #include "ui/Widget.h"
@@ -57,7 +57,7 @@ std::pair<bool, ItemWidget::ButtonMode> VipItemLayer::shownItem(const std::share
 }
 
 VipItemLayer* VipItemLayer::create() {
-    return screen_create::zeroFilled<VipItemLayer>([](void* storage) { return new (storage) VipItemLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) VipItemLayer());
 }
 
 VipItemLayer::~VipItemLayer() {

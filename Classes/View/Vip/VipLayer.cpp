@@ -19,7 +19,6 @@
 #include "Logic/User/VipManager.h"
 #include "Plugin/AppseeSDK.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Vip/VipInfoPageLayer.h"
@@ -165,7 +164,7 @@ bool VipScrollLayer::onClick(engine::Touch* touch) {
 // ---- VipLayer
 
 VipLayer* VipLayer::create() {
-    return screen_create::zeroFilled<VipLayer>([](void* storage) { return new (storage) VipLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) VipLayer());
 }
 
 VipLayer::~VipLayer() {

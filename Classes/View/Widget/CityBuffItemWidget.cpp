@@ -10,6 +10,7 @@
 #include "Constants/ui/widget_util.h"
 #include "Data/GameUser.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "base/SaturatingMath.h"
 #include "core/Director.h"
 #include "ui/ImageView.h"
@@ -46,7 +47,9 @@ CityBuffItemWidget::ItemInfo::ItemInfo(int id, std::string icon, std::string nam
       description(std::move(description)), startTime(startTime), endTime(endTime), showType(showType),
       status(status) {}
 
-CityBuffItemWidget* CityBuffItemWidget::create() { return engine::createAutoreleased<CityBuffItemWidget>(); }
+CityBuffItemWidget* CityBuffItemWidget::create() {
+    return engine::initAutoreleased(new (std::nothrow) CityBuffItemWidget());
+}
 
 bool CityBuffItemWidget::init() {
     if (!UIWidget::init()) return false;

@@ -1,6 +1,7 @@
 #include "View/Widget/EditBoxInputRows.h"
 
 #include <algorithm>
+#include <new>
 
 #include "Constants/DeviceConstants.h"
 #include "Constants/ui/text.h"
@@ -9,6 +10,7 @@
 #include "Plugin/InputHelper.h"
 #include "View/Widget/TextFieldWrapper.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/GlView.h"
 #include "core/NotificationCenter.h"
@@ -77,7 +79,7 @@ engine::EditBox* EditBoxInputRow::replaceTextField() {
 // ---- headline
 
 HeadLineTextInputWidget* HeadLineTextInputWidget::create() {
-    return engine::createAutoreleased<HeadLineTextInputWidget>();
+    return engine::initAutoreleased(new (std::nothrow) HeadLineTextInputWidget());
 }
 
 HeadLineTextInputWidget::~HeadLineTextInputWidget() {
@@ -167,7 +169,9 @@ int NumTextInputWidget::readNumber(const std::string& text) {
     return fromThousandSeparatorString(digits);
 }
 
-NumTextInputWidget* NumTextInputWidget::create() { return engine::createAutoreleased<NumTextInputWidget>(); }
+NumTextInputWidget* NumTextInputWidget::create() {
+    return engine::initAutoreleased(new (std::nothrow) NumTextInputWidget());
+}
 
 bool NumTextInputWidget::init() {
     if (!UIWidget::init()) return false;

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Widget/InfoTableView.h"
 
 #include "Constants/CommonUtils.h"
@@ -6,6 +8,7 @@
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "ui/ImageView.h"
 #include "ui/Text.h"
 
@@ -33,7 +36,7 @@ void hideChild(engine::Widget* root, const char* name) {
 
 // ---- InfoTableView
 
-InfoTableView* InfoTableView::create() { return engine::createAutoreleased<InfoTableView>(); }
+InfoTableView* InfoTableView::create() { return engine::initAutoreleased(new (std::nothrow) InfoTableView()); }
 
 bool InfoTableView::init() {
     if (!UIWidget::init()) return false;
@@ -125,7 +128,7 @@ void InfoTableView::updateTable(const std::string& titleKey, const std::string& 
 
 // ---- IconTableView
 
-IconTableView* IconTableView::create() { return engine::createAutoreleased<IconTableView>(); }
+IconTableView* IconTableView::create() { return engine::initAutoreleased(new (std::nothrow) IconTableView()); }
 
 bool IconTableView::init() {
     if (!UIWidget::init()) return false;

@@ -1,6 +1,7 @@
 #include "View/Widget/ItemWidget.h"
 
 #include <cmath>
+#include <new>
 
 #include "Config/Equipment/EquipmentConfig.h"
 #include "Config/Item/ItemConfig.h"
@@ -22,6 +23,7 @@
 #include "View/RequestWait.h"
 #include "base/Log.h"
 #include "2d/Sprite.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -93,7 +95,7 @@ void ItemRowServices::markGiftFavorite(int itemId, bool favorite) {
 
 // ---- row
 
-ItemWidget* ItemWidget::create() { return engine::createAutoreleased<ItemWidget>(); }
+ItemWidget* ItemWidget::create() { return engine::initAutoreleased(new (std::nothrow) ItemWidget()); }
 
 ItemWidget::~ItemWidget() {
     if (!engine::NotificationCenter::isInstanceGone())

@@ -1,8 +1,11 @@
+#include <new>
+
 #include "View/Widget/SettingSwitch.h"
 
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/Color.h"
 #include "ui/LayoutReader.h"
 #include "ui/Text.h"
@@ -38,7 +41,7 @@ void paint(engine::Widget* button, bool active) {
 
 }  // namespace
 
-SettingSwitch* SettingSwitch::create() { return engine::createAutoreleased<SettingSwitch>(); }
+SettingSwitch* SettingSwitch::create() { return engine::initAutoreleased(new (std::nothrow) SettingSwitch()); }
 
 // A layout without either button fails.
 bool SettingSwitch::init() {

@@ -47,12 +47,12 @@ public:
 
     // One row of the panel's layout by the number of text lines.
     struct PanelLayout {
-        float containerHeight;
-        float inputHeight;
-        float frameHeight;
-        float buttonY;
-        float counterY;
-        float scrollHeight;
+        float containerHeight = 0;
+        float inputHeight = 0;
+        float frameHeight = 0;
+        float buttonY = 0;
+        float counterY = 0;
+        float scrollHeight = 0;
     };
     static const PanelLayout& layoutForLines(int lines);
     // Lines a text of the height takes (at least 0; a line height of 0 or

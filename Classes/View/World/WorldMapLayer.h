@@ -52,10 +52,10 @@ public:
               restoreFrame(restore),
               frameNameFormat(std::move(format)),
               animationName(std::move(name)) {}
-        int firstFrame;
-        int lastFrame;
-        float delayPerUnit;
-        bool restoreFrame;
+        int firstFrame = 0;
+        int lastFrame = 0;
+        float delayPerUnit = 0;
+        bool restoreFrame = false;
         std::string frameNameFormat;
         std::string animationName;
     };

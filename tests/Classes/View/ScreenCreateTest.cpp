@@ -1,5 +1,5 @@
-// The create() of screens with member defaults only: cleared storage, init,
-// the release pool, and what a failing init or member leaves behind.
+// The create() of screens: a nothrow new, init, the release pool, and what a
+// failed allocation, a failing init or a throwing member leaves behind.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "StageFixture.h"
-#include "View/ScreenCreate.h"
 #include "View/SecondTicker.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "base/RefCounted.h"
@@ -15,27 +14,27 @@
 namespace {
 
 int g_destroyed = 0;
+int g_built = 0;
 
 struct Throws {
     Throws() { throw std::runtime_error("member"); }
 };
 
-// A screen with a member that has no default of its own and an init whose
-// answer the test chooses.
+// A screen whose members start at their defaults (its constructor sets
+// none) and whose init answers as the test chooses.
 class Probe : public TouchChainMiddleLayer {
 public:
     static bool initAnswer;
 
-    static Probe* create() {
-        return screen_create::zeroFilled<Probe>([](void* storage) { return new (storage) Probe; });
-    }
+    static Probe* create() { return engine::initAutoreleased(new (std::nothrow) Probe()); }
     ~Probe() override { ++g_destroyed; }
     bool init() override { return TouchChainMiddleLayer::init() && initAnswer; }
     bool onClick(engine::Touch*) override { return false; }
 
-    int raw;
-    bool flag;
-    Probe* other;
+    int raw = 0;
+    bool flag = false;
+    Probe* other = nullptr;
+    int chosen[3]{};
 
 protected:
     Probe() {}
@@ -44,9 +43,7 @@ bool Probe::initAnswer = true;
 
 class ThrowingProbe : public TouchChainMiddleLayer {
 public:
-    static ThrowingProbe* create() {
-        return screen_create::zeroFilled<ThrowingProbe>([](void* storage) { return new (storage) ThrowingProbe; });
-    }
+    static ThrowingProbe* create() { return engine::initAutoreleased(new (std::nothrow) ThrowingProbe()); }
     bool onClick(engine::Touch*) override { return false; }
 
 protected:
@@ -54,26 +51,53 @@ protected:
     Throws member;
 };
 
+// A screen whose storage cannot be had.
+class UnallocatedProbe : public TouchChainMiddleLayer {
+public:
+    static UnallocatedProbe* create() { return engine::initAutoreleased(new (std::nothrow) UnallocatedProbe()); }
+    static void* operator new(std::size_t, const std::nothrow_t&) noexcept { return nullptr; }
+    static void operator delete(void* storage) { ::operator delete(storage); }
+    bool onClick(engine::Touch*) override { return false; }
+
+protected:
+    UnallocatedProbe() { ++g_built; }
+};
+
 class ScreenCreate : public StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();
         g_destroyed = 0;
+        g_built = 0;
         Probe::initAnswer = true;
     }
 };
 
-TEST_F(ScreenCreate, AMemberWithoutADefaultStartsCleared) {
+TEST_F(ScreenCreate, MembersStartAtTheirDefaultsInStorageLeftDirty) {
     for (int i = 0; i < 8; ++i) {
+        // Storage of the screen's size, written over and given back, is the
+        // likeliest block for the next screen.
+        void* dirty = ::operator new(sizeof(Probe));
+        std::memset(dirty, 0xAB, sizeof(Probe));
+        ::operator delete(dirty);
         Probe* probe = Probe::create();
         ASSERT_NE(probe, nullptr);
         EXPECT_EQ(probe->raw, 0);
         EXPECT_FALSE(probe->flag);
         EXPECT_EQ(probe->other, nullptr);
-        // The base's own defaults stand over the cleared storage.
+        for (const int chosen : probe->chosen) EXPECT_EQ(chosen, 0);
+        // The base's own defaults stand too.
         EXPECT_TRUE(probe->isTouchChainEnabled());
         EXPECT_TRUE(probe->isVisible());
     }
+}
+
+TEST_F(ScreenCreate, AFailedAllocationGivesNullAndBuildsNothing) {
+    step(1.0f / 60);
+    const std::size_t before = engine::RefCounted::liveObjectCount();
+    EXPECT_EQ(UnallocatedProbe::create(), nullptr);
+    EXPECT_EQ(g_built, 0);
+    EXPECT_EQ(engine::RefCounted::liveObjectCount(), before);
 }
 
 TEST_F(ScreenCreate, AFailingInitGivesNullAndDestroysTheScreenOnce) {

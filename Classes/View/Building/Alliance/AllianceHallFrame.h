@@ -62,7 +62,7 @@ public:
     JoinAllianceWindowWidget* getJoinWindow() const { return joinWindow; }
 
 private:
-    engine::Node* host;
+    engine::Node* host = nullptr;
     JoinAllianceWindowWidget* joinWindow = nullptr;
     engine::ColorLayer* maskLayer = nullptr;
     RequestWait wait{RequestWait::Spinner::Centred};

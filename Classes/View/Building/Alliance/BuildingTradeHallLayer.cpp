@@ -1,6 +1,7 @@
 #include "View/Building/Alliance/BuildingTradeHallLayer.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "Config/Building/BuildingConfigManager.h"
@@ -41,7 +42,7 @@ void openResourceHelp(const std::shared_ptr<AllianceMember>& member) {
 // ---- Row.
 
 BuildingTradeHallItemWidget* BuildingTradeHallItemWidget::create() {
-    return engine::createAutoreleased<BuildingTradeHallItemWidget>();
+    return engine::initAutoreleased(new (std::nothrow) BuildingTradeHallItemWidget());
 }
 
 BuildingTradeHallItemWidget::~BuildingTradeHallItemWidget() = default;

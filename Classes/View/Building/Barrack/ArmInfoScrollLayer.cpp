@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <new>
 
 #include "Config/Effect/EffectDesc.h"
 #include "Constants/ui/text.h"
@@ -10,13 +11,12 @@
 #include "Constants/ui/widget_util.h"
 #include "Data/Effect/EffectData.h"
 #include "Data/Effect/EffectDataManager.h"
-#include "View/ScreenCreate.h"
+#include "base/RefCounted.h"
 #include "ui/ScrollView.h"
 #include "ui/Widget.h"
 
 ArmInfoScrollLayer* ArmInfoScrollLayer::create() {
-    return screen_create::zeroFilled<ArmInfoScrollLayer>(
-        [](void* storage) { return new (storage) ArmInfoScrollLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) ArmInfoScrollLayer());
 }
 
 ArmInfoScrollLayer::~ArmInfoScrollLayer() = default;

@@ -1,6 +1,7 @@
 #include "View/Building/Barrack/NewBuildingBarrackLayer.h"
 
 #include <algorithm>
+#include <new>
 
 #include "2d/Sprite.h"
 #include "Config/Arm/ArmConfig.h"
@@ -23,6 +24,7 @@
 #include "View/Building/Barrack/TroopScreenWindows.h"
 #include "View/Building/Barrack/TroopUnlock.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
@@ -33,8 +35,7 @@
 int NewBuildingBarrackLayer::listKey(int unitId) { return troop_unlock::listKey(unitId); }
 
 NewBuildingBarrackLayer* NewBuildingBarrackLayer::create() {
-    return screen_create::zeroFilled<NewBuildingBarrackLayer>(
-        [](void* storage) { return new (storage) NewBuildingBarrackLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewBuildingBarrackLayer());
 }
 
 BuildingChildLayer* NewBuildingBarrackLayer::createChild() { return create(); }

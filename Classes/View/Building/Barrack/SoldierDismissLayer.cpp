@@ -3,6 +3,7 @@
 #include "View/Building/Barrack/TroopScreenWindows.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -23,10 +24,10 @@
 #include "Logic/Building/BuildingConstants.h"
 #include "View/MainScene.h"
 #include "View/Menu/UIMenuTopLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -78,8 +79,7 @@ void showRaw(engine::Widget* root, const char* name, const std::string& text) {
 }  // namespace
 
 SoldierDismissLayer* SoldierDismissLayer::create() {
-    return screen_create::zeroFilled<SoldierDismissLayer>(
-        [](void* storage) { return new (storage) SoldierDismissLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) SoldierDismissLayer());
 }
 
 SoldierDismissLayer::~SoldierDismissLayer() {

@@ -1,8 +1,9 @@
 #include "View/Building/Barrack/TrainingSelectLayer.h"
 
 #include <algorithm>
-#include <map>
 #include <cstdlib>
+#include <map>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -31,9 +32,9 @@
 #include "View/Building/Barrack/TroopScreenWindows.h"
 #include "View/Building/Barrack/TroopUnitPanel.h"
 #include "View/Building/Barrack/TroopUnlock.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 
@@ -52,8 +53,7 @@ ArmDesc* armDesc(int id) { return ConfigManager::getInstance()->getArmDesc(id); 
 }  // namespace
 
 TrainingSelectLayer* TrainingSelectLayer::create() {
-    return screen_create::zeroFilled<TrainingSelectLayer>(
-        [](void* storage) { return new (storage) TrainingSelectLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) TrainingSelectLayer());
 }
 
 TrainingSelectLayer::~TrainingSelectLayer() {

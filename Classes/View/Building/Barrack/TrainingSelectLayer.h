@@ -62,15 +62,15 @@ protected:
 
     // What differs between the soldier and the trap chooser.
     struct Texts {
-        const char* instantLabel;
-        const char* trainTitle;
-        const char* buildingLevel;
-        const char* speedupTitle;
-        const char* speedupText;
-        int queueKind;
-        const char* boostTitle;
-        int dismissType;
-        bool upkeep;
+        const char* instantLabel = nullptr;
+        const char* trainTitle = nullptr;
+        const char* buildingLevel = nullptr;
+        const char* speedupTitle = nullptr;
+        const char* speedupText = nullptr;
+        int queueKind = 0;
+        const char* boostTitle = nullptr;
+        int dismissType = 0;
+        bool upkeep = false;
     };
     virtual bool hasRecord() const;
     virtual int unitId() const;

@@ -1,6 +1,7 @@
 #include "View/Building/Barrack/TrapSelectLayer.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "Data/Battle/TrapData.h"
@@ -11,10 +12,10 @@
 #include "Logic/Battle/Validator/TrapTrainingResourceValidator.h"
 #include "View/Building/Barrack/SoldierDismissLayer.h"
 #include "View/Building/Barrack/TroopUnlock.h"
-#include "View/ScreenCreate.h"
+#include "base/RefCounted.h"
 
 TrapSelectLayer* TrapSelectLayer::create() {
-    return screen_create::zeroFilled<TrapSelectLayer>([](void* storage) { return new (storage) TrapSelectLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) TrapSelectLayer());
 }
 
 void TrapSelectLayer::setDataAndUpdate(std::shared_ptr<TrapData> record) {

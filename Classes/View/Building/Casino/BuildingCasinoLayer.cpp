@@ -1,5 +1,6 @@
 #include "View/Building/Casino/BuildingCasinoLayer.h"
 
+#include <new>
 #include <string>
 
 #include "2d/ColorLayer.h"
@@ -19,6 +20,7 @@
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
@@ -35,7 +37,9 @@ bool notStarted(const CasinoDesc& casino) { return isTimed(casino) && casino.get
 
 }  // namespace
 
-CasinoEventWidget* CasinoEventWidget::create() { return engine::createAutoreleased<CasinoEventWidget>(); }
+CasinoEventWidget* CasinoEventWidget::create() {
+    return engine::initAutoreleased(new (std::nothrow) CasinoEventWidget());
+}
 
 CasinoEventWidget::~CasinoEventWidget() = default;
 

@@ -1,6 +1,7 @@
 #include "View/Building/Casino/CasinoChestWindows.h"
 
 #include <algorithm>
+#include <new>
 
 #include "2d/ParticleSystem.h"
 #include "2d/SkeletonNode.h"
@@ -25,6 +26,7 @@
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
@@ -131,7 +133,9 @@ std::string casino_reward::amountText(const RewardContent::RewardInfo& line) {
 
 // ---- The advanced chest.
 
-CasinoAdvanceChestWindow* CasinoAdvanceChestWindow::create() { return engine::createAutoreleased<CasinoAdvanceChestWindow>(); }
+CasinoAdvanceChestWindow* CasinoAdvanceChestWindow::create() {
+    return engine::initAutoreleased(new (std::nothrow) CasinoAdvanceChestWindow());
+}
 
 CasinoAdvanceChestWindow::~CasinoAdvanceChestWindow() {
     forget(this);
@@ -308,7 +312,9 @@ bool CasinoAdvanceChestWindow::onClickAndClose(engine::Touch* touch) {
 
 // ---- The basic chest.
 
-CasinoBasicChestWindow* CasinoBasicChestWindow::create() { return engine::createAutoreleased<CasinoBasicChestWindow>(); }
+CasinoBasicChestWindow* CasinoBasicChestWindow::create() {
+    return engine::initAutoreleased(new (std::nothrow) CasinoBasicChestWindow());
+}
 
 CasinoBasicChestWindow::~CasinoBasicChestWindow() { forget(this); }
 

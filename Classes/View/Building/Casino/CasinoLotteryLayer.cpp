@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 
 #include "2d/Call.h"
 #include "2d/FadeOut.h"
@@ -34,10 +35,10 @@
 #include "View/Building/Casino/CasinoChestWindows.h"
 #include "View/Item/ItemPurchaseLayer.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
 #include "core/Touch.h"
@@ -91,8 +92,7 @@ std::string chooseName(const std::string& own, const std::string& fallback, cons
 }  // namespace
 
 CasinoLotteryLayer* CasinoLotteryLayer::create() {
-    return screen_create::zeroFilled<CasinoLotteryLayer>(
-        [](void* storage) { return new (storage) CasinoLotteryLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) CasinoLotteryLayer());
 }
 
 CasinoLotteryLayer::~CasinoLotteryLayer() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <utility>
 
 #include "Config/Building/BuildingConfig.h"
@@ -19,9 +20,9 @@
 #include "Tutorial/TutorialUIManager.h"
 #include "View/Building/NewBuildingUpgradeLayer.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "base/Value.h"
 #include "ui/ScrollView.h"
 #include "ui/Text.h"
@@ -44,8 +45,7 @@ std::shared_ptr<BuildingConfig> firstLevelConfig(const BuildingDesc& desc) {
 }  // namespace
 
 BuildingConstructionItemsLayer* BuildingConstructionItemsLayer::create() {
-    return screen_create::zeroFilled<BuildingConstructionItemsLayer>(
-        [](void* storage) { return new (storage) BuildingConstructionItemsLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) BuildingConstructionItemsLayer());
 }
 
 BuildingConstructionItemsLayer::~BuildingConstructionItemsLayer() = default;

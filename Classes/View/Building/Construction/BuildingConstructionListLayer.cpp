@@ -1,8 +1,10 @@
+#include <new>
+
 #include "View/Building/Construction/BuildingConstructionListLayer.h"
 
 #include "Constants/ui/widget_util.h"
 #include "View/Building/Construction/BuildingConstructionItemsLayer.h"
-#include "View/ScreenCreate.h"
+#include "base/RefCounted.h"
 #include "ui/Widget.h"
 
 namespace {
@@ -12,8 +14,7 @@ constexpr int kListOrder = 400;
 }  // namespace
 
 BuildingConstructionListLayer* BuildingConstructionListLayer::create() {
-    return screen_create::zeroFilled<BuildingConstructionListLayer>(
-        [](void* storage) { return new (storage) BuildingConstructionListLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) BuildingConstructionListLayer());
 }
 
 BuildingConstructionListLayer::~BuildingConstructionListLayer() = default;

@@ -1,6 +1,7 @@
 #include "View/Building/Detail/NewBuildingDetailPopupLayer.h"
 
 #include <memory>
+#include <new>
 
 #include "2d/ColorLayer.h"
 #include "Config/Building/BuildingConfigManager.h"
@@ -13,9 +14,9 @@
 #include "View/Building/Detail/NewBuildingDetailScrollLayer.h"
 #include "View/MainScene.h"
 #include "View/Menu/UIMenuTopLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "ui/Button.h"
 #include "ui/Widget.h"
 
@@ -36,8 +37,7 @@ void setTitle(engine::Widget* window, const std::string& nameKey) {
 }  // namespace
 
 NewBuildingDetailPopupLayer* NewBuildingDetailPopupLayer::create() {
-    return screen_create::zeroFilled<NewBuildingDetailPopupLayer>(
-        [](void* storage) { return new (storage) NewBuildingDetailPopupLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewBuildingDetailPopupLayer());
 }
 
 NewBuildingDetailPopupLayer::~NewBuildingDetailPopupLayer() = default;

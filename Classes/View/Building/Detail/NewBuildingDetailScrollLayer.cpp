@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <vector>
 
 #include "2d/Sprite.h"
@@ -22,8 +23,8 @@
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/GameUser.h"
 #include "View/RequestWait.h"
-#include "View/ScreenCreate.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "base/Value.h"
 #include "ui/ImageView.h"
 #include "ui/ScrollView.h"
@@ -85,8 +86,7 @@ std::string nameTitle(const std::string& nameKey) {
 }  // namespace
 
 NewBuildingDetailScrollLayer* NewBuildingDetailScrollLayer::create() {
-    return screen_create::zeroFilled<NewBuildingDetailScrollLayer>(
-        [](void* storage) { return new (storage) NewBuildingDetailScrollLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewBuildingDetailScrollLayer());
 }
 
 NewBuildingDetailScrollLayer::~NewBuildingDetailScrollLayer() = default;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,10 @@
 #include "Logic/User/UserManager.h"
 #include "View/Building/Detail/NewBuildingDetailPopupLayer.h"
 #include "View/Building/GoldStore/GoldStoreOffer.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
@@ -46,8 +47,7 @@ std::string numberText(double value) { return toThousandSeparatorString(static_c
 }  // namespace
 
 BuildingGoldStoreDepositLayer* BuildingGoldStoreDepositLayer::create() {
-    return screen_create::zeroFilled<BuildingGoldStoreDepositLayer>(
-        [](void* storage) { return new (storage) BuildingGoldStoreDepositLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) BuildingGoldStoreDepositLayer());
 }
 
 BuildingGoldStoreDepositLayer::~BuildingGoldStoreDepositLayer() {

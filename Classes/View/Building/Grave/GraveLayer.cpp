@@ -1,9 +1,11 @@
+#include <new>
+
 #include "View/Building/Grave/GraveLayer.h"
 
 #include "Constants/ui/widget_util.h"
 #include "Data/Building/BuildingDataManager.h"
 #include "View/Building/Grave/NewBuildingGraveLayer.h"
-#include "View/ScreenCreate.h"
+#include "base/RefCounted.h"
 #include "ui/Widget.h"
 
 namespace {
@@ -13,7 +15,7 @@ constexpr int kGraveOrder = 400;
 }  // namespace
 
 GraveLayer* GraveLayer::create() {
-    return screen_create::zeroFilled<GraveLayer>([](void* storage) { return new (storage) GraveLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) GraveLayer());
 }
 
 bool GraveLayer::init() {

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Building/Grave/NewBuildingGraveTableViewLayer.h"
 
 #include "Constants/ui/widget_util.h"
@@ -9,7 +11,7 @@
 #include "ui/TableView.h"
 
 NewBuildingGraveTableViewLayer* NewBuildingGraveTableViewLayer::create() {
-    return engine::createAutoreleased<NewBuildingGraveTableViewLayer>();
+    return engine::initAutoreleased(new (std::nothrow) NewBuildingGraveTableViewLayer());
 }
 
 NewBuildingGraveTableViewLayer::~NewBuildingGraveTableViewLayer() = default;

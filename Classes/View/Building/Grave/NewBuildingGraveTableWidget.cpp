@@ -1,5 +1,6 @@
 #include "View/Building/Grave/NewBuildingGraveTableWidget.h"
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ engine::Widget* childOf(engine::Widget* root, const char* name) {
 }  // namespace
 
 NewBuildingGraveTableWidget* NewBuildingGraveTableWidget::create() {
-    return engine::createAutoreleased<NewBuildingGraveTableWidget>();
+    return engine::initAutoreleased(new (std::nothrow) NewBuildingGraveTableWidget());
 }
 
 NewBuildingGraveTableWidget::~NewBuildingGraveTableWidget() = default;

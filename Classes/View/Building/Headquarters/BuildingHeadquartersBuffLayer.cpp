@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <new>
 
 #include "Config/Arm/ArmConfig.h"
 #include "Config/Arm/ArmDesc.h"
@@ -27,8 +28,8 @@
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/Village.h"
-#include "View/ScreenCreate.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
@@ -90,8 +91,7 @@ std::string upkeepText() { return toThousandSeparatorString(-BattleController::g
 }  // namespace
 
 BuildingHeadquartersBuffLayer* BuildingHeadquartersBuffLayer::create() {
-    return screen_create::zeroFilled<BuildingHeadquartersBuffLayer>(
-        [](void* storage) { return new (storage) BuildingHeadquartersBuffLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) BuildingHeadquartersBuffLayer());
 }
 
 BuildingHeadquartersBuffLayer::~BuildingHeadquartersBuffLayer() = default;

@@ -1,6 +1,7 @@
 #include "View/Building/Headquarters/BuildingHeadquartersDetailLayer.h"
 
 #include <cmath>
+#include <new>
 
 #include "2d/Delay.h"
 #include "2d/RepeatForever.h"
@@ -28,9 +29,9 @@
 #include "View/Common/ChangeNameLayer.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "core/Scheduler.h"
@@ -65,8 +66,7 @@ std::function<void()> openResource(ResourceType type) {
 }  // namespace
 
 BuildingHeadquartersDetailLayer* BuildingHeadquartersDetailLayer::create() {
-    return screen_create::zeroFilled<BuildingHeadquartersDetailLayer>(
-        [](void* storage) { return new (storage) BuildingHeadquartersDetailLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) BuildingHeadquartersDetailLayer());
 }
 
 BuildingHeadquartersDetailLayer::~BuildingHeadquartersDetailLayer() {

@@ -28,9 +28,9 @@ public:
     static constexpr int kRenameItemId = 1000042;
 
     struct Card {
-        engine::Widget** widget;
+        engine::Widget** widget = nullptr;
         std::string layout;
-        float height;
+        float height = 0;
         std::function<void()> onTap;
     };
 

@@ -1,6 +1,7 @@
 #include "View/Building/Headquarters/BuildingHeadquartersOverviewLayer.h"
 
 #include <algorithm>
+#include <new>
 
 #include "Config/Building/BuildingConfigManager.h"
 #include "Config/Building/BuildingDesc.h"
@@ -10,8 +11,8 @@
 #include "Constants/ui/widget_util.h"
 #include "Data/Building/Building.h"
 #include "Data/Building/BuildingDataManager.h"
-#include "View/ScreenCreate.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "ui/Widget.h"
 
 namespace {
@@ -35,8 +36,7 @@ void setShown(engine::Widget* row, const char* name, bool visible, int line) {
 }  // namespace
 
 BuildingHeadquartersOverviewLayer* BuildingHeadquartersOverviewLayer::create() {
-    return screen_create::zeroFilled<BuildingHeadquartersOverviewLayer>(
-        [](void* storage) { return new (storage) BuildingHeadquartersOverviewLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) BuildingHeadquartersOverviewLayer());
 }
 
 BuildingHeadquartersOverviewLayer::~BuildingHeadquartersOverviewLayer() = default;

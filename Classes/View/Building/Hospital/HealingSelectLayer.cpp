@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -17,7 +18,7 @@
 #include "Data/Village.h"
 #include "View/Building/Barrack/SoldierDismissLayer.h"
 #include "View/Building/Barrack/TroopScreenWindows.h"
-#include "View/ScreenCreate.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/Widget.h"
@@ -39,8 +40,7 @@ int unitsFor(double stock, double price) {
 }  // namespace
 
 HealingSelectLayer* HealingSelectLayer::create() {
-    return screen_create::zeroFilled<HealingSelectLayer>(
-        [](void* storage) { return new (storage) HealingSelectLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) HealingSelectLayer());
 }
 
 HealingSelectLayer::~HealingSelectLayer() = default;

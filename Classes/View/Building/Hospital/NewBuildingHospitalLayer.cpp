@@ -1,6 +1,7 @@
 #include "View/Building/Hospital/NewBuildingHospitalLayer.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -27,6 +28,7 @@
 #include "View/Building/Hospital/HealingSelectLayer.h"
 #include "View/ScreenParts.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
@@ -66,8 +68,7 @@ const char* waitName(NewBuildingHospitalLayer::Waiting what) {
 }  // namespace
 
 NewBuildingHospitalLayer* NewBuildingHospitalLayer::create() {
-    return screen_create::zeroFilled<NewBuildingHospitalLayer>(
-        [](void* storage) { return new (storage) NewBuildingHospitalLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewBuildingHospitalLayer());
 }
 
 BuildingChildLayer* NewBuildingHospitalLayer::createChild() { return create(); }

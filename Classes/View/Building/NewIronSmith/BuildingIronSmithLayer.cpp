@@ -1,5 +1,6 @@
 #include "View/Building/NewIronSmith/BuildingIronSmithLayer.h"
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "View/UIManager.h"
 #include "2d/Call.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
@@ -62,8 +64,7 @@ std::shared_ptr<EquipmentForgeQueue> forgeQueue() {
 // The function list.
 
 BuildingIronSmithItemsLayer* BuildingIronSmithItemsLayer::create() {
-    return screen_create::zeroFilled<BuildingIronSmithItemsLayer>(
-        [](void* storage) { return new (storage) BuildingIronSmithItemsLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) BuildingIronSmithItemsLayer());
 }
 
 BuildingIronSmithItemsLayer::~BuildingIronSmithItemsLayer() { rows.clear(); }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "2d/Call.h"
@@ -22,11 +23,11 @@
 #include "View/Building/NewIronSmith/SmithyRequests.h"
 #include "View/Item/ItemPurchaseLayer.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -62,7 +63,7 @@ bool closesWindow(engine::Widget* window, engine::Touch* touch) {
 }  // namespace
 
 CombineLayer* CombineLayer::create() {
-    return screen_create::zeroFilled<CombineLayer>([](void* storage) { return new (storage) CombineLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) CombineLayer());
 }
 
 CombineLayer::~CombineLayer() { engine::NotificationCenter::getInstance().removeAllObservers(this); }

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Building/NewIronSmith/EquipmentLayer.h"
 
 #include "2d/ColorLayer.h"
@@ -20,6 +22,7 @@
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
 
@@ -40,7 +43,7 @@ std::shared_ptr<EquipmentConfig> ruleOf(int ownedId) {
 }  // namespace
 
 EquipmentLayer* EquipmentLayer::create() {
-    return screen_create::zeroFilled<EquipmentLayer>([](void* storage) { return new (storage) EquipmentLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) EquipmentLayer());
 }
 
 EquipmentLayer::~EquipmentLayer() { engine::NotificationCenter::getInstance().removeAllObservers(this); }

@@ -13,7 +13,7 @@
 
 #include "Constants/ui/widget_util.h"
 #include "View/LifeToken.h"
-#include "View/ScreenCreate.h"
+#include "View/NoneChosen.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "core/Notice.h"
 
@@ -64,7 +64,7 @@ protected:
     engine::Widget* decomposeButton = nullptr;
     engine::Widget* buyButton = nullptr;
     engine::ColorLayer* mask = nullptr;
-    int equipmentId = screen_create::kNoneChosen;
+    int equipmentId = screen_choice::kNoneChosen;
     bool inlayPending = false;
     // Later fills replace the title the first one pushed.
     bool titlePushed = false;

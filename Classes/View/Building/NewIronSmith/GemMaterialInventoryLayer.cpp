@@ -1,6 +1,7 @@
 #include "View/Building/NewIronSmith/GemMaterialInventoryLayer.h"
 
 #include <memory>
+#include <new>
 
 #include "2d/ColorLayer.h"
 #include "Config/Equipment/GemConfig.h"
@@ -14,9 +15,9 @@
 #include "Data/Equipment/EquipmentDataManager.h"
 #include "View/Building/NewIronSmith/IronSimithPopupLayer.h"
 #include "View/Building/NewIronSmith/SmithyRequests.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/Widget/RequestingSprite.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 #include "base/Log.h"
 #include "core/NotificationCenter.h"
@@ -45,8 +46,7 @@ constexpr TabRow kTabs[] = {
 float GemMaterialInventoryLayer::tabBarHeight = 0;
 
 GemMaterialInventoryLayer* GemMaterialInventoryLayer::create() {
-    return screen_create::zeroFilled<GemMaterialInventoryLayer>(
-        [](void* storage) { return new (storage) GemMaterialInventoryLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) GemMaterialInventoryLayer());
 }
 
 GemMaterialInventoryLayer::~GemMaterialInventoryLayer() {

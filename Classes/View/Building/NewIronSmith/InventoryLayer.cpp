@@ -1,5 +1,6 @@
 #include "View/Building/NewIronSmith/InventoryLayer.h"
 
+#include <new>
 #include <string>
 
 #include "2d/ColorLayer.h"
@@ -12,11 +13,11 @@
 #include "View/Building/NewIronSmith/SmithyRequests.h"
 #include "View/Item/ItemPurchaseLayer.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
 
@@ -36,7 +37,7 @@ constexpr int kPurchaseSlots = 4;
 }  // namespace
 
 InventoryLayer* InventoryLayer::create() {
-    return screen_create::zeroFilled<InventoryLayer>([](void* storage) { return new (storage) InventoryLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) InventoryLayer());
 }
 
 InventoryLayer::~InventoryLayer() { engine::NotificationCenter::getInstance().removeAllObservers(this); }

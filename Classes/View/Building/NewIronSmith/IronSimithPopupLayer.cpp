@@ -22,9 +22,9 @@
 #include "View/MainScene.h"
 #include "View/MainSceneRegistry.h"
 #include "View/Menu/UIMenuTopLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
 
@@ -64,8 +64,7 @@ void showEffectRow(engine::Widget* row, const EquipmentEffectDesc& effect) {
 }  // namespace
 
 IronSimithPopupLayer* IronSimithPopupLayer::create() {
-    return screen_create::zeroFilled<IronSimithPopupLayer>(
-        [](void* storage) { return new (storage) IronSimithPopupLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) IronSimithPopupLayer());
 }
 
 IronSimithPopupLayer::~IronSimithPopupLayer() = default;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <unordered_map>
 
 #include "2d/Call.h"
@@ -16,11 +17,11 @@
 #include "View/Building/NewIronSmith/SmithyRequests.h"
 #include "View/Common/BoostLayer.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 
 namespace {
@@ -40,8 +41,7 @@ std::unordered_map<int, int> toRequest(const NewEquipmentForgeLayer::Materials& 
 }  // namespace
 
 NewEquipmentForgeLayer* NewEquipmentForgeLayer::create() {
-    return screen_create::zeroFilled<NewEquipmentForgeLayer>(
-        [](void* storage) { return new (storage) NewEquipmentForgeLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewEquipmentForgeLayer());
 }
 
 NewEquipmentForgeLayer::~NewEquipmentForgeLayer() { engine::NotificationCenter::getInstance().removeAllObservers(this); }

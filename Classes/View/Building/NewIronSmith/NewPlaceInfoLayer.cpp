@@ -14,9 +14,9 @@
 #include "View/Building/NewIronSmith/IronSimithPopupLayer.h"
 #include "View/Building/NewIronSmith/PlaceInfoBottomWidget.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
@@ -50,8 +50,7 @@ std::shared_ptr<EquipmentConfig> configOf(int id) {
 const std::map<EquipmentPos, std::string> NewPlaceInfoLayer::PLACE_TITLES = makeTitles();
 
 NewPlaceInfoLayer* NewPlaceInfoLayer::create() {
-    return screen_create::zeroFilled<NewPlaceInfoLayer>(
-        [](void* storage) { return new (storage) NewPlaceInfoLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewPlaceInfoLayer());
 }
 
 NewPlaceInfoLayer::~NewPlaceInfoLayer() { engine::NotificationCenter::getInstance().removeAllObservers(this); }

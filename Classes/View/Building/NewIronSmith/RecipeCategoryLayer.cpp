@@ -16,7 +16,6 @@
 #include "View/Building/NewIronSmith/SmithyRequests.h"
 #include "View/Building/NewIronSmith/SpecialRecipeLayer.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
@@ -113,8 +112,7 @@ bool RecipeCategoryListLayer::onClick(engine::Touch* touch) {
 }
 
 RecipeCategoryLayer* RecipeCategoryLayer::create() {
-    return screen_create::zeroFilled<RecipeCategoryLayer>(
-        [](void* storage) { return new (storage) RecipeCategoryLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) RecipeCategoryLayer());
 }
 
 RecipeCategoryLayer::~RecipeCategoryLayer() { engine::NotificationCenter::getInstance().removeAllObservers(this); }

@@ -16,7 +16,6 @@
 #include "View/Building/NewIronSmith/SmithyRequests.h"
 #include "View/Item/ItemPurchaseLayer.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
@@ -119,7 +118,7 @@ bool RecipeTableViewLayer::onClick(engine::Touch* touch) {
 }
 
 RecipeLayer* RecipeLayer::create() {
-    return screen_create::zeroFilled<RecipeLayer>([](void* storage) { return new (storage) RecipeLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) RecipeLayer());
 }
 
 RecipeLayer::~RecipeLayer() = default;

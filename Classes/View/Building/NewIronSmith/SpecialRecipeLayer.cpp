@@ -15,7 +15,6 @@
 #include "View/Building/NewIronSmith/RecipeLayer.h"
 #include "View/Building/NewIronSmith/SmithyRequests.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
@@ -120,7 +119,7 @@ bool SpecialRecipeTableViewLayer::onClick(engine::Touch* touch) {
 }
 
 SpecialRecipeLayer* SpecialRecipeLayer::create() {
-    return screen_create::zeroFilled<SpecialRecipeLayer>([](void* storage) { return new (storage) SpecialRecipeLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) SpecialRecipeLayer());
 }
 
 SpecialRecipeLayer::~SpecialRecipeLayer() = default;

@@ -1,6 +1,7 @@
 #include "View/Building/Prison/NewBuildingPrisonInfoLayer.h"
 
 #include <cmath>
+#include <new>
 
 #include "2d/Call.h"
 #include "Config/Item/ItemConfig.h"
@@ -23,9 +24,9 @@
 #include "View/Common/ChangeNameLayer.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -54,8 +55,7 @@ void title(engine::Widget* button, const char* key) {
 }  // namespace
 
 NewBuildingPrisonInfoLayer* NewBuildingPrisonInfoLayer::create() {
-    return screen_create::zeroFilled<NewBuildingPrisonInfoLayer>(
-        [](void* storage) { return new (storage) NewBuildingPrisonInfoLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewBuildingPrisonInfoLayer());
 }
 
 NewBuildingPrisonInfoLayer::~NewBuildingPrisonInfoLayer() {

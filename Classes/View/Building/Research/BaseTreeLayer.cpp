@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <new>
 
 #include "2d/NineSliceSprite.h"
 #include "2d/Sprite.h"
@@ -13,6 +14,7 @@
 #include "Constants/ui/widget_util.h"
 #include "Plugin/Kivo/ImageDownloaderNode.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "ui/LayoutReader.h"
 #include "ui/LoadingBar.h"
 #include "ui/Text.h"
@@ -88,7 +90,7 @@ void emptied(Map& map) {
 
 }  // namespace
 
-TreeLineNode* TreeLineNode::create() { return engine::createAutoreleased<TreeLineNode>(); }
+TreeLineNode* TreeLineNode::create() { return engine::initAutoreleased(new (std::nothrow) TreeLineNode()); }
 
 BaseTreeLayer::BaseTreeLayer()
     : treeItems(kBuckets), straightLines(kBuckets), lineNodes(kBuckets), treeItemInfos(kBuckets), treeLineInfos(kBuckets) {}

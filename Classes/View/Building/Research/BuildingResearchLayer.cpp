@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Building/Research/BuildingResearchLayer.h"
 
 #include "Config/Science/ScienceDesc.h"
@@ -6,13 +8,12 @@
 #include "View/Building/Research/BuildingAcademyLayer.h"
 #include "View/Building/Research/BuildingResearchTreeLayer.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 
 BuildingResearchLayer* BuildingResearchLayer::create() {
-    return screen_create::zeroFilled<BuildingResearchLayer>(
-        [](void* storage) { return new (storage) BuildingResearchLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) BuildingResearchLayer());
 }
 
 BuildingResearchLayer::~BuildingResearchLayer() {

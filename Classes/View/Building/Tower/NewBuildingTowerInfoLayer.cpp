@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 #include "Config/Arm/ArmDesc.h"
 #include "Config/ConfigManager.h"
@@ -19,9 +20,9 @@
 #include "Data/GameUser.h"
 #include "Data/World/MarchQueue.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "base/SaturatingMath.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
@@ -50,8 +51,7 @@ std::string text(const std::string& key, const std::vector<std::string>& args) {
 }  // namespace
 
 NewBuildingTowerInfoLayer* NewBuildingTowerInfoLayer::create() {
-    return screen_create::zeroFilled<NewBuildingTowerInfoLayer>(
-        [](void* storage) { return new (storage) NewBuildingTowerInfoLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewBuildingTowerInfoLayer());
 }
 
 NewBuildingTowerInfoLayer::~NewBuildingTowerInfoLayer() {

@@ -1,6 +1,7 @@
 #include "View/Building/Wall/NewBuildingWallLayer.h"
 
 #include <algorithm>
+#include <new>
 
 #include "2d/Sprite.h"
 #include "Config/Arm/ArmConfig.h"
@@ -25,8 +26,8 @@
 #include "View/Building/Barrack/TrapSelectLayer.h"
 #include "View/Building/Barrack/TroopScreenWindows.h"
 #include "View/Building/Barrack/TroopUnlock.h"
-#include "View/ScreenCreate.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/LoadingBar.h"
 #include "ui/ScrollView.h"
@@ -34,8 +35,7 @@
 
 
 NewBuildingWallLayer* NewBuildingWallLayer::create() {
-    return screen_create::zeroFilled<NewBuildingWallLayer>(
-        [](void* storage) { return new (storage) NewBuildingWallLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewBuildingWallLayer());
 }
 
 BuildingChildLayer* NewBuildingWallLayer::createChild() { return create(); }

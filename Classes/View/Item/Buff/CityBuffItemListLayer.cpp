@@ -1,6 +1,7 @@
 #include "View/Item/Buff/CityBuffItemListLayer.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 
 #include "2d/Call.h"
@@ -20,17 +21,16 @@
 #include "Logic/User/UserManager.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/Shop/NewAllianceRackLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
 
 CityBuffItemListLayer* CityBuffItemListLayer::create() {
-    return screen_create::zeroFilled<CityBuffItemListLayer>(
-        [](void* storage) { return new (storage) CityBuffItemListLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) CityBuffItemListLayer());
 }
 
 CityBuffItemListLayer::~CityBuffItemListLayer() {

@@ -1,6 +1,7 @@
 #include "View/Item/Buff/CityBuffLayer.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 
 #include "Config/Effect/CityBuffDesc.h"
@@ -19,7 +20,6 @@
 #include "Data/World/WorldDataManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
@@ -217,7 +217,7 @@ bool CityBuffTableViewLayer::onClick(engine::Touch* touch) {
 // ---- screen
 
 CityBuffLayer* CityBuffLayer::create() {
-    return screen_create::zeroFilled<CityBuffLayer>([](void* storage) { return new (storage) CityBuffLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) CityBuffLayer());
 }
 
 CityBuffLayer::~CityBuffLayer() = default;

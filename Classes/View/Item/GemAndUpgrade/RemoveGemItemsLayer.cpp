@@ -1,6 +1,7 @@
 #include "View/Item/GemAndUpgrade/RemoveGemItemsLayer.h"
 
 #include <cmath>
+#include <new>
 
 #include "2d/Sprite.h"
 #include "Config/Equipment/GemConfig.h"
@@ -13,9 +14,9 @@
 #include "Data/User/Item.h"
 #include "Logic/Equipment/EquipmentManager.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/Widget.h"
@@ -40,8 +41,7 @@ engine::Widget* rowButton(ItemWidget* row, const char* panel) {
 }  // namespace
 
 RemoveGemItemsLayer* RemoveGemItemsLayer::create() {
-    return screen_create::zeroFilled<RemoveGemItemsLayer>(
-        [](void* storage) { return new (storage) RemoveGemItemsLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) RemoveGemItemsLayer());
 }
 
 RemoveGemItemsLayer::~RemoveGemItemsLayer() {

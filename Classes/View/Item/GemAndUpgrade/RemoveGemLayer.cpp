@@ -1,9 +1,12 @@
+#include <new>
+
 #include "View/Item/GemAndUpgrade/RemoveGemLayer.h"
 
 #include "View/Item/GemAndUpgrade/RemoveGemItemsLayer.h"
+#include "base/RefCounted.h"
 
 RemoveGemLayer* RemoveGemLayer::create() {
-    return screen_create::zeroFilled<RemoveGemLayer>([](void* storage) { return new (storage) RemoveGemLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) RemoveGemLayer());
 }
 
 bool RemoveGemLayer::init() { return initItemListScreen("161006", kLayout); }

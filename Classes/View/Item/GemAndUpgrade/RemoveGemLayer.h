@@ -7,7 +7,7 @@
 // added. GL thread only.
 
 #include "View/Item/ItemListWaitLayer.h"
-#include "View/ScreenCreate.h"
+#include "View/NoneChosen.h"
 
 class RemoveGemItemsLayer;
 
@@ -30,9 +30,9 @@ protected:
     RemoveGemLayer() = default;
     void itemListReady() override;
 
-    int equipmentId = screen_create::kNoneChosen;
-    int gemPosition = screen_create::kNoneChosen;
-    int gemId = screen_create::kNoneChosen;
+    int equipmentId = screen_choice::kNoneChosen;
+    int gemPosition = screen_choice::kNoneChosen;
+    int gemId = screen_choice::kNoneChosen;
 
 private:
     RemoveGemItemsLayer* itemsLayer = nullptr;

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Item/GemAndUpgrade/UpgradeBuildingShopItemsLayer.h"
 
 #include "2d/Sprite.h"
@@ -14,16 +16,15 @@
 #include "Constants/ResponseConstants.h"
 #include "Logic/User/UserManager.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/ScrollView.h"
 #include "ui/Widget.h"
 
 UpgradeBuildingShopItemsLayer* UpgradeBuildingShopItemsLayer::create() {
-    return screen_create::zeroFilled<UpgradeBuildingShopItemsLayer>(
-        [](void* storage) { return new (storage) UpgradeBuildingShopItemsLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) UpgradeBuildingShopItemsLayer());
 }
 
 UpgradeBuildingShopItemsLayer::~UpgradeBuildingShopItemsLayer() {

@@ -1,12 +1,14 @@
+#include <new>
+
 #include "View/Item/GemAndUpgrade/UpgradeBuildingShopLayer.h"
 
 #include "View/Item/GemAndUpgrade/UpgradeBuildingShopItemsLayer.h"
 #include "View/MainScene.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 
 UpgradeBuildingShopLayer* UpgradeBuildingShopLayer::create() {
-    return screen_create::zeroFilled<UpgradeBuildingShopLayer>(
-        [](void* storage) { return new (storage) UpgradeBuildingShopLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) UpgradeBuildingShopLayer());
 }
 
 bool UpgradeBuildingShopLayer::init() {

@@ -7,7 +7,7 @@
 // added. GL thread only.
 
 #include "View/Item/ItemListWaitLayer.h"
-#include "View/ScreenCreate.h"
+#include "View/NoneChosen.h"
 
 class MainScene;
 class UpgradeBuildingShopItemsLayer;
@@ -32,8 +32,8 @@ protected:
     UpgradeBuildingShopLayer() = default;
     void itemListReady() override;
 
-    int itemId = screen_create::kNoneChosen;
-    int neededCount = screen_create::kNoneChosen;
+    int itemId = screen_choice::kNoneChosen;
+    int neededCount = screen_choice::kNoneChosen;
 
 private:
     UpgradeBuildingShopItemsLayer* itemsLayer = nullptr;

@@ -1,6 +1,7 @@
 #include "View/Item/Gift/GiftModeLayer.h"
 
 #include <algorithm>
+#include <new>
 
 #include "Config/Item/ItemConfig.h"
 #include "Config/Item/ItemDesc.h"
@@ -11,8 +12,8 @@
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Item/Gift/GiftModeWidget.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/TableView.h"
 #include "ui/Text.h"
@@ -99,7 +100,7 @@ bool GiftModeTableViewLayer::onClick(engine::Touch* touch) {
 // ---- screen
 
 GiftModeLayer* GiftModeLayer::create() {
-    return screen_create::zeroFilled<GiftModeLayer>([](void* storage) { return new (storage) GiftModeLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) GiftModeLayer());
 }
 
 GiftModeLayer::~GiftModeLayer() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <new>
 
 #include "Config/Item/ItemConfig.h"
 #include "Config/Item/ItemDesc.h"
@@ -15,7 +16,7 @@
 #include "ui/Text.h"
 #include "ui/Widget.h"
 
-GiftModeWidget* GiftModeWidget::create() { return engine::createAutoreleased<GiftModeWidget>(); }
+GiftModeWidget* GiftModeWidget::create() { return engine::initAutoreleased(new (std::nothrow) GiftModeWidget()); }
 
 GiftModeWidget::~GiftModeWidget() = default;
 

@@ -1,5 +1,6 @@
 #include "View/Item/Gift/GiftModeWindow.h"
 
+#include <new>
 #include <vector>
 
 #include "Config/Item/ItemDesc.h"
@@ -27,7 +28,7 @@ void sidePanel(engine::Widget* panel, const char* shown, const char* titleKey) {
 
 }  // namespace
 
-GiftModeWindow* GiftModeWindow::create() { return engine::initAutoreleased(new GiftModeWindow()); }
+GiftModeWindow* GiftModeWindow::create() { return engine::initAutoreleased(new (std::nothrow) GiftModeWindow()); }
 
 GiftModeWindow::~GiftModeWindow() = default;
 

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Item/Gift/GoToGoldStoreWindow.h"
 
 #include "Constants/ui/new_widget.h"
@@ -14,7 +16,9 @@ constexpr int kGiftModeSource = 5;
 constexpr int kCasinoSource = 6;
 }  // namespace
 
-GoToGoldStoreWindow* GoToGoldStoreWindow::create() { return engine::initAutoreleased(new GoToGoldStoreWindow()); }
+GoToGoldStoreWindow* GoToGoldStoreWindow::create() {
+    return engine::initAutoreleased(new (std::nothrow) GoToGoldStoreWindow());
+}
 
 GoToGoldStoreWindow::~GoToGoldStoreWindow() = default;
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <new>
 
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
@@ -19,8 +20,8 @@
 #include "View/Lord/Hero/HeroScreenLayer.h"
 #include "View/Mail/Inbox/MailWriteLayer.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
+#include "base/RefCounted.h"
 #include "base/SaturatingMath.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -47,8 +48,7 @@ WorldPoint captorTile(const General& hero) {
 }  // namespace
 
 CapturedHeroInfoLayer* CapturedHeroInfoLayer::create() {
-    return screen_create::zeroFilled<CapturedHeroInfoLayer>(
-        [](void* storage) { return new (storage) CapturedHeroInfoLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) CapturedHeroInfoLayer());
 }
 
 CapturedHeroInfoLayer::~CapturedHeroInfoLayer() = default;

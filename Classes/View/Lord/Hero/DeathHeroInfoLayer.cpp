@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <new>
 
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
@@ -18,9 +19,9 @@
 #include "View/Main/PopupLayer.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
+#include "base/RefCounted.h"
 #include "base/SaturatingMath.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -47,8 +48,7 @@ int64_t serverNow() {
 }  // namespace
 
 DeathHeroInfoLayer* DeathHeroInfoLayer::create() {
-    return screen_create::zeroFilled<DeathHeroInfoLayer>(
-        [](void* storage) { return new (storage) DeathHeroInfoLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) DeathHeroInfoLayer());
 }
 
 DeathHeroInfoLayer::~DeathHeroInfoLayer() = default;

@@ -1,6 +1,7 @@
 #include "View/Lord/Hero/HeroHeadsLayer.h"
 
 #include <iterator>
+#include <new>
 #include <string>
 
 #include "2d/ColorLayer.h"
@@ -18,11 +19,11 @@
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/CommonPopupLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -48,7 +49,9 @@ std::shared_ptr<General> ownHero() {
 
 }  // namespace
 
-HeroHeadsItemsLayer* HeroHeadsItemsLayer::create() { return engine::createAutoreleased<HeroHeadsItemsLayer>(); }
+HeroHeadsItemsLayer* HeroHeadsItemsLayer::create() {
+    return engine::initAutoreleased(new (std::nothrow) HeroHeadsItemsLayer());
+}
 
 void HeroHeadsItemsLayer::updateHeads() {
     if (container == nullptr) return;
@@ -91,7 +94,7 @@ void HeroHeadsItemsLayer::shrinkHead(int head, bool animated) { scaleHead(head, 
 void HeroHeadsItemsLayer::enlargeHead(int head, bool animated) { scaleHead(head, 1.1f, animated); }
 
 HeroHeadsLayer* HeroHeadsLayer::create() {
-    return screen_create::zeroFilled<HeroHeadsLayer>([](void* storage) { return new (storage) HeroHeadsLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) HeroHeadsLayer());
 }
 
 HeroHeadsLayer::~HeroHeadsLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }

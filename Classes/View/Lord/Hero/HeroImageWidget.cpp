@@ -1,6 +1,7 @@
 #include "View/Lord/Hero/HeroImageWidget.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 
 #include "2d/Sprite.h"
@@ -17,7 +18,7 @@ bool isPackaged(int figure) { return figure == 1 || figure == 2; }
 
 }  // namespace
 
-HeroImageWidget* HeroImageWidget::create() { return engine::initAutoreleased(new HeroImageWidget()); }
+HeroImageWidget* HeroImageWidget::create() { return engine::initAutoreleased(new (std::nothrow) HeroImageWidget()); }
 
 HeroImageWidget::~HeroImageWidget() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 

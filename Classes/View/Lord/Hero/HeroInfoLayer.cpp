@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
 
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
@@ -34,8 +35,8 @@
 #include "View/Lord/Hero/HeroScreenLayer.h"
 #include "View/Lord/Hero/OtherHeroEquipmentWindow.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
+#include "base/RefCounted.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -75,7 +76,7 @@ std::string ownId() {
 }  // namespace
 
 HeroInfoLayer* HeroInfoLayer::create() {
-    return screen_create::zeroFilled<HeroInfoLayer>([](void* storage) { return new (storage) HeroInfoLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) HeroInfoLayer());
 }
 
 HeroInfoLayer::~HeroInfoLayer() = default;

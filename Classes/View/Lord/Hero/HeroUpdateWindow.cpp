@@ -1,6 +1,7 @@
 #include "View/Lord/Hero/HeroUpdateWindow.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 
 #include "Constants/ui/new_widget.h"
@@ -27,7 +28,7 @@ bool hitWidget(engine::Widget* widget, engine::Touch* touch) { return widget != 
 
 }  // namespace
 
-HeroUpdateWindow* HeroUpdateWindow::create() { return engine::initAutoreleased(new HeroUpdateWindow()); }
+HeroUpdateWindow* HeroUpdateWindow::create() { return engine::initAutoreleased(new (std::nothrow) HeroUpdateWindow()); }
 
 HeroUpdateWindow::~HeroUpdateWindow() = default;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <map>
+#include <new>
 
 #include "2d/ColorLayer.h"
 #include "2d/ParticleSystem.h"
@@ -23,10 +24,10 @@
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImagesLoader.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -98,7 +99,9 @@ std::string levelValue(const SkillDesc& desc, int level, const std::string& unit
 
 // ---- The tree
 
-LordSkillTreeLayer* LordSkillTreeLayer::create() { return engine::createAutoreleased<LordSkillTreeLayer>(); }
+LordSkillTreeLayer* LordSkillTreeLayer::create() {
+    return engine::initAutoreleased(new (std::nothrow) LordSkillTreeLayer());
+}
 
 LordSkillTreeLayer::~LordSkillTreeLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
@@ -510,7 +513,7 @@ void LordSkillTreeLayer::update(float /*elapsed*/) {
 int LordSkillLayer::skillPointPanelHeight = 0;
 
 LordSkillLayer* LordSkillLayer::create() {
-    return screen_create::zeroFilled<LordSkillLayer>([](void* storage) { return new (storage) LordSkillLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) LordSkillLayer());
 }
 
 LordSkillLayer::~LordSkillLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }

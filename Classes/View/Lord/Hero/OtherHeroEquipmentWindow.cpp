@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Lord/Hero/OtherHeroEquipmentWindow.h"
 
 #include "Config/Equipment/EquipmentConfig.h"
@@ -12,7 +14,7 @@
 #include "ui/Widget.h"
 
 OtherHeroEquipmentWindow* OtherHeroEquipmentWindow::create() {
-    return engine::initAutoreleased(new OtherHeroEquipmentWindow());
+    return engine::initAutoreleased(new (std::nothrow) OtherHeroEquipmentWindow());
 }
 
 bool OtherHeroEquipmentWindow::init() {

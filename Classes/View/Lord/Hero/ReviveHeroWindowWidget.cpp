@@ -1,6 +1,7 @@
 #include "View/Lord/Hero/ReviveHeroWindowWidget.h"
 
 #include <memory>
+#include <new>
 
 #include "Config/Item/ItemConfig.h"
 #include "Constants/CommonUtils.h"
@@ -52,7 +53,7 @@ void showPrice(engine::Widget* panel, int price, bool enough) {
 }  // namespace
 
 ReviveHeroWindowWidget* ReviveHeroWindowWidget::create() {
-    return engine::initAutoreleased(new ReviveHeroWindowWidget());
+    return engine::initAutoreleased(new (std::nothrow) ReviveHeroWindowWidget());
 }
 
 ReviveHeroWindowWidget::~ReviveHeroWindowWidget() { engine::NotificationCenter::removeAllObserversIfAlive(this); }

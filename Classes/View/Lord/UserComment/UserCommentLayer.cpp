@@ -1,6 +1,7 @@
 #include "View/Lord/UserComment/UserCommentLayer.h"
 
 #include <iterator>
+#include <new>
 
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
@@ -17,10 +18,10 @@
 #include "View/Lord/UserComment/UserCommentWidget.h"
 #include "View/Lord/UserComment/WriteUserCommentLayer.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -52,7 +53,7 @@ std::shared_ptr<UserCommentList> wallOf(const std::string& id) {
 // ---- The list
 
 UserCommentTableViewLayer* UserCommentTableViewLayer::create() {
-    return engine::createAutoreleased<UserCommentTableViewLayer>();
+    return engine::initAutoreleased(new (std::nothrow) UserCommentTableViewLayer());
 }
 
 UserCommentTableViewLayer::~UserCommentTableViewLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
@@ -238,7 +239,7 @@ void UserCommentTableViewLayer::onReplyClicked(const std::string& userId, int32_
 // ---- The screen
 
 UserCommentLayer* UserCommentLayer::create() {
-    return screen_create::zeroFilled<UserCommentLayer>([](void* storage) { return new (storage) UserCommentLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) UserCommentLayer());
 }
 
 bool UserCommentLayer::init() {

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Lord/UserComment/UserCommentWidget.h"
 
 #include "Constants/ui/feature_display.h"
@@ -11,6 +13,7 @@
 #include "Data/GameUser.h"
 #include "Data/User/UserComment.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
@@ -32,7 +35,9 @@ std::shared_ptr<UserComment> commentOf(const std::string& owner, int id) {
 
 }  // namespace
 
-UserCommentWidget* UserCommentWidget::create() { return engine::createAutoreleased<UserCommentWidget>(); }
+UserCommentWidget* UserCommentWidget::create() {
+    return engine::initAutoreleased(new (std::nothrow) UserCommentWidget());
+}
 
 bool UserCommentWidget::init() {
     if (!UIWidget::init()) return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <new>
 
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
@@ -17,10 +18,10 @@
 #include "Logic/User/Validator/MessageValidator.h"
 #include "Plugin/InputHelper.h"
 #include "View/Chat/ChatCommandWidget.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/Widget/TextFieldWrapper.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "base/Value.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
@@ -55,13 +56,13 @@ using SessionCell = MessageWidget<std::shared_ptr<UserComment>>;
 // ---- The cell
 
 UserCommentSessionWidget* UserCommentSessionWidget::create() {
-    return engine::createAutoreleased<UserCommentSessionWidget>();
+    return engine::initAutoreleased(new (std::nothrow) UserCommentSessionWidget());
 }
 
 // ---- The list
 
 UserCommentSessionTableViewLayer* UserCommentSessionTableViewLayer::create() {
-    return engine::createAutoreleased<UserCommentSessionTableViewLayer>();
+    return engine::initAutoreleased(new (std::nothrow) UserCommentSessionTableViewLayer());
 }
 
 UserCommentSessionTableViewLayer::~UserCommentSessionTableViewLayer() {
@@ -191,8 +192,7 @@ void UserCommentSessionTableViewLayer::onSyncCommentDeleted(const engine::Notice
 // ---- The screen
 
 WriteUserCommentLayer* WriteUserCommentLayer::create() {
-    return screen_create::zeroFilled<WriteUserCommentLayer>(
-        [](void* storage) { return new (storage) WriteUserCommentLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) WriteUserCommentLayer());
 }
 
 WriteUserCommentLayer::~WriteUserCommentLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }

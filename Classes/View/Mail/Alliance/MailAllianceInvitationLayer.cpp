@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Mail/Alliance/MailAllianceInvitationLayer.h"
 
 #include "Config/LanguageConfig.h"
@@ -37,7 +39,7 @@ constexpr float kBodyBottom = 80;
 }  // namespace
 
 MailAllianceInvitationLayer* MailAllianceInvitationLayer::create() {
-    return engine::initAutoreleased(new MailAllianceInvitationLayer());
+    return engine::initAutoreleased(new (std::nothrow) MailAllianceInvitationLayer());
 }
 
 MailAllianceInvitationLayer::MailAllianceInvitationLayer()
@@ -101,7 +103,7 @@ void MailAllianceInvitationLayer::onBackButtonClicked() {
 }
 
 MailAllianceInvitationScrollLayer* MailAllianceInvitationScrollLayer::create() {
-    return engine::createAutoreleased<MailAllianceInvitationScrollLayer>();
+    return engine::initAutoreleased(new (std::nothrow) MailAllianceInvitationScrollLayer());
 }
 
 MailAllianceInvitationScrollLayer::~MailAllianceInvitationScrollLayer() {

@@ -61,10 +61,10 @@ public:
 protected:
     MailAllianceInvitationLayer();
 
-    engine::Widget* background;
-    MailMenuWidget* menu;
-    NewMailReportTitleWidget* header;
-    MailAllianceInvitationScrollLayer* content;
+    engine::Widget* background = nullptr;
+    MailMenuWidget* menu = nullptr;
+    NewMailReportTitleWidget* header = nullptr;
+    MailAllianceInvitationScrollLayer* content = nullptr;
     std::shared_ptr<AsyncImageLoader> loader;
     std::function<void()> pendingUpdate;
 };

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Mail/Inbox/MailAddLordLayer.h"
 
 #include "Constants/ui/text.h"
@@ -7,8 +9,8 @@
 #include "View/Mail/Inbox/MailWriteLayer.h"
 #include "View/Mail/MailScreens.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
+#include "base/RefCounted.h"
 #include "ui/Widget.h"
 #include "base/Log.h"
 #include "core/NotificationCenter.h"
@@ -20,7 +22,7 @@ using N = MailAddLordLayer::Names;
 }  // namespace
 
 MailAddLordLayer* MailAddLordLayer::create() {
-    return screen_create::zeroFilled<MailAddLordLayer>([](void* storage) { return new (storage) MailAddLordLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) MailAddLordLayer());
 }
 
 MailAddLordLayer::~MailAddLordLayer() = default;

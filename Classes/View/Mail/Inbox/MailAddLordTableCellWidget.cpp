@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Mail/Inbox/MailAddLordTableCellWidget.h"
 
 #include "Constants/ui/image.h"
@@ -23,7 +25,7 @@ float MailAddLordTableCellWidget::heightOf(int kind) {
 }
 
 MailAddLordTableCellWidget* MailAddLordTableCellWidget::create() {
-    return engine::createAutoreleased<MailAddLordTableCellWidget>();
+    return engine::initAutoreleased(new (std::nothrow) MailAddLordTableCellWidget());
 }
 
 MailAddLordTableCellWidget::~MailAddLordTableCellWidget() = default;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 
 #include "Constants/CommonUtils.h"
 #include "Constants/ResponseConstants.h"
@@ -48,7 +49,7 @@ void frameGroup(std::vector<MailAddLordTableViewLayer::Row>& rows, std::size_t f
 }  // namespace
 
 MailAddLordTableViewLayer* MailAddLordTableViewLayer::create() {
-    return engine::createAutoreleased<MailAddLordTableViewLayer>();
+    return engine::initAutoreleased(new (std::nothrow) MailAddLordTableViewLayer());
 }
 
 MailAddLordTableViewLayer::~MailAddLordTableViewLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Mail/Inbox/MailDetailLayer.h"
 
 #include "Config/ConfigManager.h"
@@ -54,7 +56,7 @@ float extraOf(float height) { return height > MailDetailScrollLayer::kOneLine ? 
 
 }  // namespace
 
-MailDetailLayer* MailDetailLayer::create() { return engine::initAutoreleased(new MailDetailLayer()); }
+MailDetailLayer* MailDetailLayer::create() { return engine::initAutoreleased(new (std::nothrow) MailDetailLayer()); }
 
 MailDetailLayer::MailDetailLayer() : mailId(0), background(nullptr), menu(nullptr), title(nullptr), body(nullptr) {}
 
@@ -96,7 +98,9 @@ void MailDetailLayer::changeTranslateStatus(int id) {
     if (title != nullptr) title->updateTitle(id);
 }
 
-MailDetailScrollLayer* MailDetailScrollLayer::create() { return engine::createAutoreleased<MailDetailScrollLayer>(); }
+MailDetailScrollLayer* MailDetailScrollLayer::create() {
+    return engine::initAutoreleased(new (std::nothrow) MailDetailScrollLayer());
+}
 
 bool MailDetailScrollLayer::init() {
     if (!ScrollLayer::init()) return false;

@@ -66,11 +66,11 @@ public:
 protected:
     MailDetailLayer();
 
-    int mailId;
-    engine::Widget* background;
-    MailMenuWidget* menu;
-    NewMailReportTitleWidget* title;
-    MailDetailScrollLayer* body;
+    int mailId = 0;
+    engine::Widget* background = nullptr;
+    MailMenuWidget* menu = nullptr;
+    NewMailReportTitleWidget* title = nullptr;
+    MailDetailScrollLayer* body = nullptr;
 };
 
 class MailDetailScrollLayer : public ScrollLayer {

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Mail/Inbox/MailWriteAttachmentLayer.h"
 
 #include "Constants/ui/text.h"
@@ -8,9 +10,9 @@
 #include "View/Mail/MailScreens.h"
 #include "View/MainScene.h"
 #include "View/Menu/UIMenuTopLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
+#include "base/RefCounted.h"
 #include "ui/Button.h"
 #include "ui/Widget.h"
 
@@ -20,8 +22,7 @@ using N = MailWriteAttachmentLayer::Names;
 }  // namespace
 
 MailWriteAttachmentLayer* MailWriteAttachmentLayer::create() {
-    return screen_create::zeroFilled<MailWriteAttachmentLayer>(
-        [](void* storage) { return new (storage) MailWriteAttachmentLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) MailWriteAttachmentLayer());
 }
 
 bool MailWriteAttachmentLayer::init() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
@@ -20,7 +21,7 @@ using N = MailWriteAttachmentTableViewLayer::Names;
 }  // namespace
 
 MailWriteAttachmentTableViewLayer* MailWriteAttachmentTableViewLayer::create() {
-    return engine::createAutoreleased<MailWriteAttachmentTableViewLayer>();
+    return engine::initAutoreleased(new (std::nothrow) MailWriteAttachmentTableViewLayer());
 }
 
 MailWriteAttachmentTableViewLayer::~MailWriteAttachmentTableViewLayer() = default;

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <new>
 
 #include "Constants/CommonUtils.h"
 #include "Constants/ResponseConstants.h"
@@ -27,10 +28,10 @@
 #include "View/Mail/MailScreens.h"
 #include "View/MainScene.h"
 #include "View/Menu/UIMenuTopLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "2d/Call.h"
 #include "2d/Sprite.h"
+#include "base/RefCounted.h"
 #include "ui/Widget.h"
 #include "base/Log.h"
 #include "base/Value.h"
@@ -61,7 +62,7 @@ std::string boxText(engine::EditBox* box) { return box != nullptr ? box->getText
 }  // namespace
 
 MailWriteLayer* MailWriteLayer::create() {
-    return screen_create::zeroFilled<MailWriteLayer>([](void* storage) { return new (storage) MailWriteLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) MailWriteLayer());
 }
 
 MailWriteLayer::~MailWriteLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <new>
 
 #include "Config/Reward/RewardContent.h"
 #include "Config/World/TileDesc.h"
@@ -64,7 +65,7 @@ std::string plus(int64_t amount) { return "+" + num_to_english_text(amount); }
 
 // A row.
 MailReportResourceGatherItemWidget* MailReportResourceGatherItemWidget::create() {
-    return engine::createAutoreleased<MailReportResourceGatherItemWidget>();
+    return engine::initAutoreleased(new (std::nothrow) MailReportResourceGatherItemWidget());
 }
 
 bool MailReportResourceGatherItemWidget::init() {
@@ -176,7 +177,7 @@ bool MailReportResourceGatherItemWidget::onClick(engine::Touch* touch) {
 
 // The table.
 MailReportResourceGatherInfoLayer* MailReportResourceGatherInfoLayer::create() {
-    return engine::initAutoreleased(new MailReportResourceGatherInfoLayer());
+    return engine::initAutoreleased(new (std::nothrow) MailReportResourceGatherInfoLayer());
 }
 
 bool MailReportResourceGatherInfoLayer::init() {
@@ -287,7 +288,7 @@ bool MailReportResourceGatherInfoLayer::onClick(engine::Touch* touch) {
 
 // The screen.
 MailReportResourceGatherLayer* MailReportResourceGatherLayer::create() {
-    return engine::initAutoreleased(new MailReportResourceGatherLayer());
+    return engine::initAutoreleased(new (std::nothrow) MailReportResourceGatherLayer());
 }
 
 MailReportResourceGatherLayer::MailReportResourceGatherLayer()

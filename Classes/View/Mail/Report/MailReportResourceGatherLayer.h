@@ -134,12 +134,12 @@ protected:
     MailReportResourceGatherLayer();
 
 private:
-    MailReportResourceGatherInfoLayer* infoLayer;
-    engine::Widget* root;
-    NewMailReportTitleWidget* titleWidget;
-    NewMailReportPictureWidget* pictureWidget;
-    engine::Widget* emptyWidget;
-    engine::ColorLayer* overlay;
+    MailReportResourceGatherInfoLayer* infoLayer = nullptr;
+    engine::Widget* root = nullptr;
+    NewMailReportTitleWidget* titleWidget = nullptr;
+    NewMailReportPictureWidget* pictureWidget = nullptr;
+    engine::Widget* emptyWidget = nullptr;
+    engine::ColorLayer* overlay = nullptr;
     std::shared_ptr<AsyncImageLoader> imageLoader;
     RequestWait listWait{RequestWait::Spinner::Centred};
 };

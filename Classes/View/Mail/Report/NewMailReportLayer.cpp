@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <new>
 
 #include "Config/Arm/ArmDesc.h"
 #include "Config/Building/BuildingConfigManager.h"
@@ -29,7 +30,6 @@
 #include "Plugin/Kivo/AsyncImagesLoader.h"
 #include "View/Mail/MailScreens.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/Widget/Mail/MailCommandWidget.h"
 #include "View/Widget/Mail/MailMenuWidget.h"
@@ -133,7 +133,9 @@ std::string getHeroStatusText(int status) {
 }
 
 // The screen.
-NewMailReportLayer* NewMailReportLayer::create() { return engine::initAutoreleased(new NewMailReportLayer()); }
+NewMailReportLayer* NewMailReportLayer::create() {
+    return engine::initAutoreleased(new (std::nothrow) NewMailReportLayer());
+}
 
 NewMailReportLayer::NewMailReportLayer()
     : reportRoot(nullptr),
@@ -265,7 +267,7 @@ void NewMailReportLayer::onMailSaved(const engine::Notice& /*sender*/) {}
 
 // The body.
 NewMailReportInfoLayer* NewMailReportInfoLayer::create() {
-    return engine::createAutoreleased<NewMailReportInfoLayer>();
+    return engine::initAutoreleased(new (std::nothrow) NewMailReportInfoLayer());
 }
 
 NewMailReportInfoLayer::~NewMailReportInfoLayer() {

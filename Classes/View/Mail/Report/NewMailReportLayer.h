@@ -64,11 +64,11 @@ std::string getHeroStatusText(int status);
 
 // From which scout level a troop-like section shows how much.
 struct ScoutLevelConfig {
-    int minLevel;
-    int typeLevel;
-    int typeCountLevel;
-    int nameLevel;
-    int exactLevel;
+    int minLevel = 0;
+    int typeLevel = 0;
+    int typeCountLevel = 0;
+    int nameLevel = 0;
+    int exactLevel = 0;
 };
 
 class NewMailReportLayer : public TouchChainMiddleLayer {
@@ -104,17 +104,17 @@ public:
 protected:
     NewMailReportLayer();
 
-    engine::Widget* reportRoot;
-    NewMailReportInfoLayer* reportInfoLayer;
-    MailMenuWidget* mailMenuWidget;
-    NewMailReportTitleWidget* reportTitleWidget;
+    engine::Widget* reportRoot = nullptr;
+    NewMailReportInfoLayer* reportInfoLayer = nullptr;
+    MailMenuWidget* mailMenuWidget = nullptr;
+    NewMailReportTitleWidget* reportTitleWidget = nullptr;
     std::shared_ptr<AsyncImagesLoader> imagesLoader;
-    MailType mailType;
-    MailDataPlace mailDataPlace;
-    bool isSaving;
-    bool isDeleting;
-    bool isResourceLoaded;
-    int mailId;
+    MailType mailType{};
+    MailDataPlace mailDataPlace{};
+    bool isSaving = false;
+    bool isDeleting = false;
+    bool isResourceLoaded = false;
+    int mailId = 0;
     // Confirmations may be answered after the screen is gone.
     LifeToken life;
 };

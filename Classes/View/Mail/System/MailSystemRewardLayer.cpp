@@ -1,6 +1,7 @@
 #include "View/Mail/System/MailSystemRewardLayer.h"
 
 #include <algorithm>
+#include <new>
 
 #include "Config/Alliance/AllianceGiftDesc.h"
 #include "Constants/ui/image.h"
@@ -66,7 +67,7 @@ bool isOpenableUpdateUrl(const std::string& url) {
 
 // The body.
 MailSystemRewardScrollLayer* MailSystemRewardScrollLayer::create() {
-    return engine::initAutoreleased(new MailSystemRewardScrollLayer());
+    return engine::initAutoreleased(new (std::nothrow) MailSystemRewardScrollLayer());
 }
 
 bool MailSystemRewardScrollLayer::init() {
@@ -422,7 +423,9 @@ bool MailSystemRewardScrollLayer::onClick(engine::Touch* touch) {
 }
 
 // The screen.
-MailSystemRewardLayer* MailSystemRewardLayer::create() { return engine::initAutoreleased(new MailSystemRewardLayer()); }
+MailSystemRewardLayer* MailSystemRewardLayer::create() {
+    return engine::initAutoreleased(new (std::nothrow) MailSystemRewardLayer());
+}
 
 MailSystemRewardLayer::MailSystemRewardLayer() = default;
 

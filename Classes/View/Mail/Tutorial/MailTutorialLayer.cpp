@@ -1,6 +1,7 @@
 #include "View/Mail/Tutorial/MailTutorialLayer.h"
 
 #include <algorithm>
+#include <new>
 
 #include "Config/Item/ItemDesc.h"
 #include "Constants/ui/image.h"
@@ -47,7 +48,7 @@ std::string itemNameOf(int itemId) {
 }  // namespace
 
 MailTutorialScrollLayer* MailTutorialScrollLayer::create() {
-    return engine::initAutoreleased(new MailTutorialScrollLayer());
+    return engine::initAutoreleased(new (std::nothrow) MailTutorialScrollLayer());
 }
 
 bool MailTutorialScrollLayer::init() {
@@ -163,7 +164,9 @@ bool MailTutorialScrollLayer::onClick(engine::Touch* touch) {
 }
 
 // The screen.
-MailTutorialLayer* MailTutorialLayer::create() { return engine::initAutoreleased(new MailTutorialLayer()); }
+MailTutorialLayer* MailTutorialLayer::create() {
+    return engine::initAutoreleased(new (std::nothrow) MailTutorialLayer());
+}
 
 MailTutorialLayer::MailTutorialLayer() = default;
 

@@ -1,5 +1,6 @@
 #include "View/Menu/Side/FacebookLikeWindow.h"
 
+#include <new>
 #include <string>
 
 #include "Constants/ui/new_widget.h"
@@ -11,7 +12,9 @@
 #include "base/RefCounted.h"
 #include "base/Value.h"
 
-FacebookLikeWindow* FacebookLikeWindow::create() { return engine::createAutoreleased<FacebookLikeWindow>(); }
+FacebookLikeWindow* FacebookLikeWindow::create() {
+    return engine::initAutoreleased(new (std::nothrow) FacebookLikeWindow());
+}
 
 FacebookLikeWindow::~FacebookLikeWindow() {
     if (const auto& facebook = FacebookSDK::getInstance()) facebook->resetLikeURL();

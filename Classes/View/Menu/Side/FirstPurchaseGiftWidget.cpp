@@ -1,6 +1,7 @@
 #include "View/Menu/Side/FirstPurchaseGiftWidget.h"
 
 #include <memory>
+#include <new>
 #include <string>
 
 #include "2d/SkeletonNode.h"
@@ -26,7 +27,7 @@ std::shared_ptr<FirstPurchaseGiftData> offer() {
 
 
 FirstPurchaseGiftWidget* FirstPurchaseGiftWidget::create() {
-    return engine::createAutoreleased<FirstPurchaseGiftWidget>();
+    return engine::initAutoreleased(new (std::nothrow) FirstPurchaseGiftWidget());
 }
 
 FirstPurchaseGiftWidget::~FirstPurchaseGiftWidget() {

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Menu/Side/HudSideWidgets.h"
 
 #include "2d/SkeletonNode.h"
@@ -87,7 +89,7 @@ void startPerSecond(W* widget) {
 
 // ---- Blog.
 
-BlogMenuWidget* BlogMenuWidget::create() { return engine::createAutoreleased<BlogMenuWidget>(); }
+BlogMenuWidget* BlogMenuWidget::create() { return engine::initAutoreleased(new (std::nothrow) BlogMenuWidget()); }
 
 bool BlogMenuWidget::init() {
     if (!UIWidget::init()) return false;
@@ -116,7 +118,7 @@ bool BlogMenuWidget::onClick(engine::Touch* touch) {
 
 // ---- Casino.
 
-CasinoMenuWidget* CasinoMenuWidget::create() { return engine::createAutoreleased<CasinoMenuWidget>(); }
+CasinoMenuWidget* CasinoMenuWidget::create() { return engine::initAutoreleased(new (std::nothrow) CasinoMenuWidget()); }
 
 bool CasinoMenuWidget::init() {
     if (!UIWidget::init()) return false;
@@ -151,7 +153,7 @@ bool CasinoMenuWidget::onClick(engine::Touch* touch) {
 // ---- Like.
 
 FacebookLikeMenuWidget* FacebookLikeMenuWidget::create() {
-    return engine::createAutoreleased<FacebookLikeMenuWidget>();
+    return engine::initAutoreleased(new (std::nothrow) FacebookLikeMenuWidget());
 }
 
 bool FacebookLikeMenuWidget::init() {
@@ -178,7 +180,7 @@ bool FacebookLikeMenuWidget::onClick(engine::Touch* touch) {
 // ---- Join alliance.
 
 MenuJoinAllianceWidget* MenuJoinAllianceWidget::create() {
-    return engine::createAutoreleased<MenuJoinAllianceWidget>();
+    return engine::initAutoreleased(new (std::nothrow) MenuJoinAllianceWidget());
 }
 
 bool MenuJoinAllianceWidget::init() {
@@ -196,7 +198,7 @@ bool MenuJoinAllianceWidget::onClick(engine::Touch* touch) {
 
 // ---- Rating.
 
-MenuRateWidget* MenuRateWidget::create() { return engine::createAutoreleased<MenuRateWidget>(); }
+MenuRateWidget* MenuRateWidget::create() { return engine::initAutoreleased(new (std::nothrow) MenuRateWidget()); }
 
 bool MenuRateWidget::init() {
     if (!UIWidget::init()) return false;

@@ -1,6 +1,7 @@
 #include "View/Menu/Side/MenuGiftBagWidget.h"
 
 #include <memory>
+#include <new>
 
 #include "2d/SkeletonNode.h"
 #include "2d/SkeletonStore.h"
@@ -20,7 +21,9 @@ namespace {
 constexpr int32_t kRechargeSourceGiftBag = 1;
 }  // namespace
 
-MenuGiftBagWidget* MenuGiftBagWidget::create() { return engine::createAutoreleased<MenuGiftBagWidget>(); }
+MenuGiftBagWidget* MenuGiftBagWidget::create() {
+    return engine::initAutoreleased(new (std::nothrow) MenuGiftBagWidget());
+}
 
 bool MenuGiftBagWidget::init() {
     if (!UIWidget::init()) return false;

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Menu/Side/MenuQuestWidget.h"
 
 #include "2d/Call.h"
@@ -32,7 +34,7 @@ engine::SkeletonNode* questAnimation() {
 }
 }  // namespace
 
-MenuQuestWidget* MenuQuestWidget::create() { return engine::createAutoreleased<MenuQuestWidget>(); }
+MenuQuestWidget* MenuQuestWidget::create() { return engine::initAutoreleased(new (std::nothrow) MenuQuestWidget()); }
 
 MenuQuestWidget::~MenuQuestWidget() {
     if (!engine::NotificationCenter::isInstanceGone())

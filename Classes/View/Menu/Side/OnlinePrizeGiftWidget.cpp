@@ -1,6 +1,7 @@
 #include "View/Menu/Side/OnlinePrizeGiftWidget.h"
 
 #include <memory>
+#include <new>
 #include <string>
 
 #include "2d/SkeletonNode.h"
@@ -26,7 +27,7 @@ const engine::Color3B kPlainTint(255, 255, 255);
 }  // namespace
 
 OnlinePrizeGiftWidget* OnlinePrizeGiftWidget::create() {
-    return engine::createAutoreleased<OnlinePrizeGiftWidget>();
+    return engine::initAutoreleased(new (std::nothrow) OnlinePrizeGiftWidget());
 }
 
 OnlinePrizeGiftWidget::~OnlinePrizeGiftWidget() {

@@ -1,5 +1,6 @@
 #include "View/Menu/Side/SystemNoticeWidget.h"
 
+#include <new>
 #include <vector>
 
 #include "2d/Call.h"
@@ -19,7 +20,9 @@
 #include "core/NotificationCenter.h"
 #include "ui/Text.h"
 
-SystemNoticeWidget* SystemNoticeWidget::create() { return engine::createAutoreleased<SystemNoticeWidget>(); }
+SystemNoticeWidget* SystemNoticeWidget::create() {
+    return engine::initAutoreleased(new (std::nothrow) SystemNoticeWidget());
+}
 
 SystemNoticeWidget::~SystemNoticeWidget() {
     if (!engine::NotificationCenter::isInstanceGone())

@@ -1,6 +1,7 @@
 #include "View/NewAlliance/Comment/NewAllianceCommentLayer.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "Constants/CommonUtils.h"
@@ -12,12 +13,12 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/Comment/NewAllianceCommentWidget.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/TableView.h"
@@ -33,7 +34,7 @@ void removeObservers(void* owner) {
 // ---- the list ----
 
 NewAllianceCommentTableViewLayer* NewAllianceCommentTableViewLayer::create() {
-    return engine::createAutoreleased<NewAllianceCommentTableViewLayer>();
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceCommentTableViewLayer());
 }
 
 NewAllianceCommentTableViewLayer::~NewAllianceCommentTableViewLayer() { removeObservers(this); }
@@ -135,8 +136,7 @@ bool NewAllianceCommentTableViewLayer::onClick(engine::Touch* touch) {
 // ---- the board ----
 
 NewAllianceCommentLayer* NewAllianceCommentLayer::create() {
-    return screen_create::zeroFilled<NewAllianceCommentLayer>(
-        [](void* storage) { return new (storage) NewAllianceCommentLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceCommentLayer());
 }
 
 NewAllianceCommentLayer::~NewAllianceCommentLayer() { removeObservers(this); }

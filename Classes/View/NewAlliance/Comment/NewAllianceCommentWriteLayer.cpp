@@ -1,6 +1,7 @@
 #include "View/NewAlliance/Comment/NewAllianceCommentWriteLayer.h"
 
 #include <cstdio>
+#include <new>
 #include <utility>
 
 #include "Constants/CommonUtils.h"
@@ -11,10 +12,10 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "Plugin/InputHelper.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "2d/Sprite.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "base/Value.h"
 #include "core/Engine.h"
 #include "core/NotificationCenter.h"
@@ -41,8 +42,7 @@ constexpr RefusalAlert kRefusalAlerts[] = {
 std::string NewAllianceCommentWriteLayer::commentInput;
 
 NewAllianceCommentWriteLayer* NewAllianceCommentWriteLayer::create() {
-    return screen_create::zeroFilled<NewAllianceCommentWriteLayer>(
-        [](void* storage) { return new (storage) NewAllianceCommentWriteLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceCommentWriteLayer());
 }
 
 NewAllianceCommentWriteLayer::~NewAllianceCommentWriteLayer() {

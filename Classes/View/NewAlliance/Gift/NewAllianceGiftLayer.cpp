@@ -1,6 +1,7 @@
 #include "View/NewAlliance/Gift/NewAllianceGiftLayer.h"
 
 #include <cmath>
+#include <new>
 #include <string>
 
 #include "Constants/CommonUtils.h"
@@ -11,19 +12,18 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "Plugin/Kivo/AsyncImagesLoader.h"
 #include "View/NewAlliance/Gift/NewAllianceGiftTableViewLayer.h"
-#include "View/ScreenCreate.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
 #include "View/ScreenParts.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
 #include "ui/Text.h"
 
 NewAllianceGiftLayer* NewAllianceGiftLayer::create() {
-    return screen_create::zeroFilled<NewAllianceGiftLayer>(
-        [](void* storage) { return new (storage) NewAllianceGiftLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceGiftLayer());
 }
 
 NewAllianceGiftLayer::~NewAllianceGiftLayer() {

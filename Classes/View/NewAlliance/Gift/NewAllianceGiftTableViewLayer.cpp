@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/NewAlliance/Gift/NewAllianceGiftTableViewLayer.h"
 
 #include "Constants/CommonUtils.h"
@@ -9,6 +11,7 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "View/NewAlliance/Gift/NewAllianceGiftLayer.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/TableView.h"
 
@@ -23,7 +26,7 @@ const AllianceDataManager::GiftList& giftList() {
 }  // namespace
 
 NewAllianceGiftTableViewLayer* NewAllianceGiftTableViewLayer::create() {
-    return engine::createAutoreleased<NewAllianceGiftTableViewLayer>();
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceGiftTableViewLayer());
 }
 
 NewAllianceGiftTableViewLayer::~NewAllianceGiftTableViewLayer() {

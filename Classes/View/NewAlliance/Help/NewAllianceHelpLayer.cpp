@@ -1,6 +1,7 @@
 #include "View/NewAlliance/Help/NewAllianceHelpLayer.h"
 
 #include <algorithm>
+#include <new>
 
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/text.h"
@@ -11,9 +12,9 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/NewAlliance/Help/NewAllianceHelpTableViewLayer.h"
-#include "View/ScreenCreate.h"
 #include "2d/Sprite.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
@@ -34,8 +35,7 @@ void setTitleIfDiffers(engine::Button* button, const std::string& key) {
 }  // namespace
 
 NewAllianceHelpLayer* NewAllianceHelpLayer::create() {
-    return screen_create::zeroFilled<NewAllianceHelpLayer>(
-        [](void* storage) { return new (storage) NewAllianceHelpLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceHelpLayer());
 }
 
 NewAllianceHelpLayer::~NewAllianceHelpLayer() {

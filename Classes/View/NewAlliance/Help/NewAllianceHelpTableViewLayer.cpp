@@ -1,6 +1,7 @@
 #include "View/NewAlliance/Help/NewAllianceHelpTableViewLayer.h"
 
 #include <algorithm>
+#include <new>
 
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/ui.h"
@@ -19,7 +20,7 @@
 #include "ui/TableView.h"
 
 NewAllianceHelpTableViewLayer* NewAllianceHelpTableViewLayer::create() {
-    return engine::createAutoreleased<NewAllianceHelpTableViewLayer>();
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceHelpTableViewLayer());
 }
 
 NewAllianceHelpTableViewLayer::~NewAllianceHelpTableViewLayer() {

@@ -1,6 +1,7 @@
 #include "View/NewAlliance/Help/NewAllianceHelpWidget.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 
 #include "Config/Building/BuildingConfigManager.h"
@@ -64,7 +65,7 @@ bool queueText(const AllianceHelpData& help, std::string* text) {
 }  // namespace
 
 NewAllianceHelpWidget* NewAllianceHelpWidget::create() {
-    return engine::createAutoreleased<NewAllianceHelpWidget>();
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceHelpWidget());
 }
 
 NewAllianceHelpWidget::~NewAllianceHelpWidget() = default;

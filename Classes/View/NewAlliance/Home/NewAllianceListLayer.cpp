@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/NewAlliance/Home/NewAllianceListLayer.h"
 
 #include "Config/Tutorial/NewTutorialConfig.h"
@@ -12,9 +14,9 @@
 #include "View/MainScene.h"
 #include "View/NewAlliance/Member/NewAllianceMemberLayer.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/ScrollView.h"
 #include "ui/Widget.h"
@@ -76,8 +78,7 @@ std::shared_ptr<AllianceMemberInfo> NewAllianceListLayer::ownMembership() {
 }
 
 NewAllianceListLayer* NewAllianceListLayer::create() {
-    return screen_create::zeroFilled<NewAllianceListLayer>(
-        [](void* storage) { return new (storage) NewAllianceListLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceListLayer());
 }
 
 NewAllianceListLayer::~NewAllianceListLayer() {

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/NewAlliance/Invitation/NewAllianceInvitationItemWidget.h"
 
 #include "Constants/GameLookupUtils.h"
@@ -64,7 +66,7 @@ void writeFigures(engine::Widget* root, int head, const std::string& name, long 
 }  // namespace
 
 NewAllianceInvitationItemWidget* NewAllianceInvitationItemWidget::create() {
-    return engine::createAutoreleased<NewAllianceInvitationItemWidget>();
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceInvitationItemWidget());
 }
 
 NewAllianceInvitationItemWidget::~NewAllianceInvitationItemWidget() = default;

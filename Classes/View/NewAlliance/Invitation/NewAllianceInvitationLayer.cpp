@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <new>
 #include <string>
 
 #include "Constants/CommonUtils.h"
@@ -10,9 +11,9 @@
 #include "Controller/WindowController.h"
 #include "Data/Mail/MailDataManager.h"
 #include "View/NewAlliance/Invitation/NewAllianceInvitationTableViewLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "ui/Button.h"
 #include "ui/TextField.h"
 #include "ui/Widget.h"
@@ -67,8 +68,7 @@ void setTitle(engine::Button* button, const std::string& key) {
 }  // namespace
 
 NewAllianceInvitationLayer* NewAllianceInvitationLayer::create() {
-    return screen_create::zeroFilled<NewAllianceInvitationLayer>(
-        [](void* storage) { return new (storage) NewAllianceInvitationLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceInvitationLayer());
 }
 
 NewAllianceInvitationLayer::~NewAllianceInvitationLayer() {

@@ -1,6 +1,7 @@
 #include "View/NewAlliance/Invitation/NewAllianceInvitationTableViewLayer.h"
 
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "2d/Sprite.h"
@@ -68,7 +69,7 @@ NewAllianceInvitationItemWidget* rowOf(engine::Node* cell) {
 }  // namespace
 
 NewAllianceInvitationTableViewLayer* NewAllianceInvitationTableViewLayer::create() {
-    return engine::createAutoreleased<NewAllianceInvitationTableViewLayer>();
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceInvitationTableViewLayer());
 }
 
 NewAllianceInvitationTableViewLayer::~NewAllianceInvitationTableViewLayer() {

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/NewAlliance/Join/NewAllianceFlagConfirmLayer.h"
 
 #include "Config/ConfigManager.h"
@@ -12,10 +14,10 @@
 #include "View/MainSceneRegistry.h"
 #include "View/NewAlliance/Join/AlliancePickerFrame.h"
 #include "View/NewAlliance/Join/NewAllianceFlagLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
 
@@ -35,8 +37,7 @@ std::shared_ptr<AllianceData> ownAlliance() {
 }  // namespace
 
 NewAllianceFlagConfirmLayer* NewAllianceFlagConfirmLayer::create() {
-    return screen_create::zeroFilled<NewAllianceFlagConfirmLayer>(
-        [](void* storage) { return new (storage) NewAllianceFlagConfirmLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceFlagConfirmLayer());
 }
 
 NewAllianceFlagConfirmLayer::~NewAllianceFlagConfirmLayer() {

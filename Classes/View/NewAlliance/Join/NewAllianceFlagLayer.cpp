@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/NewAlliance/Join/NewAllianceFlagLayer.h"
 
 #include "Constants/ui/image.h"
@@ -12,6 +14,7 @@
 #include "View/NewAlliance/Join/NewAllianceFlagConfirmLayer.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "ui/Button.h"
 #include "ui/Widget.h"
 
@@ -69,7 +72,7 @@ struct NewAllianceFlagListLayer::RowChoice {
 };
 
 NewAllianceFlagListLayer* NewAllianceFlagListLayer::create() {
-    return engine::initAutoreleased(new NewAllianceFlagListLayer());
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceFlagListLayer());
 }
 
 NewAllianceFlagListLayer::NewAllianceFlagListLayer() {
@@ -191,7 +194,9 @@ bool NewAllianceFlagListLayer::onClick(engine::Touch* touch) {
 
 // ---- The editor.
 
-NewAllianceFlagLayer* NewAllianceFlagLayer::create() { return engine::initAutoreleased(new NewAllianceFlagLayer()); }
+NewAllianceFlagLayer* NewAllianceFlagLayer::create() {
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceFlagLayer());
+}
 
 NewAllianceFlagLayer::~NewAllianceFlagLayer() = default;
 

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/NewAlliance/Join/NewAllianceJoinListLayer.h"
 
 #include "Constants/ui/widget_util.h"
@@ -12,7 +14,7 @@ AlliancePageData& pages() { return AllianceDataManager::getInstance()->getPageDa
 }  // namespace
 
 NewAllianceJoinListLayer* NewAllianceJoinListLayer::create() {
-    return engine::createAutoreleased<NewAllianceJoinListLayer>();
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceJoinListLayer());
 }
 
 NewAllianceJoinListLayer::~NewAllianceJoinListLayer() {

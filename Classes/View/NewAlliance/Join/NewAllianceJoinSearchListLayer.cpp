@@ -1,5 +1,6 @@
 #include "View/NewAlliance/Join/NewAllianceJoinSearchListLayer.h"
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ const std::string* searchText(NewAllianceSearchLayer* search) {
 }  // namespace
 
 NewAllianceJoinSearchListLayer* NewAllianceJoinSearchListLayer::create() {
-    return engine::createAutoreleased<NewAllianceJoinSearchListLayer>();
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceJoinSearchListLayer());
 }
 
 NewAllianceJoinSearchListLayer::~NewAllianceJoinSearchListLayer() {

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/NewAlliance/Join/NewAllianceLanguageLayer.h"
 
 #include "Config/LanguageConfig.h"
@@ -8,6 +10,7 @@
 #include "View/MainScene.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 #include "ui/Button.h"
 #include "ui/Widget.h"
@@ -42,7 +45,7 @@ const std::vector<Entry>& entries() {
 // ---- The list.
 
 NewAllianceLanguageScrollLayer* NewAllianceLanguageScrollLayer::create() {
-    return engine::initAutoreleased(new NewAllianceLanguageScrollLayer());
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceLanguageScrollLayer());
 }
 
 NewAllianceLanguageScrollLayer::~NewAllianceLanguageScrollLayer() = default;
@@ -137,7 +140,7 @@ void NewAllianceLanguageScrollLayer::markRow(const std::string& textKey, bool ma
 // ---- The screen.
 
 NewAllianceLanguageLayer* NewAllianceLanguageLayer::create() {
-    return engine::initAutoreleased(new NewAllianceLanguageLayer());
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceLanguageLayer());
 }
 
 NewAllianceLanguageLayer::~NewAllianceLanguageLayer() = default;

@@ -28,8 +28,8 @@ namespace alliance_language {
 // A language of the table: the text key of its name and the code the server
 // takes. Codes that share a name follow the first one of that name.
 struct Entry {
-    const char* textKey;
-    const char* code;
+    const char* textKey = nullptr;
+    const char* code = nullptr;
 };
 // The table in list order, "all" first.
 const std::vector<Entry>& entries();

@@ -1,5 +1,6 @@
 #include "View/NewAlliance/Join/NewAllianceSearchLayer.h"
 
+#include <new>
 #include <string>
 
 #include "2d/ColorLayer.h"
@@ -23,9 +24,9 @@
 #include "View/NewAlliance/Join/NewAllianceJoinSearchListLayer.h"
 #include "View/NewAlliance/Join/NewAllianceListItemWidget.h"
 #include "View/NewAlliance/NewAllianceLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 #include "base/Log.h"
 #include "core/NotificationCenter.h"
@@ -47,8 +48,7 @@ void setNoResultShown(engine::Widget* band, bool shown) {
 }  // namespace
 
 NewAllianceSearchLayer* NewAllianceSearchLayer::create() {
-    return screen_create::zeroFilled<NewAllianceSearchLayer>(
-        [](void* storage) { return new (storage) NewAllianceSearchLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceSearchLayer());
 }
 
 NewAllianceSearchLayer::~NewAllianceSearchLayer() {

@@ -1,6 +1,7 @@
 #include "View/NewAlliance/Join/NewCreateAllianceScrollLayer.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 
 #include "Config/ConfigManager.h"
@@ -23,10 +24,10 @@
 #include "View/NewAlliance/Join/NewAllianceFlagLayer.h"
 #include "View/NewAlliance/Join/NewAllianceLanguageLayer.h"
 #include "View/NewAlliance/Join/NewJoinAllianceLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "2d/Sprite.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -115,8 +116,7 @@ NewCreateAllianceScrollLayer::Field NewCreateAllianceScrollLayer::shortNameField
 }
 
 NewCreateAllianceScrollLayer* NewCreateAllianceScrollLayer::create() {
-    return screen_create::zeroFilled<NewCreateAllianceScrollLayer>(
-        [](void* storage) { return new (storage) NewCreateAllianceScrollLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewCreateAllianceScrollLayer());
 }
 
 NewCreateAllianceScrollLayer::~NewCreateAllianceScrollLayer() {

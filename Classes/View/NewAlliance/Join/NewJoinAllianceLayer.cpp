@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/NewAlliance/Join/NewJoinAllianceLayer.h"
 
 #include "Constants/ui/shown_name.h"
@@ -13,11 +15,11 @@
 #include "View/NewAlliance/Join/NewCreateAllianceScrollLayer.h"
 #include "View/NewAlliance/Join/NewJoinInvitationLayer.h"
 #include "View/NewAlliance/NewAllianceLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "2d/Call.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "ui/Button.h"
 #include "ui/Widget.h"
 
@@ -32,8 +34,7 @@ constexpr screen_parts::TabButton kTabs[] = {
 }  // namespace
 
 NewJoinAllianceLayer* NewJoinAllianceLayer::create() {
-    return screen_create::zeroFilled<NewJoinAllianceLayer>(
-        [](void* storage) { return new (storage) NewJoinAllianceLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewJoinAllianceLayer());
 }
 
 // Releasing the loader stops its wait: a late load builds nothing here.

@@ -1,12 +1,14 @@
+#include <new>
+
 #include "View/NewAlliance/Join/NewJoinInvitationLayer.h"
 
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "View/NewAlliance/Join/NewAllianceDownPageWidget.h"
 #include "View/NewAlliance/Join/NewJoinInvitationListLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "ui/Widget.h"
 
 // What tells the two tabs apart.
@@ -38,8 +40,7 @@ const NewJoinInvitationLayer::TabLook kInvitationsTab = {
 }  // namespace
 
 NewJoinInvitationLayer* NewJoinInvitationLayer::create() {
-    return screen_create::zeroFilled<NewJoinInvitationLayer>(
-        [](void* storage) { return new (storage) NewJoinInvitationLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewJoinInvitationLayer());
 }
 
 NewJoinInvitationLayer::~NewJoinInvitationLayer() = default;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "2d/Call.h"
@@ -26,8 +27,8 @@
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/Alliance/NewJoinInvitationListItemWidget.h"
-#include "View/ScreenCreate.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -73,8 +74,7 @@ float tabsTop() { return getUIResourceMenuHeight() + NewJoinInvitationListLayer:
 }  // namespace
 
 NewJoinInvitationListLayer* NewJoinInvitationListLayer::create() {
-    return screen_create::zeroFilled<NewJoinInvitationListLayer>(
-        [](void* storage) { return new (storage) NewJoinInvitationListLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewJoinInvitationListLayer());
 }
 
 NewJoinInvitationListLayer::~NewJoinInvitationListLayer() {

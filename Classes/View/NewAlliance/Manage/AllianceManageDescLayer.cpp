@@ -1,15 +1,16 @@
+#include <new>
+
 #include "View/NewAlliance/Manage/AllianceManageDescLayer.h"
 
 #include "Data/Alliance/AllianceData.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/Manage/AllianceManageScreens.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
+#include "base/RefCounted.h"
 
 AllianceManageDescLayer* AllianceManageDescLayer::create() {
-    return screen_create::zeroFilled<AllianceManageDescLayer>(
-        [](void* storage) { return new (storage) AllianceManageDescLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) AllianceManageDescLayer());
 }
 
 AllianceManageDescLayer::AllianceManageDescLayer()

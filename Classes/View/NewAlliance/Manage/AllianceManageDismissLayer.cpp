@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/NewAlliance/Manage/AllianceManageDismissLayer.h"
 
 #include "Constants/ui/ui.h"
@@ -8,9 +10,9 @@
 #include "View/MainSceneRegistry.h"
 #include "View/NewAlliance/Manage/AllianceManageScreens.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
-#include "View/ScreenCreate.h"
 #include "2d/Call.h"
 #include "View/UIManager.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 
@@ -24,8 +26,7 @@ AllianceManageDismissLayer* openDismissScreen() {
 }  // namespace
 
 AllianceManageDismissLayer* AllianceManageDismissLayer::create() {
-    return screen_create::zeroFilled<AllianceManageDismissLayer>(
-        [](void* storage) { return new (storage) AllianceManageDismissLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) AllianceManageDismissLayer());
 }
 
 AllianceManageDismissLayer::~AllianceManageDismissLayer() {

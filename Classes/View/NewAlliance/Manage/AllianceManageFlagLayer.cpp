@@ -1,5 +1,6 @@
 #include "View/NewAlliance/Manage/AllianceManageFlagLayer.h"
 
+#include <new>
 #include <string>
 
 #include "Config/ConfigManager.h"
@@ -13,9 +14,9 @@
 #include "View/NewAlliance/Join/AlliancePickerFrame.h"
 #include "View/NewAlliance/Join/NewAllianceFlagLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageScreens.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 
@@ -33,8 +34,7 @@ std::string changeCost() {
 }  // namespace
 
 AllianceManageFlagLayer* AllianceManageFlagLayer::create() {
-    return screen_create::zeroFilled<AllianceManageFlagLayer>(
-        [](void* storage) { return new (storage) AllianceManageFlagLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) AllianceManageFlagLayer());
 }
 
 AllianceManageFlagLayer::~AllianceManageFlagLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }

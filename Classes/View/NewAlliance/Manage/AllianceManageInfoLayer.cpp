@@ -1,14 +1,15 @@
+#include <new>
+
 #include "View/NewAlliance/Manage/AllianceManageInfoLayer.h"
 
 #include "Constants/ui/widget_util.h"
 #include "View/NewAlliance/Join/AlliancePickerFrame.h"
 #include "View/NewAlliance/Manage/AllianceManageInfoScrollLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageScreens.h"
-#include "View/ScreenCreate.h"
+#include "base/RefCounted.h"
 
 AllianceManageInfoLayer* AllianceManageInfoLayer::create() {
-    return screen_create::zeroFilled<AllianceManageInfoLayer>(
-        [](void* storage) { return new (storage) AllianceManageInfoLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) AllianceManageInfoLayer());
 }
 
 AllianceManageInfoLayer::~AllianceManageInfoLayer() = default;

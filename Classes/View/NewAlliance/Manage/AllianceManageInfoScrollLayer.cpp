@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/NewAlliance/Manage/AllianceManageInfoScrollLayer.h"
 
 #include "Config/Item/ItemConfig.h"
@@ -17,10 +19,10 @@
 #include "View/NewAlliance/Manage/AllianceManageInfoLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageScreens.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "2d/Sprite.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -56,8 +58,7 @@ void showMarks(engine::Widget* block, bool legal, bool refused) {
 }  // namespace
 
 AllianceManageInfoScrollLayer* AllianceManageInfoScrollLayer::create() {
-    return screen_create::zeroFilled<AllianceManageInfoScrollLayer>(
-        [](void* storage) { return new (storage) AllianceManageInfoScrollLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) AllianceManageInfoScrollLayer());
 }
 
 AllianceManageInfoScrollLayer::~AllianceManageInfoScrollLayer() {

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/NewAlliance/Manage/AllianceManageLanguageLayer.h"
 
 #include "Constants/ui/text.h"
@@ -8,9 +10,9 @@
 #include "View/NewAlliance/Join/AlliancePickerFrame.h"
 #include "View/NewAlliance/Join/NewAllianceLanguageLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageScreens.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 
@@ -21,8 +23,7 @@ constexpr int kListPriority = 101;
 }  // namespace
 
 AllianceManageLanguageLayer* AllianceManageLanguageLayer::create() {
-    return screen_create::zeroFilled<AllianceManageLanguageLayer>(
-        [](void* storage) { return new (storage) AllianceManageLanguageLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) AllianceManageLanguageLayer());
 }
 
 AllianceManageLanguageLayer::~AllianceManageLanguageLayer() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <new>
 
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/image.h"
@@ -19,7 +20,6 @@
 #include "View/Lord/NewLordInfoLayer.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/Member/AllianceMemberScreenParts.h"
-#include "View/ScreenCreate.h"
 #include "View/Widget/Alliance/AllianceHeadlineWidget.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
@@ -81,7 +81,7 @@ std::string AllianceManageMemberWidget::rankTitleKey(int32_t rank) {
 }
 
 AllianceManageMemberWidget* AllianceManageMemberWidget::create() {
-    return engine::createAutoreleased<AllianceManageMemberWidget>();
+    return engine::initAutoreleased(new (std::nothrow) AllianceManageMemberWidget());
 }
 
 AllianceManageMemberWidget::~AllianceManageMemberWidget() = default;
@@ -174,7 +174,7 @@ bool AllianceManageMemberWidget::onClick(engine::Touch* touch) {
 // ---- table ----
 
 AllianceManageMemberTableViewLayer* AllianceManageMemberTableViewLayer::create() {
-    return engine::createAutoreleased<AllianceManageMemberTableViewLayer>();
+    return engine::initAutoreleased(new (std::nothrow) AllianceManageMemberTableViewLayer());
 }
 
 AllianceManageMemberTableViewLayer::~AllianceManageMemberTableViewLayer() = default;
@@ -267,8 +267,7 @@ bool AllianceManageMemberTableViewLayer::onClick(engine::Touch* touch) {
 // ---- screen ----
 
 AllianceManageMemberLayer* AllianceManageMemberLayer::create() {
-    return screen_create::zeroFilled<AllianceManageMemberLayer>(
-        [](void* storage) { return new (storage) AllianceManageMemberLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) AllianceManageMemberLayer());
 }
 
 AllianceManageMemberLayer::~AllianceManageMemberLayer() {

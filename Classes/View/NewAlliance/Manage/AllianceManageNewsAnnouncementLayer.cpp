@@ -1,15 +1,16 @@
+#include <new>
+
 #include "View/NewAlliance/Manage/AllianceManageNewsAnnouncementLayer.h"
 
 #include "Data/Alliance/AllianceData.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/Manage/AllianceManageScreens.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
+#include "base/RefCounted.h"
 
 AllianceManageNewsAnnouncementLayer* AllianceManageNewsAnnouncementLayer::create() {
-    return screen_create::zeroFilled<AllianceManageNewsAnnouncementLayer>(
-        [](void* storage) { return new (storage) AllianceManageNewsAnnouncementLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) AllianceManageNewsAnnouncementLayer());
 }
 
 AllianceManageNewsAnnouncementLayer::AllianceManageNewsAnnouncementLayer()

@@ -19,7 +19,6 @@
 #include "View/NewAlliance/Join/NewAllianceListItemWidget.h"
 #include "View/NewAlliance/Manage/AllianceManageMemberLayer.h"
 #include "View/NewAlliance/NewAllianceLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "View/Widget/Alliance/AllianceHeadlineWidget.h"
 #include "View/Widget/RequestingSprite.h"
@@ -120,7 +119,7 @@ std::string answeredAllianceId(const engine::Notice& object) {
 // ---- description ----
 
 AllianceProfileDescriptionScrollLayer* AllianceProfileDescriptionScrollLayer::create() {
-    return engine::createAutoreleased<AllianceProfileDescriptionScrollLayer>();
+    return engine::initAutoreleased(new (std::nothrow) AllianceProfileDescriptionScrollLayer());
 }
 
 AllianceProfileDescriptionScrollLayer::~AllianceProfileDescriptionScrollLayer() = default;
@@ -177,8 +176,7 @@ void AllianceProfileDescriptionScrollLayer::updateLayer(const std::string& text,
 // ---- screen ----
 
 AllianceManageProfileLayer* AllianceManageProfileLayer::create() {
-    return screen_create::zeroFilled<AllianceManageProfileLayer>(
-        [](void* storage) { return new (storage) AllianceManageProfileLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) AllianceManageProfileLayer());
 }
 
 AllianceManageProfileLayer::~AllianceManageProfileLayer() {

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/NewAlliance/Manage/AllianceManageQuitLayer.h"
 
 #include "Constants/ui/ui.h"
@@ -5,15 +7,14 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/Manage/AllianceManageScreens.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 
 AllianceManageQuitLayer* AllianceManageQuitLayer::create() {
-    return screen_create::zeroFilled<AllianceManageQuitLayer>(
-        [](void* storage) { return new (storage) AllianceManageQuitLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) AllianceManageQuitLayer());
 }
 
 AllianceManageQuitLayer::~AllianceManageQuitLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }

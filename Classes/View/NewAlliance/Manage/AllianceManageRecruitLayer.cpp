@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/NewAlliance/Manage/AllianceManageRecruitLayer.h"
 
 #include "Constants/StopWatch.h"
@@ -7,8 +9,8 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "View/NewAlliance/Join/AlliancePickerFrame.h"
 #include "View/NewAlliance/Manage/AllianceManageScreens.h"
-#include "View/ScreenCreate.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
 
@@ -17,8 +19,7 @@ constexpr float kPanelBand = 155;
 }  // namespace
 
 AllianceManageRecruitLayer* AllianceManageRecruitLayer::create() {
-    return screen_create::zeroFilled<AllianceManageRecruitLayer>(
-        [](void* storage) { return new (storage) AllianceManageRecruitLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) AllianceManageRecruitLayer());
 }
 
 AllianceManageRecruitLayer::~AllianceManageRecruitLayer() {

@@ -50,9 +50,9 @@ engine::Node* screenAt(int tag);
 // the caption of "Button_6" and the panels hidden besides "Panel_2" and
 // the window's "Button_4".
 struct LeavingTexts {
-    const char* lines[4];
-    const char* buttonKey;
-    bool hidePanel3;
+    const char* lines[4]{};
+    const char* buttonKey = nullptr;
+    bool hidePanel3 = false;
 };
 // The common frame and the pooled popup "new/league_main_Popup_window_03_1"
 // at (0, H - T - 490) with "Panel_1" filled; the panel's "Button_6", null

@@ -53,16 +53,16 @@ public:
 protected:
     // What one editor is.
     struct Texts {
-        const char* titleKey;
-        const char* explanationKey;
-        const char* confirmationKey;
+        const char* titleKey = nullptr;
+        const char* explanationKey = nullptr;
+        const char* confirmationKey = nullptr;
         // The record's text, the request, where an accepted text goes, the closing.
-        std::string (*read)(const AllianceData& alliance);
-        void (*send)(const std::string& text);
-        void (*store)(AllianceData& alliance, const std::string& text);
-        void (*close)();
+        std::string (*read)(const AllianceData& alliance) = nullptr;
+        void (*send)(const std::string& text) = nullptr;
+        void (*store)(AllianceData& alliance, const std::string& text) = nullptr;
+        void (*close)() = nullptr;
         // An empty text is not sent at all (the request drops it).
-        bool skipsEmpty;
+        bool skipsEmpty = false;
     };
     explicit AllianceManageTextEditorLayer(const Texts& texts) : texts_(texts) {}
     // The answer to a save of this editor.

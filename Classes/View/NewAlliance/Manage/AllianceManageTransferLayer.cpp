@@ -1,6 +1,7 @@
 #include "View/NewAlliance/Manage/AllianceManageTransferLayer.h"
 
 #include <memory>
+#include <new>
 
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/image.h"
@@ -16,7 +17,6 @@
 #include "View/NewAlliance/Manage/AllianceManageMemberLayer.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
 #include "View/NewAlliance/Member/AllianceMemberScreenParts.h"
-#include "View/ScreenCreate.h"
 #include "2d/Call.h"
 #include "2d/Sprite.h"
 #include "View/UIManager.h"
@@ -46,7 +46,7 @@ float visibleWidth() { return engine::Director::getInstance().getVisibleSize().w
 // ---- row ----
 
 AllianceManageTransferMemberWidget* AllianceManageTransferMemberWidget::create() {
-    return engine::createAutoreleased<AllianceManageTransferMemberWidget>();
+    return engine::initAutoreleased(new (std::nothrow) AllianceManageTransferMemberWidget());
 }
 
 AllianceManageTransferMemberWidget::~AllianceManageTransferMemberWidget() = default;
@@ -105,7 +105,7 @@ bool AllianceManageTransferMemberWidget::onClick(engine::Touch* touch) {
 // ---- list ----
 
 AllianceManageTransferMemberList* AllianceManageTransferMemberList::create() {
-    return engine::createAutoreleased<AllianceManageTransferMemberList>();
+    return engine::initAutoreleased(new (std::nothrow) AllianceManageTransferMemberList());
 }
 
 AllianceManageTransferMemberList::~AllianceManageTransferMemberList() {
@@ -211,8 +211,7 @@ void AllianceManageTransferMemberList::onLeaderTransfered(const engine::Notice& 
 // ---- screen ----
 
 AllianceManageTransferLayer* AllianceManageTransferLayer::create() {
-    return screen_create::zeroFilled<AllianceManageTransferLayer>(
-        [](void* storage) { return new (storage) AllianceManageTransferLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) AllianceManageTransferLayer());
 }
 
 AllianceManageTransferLayer::~AllianceManageTransferLayer() {

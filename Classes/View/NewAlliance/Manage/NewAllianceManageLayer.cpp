@@ -1,14 +1,15 @@
+#include <new>
+
 #include "View/NewAlliance/Manage/NewAllianceManageLayer.h"
 
 #include "Constants/ui/widget_util.h"
 #include "View/NewAlliance/Join/AlliancePickerFrame.h"
 #include "View/NewAlliance/Manage/AllianceManageScreens.h"
 #include "View/NewAlliance/Manage/NewAllianceManageListLayer.h"
-#include "View/ScreenCreate.h"
+#include "base/RefCounted.h"
 
 NewAllianceManageLayer* NewAllianceManageLayer::create() {
-    return screen_create::zeroFilled<NewAllianceManageLayer>(
-        [](void* storage) { return new (storage) NewAllianceManageLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceManageLayer());
 }
 
 NewAllianceManageLayer::~NewAllianceManageLayer() = default;

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/NewAlliance/Manage/NewAllianceManageListLayer.h"
 
 #include "Constants/GameLookupUtils.h"
@@ -12,9 +14,9 @@
 #include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageScreens.h"
 #include "View/NewAlliance/Manage/AllianceManageTransferLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "ui/ScrollView.h"
 #include "ui/Widget.h"
 
@@ -64,8 +66,7 @@ void openDismiss() {
 }  // namespace
 
 NewAllianceManageListLayer* NewAllianceManageListLayer::create() {
-    return screen_create::zeroFilled<NewAllianceManageListLayer>(
-        [](void* storage) { return new (storage) NewAllianceManageListLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceManageListLayer());
 }
 
 NewAllianceManageListLayer::~NewAllianceManageListLayer() = default;

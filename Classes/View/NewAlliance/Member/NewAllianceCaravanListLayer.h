@@ -31,7 +31,7 @@ class Widget;
 
 // One row of the list's resource table.
 struct ResourceConfig {
-    ResourceType type;
+    ResourceType type{};
     std::string nameKey;
     std::string icon;
 };

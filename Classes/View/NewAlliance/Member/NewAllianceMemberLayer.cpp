@@ -1,6 +1,7 @@
 #include "View/NewAlliance/Member/NewAllianceMemberLayer.h"
 
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,12 +17,12 @@
 #include "Data/GameUser.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "View/NewAlliance/Member/AllianceMemberScreenParts.h"
-#include "View/ScreenCreate.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 
@@ -67,8 +68,7 @@ engine::Widget* rankRow(engine::Widget* panel, int rank) {
 }  // namespace
 
 NewAllianceMemberLayer* NewAllianceMemberLayer::create() {
-    return screen_create::zeroFilled<NewAllianceMemberLayer>(
-        [](void* storage) { return new (storage) NewAllianceMemberLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceMemberLayer());
 }
 
 NewAllianceMemberLayer::~NewAllianceMemberLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }

@@ -2,6 +2,7 @@
 #include <array>
 #include <cctype>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ bool byNickname(const std::shared_ptr<AllianceMember>& a, const std::shared_ptr<
 }  // namespace
 
 NewAllianceMemberTableViewLayer* NewAllianceMemberTableViewLayer::create() {
-    return engine::createAutoreleased<NewAllianceMemberTableViewLayer>();
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceMemberTableViewLayer());
 }
 
 NewAllianceMemberTableViewLayer::~NewAllianceMemberTableViewLayer() {

@@ -1,3 +1,4 @@
+#include <new>
 #include <string>
 
 #include "Constants/ui/feature_display.h"
@@ -49,7 +50,7 @@ void removeSprite(engine::NineSliceSprite*& slot) {
 }  // namespace
 
 NewAllianceMemberWidget* NewAllianceMemberWidget::create() {
-    return engine::createAutoreleased<NewAllianceMemberWidget>();
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceMemberWidget());
 }
 
 NewAllianceMemberWidget::~NewAllianceMemberWidget() = default;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <new>
 #include <vector>
 
 #include "Config/Item/ItemConfig.h"
@@ -22,11 +23,11 @@
 #include "View/NewAlliance/Shop/NewAllianceRackTabelViewLayer.h"
 #include "View/NewAlliance/Shop/NewAllianceShopCommandWidget.h"
 #include "View/NewAlliance/Shop/NewAllianceShopStaredMembersWidget.h"
-#include "View/ScreenCreate.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
 #include "View/ScreenParts.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "ui/ImageView.h"
@@ -66,8 +67,7 @@ AllianceManager* manager() { return AllianceManager::getInstance(); }
 }  // namespace
 
 NewAllianceRackLayer* NewAllianceRackLayer::create() {
-    return screen_create::zeroFilled<NewAllianceRackLayer>(
-        [](void* storage) { return new (storage) NewAllianceRackLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceRackLayer());
 }
 
 NewAllianceRackLayer::~NewAllianceRackLayer() {

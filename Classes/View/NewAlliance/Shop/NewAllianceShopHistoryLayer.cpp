@@ -1,17 +1,18 @@
+#include <new>
+
 #include "View/NewAlliance/Shop/NewAllianceShopHistoryLayer.h"
 
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "View/NewAlliance/Shop/NewAllianceShopHistoryTableViewLayer.h"
 #include "View/NewAlliance/NewAllianceFrame.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "ui/Text.h"
 
 NewAllianceShopHistoryLayer* NewAllianceShopHistoryLayer::create() {
-    return screen_create::zeroFilled<NewAllianceShopHistoryLayer>(
-        [](void* storage) { return new (storage) NewAllianceShopHistoryLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceShopHistoryLayer());
 }
 
 NewAllianceShopHistoryLayer::~NewAllianceShopHistoryLayer() = default;

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/NewAlliance/Shop/NewAllianceShopHistoryTableViewLayer.h"
 
 #include "Constants/CommonUtils.h"
@@ -7,6 +9,7 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "View/NewAlliance/Shop/NewAllianceShopHistoryWidget.h"
 #include "2d/Sprite.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/TableView.h"
 
@@ -22,7 +25,7 @@ std::size_t listSize(bool purchases) {
 }  // namespace
 
 NewAllianceShopHistoryTableViewLayer* NewAllianceShopHistoryTableViewLayer::create() {
-    return engine::createAutoreleased<NewAllianceShopHistoryTableViewLayer>();
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceShopHistoryTableViewLayer());
 }
 
 NewAllianceShopHistoryTableViewLayer::~NewAllianceShopHistoryTableViewLayer() {

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/NewAlliance/Shop/NewAllianceShopHistoryWidget.h"
 
 #include "Config/Item/ItemDesc.h"
@@ -7,13 +9,12 @@
 #include "Data/Alliance/AllianceMember.h"
 #include "Data/Alliance/AllianceShopPurchaseHistory.h"
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
-#include "View/ScreenCreate.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "ui/Text.h"
 
 NewAllianceShopHistoryWidget* NewAllianceShopHistoryWidget::create() {
-    return screen_create::zeroFilled<NewAllianceShopHistoryWidget>(
-        [](void* storage) { return new (storage) NewAllianceShopHistoryWidget(); });
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceShopHistoryWidget());
 }
 
 NewAllianceShopHistoryWidget::~NewAllianceShopHistoryWidget() = default;

@@ -1,5 +1,6 @@
 #include "View/NewAlliance/Shop/NewAllianceShopLayer.h"
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -13,15 +14,14 @@
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
 #include "View/NewAlliance/Shop/NewAllianceShopListLayer.h"
 #include "View/NewAlliance/NewAllianceFrame.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Text.h"
 
 NewAllianceShopLayer* NewAllianceShopLayer::create() {
-    return screen_create::zeroFilled<NewAllianceShopLayer>(
-        [](void* storage) { return new (storage) NewAllianceShopLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceShopLayer());
 }
 
 NewAllianceShopLayer::~NewAllianceShopLayer() {

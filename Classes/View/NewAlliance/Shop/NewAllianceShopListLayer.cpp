@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/NewAlliance/Shop/NewAllianceShopListLayer.h"
 
 #include "Constants/ui/image.h"
@@ -10,13 +12,14 @@
 #include "View/NewAlliance/Shop/NewAllianceRackLayer.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "ui/ScrollView.h"
 #include "ui/Text.h"
 
 float NewAllianceShopListLayer::shop_list_row_height = 0;
 
 NewAllianceShopListLayer* NewAllianceShopListLayer::create() {
-    return engine::createAutoreleased<NewAllianceShopListLayer>();
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceShopListLayer());
 }
 
 NewAllianceShopListLayer::~NewAllianceShopListLayer() { entries.clear(); }

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/NewAlliance/Summary/NewAllianceSummaryLayer.h"
 
 #include "Constants/ResponseConstants.h"
@@ -7,15 +9,14 @@
 #include "Logic/ErrorAnswer.h"
 #include "View/NewAlliance/Summary/NewAllianceSummaryTableViewLayer.h"
 #include "View/NewAlliance/NewAllianceFrame.h"
-#include "View/ScreenCreate.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
 #include "View/ScreenParts.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 
 NewAllianceSummaryLayer* NewAllianceSummaryLayer::create() {
-    return screen_create::zeroFilled<NewAllianceSummaryLayer>(
-        [](void* storage) { return new (storage) NewAllianceSummaryLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceSummaryLayer());
 }
 
 NewAllianceSummaryLayer::~NewAllianceSummaryLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }

@@ -1,12 +1,14 @@
 #include "View/NewAlliance/Summary/NewAllianceSummaryTableViewLayer.h"
 
 #include <algorithm>
+#include <new>
 
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/widget_util.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceStatistics.h"
+#include "base/RefCounted.h"
 #include "ui/TableView.h"
 
 namespace {
@@ -71,7 +73,7 @@ const RankRow kRankRows[] = {
 }  // namespace
 
 NewAllianceSummaryTableViewLayer* NewAllianceSummaryTableViewLayer::create() {
-    return engine::createAutoreleased<NewAllianceSummaryTableViewLayer>();
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceSummaryTableViewLayer());
 }
 
 NewAllianceSummaryTableViewLayer::~NewAllianceSummaryTableViewLayer() = default;

@@ -1,14 +1,15 @@
+#include <new>
+
 #include "View/NewAlliance/Summary/NewAllianceSummaryWidget.h"
 
 #include "Config/LanguageConfig.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
-#include "View/ScreenCreate.h"
+#include "base/RefCounted.h"
 
 NewAllianceSummaryWidget* NewAllianceSummaryWidget::create() {
-    return screen_create::zeroFilled<NewAllianceSummaryWidget>(
-        [](void* storage) { return new (storage) NewAllianceSummaryWidget(); });
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceSummaryWidget());
 }
 
 NewAllianceSummaryWidget::~NewAllianceSummaryWidget() = default;

@@ -1,5 +1,6 @@
 #include "View/NewAlliance/War/AllianceWarDetailTableViewLayer.h"
 
+#include <new>
 #include <string>
 
 #include "2d/ColorLayer.h"
@@ -41,7 +42,7 @@ std::shared_ptr<AllianceWarData> warOf(int warId) {
 }  // namespace
 
 AllianceWarDetailTableViewLayer* AllianceWarDetailTableViewLayer::create() {
-    return engine::createAutoreleased<AllianceWarDetailTableViewLayer>();
+    return engine::initAutoreleased(new (std::nothrow) AllianceWarDetailTableViewLayer());
 }
 
 AllianceWarDetailTableViewLayer::~AllianceWarDetailTableViewLayer() {

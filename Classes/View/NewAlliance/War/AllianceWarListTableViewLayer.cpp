@@ -1,6 +1,7 @@
 #include "View/NewAlliance/War/AllianceWarListTableViewLayer.h"
 
 #include <memory>
+#include <new>
 
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/widget_util.h"
@@ -25,7 +26,7 @@ constexpr int kProgressEveryFrames = 10;
 }  // namespace
 
 AllianceWarListTableViewLayer* AllianceWarListTableViewLayer::create() {
-    return engine::createAutoreleased<AllianceWarListTableViewLayer>();
+    return engine::initAutoreleased(new (std::nothrow) AllianceWarListTableViewLayer());
 }
 
 AllianceWarListTableViewLayer::~AllianceWarListTableViewLayer() = default;

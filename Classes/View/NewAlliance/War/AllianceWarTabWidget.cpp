@@ -1,5 +1,6 @@
 #include "View/NewAlliance/War/AllianceWarTabWidget.h"
 
+#include <new>
 #include <string>
 
 #include "Constants/CommonUtils.h"
@@ -27,7 +28,9 @@ void showBadge(engine::Widget* root, const char* tab, const char* badge, const c
 
 }  // namespace
 
-AllianceWarTabWidget* AllianceWarTabWidget::create() { return engine::createAutoreleased<AllianceWarTabWidget>(); }
+AllianceWarTabWidget* AllianceWarTabWidget::create() {
+    return engine::initAutoreleased(new (std::nothrow) AllianceWarTabWidget());
+}
 
 AllianceWarTabWidget::~AllianceWarTabWidget() = default;
 

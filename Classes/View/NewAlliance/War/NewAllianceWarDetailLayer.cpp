@@ -1,6 +1,7 @@
 #include "View/NewAlliance/War/NewAllianceWarDetailLayer.h"
 
 #include <cmath>
+#include <new>
 #include <string>
 
 #include "2d/ColorLayer.h"
@@ -27,6 +28,7 @@
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/Alliance/AllianceWarTitleWidget.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
 
@@ -60,8 +62,7 @@ bool namesWar(const engine::Notice& payload, int warId) {
 }  // namespace
 
 NewAllianceWarDetailLayer* NewAllianceWarDetailLayer::create() {
-    return screen_create::zeroFilled<NewAllianceWarDetailLayer>(
-        [](void* storage) { return new (storage) NewAllianceWarDetailLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceWarDetailLayer());
 }
 
 NewAllianceWarDetailLayer::~NewAllianceWarDetailLayer() {

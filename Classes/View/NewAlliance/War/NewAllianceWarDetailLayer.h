@@ -16,7 +16,6 @@
 #include <memory>
 
 #include "Constants/ui/widget_util.h"
-#include "View/ScreenCreate.h"
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "core/Notice.h"

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/NewAlliance/War/NewAllianceWarLayer.h"
 
 #include "Constants/ui/widget_util.h"
@@ -7,14 +9,13 @@
 #include "View/NewAlliance/Member/AllianceMemberScreenParts.h"
 #include "View/NewAlliance/War/AllianceWarListTableViewLayer.h"
 #include "View/NewAlliance/War/AllianceWarTabWidget.h"
-#include "View/ScreenCreate.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
+#include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 
 NewAllianceWarLayer* NewAllianceWarLayer::create() {
-    return screen_create::zeroFilled<NewAllianceWarLayer>(
-        [](void* storage) { return new (storage) NewAllianceWarLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceWarLayer());
 }
 
 NewAllianceWarLayer::~NewAllianceWarLayer() {

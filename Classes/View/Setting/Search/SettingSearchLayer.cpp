@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Setting/Search/SettingSearchLayer.h"
 
 #include "Constants/CommonUtils.h"
@@ -22,7 +24,9 @@ constexpr const char* kUsersFound = "ui_search_user_by_nickname_ok";
 constexpr const char* kAlliancesFound = "ui_get_alliance_search_list_ok";
 }  // namespace
 
-SettingSearchLayer* SettingSearchLayer::create() { return engine::initAutoreleased(new SettingSearchLayer()); }
+SettingSearchLayer* SettingSearchLayer::create() {
+    return engine::initAutoreleased(new (std::nothrow) SettingSearchLayer());
+}
 
 SettingSearchLayer::SettingSearchLayer()
     : frameWidget(nullptr),

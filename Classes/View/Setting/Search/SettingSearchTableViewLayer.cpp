@@ -1,6 +1,7 @@
 #include "View/Setting/Search/SettingSearchTableViewLayer.h"
 
 #include <memory>
+#include <new>
 
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -111,7 +112,7 @@ bool SettingSearchTableViewLayer::onClick(engine::Touch* touch) {
 // ---- Players.
 
 SettingSearchUserTableViewLayer* SettingSearchUserTableViewLayer::create() {
-    return engine::initAutoreleased(new SettingSearchUserTableViewLayer());
+    return engine::initAutoreleased(new (std::nothrow) SettingSearchUserTableViewLayer());
 }
 
 bool SettingSearchUserTableViewLayer::init() {
@@ -160,7 +161,7 @@ engine::TableCell* SettingSearchUserTableViewLayer::tableCellAtIndex(engine::Tab
 // ---- Alliances.
 
 SettingSearchAllianceTableViewLayer* SettingSearchAllianceTableViewLayer::create() {
-    return engine::initAutoreleased(new SettingSearchAllianceTableViewLayer());
+    return engine::initAutoreleased(new (std::nothrow) SettingSearchAllianceTableViewLayer());
 }
 
 bool SettingSearchAllianceTableViewLayer::init() { return TableViewLayer::init() && setUp(210, kAlliancesFound); }

@@ -1,6 +1,7 @@
 #include "View/Widget/Alliance/AllianceWarItemWidget.h"
 
 #include <memory>
+#include <new>
 #include <string>
 
 #include "Constants/CommonUtils.h"
@@ -35,7 +36,7 @@ float AllianceWarItemWidget::percentPassed(int64_t start, int64_t end, int64_t n
 }
 
 AllianceWarItemWidget* AllianceWarItemWidget::create() {
-    return engine::createAutoreleased<AllianceWarItemWidget>();
+    return engine::initAutoreleased(new (std::nothrow) AllianceWarItemWidget());
 }
 
 AllianceWarItemWidget::~AllianceWarItemWidget() = default;

@@ -1,5 +1,6 @@
 #include "View/Widget/Alliance/AllianceWarSlotWidget.h"
 
+#include <new>
 #include <optional>
 #include <string>
 
@@ -60,7 +61,7 @@ std::shared_ptr<AllianceWarDetail> get_war_detail_data_by_uid(const std::string&
 }
 
 AllianceWarSlotWidget* AllianceWarSlotWidget::create() {
-    return engine::createAutoreleased<AllianceWarSlotWidget>();
+    return engine::initAutoreleased(new (std::nothrow) AllianceWarSlotWidget());
 }
 
 AllianceWarSlotWidget::~AllianceWarSlotWidget() {

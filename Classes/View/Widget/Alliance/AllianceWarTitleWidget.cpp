@@ -1,6 +1,7 @@
 #include "View/Widget/Alliance/AllianceWarTitleWidget.h"
 
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -17,7 +18,7 @@
 #include "ui/LoadingBar.h"
 
 AllianceWarTitleWidget* AllianceWarTitleWidget::create() {
-    return engine::createAutoreleased<AllianceWarTitleWidget>();
+    return engine::initAutoreleased(new (std::nothrow) AllianceWarTitleWidget());
 }
 
 AllianceWarTitleWidget::~AllianceWarTitleWidget() {

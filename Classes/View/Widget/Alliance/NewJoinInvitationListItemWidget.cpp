@@ -10,13 +10,12 @@
 #include "Data/Alliance/AllianceMyInvitationData.h"
 #include "View/NewAlliance/Join/NewAllianceListItemWidget.h"
 #include "View/Widget/Alliance/AllianceHeadlineWidget.h"
-#include "View/ScreenCreate.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "ui/Text.h"
 
 NewJoinInvitationListItemWidget* NewJoinInvitationListItemWidget::create() {
-    return screen_create::zeroFilled<NewJoinInvitationListItemWidget>(
-        [](void* storage) { return new (storage) NewJoinInvitationListItemWidget(); });
+    return engine::initAutoreleased(new (std::nothrow) NewJoinInvitationListItemWidget());
 }
 
 NewJoinInvitationListItemWidget::~NewJoinInvitationListItemWidget() = default;

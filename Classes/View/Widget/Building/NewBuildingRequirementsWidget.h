@@ -133,7 +133,7 @@ public:
         std::function<void(ResourceType)> buyCallback;
 
     private:
-        ResourceType resourceType;
+        ResourceType resourceType{};
         double amount = 0;
     };
 

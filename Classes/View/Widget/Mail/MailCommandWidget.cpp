@@ -1,5 +1,6 @@
 #include "View/Widget/Mail/MailCommandWidget.h"
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,9 @@ void sendBlacklistRequest(const std::function<void()>& send) {
 
 }  // namespace
 
-MailCommandWidget* MailCommandWidget::create() { return engine::createAutoreleased<MailCommandWidget>(); }
+MailCommandWidget* MailCommandWidget::create() {
+    return engine::initAutoreleased(new (std::nothrow) MailCommandWidget());
+}
 
 MailCommandWidget::~MailCommandWidget() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 

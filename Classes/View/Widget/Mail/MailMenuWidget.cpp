@@ -1,6 +1,7 @@
 #include "View/Widget/Mail/MailMenuWidget.h"
 
 #include <map>
+#include <new>
 #include <utility>
 
 #include "Constants/ui/text.h"
@@ -34,7 +35,7 @@ void brighten(engine::Widget* button, bool bright) {
 
 }  // namespace
 
-MailMenuWidget* MailMenuWidget::create() { return engine::createAutoreleased<MailMenuWidget>(); }
+MailMenuWidget* MailMenuWidget::create() { return engine::initAutoreleased(new (std::nothrow) MailMenuWidget()); }
 
 MailMenuWidget* MailMenuWidget::addTo(engine::Node* host, float hostHeight, std::function<void()> onBack) {
     MailMenuWidget* menu = create();

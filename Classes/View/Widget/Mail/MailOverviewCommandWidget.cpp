@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <new>
 #include <utility>
 
 #include "Constants/ui/text.h"
@@ -45,7 +46,7 @@ const char* panelOf(MailType type) {
 }  // namespace
 
 MailOverviewCommandWidget* MailOverviewCommandWidget::create() {
-    return engine::createAutoreleased<MailOverviewCommandWidget>();
+    return engine::initAutoreleased(new (std::nothrow) MailOverviewCommandWidget());
 }
 
 MailOverviewCommandWidget::~MailOverviewCommandWidget() = default;

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/Widget/Mail/MailOverviewItemWidget.h"
 
 #include "Config/LanguageConfig.h"
@@ -41,7 +43,9 @@ constexpr float kLastLineBound = 17.0f;
 
 }  // namespace
 
-MailOverviewItemWidget* MailOverviewItemWidget::create() { return engine::createAutoreleased<MailOverviewItemWidget>(); }
+MailOverviewItemWidget* MailOverviewItemWidget::create() {
+    return engine::initAutoreleased(new (std::nothrow) MailOverviewItemWidget());
+}
 
 MailOverviewItemWidget::~MailOverviewItemWidget() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 

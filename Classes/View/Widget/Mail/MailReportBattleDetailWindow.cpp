@@ -1,6 +1,7 @@
 #include "View/Widget/Mail/MailReportBattleDetailWindow.h"
 
 #include <map>
+#include <new>
 
 #include "Config/Arm/ArmConfig.h"
 #include "Config/Arm/ArmDesc.h"
@@ -73,7 +74,7 @@ void appendRecord(std::vector<MailReportBattleDetailItemWidget::Item>& items, co
 
 // A row.
 MailReportBattleDetailItemWidget* MailReportBattleDetailItemWidget::create() {
-    return engine::createAutoreleased<MailReportBattleDetailItemWidget>();
+    return engine::initAutoreleased(new (std::nothrow) MailReportBattleDetailItemWidget());
 }
 
 bool MailReportBattleDetailItemWidget::init() {
@@ -171,7 +172,7 @@ void MailReportBattleDetailItemWidget::updateKillsItem(const Item& item, const e
 
 // The window.
 MailReportBattleDetailWindow* MailReportBattleDetailWindow::create() {
-    return engine::createAutoreleased<MailReportBattleDetailWindow>();
+    return engine::initAutoreleased(new (std::nothrow) MailReportBattleDetailWindow());
 }
 
 MailReportBattleDetailWindow::~MailReportBattleDetailWindow() {

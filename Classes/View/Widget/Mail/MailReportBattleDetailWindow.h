@@ -45,7 +45,7 @@ public:
         Item(ItemType t, const BattleReport::BattleSoliderResult& r) : type(t), result(r) {}
         Item(ItemType t, std::string id, std::string shown, int count)
             : type(t), uid(std::move(id)), name(std::move(shown)), kills(count) {}
-        ItemType type;
+        ItemType type{};
         std::string uid;
         std::string name;
         BattleReport::BattleSoliderResult result;

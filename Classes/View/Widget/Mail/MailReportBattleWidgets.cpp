@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <new>
 
 #include "Config/Arm/ArmConfig.h"
 #include "Config/ConfigManager.h"
@@ -65,7 +66,7 @@ bool hasTrapResult(const BattleReport::BattlePlayerInfo& side) {
 
 // Lord.
 NewMailReportBattleGeneralWidget* NewMailReportBattleGeneralWidget::create() {
-    return engine::createAutoreleased<NewMailReportBattleGeneralWidget>();
+    return engine::initAutoreleased(new (std::nothrow) NewMailReportBattleGeneralWidget());
 }
 bool NewMailReportBattleGeneralWidget::init() { return initSection(kLayout, true); }
 
@@ -96,7 +97,7 @@ void NewMailReportBattleGeneralWidget::updateGeneral(const std::string& titleKey
 
 // Losses.
 MailReportBattleTroopLossWidget* MailReportBattleTroopLossWidget::create() {
-    return engine::createAutoreleased<MailReportBattleTroopLossWidget>();
+    return engine::initAutoreleased(new (std::nothrow) MailReportBattleTroopLossWidget());
 }
 bool MailReportBattleTroopLossWidget::init() { return initSection(kLayout, true); }
 
@@ -107,7 +108,7 @@ void MailReportBattleTroopLossWidget::updateLoss(const std::string& titleKey, co
 
 // Traps.
 NewMailReportBattleTrapsWidget* NewMailReportBattleTrapsWidget::create() {
-    return engine::createAutoreleased<NewMailReportBattleTrapsWidget>();
+    return engine::initAutoreleased(new (std::nothrow) NewMailReportBattleTrapsWidget());
 }
 
 bool NewMailReportBattleTrapsWidget::init() {
@@ -132,7 +133,7 @@ void NewMailReportBattleTrapsWidget::updateBattleTraps(const std::string& titleK
 
 // Hero.
 NewMailReportBattleHeroWidget* NewMailReportBattleHeroWidget::create() {
-    return engine::createAutoreleased<NewMailReportBattleHeroWidget>();
+    return engine::initAutoreleased(new (std::nothrow) NewMailReportBattleHeroWidget());
 }
 
 bool NewMailReportBattleHeroWidget::init() {
@@ -163,7 +164,7 @@ void NewMailReportBattleHeroWidget::updateBattleHero(const BattleReport::BattleP
 
 // Troops.
 NewMailReportBattleTroopsWidget* NewMailReportBattleTroopsWidget::create() {
-    return engine::createAutoreleased<NewMailReportBattleTroopsWidget>();
+    return engine::initAutoreleased(new (std::nothrow) NewMailReportBattleTroopsWidget());
 }
 bool NewMailReportBattleTroopsWidget::init() { return initSection(kLayout, true); }
 
@@ -228,7 +229,7 @@ void NewMailReportBattleTroopsWidget::doAlignWidgets(engine::Widget* child) {
 
 // Skills and researches of a side.
 NewMailReportBattleSkillWidget* NewMailReportBattleSkillWidget::create() {
-    return engine::createAutoreleased<NewMailReportBattleSkillWidget>();
+    return engine::initAutoreleased(new (std::nothrow) NewMailReportBattleSkillWidget());
 }
 bool NewMailReportBattleSkillWidget::init() { return UIWidget::init(); }
 
@@ -301,7 +302,7 @@ void NewMailReportBattleSkillWidget::doUpdateWidget(const std::string& titleKey,
 
 // Hero against monster.
 MailReportHeroVsMonsterWidget* MailReportHeroVsMonsterWidget::create() {
-    return engine::createAutoreleased<MailReportHeroVsMonsterWidget>();
+    return engine::initAutoreleased(new (std::nothrow) MailReportHeroVsMonsterWidget());
 }
 
 bool MailReportHeroVsMonsterWidget::init() {
@@ -353,7 +354,7 @@ void MailReportHeroVsMonsterWidget::updateMonster(const std::shared_ptr<MonsterD
 
 // Combo attack.
 MailReportComboAttackWidget* MailReportComboAttackWidget::create() {
-    return engine::createAutoreleased<MailReportComboAttackWidget>();
+    return engine::initAutoreleased(new (std::nothrow) MailReportComboAttackWidget());
 }
 
 bool MailReportComboAttackWidget::init() {
@@ -373,7 +374,9 @@ void MailReportComboAttackWidget::updateComboAttackInfo(const ComboAttackInfo& i
 }
 
 // Skills of a monster attack.
-MailReportSkillsWidget* MailReportSkillsWidget::create() { return engine::createAutoreleased<MailReportSkillsWidget>(); }
+MailReportSkillsWidget* MailReportSkillsWidget::create() {
+    return engine::initAutoreleased(new (std::nothrow) MailReportSkillsWidget());
+}
 
 bool MailReportSkillsWidget::init() {
     if (!UIWidget::init()) return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/image.h"
@@ -89,12 +90,16 @@ void MailReportSectionWidget::keepHeaderOnTop(float height, const std::vector<en
 }
 
 // Tip.
-MailReportTipWidget* MailReportTipWidget::create() { return engine::createAutoreleased<MailReportTipWidget>(); }
+MailReportTipWidget* MailReportTipWidget::create() {
+    return engine::initAutoreleased(new (std::nothrow) MailReportTipWidget());
+}
 bool MailReportTipWidget::init() { return initSection(kLayout, true); }
 void MailReportTipWidget::updateWidget(const std::string& text) { game::ui::setText(root, "Label_3", text); }
 
 // Title and one or two lines.
-MailReportInfosWidget* MailReportInfosWidget::create() { return engine::createAutoreleased<MailReportInfosWidget>(); }
+MailReportInfosWidget* MailReportInfosWidget::create() {
+    return engine::initAutoreleased(new (std::nothrow) MailReportInfosWidget());
+}
 bool MailReportInfosWidget::init() { return initSection(kLayout, true); }
 
 void MailReportInfosWidget::updateInfos(const std::string& title, const std::vector<std::string>& infos) {
@@ -112,7 +117,7 @@ void MailReportInfosWidget::updateInfos(const std::string& title, const std::vec
 
 // Lord block.
 MailReportLordInfoWidget* MailReportLordInfoWidget::create() {
-    return engine::createAutoreleased<MailReportLordInfoWidget>();
+    return engine::initAutoreleased(new (std::nothrow) MailReportLordInfoWidget());
 }
 bool MailReportLordInfoWidget::init() { return initSection(kLayout, false); }
 
@@ -140,7 +145,7 @@ void MailReportLordInfoWidget::updateWidget(const std::string& image, const std:
 
 // Two-column title row.
 MailReportRowTitleWidget* MailReportRowTitleWidget::create() {
-    return engine::createAutoreleased<MailReportRowTitleWidget>();
+    return engine::initAutoreleased(new (std::nothrow) MailReportRowTitleWidget());
 }
 
 bool MailReportRowTitleWidget::init() {
@@ -160,7 +165,7 @@ void MailReportRowTitleWidget::updateWidget(const std::string& title, const std:
 
 // Number table.
 MailReportRowTextNumWidget* MailReportRowTextNumWidget::create() {
-    return engine::createAutoreleased<MailReportRowTextNumWidget>();
+    return engine::initAutoreleased(new (std::nothrow) MailReportRowTextNumWidget());
 }
 
 bool MailReportRowTextNumWidget::init() {
@@ -233,7 +238,7 @@ void MailReportRowTextNumWidget::updateWidgetLevel(const std::string& title, con
 
 // Time table.
 MailReportRowTextTimeWidget* MailReportRowTextTimeWidget::create() {
-    return engine::createAutoreleased<MailReportRowTextTimeWidget>();
+    return engine::initAutoreleased(new (std::nothrow) MailReportRowTextTimeWidget());
 }
 bool MailReportRowTextTimeWidget::init() { return initSection(kLayout, true); }
 
@@ -275,7 +280,7 @@ void MailReportRowTextTimeWidget::updateWidget(const std::string& title, ReportT
 
 // Header picture.
 NewMailReportPictureWidget* NewMailReportPictureWidget::create() {
-    return engine::createAutoreleased<NewMailReportPictureWidget>();
+    return engine::initAutoreleased(new (std::nothrow) NewMailReportPictureWidget());
 }
 
 bool NewMailReportPictureWidget::init() {
@@ -300,7 +305,7 @@ void NewMailReportPictureWidget::updatePicture(const std::string& title, const s
 
 // Resource list.
 NewMailReportResourceWidget* NewMailReportResourceWidget::create() {
-    return engine::createAutoreleased<NewMailReportResourceWidget>();
+    return engine::initAutoreleased(new (std::nothrow) NewMailReportResourceWidget());
 }
 
 bool NewMailReportResourceWidget::init() {
@@ -350,7 +355,7 @@ void NewMailReportResourceWidget::updateResource(const std::pair<std::string, st
 
 // Troop list.
 NewMailReportTroopsWidget* NewMailReportTroopsWidget::create() {
-    return engine::createAutoreleased<NewMailReportTroopsWidget>();
+    return engine::initAutoreleased(new (std::nothrow) NewMailReportTroopsWidget());
 }
 
 bool NewMailReportTroopsWidget::init() {

@@ -1,6 +1,7 @@
 #include "View/Widget/Mail/MailRewardItemListWidget.h"
 
 #include <algorithm>
+#include <new>
 
 #include "Constants/CommonUtils.h"
 #include "Constants/GameLookupUtils.h"
@@ -30,7 +31,7 @@ constexpr ResourceLine kResources[] = {
 }  // namespace
 
 MailRewardItemListWidget* MailRewardItemListWidget::create() {
-    return engine::createAutoreleased<MailRewardItemListWidget>();
+    return engine::initAutoreleased(new (std::nothrow) MailRewardItemListWidget());
 }
 
 bool MailRewardItemListWidget::init() {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <new>
 
 #include "Config/World/MonsterDesc.h"
 #include "Config/World/TileDesc.h"
@@ -68,7 +69,7 @@ void setSenderAndTitle(engine::Widget* root, const std::shared_ptr<MailData>& ma
 template void setSenderAndTitle<GuideMailData>(engine::Widget*, const std::shared_ptr<MailData>&);
 
 NewMailReportTitleWidget* NewMailReportTitleWidget::create() {
-    return engine::createAutoreleased<NewMailReportTitleWidget>();
+    return engine::initAutoreleased(new (std::nothrow) NewMailReportTitleWidget());
 }
 
 bool NewMailReportTitleWidget::init() {

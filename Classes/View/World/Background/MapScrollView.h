@@ -66,10 +66,10 @@ private:
 
     engine::Size tileSize;
     engine::Size mapSize;
-    float tileWidth;
-    float tileHeight;
-    float mapWidth;
-    float mapHeight;
-    float mapPixelWidth;
-    float mapPixelHeight;
+    float tileWidth = 0;
+    float tileHeight = 0;
+    float mapWidth = 0;
+    float mapHeight = 0;
+    float mapPixelWidth = 0;
+    float mapPixelHeight = 0;
 };

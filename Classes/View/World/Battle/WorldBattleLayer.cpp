@@ -31,11 +31,11 @@
 #include "View/Item/ItemPurchaseLayer.h"
 #include "View/MainScene.h"
 #include "View/Menu/UIMenuTopLayer.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "View/World/Battle/WorldBattleItemsLayer.h"
+#include "base/RefCounted.h"
 #include "base/Value.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
@@ -69,7 +69,7 @@ int countOfRow(engine::Widget* row) { return WorldBattleItemsLayer::countOf(row)
 }  // namespace
 
 WorldBattleLayer* WorldBattleLayer::create() {
-    return screen_create::zeroFilled<WorldBattleLayer>([](void* storage) { return new (storage) WorldBattleLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) WorldBattleLayer());
 }
 
 WorldBattleLayer::~WorldBattleLayer() { engine::NotificationCenter::getInstance().removeAllObservers(this); }

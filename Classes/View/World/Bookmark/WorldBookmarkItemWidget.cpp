@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/World/Bookmark/WorldBookmarkItemWidget.h"
 
 #include "Constants/ui/image.h"
@@ -8,7 +10,7 @@
 #include "ui/Text.h"
 
 WorldBookmarkItemWidget* WorldBookmarkItemWidget::create() {
-    return engine::createAutoreleased<WorldBookmarkItemWidget>();
+    return engine::initAutoreleased(new (std::nothrow) WorldBookmarkItemWidget());
 }
 
 WorldBookmarkItemWidget::~WorldBookmarkItemWidget() = default;

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/World/Bookmark/WorldBookmarkLayer.h"
 
 #include "Constants/WorldConstants.h"
@@ -7,12 +9,12 @@
 #include "Data/World/WorldDataManager.h"
 #include "Logic/World/WorldManager.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/ScreenParts.h"
 #include "View/World/Bookmark/WorldBookmarkTableViewLayer.h"
 #include "View/World/Bookmark/WorldBookmarkWindow.h"
 #include "2d/ColorLayer.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -28,8 +30,7 @@ constexpr uint8_t kDimOpacity = 175;
 }  // namespace
 
 WorldBookmarkLayer* WorldBookmarkLayer::create() {
-    return screen_create::zeroFilled<WorldBookmarkLayer>(
-        [](void* storage) { return new (storage) WorldBookmarkLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) WorldBookmarkLayer());
 }
 
 WorldBookmarkLayer::~WorldBookmarkLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }

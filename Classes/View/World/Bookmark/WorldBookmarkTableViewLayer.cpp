@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -19,7 +20,7 @@
 #include "ui/TableView.h"
 
 WorldBookmarkTableViewLayer* WorldBookmarkTableViewLayer::create() {
-    return engine::createAutoreleased<WorldBookmarkTableViewLayer>();
+    return engine::initAutoreleased(new (std::nothrow) WorldBookmarkTableViewLayer());
 }
 
 WorldBookmarkTableViewLayer::~WorldBookmarkTableViewLayer() = default;

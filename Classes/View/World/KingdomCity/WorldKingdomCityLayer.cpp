@@ -2,6 +2,7 @@
 #include "View/World/KingdomCity/WorldKingdomCityLayer.h"
 
 #include <memory>
+#include <new>
 #include <string>
 
 #include "Constants/WorldConstants.h"
@@ -16,12 +17,12 @@
 #include "Logic/World/WorldManager.h"
 #include "View/Lord/NewLordInfoLayer.h"
 #include "View/MainScene.h"
-#include "View/ScreenCreate.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "View/World/KingdomCity/KingdomCityScreens.h"
 #include "View/World/KingdomCity/WorldKingdomCityTableViewLayer.h"
 #include "2d/ShapeNode.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
@@ -39,8 +40,7 @@ std::shared_ptr<KingdomWarData> warDataOf(int32_t serverId) {
 }  // namespace
 
 WorldKingdomCityLayer* WorldKingdomCityLayer::create() {
-    return screen_create::zeroFilled<WorldKingdomCityLayer>(
-        [](void* storage) { return new (storage) WorldKingdomCityLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) WorldKingdomCityLayer());
 }
 
 WorldKingdomCityLayer::~WorldKingdomCityLayer() {

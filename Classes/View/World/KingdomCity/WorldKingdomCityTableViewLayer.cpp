@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/World/KingdomCity/WorldKingdomCityTableViewLayer.h"
 
 #include "Constants/ui/ui.h"
@@ -12,7 +14,7 @@
 #include "ui/TableView.h"
 
 WorldKingdomCityTableViewLayer* WorldKingdomCityTableViewLayer::create() {
-    return engine::createAutoreleased<WorldKingdomCityTableViewLayer>();
+    return engine::initAutoreleased(new (std::nothrow) WorldKingdomCityTableViewLayer());
 }
 
 WorldKingdomCityTableViewLayer::~WorldKingdomCityTableViewLayer() = default;

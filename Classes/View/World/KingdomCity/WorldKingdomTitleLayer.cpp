@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/World/KingdomCity/WorldKingdomTitleLayer.h"
 
 #include "Constants/ValueMapUtils.h"
@@ -6,18 +8,17 @@
 #include "Constants/ui/widget_util.h"
 #include "Data/GameUser.h"
 #include "Logic/World/WorldManager.h"
-#include "View/ScreenCreate.h"
 #include "View/Widget/RequestingSprite.h"
 #include "View/World/KingdomCity/KingdomCityScreens.h"
 #include "View/World/KingdomCity/WorldKingdomTitleTableViewLayer.h"
+#include "base/RefCounted.h"
 #include "base/Value.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
 
 WorldKingdomTitleLayer* WorldKingdomTitleLayer::create() {
-    return screen_create::zeroFilled<WorldKingdomTitleLayer>(
-        [](void* storage) { return new (storage) WorldKingdomTitleLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) WorldKingdomTitleLayer());
 }
 
 WorldKingdomTitleLayer::~WorldKingdomTitleLayer() {

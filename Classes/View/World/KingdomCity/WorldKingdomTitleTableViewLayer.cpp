@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/World/KingdomCity/WorldKingdomTitleTableViewLayer.h"
 
 #include "Constants/ui/ui.h"
@@ -12,7 +14,7 @@
 #include "ui/TableView.h"
 
 WorldKingdomTitleTableViewLayer* WorldKingdomTitleTableViewLayer::create() {
-    return engine::createAutoreleased<WorldKingdomTitleTableViewLayer>();
+    return engine::initAutoreleased(new (std::nothrow) WorldKingdomTitleTableViewLayer());
 }
 
 WorldKingdomTitleTableViewLayer::~WorldKingdomTitleTableViewLayer() = default;

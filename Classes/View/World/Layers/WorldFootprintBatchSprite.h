@@ -53,8 +53,8 @@ private:
     engine::Vec2 startPos;
     engine::Vec2 endPos;
     float distance = 0;
-    float trailHeight;
+    float trailHeight = 0;
     float halfTextureWidth = 0;
-    float speed;
+    float speed = 0;
     float scale = 1;
 };

@@ -52,8 +52,8 @@ protected:
 private:
     engine::Rect textureRect;
     float progress = 0;
-    float speed;
-    float halfTextureWidth;
+    float speed = 0;
+    float halfTextureWidth = 0;
     float spScale = 0.23f;
     int useOpacity = 0;
     int useReverse = 0;

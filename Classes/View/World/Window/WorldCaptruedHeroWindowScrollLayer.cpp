@@ -1,6 +1,7 @@
 #include "View/World/Window/WorldCaptruedHeroWindowScrollLayer.h"
 
 #include <algorithm>
+#include <new>
 
 #include "Constants/ValueMapUtils.h"
 #include "Constants/ui/shown_name.h"
@@ -24,7 +25,7 @@ constexpr float kBottomBorder = 10;
 }  // namespace
 
 WorldCaptruedHeroWindowScrollLayer* WorldCaptruedHeroWindowScrollLayer::create() {
-    return engine::createAutoreleased<WorldCaptruedHeroWindowScrollLayer>();
+    return engine::initAutoreleased(new (std::nothrow) WorldCaptruedHeroWindowScrollLayer());
 }
 
 WorldCaptruedHeroWindowScrollLayer::~WorldCaptruedHeroWindowScrollLayer() {

@@ -31,13 +31,13 @@ void arrangeBadges(engine::Widget* row, int rank, int vipActive, int vipLevel);
 
 // The widgets and heights of one layout's captive section.
 struct CaptiveLayout {
-    const char* bountyCaption;  // in "Panel_new1"
-    const char* bountyAmount;
-    const char* captiveText;  // in "Panel_new2"
-    const char* captiveButton;
-    float bothHeight;      // captives and a bounty above 0
-    float captiveHeight;   // captives without bounty
-    float noneHeight;      // no captives, or a negative bounty
+    const char* bountyCaption = nullptr;  // in "Panel_new1"
+    const char* bountyAmount = nullptr;
+    const char* captiveText = nullptr;  // in "Panel_new2"
+    const char* captiveButton = nullptr;
+    float bothHeight = 0;      // captives and a bounty above 0
+    float captiveHeight = 0;   // captives without bounty
+    float noneHeight = 0;      // no captives, or a negative bounty
 };
 inline constexpr CaptiveLayout kPlayerCaptives{"Label_53", "Label_54", "Label_57", "Button_58", 610, 560, 450};
 inline constexpr CaptiveLayout kWideCaptives{"Label_53", "Label_54", "Label_57", "Button_58", 670, 620, 510};

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/World/Window/WorldEmptyTileWindow.h"
 
 #include "Config/ConfigManager.h"
@@ -18,7 +20,9 @@ bool allows(bool (WorldCrossServerController::*check)(const WorldPoint&) const, 
 
 }  // namespace
 
-WorldEmptyTileWindow* WorldEmptyTileWindow::create() { return engine::createAutoreleased<WorldEmptyTileWindow>(); }
+WorldEmptyTileWindow* WorldEmptyTileWindow::create() {
+    return engine::initAutoreleased(new (std::nothrow) WorldEmptyTileWindow());
+}
 
 bool WorldEmptyTileWindow::init() { return initWithLayout(kLayout); }
 

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/World/Window/WorldFriendCampWindow.h"
 
 #include "Constants/ui/text.h"
@@ -9,7 +11,9 @@
 #include "base/RefCounted.h"
 #include "ui/Widget.h"
 
-WorldFriendCampWindow* WorldFriendCampWindow::create() { return engine::createAutoreleased<WorldFriendCampWindow>(); }
+WorldFriendCampWindow* WorldFriendCampWindow::create() {
+    return engine::initAutoreleased(new (std::nothrow) WorldFriendCampWindow());
+}
 
 bool WorldFriendCampWindow::init() {
     if (!initWithLayout(kLayout)) return false;

@@ -1,6 +1,7 @@
 #include "View/World/Window/WorldMonsterDetailWindow.h"
 
 #include <memory>
+#include <new>
 #include <string>
 
 #include "Config/World/MonsterDesc.h"
@@ -19,7 +20,7 @@ constexpr int kFirstFixedLabel = 12;
 }  // namespace
 
 WorldMonsterDetailWindow* WorldMonsterDetailWindow::create() {
-    return engine::createAutoreleased<WorldMonsterDetailWindow>();
+    return engine::initAutoreleased(new (std::nothrow) WorldMonsterDetailWindow());
 }
 
 bool WorldMonsterDetailWindow::init() {

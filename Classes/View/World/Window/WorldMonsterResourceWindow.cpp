@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "Config/Equipment/MaterialDesc.h"
@@ -52,7 +53,7 @@ void showBadge(engine::Widget* root, engine::ImageView* badge, int level, const 
 }  // namespace
 
 WorldMonsterResourceWindow* WorldMonsterResourceWindow::create() {
-    return engine::createAutoreleased<WorldMonsterResourceWindow>();
+    return engine::initAutoreleased(new (std::nothrow) WorldMonsterResourceWindow());
 }
 
 bool WorldMonsterResourceWindow::init() {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "Config/ConfigManager.h"
@@ -72,7 +73,9 @@ WorldPoint cityPosition() {
 
 }  // namespace
 
-WorldMonsterWindow* WorldMonsterWindow::create() { return engine::createAutoreleased<WorldMonsterWindow>(); }
+WorldMonsterWindow* WorldMonsterWindow::create() {
+    return engine::initAutoreleased(new (std::nothrow) WorldMonsterWindow());
+}
 
 bool WorldMonsterWindow::init() {
     if (!WorldTileWindow::init()) return false;

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "View/World/Window/WorldMoveCityWindow.h"
 
 #include "Config/Item/ItemConfig.h"
@@ -12,7 +14,9 @@
 #include "Data/World/TileData.h"
 #include "base/RefCounted.h"
 
-WorldMoveCityWindow* WorldMoveCityWindow::create() { return engine::createAutoreleased<WorldMoveCityWindow>(); }
+WorldMoveCityWindow* WorldMoveCityWindow::create() {
+    return engine::initAutoreleased(new (std::nothrow) WorldMoveCityWindow());
+}
 
 bool WorldMoveCityWindow::init() { return initWithLayout(kLayout); }
 

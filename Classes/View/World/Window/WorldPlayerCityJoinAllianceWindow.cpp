@@ -1,5 +1,6 @@
 #include "View/World/Window/WorldPlayerCityJoinAllianceWindow.h"
 
+#include <new>
 #include <vector>
 
 #include "Constants/ui/text.h"
@@ -14,7 +15,7 @@
 namespace card = world_city_card;
 
 WorldPlayerCityJoinAllianceWindow* WorldPlayerCityJoinAllianceWindow::create() {
-    return engine::createAutoreleased<WorldPlayerCityJoinAllianceWindow>();
+    return engine::initAutoreleased(new (std::nothrow) WorldPlayerCityJoinAllianceWindow());
 }
 
 bool WorldPlayerCityJoinAllianceWindow::init() {

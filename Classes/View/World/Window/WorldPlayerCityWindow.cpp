@@ -1,5 +1,6 @@
 #include "View/World/Window/WorldPlayerCityWindow.h"
 
+#include <new>
 #include <vector>
 
 #include "Constants/ui/ui.h"
@@ -34,7 +35,9 @@ std::vector<card::Action> actionsOf(int kind, engine::Widget* help, engine::Widg
 
 }  // namespace
 
-WorldPlayerCityWindow* WorldPlayerCityWindow::create() { return engine::createAutoreleased<WorldPlayerCityWindow>(); }
+WorldPlayerCityWindow* WorldPlayerCityWindow::create() {
+    return engine::initAutoreleased(new (std::nothrow) WorldPlayerCityWindow());
+}
 
 bool WorldPlayerCityWindow::init() {
     if (!initWithLayout(kLayout)) return false;

@@ -1,5 +1,6 @@
 #include "View/World/Window/WorldPlayerCityWithTitleWindow.h"
 
+#include <new>
 #include <vector>
 
 #include "Constants/ui/text.h"
@@ -22,7 +23,7 @@ void grantOrRevoke(int64_t tileId) {
 }  // namespace
 
 WorldPlayerCityWithTitleWindow* WorldPlayerCityWithTitleWindow::create() {
-    return engine::createAutoreleased<WorldPlayerCityWithTitleWindow>();
+    return engine::initAutoreleased(new (std::nothrow) WorldPlayerCityWithTitleWindow());
 }
 
 bool WorldPlayerCityWithTitleWindow::init() {

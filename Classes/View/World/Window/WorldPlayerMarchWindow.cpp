@@ -1,6 +1,7 @@
 #include "View/World/Window/WorldPlayerMarchWindow.h"
 
 #include <memory>
+#include <new>
 
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -27,7 +28,9 @@ std::shared_ptr<MarchQueue> mapMarch(const std::string& globalId) {
 
 }  // namespace
 
-WorldPlayerMarchWindow* WorldPlayerMarchWindow::create() { return engine::createAutoreleased<WorldPlayerMarchWindow>(); }
+WorldPlayerMarchWindow* WorldPlayerMarchWindow::create() {
+    return engine::initAutoreleased(new (std::nothrow) WorldPlayerMarchWindow());
+}
 
 WorldPlayerMarchWindow::~WorldPlayerMarchWindow() { postFootprint("ui_world_hide_full_footprint", globalMarchId_); }
 

@@ -1,5 +1,6 @@
 #include "View/World/Window/WorldReinforceWindow.h"
 
+#include <new>
 #include <string>
 
 #include "Constants/WorldConstants.h"
@@ -26,7 +27,9 @@ void postReinforce(const char* key, const engine::Value& id) {
 
 }  // namespace
 
-WorldReinforceWindow* WorldReinforceWindow::create() { return engine::createAutoreleased<WorldReinforceWindow>(); }
+WorldReinforceWindow* WorldReinforceWindow::create() {
+    return engine::initAutoreleased(new (std::nothrow) WorldReinforceWindow());
+}
 
 bool WorldReinforceWindow::init() { return initWithLayout(kLayout); }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "Constants/ui/image.h"
@@ -49,7 +50,7 @@ WorldPoint placeOf(const TileData& tile) { return tile.getVec3(); }
 }  // namespace
 
 WorldResourceTileWindow* WorldResourceTileWindow::create() {
-    return engine::createAutoreleased<WorldResourceTileWindow>();
+    return engine::initAutoreleased(new (std::nothrow) WorldResourceTileWindow());
 }
 
 bool WorldResourceTileWindow::init() {

@@ -1,5 +1,6 @@
 #include "View/World/Window/WorldScoutWindow.h"
 
+#include <new>
 #include <string>
 
 #include "Constants/ui/image.h"
@@ -12,7 +13,7 @@
 #include "base/RefCounted.h"
 #include "ui/Text.h"
 
-WorldScoutWindow* WorldScoutWindow::create() { return engine::createAutoreleased<WorldScoutWindow>(); }
+WorldScoutWindow* WorldScoutWindow::create() { return engine::initAutoreleased(new (std::nothrow) WorldScoutWindow()); }
 
 bool WorldScoutWindow::init() { return initWithLayout(kLayout); }
 

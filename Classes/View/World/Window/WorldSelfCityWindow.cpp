@@ -1,6 +1,7 @@
 #include "View/World/Window/WorldSelfCityWindow.h"
 
 #include <memory>
+#include <new>
 #include <string>
 
 #include "Constants/ui/image.h"
@@ -36,7 +37,9 @@ engine::Widget* child(engine::Widget* parent, const char* name) {
 
 }  // namespace
 
-WorldSelfCityWindow* WorldSelfCityWindow::create() { return engine::createAutoreleased<WorldSelfCityWindow>(); }
+WorldSelfCityWindow* WorldSelfCityWindow::create() {
+    return engine::initAutoreleased(new (std::nothrow) WorldSelfCityWindow());
+}
 
 bool WorldSelfCityWindow::init() {
     if (!initWithLayout(kLayout)) return false;

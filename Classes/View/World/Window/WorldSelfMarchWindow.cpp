@@ -1,6 +1,7 @@
 #include "View/World/Window/WorldSelfMarchWindow.h"
 
 #include <memory>
+#include <new>
 
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -34,7 +35,9 @@ void showRecallLater(int queueId) {
 
 }  // namespace
 
-WorldSelfMarchWindow* WorldSelfMarchWindow::create() { return engine::createAutoreleased<WorldSelfMarchWindow>(); }
+WorldSelfMarchWindow* WorldSelfMarchWindow::create() {
+    return engine::initAutoreleased(new (std::nothrow) WorldSelfMarchWindow());
+}
 
 bool WorldSelfMarchWindow::init() {
     if (!initWithLayout(kLayout)) return false;

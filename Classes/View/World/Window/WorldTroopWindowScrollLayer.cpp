@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <new>
 
 #include "Config/Arm/ArmDesc.h"
 #include "Config/ConfigManager.h"
@@ -53,7 +54,7 @@ void appendTroops(std::vector<Row>& rows, const engine::ValueMap& troops) {
 }  // namespace
 
 WorldTroopWindowScrollLayer* WorldTroopWindowScrollLayer::create() {
-    return engine::createAutoreleased<WorldTroopWindowScrollLayer>();
+    return engine::initAutoreleased(new (std::nothrow) WorldTroopWindowScrollLayer());
 }
 
 bool WorldTroopWindowScrollLayer::init() {

@@ -21,6 +21,7 @@
 #include "View/Building/Alliance/BuildingWarHallLayer.h"
 #include "View/Building/JoinAllianceWindowWidget.h"
 #include "View/NewAlliance/War/NewAllianceWarDetailLayer.h"
+#include "View/NoneChosen.h"
 #include "View/NewAlliance/War/AllianceWarListTableViewLayer.h"
 #include "View/NewAlliance/War/AllianceWarTabWidget.h"
 #include "View/Widget/Alliance/AllianceWarItemWidget.h"
@@ -275,7 +276,7 @@ TEST_F(WarHallScreenTest, ATapOnAWarOpensItsDetailButNotWhileTheListIsAwaited) {
     hall->updateBuilding(store()->getBuilding(14));
     ASSERT_TRUE(waiting(hall));
     tapOn(row->getWarRow(), "Label_13");
-    EXPECT_EQ(scene->getNewAllianceWarDetailLayer()->getWarId(), screen_create::kNoneChosen);
+    EXPECT_EQ(scene->getNewAllianceWarDetailLayer()->getWarId(), screen_choice::kNoneChosen);
     answerWars({war(1, true), war(7, true)});
     row = rowOf(hall, 7);
     ASSERT_NE(row, nullptr);

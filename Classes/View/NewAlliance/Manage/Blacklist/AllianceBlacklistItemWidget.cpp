@@ -1,5 +1,6 @@
 #include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistItemWidget.h"
 
+#include <new>
 #include <string>
 
 #include "Constants/ui/feature_display.h"
@@ -33,7 +34,7 @@ void showRaw(engine::Widget* root, const char* name, const std::string& text) {
 }  // namespace
 
 AllianceBlacklistItemWidget* AllianceBlacklistItemWidget::create() {
-    return engine::createAutoreleased<AllianceBlacklistItemWidget>();
+    return engine::initAutoreleased(new (std::nothrow) AllianceBlacklistItemWidget());
 }
 
 AllianceBlacklistItemWidget::~AllianceBlacklistItemWidget() = default;

@@ -1,7 +1,8 @@
 #include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistLayer.h"
 
-#include <utility>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "2d/Sprite.h"
@@ -14,8 +15,8 @@
 #include "Data/Alliance/AllianceUserBlackList.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistItemWidget.h"
-#include "View/ScreenCreate.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -54,7 +55,7 @@ engine::Size visibleSizeNow() {
 // ---- list ----
 
 AllianceBlacklistTableViewLayer* AllianceBlacklistTableViewLayer::create() {
-    return engine::createAutoreleased<AllianceBlacklistTableViewLayer>();
+    return engine::initAutoreleased(new (std::nothrow) AllianceBlacklistTableViewLayer());
 }
 
 AllianceBlacklistTableViewLayer::~AllianceBlacklistTableViewLayer() {
@@ -221,8 +222,7 @@ void AllianceBlacklistTableViewLayer::onRemoveFailed() {
 // ---- screen ----
 
 AllianceBlacklistLayer* AllianceBlacklistLayer::create() {
-    return screen_create::zeroFilled<AllianceBlacklistLayer>(
-        [](void* storage) { return new (storage) AllianceBlacklistLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) AllianceBlacklistLayer());
 }
 
 bool AllianceBlacklistLayer::init() {

@@ -1,8 +1,9 @@
 #include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistSearchLayer.h"
 
-#include <utility>
 #include <memory>
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "2d/Sprite.h"
@@ -17,8 +18,8 @@
 #include "Data/Mail/UserSearchResult.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistItemWidget.h"
-#include "View/ScreenCreate.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -81,7 +82,7 @@ const char* eventName(engine::TextField::EventType event) {
 // ---- list ----
 
 AllianceBlacklistSearchTableViewLayer* AllianceBlacklistSearchTableViewLayer::create() {
-    return engine::createAutoreleased<AllianceBlacklistSearchTableViewLayer>();
+    return engine::initAutoreleased(new (std::nothrow) AllianceBlacklistSearchTableViewLayer());
 }
 
 AllianceBlacklistSearchTableViewLayer::~AllianceBlacklistSearchTableViewLayer() {
@@ -317,8 +318,7 @@ void AllianceBlacklistSearchTableViewLayer::onBlockFailed(int32_t ofMode) {
 // ---- screen ----
 
 AllianceBlacklistSearchLayer* AllianceBlacklistSearchLayer::create() {
-    return screen_create::zeroFilled<AllianceBlacklistSearchLayer>(
-        [](void* storage) { return new (storage) AllianceBlacklistSearchLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) AllianceBlacklistSearchLayer());
 }
 
 AllianceBlacklistSearchLayer::~AllianceBlacklistSearchLayer() {

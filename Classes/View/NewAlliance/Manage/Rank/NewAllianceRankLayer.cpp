@@ -1,14 +1,15 @@
+#include <new>
+
 #include "View/NewAlliance/Manage/Rank/NewAllianceRankLayer.h"
 
 #include "Constants/ui/widget_util.h"
 #include "View/NewAlliance/Join/AlliancePickerFrame.h"
 #include "View/NewAlliance/Manage/AllianceManageScreens.h"
 #include "View/NewAlliance/Manage/Rank/NewAllianceRankListLayer.h"
-#include "View/ScreenCreate.h"
+#include "base/RefCounted.h"
 
 NewAllianceRankLayer* NewAllianceRankLayer::create() {
-    return screen_create::zeroFilled<NewAllianceRankLayer>(
-        [](void* storage) { return new (storage) NewAllianceRankLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceRankLayer());
 }
 
 NewAllianceRankLayer::~NewAllianceRankLayer() = default;

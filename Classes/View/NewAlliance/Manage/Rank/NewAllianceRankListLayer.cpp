@@ -1,12 +1,13 @@
 #include "View/NewAlliance/Manage/Rank/NewAllianceRankListLayer.h"
 
+#include <new>
 #include <string>
 
 #include "Config/Alliance/AllianceRankConfig.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
-#include "View/ScreenCreate.h"
 #include "base/Log.h"
+#include "base/RefCounted.h"
 #include "ui/Widget.h"
 
 namespace {
@@ -23,8 +24,7 @@ void showChild(engine::Widget* row, const char* name, bool visible) {
 }  // namespace
 
 NewAllianceRankListLayer* NewAllianceRankListLayer::create() {
-    return screen_create::zeroFilled<NewAllianceRankListLayer>(
-        [](void* storage) { return new (storage) NewAllianceRankListLayer(); });
+    return engine::initAutoreleased(new (std::nothrow) NewAllianceRankListLayer());
 }
 
 NewAllianceRankListLayer::~NewAllianceRankListLayer() = default;
