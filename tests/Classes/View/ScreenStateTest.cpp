@@ -36,7 +36,6 @@
 #include "View/Mail/Inbox/MailDetailLayer.h"
 #include "View/Mail/MailOverviewLayer.h"
 #include "View/Mail/MailReplyOverviewLayer.h"
-#include "View/NewAlliance/Join/NewAllianceFlagLayer.h"
 #include "View/NewAlliance/Join/NewAllianceSearchLayer.h"
 #include "View/NewAlliance/Join/NewJoinAllianceLayer.h"
 #include "View/NewAlliance/Member/NewAllianceCaravanLayer.h"
@@ -327,19 +326,6 @@ TEST_F(ScreenState, UnsetCallbacksAreSkipped) {
     scene->removeChild(purchase);
     EXPECT_EQ(closes, 1);
 
-    auto* flag = NewAllianceFlagLayer::create();
-    flag->confirmChosenFlag();
-    int shape = -1, colour = -1, icon = -1;
-    flag->setSetFlagCallFunc([&](int s, int c, int i) {
-        shape = s;
-        colour = c;
-        icon = i;
-    });
-    flag->confirmChosenFlag();
-    // A new editor has chosen nothing yet.
-    EXPECT_EQ(shape, -1);
-    EXPECT_EQ(colour, -1);
-    EXPECT_EQ(icon, -1);
 }
 
 TEST_F(ScreenState, TheCityStatisticsRefreshNoResourceBeforeOneIsChosen) {

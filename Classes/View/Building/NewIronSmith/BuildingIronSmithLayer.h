@@ -52,15 +52,16 @@ public:
     engine::Widget* getTipWidget() const { return tipWidget; }
     const std::map<ItemMode, engine::Widget*>& getRows() const { return rows; }
 
-    // Opens the screen of the row.
-    static void openMode(ItemMode mode);
-
 protected:
     BuildingIronSmithItemsLayer() = default;
 
     engine::Widget* tipWidget = nullptr;
     std::map<ItemMode, engine::Widget*> rows;
     float tipHeight = 0;
+
+private:
+    // Opens the screen of the row.
+    static void openMode(ItemMode mode);
 };
 
 class BuildingIronSmithLayer : public TouchChainMiddleLayer, public BuildingChildLayer {

@@ -114,8 +114,6 @@ public:
     void onFlagShapeChanged(int shape);
     void onFlagColorChanged(int colour);
     void onFlagIconChanged(int icon);
-    // Creation mode's action: the chosen flag to the callback, then close.
-    void confirmChosenFlag();
 
     bool isOwnAllianceMode() const { return ownAllianceMode; }
     NewAllianceFlagListLayer* getList() const { return list; }
@@ -130,6 +128,8 @@ protected:
 
 private:
     void refreshActionLook();
+    // Creation mode's action: the chosen flag to the callback, then close.
+    void confirmChosenFlag();
     void enter(bool ownAlliance, int shape, int colour, int icon, const char* buttonKey);
 
     NewAllianceFlagListLayer* list = nullptr;

@@ -20,6 +20,9 @@
 #include "View/Building/BuildingChildLayerFactory.h"
 #include "View/Building/NewIronSmith/BuildingIronSmithLayer.h"
 #include "View/Building/NewIronSmith/CombineLayer.h"
+#include "View/Building/NewIronSmith/GemMaterialInventoryLayer.h"
+#include "View/Building/NewIronSmith/InventoryLayer.h"
+#include "View/Building/NewIronSmith/RecipeCategoryLayer.h"
 #include "View/Common/BoostLayer.h"
 #include "View/MainSceneRegistry.h"
 #include "View/RequestWait.h"
@@ -117,11 +120,18 @@ TEST_F(BuildingIronSmithLayerTest, EachFunctionOpensItsScreenWithOneDataFetchAtA
     struct Case {
         ItemMode mode;
         int tag;
+        void (*updateAgain)(MainScene&);  // the open screen's own update, as its other callers run it
     };
-    for (const Case& c : {Case{ItemMode::RECIPES, screen_tag::kRecipeCategoryLayer},
-                          Case{ItemMode::COMBINE, screen_tag::kCombineLayer},
-                          Case{ItemMode::INVENTORY, screen_tag::kInventoryLayer},
-                          Case{ItemMode::GEM_MATERIAL_INVENTORY, screen_tag::kGemMaterialInventoryLayer}}) {
+    const Case cases[] = {
+        {ItemMode::RECIPES, screen_tag::kRecipeCategoryLayer,
+         [](MainScene& s) { s.getRecipeCategoryLayer()->updateReceipes(); }},
+        {ItemMode::COMBINE, screen_tag::kCombineLayer, [](MainScene& s) { s.getCombineLayer()->updateCombine(); }},
+        {ItemMode::INVENTORY, screen_tag::kInventoryLayer,
+         [](MainScene& s) { s.getInventoryLayer()->updateInventory(); }},
+        {ItemMode::GEM_MATERIAL_INVENTORY, screen_tag::kGemMaterialInventoryLayer,
+         [](MainScene& s) { s.getGemMaterialInventoryLayer()->updateInventory(); }},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
         scene->closeUILayers();
         step();
@@ -136,8 +146,8 @@ TEST_F(BuildingIronSmithLayerTest, EachFunctionOpensItsScreenWithOneDataFetchAtA
         EXPECT_EQ(sentOf("ob").size(), 1u);
         EXPECT_TRUE(RequestingSprite::hasRequestingSprite(target));
 
-        // Opened again while the fetch runs: nothing more is sent.
-        BuildingIronSmithItemsLayer::openMode(c.mode);
+        // Updated again while the fetch runs: nothing more is sent.
+        c.updateAgain(*scene);
         step();
         EXPECT_EQ(sentOf("ob").size(), 1u);
         // The answer ends the wait.

@@ -157,6 +157,21 @@ TEST_F(FlagEditor, ANewEditorTintsWithTheFirstColourUntilItsColourIsSet) {
     EXPECT_EQ((Flag{list->getFlagShape(), list->getFlagColor(), list->getFlagIcon()}), (Flag{2, 6, -1}));
 }
 
+// The scene's editor before any form opened it: it has chosen nothing, and
+// its button, with no callback set, only closes it.
+TEST_F(FlagEditor, AnEditorNoFormGaveACallbackOnlyClosesOnItsButton) {
+    NewAllianceFlagLayer* editor = scene->getNewAllianceFlagLayer();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(chosen(editor), (Flag{-1, -1, -1}));
+    scene->showNewAllianceFlagLayer();
+    frames();
+    ASSERT_FALSE(editor->isOwnAllianceMode());
+    tapNode(editor->getActionButton());
+    frames();
+    EXPECT_TRUE(handed.empty());
+    EXPECT_EQ(screenAt(screen_tag::kNewAllianceFlagLayer), nullptr);
+}
+
 TEST_F(FlagEditor, AClosedCreationFormGetsNoFlag) {
     auto openerLife = std::make_shared<int>(0);
     guarded = true;
