@@ -586,6 +586,20 @@ bool SceneSession::languageChangedAndBack() {
 
 // ---- A new account.
 
+namespace {
+
+// The guide's word while it slides in from the side.
+bool wordSliding(NewTutorialLayer* guide) {
+    if (guide == nullptr || !guide->isDialogueShowing()) return false;
+    for (const char* part : {"Image_vns", "Panel_bg", "Label_1"}) {
+        engine::Widget* child = ui_get_child_widget(guide->getDialogueWidget(), part);
+        if (child != nullptr && child->getNumberOfRunningActions() > 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool SceneSession::tutorialStart(int& first) {
     waitFor([] { return NewTutorialConfig::isInNewUserTutorial() && tutorialStep() != 0; }, 5, "the tutorial");
     const bool started = NewTutorialConfig::isInNewUserTutorial() && tutorialStep() != 0;
@@ -594,13 +608,7 @@ bool SceneSession::tutorialStart(int& first) {
     // The first word comes after the opening cartoon and slides in from the
     // side: the picture waits for it to come to rest.
     const auto atRest = [&] {
-        if (guide == nullptr || guide->isLimitShowing()) return true;
-        if (!guide->isDialogueShowing()) return false;
-        for (const char* part : {"Image_vns", "Panel_bg", "Label_1"}) {
-            engine::Widget* child = ui_get_child_widget(guide->getDialogueWidget(), part);
-            if (child != nullptr && child->getNumberOfRunningActions() > 0) return false;
-        }
-        return true;
+        return guide == nullptr || guide->isLimitShowing() || (guide->isDialogueShowing() && !wordSliding(guide));
     };
     if (started) waitFor(atRest, kFirstWordSeconds, "the tutorial's first word at rest");
     std::string outcome = "no tutorial for the new player";
@@ -633,6 +641,8 @@ bool SceneSession::newAccountAndTutorial() {
     const std::size_t held = BuildingDataManager::getInstance()->getBuildings().size();
     const bool alone = !AllianceDataManager::getInstance()->hasAlliance();
     const bool apart = reloaded && newId != firstId && newCity != firstCity && drawn <= held && alone;
+    // A word that has begun to slide in is pictured at rest.
+    if (reloaded) waitFor([this] { return !wordSliding(scene_->getGuideLayer()); }, kFirstWordSeconds);
     bool ok = record("new-account", apart,
                      reloaded ? "tapped \"restart\" and confirmed: a new account " + newId + " (" + newCity + ", " +
                                     std::to_string(drawn) + " drawn, " + (alone ? "no alliance" : "in an alliance") +
