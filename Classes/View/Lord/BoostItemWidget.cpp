@@ -82,6 +82,11 @@ engine::Widget* BoostItemWidget::showPanel(engine::Widget* root, std::initialize
     return shown;
 }
 
+void BoostItemWidget::fitWidth(engine::Widget* layout) {
+    if (rowWidth <= 0 || layout == nullptr) return;
+    layout->setContentSize(engine::Size(rowWidth, layout->getContentSize().height));
+}
+
 void BoostItemWidget::updateInfo(const Info& info) {
     switch (info.type) {
         case Type::Tip: {
@@ -90,6 +95,7 @@ void BoostItemWidget::updateInfo(const Info& info) {
             addWidget(this, tipWidget, kTipLayout, engine::Vec2(0, 0));
             if (tipWidget == nullptr) return;
             game::ui::setRawText(tipWidget, "Label_name", game::ui::getText(info.tip));
+            fitWidth(tipWidget);
             setContentSize(tipWidget->getContentSize());
             return;
         }
@@ -100,7 +106,10 @@ void BoostItemWidget::updateInfo(const Info& info) {
             if (titleWidget == nullptr) return;
             if (engine::Widget* panel = showPanel(titleWidget, {"Panel_1", "Panel_2"}, info.panel)) {
                 game::ui::setRawText(panel, "Label_name", game::ui::getText(info.title));
+                // The layout's own heading line serves lists without panels; here the panel holds the title.
+                if (engine::Node* heading = titleWidget->getChildByName("Label_name")) heading->setVisible(false);
             }
+            fitWidth(titleWidget);
             setContentSize(titleWidget->getContentSize());
             return;
         }
@@ -117,6 +126,7 @@ void BoostItemWidget::updateInfo(const Info& info) {
                 game::ui::setRawText(panel, "Label_7", game::ui::getText(info.name));
                 if (info.type == Type::ValueItem) game::ui::setRawText(panel, "Label_8", info.value);
             }
+            fitWidth(itemWidget);
             setContentSize(itemWidget->getContentSize());
             return;
         }

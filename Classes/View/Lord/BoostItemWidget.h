@@ -50,6 +50,9 @@ public:
     void updateInfo(const Info& info);
     // Takes the layout in the slot away; a null slot stays as it is.
     void removeWidget(engine::Widget*& slot);
+    // The width the row is laid out to (a list's cell width); 0 keeps the
+    // layouts' own width. Applies from the next updateInfo.
+    void setRowWidth(float width) { rowWidth = width; }
 
     engine::Widget* getTipWidget() const { return tipWidget; }
     engine::Widget* getTitleWidget() const { return titleWidget; }
@@ -62,6 +65,10 @@ private:
     static engine::Widget* showPanel(engine::Widget* root, std::initializer_list<const char*> panels,
                                      const std::string& panel);
 
+    // Gives the shown layout the row's width; the layouts' full-width parts follow it.
+    void fitWidth(engine::Widget* layout);
+
+    float rowWidth = 0;
     engine::Widget* tipWidget = nullptr;
     engine::Widget* titleWidget = nullptr;
     engine::Widget* itemWidget = nullptr;

@@ -128,6 +128,8 @@ engine::TableCell* HeroBoostsWindowWidget::tableCellAtIndex(engine::TableView* t
     cell->setLocalZOrder(kRowOrder);
     if (BoostItemWidget* row = BoostItemWidget::create()) {
         row->setAnchorPoint(engine::Vec2(0, 0));
+        // The row layouts are a full screen wide; this window's cells are narrower.
+        row->setRowWidth(kCellWidth);
         cell->addChild(row, kRowOrder, 100);
         updateItem(row, idx);
     }

@@ -101,6 +101,8 @@ bool TickTaskLayer::init() {
 void TickTaskLayer::fetchAndUpdate(int newKind) {
     if (wait.isWaiting()) return;
     kind = newKind;
+    QuestDataManager* store = QuestDataManager::getInstance();
+    askedAtRefresh = store != nullptr ? store->getRefreshTime() : 0;
     wait.start(this, [] {
         if (UserManager* user = UserManager::getInstance()) user->doGetDailyQuestList();
     });
@@ -133,6 +135,7 @@ void TickTaskLayer::updateMenu() {
 void TickTaskLayer::onTickTaskListUpdated(const engine::Notice& /*sender*/) {
     wait.answered();
     refreshView();
+    showCountdown();
 }
 
 void TickTaskLayer::refreshView() {
@@ -149,10 +152,13 @@ void TickTaskLayer::schedulePerSecond() {
     QuestDataManager* store = QuestDataManager::getInstance();
     const int64_t refresh = store != nullptr ? store->getRefreshTime() : 0;
     const int64_t serverNow = GameUser::correctedNow();
-    if (refresh < serverNow) {
-        fetchAndUpdate(kind);
-        return;
-    }
+    if (refresh < serverNow && askedAtRefresh != refresh) fetchAndUpdate(kind);
+    showCountdown();
+}
+
+void TickTaskLayer::showCountdown() {
+    QuestDataManager* store = QuestDataManager::getInstance();
+    const int64_t refresh = store != nullptr ? store->getRefreshTime() : 0;
     if (titleBar != nullptr) game::ui::setText(titleBar, N::kCountdown, getTimestampDeviationString(refresh, true));
 }
 

@@ -4,10 +4,14 @@
 // and a bottom bar with an info and a refresh button. fetchAndUpdate asks for
 // the lists ("gdql") behind a spinner; the wait ends on the answer, on the
 // refusal of that request or after 30 s. While it waits neither the kind nor
-// the request changes. A refresh time in the past asks again once a second.
+// the request changes. A refresh time that has passed asks once more, not again
+// while the answer leaves it in the past. The countdown shows from the answer on.
 //
 // Made by create() (null when init fails); the main scene owns it under its
 // tag once it is added and keeps it until it is closed. GL thread only.
+
+#include <cstdint>
+#include <optional>
 
 #include "Constants/ui/widget_util.h"
 #include "View/RequestWait.h"
@@ -78,6 +82,8 @@ protected:
 
 private:
     void refreshWithItem();
+    // The title bar's countdown to the list's refresh time ("00:00:00" once past).
+    void showCountdown();
 
     WidgetPoolList pool;
     engine::Widget* background = nullptr;
@@ -95,4 +101,7 @@ private:
     float labelBaseHeight = 0;
     // Starts full: the first frame runs the per-second step.
     SecondTicker perSecond{SecondTicker::Rule::AtLeastOne};
+    // The refresh time the last list request was sent at: a refresh time
+    // still past after the answer asks no more.
+    std::optional<int64_t> askedAtRefresh;
 };

@@ -177,6 +177,7 @@ void TickTaskListLayer::refreshView() {
     }
     actualHeight = std::max(actualHeight, viewHeight);
     resize();
+    updateProgress();
 }
 
 void TickTaskListLayer::updateVipWidget() {
@@ -482,7 +483,11 @@ void TickTaskListLayer::updateProgress() {
     const int64_t now = serverNow();
     const int64_t refresh = store->getRefreshTime();
     if (refresh < now) {
-        if (UserManager* user = UserManager::getInstance()) user->doGetDailyQuestList();
+        // Once for a refresh time: an answer that leaves it past sends no more.
+        if (askedAtRefresh != refresh) {
+            askedAtRefresh = refresh;
+            if (UserManager* user = UserManager::getInstance()) user->doGetDailyQuestList();
+        }
         return;
     }
     if (emptyMessage != nullptr && emptyMessage->isVisible()) {

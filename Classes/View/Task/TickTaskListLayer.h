@@ -7,7 +7,8 @@
 // one until the next lists, the refusal of that request or 30 s, after which
 // the buttons light again. When the running quest's time is over the list
 // reports its completion ("dqc") once; when the lists' refresh time has
-// passed it asks for new lists ("gdql") every fifth frame.
+// passed it asks for new lists ("gdql") once for that refresh time. Every
+// rebuild writes the countdowns at once; every fifth frame keeps them running.
 //
 // Rows and reward lines are pooled and reused in order; the reward panels are
 // made anew on each rebuild. Made by create() (null when init fails); the
@@ -17,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,4 +151,6 @@ private:
     std::shared_ptr<IQueue> boostQueue;
     int frameCounter = 0;
     float yCursor = 0;
+    // The refresh time the list last asked for new lists at.
+    std::optional<int64_t> askedAtRefresh;
 };

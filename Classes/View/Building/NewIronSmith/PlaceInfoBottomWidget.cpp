@@ -204,6 +204,8 @@ void PlaceInfoBottomWidget::updateEquipment(int id) {
     }
     if (installButton != nullptr) installButton->setBright(canEquip(id));
     effectsButton = ui_get_child_button(rootWidget, "Button_10");
+    // The layout leaves the effects button untitled: it is named as the effect list's heading.
+    if (effectsButton != nullptr) game::ui::setButtonText(effectsButton, "160904");
     updateEffects(wornEquipmentId == id ? getEffects(id) : diffEffects(wornEquipmentId, id));
 }
 

@@ -61,6 +61,35 @@ TEST_F(BoostItemWidgetTest, AReusedRowShowsOnlyTheLayoutAndPanelOfItsNewType) {
     EXPECT_EQ(textOf(widget->getTipWidget(), "Label_name"), "A ready sentence.");
 }
 
+// A list whose cells are narrower than the screen lays each row to its width:
+// backgrounds and values end inside the cell; a title shows only its panel's text.
+TEST_F(BoostItemWidgetTest, ARowLaidToANarrowCellKeepsItsPartsInsideIt) {
+    constexpr float kWidth = 556;
+    BoostItemWidget* widget = row();
+    widget->setRowWidth(kWidth);
+    for (const char* panelName : {"Panel_1", "Panel_4"}) {
+        widget->updateInfo(BoostItemWidget::makeItem("160108", "+12.5%", panelName, true));
+        engine::Widget* panel = ui_get_child_widget(widget->getItemWidget(), panelName);
+        EXPECT_FLOAT_EQ(widget->getContentSize().width, kWidth) << panelName;
+        EXPECT_FLOAT_EQ(panel->getContentSize().width, kWidth) << panelName;
+        EXPECT_FLOAT_EQ(ui_get_child_widget(panel, "Image_2")->getContentSize().width, kWidth) << panelName;
+        engine::Text* value = ui_get_child_text(panel, "Label_8");
+        const float right = value->getPositionX() + (1 - value->getAnchorPoint().x) * value->getContentSize().width;
+        EXPECT_LE(right, kWidth - 20) << panelName;
+        EXPECT_GT(value->getPositionX() - value->getContentSize().width, kWidth / 2) << panelName;
+    }
+    widget->updateInfo(BoostItemWidget::makeTitle("160303", "Panel_1"));
+    engine::Widget* title = widget->getTitleWidget();
+    EXPECT_LE(widget->getContentSize().width, kWidth);
+    EXPECT_FALSE(title->getChildByName("Label_name")->isVisible()) << "the panel holds the title";
+    EXPECT_EQ(textOf(ui_get_child_widget(title, "Panel_1"), "Label_name"), text("160303"));
+
+    // Rows of a full-screen list keep the layouts' own width.
+    BoostItemWidget* wide = row();
+    wide->updateInfo(BoostItemWidget::makeItem("160108", "+12.5%", "Panel_1", true));
+    EXPECT_FLOAT_EQ(wide->getContentSize().width, 640);
+}
+
 TEST_F(BoostItemWidgetTest, AnItemLeavesTheValueLabelAndAnUnknownTypeChangesNothing) {
     BoostItemWidget* widget = row();
     widget->updateInfo(BoostItemWidget::makeItem("160108", "42", "Panel_1", false));

@@ -35,11 +35,7 @@ const std::vector<Row>& rows() { return every_screen::everyRowOnce(); }
 // them; a row mended leaves the list.
 const std::set<std::string>& drawnWrong() {
     static const std::set<std::string> rows = {
-    "NewPlaceInfoLayer",
-    "TickTaskLayer",
-    "UpgradeBuildingShopLayer",
     "common: bounty",
-    "common: hero boosts",
     "popup: CasinoAdvanceChestWindow",
     "popup: CasinoBasicChestWindow",
     "popup: FirstPurchaseWindowWidget",

@@ -19,6 +19,7 @@
 #include "TaskStage.h"
 #include "View/Task/TickTaskLayer.h"
 #include "View/Task/TickTaskListLayer.h"
+#include "Constants/ui/text.h"
 #include "2d/Sprite.h"
 #include "ui/Button.h"
 #include "ui/LoadingBar.h"
@@ -263,54 +264,49 @@ TEST_F(TickTaskLayerTest, TheRunningQuestsEndIsReportedOnceUntilNewListsCome) {
     EXPECT_TRUE(rowPart(list, 0, N::kClaim)->isVisible());
 }
 
-TEST_F(TickTaskLayerTest, ARefreshTimeInThePastAsksForNewListsUntilItMoves) {
-    TickTaskLayer* layer = open(QuestDataManager::kDaily);
-    receive("egdql", lists(sampleDaily(), 500));
-    takeSent();
-    frames(10);
-    const std::vector<std::string> sent = takeSent();
-    EXPECT_GE(sent.size(), 2u);
-    for (const std::string& command : sent) EXPECT_EQ(command, "gdql");
-    receive("egdql", lists(sampleDaily()));
-    takeSent();
-    stagefixture::step(0.5f, 3);
-    EXPECT_TRUE(takeSent().empty());
-    EXPECT_FALSE(ui_get_child_text(layer->getTitleBar(), "Label_4")->getString().empty());
+// The answer writes both countdowns at once, though no frame has taken time.
+TEST_F(TickTaskLayerTest, TheCountdownsShowWithTheAnswerBeforeAnyTimePasses) {
+    TickTaskLayer* layer = scene->getTickTaskLayer();
+    ASSERT_NE(layer, nullptr);
+    layer->fetchAndUpdate(QuestDataManager::kDaily);
+    scene->showTickTaskLayer();
+    stagefixture::step(0.0f, 3);
+    ExtensionHandler::getInstance()->handle(
+        {{"cmd", Value("egdql")}, {"params", Value(lists(sampleDaily()))}});
+    stagefixture::step(0.0f, 1);
+    EXPECT_EQ(ui_get_child_text(layer->getTitleBar(), "Label_4")->getString(),
+              getTimestampDeviationString(kRefreshSeconds * 1000, true));
+    engine::Widget* running = ui_get_child_widget(layer->getListLayer()->getProcessingBox(), N::kRunningPart);
+    EXPECT_EQ(ui_get_child_text(running, N::kBoxLabel)->getString(), getTimestampDeviationString(2000 * 1000, true));
 }
 
-// With the refresh time past, the screen asks once a second but never while
-// its own wait stands, and the list asks every fifth frame with no guard.
-TEST_F(TickTaskLayerTest, APastRefreshIsAskedForByTheScreenBehindItsWaitAndByTheListEveryFifthFrame) {
+// A refresh time that has passed is asked for once by the screen and once by
+// the list; an answer that leaves it past asks no more, and a later refresh
+// time, once passed, is asked for again.
+TEST_F(TickTaskLayerTest, APastRefreshTimeIsAskedForOnceNotInALoop) {
     TickTaskLayer* layer = open(QuestDataManager::kDaily);
     ASSERT_NE(layer, nullptr);
-    receive("egdql", lists(sampleDaily(), 500));
-    ASSERT_FALSE(layer->isWaiting());
     const auto gdqlSent = [this] {
         const std::vector<std::string> sent = takeSent();
         return std::count(sent.begin(), sent.end(), "gdql");
     };
     gdqlSent();
-    // Within a second of frames the screen's step asks and its wait starts.
-    int frameCount = 0;
-    while (!layer->isWaiting() && frameCount < 5) {
-        stagefixture::step(0.25f, 1);
-        ++frameCount;
-    }
-    ASSERT_TRUE(layer->isWaiting());
-    gdqlSent();
-
-    // Twenty frames (five seconds): the list's four requests only.
+    receive("egdql", lists(sampleDaily(), 500));
     stagefixture::step(0.25f, 20);
-    EXPECT_EQ(gdqlSent(), 4) << "the list every fifth frame, the screen not while it waits";
+    EXPECT_EQ(gdqlSent(), 2) << "the list once, the screen once";
+    EXPECT_EQ(ui_get_child_text(layer->getTitleBar(), "Label_4")->getString(), "00:00:00");
 
-    // To 29 s after the screen's request its wait stands.
-    stagefixture::step(0.25f, static_cast<int>(RequestWait::kTimeoutMs / 250) - 24);
-    EXPECT_TRUE(layer->isWaiting());
-    gdqlSent();
-    // Across the time-out: the list's two and the screen's one more.
-    stagefixture::step(0.25f, 10);
-    EXPECT_EQ(gdqlSent(), 3);
-    EXPECT_TRUE(layer->isWaiting());
+    receive("egdql", lists(sampleDaily(), 500));
+    EXPECT_FALSE(layer->isWaiting());
+    stagefixture::step(0.25f, 40);
+    EXPECT_EQ(gdqlSent(), 0) << "the same past refresh time is not asked for again";
+
+    // The clock stands at 1015 s: a refresh 3 s ahead passes and is asked for again.
+    receive("egdql", lists(sampleDaily(), 1018));
+    stagefixture::step(0.25f, 8);
+    EXPECT_EQ(gdqlSent(), 0);
+    stagefixture::step(0.25f, 12);
+    EXPECT_EQ(gdqlSent(), 2);
 }
 
 TEST_F(TickTaskLayerTest, FoldingARowMovesTheRowsBelowByItsRewardPanel) {

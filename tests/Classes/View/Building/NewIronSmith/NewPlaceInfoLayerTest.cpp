@@ -230,6 +230,9 @@ TEST_F(NewPlaceInfoLayerTest, ThePanelsButtonsFollowGemsWearAndTheLordsLevel) {
     EXPECT_EQ(panel->getCommandButton()->getPressedImage().ref.path, "league_9patch_06.png");
     EXPECT_EQ(ui_get_child_text(root, "Label_8")->getTextColor(), engine::Color4B(0, 255, 0, 255));
     EXPECT_TRUE(panel->getInstallButton()->isBright());
+    EXPECT_EQ(dynamic_cast<engine::Button*>(ui_get_child_widget(root, "Button_10"))->getTitleText(),
+              smithy_test::text("160904"))
+        << "the effects button is named";
 
     // Not worn, a gem in the third socket, level 30 over the lord's.
     panel->updateEquipment(26);
