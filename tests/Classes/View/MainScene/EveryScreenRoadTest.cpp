@@ -40,11 +40,6 @@ const std::set<std::string>& drawnWrong() {
     "UpgradeBuildingShopLayer",
     "common: bounty",
     "common: hero boosts",
-    "popup: CasinoAdvanceChestWindow",
-    "popup: CasinoBasicChestWindow",
-    "popup: FirstPurchaseWindowWidget",
-    "popup: ItemMultipleChoiceWindow",
-    "popup: ItemUseAllSuccessWindow",
     "popup: OtherHeroEquipmentWindow",
     };
     return rows;
