@@ -24,7 +24,10 @@
 #include "2d/Node.h"
 #include "2d/SpriteFrameCache.h"
 #include "CityScreens.h"
+#include "Config/Casino/CasinoDesc.h"
 #include "Config/ConfigManager.h"
+#include "Config/Item/ItemConfig.h"
+#include "Config/Item/ItemDesc.h"
 #include "Config/LanguageConfig.h"
 #include "Config/Rank/RankDesc.h"
 #include "Controller/ResearchController.h"
@@ -44,12 +47,14 @@
 #include "Data/Quest/QuestDataManager.h"
 #include "Data/World/MarchQueue.h"
 #include "Data/World/TileData.h"
+#include "Data/User/UserDataManager.h"
 #include "Data/World/WorldDataManager.h"
 #include "Logic/World/WorldManager.h"
 #include "LineTemplate.h"
 #include "Logic/Building/BuildingManager.h"
 #include "Logic/Equipment/EquipmentManager.h"
 #include "Logic/Mail/MailManager.h"
+#include "Logic/User/UserManager.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "Plugin/RapidJSONUtil.h"
@@ -223,19 +228,14 @@ public:
     // (with its parameters) had gone to the server; pushes scripted for later
     // stay out. False for a command the scenario does not know.
     bool deliver(const std::string& code, const engine::ValueMap& params = {}) {
-        const host::Scenario::Command* command = scenario_.command(code);
-        if (command == nullptr) return false;
-        rapidjson::Document request;
-        request.Parse(RapidJSONUtil::getJsonString(params).c_str());
-        host::LineTemplate::Context context;
-        if (!request.HasParseError()) context.params = &request;
-        context.user = GameUser::getInstance()->getId();
-        // The sample world's own moment, as the scripted server's clock reads at its start.
-        context.clockMs = scenario_.clockStartMs() >= 0 ? scenario_.clockStartMs() : 0;
-        // The case the request's parameters pick, as the server picks it.
-        const host::Scenario::Answer& answer = command->answerTo(request.HasParseError() ? nullptr : &request);
-        handle(answer.reply, context, "");
-        return true;
+        return answer(code, params, "", false);
+    }
+
+    // The command's replies with that command that the scenario scripts for
+    // later (a push the answer leads to), handed over at once. False for a
+    // command the scenario does not know.
+    bool deliverLater(const std::string& code, const std::string& cmd, const engine::ValueMap& params = {}) {
+        return answer(code, params, cmd, true);
     }
 
     // The messages of the sample's login reply with that command, as the
@@ -246,7 +246,7 @@ public:
         host::LineTemplate::Context context;
         context.user = GameUser::getInstance()->getId();
         context.clockMs = scenario_.clockStartMs() >= 0 ? scenario_.clockStartMs() : 0;
-        handle(scenario_.loginReply(), context, cmd);
+        handle(scenario_.loginReply(), context, cmd, false);
     }
 
     // Answers every request sent from the mark on, and the requests those
@@ -273,12 +273,29 @@ public:
     }
 
 private:
-    // Hands the immediate messages of the lines (those with the command
-    // only, when one is given) to the game's handler.
+    bool answer(const std::string& code, const engine::ValueMap& params, const std::string& cmd, bool withLater) {
+        const host::Scenario::Command* command = scenario_.command(code);
+        if (command == nullptr) return false;
+        rapidjson::Document request;
+        request.Parse(RapidJSONUtil::getJsonString(params).c_str());
+        host::LineTemplate::Context context;
+        if (!request.HasParseError()) context.params = &request;
+        context.user = GameUser::getInstance()->getId();
+        // The sample world's own moment, as the scripted server's clock reads at its start.
+        context.clockMs = scenario_.clockStartMs() >= 0 ? scenario_.clockStartMs() : 0;
+        // The case the request's parameters pick, as the server picks it.
+        const host::Scenario::Answer& picked = command->answerTo(request.HasParseError() ? nullptr : &request);
+        handle(picked.reply, context, cmd, withLater);
+        return true;
+    }
+
+    // Hands the immediate messages of the lines (with the later ones too,
+    // when asked; those with the command only, when one is given) to the
+    // game's handler.
     static void handle(const std::vector<host::LineTemplate>& lines, const host::LineTemplate::Context& context,
-                       const std::string& cmd) {
+                       const std::string& cmd, bool withLater) {
         for (const host::LineTemplate& line : lines) {
-            if (line.delayMs() != 0 || line.kind() != host::LineTemplate::Kind::Message) continue;
+            if ((line.delayMs() != 0 && !withLater) || line.kind() != host::LineTemplate::Kind::Message) continue;
             const engine::Value wire = RapidJSONUtil::getValueFromJsonString(line.render(context));
             if (wire.getType() != engine::Value::Type::MAP) continue;
             const auto message = wire.asValueMap().find("message");
@@ -601,21 +618,37 @@ inline std::shared_ptr<TileData> sampleTile(SampleAnswers& sample, float x, floa
 // The equipment the sample's heroes wear.
 inline constexpr int kSampleEquipment = 70001;
 
+// The chest of the sample's bag whose rewards the player chooses from.
+inline constexpr int kSampleChooseOneChest = 220101;
+
+// The sample's casino list, then the answer to the casino command, each
+// handed to the GL thread.
+inline void sampleCasinoAfter(SampleAnswers& sample, const char* command) {
+    BuildingManager::getInstance();
+    sample.deliver("gcin");
+    sample.deliver(command);
+    SampleAnswers::stillFrames(2);
+}
+
 // The sample world's monster and the monster's leavings.
 inline constexpr float kMonsterX = 259, kMonsterY = 501;
 inline constexpr float kMonsterResourceX = 253, kMonsterResourceY = 499;
 
 // A window of the popup layer's stack, made as its callers make it and
-// pushed; the fill (may be empty) gives it the sample's data first.
+// pushed; the fill (may be empty) gives it the sample's data first, and the
+// answers before (may be empty) come ahead of its making, for a window that
+// reads its data as it is made.
 template <typename Window>
-Row stackedWindow(const char* name, std::function<void(Window&, SampleAnswers&)> fill = nullptr) {
+Row stackedWindow(const char* name, std::function<void(Window&, SampleAnswers&)> fill = nullptr,
+                  std::function<void(SampleAnswers&)> before = nullptr) {
     Row row = popupWindow(name, nullptr, [](PopupLayer& p) {
         return !p.getWindows().empty() && dynamic_cast<Window*>(p.getWindows().back()) != nullptr &&
                p.getWindows().back()->isVisible();
     });
-    row.open = [fill](MainScene& s, SampleAnswers& sample) {
+    row.open = [fill, before](MainScene& s, SampleAnswers& sample) {
         auto* layer = dynamic_cast<PopupLayer*>(s.getChildByTag(PopupLayer::kLayerTag));
         if (layer == nullptr) return;
+        if (before) before(sample);
         if (Window* window = Window::create()) {
             if (fill) fill(*window, sample);
             layer->showWindow(window);
@@ -1124,7 +1157,15 @@ inline std::vector<Row> popupRows() {
         stackedWindow<NetworkReconnectWindow>("popup: NetworkReconnectWindow"),
         stackedWindow<NewJoinAllianceWindow>("popup: NewJoinAllianceWindow"),
         stackedWindow<ReviveHeroWindowWidget>("popup: ReviveHeroWindowWidget"),
-        stackedWindow<OtherHeroEquipmentWindow>("popup: OtherHeroEquipmentWindow"),
+        // A piece another lord's hero wears, as a tap on its slot on the hero's screen hands it over.
+        stackedWindow<OtherHeroEquipmentWindow>("popup: OtherHeroEquipmentWindow",
+                                                [](OtherHeroEquipmentWindow& w, A&) {
+                                                    General::EquipmentInfo worn;
+                                                    worn.id = 7001;
+                                                    worn.equipmentId = kSampleEquipment;
+                                                    worn.equipmentQuality = 2;
+                                                    w.showWindow(worn);
+                                                }),
         stackedWindow<HeroUpdateWindow>("popup: HeroUpdateWindow"),
         stackedWindow<ServerMapGoWindow>("popup: ServerMapGoWindow"),
         stackedWindow<FacebookLikeWindow>("popup: FacebookLikeWindow"),
@@ -1133,10 +1174,27 @@ inline std::vector<Row> popupRows() {
         stackedWindow<WorldGrantKingdomTitleWindow>("popup: WorldGrantKingdomTitleWindow"),
         stackedWindow<WorldKingdomCityDetailInfoWindow>("popup: WorldKingdomCityDetailInfoWindow"),
         stackedWindow<WorldRevokeKingdomTitleWindow>("popup: WorldRevokeKingdomTitleWindow"),
-        stackedWindow<FirstPurchaseWindowWidget>("popup: FirstPurchaseWindowWidget"),
+        // The offer as the sample's first purchase leaves it (the push that follows the purchase's answer).
+        stackedWindow<FirstPurchaseWindowWidget>("popup: FirstPurchaseWindowWidget", nullptr,
+                                                 [](A& sample) {
+                                                     UserManager::getInstance();
+                                                     sample.deliverLater("ps", "efps", {{"order_id", "sample-1"}});
+                                                     A::stillFrames(2);
+                                                 }),
         stackedWindow<RechargeRichBagWindow>("popup: RechargeRichBagWindow"),
-        stackedWindow<CasinoAdvanceChestWindow>("popup: CasinoAdvanceChestWindow"),
-        stackedWindow<CasinoBasicChestWindow>("popup: CasinoBasicChestWindow"),
+        // The sample casino's chest once a mode change turned the casino advanced.
+        stackedWindow<CasinoAdvanceChestWindow>(
+            "popup: CasinoAdvanceChestWindow",
+            [](CasinoAdvanceChestWindow& w, A&) {
+                w.setMaskOpacity(200);
+                w.updateChest(CasinoDesc::getCasinoDesc(101));
+            },
+            [](A& sample) { sampleCasinoAfter(sample, "ccm"); }),
+        // The sample casino's chest with its draws spent, once the pick came back.
+        stackedWindow<CasinoBasicChestWindow>(
+            "popup: CasinoBasicChestWindow",
+            [](CasinoBasicChestWindow& w, A&) { w.updateChest(CasinoDesc::getCasinoDesc(101)); },
+            [](A& sample) { sampleCasinoAfter(sample, "ccc"); }),
         stackedWindow<BuildingUpdateWindow>("popup: BuildingUpdateWindow"),
         stackedWindow<GoldStoreLockedWindow>("popup: GoldStoreLockedWindow"),
         // The requirements of the equipment the sample's heroes wear.
@@ -1148,10 +1206,29 @@ inline std::vector<Row> popupRows() {
         stackedWindow<BuildingUpdateRewardWindow>("popup: BuildingUpdateRewardWindow"),
         stackedWindow<MailReportBattleDetailWindow>("popup: MailReportBattleDetailWindow"),
         stackedWindow<IdleGuideWindow>("popup: IdleGuideWindow"),
-        stackedWindow<ItemMultipleChoiceWindow>("popup: ItemMultipleChoiceWindow"),
+        // The sample's choose-one chest, as its use in the bag opens it once the item list came.
+        stackedWindow<ItemMultipleChoiceWindow>(
+            "popup: ItemMultipleChoiceWindow",
+            [](ItemMultipleChoiceWindow& w, A&) {
+                const std::shared_ptr<ItemBoxData> box = UserDataManager::getInstance()->getItemBox(kSampleChooseOneChest);
+                w.showWindow(ItemDesc::getItemDesc(kSampleChooseOneChest), ItemConfig::getItemConfig(kSampleChooseOneChest),
+                             box != nullptr ? box->rewardContent : nullptr);
+            },
+            [](A& sample) {
+                UserManager::getInstance();
+                sample.deliver("gil");
+                A::stillFrames(2);
+            }),
         stackedWindow<GoToGoldStoreWindow>("popup: GoToGoldStoreWindow"),
         stackedWindow<GiftModeWindow>("popup: GiftModeWindow"),
-        stackedWindow<ItemUseAllSuccessWindow>("popup: ItemUseAllSuccessWindow"),
+        // The answer to using all three of the sample's wood items: resources, no item lines.
+        stackedWindow<ItemUseAllSuccessWindow>(
+            "popup: ItemUseAllSuccessWindow",
+            [](ItemUseAllSuccessWindow& w, A&) {
+                w.showWindow(engine::ValueMap{{"item_id", engine::Value(210001)},
+                                              {"item_nums", engine::Value(3)},
+                                              {"reward_content", engine::Value(engine::ValueMap{{"wood", engine::Value(3000)}})}});
+            }),
     };
 }
 

@@ -36,11 +36,6 @@ const std::vector<Row>& rows() { return every_screen::everyRowOnce(); }
 const std::set<std::string>& drawnWrong() {
     static const std::set<std::string> rows = {
     "common: bounty",
-    "popup: CasinoAdvanceChestWindow",
-    "popup: CasinoBasicChestWindow",
-    "popup: FirstPurchaseWindowWidget",
-    "popup: ItemMultipleChoiceWindow",
-    "popup: ItemUseAllSuccessWindow",
     "popup: OtherHeroEquipmentWindow",
     };
     return rows;
