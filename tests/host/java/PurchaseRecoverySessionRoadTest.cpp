@@ -158,17 +158,17 @@ TEST_F(PurchaseRecoverySessionRoadTest, AServerThatDropsOnEveryReceiptHoldsTheSe
     const int64_t start = engine::Clock::nowMillis();
     session_->shopAndPurchase();
     // Sent, sent again after the recovery login, then held back: the session goes on with its later steps.
-    const auto loginsAfterTheSecondPurchase = [this] {
+    // The logins the server took after its so many first "ps".
+    const auto loginsAfterPurchase = [this](std::size_t nth) {
         std::size_t purchases = 0;
         std::size_t logins = 0;
         for (const auto& r : server_.received()) {
             purchases += r.kind == host::ScriptedGameServer::Received::Kind::Request && r.cmd == "ps";
-            logins += purchases >= 2 && r.kind == host::ScriptedGameServer::Received::Kind::Login;
+            logins += purchases >= nth && r.kind == host::ScriptedGameServer::Received::Kind::Login;
         }
         return logins;
     };
-    ASSERT_TRUE(pumpUntil([&] { return loginsAfterTheSecondPurchase() > 0 && client_->hasUser(); }))
-        << HostControl::posted();
+    ASSERT_TRUE(pumpUntil([&] { return loginsAfterPurchase(2) > 0 && client_->hasUser(); })) << HostControl::posted();
     session_->frames(30);
     // The held-back receipt's time may come while a step plays (the hold runs on the clock, and a loaded machine
     // plays slowly): its drop cuts that step off, and the step plays after the next login.
@@ -196,7 +196,10 @@ TEST_F(PurchaseRecoverySessionRoadTest, AServerThatDropsOnEveryReceiptHoldsTheSe
     std::size_t logins = 0;
     for (const auto& r : server_.received()) logins += r.kind == host::ScriptedGameServer::Received::Kind::Login;
     EXPECT_LE(logins, received("ps") + 1);
-    ASSERT_TRUE(pumpUntil([&] { return client_->hasUser(); })) << HostControl::posted();
+    // Back after the last send's drop (the client may not have seen it yet), the session plays on.
+    const std::size_t sent = received("ps");
+    ASSERT_TRUE(pumpUntil([&] { return loginsAfterPurchase(sent) > 0 && client_->hasUser(); }))
+        << HostControl::posted();
     EXPECT_TRUE(session_->leaderboards());
 }
 
