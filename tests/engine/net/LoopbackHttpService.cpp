@@ -1,10 +1,6 @@
 #include "LoopbackHttpService.h"
 
-#include <arpa/inet.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 
@@ -19,24 +15,6 @@ ServedRequest served(const httplib::Request& request) {
     out.remotePort = request.remote_port;
     for (const auto& header : request.headers) out.headers.emplace(header.first, header.second);
     return out;
-}
-
-// A loopback port with a bound socket that never listens.
-int bindWithoutListening(int* port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) return -1;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    socklen_t length = sizeof(address);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    *port = ntohs(address.sin_port);
-    return fd;
 }
 
 }  // namespace
@@ -71,17 +49,15 @@ LoopbackHttpService::LoopbackHttpService() : server_(std::make_unique<httplib::S
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (!server.is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
     }
-    refusedSocket_ = bindWithoutListening(&refusedPort_);
 }
 
 LoopbackHttpService::~LoopbackHttpService() {
     openGate();
     server_->stop();
     if (thread_.joinable()) thread_.join();
-    if (refusedSocket_ >= 0) ::close(refusedSocket_);
 }
 
-bool LoopbackHttpService::isRunning() const { return port_ > 0 && server_->is_running() && refusedSocket_ >= 0; }
+bool LoopbackHttpService::isRunning() const { return port_ > 0 && server_->is_running() && refused_.port() > 0; }
 
 std::string LoopbackHttpService::url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;

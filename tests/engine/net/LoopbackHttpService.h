@@ -15,6 +15,8 @@
 #include <string>
 #include <thread>
 
+#include "RefusedPort.h"
+
 namespace httplib {
 class Server;
 }
@@ -39,7 +41,7 @@ public:
 
     bool isRunning() const;
     std::string url(const std::string& path) const;
-    int refusedPort() const { return refusedPort_; }
+    int refusedPort() const { return refused_.port(); }
 
     // Requests that reached a path, and the last of them.
     int requestCount(const std::string& path) const;
@@ -55,8 +57,7 @@ private:
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = -1;
-    int refusedSocket_ = -1;
-    int refusedPort_ = -1;
+    RefusedPort refused_;
 
     mutable std::mutex mutex_;
     std::condition_variable gateCv_;

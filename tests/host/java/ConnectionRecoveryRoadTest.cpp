@@ -32,6 +32,7 @@
 #include "Plugin/SFSAndroidClient.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
+#include "RefusedPort.h"
 #include "ScriptedGameServer.h"
 #include "core/Clock.h"
 #include "core/Director.h"
@@ -132,8 +133,11 @@ TEST_F(ConnectionRecoveryRoadTest, NetworkErrorReconnectsUntilItsOwnLimitExpires
     engine::Clock::useManualClock(1700000000000);
     enterMainSceneLoggedIn();
     // The server goes away: the loss without a user starts a reconnect, whose
-    // login finds no server.
+    // login finds no server (and no other test's server on its port).
+    const int port = server_.port();
     server_.stop();
+    const RefusedPort refused(port);
+    ASSERT_EQ(refused.port(), port);
     ASSERT_TRUE(pumpUntil([&] { return posts_.count(APP_WILL_AUTO_RECONNECT) == 1; })) << HostControl::posted();
     ASSERT_TRUE(HostControl::waitForPosted("sfs_internal_connect_error", kWait)) << HostControl::posted();
     ASSERT_TRUE(pumpUntil([&] { return MTNotificationQueue::getInstance()->workerQueueSize() == 0; }));

@@ -4,8 +4,6 @@
 // in the temp folder.
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +18,7 @@
 
 #include "ChildProcess.h"
 #include "HttpScenario.h"
+#include "RefusedPort.h"
 #include "ScriptedHttpService.h"
 #include "platform/UserStore.h"
 
@@ -28,22 +27,6 @@ using namespace std::chrono_literals;
 namespace {
 
 const std::string kAssets = KC_SOURCE_ASSETS;
-
-// A loopback port nobody listens on: bound, read and closed again.
-int closedPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-        port = ntohs(address.sin_port);
-    }
-    ::close(fd);
-    return port;
-}
 
 // The sample service's scenario with the routes' answers changed.
 std::string sampleScenario(const std::string& routes) {
@@ -97,7 +80,8 @@ protected:
 }  // namespace
 
 TEST_F(LauncherExitTest, AnUnreachableServiceEndsTheRunCleanly) {
-    const int port = closedPort();
+    const RefusedPort refused;
+    const int port = refused.port();
     ASSERT_GT(port, 0);
     expectCleanFailure("http://127.0.0.1:" + std::to_string(port));
 }
@@ -134,9 +118,11 @@ TEST_F(LauncherExitTest, AStartRemovesTheWritableFoldersOfLaunchersThatNoLongerR
     std::filesystem::create_directories(temp / dead / "config");
     std::ofstream(temp / dead / "UserStore.txt") << "left behind";
 
+    const RefusedPort refused;
+    ASSERT_GT(refused.port(), 0);
     ChildProcess launcher;
     ASSERT_TRUE(launcher.start({"/usr/bin/env", "TMPDIR=" + temp.string(), KC_LAUNCHER_PATH, "--assets", kAssets,
-                                "--http", "http://127.0.0.1:" + std::to_string(closedPort()), "--frames", "2"},
+                                "--http", "http://127.0.0.1:" + std::to_string(refused.port()), "--frames", "2"},
                                folder_.string()));
     const auto status = launcher.wait(120s);
     ASSERT_TRUE(status.has_value()) << launcher.output();
@@ -155,7 +141,9 @@ TEST_F(LauncherExitTest, AStartRemovesTheWritableFoldersOfLaunchersThatNoLongerR
 }
 
 TEST_F(LauncherExitTest, AKeptWritableFolderKeepsTheLoadingCountersOfTheServicesPortOnly) {
-    const int port = closedPort();
+    const RefusedPort refused;
+    const int port = refused.port();
+    ASSERT_GT(port, 0);
     const std::string service = "http://127.0.0.1:" + std::to_string(port);
     const std::string list = "/config_test/md5.json";
     const std::filesystem::path file = folder_ / "writable" / engine::UserStore::kFileName;

@@ -41,6 +41,7 @@
 #include "core/NotificationCenter.h"
 #include "platform/FileUtils.h"
 
+#include "RefusedPort.h"
 #include "RoadFixtures.h"
 #include "WriteLeftovers.h"
 
@@ -256,12 +257,10 @@ TEST_F(LoadingRoadTest, MainRoadDownloadsVerifiedFilesLogsInAndEntersTheGame) {
 }
 
 TEST_F(LoadingRoadTest, GameServerNotListeningEndsInTheNetworkErrorAfterEveryAttempt) {
-    // A port that was just free and is closed again.
-    startGame(acceptingScenario());
-    const int closedPort = game_.port();
-    game_.stop();
+    const RefusedPort refused;
+    ASSERT_GT(refused.port(), 0);
     Outcomes outcomes;
-    startLoading(httpScenario(), closedPort);
+    startLoading(httpScenario(), refused.port());
 
     // Frames of half a second: nine attempts of 15 s each.
     ASSERT_TRUE(pumpToOutcome(outcomes, 0.5f)) << HostControl::posted();

@@ -9,6 +9,7 @@
 
 #include "HostControl.h"
 #include "LoopbackPeer.h"
+#include "RefusedPort.h"
 #include "Plugin/SFSAndroidClient.h"
 #include "Plugin/SFSExtensionRequest.h"
 
@@ -172,11 +173,9 @@ TEST_F(SFSAndroidClientTest, SessionThatCannotComeBackInTimeIsReportedLost) {
 }
 
 TEST_F(SFSAndroidClientTest, ConnectToAClosedPortReportsAnError) {
-    int closedPort;
-    {
-        LoopbackPeer gone;
-        closedPort = gone.port();
-    }
+    const RefusedPort refused;
+    const int closedPort = refused.port();
+    ASSERT_GT(closedPort, 0);
     client_->connect("127.0.0.1", closedPort);
     ASSERT_TRUE(HostControl::waitForPosted("sfs_internal_connect_error {\"error\":", kWait)) << HostControl::posted();
     EXPECT_FALSE(client_->isConnected());
