@@ -124,7 +124,12 @@ int AsyncTimerQueue::timerLoop() {
 
         if (rescheduled_) {
             waitMs_ = currentTimeout_ - elapsedMs();
-            if (waitMs_ > 0) std::this_thread::sleep_for(std::chrono::milliseconds(waitMs_));
+            if (waitMs_ > 0 && !manualClock_) std::this_thread::sleep_for(std::chrono::milliseconds(waitMs_));
+            // A manual clock moves only when it is moved: its catch-up is looked at again soon, not slept.
+            for (; waitMs_ > 0 && manualClock_ && !stopped_.load(); waitMs_ = currentTimeout_ - elapsedMs()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(std::min(waitMs_, kManualClockLookMs)));
+            }
+            if (stopped_.load()) break;
             rescheduled_ = false;
         } else if (earlyTimeout_ != 0) {
             // A new shorter event goes first; the early run then follows at once.

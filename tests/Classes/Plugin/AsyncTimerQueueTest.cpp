@@ -142,6 +142,24 @@ TEST(AsyncTimerQueueTest, AChangeOfTheTimeOfDayMovesNoDueTime) {
     }
 }
 
+TEST(AsyncTimerQueueTest, AShorterEventAddedDuringALongerWaitRunsWhenItIsDueAndNotBefore) {
+    TestTime time;
+    Runs fast;
+    RunningQueue running;  // last: stopped before the time and the runs go
+    running.queue->create(1000, true, [&time] { time.run(); });
+    TestTime::settle();  // the loop in its wait for the longer event
+    running.queue->create(50, true, [&fast] { fast.run(); });
+    TestTime::settle();
+    EXPECT_TRUE(fast.runs().empty());
+    time.set(49);
+    TestTime::settle();
+    EXPECT_TRUE(fast.runs().empty());
+    time.set(50);
+    ASSERT_TRUE(waitFor([&] { return fast.runs().size() == 1u; }));
+    EXPECT_EQ(fast.runs(), (std::vector<int64_t>{50}));
+    EXPECT_TRUE(time.runs().empty());
+}
+
 TEST(AsyncTimerQueueTest, EqualIntervalEventsRunTogether) {
     Counter first, second, other;
     RunningQueue running;  // last: stopped before the counters go
