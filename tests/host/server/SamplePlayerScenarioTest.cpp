@@ -243,4 +243,59 @@ TEST_F(SamplePlayerScenarioTest, ABoughtPackCreditsItsOwnGemsOnTheLoginsOnes) {
     EXPECT_EQ(of(bought, "pr")["diamond"].GetInt(), before + pack);
 }
 
+TEST_F(SamplePlayerScenarioTest, EachRankingTabRanksItsOwnKindWithThePlayersOwnAtTheOwnPlace) {
+    const std::vector<rapidjson::Document> later = laterLogin({"atd"});
+    const rapidjson::Value& state = of(later, "ejzh");
+    const std::vector<rapidjson::Document> firsts = answer("gfrl", R"({"tab":1})");
+    struct Board {
+        int tab;
+        int type;
+    };
+    for (const Board board : {Board{0, 1}, Board{0, 2}, Board{0, 3}, Board{1, 11}, Board{1, 12}}) {
+        const std::string request =
+            R"({"tab":)" + std::to_string(board.tab) + R"(,"type":)" + std::to_string(board.type) + "}";
+        SCOPED_TRACE(request);
+        const std::vector<rapidjson::Document> ranked = answer("grl", request.c_str());
+        const rapidjson::Value& ranking = of(ranked, "egrl");
+        ASSERT_TRUE(ranking.HasMember("list"));
+        EXPECT_EQ(ranking["type"].GetInt(), board.type);
+        const int own = ranking["my_rank"].GetInt();
+        std::set<std::string> names;
+        const rapidjson::Value* ownRow = nullptr;
+        for (const rapidjson::Value& row : ranking["list"].GetArray()) {
+            // A row names what its tab ranks: a player, or an alliance by its name and tag.
+            const char* name = board.tab == 0 ? row["nickname"].GetString() : row["alliance_name"].GetString();
+            EXPECT_STRNE(name, "") << "rank " << row["rank"].GetInt();
+            names.insert(board.tab == 0 ? row["uid"].GetString() : row["alliance_id"].GetString());
+            if (board.tab == 1) {
+                EXPECT_STRNE(row["alliance_short_name"].GetString(), "") << "rank " << row["rank"].GetInt();
+            }
+            if (row["rank"].GetInt() == own) ownRow = &row;
+        }
+        EXPECT_EQ(names.size(), ranking["list"].Size()) << "each ranked once";
+        if (board.tab != 1) continue;
+        // The own place is the alliance the player holds, the first the one the first places name.
+        ASSERT_NE(ownRow, nullptr);
+        EXPECT_EQ((*ownRow)["alliance_id"], state["alliance_member_info"]["alliance_id"]);
+        const rapidjson::Value& first = ranking["list"][0];
+        if (board.type == 11) {
+            EXPECT_EQ((*ownRow)["int_value"].GetInt64(), of(later, "ppower")["power"].GetInt64())
+                << "an alliance of one member has its power";
+            bool named = false;
+            for (const rapidjson::Value& entry : of(firsts, "egfrl")["list"].GetArray()) {
+                if (entry["type"].GetInt() != board.type) continue;
+                named = true;
+                EXPECT_EQ(entry["alliance_id"], first["alliance_id"]);
+                EXPECT_EQ(entry["int_value"], first["int_value"]);
+            }
+            EXPECT_TRUE(named);
+        } else {
+            // Time stamps, in milliseconds and ahead of the answer.
+            for (const rapidjson::Value& row : ranking["list"].GetArray()) {
+                EXPECT_GT(std::stoll(row["int_value"].GetString()), kAt) << "rank " << row["rank"].GetInt();
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "2d/ColorLayer.h"
 #include "PictureFile.h"
+#include "ScreenCheck.h"
 #include "SmithyStage.h"
 #include "View/Building/NewIronSmith/EquipmentLayer.h"
 #include "View/Building/NewIronSmith/GemCommandWidget.h"
@@ -71,7 +72,7 @@ protected:
     }
 };
 
-TEST_F(EquipmentLayerTest, EmptySlotsOfferInlayAndAFilledOneItsGemWithRemove) {
+TEST_F(EquipmentLayerTest, EmptySlotsOfferInlayAFilledOneItsGemWithRemoveAndAllDrawClean) {
     EquipmentLayer* screen = open(601, gemList({{60, 601, 2}}));
     ASSERT_NE(screen->getInfoLayer(), nullptr);
     const auto& slots = gems(screen)->getSlots();
@@ -82,6 +83,10 @@ TEST_F(EquipmentLayerTest, EmptySlotsOfferInlayAndAFilledOneItsGemWithRemove) {
         EXPECT_EQ(slots[i].gemId, 0);
         EXPECT_EQ(slots[i].button->getName(), "Button_12");
     }
+    // The three slots and the fourth, locked one, which holds no gem to name.
+    screen_check::Options options;
+    options.allowed = screen_check::sampleAllowances();
+    EXPECT_EQ(screen_check::describe(screen_check::check(gems(screen), options)), "");
     tapNode(slots[0].button);
     auto* removal = dynamic_cast<RemoveGemLayer*>(scene->getChildByTag(screen_tag::kRemoveGemLayer));
     ASSERT_NE(removal, nullptr) << "remove, not the gem's information";

@@ -14,6 +14,7 @@
 #include "2d/ColorLayer.h"
 #include "2d/ParticleSystem.h"
 #include "PictureFile.h"
+#include "ScreenCheck.h"
 #include "Data/Hero/General.h"
 #include "SmithyStage.h"
 #include "View/Building/NewIronSmith/ForgeEffectWidget.h"
@@ -253,6 +254,19 @@ TEST_F(NewEquipmentForgeLayerTest, AnInstantForgeAfterItsConfirmationClosesTheFo
     EXPECT_EQ(scene->getChildByTag(screen_tag::kNewEquipmentForgeLayer), nullptr);
     EXPECT_EQ(scene->getChildByTag(screen_tag::kRecipeLayer), nullptr);
     EXPECT_EQ(scene->getChildByTag(screen_tag::kRecipeCategoryLayer), nullptr);
+}
+
+TEST_F(NewEquipmentForgeLayerTest, WhileAForgeRunsThePanelShowsItsTimeAndTitledCancelAndSpeedUpDrawnClean) {
+    forge(1, 950, 600);
+    NewEquipmentForgeLayer* layer = open(950, materialList({{73, 703, 1}}));
+    NewForgeCommandWidget* panel = layer->getCommandWidget();
+    ASSERT_EQ(panel->getMode(), NewForgeCommandWidget::Forging);
+    EXPECT_FALSE(ui_get_child_text(panel->getRootWidget(), "Label_time1")->getString().empty());
+    EXPECT_FALSE(panel->getCancelButton()->getTitleText().empty());
+    EXPECT_FALSE(panel->getBoostButton()->getTitleText().empty());
+    screen_check::Options options;
+    options.allowed = screen_check::sampleAllowances();
+    EXPECT_EQ(screen_check::describe(screen_check::check(panel, options)), "");
 }
 
 TEST_F(NewEquipmentForgeLayerTest, ACancelConfirmedAfterTheForgeEndedSendsNothingAndKeepsTheScreen) {

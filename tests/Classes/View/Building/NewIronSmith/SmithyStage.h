@@ -32,7 +32,7 @@ inline const char* const kSmithyDatabase = R"(<?xml version="1.0" encoding="utf-
   </table>
   <table name="equipment">
     <row id="801" type="1" level="1" gold="100" name="EQ_SWORD" icon="icon_sword"/>
-    <row id="802" type="4" level="5" name="EQ_RING" icon="icon_ring" effect="3000|3030" value1="1|2" value2="3|4" value3="5|6"/>
+    <row id="802" type="4" level="5" name="EQ_RING" description="EQ_RING_DESC" icon="icon_ring" effect="3000|3030" value1="1|2" value2="3|4" value3="5|6"/>
     <row id="803" type="4" level="30" name="EQ_AMULET" icon="icon_amulet"/>
     <row id="804" type="4" level="15" name="EQ_CHARM" icon="icon_charm"/>
     <row id="805" type="2" level="10" name="EQ_HELMET" icon="icon_helmet"/>
