@@ -298,4 +298,24 @@ TEST_F(SamplePlayerScenarioTest, EachRankingTabRanksItsOwnKindWithThePlayersOwnA
     }
 }
 
+TEST_F(SamplePlayerScenarioTest, AMarchTheHeroLeadsCarriesTheHerosNameAndLevelAsTheLoginGivesThem) {
+    const std::vector<rapidjson::Document> login = messages(scenario.loginReply(), "{}");
+    const rapidjson::Value& hero = of(login, "ejzh")["general"];
+    // The monster attack the walk sends, with the hero along; its map label and troop window name the hero.
+    const std::vector<rapidjson::Document> sent = answer(
+        "m", R"({"queueid":71,"march_type":24,"endX":259,"endY":501,"general":true,"march_content":{}})");
+    int leading = 0;
+    for (const rapidjson::Document& message : sent) {
+        const rapidjson::Value& march = message["params"];
+        if (!march.HasMember("status") || march["status"].GetInt() != 1) continue;
+        SCOPED_TRACE(message["cmd"].GetString());
+        ++leading;
+        ASSERT_TRUE(march.HasMember("hero_name"));
+        EXPECT_EQ(march["hero_name"], hero["hero_name"]);
+        ASSERT_TRUE(march.HasMember("level"));
+        EXPECT_EQ(march["level"], hero["level"]);
+    }
+    EXPECT_EQ(leading, 2) << "the answer and the arrival's push";
+}
+
 }  // namespace

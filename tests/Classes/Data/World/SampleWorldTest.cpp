@@ -402,6 +402,32 @@ TEST_F(SampleWorldTest, TheSampleCityStandsAmongTilesOfEveryKind) {
     }
 }
 
+// Each monster of the map answers counts down on its tile to a change after
+// the login's server time, the same in the block and the single-tile answer,
+// so its countdown runs and a redrawn tile keeps it.
+TEST_F(SampleWorldTest, MonstersCountDownToTheSameChangeAfterTheLogin) {
+    const int64_t loginTime = 1717300000000LL;
+    const ValueMap blocks = answer("nlm", "enlm");
+    const ValueMap single = answer("nlbp", "enlbp", {{"cross_map_points", ValueVector{}}});
+    std::map<int64_t, int64_t> changes;
+    int monsters = 0;
+    for (const ValueMap* map : {&blocks, &single}) {
+        for (const Value& element : listOf(*map, "map_data")) {
+            TileData tile;
+            tile.fromValueMap(element.asValueMap());
+            if (tile.getType() != TileData::Monster) continue;
+            SCOPED_TRACE(std::to_string(tile.getX()) + "," + std::to_string(tile.getY()));
+            ++monsters;
+            EXPECT_GT(tile.getMonsterUpdateTime(), loginTime);
+            // A change the session lives to see, not a date years away.
+            EXPECT_LE(tile.getMonsterUpdateTime() - loginTime, 24LL * 3600 * 1000);
+            const auto known = changes.emplace(tile.getId(), tile.getMonsterUpdateTime());
+            EXPECT_EQ(known.first->second, tile.getMonsterUpdateTime());
+        }
+    }
+    EXPECT_EQ(monsters, 2);
+}
+
 // The bookmarks, the kingdom's war state and the kingdom list go into the
 // world data store as the client keeps them.
 TEST_F(SampleWorldTest, BookmarksKingdomAndKingdomListReachTheStore) {
