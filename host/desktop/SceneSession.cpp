@@ -70,6 +70,7 @@
 #include "core/NotificationCenter.h"
 #include "core/Touch.h"
 #include "ui/Button.h"
+#include "ui/PageView.h"
 #include "ui/Widget.h"
 
 namespace {
@@ -212,6 +213,14 @@ bool SceneSession::waitFor(const std::function<bool()>& condition, float seconds
     if (framesUntil(condition, seconds)) return true;
     gaveUp(seconds, what);
     return false;
+}
+
+bool SceneSession::chatPreviewAtRest(int channel) const {
+    MenuBottomLayer* bar = scene_->getMenuBottomLayer();
+    const MenuBottomWidget* bottom = bar != nullptr ? bar->getBottomWidget() : nullptr;
+    const engine::PageView* pages = bottom != nullptr ? bottom->getChatPageView() : nullptr;
+    return pages != nullptr && !bottom->isRequestingChat() && !pages->isTurning() &&
+           pages->getCurrentPageIndex() == channel;
 }
 
 void SceneSession::gaveUp(float seconds, const char* what) {

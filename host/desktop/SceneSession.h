@@ -314,6 +314,9 @@ public:
     // given.
     bool waitFor(const std::function<bool()>& condition, float seconds, const char* what = nullptr);
     void frames(int count);
+    // The bottom bar's chat preview has its lines (no reload running) and
+    // rests on the channel's page, no turn under way.
+    bool chatPreviewAtRest(int channel) const;
     // A tap through the view at a design point (y up), then one frame.
     void tapAt(float x, float y);
     // A tap on the middle of the node; false for none.

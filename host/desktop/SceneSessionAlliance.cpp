@@ -432,6 +432,13 @@ bool SceneSession::allianceLeft(const std::string& step) {
     frames(1);
     const bool left = waitForPush([] { return !alliances()->hasAlliance(); }, kAnswerSeconds);
     frames(5);
+    // Leaving takes the alliance channel away: the bottom bar asks for the
+    // world's chat again and turns its preview to the world page. The
+    // picture waits for the preview at rest there, as a player sees it.
+    if (left) {
+        waitFor([this] { return chatPreviewAtRest(MenuBottomWidget::kWorldChannel); }, kAnswerSeconds,
+                "the chat preview at rest on the world page");
+    }
     const bool ok = record(step, left && !scene_->hasUILayers(),
                            left ? "left (\"qa\") " + from + " after both confirmations: " + membershipText()
                                 : unanswered("qa"));

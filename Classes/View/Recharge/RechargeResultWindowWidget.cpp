@@ -52,12 +52,18 @@ engine::Widget* RechargeResultWindowWidget::createWindow() {
     if (rootWidget_ == nullptr) return nullptr;
     const int shown = std::min(static_cast<int>(lines_.size()), kShownLines);
     const engine::Size size(rootWidget_->getContentSize().width, 370.0f + 36.0f * static_cast<float>(shown));
+    // The headings and the close cross above the list rise with the
+    // window's growth, so the lines never cover them.
+    const float growth = size.height - rootWidget_->getContentSize().height;
+    for (engine::Node* child : rootWidget_->getChildren()) {
+        if (child->getPositionY() > kListY) child->setPositionY(child->getPositionY() + growth);
+    }
     rootWidget_->setContentSize(size);
     setContentSize(size);
     packItems_ = RechargeBagItemsWidget::create(
         engine::Size(engine::Director::getInstance().getVisibleSize().width, 44.0f * static_cast<float>(shown)));
     if (packItems_ != nullptr) {
-        packItems_->setPosition(engine::Vec2(0, 164));
+        packItems_->setPosition(engine::Vec2(0, kListY));
         packItems_->setScrollEnabled(true);
         rootWidget_->addChild(packItems_);
     }

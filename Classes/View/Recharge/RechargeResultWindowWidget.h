@@ -24,6 +24,8 @@ class RechargeResultWindowWidget : public AbstractWindowWidget {
 public:
     static constexpr const char* kLayout = "new/recharge_new10_1";
     static constexpr int kShownLines = 5;
+    // Where the list's bottom stands in the layout.
+    static constexpr float kListY = 164;
 
     ~RechargeResultWindowWidget() override;
     bool onClickAndClose(engine::Touch* touch) override;

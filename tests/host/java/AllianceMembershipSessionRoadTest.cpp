@@ -26,6 +26,8 @@
 #include "Data/World/WorldDataManager.h"
 #include "SceneSessionPopups.h"
 #include "View/MainSceneRegistry.h"
+#include "View/Menu/MenuBottomLayer.h"
+#include "View/Menu/MenuBottomWidget.h"
 #include "View/NewAlliance/Join/NewCreateAllianceScrollLayer.h"
 #include "View/NewAlliance/Join/NewJoinAllianceLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageQuitLayer.h"
@@ -33,6 +35,8 @@
 #include "View/Widget/RequestingSprite.h"
 #include "View/Window/CommonConfirmWindowWidget.h"
 #include "ui/Button.h"
+#include "ui/Layout.h"
+#include "ui/PageView.h"
 
 #include "SessionRoadStage.h"
 
@@ -122,6 +126,24 @@ TEST_F(AllianceMembershipSessionRoadTest, HelpIsAskedAndGivenAndTheMembershipEnd
     EXPECT_EQ(alliances()->getAllianceData("a43")->getShortName(), "EMB");
     EXPECT_TRUE(session_->notices().empty()) << session_->notices().front();
     EXPECT_FALSE(scene_->hasUILayers());
+}
+
+// Leaving takes the alliance channel from the bottom bar's chat preview; the
+// step's picture shows the world's page in place, not half turned.
+TEST_F(AllianceMembershipSessionRoadTest, TheLeaveIsPicturedWithTheChatPreviewAtRestOnTheWorldPage) {
+    ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
+    MenuBottomWidget* bottom = scene_->getMenuBottomLayer()->getBottomWidget();
+    ASSERT_NE(bottom, nullptr);
+    engine::PageView* pages = bottom->getChatPageView();
+    ASSERT_NE(pages, nullptr);
+    ASSERT_TRUE(session_->waitFor([&] { return session_->chatPreviewAtRest(MenuBottomWidget::kAllianceChannel); },
+                                  SceneSession::kAnswerSeconds));
+    ASSERT_NO_FATAL_FAILURE(leaveTheSampleAlliance());
+    EXPECT_FALSE(bottom->isRequestingChat());
+    EXPECT_FALSE(pages->isTurning());
+    EXPECT_EQ(pages->getCurrentPageIndex(), MenuBottomWidget::kWorldChannel);
+    ASSERT_NE(pages->getPage(0), nullptr);
+    EXPECT_FLOAT_EQ(pages->getPage(0)->getPositionX(), 0);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "Constants/ui/widget_util.h"
 #include "Data/GameUser.h"
 #include "LordStage.h"
+#include "ScreenCheck.h"
 #include "View/Lord/LordInfoTableViewLayer.h"
 #include "View/Lord/NewLordInfoLayer.h"
 #include "View/Lord/UserComment/UserCommentLayer.h"
@@ -247,6 +248,24 @@ TEST_F(NewLordInfoLayerTest, TheHeadlineLineFollowsOwnerBlockListAndText) {
         }
         scene->closeNewLordInfoLayer();
         step();
+    }
+}
+
+// The ticker runs through the headline's line; what shows of it stays on
+// that line, at every moment of its round.
+TEST_F(NewLordInfoLayerTest, TheScrollingHeadlineShowsOnlyWithinItsLine) {
+    NewLordInfoLayer* screen = openDrawn(kPlayer, lordRecord(kPlayer, "Me", {{"headlines", Value("Hold the river.")}}));
+    ASSERT_NE(screen->getHeadlineWidget(), nullptr);
+    ASSERT_TRUE(screen->getHeadlineWidget()->isScrolling());
+    const float round = 2 * screen->getHeadlineWidget()->getClone()->getContentSize().width /
+                        AllianceHeadlineWidget::kSpeed;
+    for (float at = 0; at < round; at += 0.5f) {
+        std::string found;
+        for (const screen_check::Finding& finding : screen_check::checkScene(scene)) {
+            if (finding.what.find("Panel_36") != std::string::npos) found += finding.what + "\n";
+        }
+        EXPECT_EQ(found, "") << "at " << at << " s";
+        step(1.0f / 60, 30);
     }
 }
 

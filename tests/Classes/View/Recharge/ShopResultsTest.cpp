@@ -5,8 +5,13 @@
 #include <vector>
 
 #include "2d/Label.h"
+#include "Controller/RechargeController.h"
+#include "Logic/User/Handler/ItemHandlers.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
+#include "ScreenCheck.h"
 #include "ShopStage.h"
+#include "View/Main/PopupLayer.h"
+#include "View/Recharge/RechargeLayer.h"
 #include "View/Recharge/RechargeRewardWindowWidget.h"
 #include "View/Recharge/RechargeSuccessWindowWidget.h"
 
@@ -46,6 +51,14 @@ TEST_F(ShopResultsTest, PurchaseShowsItsGemsAndGrowsWithItsLines) {
         ASSERT_NE(window->getRootWidget(), nullptr);
         EXPECT_FLOAT_EQ(window->getContentSize().height, height) << lines;
         EXPECT_FLOAT_EQ(window->getItemsWidget()->getContentSize().height, 44.0f * std::min(lines, 5)) << lines;
+        // The headings and the close cross keep to the window's top, clear of the lines.
+        engine::Widget* panel = ui_get_child_widget(window->getRootWidget(), "Panel_3");
+        engine::Widget* cross = ui_get_child_widget(window->getRootWidget(), "Button_k");
+        EXPECT_FLOAT_EQ(panel->getPositionY() + panel->getContentSize().height, height) << lines;
+        EXPECT_FLOAT_EQ(cross->getPositionY(), height - 30) << lines;
+        EXPECT_LE(window->getItemsWidget()->getPositionY() + window->getItemsWidget()->getContentSize().height,
+                  panel->getPositionY())
+            << lines;
         EXPECT_EQ(window->getItemsWidget()->getItems().size(), static_cast<std::size_t>(lines));
         EXPECT_EQ(window->getDiamondLabel()->getString(), "1,234,567");
         EXPECT_TRUE(shown(window->getRootWidget(), "Panel_3"));
@@ -53,6 +66,47 @@ TEST_F(ShopResultsTest, PurchaseShowsItsGemsAndGrowsWithItsLines) {
         EXPECT_EQ(ui_get_child_button(window->getRootWidget(), "Button_close")->getTitleText(), "Close");
         window->removeFromParent();
     }
+}
+
+// The purchase answer's window, shown by the window host over the shop the
+// purchase was made in, as a player sees it.
+TEST_F(ShopResultsTest, ThePurchaseWindowSpansTheScreenOverTheShop) {
+    PopupLayer* popup = PopupLayer::create();
+    ASSERT_NE(popup, nullptr);
+    scene_->addChild(popup, 10000);
+    RechargeController::getInstance();
+    auto* shop = RechargeLayer::create();
+    ASSERT_NE(shop, nullptr);
+    scene_->addChild(shop, RechargeLayer::kTag);
+    shop->updateRechargeList();
+    sheetLoaded();
+    score({{"week_starttime", static_cast<double>(kNow - 1000)}, {"week_endtime", static_cast<double>(kNow + 5000)}});
+    engine::ValueVector offers{engine::Value(pack(5, 1))};
+    OpenNewExchangeShopHandler::getInstance()->handle({{"giftbag_list", offers}});
+    frames(1);
+    engine::ValueMap answer{{"diamond", 750}, {"reward_content", reward(2)}};
+    engine::NotificationCenter::getInstance().postNotification(RechargeController::kExchangeOk, &answer);
+    sheetLoaded();
+    frames(1);
+    ASSERT_EQ(popup->getWindows().size(), 1u);
+    auto* window = dynamic_cast<RechargeSuccessWindowWidget*>(popup->getWindows().back());
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->getRootWidget(), nullptr);
+    // Edge to edge, its texts and its list centred on the screen.
+    const engine::Vec2 left = window->convertToWorldSpace(engine::Vec2(0, 0));
+    const engine::Vec2 right = window->convertToWorldSpace(engine::Vec2(window->getContentSize().width, 0));
+    EXPECT_FLOAT_EQ(left.x, 0);
+    EXPECT_FLOAT_EQ(right.x, kViewWidth);
+    for (const char* name : {"Label_text1", "Label_4", "Button_close"}) {
+        engine::Widget* widget = ui_get_child_widget(window->getRootWidget(), name);
+        ASSERT_NE(widget, nullptr) << name;
+        EXPECT_FLOAT_EQ(widget->convertToWorldSpace(engine::Vec2(widget->getContentSize().width / 2, 0)).x,
+                        kViewWidth / 2)
+            << name;
+    }
+    EXPECT_FLOAT_EQ(window->getItemsWidget()->getContentSize().width, window->getContentSize().width);
+    // Nothing of the shop shows beside it, under its close button.
+    EXPECT_EQ(screen_check::describe(screen_check::checkScene(scene_)), "");
 }
 
 TEST_F(ShopResultsTest, AllianceGiftsWithoutIdCountOrDescriptionAddNoLine) {
