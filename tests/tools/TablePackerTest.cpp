@@ -198,7 +198,7 @@ TEST_F(TablePackerTest, PackedSampleDatabaseLoadsThroughTheReader) {
 
     const auto mail = reader->getConfigDataMap("mail");
     ASSERT_NE(mail, nullptr);
-    EXPECT_EQ(mail->size(), 10u);
+    EXPECT_EQ(mail->size(), 11u);
     const RowView first = mail->at("1").asValueMap();
     EXPECT_EQ(first.field("tab").asString(), "1");
     EXPECT_EQ(first.field("title").asString(), "700101");

@@ -40,6 +40,12 @@ NewAllianceGiftWidget::RewardInfo reward(int32_t kind, std::string icon, std::st
     return info;
 }
 
+// The icon of the gift's kind, or the default one.
+std::string giftIcon(const AllianceGiftData& gift) {
+    const std::shared_ptr<AllianceGiftDesc> desc = AllianceGiftDesc::getAllianceGiftDescByType(gift.getGiftType());
+    return desc ? desc->getIcon() : NewAllianceGiftWidget::kDefaultIcon;
+}
+
 }  // namespace
 
 const NewAllianceGiftWidget::RewardInfo NewAllianceGiftWidget::EMPTY_REWARD_INFO{};
@@ -128,7 +134,7 @@ void NewAllianceGiftWidget::updateItem(const std::shared_ptr<AllianceGiftData>& 
     itemPanel->setDataIndex(gift->getId());
     const std::shared_ptr<AllianceGiftDesc> desc = AllianceGiftDesc::getAllianceGiftDescByType(gift->getGiftType());
     const std::string nameKey = desc ? desc->getName() : "901400";
-    const std::string icon = desc ? desc->getIcon() : kDefaultIcon;
+    const std::string icon = giftIcon(*gift);
     LanguageDownloaderNode::setText(itemPanel, "Label_6", nameKey, "", false);
     const int32_t status = gift->getStatus();
     if (status == 0) {
@@ -156,9 +162,19 @@ void NewAllianceGiftWidget::updateItem(const std::shared_ptr<AllianceGiftData>& 
 void NewAllianceGiftWidget::setReward(const std::shared_ptr<AllianceGiftData>& gift) {
     if (itemPanel == nullptr) return;
     const auto [info, found] = getRewardInfo(gift);
-    if (!found) return;
-    show(itemPanel, "Label_7", true);
-    LanguageDownloaderNode::setText(itemPanel, "Label_7", info.text, false);
+    if (!found) {
+        // No reward to tell: the gift's own icon and no reward line, whatever
+        // gift this reused row showed before.
+        show(itemPanel, "Label_7", false);
+        show(itemPanel, "Panel_lv", false);
+        show(itemPanel, "Image_5", true);
+        if (gift) game::ui::setImage(itemPanel, "Image_5", giftIcon(*gift));
+        return;
+    }
+    // A reward of no known kind has no words: its line is left out.
+    const bool line = !info.text.formatKey.empty();
+    show(itemPanel, "Label_7", line);
+    if (line) LanguageDownloaderNode::setText(itemPanel, "Label_7", info.text, false);
     if (info.kind == RewardInfo::Material) {
         engine::Widget* level = child(itemPanel, "Panel_lv");
         if (level != nullptr) level->setVisible(true);

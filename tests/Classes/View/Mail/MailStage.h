@@ -27,6 +27,7 @@
 #include "Logic/Mail/MailManager.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/ExtensionHandler.h"
+#include "Plugin/RapidJSONUtil.h"
 #include "Plugin/SFSClient.h"
 #include "StageFixture.h"
 #include "Touches.h"
@@ -116,6 +117,17 @@ protected:
     // An answer of the game server through the extension handler, then a frame.
     static void receive(const std::string& code, const engine::ValueMap& params) {
         ExtensionHandler::getInstance()->handle({{"cmd", code}, {"params", params}});
+        frames(1);
+    }
+    // The sample account's boxes, as the sample scenario's login fills them.
+    static void receiveSampleMail() {
+        const engine::Value scenario = RapidJSONUtil::getValueFromJsonFile(std::string(KC_TEST_FIXTURES) +
+                                                                           "/../../../assets/server/scenario.json");
+        const engine::ValueVector& login = scenario.asValueMap().at("login").asValueMap().at("reply").asValueVector();
+        for (const engine::Value& answer : login) {
+            const engine::ValueMap& message = answer.asValueMap();
+            if (message.at("cmd").asString() == "eglbnt") ExtensionHandler::getInstance()->handle(message);
+        }
         frames(1);
     }
     // The requests sent since the last call, each "code params" in key order.

@@ -2,7 +2,7 @@
 // with the gathered resource and its drops, and a footer with the commands;
 // with none it asks for the first page, dimmed with a spinner that ends on
 // the answer, a refusal or a time-out, and shows the empty text when there is
-// no report.
+// no report; the sample account's report names its tile.
 #include "View/Mail/Report/MailReportResourceGatherLayer.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 
 #include "Logic/ErrorAnswer.h"
 #include "ReportStage.h"
+#include "ScreenCheck.h"
 #include "View/RequestWait.h"
 #include "View/Widget/Mail/MailCommandWidget.h"
 #include "View/Widget/Mail/NewMailReportTitleWidget.h"
@@ -81,6 +82,18 @@ TEST_F(MailReportResourceGatherLayerTest, HeldReportsShowAtOnceWithTheirLinesAnd
     row->updateItem(four);
     EXPECT_EQ(row->getCommandWidget(), nullptr) << "and back, keeping nothing of the footer";
     EXPECT_EQ(row->getContentSize().height, 255);
+}
+
+// The sample account's report, with the shipped tables: its row names the
+// gathered tile and the page as drawn has no empty label.
+TEST_F(MailReportResourceGatherLayerTest, TheSampleReportShowsItsTileWithTheShippedTables) {
+    receiveSampleMail();
+    MailReportResourceGatherLayer* screen = open();
+    ASSERT_TRUE(until([&] { return screen->getInfoLayer() != nullptr; }));
+    ASSERT_FALSE(screen->getInfoLayer()->getRows().empty());
+    EXPECT_EQ(screen->getInfoLayer()->getRows()[0].title.tileName, "tile_name_1");
+    frames();
+    EXPECT_EQ(screen_check::describe(screen_check::check(screen, {{}, screen_check::sampleAllowances()})), "");
 }
 
 TEST_F(MailReportResourceGatherLayerTest, EveryWaitForTheFirstPageEnds) {

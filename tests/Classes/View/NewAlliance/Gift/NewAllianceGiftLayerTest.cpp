@@ -3,7 +3,7 @@
 // are listed and how, the level panel, the claim of an available gift and
 // the clearing of settled ones, one by one and all at once, with every end
 // of each wait (answer, refusal, 30 s time-out) after which the button works
-// again.
+// again; the screen as drawn leaves no label or button without its words.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +27,7 @@
 #include "Logic/Alliance/Handler/CleanUpAllianceGiftHandler.h"
 #include "Logic/Alliance/Handler/GetAllianceGiftListHandler.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
+#include "ScreenCheck.h"
 #include "View/NewAlliance/Gift/NewAllianceGiftLayer.h"
 #include "View/NewAlliance/Gift/NewAllianceGiftTableViewLayer.h"
 #include "ui/Button.h"
@@ -310,6 +311,52 @@ TEST_F(NewAllianceGiftLayerTest, ARowShowsItsGiftAvailableOrSettled) {
         EXPECT_EQ(info.frame, c.frame);
         EXPECT_EQ(info.text.args, c.args);
     }
+}
+
+// As drawn: the clear-all button carries its words, and a settled gift shows
+// its reward's line or none, never an empty one, nor the line of the gift its
+// reused row showed before.
+TEST_F(NewAllianceGiftLayerTest, TheShownScreenLeavesNoLabelOrButtonWithoutWords) {
+    ItemDesc::addItemDesc({{"id", 701}, {"name", "610007"}, {"icon", "item_icon_701"}});
+    const auto reward = [](int id) {
+        return engine::ValueMap{{"item_array", engine::ValueVector{engine::ValueMap{{"id", id}, {"nums", 2}}}}};
+    };
+    struct Case {
+        const char* name;
+        std::vector<Gift> gifts;
+        const char* rewardLine;  // of the settled gift 2; null: no line
+    };
+    const Case cases[] = {
+        {"a settled gift with an item", {{1, 0, 1, 5000 + 3600}, {2, 1, 1, 0, reward(701)}}, "1-Hour Speed-up x2"},
+        {"a settled gift without a reward", {{1, 0, 1, 5000 + 3600}, {2, 1}}, nullptr},
+        {"a settled gift whose item no table knows", {{2, 2, 1, 0, reward(999)}}, nullptr},
+    };
+    const auto checkShown = [this](const char* rewardLine) {
+        EXPECT_EQ(screen_check::describe(screen_check::checkScene(scene_)), "");
+        NewAllianceGiftWidget* settled = row(2);
+        ASSERT_NE(settled, nullptr);
+        engine::Widget* panel = settled->getItemPanel();
+        EXPECT_EQ(ui_get_child_text(panel, "Label_7")->isVisible(), rewardLine != nullptr);
+        if (rewardLine != nullptr) { EXPECT_EQ(textOf(panel, "Label_7"), rewardLine); }
+        EXPECT_TRUE(ui_get_child_widget(panel, "Image_5")->isVisible());
+        EXPECT_FALSE(ui_get_child_widget(panel, "Panel_lv")->isVisible());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data()->resetAllData();
+        open();
+        shown(c.gifts);
+        checkShown(c.rewardLine);
+        screen->removeFromParent();
+    }
+    // The rows of a gift with its reward, reused for the same gifts without one.
+    data()->resetAllData();
+    open();
+    shown(cases[0].gifts);
+    CleanUpAllianceGiftHandler::getInstance()->handle(giftAnswer(cases[1].gifts));
+    director().step(0.0f);
+    SCOPED_TRACE("reused rows");
+    checkShown(nullptr);
 }
 
 TEST_F(NewAllianceGiftLayerTest, ClearAllWaitsOnItsButtonUntilEveryEnd) {

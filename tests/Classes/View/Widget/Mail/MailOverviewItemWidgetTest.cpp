@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "../../../Config/TableDatabaseFile.h"
 #include "../../Mail/MailStage.h"
 #include "Config/ConfigManager.h"
 #include "Config/Mail/MailDesc.h"
 #include "Plugin/RapidJSONUtil.h"
+#include "ScreenCheck.h"
 #include "View/Widget/Mail/MailOverviewItemWidget.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -305,15 +307,7 @@ TEST_F(MailRowFillsTest, ASubtypeItsBoxDoesNotKnowLeavesTheLinesEmpty) {
 // The sample account's boxes hold the kinds of mail their rows show: each
 // mail gets its head and a line of its own.
 TEST_F(MailRowFillsTest, EverySampleMailShowsInTheRowsOfItsBox) {
-    const engine::Value scenario =
-        RapidJSONUtil::getValueFromJsonFile(std::string(KC_TEST_FIXTURES) + "/../../../assets/server/scenario.json");
-    const engine::ValueVector& login = scenario.asValueMap().at("login").asValueMap().at("reply").asValueVector();
-    for (const engine::Value& answer : login) {
-        const engine::ValueMap& message = answer.asValueMap();
-        if (message.at("cmd").asString() != "eglbnt") continue;
-        ExtensionHandler::getInstance()->handle(message);
-    }
-    engine::Director::getInstance().step(0.0f);
+    receiveSampleMail();
     int rows = 0;
     // The gathering box opens its report, not a list of rows.
     for (int type = kFirstMailType; type < kMailTypeGatherReport; ++type) {
@@ -331,6 +325,25 @@ TEST_F(MailRowFillsTest, EverySampleMailShowsInTheRowsOfItsBox) {
         }
     }
     EXPECT_GT(rows, 20);
+}
+
+// With the shipped tables, each sample system mail's template names its
+// sender and title: the row as drawn has no empty line.
+TEST_F(MailOverviewItemWidgetTest, EverySampleSystemMailRowHasItsWordsWithTheShippedTables) {
+    TableDatabaseFile tables;
+    ASSERT_TRUE(tables.loadSample());
+    ConfigManager::getInstance()->loadConfig();
+    receiveSampleMail();
+    const auto box = MailDataManager::getInstance()->getMailListData(kMailTypeSystem);
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->getMailIds().empty());
+    for (const int id : box->getMailIds()) {
+        SCOPED_TRACE("mail " + std::to_string(id));
+        row->updateItem(kMailTypeSystem, id, 0, false);
+        EXPECT_NE(textOf(view(), N::kSender), "");
+        EXPECT_NE(textOf(view(), N::kTitle), "");
+        EXPECT_EQ(screen_check::describe(screen_check::check(row, {{}, screen_check::sampleAllowances()})), "");
+    }
 }
 
 }  // namespace
