@@ -8,6 +8,7 @@
 #include <functional>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "2d/ColorLayer.h"
@@ -33,6 +34,7 @@
 #include "View/Lord/Hero/ReviveHeroWindowWidget.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
+#include "ScreenCheck.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/LoadingBar.h"
@@ -49,6 +51,13 @@ T* findIn(engine::Node* node) {
         if (T* found = findIn<T>(child)) return found;
     }
     return nullptr;
+}
+
+// The node and its shown descendants, a hidden node with its subtree left out.
+void eachShown(engine::Node* node, const std::function<void(engine::Node*)>& visit) {
+    if (node == nullptr || !node->isVisible()) return;
+    visit(node);
+    for (engine::Node* child : node->getChildren()) eachShown(child, visit);
 }
 
 float percentOf(engine::Widget* root, const std::string& name) {
@@ -255,6 +264,27 @@ TEST_F(HeroScreensTest, AnotherPlayersHeroHasNoOwnPanelsAndItsFilledSlotShowsThe
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(textOf(window->getLayout(), "Label_4"), "Iron Helm");
     EXPECT_FALSE(shown(window->getLayout(), "Panel_3"));
+    // As drawn over the hero's screen: all the window shows stands within its
+    // own 220 points, and no label of it is left empty.
+    const auto corners = [](engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        return std::make_pair(node->convertToWorldSpace(engine::Vec2(0, 0)),
+                              node->convertToWorldSpace(engine::Vec2(size.width, size.height)));
+    };
+    const auto box = corners(window);
+    std::vector<std::string> outside;
+    eachShown(window->getLayout(), [&](engine::Node* node) {
+        const auto [low, high] = corners(node);
+        if (low.x < box.first.x || low.y < box.first.y || high.x > box.second.x || high.y > box.second.y) {
+            outside.push_back(node->getName());
+        }
+    });
+    EXPECT_EQ(outside, std::vector<std::string>{});
+    std::vector<std::string> drawnWrong;
+    for (const screen_check::Finding& finding : screen_check::checkScene(scene)) {
+        if (finding.what.find("OtherHeroEquipmentWindow") != std::string::npos) drawnWrong.push_back(finding.what);
+    }
+    EXPECT_EQ(drawnWrong, std::vector<std::string>{});
     // An empty slot of another player's hero tells so.
     scene->getPopupLayer()->closeAllWindows();
     step();

@@ -36,7 +36,6 @@ const std::vector<Row>& rows() { return every_screen::everyRowOnce(); }
 const std::set<std::string>& drawnWrong() {
     static const std::set<std::string> rows = {
     "common: bounty",
-    "popup: OtherHeroEquipmentWindow",
     };
     return rows;
 }
