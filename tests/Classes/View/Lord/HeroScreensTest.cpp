@@ -25,6 +25,7 @@
 #include "LordStage.h"
 #include "View/Building/NewIronSmith/NewPlaceInfoLayer.h"
 #include "View/CommonPopupLayer.h"
+#include "View/Lord/BountyWindowWidget.h"
 #include "View/Lord/HeroPopupWindowWidget.h"
 #include "View/Lord/Hero/HeroHeadsLayer.h"
 #include "View/Lord/Hero/HeroImageWidget.h"
@@ -99,6 +100,12 @@ protected:
         sheetLoaded();
     }
     HeroPopupWindowWidget* heroConfirm() const { return findIn<HeroPopupWindowWidget>(CommonPopupLayer::getPopupLayer()); }
+    // What the screen check finds on the scene as drawn.
+    std::vector<std::string> drawnFaults() const {
+        std::vector<std::string> lines;
+        for (const screen_check::Finding& finding : screen_check::checkScene(scene)) lines.push_back(finding.what);
+        return lines;
+    }
 };
 
 // ---- The hero picture
@@ -281,8 +288,8 @@ TEST_F(HeroScreensTest, AnotherPlayersHeroHasNoOwnPanelsAndItsFilledSlotShowsThe
     });
     EXPECT_EQ(outside, std::vector<std::string>{});
     std::vector<std::string> drawnWrong;
-    for (const screen_check::Finding& finding : screen_check::checkScene(scene)) {
-        if (finding.what.find("OtherHeroEquipmentWindow") != std::string::npos) drawnWrong.push_back(finding.what);
+    for (const std::string& fault : drawnFaults()) {
+        if (fault.find("OtherHeroEquipmentWindow") != std::string::npos) drawnWrong.push_back(fault);
     }
     EXPECT_EQ(drawnWrong, std::vector<std::string>{});
     // An empty slot of another player's hero tells so.
@@ -441,6 +448,23 @@ TEST_F(HeroScreensTest, TheCapturedHeroShowsItsCaptorBountyAndReleaseAndClosesAt
     EXPECT_FLOAT_EQ(screen->getHeroImage()->getBottomMargin(), 248);
     // The captor's tile is asked for.
     EXPECT_FALSE(sent("nlbp").empty());
+    // As drawn: every button says what it does, and the bounty window its
+    // button opens lies over the hero's rows whole, none of them half shown.
+    EXPECT_EQ(drawnFaults(), std::vector<std::string>{});
+    tapNode(screen->getBountyButton());
+    auto* bounty = findIn<BountyWindowWidget>(CommonPopupLayer::getPopupLayer());
+    ASSERT_NE(bounty, nullptr);
+    EXPECT_TRUE(bounty->isVisible());
+    EXPECT_EQ(drawnFaults(), std::vector<std::string>{});
+    // Its taps reach it through the host: the confirm hands over to the
+    // bounty's confirmation, whose close ends the layer.
+    tap(bounty, "Button_2");
+    EXPECT_FALSE(bounty->isVisible());
+    HeroPopupWindowWidget* confirm = heroConfirm();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->getConfirmKind(), HeroPopupWindowWidget::ConfirmKind::Bounty);
+    tap(confirm->getRootWidget(), "Button_close");
+    EXPECT_EQ(findIn<BountyWindowWidget>(scene), nullptr);
 
     tapNode(screen->getInfoButton());
     step();
