@@ -52,6 +52,7 @@
 #include "Data/World/WorldDataManager.h"
 #include "Logic/World/WorldManager.h"
 #include "LineTemplate.h"
+#include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Building/BuildingManager.h"
 #include "Logic/Equipment/EquipmentManager.h"
 #include "Logic/Mail/MailManager.h"
@@ -807,9 +808,12 @@ inline std::vector<Row> registryRows() {
                                           }
                                       }),
         screen<SettingSocialLayer>("SettingSocialLayer", 870, &S::showSettingSocialLayer),
-        // The sample alliance's first war.
+        // The sample alliance's first war, as a tap on its row of the war list opens it.
         screen<NewAllianceWarDetailLayer>("NewAllianceWarDetailLayer", 880,
-                                          [](S& s, A&) {
+                                          [](S& s, A& sample) {
+                                              AllianceManager::getInstance();
+                                              sample.deliver("gawl");
+                                              A::stillFrames(2);
                                               if (NewAllianceWarDetailLayer* detail = s.getNewAllianceWarDetailLayer()) {
                                                   detail->updateWarDetail(951);
                                               }
