@@ -30,6 +30,7 @@
 #include "Config/Item/ItemDesc.h"
 #include "Config/LanguageConfig.h"
 #include "Config/Rank/RankDesc.h"
+#include "Controller/HeroController.h"
 #include "Controller/ResearchController.h"
 #include "Controller/WorldController.h"
 #include "Data/Alliance/AllianceDataManager.h"
@@ -51,6 +52,7 @@
 #include "Data/World/WorldDataManager.h"
 #include "Logic/World/WorldManager.h"
 #include "LineTemplate.h"
+#include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Building/BuildingManager.h"
 #include "Logic/Equipment/EquipmentManager.h"
 #include "Logic/Mail/MailManager.h"
@@ -193,6 +195,7 @@
 #include "View/Item/Gift/GoToGoldStoreWindow.h"
 #include "View/Item/ItemMultipleChoiceWindow.h"
 #include "View/Item/ItemUseAllSuccessWindow.h"
+#include "View/Lord/Hero/HeroScreenLayer.h"
 #include "View/Lord/Hero/HeroUpdateWindow.h"
 #include "View/Lord/Hero/OtherHeroEquipmentWindow.h"
 #include "View/Lord/Hero/ReviveHeroWindowWidget.h"
@@ -214,6 +217,7 @@
 #include "core/Director.h"
 #include "core/GlView.h"
 #include "core/NotificationCenter.h"
+#include "ui/Button.h"
 #include "ui/Widget.h"
 
 namespace every_screen {
@@ -237,6 +241,18 @@ public:
     bool deliverLater(const std::string& code, const std::string& cmd, const engine::ValueMap& params = {}) {
         return answer(code, params, cmd, true);
     }
+
+    // Answers for a state of the sample account that the scenario does not
+    // script (its hero held captive, say), in the scenario's own form: the
+    // commands they know are answered from them ahead of the scenario until
+    // dropState(). False (with the reason) when the text cannot be read.
+    bool takeState(const std::string& scenarioText, std::string& error) {
+        auto state = std::make_shared<host::Scenario>();
+        if (!state->loadText(scenarioText, error)) return false;
+        state_ = std::move(state);
+        return true;
+    }
+    void dropState() { state_.reset(); }
 
     // The messages of the sample's login reply with that command, as the
     // login hands them over (the mail boxes, "eglbnt").
@@ -274,7 +290,8 @@ public:
 
 private:
     bool answer(const std::string& code, const engine::ValueMap& params, const std::string& cmd, bool withLater) {
-        const host::Scenario::Command* command = scenario_.command(code);
+        const host::Scenario::Command* command = state_ != nullptr ? state_->command(code) : nullptr;
+        if (command == nullptr) command = scenario_.command(code);
         if (command == nullptr) return false;
         rapidjson::Document request;
         request.Parse(RapidJSONUtil::getJsonString(params).c_str());
@@ -312,6 +329,7 @@ private:
 
     static constexpr int kRounds = 4;
     host::Scenario scenario_;
+    std::shared_ptr<host::Scenario> state_;
 };
 
 // What a sweep over the sample stands on: its English texts (the loading's
@@ -790,9 +808,12 @@ inline std::vector<Row> registryRows() {
                                           }
                                       }),
         screen<SettingSocialLayer>("SettingSocialLayer", 870, &S::showSettingSocialLayer),
-        // The sample alliance's first war.
+        // The sample alliance's first war, as a tap on its row of the war list opens it.
         screen<NewAllianceWarDetailLayer>("NewAllianceWarDetailLayer", 880,
-                                          [](S& s, A&) {
+                                          [](S& s, A& sample) {
+                                              AllianceManager::getInstance();
+                                              sample.deliver("gawl");
+                                              A::stillFrames(2);
                                               if (NewAllianceWarDetailLayer* detail = s.getNewAllianceWarDetailLayer()) {
                                                   detail->updateWarDetail(951);
                                               }
@@ -1021,6 +1042,67 @@ inline std::vector<Row> registryRows() {
     };
 }
 
+// The sample player's hero held captive in Aldric's city of the sample world
+// (his tile's captives), as the hero request answers a captured lord: taken an
+// hour ago, released in a day, no bounty set yet.
+inline constexpr const char* kCapturedHeroState = R"({"commands": {"ghi": {"reply": [{"cmd": "eghi", "params": {
+    "target_id": "${param.target_id}", "status": 2, "hero_name": "Lord1000042", "hero_head": 1, "level": 3,
+    "exp": 40, "exp_max": 200, "skill_point": 1, "monster_point": 0, "physical": 60, "physical_max": 100,
+    "energy_speed": 0.05, "capture_time": "${time_s-3600}", "release_time": "${time_s+86400}", "bounty": 0,
+    "arrester_uid": "1000077", "arrester_nickname": "Aldric", "arrester_alliance_shortname": "IRN",
+    "arrester_x": 258, "arrester_y": 500, "arrester_server_id": 1, "arrester_world_server_id": 1,
+    "equipment": {"pos1": {"id": 7001, "equipment_id": 70001, "equipment_quality": 2,
+                           "gem1": 60101, "gem2": 0, "gem3": 0}}}}]}}})";
+
+// The bounty window as the player reaches it: the sample player's hero held
+// captive, his captured hero's screen opened as the hero button opens it,
+// its sheets in, and a tap on its bounty button. Closing frees the hero again
+// as the scenario has him.
+inline Row bountyRow() {
+    auto held = std::make_shared<SampleAnswers*>(nullptr);
+    Row row = commonWindow("common: bounty", CommonPopupLayer::kBounty, nullptr);
+    row.open = [held](MainScene& s, SampleAnswers& sample) {
+        std::string error;
+        if (!sample.takeState(kCapturedHeroState, error)) return;
+        *held = &sample;
+        UserManager::getInstance();
+        const engine::ValueMap own{{"target_id", engine::Value(GameUser::getInstance()->getId())}};
+        sample.deliver("ghi", own);
+        SampleAnswers::stillFrames(2);
+        HeroController::getInstance()->openHeroInfoLayer(GameUser::getInstance()->getId());
+        SampleAnswers::stillFrames(2);
+        CapturedHeroInfoLayer* screen = nullptr;
+        for (engine::Node* child : s.getChildren()) {
+            if (auto* found = dynamic_cast<CapturedHeroInfoLayer*>(child)) screen = found;
+        }
+        if (screen == nullptr) return;
+        // The screen's own request answered, then its two sheets loaded.
+        sample.deliver("ghi", own);
+        SampleAnswers::stillFrames(2);
+        for (int i = 0; i < 10 && !screen->isWidgetsReady(); ++i) {
+            engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
+            SampleAnswers::stillFrames(1);
+        }
+        engine::Button* bounty = screen->getBountyButton();
+        engine::GlView* view = engine::Director::getInstance().getGlView();
+        if (bounty == nullptr || view == nullptr) return;
+        const engine::Size size = bounty->getContentSize();
+        view->tap(view->framePointFromDesign(bounty->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2))));
+        SampleAnswers::stillFrames(2);
+    };
+    row.close = [held](MainScene& s) {
+        SampleAnswers* sample = *held;
+        if (sample == nullptr) return;
+        *held = nullptr;
+        s.closeUILayers();
+        SampleAnswers::stillFrames(2);
+        sample->dropState();
+        sample->deliver("ghi", {{"target_id", engine::Value(GameUser::getInstance()->getId())}});
+        SampleAnswers::stillFrames(2);
+    };
+    return row;
+}
+
 // Every window the popup hosts show: the common host's window kinds, each
 // from its front operation, and the popup layer's own windows.
 inline std::vector<Row> popupRows() {
@@ -1071,7 +1153,7 @@ inline std::vector<Row> popupRows() {
         commonWindow("common: hero confirm", C::kHeroPopup,
                      [](A&) { C::showHeroConfirm("B100033", "B100034", nullptr, "B100033"); }),
         commonWindow("common: bounty confirm", C::kHeroPopup, [](A&) { C::showHeroConfirmBounty(5000, nullptr); }),
-        commonWindow("common: bounty", C::kBounty, [](A&) { C::showBounty(); }),
+        bountyRow(),
         // The new join flow puts its own window on the popup layer once the
         // recommendations arrive; the old one shows the host's benefit window.
         Row{"common: join alliance benefit", [](MainScene&, A&) { C::showJoinAllianceBenefit(); },

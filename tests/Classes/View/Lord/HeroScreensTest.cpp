@@ -8,6 +8,7 @@
 #include <functional>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "2d/ColorLayer.h"
@@ -24,6 +25,7 @@
 #include "LordStage.h"
 #include "View/Building/NewIronSmith/NewPlaceInfoLayer.h"
 #include "View/CommonPopupLayer.h"
+#include "View/Lord/BountyWindowWidget.h"
 #include "View/Lord/HeroPopupWindowWidget.h"
 #include "View/Lord/Hero/HeroHeadsLayer.h"
 #include "View/Lord/Hero/HeroImageWidget.h"
@@ -33,6 +35,7 @@
 #include "View/Lord/Hero/ReviveHeroWindowWidget.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
+#include "ScreenCheck.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
 #include "ui/LoadingBar.h"
@@ -49,6 +52,13 @@ T* findIn(engine::Node* node) {
         if (T* found = findIn<T>(child)) return found;
     }
     return nullptr;
+}
+
+// The node and its shown descendants, a hidden node with its subtree left out.
+void eachShown(engine::Node* node, const std::function<void(engine::Node*)>& visit) {
+    if (node == nullptr || !node->isVisible()) return;
+    visit(node);
+    for (engine::Node* child : node->getChildren()) eachShown(child, visit);
 }
 
 float percentOf(engine::Widget* root, const std::string& name) {
@@ -90,6 +100,12 @@ protected:
         sheetLoaded();
     }
     HeroPopupWindowWidget* heroConfirm() const { return findIn<HeroPopupWindowWidget>(CommonPopupLayer::getPopupLayer()); }
+    // What the screen check finds on the scene as drawn.
+    std::vector<std::string> drawnFaults() const {
+        std::vector<std::string> lines;
+        for (const screen_check::Finding& finding : screen_check::checkScene(scene)) lines.push_back(finding.what);
+        return lines;
+    }
 };
 
 // ---- The hero picture
@@ -255,6 +271,27 @@ TEST_F(HeroScreensTest, AnotherPlayersHeroHasNoOwnPanelsAndItsFilledSlotShowsThe
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(textOf(window->getLayout(), "Label_4"), "Iron Helm");
     EXPECT_FALSE(shown(window->getLayout(), "Panel_3"));
+    // As drawn over the hero's screen: all the window shows stands within its
+    // own 220 points, and no label of it is left empty.
+    const auto corners = [](engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        return std::make_pair(node->convertToWorldSpace(engine::Vec2(0, 0)),
+                              node->convertToWorldSpace(engine::Vec2(size.width, size.height)));
+    };
+    const auto box = corners(window);
+    std::vector<std::string> outside;
+    eachShown(window->getLayout(), [&](engine::Node* node) {
+        const auto [low, high] = corners(node);
+        if (low.x < box.first.x || low.y < box.first.y || high.x > box.second.x || high.y > box.second.y) {
+            outside.push_back(node->getName());
+        }
+    });
+    EXPECT_EQ(outside, std::vector<std::string>{});
+    std::vector<std::string> drawnWrong;
+    for (const std::string& fault : drawnFaults()) {
+        if (fault.find("OtherHeroEquipmentWindow") != std::string::npos) drawnWrong.push_back(fault);
+    }
+    EXPECT_EQ(drawnWrong, std::vector<std::string>{});
     // An empty slot of another player's hero tells so.
     scene->getPopupLayer()->closeAllWindows();
     step();
@@ -411,6 +448,23 @@ TEST_F(HeroScreensTest, TheCapturedHeroShowsItsCaptorBountyAndReleaseAndClosesAt
     EXPECT_FLOAT_EQ(screen->getHeroImage()->getBottomMargin(), 248);
     // The captor's tile is asked for.
     EXPECT_FALSE(sent("nlbp").empty());
+    // As drawn: every button says what it does, and the bounty window its
+    // button opens lies over the hero's rows whole, none of them half shown.
+    EXPECT_EQ(drawnFaults(), std::vector<std::string>{});
+    tapNode(screen->getBountyButton());
+    auto* bounty = findIn<BountyWindowWidget>(CommonPopupLayer::getPopupLayer());
+    ASSERT_NE(bounty, nullptr);
+    EXPECT_TRUE(bounty->isVisible());
+    EXPECT_EQ(drawnFaults(), std::vector<std::string>{});
+    // Its taps reach it through the host: the confirm hands over to the
+    // bounty's confirmation, whose close ends the layer.
+    tap(bounty, "Button_2");
+    EXPECT_FALSE(bounty->isVisible());
+    HeroPopupWindowWidget* confirm = heroConfirm();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->getConfirmKind(), HeroPopupWindowWidget::ConfirmKind::Bounty);
+    tap(confirm->getRootWidget(), "Button_close");
+    EXPECT_EQ(findIn<BountyWindowWidget>(scene), nullptr);
 
     tapNode(screen->getInfoButton());
     step();

@@ -34,10 +34,7 @@ const std::vector<Row>& rows() { return every_screen::everyRowOnce(); }
 // bar or cut, empty buttons and labels): the sweep prints what it finds on
 // them; a row mended leaves the list.
 const std::set<std::string>& drawnWrong() {
-    static const std::set<std::string> rows = {
-    "common: bounty",
-    "popup: OtherHeroEquipmentWindow",
-    };
+    static const std::set<std::string> rows = {};
     return rows;
 }
 
