@@ -19,6 +19,7 @@
 #include "Data/User/FirstPurchaseGiftData.h"
 #include "Data/User/UserDataManager.h"
 #include "Data/Village.h"
+#include "Plugin/Kivo/ImageDownloaderNode.h"
 #include "Data/User/VipData.h"
 #include "Tutorial/TutorialUIManager.h"
 #include "View/Guide/NewTutorialLayer.h"
@@ -390,6 +391,18 @@ bool SceneSession::leaderboards() {
         const auto shownRanking = [&]() { return dynamic_cast<RankLayer*>(topScreen()); };
         bool opened = waitFor([&] { return filled(shownRanking()); }, kAnswerSeconds);
         frames(5);
+        // A row's medal may still be on its way from the image service: the
+        // picture waits for the rows as a player sees them once loaded.
+        const std::function<bool(engine::Node*)> loading = [&](engine::Node* node) {
+            for (engine::Node* child : node->getChildren()) {
+                if (dynamic_cast<ImageDownloaderNode*>(child) != nullptr || loading(child)) return true;
+            }
+            return false;
+        };
+        if (opened) {
+            waitFor([&] { return shownRanking() == nullptr || !loading(shownRanking()); }, kAnswerSeconds,
+                    "the rows' images");
+        }
         RankLayer* ranking = shownRanking();
         opened = opened && filled(ranking);
         const bool recorded =

@@ -246,22 +246,37 @@ TEST_F(SamplePlayerScenarioTest, ABoughtPackCreditsItsOwnGemsOnTheLoginsOnes) {
 TEST_F(SamplePlayerScenarioTest, EachRankingTabRanksItsOwnKindWithThePlayersOwnAtTheOwnPlace) {
     const std::vector<rapidjson::Document> later = laterLogin({"atd"});
     const rapidjson::Value& state = of(later, "ejzh");
+    const std::vector<rapidjson::Document> own = answer("gu", R"({"target_id":"1000042"})");
+    const rapidjson::Value& profile = of(own, "egu");
     const std::vector<rapidjson::Document> firsts = answer("gfrl", R"({"tab":1})");
+    // A row's point: a whole number, a time stamp written as text, or a rate.
+    const auto point = [](const rapidjson::Value& row) {
+        if (row.HasMember("float_value")) return row["float_value"].GetDouble();
+        const rapidjson::Value& value = row["int_value"];
+        return value.IsString() ? static_cast<double>(std::stoll(value.GetString())) : value.GetDouble();
+    };
     struct Board {
         int tab;
         int type;
+        double ownPoint;  // the player's, or its alliance's, as its other answers give it; 0: a time stamp
     };
-    for (const Board board : {Board{0, 1}, Board{0, 2}, Board{0, 3}, Board{1, 11}, Board{1, 12}}) {
+    const double power = static_cast<double>(of(later, "ppower")["power"].GetInt64());
+    const double kills = profile["statistics"]["kills"].GetDouble();
+    const double rate = profile["statistics"]["battle_rate"].GetDouble();
+    for (const Board board : {Board{0, 1, power}, Board{0, 2, kills}, Board{0, 3, rate}, Board{1, 11, power},
+                              Board{1, 12, 0}}) {
         const std::string request =
             R"({"tab":)" + std::to_string(board.tab) + R"(,"type":)" + std::to_string(board.type) + "}";
         SCOPED_TRACE(request);
         const std::vector<rapidjson::Document> ranked = answer("grl", request.c_str());
         const rapidjson::Value& ranking = of(ranked, "egrl");
         ASSERT_TRUE(ranking.HasMember("list"));
+        ASSERT_FALSE(ranking["list"].Empty());
         EXPECT_EQ(ranking["type"].GetInt(), board.type);
-        const int own = ranking["my_rank"].GetInt();
+        const int ownPlace = ranking["my_rank"].GetInt();
         std::set<std::string> names;
         const rapidjson::Value* ownRow = nullptr;
+        const rapidjson::Value* above = nullptr;
         for (const rapidjson::Value& row : ranking["list"].GetArray()) {
             // A row names what its tab ranks: a player, or an alliance by its name and tag.
             const char* name = board.tab == 0 ? row["nickname"].GetString() : row["alliance_name"].GetString();
@@ -270,31 +285,45 @@ TEST_F(SamplePlayerScenarioTest, EachRankingTabRanksItsOwnKindWithThePlayersOwnA
             if (board.tab == 1) {
                 EXPECT_STRNE(row["alliance_short_name"].GetString(), "") << "rank " << row["rank"].GetInt();
             }
-            if (row["rank"].GetInt() == own) ownRow = &row;
+            // Places follow the points, the highest first.
+            if (above != nullptr) {
+                EXPECT_EQ(row["rank"].GetInt(), (*above)["rank"].GetInt() + 1);
+                EXPECT_LE(point(row), point(*above)) << "rank " << row["rank"].GetInt();
+            }
+            above = &row;
+            if (row["rank"].GetInt() == ownPlace) ownRow = &row;
         }
         EXPECT_EQ(names.size(), ranking["list"].Size()) << "each ranked once";
-        if (board.tab != 1) continue;
-        // The own place is the alliance the player holds, the first the one the first places name.
+        // The own place is the player as its profile shows it, or the alliance it holds.
         ASSERT_NE(ownRow, nullptr);
-        EXPECT_EQ((*ownRow)["alliance_id"], state["alliance_member_info"]["alliance_id"]);
-        const rapidjson::Value& first = ranking["list"][0];
-        if (board.type == 11) {
-            EXPECT_EQ((*ownRow)["int_value"].GetInt64(), of(later, "ppower")["power"].GetInt64())
-                << "an alliance of one member has its power";
-            bool named = false;
-            for (const rapidjson::Value& entry : of(firsts, "egfrl")["list"].GetArray()) {
-                if (entry["type"].GetInt() != board.type) continue;
-                named = true;
-                EXPECT_EQ(entry["alliance_id"], first["alliance_id"]);
-                EXPECT_EQ(entry["int_value"], first["int_value"]);
-            }
-            EXPECT_TRUE(named);
+        EXPECT_STREQ((*ownRow)["alliance_id"].GetString(), state["alliance_member_info"]["alliance_id"].GetString());
+        if (board.tab == 0) {
+            EXPECT_STREQ((*ownRow)["uid"].GetString(), profile["target_id"].GetString());
+            EXPECT_STREQ((*ownRow)["nickname"].GetString(), profile["nickname"].GetString());
+            EXPECT_STREQ((*ownRow)["alliance_short_name"].GetString(), profile["alliance_shortname"].GetString());
+        }
+        if (board.type == 1) {
+            EXPECT_EQ(profile["statistics"]["rank_power"].GetInt(), ownPlace) << "the profile's power place";
+        }
+        if (board.ownPoint != 0) {
+            EXPECT_EQ(point(*ownRow), board.ownPoint);
         } else {
             // Time stamps, in milliseconds and ahead of the answer.
             for (const rapidjson::Value& row : ranking["list"].GetArray()) {
                 EXPECT_GT(std::stoll(row["int_value"].GetString()), kAt) << "rank " << row["rank"].GetInt();
             }
         }
+        // The first places name each board's first as the board ranks it.
+        const rapidjson::Value& first = ranking["list"][0];
+        int named = 0;
+        for (const rapidjson::Value& entry : of(firsts, "egfrl")["list"].GetArray()) {
+            if (entry["type"].GetInt() != board.type) continue;
+            ++named;
+            EXPECT_STREQ(entry["uid"].GetString(), first["uid"].GetString());
+            EXPECT_STREQ(entry["alliance_id"].GetString(), first["alliance_id"].GetString());
+            EXPECT_EQ(point(entry), point(first));
+        }
+        EXPECT_EQ(named, 1);
     }
 }
 
