@@ -215,6 +215,12 @@ bool SceneSession::waitFor(const std::function<bool()>& condition, float seconds
     return false;
 }
 
+bool SceneSession::tipShowing() const {
+    PopupLayer* popups = scene_->getPopupLayer();
+    engine::Widget* tip = popups != nullptr ? popups->getMessageWindow() : nullptr;
+    return tip != nullptr && tip->isVisible() && tip->getNumberOfRunningActions() > 0;
+}
+
 bool SceneSession::chatPreviewAtRest(int channel) const {
     MenuBottomLayer* bar = scene_->getMenuBottomLayer();
     const MenuBottomWidget* bottom = bar != nullptr ? bar->getBottomWidget() : nullptr;

@@ -317,6 +317,9 @@ public:
     // The bottom bar's chat preview has its lines (no reload running) and
     // rests on the channel's page, no turn under way.
     bool chatPreviewAtRest(int channel) const;
+    // The popup layer's tip while it turns in, holds or turns away (it stays
+    // visible edge-on once out, so its turns tell).
+    bool tipShowing() const;
     // A tap through the view at a design point (y up), then one frame.
     void tapAt(float x, float y);
     // A tap on the middle of the node; false for none.

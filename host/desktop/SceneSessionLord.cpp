@@ -285,13 +285,8 @@ bool SceneSession::portraitChanged(const std::string& step, const std::string& c
     const bool asked = confirmPriceIfAsked();
     const bool changed = waitFor([&] { return worn() == chosen; }, kAnswerSeconds);
     // The used item's tip comes over the screens' bottom buttons, and a tap on it only closes it: wait it out.
-    // It turns in, holds and turns away edge-on, where it stays visible: it is out once its turns end.
-    const auto tipShown = [this] {
-        engine::Widget* tip = scene_->getPopupLayer() != nullptr ? scene_->getPopupLayer()->getMessageWindow() : nullptr;
-        return tip != nullptr && tip->isVisible() && tip->getNumberOfRunningActions() > 0;
-    };
-    const bool tipped = changed && waitFor(tipShown, 1);
-    if (tipped) waitFor([&] { return !tipShown(); }, 10);
+    const bool tipped = changed && waitFor([this] { return tipShowing(); }, 1);
+    if (tipped) waitFor([this] { return !tipShowing(); }, 10);
     frames(5);
     return record(step, changed,
                   changed ? how + " and portrait " + std::to_string(chosen) + " of " + std::to_string(portraits) +
