@@ -32,6 +32,7 @@
 #include "Config/Rank/RankDesc.h"
 #include "Controller/HeroController.h"
 #include "Controller/ResearchController.h"
+#include "Controller/WindowController.h"
 #include "Controller/WorldController.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceMember.h"
@@ -652,24 +653,31 @@ inline void sampleCasinoAfter(SampleAnswers& sample, const char* command) {
 inline constexpr float kMonsterX = 259, kMonsterY = 501;
 inline constexpr float kMonsterResourceX = 253, kMonsterResourceY = 499;
 
-// A window of the popup layer's stack, made as its callers make it and
-// pushed; the fill (may be empty) gives it the sample's data first, and the
+// Where a window's callers put it: the stack's place, or the middle of the screen.
+enum class Placing { Stacked, Middle };
+
+// A window of the popup layer's stack, made and placed as its callers make and
+// place it; the fill (may be empty) gives it the sample's data first, and the
 // answers before (may be empty) come ahead of its making, for a window that
 // reads its data as it is made.
 template <typename Window>
 Row stackedWindow(const char* name, std::function<void(Window&, SampleAnswers&)> fill = nullptr,
-                  std::function<void(SampleAnswers&)> before = nullptr) {
+                  std::function<void(SampleAnswers&)> before = nullptr, Placing placing = Placing::Stacked) {
     Row row = popupWindow(name, nullptr, [](PopupLayer& p) {
         return !p.getWindows().empty() && dynamic_cast<Window*>(p.getWindows().back()) != nullptr &&
                p.getWindows().back()->isVisible();
     });
-    row.open = [fill, before](MainScene& s, SampleAnswers& sample) {
+    row.open = [fill, before, placing](MainScene& s, SampleAnswers& sample) {
         auto* layer = dynamic_cast<PopupLayer*>(s.getChildByTag(PopupLayer::kLayerTag));
         if (layer == nullptr) return;
         if (before) before(sample);
         if (Window* window = Window::create()) {
             if (fill) fill(*window, sample);
-            layer->showWindow(window);
+            if (placing == Placing::Middle) {
+                WindowController::getInstance()->showWindowInMiddle(window);
+            } else {
+                layer->showWindow(window);
+            }
         }
     };
     return row;
@@ -1262,7 +1270,8 @@ inline std::vector<Row> popupRows() {
                                                      UserManager::getInstance();
                                                      sample.deliverLater("ps", "efps", {{"order_id", "sample-1"}});
                                                      A::stillFrames(2);
-                                                 }),
+                                                 },
+                                                 Placing::Middle),
         stackedWindow<RechargeRichBagWindow>("popup: RechargeRichBagWindow"),
         // The sample casino's chest once a mode change turned the casino advanced.
         stackedWindow<CasinoAdvanceChestWindow>(
@@ -1276,9 +1285,9 @@ inline std::vector<Row> popupRows() {
         stackedWindow<CasinoBasicChestWindow>(
             "popup: CasinoBasicChestWindow",
             [](CasinoBasicChestWindow& w, A&) { w.updateChest(CasinoDesc::getCasinoDesc(101)); },
-            [](A& sample) { sampleCasinoAfter(sample, "ccc"); }),
+            [](A& sample) { sampleCasinoAfter(sample, "ccc"); }, Placing::Middle),
         stackedWindow<BuildingUpdateWindow>("popup: BuildingUpdateWindow"),
-        stackedWindow<GoldStoreLockedWindow>("popup: GoldStoreLockedWindow"),
+        stackedWindow<GoldStoreLockedWindow>("popup: GoldStoreLockedWindow", nullptr, nullptr, Placing::Middle),
         // The requirements of the equipment the sample's heroes wear.
         stackedWindow<ForgeRequirementsWindow>("popup: ForgeRequirementsWindow",
                                                [](ForgeRequirementsWindow& w, A&) {
@@ -1310,7 +1319,8 @@ inline std::vector<Row> popupRows() {
                 w.showWindow(engine::ValueMap{{"item_id", engine::Value(210001)},
                                               {"item_nums", engine::Value(3)},
                                               {"reward_content", engine::Value(engine::ValueMap{{"wood", engine::Value(3000)}})}});
-            }),
+            },
+            nullptr, Placing::Middle),
     };
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "2d/SpriteFrameCache.h"
 #include "Config/LanguageConfig.h"
 #include "EveryScreen.h"
+#include "View/Main/PopupLayer.h"
 #include "View/Menu/NewMenuLayer.h"
 #include "View/Widget/RequestingSprite.h"
 #include "RecordedStates.h"
@@ -42,6 +44,26 @@ std::vector<std::string> drawnFaults(engine::Node* scene) {
     std::vector<std::string> lines;
     for (const screen_check::Finding& finding : screen_check::checkScene(scene)) lines.push_back(finding.what);
     return lines;
+}
+
+// The popup layer's top window when it does not stand in the middle of the
+// screen's width (a window narrower than the screen at the stack's place, x 0,
+// leaves the screen behind it showing at its right); empty when it does, when
+// no window is up, or when the window has no width of its own (its contents
+// take their places on the screen themselves).
+std::string offCentreWindow(engine::Node* scene) {
+    auto* layer = dynamic_cast<PopupLayer*>(scene->getChildByTag(PopupLayer::kLayerTag));
+    if (layer == nullptr || layer->getWindows().empty()) return "";
+    const AbstractWindowWidget* top = layer->getWindows().back();
+    if (top == nullptr || !top->isVisible()) return "";
+    const engine::Rect box = top->getBoundingBox();
+    if (box.size.width <= 0) return "";
+    const float left = box.origin.x;
+    const float right = box.origin.x + box.size.width;
+    if (std::abs(left + right - layer->getContentSize().width) < 1) return "";
+    std::ostringstream out;
+    out << "the top window spans x " << left << " to " << right;
+    return out.str();
 }
 
 // The lines of the second dump that the first lacks, in their order (each
@@ -77,8 +99,10 @@ TEST_P(EveryScreenRoadTest, OpensShowsNoKeyAndLeavesNothingBehind) {
     // The drawing check sees the scene before the row opens and as it shows
     // the row: what the opening added is kept to compare with the record.
     std::vector<std::string> dumps;
-    const auto checkAndKeep = [&dumps](engine::Node* shown) {
+    std::string offCentre;
+    const auto checkAndKeep = [&dumps, &offCentre](engine::Node* shown) {
         dumps.push_back(shown->dump());
+        offCentre = offCentreWindow(shown);
         return drawnFaults(shown);
     };
     const Outcome first = every_screen::sweepOne(*scene, row, sample, transport, checkAndKeep);
@@ -104,6 +128,7 @@ TEST_P(EveryScreenRoadTest, OpensShowsNoKeyAndLeavesNothingBehind) {
     } else {
         EXPECT_FALSE(outcome.drawn.empty()) << row.name << " is drawn clean now: take it off the list";
     }
+    EXPECT_EQ(offCentre, "") << row.name;
     EXPECT_EQ(outcome.nodesLeft, 0) << row.name << " left live nodes";
     EXPECT_FALSE(outcome.waitLeft) << row.name << " left a wait running";
     // Every wait ends on the sample's answer, not on its time-out.
