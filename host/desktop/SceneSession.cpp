@@ -71,6 +71,7 @@
 #include "core/Touch.h"
 #include "ui/Button.h"
 #include "ui/PageView.h"
+#include "ui/Text.h"
 #include "ui/Widget.h"
 
 namespace {
@@ -221,6 +222,13 @@ bool SceneSession::tipShowing() const {
     return tip != nullptr && tip->isVisible() && tip->getNumberOfRunningActions() > 0;
 }
 
+std::string SceneSession::tipText() const {
+    if (!tipShowing()) return std::string();
+    const auto* text = dynamic_cast<const engine::Text*>(
+        ui_get_child_widget(scene_->getPopupLayer()->getMessageWindow(), PopupLayer::kMessageText));
+    return text != nullptr ? text->getString() : std::string();
+}
+
 bool SceneSession::chatPreviewAtRest(int channel) const {
     MenuBottomLayer* bar = scene_->getMenuBottomLayer();
     const MenuBottomWidget* bottom = bar != nullptr ? bar->getBottomWidget() : nullptr;
@@ -286,6 +294,9 @@ bool SceneSession::record(const std::string& step, bool ok, const std::string& o
     char prefix[16];
     std::snprintf(prefix, sizeof prefix, "%02d-", steps_);
     std::string picture;
+    // A tip that an earlier step brought and that still shows is out of this
+    // step's picture, as a player's next screen comes after it.
+    if (!tipAtLastPicture_.empty() && tipText() == tipAtLastPicture_) waitFor([this] { return !tipShowing(); }, 10);
     // The screen as a player sees it: texts inside their boxes, none over another, no empty button.
     const std::vector<screen_check::Finding> findings = screen_check::checkScene(scene_);
     if (!settings_.outputFolder.empty()) {
@@ -298,6 +309,7 @@ bool SceneSession::record(const std::string& step, bool ok, const std::string& o
             if (!drawn.written) picture = " (no picture: " + drawn.error + ")";
         }
     }
+    tipAtLastPicture_ = tipText();
     int screens = 0;
     for (TouchChainNode* node : scene_->getAddedNodes()) {
         if (node != nullptr && node->isVisible() && isUILayerPriority(node->getTouchChainPriority())) ++screens;

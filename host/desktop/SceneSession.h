@@ -320,6 +320,8 @@ public:
     // The popup layer's tip while it turns in, holds or turns away (it stays
     // visible edge-on once out, so its turns tell).
     bool tipShowing() const;
+    // The words of the tip while it shows; empty otherwise.
+    std::string tipText() const;
     // A tap through the view at a design point (y up), then one frame.
     void tapAt(float x, float y);
     // A tap on the middle of the node; false for none.
@@ -393,6 +395,8 @@ private:
     std::vector<std::string> notices_;
     // The waits given up since the last step's line.
     std::vector<std::string> gaveUp_;
+    // The tip shown in the last step's picture, to keep it out of the next one.
+    std::string tipAtLastPicture_;
     // Observer identity of the notices.
     std::unique_ptr<int> observer_ = std::make_unique<int>(0);
 };

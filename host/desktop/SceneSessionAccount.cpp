@@ -298,8 +298,6 @@ bool SceneSession::shopAndPurchase() {
         tapWidget(success->getRootWidget(), "", "Button_close");
         waitFor([this] { return shownOnPopup<RechargeSuccessWindowWidget>(scene_) == nullptr; }, 2);
     }
-    // The purchase's tip has had its picture; the next screens are pictured without it.
-    waitFor([this] { return !tipShowing(); }, 10);
     backToTheCity();
     return ok;
 }

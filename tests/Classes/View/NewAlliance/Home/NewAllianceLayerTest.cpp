@@ -16,6 +16,7 @@
 #include "2d/Sprite.h"
 #include "ui/Button.h"
 #include "PictureFile.h"
+#include "ScreenCheck.h"
 
 namespace {
 
@@ -126,6 +127,26 @@ TEST_F(NewAllianceLayerTest, OpeningFetchesTheCardUnderASpinnerAndTheAnswerFills
     const std::string dump = scene->dump();
     EXPECT_NE(dump.find("Ragna"), std::string::npos);
     EXPECT_NE(dump.find("Hold the pass"), std::string::npos);
+}
+
+TEST_F(NewAllianceLayerTest, TheScrollingSloganShowsOnlyWithinItsLine) {
+    joinSample(3);
+    NewAllianceLayer* screen = openHome();
+    ASSERT_NE(screen, nullptr);
+    answerFetch();
+    AllianceHeadlineWidget* slogan = screen->getSloganHeadline();
+    ASSERT_NE(slogan, nullptr);
+    ASSERT_TRUE(slogan->isScrolling());
+    // A whole round of the ticker, both copies in turn.
+    const float round = 2 * slogan->getClone()->getContentSize().width / AllianceHeadlineWidget::kSpeed;
+    for (float at = 0; at < round; at += 0.5f) {
+        std::string found;
+        for (const screen_check::Finding& finding : screen_check::checkScene(scene)) {
+            if (finding.what.find("Panel_13") != std::string::npos) found += finding.what + "\n";
+        }
+        EXPECT_EQ(found, "") << "at " << at << " s";
+        frames(30);
+    }
 }
 
 TEST_F(NewAllianceLayerTest, AnAllianceWithoutShortNameShowsItsNameAlone) {
