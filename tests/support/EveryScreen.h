@@ -27,9 +27,11 @@
 #include "Config/Casino/CasinoDesc.h"
 #include "Config/ConfigManager.h"
 #include "Config/Item/ItemConfig.h"
+#include "Config/IdleGuide/IdleGuideDesc.h"
 #include "Config/Item/ItemDesc.h"
 #include "Config/LanguageConfig.h"
 #include "Config/Rank/RankDesc.h"
+#include "Controller/BuildingController.h"
 #include "Controller/HeroController.h"
 #include "Controller/ResearchController.h"
 #include "Controller/WindowController.h"
@@ -659,15 +661,17 @@ enum class Placing { Stacked, Middle };
 // A window of the popup layer's stack, made and placed as its callers make and
 // place it; the fill (may be empty) gives it the sample's data first, and the
 // answers before (may be empty) come ahead of its making, for a window that
-// reads its data as it is made.
+// reads its data as it is made; what comes once it is placed (may be empty)
+// moves it on or gives it data its callers give after.
 template <typename Window>
 Row stackedWindow(const char* name, std::function<void(Window&, SampleAnswers&)> fill = nullptr,
-                  std::function<void(SampleAnswers&)> before = nullptr, Placing placing = Placing::Stacked) {
+                  std::function<void(SampleAnswers&)> before = nullptr, Placing placing = Placing::Stacked,
+                  std::function<void(Window&, SampleAnswers&)> placed = nullptr) {
     Row row = popupWindow(name, nullptr, [](PopupLayer& p) {
         return !p.getWindows().empty() && dynamic_cast<Window*>(p.getWindows().back()) != nullptr &&
                p.getWindows().back()->isVisible();
     });
-    row.open = [fill, before, placing](MainScene& s, SampleAnswers& sample) {
+    row.open = [fill, before, placing, placed](MainScene& s, SampleAnswers& sample) {
         auto* layer = dynamic_cast<PopupLayer*>(s.getChildByTag(PopupLayer::kLayerTag));
         if (layer == nullptr) return;
         if (before) before(sample);
@@ -678,31 +682,96 @@ Row stackedWindow(const char* name, std::function<void(Window&, SampleAnswers&)>
             } else {
                 layer->showWindow(window);
             }
+            if (placed) placed(*window, sample);
         }
     };
     return row;
 }
 
-// The first mail of the sample's boxes whose sub-type the screen shows,
-// opened as a tap on its row in the box opens it; nothing without one.
-inline void openSampleMail(SampleAnswers& sample, std::initializer_list<int> subTypes) {
+// The stronghold level-up push of the sample's stronghold (level 5): the
+// level reached and what it granted.
+inline engine::ValueMap sampleStrongholdLevelup() {
+    return engine::ValueMap{
+        {"level", engine::Value(5)},
+        {"reward_content",
+         engine::Value(engine::ValueMap{
+             {"wood", engine::Value(5000)},
+             {"food", engine::Value(5000)},
+             {"item_array", engine::Value(engine::ValueVector{engine::Value(engine::ValueMap{
+                                {"id", engine::Value(210001)}, {"nums", engine::Value(2)}})})}})}};
+}
+
+// The hero level push of the sample's hero (level 3 to 4), as its handler
+// reads it into the hero and hands it on.
+inline engine::ValueMap sampleHeroLevelup() {
+    return engine::ValueMap{{"level", engine::Value(4)},       {"hero_head", engine::Value(1)},
+                            {"add_power", engine::Value(1200)}, {"add_skill_point", engine::Value(1)},
+                            {"add_monster_point", engine::Value(0)}};
+}
+
+// A window that a controller shows for a notice: the notice posted with the
+// map its push carries, as the push's handler posts it.
+template <typename Window>
+Row noticedWindow(const char* name, std::function<void()> observer, const char* notice,
+                  std::function<engine::ValueMap()> push) {
+    Row row = stackedWindow<Window>(name);
+    row.open = [observer, notice, push](MainScene&, SampleAnswers&) {
+        observer();
+        engine::ValueMap map = push();
+        engine::NotificationCenter::getInstance().postNotification(notice, &map);
+        SampleAnswers::stillFrames(2);
+    };
+    return row;
+}
+
+// A window that a screen of the game shows for a server answer: the answers
+// delivered, and the game's own caller shows it.
+template <typename Window>
+Row answeredWindow(const char* name, std::function<void(SampleAnswers&)> answers) {
+    Row row = stackedWindow<Window>(name);
+    row.open = [answers](MainScene&, SampleAnswers& sample) {
+        answers(sample);
+        SampleAnswers::stillFrames(2);
+    };
+    return row;
+}
+
+// The first mail of the sample's boxes (the login's answer delivered first)
+// that the test wants, with its box; null without one.
+inline std::pair<std::shared_ptr<MailData>, MailType> firstSampleMail(
+    SampleAnswers& sample, const std::function<bool(const MailData&)>& wanted) {
     sample.deliverFromLogin("eglbnt");
     SampleAnswers::stillFrames(2);
     MailDataManager* store = MailDataManager::getInstance();
-    if (store == nullptr) return;
+    if (store == nullptr) return {nullptr, kMailTypeInbox};
     for (int box = kMailTypeInbox; box <= kMailTypeGatherReport; ++box) {
         const std::shared_ptr<MailListData> list = store->getMailListData(static_cast<MailType>(box));
         if (list == nullptr) continue;
         for (const std::shared_ptr<MailData>& mail : list->getMails()) {
-            if (mail == nullptr || std::find(subTypes.begin(), subTypes.end(), mail->getSubType()) == subTypes.end()) {
-                continue;
-            }
-            const auto open = MailCommands::openMailCommands().find(mail->getSubType());
-            if (open == MailCommands::openMailCommands().end()) continue;
-            open->second(mail, static_cast<MailType>(box), kMailDataPlaceList);
-            return;
+            if (mail != nullptr && wanted(*mail)) return {mail, static_cast<MailType>(box)};
         }
     }
+    return {nullptr, kMailTypeInbox};
+}
+
+// The first mail of the sample's boxes whose sub-type the screen shows,
+// opened as a tap on its row in the box opens it; nothing without one.
+inline void openSampleMail(SampleAnswers& sample, std::initializer_list<int> subTypes) {
+    const auto& opens = MailCommands::openMailCommands();
+    const auto found = firstSampleMail(sample, [&subTypes, &opens](const MailData& mail) {
+        return std::find(subTypes.begin(), subTypes.end(), mail.getSubType()) != subTypes.end() &&
+               opens.find(mail.getSubType()) != opens.end();
+    });
+    if (found.first == nullptr) return;
+    opens.at(found.first->getSubType())(found.first, found.second, kMailDataPlaceList);
+}
+
+// The id of the sample's first battle report (0 without one).
+inline constexpr int kBattleReportSubType = 12;
+inline int sampleBattleReportId(SampleAnswers& sample) {
+    const auto found =
+        firstSampleMail(sample, [](const MailData& mail) { return mail.getSubType() == kBattleReportSubType; });
+    return found.first != nullptr ? found.first->getId() : 0;
 }
 
 // Every screen of the main scene's registry, by its tag, opened the way its
@@ -1256,7 +1325,9 @@ inline std::vector<Row> popupRows() {
                                                     worn.equipmentQuality = 2;
                                                     w.showWindow(worn);
                                                 }),
-        stackedWindow<HeroUpdateWindow>("popup: HeroUpdateWindow"),
+        noticedWindow<HeroUpdateWindow>(
+            "popup: HeroUpdateWindow", [] { HeroController::getInstance(); }, "ui_general_level_updated",
+            sampleHeroLevelup),
         stackedWindow<ServerMapGoWindow>("popup: ServerMapGoWindow"),
         stackedWindow<FacebookLikeWindow>("popup: FacebookLikeWindow"),
         stackedWindow<TakeHeroWindow>("popup: TakeHeroWindow"),
@@ -1280,13 +1351,20 @@ inline std::vector<Row> popupRows() {
                 w.setMaskOpacity(200);
                 w.updateChest(CasinoDesc::getCasinoDesc(101));
             },
-            [](A& sample) { sampleCasinoAfter(sample, "ccm"); }),
+            [](A& sample) { sampleCasinoAfter(sample, "ccm"); }, Placing::Middle,
+            // The lottery puts it above its bottom panel.
+            [](CasinoAdvanceChestWindow& w, A&) {
+                w.setAnchorPoint(engine::Vec2(0, 0));
+                w.setPosition(engine::Vec2(0, 150));
+            }),
         // The sample casino's chest with its draws spent, once the pick came back.
         stackedWindow<CasinoBasicChestWindow>(
             "popup: CasinoBasicChestWindow",
             [](CasinoBasicChestWindow& w, A&) { w.updateChest(CasinoDesc::getCasinoDesc(101)); },
             [](A& sample) { sampleCasinoAfter(sample, "ccc"); }, Placing::Middle),
-        stackedWindow<BuildingUpdateWindow>("popup: BuildingUpdateWindow"),
+        noticedWindow<BuildingUpdateWindow>(
+            "popup: BuildingUpdateWindow", [] { BuildingController::getInstance(); }, "building_ui_stronghold_levelup",
+            sampleStrongholdLevelup),
         stackedWindow<GoldStoreLockedWindow>("popup: GoldStoreLockedWindow", nullptr, nullptr, Placing::Middle),
         // The requirements of the equipment the sample's heroes wear.
         stackedWindow<ForgeRequirementsWindow>("popup: ForgeRequirementsWindow",
@@ -1294,9 +1372,29 @@ inline std::vector<Row> popupRows() {
                                                    w.showWindow(kSampleEquipment,
                                                                 RecipeItemWidget::getRequirements(kSampleEquipment));
                                                }),
-        stackedWindow<BuildingUpdateRewardWindow>("popup: BuildingUpdateRewardWindow"),
-        stackedWindow<MailReportBattleDetailWindow>("popup: MailReportBattleDetailWindow"),
-        stackedWindow<IdleGuideWindow>("popup: IdleGuideWindow"),
+        // What the sample stronghold's level-up granted, as the level-up window's confirm opens it.
+        stackedWindow<BuildingUpdateRewardWindow>(
+            "popup: BuildingUpdateRewardWindow",
+            [](BuildingUpdateRewardWindow& w, A&) { w.showWindow(sampleStrongholdLevelup()); }, nullptr,
+            Placing::Middle),
+        // The details of the sample's battle report, as a tap on the report's detail button shows them.
+        stackedWindow<MailReportBattleDetailWindow>(
+            "popup: MailReportBattleDetailWindow", nullptr, nullptr, Placing::Middle,
+            [](MailReportBattleDetailWindow& w, A& sample) {
+                const int id = sampleBattleReportId(sample);
+                w.updateBattleDetail(id);
+                // Its own request answered, then the troops' sheet loaded.
+                SampleAnswers::stillFrames(2);
+                sample.deliver("gbd", {{"mail_id", engine::Value(id)}, {"page", engine::Value(0)}});
+                SampleAnswers::stillFrames(2);
+                engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
+                SampleAnswers::stillFrames(2);
+            }),
+        // The sample's idle hint, as the tutorial layer shows it once the hint's answer came.
+        answeredWindow<IdleGuideWindow>("popup: IdleGuideWindow", [](A& sample) {
+            UserManager::getInstance();
+            sample.deliver("ig");
+        }),
         // The sample's choose-one chest, as its use in the bag opens it once the item list came.
         stackedWindow<ItemMultipleChoiceWindow>(
             "popup: ItemMultipleChoiceWindow",
