@@ -192,7 +192,9 @@ bool MailReportBattleDetailWindow::init() {
     const engine::Size size(detailRoot->getContentSize().width, visibleHeight - 300);
     detailRoot->setContentSize(size);
     setContentSize(size);
-    game::ui::setText(detailRoot, "Label_3", "131013");
+    // Titled with the words of the report's button that opens it: "131013" is the
+    // trap training's refusal ("This trap is still locked.").
+    game::ui::setText(detailRoot, "Label_3", "B100162");
     tableView = engine::TableView::create(this, engine::Size(640, size.height - 90));
     if (tableView != nullptr) {
         tableView->setPosition(engine::Vec2(0, 20));

@@ -327,6 +327,8 @@ TEST_F(NewMailReportLayerTest, ABattleReportSetsTheOwnSideLeftAndOpensItsDetails
     EXPECT_EQ(sentOf("gbd"), std::vector<std::string>{"gbd {mail_id:1,page:0}"});
     auto* window = dynamic_cast<MailReportBattleDetailWindow*>(scene->getPopupLayer()->getWindows().back());
     ASSERT_NE(window, nullptr);
+    // Titled as the button that opened it, not with the trap refusal's words.
+    EXPECT_EQ(text(window->getRoot(), "Label_3"), lang("B100162"));
     EXPECT_TRUE(window->isRequesting());
     EXPECT_NE(window->getSpinner(), nullptr);
 
