@@ -101,6 +101,8 @@ TEST_F(FirstPurchaseWindowTest, EdgesOfTheGoalTheLinesAndTheExpiry) {
         EXPECT_FLOAT_EQ(window->getContentSize().height, 855);
         ASSERT_NE(window->getRewardList(), nullptr);
         EXPECT_FLOAT_EQ(window->getRewardList()->getContentSize().height, 350);
+        // The list is as wide as the screen, and so is the window that holds it.
+        EXPECT_LE(window->getRewardList()->getContentSize().width, window->getContentSize().width);
         EXPECT_EQ(window->getRewardList()->getItems().size(), 9u);
         // An expiry exactly now still shows the time.
         EXPECT_EQ(textOf(window->getRootWidget(), "Label_time2"), "00:00:00");
