@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "../Main/SampleCityStage.h"
+#include "2d/ScenePicture.h"
 #include "2d/SpriteFrameCache.h"
 #include "Config/LanguageConfig.h"
 #include "EveryScreen.h"
@@ -100,8 +102,16 @@ TEST_P(EveryScreenRoadTest, OpensShowsNoKeyAndLeavesNothingBehind) {
     // the row: what the opening added is kept to compare with the record.
     std::vector<std::string> dumps;
     std::string offCentre;
-    const auto checkAndKeep = [&dumps, &offCentre](engine::Node* shown) {
+    // With KC_SWEEP_PICTURES naming a folder, each row's screen is pictured there for people to look at.
+    const char* pictures = std::getenv("KC_SWEEP_PICTURES");
+    const std::string picture = pictures != nullptr && *pictures != '\0'
+                                    ? std::string(pictures) + "/" + every_screen::caseNameOf(row.name) + ".png"
+                                    : std::string();
+    const auto checkAndKeep = [&dumps, &offCentre, &picture](engine::Node* shown) {
         dumps.push_back(shown->dump());
+        if (!picture.empty() && dumps.size() == 2) {
+            EXPECT_TRUE(engine::writeScenePicture(shown, picture).written) << picture;
+        }
         offCentre = offCentreWindow(shown);
         return drawnFaults(shown);
     };
