@@ -1,0 +1,936 @@
+// Every notice name the system posts is observed, and every name it observes
+// is posted, but for the one-sided names listed below with why. The names are
+// read from the sources as the code uses them: the centre's post and observe
+// calls and the forms that forward to them (the answer helpers, the thread
+// queue, the host's posts), the wait's ending names, the shared spinner's
+// names, the names held in constants (followed through the includes) and the
+// tables whose entries are posted or observed.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---- The sources as tokens.
+
+struct Token {
+    enum Kind { Id, Str, Num, Punct } kind;
+    std::string text;
+    int line;
+};
+
+bool isIdStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_'; }
+bool isIdChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
+
+// Comments and preprocessor lines dropped; a qualified name (A::b) is one
+// token; adjacent string literals are one.
+std::vector<Token> tokenize(const std::string& src) {
+    std::vector<Token> out;
+    size_t i = 0;
+    int line = 1;
+    bool lineStart = true;
+    const size_t n = src.size();
+    while (i < n) {
+        const char c = src[i];
+        if (c == '\n') {
+            ++line;
+            ++i;
+            lineStart = true;
+            continue;
+        }
+        if (std::isspace(static_cast<unsigned char>(c)) != 0) {
+            ++i;
+            continue;
+        }
+        if (c == '#' && lineStart) {
+            while (i < n && src[i] != '\n') {
+                if (src[i] == '\\' && i + 1 < n && src[i + 1] == '\n') ++line, ++i;
+                ++i;
+            }
+            continue;
+        }
+        lineStart = false;
+        if (c == '/' && i + 1 < n && src[i + 1] == '/') {
+            while (i < n && src[i] != '\n') ++i;
+            continue;
+        }
+        if (c == '/' && i + 1 < n && src[i + 1] == '*') {
+            i += 2;
+            while (i + 1 < n && !(src[i] == '*' && src[i + 1] == '/')) line += src[i++] == '\n' ? 1 : 0;
+            i += 2;
+            continue;
+        }
+        if (c == 'R' && i + 2 < n && src[i + 1] == '"') {
+            const size_t open = src.find('(', i + 2);
+            const std::string close = ")" + src.substr(i + 2, open - i - 2) + "\"";
+            const size_t end = src.find(close, open);
+            const std::string body = src.substr(open + 1, end - open - 1);
+            line += static_cast<int>(std::count(body.begin(), body.end(), '\n'));
+            out.push_back({Token::Str, body, line});
+            i = end + close.size();
+            continue;
+        }
+        if (c == '"' || c == '\'') {
+            std::string text;
+            size_t j = i + 1;
+            while (j < n && src[j] != c && src[j] != '\n') {
+                if (src[j] == '\\' && j + 1 < n) text += src[j++];
+                text += src[j++];
+            }
+            i = j + 1;
+            if (c == '\'') continue;
+            if (!out.empty() && out.back().kind == Token::Str) {
+                out.back().text += text;
+            } else {
+                out.push_back({Token::Str, text, line});
+            }
+            continue;
+        }
+        if (isIdStart(c)) {
+            size_t j = i;
+            while (true) {
+                while (j < n && isIdChar(src[j])) ++j;
+                if (j + 2 < n && src[j] == ':' && src[j + 1] == ':' && isIdStart(src[j + 2])) {
+                    j += 2;
+                    continue;
+                }
+                break;
+            }
+            out.push_back({Token::Id, src.substr(i, j - i), line});
+            i = j;
+            continue;
+        }
+        if (std::isdigit(static_cast<unsigned char>(c)) != 0) {
+            size_t j = i;
+            while (j < n && (isIdChar(src[j]) || src[j] == '.')) ++j;
+            out.push_back({Token::Num, src.substr(i, j - i), line});
+            i = j;
+            continue;
+        }
+        if (c == ':' && i + 1 < n && src[i + 1] == ':') {
+            out.push_back({Token::Punct, "::", line});
+            i += 2;
+            continue;
+        }
+        if (c == '-' && i + 1 < n && src[i + 1] == '>') {
+            out.push_back({Token::Punct, "->", line});
+            i += 2;
+            continue;
+        }
+        out.push_back({Token::Punct, std::string(1, c), line});
+        ++i;
+    }
+    return out;
+}
+
+std::string lastPart(const std::string& id) {
+    const size_t at = id.rfind("::");
+    return at == std::string::npos ? id : id.substr(at + 2);
+}
+
+std::string firstPart(const std::string& id) {
+    const size_t at = id.rfind("::");
+    if (at == std::string::npos) return "";
+    const std::string head = id.substr(0, at);
+    const size_t before = head.rfind("::");
+    return before == std::string::npos ? head : head.substr(before + 2);
+}
+
+bool isPunct(const Token& t, const char* text) { return t.kind == Token::Punct && t.text == text; }
+
+// A function head around a token: its name and its parameter list.
+struct Head {
+    std::string name;
+    size_t open = 0;   // its parameter list's "("
+    size_t close = 0;  // its ")"
+    size_t body = 0;   // its body's "{"
+    bool returnsText = false;
+    // Seen only in its own file: a lambda, or a function of an unnamed namespace.
+    bool local = false;
+};
+
+bool isKeyword(const std::string& id) {
+    static const std::set<std::string> words = {"if", "for", "while", "switch", "catch", "return", "sizeof",
+                                                "decltype", "synchronized", "static_assert"};
+    return words.count(id) == 1;
+}
+
+// The function whose body the brace at `k` opens, when it opens one: a ")"
+// before it closes a list named by a function (qualifiers, a member
+// initialiser list or a throws clause between).
+bool functionAt(const std::vector<Token>& t, size_t k, Head& head) {
+    size_t m = k;
+    while (m > 0) {
+        --m;
+        if (isPunct(t[m], ")")) {
+            int d = 0;
+            size_t open = m;
+            for (size_t q = m + 1; q-- > 0;) {
+                if (isPunct(t[q], ")")) ++d;
+                if (isPunct(t[q], "(") && --d == 0) {
+                    open = q;
+                    break;
+                }
+            }
+            // A lambda held by a name: `const auto name = [...](...) {`.
+            if (open >= 1 && isPunct(t[open - 1], "]")) {
+                size_t square = open - 1;
+                while (square > 0 && !isPunct(t[square], "[")) --square;
+                if (square >= 2 && isPunct(t[square - 1], "=") && t[square - 2].kind == Token::Id) {
+                    head = Head{t[square - 2].text, open, m, k, false, true};
+                    return true;
+                }
+                return false;
+            }
+            if (open == 0 || t[open - 1].kind != Token::Id) return false;
+            const std::string name = lastPart(t[open - 1].text);
+            if (isKeyword(name)) return false;
+            // A member initialiser `: a(b), c(d)`: step back over it.
+            if (open >= 2 && (isPunct(t[open - 2], ",") || isPunct(t[open - 2], ":"))) {
+                m = open - 1;
+                continue;
+            }
+            // Its return type, back to the declaration's start.
+            bool text = false;
+            for (size_t q = open - 1; q-- > 0;) {
+                if (t[q].kind == Token::Punct && (t[q].text == ";" || t[q].text == "{" || t[q].text == "}")) break;
+                if (t[q].text == "char" || t[q].text == "std::string" || t[q].text == "String") text = true;
+            }
+            head = Head{name, open, m, k, text};
+            return true;
+        }
+        if (t[m].kind == Token::Id || isPunct(t[m], "&") || isPunct(t[m], "*") || isPunct(t[m], "<") ||
+            isPunct(t[m], ">") || isPunct(t[m], "::") || isPunct(t[m], "->") || isPunct(t[m], ",")) {
+            continue;
+        }
+        return false;
+    }
+    return false;
+}
+
+// For each token, the innermost function around it (-1 for none).
+std::vector<int> functionsOf(const std::vector<Token>& t, std::vector<Head>& heads) {
+    std::vector<int> of(t.size(), -1);
+    std::vector<int> stack;
+    std::vector<bool> unnamed;  // per brace: inside an unnamed namespace
+    for (size_t k = 0; k < t.size(); ++k) {
+        if (isPunct(t[k], "{")) {
+            const bool inUnnamed = (!unnamed.empty() && unnamed.back()) || (k > 0 && t[k - 1].text == "namespace");
+            unnamed.push_back(inUnnamed);
+            Head head;
+            if (functionAt(t, k, head)) {
+                head.local = head.local || inUnnamed;
+                heads.push_back(head);
+                stack.push_back(static_cast<int>(heads.size()) - 1);
+            } else {
+                stack.push_back(stack.empty() ? -1 : stack.back());
+            }
+        } else if (isPunct(t[k], "}") && !stack.empty()) {
+            stack.pop_back();
+            unnamed.pop_back();
+        }
+        of[k] = stack.empty() ? -1 : stack.back();
+    }
+    return of;
+}
+
+// ---- The sources, their constants and tables.
+
+// A constant or a table of a file: its entries in order (one for a constant),
+// and the class or namespace it stands in.
+struct Definition {
+    std::string scope;
+    std::vector<std::string> values;
+    bool table = false;
+};
+
+struct Source {
+    std::string path;  // relative to the scanned root
+    std::vector<Token> tokens;
+    std::vector<std::string> includes;  // quoted includes as written
+    std::multimap<std::string, Definition> definitions;
+    std::vector<Head> heads;
+    std::vector<int> functionOf;  // per token, its function in heads (-1: none)
+};
+
+bool declares(const std::vector<Token>& t, size_t from, size_t to) {
+    for (size_t k = from; k < to; ++k) {
+        if (t[k].kind == Token::Id && (t[k].text == "const" || t[k].text == "constexpr" || t[k].text == "final")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The closing bracket of the one opened at `open`.
+size_t closing(const std::vector<Token>& t, size_t open) {
+    int depth = 0;
+    for (size_t k = open; k < t.size(); ++k) {
+        if (t[k].kind != Token::Punct) continue;
+        const char c = t[k].text[0];
+        if (c == '(' || c == '[' || c == '{') ++depth;
+        if (c == ')' || c == ']' || c == '}') {
+            if (--depth == 0) return k;
+        }
+    }
+    return t.size();
+}
+
+// A class, enum or namespace opening, or a function's qualifiers: no table.
+bool heading(const std::vector<Token>& t, size_t from, size_t at) {
+    static const std::set<std::string> words = {"class", "struct", "enum", "union", "namespace", "interface",
+                                                "const", "override", "final", "noexcept", "else", "try", "do"};
+    if (words.count(t[at].text) == 1) return true;
+    for (size_t k = from; k < at; ++k) {
+        if (t[k].kind == Token::Id && words.count(t[k].text) == 1 && t[k].text != "const" && t[k].text != "final") {
+            return true;
+        }
+        if (isPunct(t[k], "(")) return true;
+    }
+    return false;
+}
+
+// Constant strings (`X = "..."`) and tables (`X[] = {...}`, `X = {...}`)
+// declared const, constexpr or final, with the class or namespace around them.
+void readDefinitions(Source& s) {
+    const std::vector<Token>& t = s.tokens;
+    std::vector<std::pair<std::string, int>> scopes;  // name, brace depth at its opening
+    int depth = 0;
+    size_t statement = 0;
+    std::string pendingScope;
+    for (size_t k = 0; k < t.size(); ++k) {
+        const Token& tok = t[k];
+        if (tok.kind == Token::Id &&
+            (tok.text == "class" || tok.text == "struct" || tok.text == "namespace" || tok.text == "interface") &&
+            k + 1 < t.size() && t[k + 1].kind == Token::Id) {
+            pendingScope = lastPart(t[k + 1].text);
+        }
+        if (tok.kind == Token::Punct && (tok.text == ";" || tok.text == "{" || tok.text == "}")) {
+            if (tok.text == "{") {
+                ++depth;
+                if (!pendingScope.empty()) scopes.emplace_back(pendingScope, depth);
+            } else if (tok.text == "}") {
+                if (!scopes.empty() && scopes.back().second == depth) scopes.pop_back();
+                --depth;
+            }
+            pendingScope.clear();
+            statement = k + 1;
+            continue;
+        }
+        if (tok.kind != Token::Id || k + 2 >= t.size()) continue;
+        size_t eq = k + 1;
+        if (isPunct(t[eq], "[")) eq = closing(t, eq) + 1;
+        if (eq >= t.size()) continue;
+        const bool assigns = isPunct(t[eq], "=");
+        const bool braces = isPunct(t[eq], "{") || (assigns && eq + 1 < t.size() && isPunct(t[eq + 1], "{"));
+        const std::string scope = scopes.empty() ? "" : scopes.back().first;
+        if (assigns && t[eq + 1].kind == Token::Str && eq + 2 < t.size() &&
+            (isPunct(t[eq + 2], ";") || isPunct(t[eq + 2], ",")) && declares(t, statement, k)) {
+            s.definitions.emplace(tok.text, Definition{scope, {t[eq + 1].text}, false});
+        } else if (braces && declares(t, statement, k) && !(isPunct(t[eq], "{") && heading(t, statement, k))) {
+            const size_t open = isPunct(t[eq], "{") ? eq : eq + 1;
+            const size_t close = closing(t, open);
+            Definition d{scope, {}, true};
+            // Entries are literals or names of constants, read when resolved.
+            for (size_t m = open + 1; m < close; ++m) {
+                if (t[m].kind == Token::Str) d.values.push_back("\"" + t[m].text);
+                if (t[m].kind == Token::Id) d.values.push_back(t[m].text);
+            }
+            s.definitions.emplace(tok.text, d);
+            // A braced table is its own statement; what follows its braces
+            // belongs to the declaration.
+            k = close;
+            if (isPunct(t[eq], "{") && close + 1 < t.size() && !isPunct(t[close + 1], ";")) k = eq;
+        }
+    }
+}
+
+struct Tree {
+    fs::path root;
+    std::map<std::string, Source> sources;
+};
+
+Tree readTree(const fs::path& root, const std::vector<std::string>& dirs) {
+    Tree tree{root, {}};
+    for (const std::string& dir : dirs) {
+        if (!fs::is_directory(root / dir)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root / dir)) {
+            const std::string ext = entry.path().extension().string();
+            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp" && ext != ".java" && ext != ".mm")) {
+                continue;
+            }
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            Source s;
+            s.path = fs::relative(entry.path(), root).generic_string();
+            s.tokens = tokenize(text.str());
+            std::istringstream lines(text.str());
+            std::string line;
+            while (std::getline(lines, line)) {
+                const size_t hash = line.find_first_not_of(" \t");
+                if (hash == std::string::npos || line[hash] != '#' || line.find("include", hash) == std::string::npos) {
+                    continue;
+                }
+                const size_t open = line.find('"');
+                const size_t close = open == std::string::npos ? open : line.find('"', open + 1);
+                if (close != std::string::npos) s.includes.push_back(line.substr(open + 1, close - open - 1));
+            }
+            readDefinitions(s);
+            s.functionOf = functionsOf(s.tokens, s.heads);
+            tree.sources.emplace(s.path, std::move(s));
+        }
+    }
+    return tree;
+}
+
+// ---- Posts and observers.
+
+enum class Side { Posted, Observed };
+
+struct Use {
+    Side side;
+    std::string name;
+    std::string where;  // path:line
+};
+
+// A call form: its name, the arguments that name notices, and the argument
+// counts it takes (0: any).
+struct Form {
+    const char* call;
+    Side side;
+    std::vector<int> args;
+    int minArgs = 0;
+    int maxArgs = 99;
+    // The class the call names, or whose own files make it (none: any).
+    const char* owner = nullptr;
+};
+
+// The forms the code posts and observes by. A form whose name argument is a
+// parameter of its own (a wrapper) forwards to one of these.
+const std::vector<Form>& forms() {
+    static const std::vector<Form> all = {
+        // The centre and its forwarders: the thread queue, the answer helpers, the host.
+        {"postNotification", Side::Posted, {0}},
+        {"postUINotification", Side::Posted, {0}},
+        {"postUICopy", Side::Posted, {0}},
+        {"postUIShared", Side::Posted, {0}},
+        {"post", Side::Posted, {0}},
+        {"postArgs", Side::Posted, {0}},
+        {"postLater", Side::Posted, {0}},
+        {"nativePostNotification", Side::Posted, {0}},
+        {"nativePostNotificationArgs", Side::Posted, {0}},
+        {"addObserver", Side::Observed, {2}},
+        {"observe_member", Side::Observed, {1}},
+        {"observe_table", Side::Observed, {1}},
+        // The wait ends on its answers and refusals.
+        {"endOn", Side::Observed, {0, 1}},
+        // The shared spinner: it awaits the success and error names and posts
+        // their repost names and its time-out name (the host first, when given).
+        {"addRequestingSprite", Side::Observed, {1, 3}, 8, 99, "RequestingSprite"},
+        {"addRequestingSprite", Side::Posted, {2, 4, 5}, 8, 99, "RequestingSprite"},
+        {"create", Side::Observed, {0, 2}, 6, 99, "RequestingSprite"},
+        {"create", Side::Posted, {1, 3, 4}, 6, 99, "RequestingSprite"},
+        // Names kept and posted later: a confirmation's buttons post theirs,
+        // a download its name when the file is in.
+        {"create", Side::Posted, {2, 3, 6}, 7, 7, "CommonConfirmEventWindow"},
+        {"downloadFile", Side::Posted, {1}, 2, 2, "DownloadController"},
+        {"downloadFiles", Side::Posted, {1}, 2, 2, "DownloadController"},
+        {"downloadFiles", Side::Posted, {2}, 3, 3, "DownloadController"},
+        // The GL thread's task queue posts each task's name when it runs.
+        {"addTask", Side::Posted, {0}, 2, 2, "KivoTaskController"},
+    };
+    return all;
+}
+
+// The argument counts a function takes: without and with its defaults.
+std::pair<int, int> arity(const std::vector<Token>& t, const Head& head) {
+    if (head.close == head.open + 1) return {0, 0};
+    int all = 1;
+    int defaults = 0;
+    for (size_t m = head.open + 1; m < head.close; ++m) {
+        if (isPunct(t[m], "(") || isPunct(t[m], "{") || isPunct(t[m], "[")) {
+            m = closing(t, m);
+            continue;
+        }
+        if (isPunct(t[m], "<")) {
+            int d = 0;
+            for (; m < head.close; ++m) {
+                if (isPunct(t[m], "<")) ++d;
+                if (isPunct(t[m], ">") && --d == 0) break;
+            }
+            continue;
+        }
+        if (isPunct(t[m], ",")) ++all;
+        if (isPunct(t[m], "=")) ++defaults;
+    }
+    return {all - defaults, all};
+}
+
+// A form derived from a function that forwards its parameter to a form.
+struct Derived {
+    std::string call;
+    Side side;
+    int arg;
+    // The argument counts it takes.
+    int minArgs;
+    int maxArgs;
+    // The only file it is called from, for a local one (empty: any).
+    std::string file;
+    bool operator<(const Derived& o) const {
+        return std::tie(call, side, arg, minArgs, maxArgs, file) <
+               std::tie(o.call, o.side, o.arg, o.minArgs, o.maxArgs, o.file);
+    }
+};
+
+class Scanner {
+public:
+    explicit Scanner(const Tree& tree) : tree_(tree) {}
+
+    // Every post and observation, with the forwarding functions followed to
+    // their callers.
+    std::vector<Use> uses() {
+        std::vector<Use> out;
+        size_t known = 0;
+        do {
+            known = derived_.size();
+            out.clear();
+            for (const auto& [path, s] : tree_.sources) scanFile(s, out);
+        } while (derived_.size() != known);
+        return out;
+    }
+
+    // The functions found to forward a name.
+    const std::set<Derived>& derived() const { return derived_; }
+
+private:
+    // The file and what it includes, transitively.
+    const std::vector<const Source*>& visible(const Source& s) {
+        auto found = visible_.find(s.path);
+        if (found != visible_.end()) return found->second;
+        std::vector<const Source*> order{&s};
+        std::set<std::string> seen{s.path};
+        for (size_t k = 0; k < order.size(); ++k) {
+            const Source& at = *order[k];
+            const fs::path dir = fs::path(at.path).parent_path();
+            for (const std::string& inc : at.includes) {
+                for (const fs::path& candidate : {dir / inc, fs::path("Classes") / inc, fs::path("engine") / inc,
+                                                   fs::path("host") / inc, fs::path(inc)}) {
+                    const std::string key = candidate.lexically_normal().generic_string();
+                    auto it = tree_.sources.find(key);
+                    if (it == tree_.sources.end()) continue;
+                    if (seen.insert(key).second) order.push_back(&it->second);
+                    break;
+                }
+            }
+        }
+        // Java sees the classes it names, of its package or imported.
+        if (isJava(s.path)) {
+            for (const auto& [path, other] : tree_.sources) {
+                if (isJava(path) && seen.insert(path).second) order.push_back(&other);
+            }
+        }
+        return visible_.emplace(s.path, std::move(order)).first->second;
+    }
+
+    static bool isJava(const std::string& path) {
+        return path.size() > 5 && path.compare(path.size() - 5, 5, ".java") == 0;
+    }
+
+    // The definition a name means in the file: its own first, then the
+    // included ones; a qualified name by its class or namespace.
+    const Definition* define(const Source& s, const std::string& id) {
+        const std::string name = lastPart(id);
+        const std::string scope = firstPart(id);
+        for (const Source* src : visible(s)) {
+            auto range = src->definitions.equal_range(name);
+            for (auto it = range.first; it != range.second; ++it) {
+                if (scope.empty() || it->second.scope == scope) return &it->second;
+            }
+        }
+        return nullptr;
+    }
+
+    // The names a definition's entries stand for.
+    void valuesOf(const Source& s, const Definition& d, std::vector<std::string>& out, int depth = 0) {
+        if (!d.table) {
+            out.push_back(d.values.front());
+            return;
+        }
+        for (const std::string& v : d.values) {
+            if (v[0] == '"') {
+                out.push_back(v.substr(1));
+            } else if (depth < 4) {
+                const Definition* inner = define(s, v);
+                if (inner != nullptr) valuesOf(s, *inner, out, depth + 1);
+            }
+        }
+    }
+
+    // The names a range-for binds the name to, looking back from `at` in its
+    // function: `for (... name ... : table)`, over a table, a braced list or
+    // what a function returns. False when no loop binds it.
+    bool loopNames(const Source& s, const std::string& id, size_t at, std::vector<std::string>& out) {
+        const std::vector<Token>& t = s.tokens;
+        const size_t from = s.functionOf[at] >= 0 ? s.heads[s.functionOf[at]].body : (at > 400 ? at - 400 : 0);
+        for (size_t k = at; k-- > from;) {
+            if (t[k].kind != Token::Id || t[k].text != "for" || !isPunct(t[k + 1], "(")) continue;
+            const size_t close = closing(t, k + 1);
+            bool binds = false;
+            size_t colon = 0;
+            for (size_t m = k + 2; m < close && colon == 0; ++m) {
+                if (t[m].kind == Token::Id && t[m].text == id) binds = true;
+                if (isPunct(t[m], ":")) colon = m;
+            }
+            if (!binds || colon == 0) continue;
+            for (size_t m = colon + 1; m < close; ++m) {
+                if (t[m].kind == Token::Str) {
+                    out.push_back(t[m].text);
+                } else if (t[m].kind == Token::Id && m + 1 < close && isPunct(t[m + 1], "(")) {
+                    for (const std::string& n : returned(lastPart(t[m].text))) out.push_back(n);
+                    m = closing(t, m + 1);
+                } else if (t[m].kind == Token::Id) {
+                    if (const Definition* d = define(s, t[m].text)) valuesOf(s, *d, out);
+                    else if (loopLocal(s, t[m].text, k, out)) continue;
+                }
+            }
+            return true;
+        }
+        return false;
+    }
+
+    // A local reference to a table, made from what a function returns:
+    // `const auto& names = table();`.
+    bool loopLocal(const Source& s, const std::string& id, size_t at, std::vector<std::string>& out) {
+        const std::vector<Token>& t = s.tokens;
+        if (s.functionOf[at] < 0) return false;
+        for (size_t m = s.heads[s.functionOf[at]].body; m + 3 < at; ++m) {
+            if (t[m].text == id && isPunct(t[m + 1], "=") && t[m + 2].kind == Token::Id && isPunct(t[m + 3], "(")) {
+                for (const std::string& n : returned(lastPart(t[m + 2].text))) out.push_back(n);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The names the functions of that name return (`return NAME;`).
+    std::vector<std::string> returned(const std::string& function) {
+        auto known = returnedBy_.find(function);
+        if (known != returnedBy_.end()) return known->second;
+        std::vector<std::string> out;
+        if (returns_.empty()) {
+            for (const auto& [path, s] : tree_.sources) {
+                const std::vector<Token>& t = s.tokens;
+                for (size_t k = 0; k + 1 < t.size(); ++k) {
+                    if (t[k].kind != Token::Id || t[k].text != "return" || s.functionOf[k] < 0) continue;
+                    if (!s.heads[s.functionOf[k]].returnsText) continue;
+                    size_t end = k + 1;
+                    while (end < t.size() && !isPunct(t[end], ";")) ++end;
+                    returns_.emplace(s.heads[s.functionOf[k]].name, std::make_tuple(&s, k + 1, end));
+                }
+            }
+        }
+        auto range = returns_.equal_range(function);
+        for (auto it = range.first; it != range.second; ++it) {
+            const auto& [src, from, to] = it->second;
+            for (const std::string& n : names(*src, from, to, 2).names) out.push_back(n);
+        }
+        returnedBy_.emplace(function, out);
+        return out;
+    }
+
+    // The index of a text parameter of the function by that name, or -1.
+    static int textParameter(const std::vector<Token>& t, const Head& head, const std::string& id) {
+        int index = 0;
+        size_t typeFrom = head.open + 1;
+        for (size_t m = head.open + 1; m < head.close; ++m) {
+            if (isPunct(t[m], "(") || isPunct(t[m], "{") || isPunct(t[m], "[")) {
+                m = closing(t, m);
+                continue;
+            }
+            if (isPunct(t[m], "<")) {
+                for (int depth = 0; m < head.close; ++m) {
+                    if (isPunct(t[m], "<")) ++depth;
+                    if (isPunct(t[m], ">") && --depth == 0) break;
+                }
+                continue;
+            }
+            if (isPunct(t[m], ",")) {
+                ++index;
+                typeFrom = m + 1;
+            }
+            if (isPunct(t[m], "=")) {
+                // A default value: on to the next parameter.
+                while (m + 1 < head.close && !isPunct(t[m + 1], ",")) ++m;
+                continue;
+            }
+            if (t[m].kind == Token::Id && t[m].text == id) {
+                for (size_t q = typeFrom; q < m; ++q) {
+                    const std::string& type = t[q].text;
+                    if (type == "std::string" || type == "char" || type == "String" || type == "string") return index;
+                }
+                return -1;
+            }
+        }
+        return -1;
+    }
+
+    // The end of an initialiser or assignment that starts at `from`
+    // (`;`, or the bracket that closes around it).
+    static size_t expressionEnd(const std::vector<Token>& t, size_t from, int depth) {
+        size_t end = from;
+        for (; end < t.size(); ++end) {
+            if (t[end].kind != Token::Punct) continue;
+            const char c = t[end].text[0];
+            if (c == '(' || c == '[' || c == '{') ++depth;
+            if (c == ')' || c == ']' || c == '}') {
+                if (--depth < 0) break;
+            }
+            if ((c == ';' || (c == ',' && depth == 0)) && depth <= 0) break;
+        }
+        return end;
+    }
+
+    struct Found {
+        std::vector<std::string> names;
+        // The text parameters of its function it passes on, by index.
+        std::vector<int> params;
+        // The members it reads, set elsewhere in the file.
+        std::vector<std::string> members;
+    };
+
+    // What an argument stands for: literals, constants, table entries (by
+    // index when it is a number), names bound by a loop over a table, what a
+    // local is made from or set to and what a called function returns; the
+    // parameters it passes on; the members it reads.
+    Found names(const Source& s, size_t from, size_t to, int depth = 0) {
+        const std::vector<Token>& t = s.tokens;
+        Found out;
+        int inCall = 0;
+        for (size_t k = from; k < to; ++k) {
+            if (isPunct(t[k], "(")) ++inCall;
+            if (isPunct(t[k], ")")) --inCall;
+            // A literal a local's initialiser passes to a call is the call's
+            // (a key read, a text built).
+            if (t[k].kind == Token::Str) {
+                if (depth == 0 || inCall <= 0) out.names.push_back(t[k].text);
+                continue;
+            }
+            if (t[k].kind != Token::Id || t[k].text == "this" || t[k].text == "std::move") continue;
+            // A member read (entry.name) goes by what its object is; this's by
+            // what sets it.
+            const bool ofThis = k >= 2 && t[k - 2].text == "this" && (isPunct(t[k - 1], "->") || isPunct(t[k - 1], "."));
+            const bool member = !ofThis && k > from && (isPunct(t[k - 1], ".") || isPunct(t[k - 1], "->"));
+            const bool call = k + 1 < to && isPunct(t[k + 1], "(");
+            if (member && !call) continue;
+            const Definition* d = member || ofThis ? nullptr : define(s, t[k].text);
+            if (d == nullptr && !member && !ofThis && loopNames(s, t[k].text, from, out.names)) continue;
+            if (d != nullptr) {
+                if (d->table && k + 3 < to + 1 && isPunct(t[k + 1], "[") && t[k + 2].kind == Token::Num &&
+                    isPunct(t[k + 3], "]")) {
+                    std::vector<std::string> all;
+                    valuesOf(s, *d, all);
+                    const size_t index = std::stoul(t[k + 2].text);
+                    if (index < all.size()) out.names.push_back(all[index]);
+                    k += 3;
+                    continue;
+                }
+                valuesOf(s, *d, out.names);
+                continue;
+            }
+            if (call) {
+                // What a function returns, one call deep.
+                if (depth <= 1) {
+                    for (const std::string& n : returned(lastPart(t[k].text))) out.names.push_back(n);
+                }
+                k = closing(t, k + 1);
+                continue;
+            }
+            if (s.functionOf[from] < 0) continue;
+            const Head& head = s.heads[s.functionOf[from]];
+            // A parameter of the function, passed on as it stands.
+            const int index = ofThis ? -1 : textParameter(t, head, t[k].text);
+            if (index >= 0) {
+                const bool alone = to - from == 1 || (to - from == 4 && t[from].text == "std::move");
+                if (alone) out.params.push_back(index);
+                continue;
+            }
+            // A local of the function: what it is made from and set to.
+            bool local = false;
+            for (size_t m = head.body; m < from && !ofThis; ++m) {
+                if (t[m].kind != Token::Id || t[m].text != t[k].text || m + 2 >= t.size()) continue;
+                if (isPunct(t[m - 1], ".") || isPunct(t[m - 1], "->")) continue;
+                const bool set = isPunct(t[m + 1], "=") && !isPunct(t[m + 2], "=");
+                const bool made = (isPunct(t[m + 1], "(") || isPunct(t[m + 1], "{")) && t[m - 1].kind == Token::Id &&
+                                  t[m - 1].text != "return";
+                if (!set && !made) continue;
+                local = true;
+                if (depth > 1) continue;
+                const Found inner = names(s, m + 2, expressionEnd(t, m + 2, set ? 0 : 1), depth + 1);
+                out.names.insert(out.names.end(), inner.names.begin(), inner.names.end());
+                out.members.insert(out.members.end(), inner.members.begin(), inner.members.end());
+            }
+            if (!local) out.members.push_back(t[k].text);
+        }
+        return out;
+    }
+
+    // The functions of the file that set the member from a text parameter
+    // (`member = name;`, `member(name)` in a constructor's list): forwarders
+    // of that parameter.
+    void settersOf(const Source& s, const std::string& member, Side side) {
+        const std::vector<Token>& t = s.tokens;
+        for (size_t k = 1; k + 2 < t.size(); ++k) {
+            if (t[k].kind != Token::Id || t[k].text != member) continue;
+            size_t from = 0;
+            int fn = s.functionOf[k];
+            if (isPunct(t[k + 1], "=") && !isPunct(t[k + 2], "=")) {
+                from = k + 2;
+            } else if ((isPunct(t[k + 1], "(") || isPunct(t[k + 1], "{")) &&
+                       (isPunct(t[k - 1], ":") || isPunct(t[k - 1], ","))) {
+                // A constructor's list: the function is the body after it.
+                from = k + 2;
+                size_t body = closing(t, k + 1);
+                while (body < t.size() && !isPunct(t[body], "{")) ++body;
+                fn = body < t.size() ? s.functionOf[body] : -1;
+                if (fn < 0 || s.heads[fn].body != body) continue;
+            } else {
+                continue;
+            }
+            if (fn < 0) continue;
+            const size_t end = expressionEnd(t, from, isPunct(t[k + 1], "=") ? 0 : 1);
+            size_t at = from;
+            if (t[at].text == "std::move" && at + 2 < end) at += 2;
+            if (t[at].kind != Token::Id) continue;
+            const Head& head = s.heads[fn];
+            const int index = textParameter(t, head, t[at].text);
+            if (index < 0) continue;
+            const auto [least, most] = arity(t, head);
+            derived_.insert({head.name, side, index, least, most, head.local ? s.path : ""});
+        }
+    }
+
+    // A call of the owner's: made in its own files, or in a function that
+    // names the owner before it (`Owner::getInstance()->call(...)`).
+    static bool ownsCall(const Source& s, const std::vector<Token>& t, size_t at, const std::string& owner) {
+        if (fs::path(s.path).stem().string() == owner) return true;
+        const size_t from = s.functionOf[at] >= 0 ? s.heads[s.functionOf[at]].body : (at > 50 ? at - 50 : 0);
+        for (size_t k = from; k < at; ++k) {
+            if (t[k].kind == Token::Id && (t[k].text == owner || t[k].text.rfind(owner + "::", 0) == 0)) return true;
+        }
+        return false;
+    }
+
+    void scanFile(const Source& s, std::vector<Use>& out) {
+        const std::vector<Token>& t = s.tokens;
+        for (size_t k = 0; k + 1 < t.size(); ++k) {
+            if (t[k].kind != Token::Id || !isPunct(t[k + 1], "(")) continue;
+            const std::string call = lastPart(t[k].text);
+            // A declaration or definition of the form names no notice.
+            if (k > 0 && t[k - 1].kind == Token::Id && t[k - 1].text != "return") continue;
+            const size_t close = closing(t, k + 1);
+            std::vector<std::pair<size_t, size_t>> args;
+            size_t start = k + 2;
+            int depth = 0;
+            for (size_t m = k + 2; m <= close && m < t.size(); ++m) {
+                if (t[m].kind == Token::Punct) {
+                    const char c = t[m].text[0];
+                    if (c == '(' || c == '[' || c == '{') ++depth;
+                    if (c == ')' || c == ']' || c == '}') --depth;
+                    if ((c == ',' && depth == 0) || m == close) {
+                        if (m > start) args.emplace_back(start, m);
+                        start = m + 1;
+                    }
+                }
+            }
+            std::vector<std::pair<Side, int>> named;
+            const int count = static_cast<int>(args.size());
+            for (const Form& f : forms()) {
+                if (call != f.call) continue;
+                if (count < f.minArgs || count > f.maxArgs) continue;
+                if (f.owner != nullptr && firstPart(t[k].text) != f.owner && !ownsCall(s, t, k, f.owner)) continue;
+                for (int a : f.args) named.emplace_back(f.side, a);
+            }
+            for (const Derived& d : derived_) {
+                if (d.call == call && count >= d.minArgs && count <= d.maxArgs && (d.file.empty() || d.file == s.path)) {
+                    named.emplace_back(d.side, d.arg);
+                }
+            }
+            for (const auto& [side, a] : named) {
+                if (a >= static_cast<int>(args.size())) continue;
+                const Found found = names(s, args[a].first, args[a].second);
+                for (const std::string& name : found.names) {
+                    if (!name.empty()) out.push_back({side, name, s.path + ":" + std::to_string(t[k].line)});
+                }
+                if (!found.params.empty() && s.functionOf[k] >= 0) {
+                    const Head& head = s.heads[s.functionOf[k]];
+                    const auto [least, most] = arity(t, head);
+                    for (int p : found.params) {
+                        derived_.insert({head.name, side, p, least, most, head.local ? s.path : ""});
+                    }
+                }
+                for (const std::string& m : found.members) settersOf(s, m, side);
+            }
+        }
+    }
+
+    const Tree& tree_;
+    std::map<std::string, std::vector<const Source*>> visible_;
+    std::set<Derived> derived_;
+    std::multimap<std::string, std::tuple<const Source*, size_t, size_t>> returns_;
+    std::map<std::string, std::vector<std::string>> returnedBy_;
+};
+
+// The one-sided names: posted with nobody observing, or observed with
+// nobody posting, each with its where.
+std::map<std::string, std::pair<Side, std::string>> oneSided(const std::vector<Use>& uses) {
+    std::map<std::string, std::set<Side>> sides;
+    std::map<std::string, std::string> where;
+    for (const Use& u : uses) {
+        sides[u.name].insert(u.side);
+        where.emplace(u.name, u.where);
+    }
+    std::map<std::string, std::pair<Side, std::string>> out;
+    for (const auto& [name, s] : sides) {
+        if (s.size() == 1) out.emplace(name, std::make_pair(*s.begin(), where[name]));
+    }
+    return out;
+}
+
+const std::vector<std::string> kSystemDirs = {"Classes", "engine", "host"};
+
+fs::path sourceRoot() { return fs::path(KC_TEST_FIXTURES).parent_path().parent_path().parent_path(); }
+
+TEST(NoticesTest, Debug) {
+    const char* file = std::getenv("NOTICE_DEBUG");
+    if (file == nullptr) return;
+    const Tree tree = readTree(sourceRoot(), kSystemDirs);
+    const Source& s = tree.sources.at(file);
+    for (const auto& [n, d] : s.definitions) std::cout << "def " << n << " scope " << d.scope << " " << d.values.size() << " " << d.values.front() << "\n";
+    for (size_t k = 0; k < s.tokens.size(); ++k) std::cout << s.tokens[k].line << ":" << s.tokens[k].text << "[" << s.functionOf[k] << "] ";
+}
+
+TEST(NoticesTest, Dump) {
+    const Tree tree = readTree(sourceRoot(), kSystemDirs);
+    const std::vector<Use> uses = Scanner(tree).uses();
+    Scanner scanner(tree);
+    const std::vector<Use> all = scanner.uses();
+    for (const Derived& d : scanner.derived()) std::cout << "derived " << d.call << " " << int(d.side) << " " << d.arg << "\n";
+    for (const auto& [name, side] : oneSided(all)) {
+        std::cout << (side.first == Side::Posted ? "posted   " : "observed ") << name << "  " << side.second << "\n";
+    }
+}
+
+}  // namespace
