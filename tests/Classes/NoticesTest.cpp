@@ -159,6 +159,8 @@ struct Head {
     bool returnsText = false;
     // Seen only in its own file: a lambda, or a function of an unnamed namespace.
     bool local = false;
+    // The class it is defined out of (`Owner::name(...) {`), or none.
+    std::string owner;
 };
 
 bool isKeyword(const std::string& id) {
@@ -189,7 +191,7 @@ bool functionAt(const std::vector<Token>& t, size_t k, Head& head) {
                 size_t square = open - 1;
                 while (square > 0 && !isPunct(t[square], "[")) --square;
                 if (square >= 2 && isPunct(t[square - 1], "=") && t[square - 2].kind == Token::Id) {
-                    head = Head{t[square - 2].text, open, m, k, false, true};
+                    head = Head{t[square - 2].text, open, m, k, false, true, ""};
                     return true;
                 }
                 return false;
@@ -208,7 +210,7 @@ bool functionAt(const std::vector<Token>& t, size_t k, Head& head) {
                 if (t[q].kind == Token::Punct && (t[q].text == ";" || t[q].text == "{" || t[q].text == "}")) break;
                 if (t[q].text == "char" || t[q].text == "std::string" || t[q].text == "String") text = true;
             }
-            head = Head{name, open, m, k, text};
+            head = Head{name, open, m, k, text, false, firstPart(t[open - 1].text)};
             return true;
         }
         if (t[m].kind == Token::Id || isPunct(t[m], "&") || isPunct(t[m], "*") || isPunct(t[m], "<") ||
@@ -309,6 +311,7 @@ void readDefinitions(Source& s) {
     std::vector<std::pair<std::string, int>> scopes;  // name, brace depth at its opening
     int depth = 0;
     size_t statement = 0;
+    int parens = 0;
     std::string pendingScope;
     for (size_t k = 0; k < t.size(); ++k) {
         const Token& tok = t[k];
@@ -329,17 +332,24 @@ void readDefinitions(Source& s) {
             statement = k + 1;
             continue;
         }
-        if (tok.kind != Token::Id || k + 2 >= t.size()) continue;
+        if (isPunct(tok, "(")) ++parens;
+        if (isPunct(tok, ")")) --parens;
+        // A parameter's default is no definition.
+        if (tok.kind != Token::Id || k + 2 >= t.size() || parens > 0) continue;
         size_t eq = k + 1;
         if (isPunct(t[eq], "[")) eq = closing(t, eq) + 1;
         if (eq >= t.size()) continue;
         const bool assigns = isPunct(t[eq], "=");
         const bool braces = isPunct(t[eq], "{") || (assigns && eq + 1 < t.size() && isPunct(t[eq + 1], "{"));
-        const std::string scope = scopes.empty() ? "" : scopes.back().first;
+        // A member defined out of its class (`const char* const A::kX[] = ...`).
+        const std::string scope =
+            !firstPart(tok.text).empty() ? firstPart(tok.text) : (scopes.empty() ? "" : scopes.back().first);
+        const std::string name = lastPart(tok.text);
         if (assigns && t[eq + 1].kind == Token::Str && eq + 2 < t.size() &&
             (isPunct(t[eq + 2], ";") || isPunct(t[eq + 2], ",")) && declares(t, statement, k)) {
-            s.definitions.emplace(tok.text, Definition{scope, {t[eq + 1].text}, false});
-        } else if (braces && declares(t, statement, k) && !(isPunct(t[eq], "{") && heading(t, statement, k))) {
+            s.definitions.emplace(name, Definition{scope, {t[eq + 1].text}, false});
+        } else if (braces && (declares(t, statement, k) || (assigns && isPunct(t[k + 1], "["))) &&
+                   !(isPunct(t[eq], "{") && heading(t, statement, k))) {
             const size_t open = isPunct(t[eq], "{") ? eq : eq + 1;
             const size_t close = closing(t, open);
             Definition d{scope, {}, true};
@@ -348,7 +358,7 @@ void readDefinitions(Source& s) {
                 if (t[m].kind == Token::Str) d.values.push_back("\"" + t[m].text);
                 if (t[m].kind == Token::Id) d.values.push_back(t[m].text);
             }
-            s.definitions.emplace(tok.text, d);
+            s.definitions.emplace(name, d);
             // A braced table is its own statement; what follows its braces
             // belongs to the declaration.
             k = close;
@@ -362,6 +372,26 @@ struct Tree {
     std::map<std::string, Source> sources;
 };
 
+// One source by its path (relative to the tree's root) and text.
+void addSource(Tree& tree, const std::string& path, const std::string& text) {
+    Source s;
+    s.path = path;
+    s.tokens = tokenize(text);
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const size_t hash = line.find_first_not_of(" \t");
+        if (hash == std::string::npos || line[hash] != '#' || line.find("include", hash) == std::string::npos) continue;
+        const size_t open = line.find_first_of("\"<", hash);
+        const size_t close = open == std::string::npos ? open : line.find_first_of("\">", open + 1);
+        if (close != std::string::npos) s.includes.push_back(line.substr(open + 1, close - open - 1));
+    }
+    readDefinitions(s);
+    s.functionOf = functionsOf(s.tokens, s.heads);
+    tree.sources[path] = std::move(s);
+}
+
+// The C++ and Java sources below the root's folders.
 Tree readTree(const fs::path& root, const std::vector<std::string>& dirs) {
     Tree tree{root, {}};
     for (const std::string& dir : dirs) {
@@ -374,23 +404,7 @@ Tree readTree(const fs::path& root, const std::vector<std::string>& dirs) {
             std::ifstream in(entry.path());
             std::stringstream text;
             text << in.rdbuf();
-            Source s;
-            s.path = fs::relative(entry.path(), root).generic_string();
-            s.tokens = tokenize(text.str());
-            std::istringstream lines(text.str());
-            std::string line;
-            while (std::getline(lines, line)) {
-                const size_t hash = line.find_first_not_of(" \t");
-                if (hash == std::string::npos || line[hash] != '#' || line.find("include", hash) == std::string::npos) {
-                    continue;
-                }
-                const size_t open = line.find('"');
-                const size_t close = open == std::string::npos ? open : line.find('"', open + 1);
-                if (close != std::string::npos) s.includes.push_back(line.substr(open + 1, close - open - 1));
-            }
-            readDefinitions(s);
-            s.functionOf = functionsOf(s.tokens, s.heads);
-            tree.sources.emplace(s.path, std::move(s));
+            addSource(tree, fs::relative(entry.path(), root).generic_string(), text.str());
         }
     }
     return tree;
@@ -489,9 +503,12 @@ struct Derived {
     int maxArgs;
     // The only file it is called from, for a local one (empty: any).
     std::string file;
+    // The class whose function it is (empty: none): called through it, or
+    // from a file that sees its header.
+    std::string owner;
     bool operator<(const Derived& o) const {
-        return std::tie(call, side, arg, minArgs, maxArgs, file) <
-               std::tie(o.call, o.side, o.arg, o.minArgs, o.maxArgs, o.file);
+        return std::tie(call, side, arg, minArgs, maxArgs, file, owner) <
+               std::tie(o.call, o.side, o.arg, o.minArgs, o.maxArgs, o.file, o.owner);
     }
 };
 
@@ -507,6 +524,7 @@ public:
         do {
             known = derived_.size();
             out.clear();
+            unread_.clear();
             for (const auto& [path, s] : tree_.sources) scanFile(s, out);
         } while (derived_.size() != known);
         return out;
@@ -514,6 +532,8 @@ public:
 
     // The functions found to forward a name.
     const std::set<Derived>& derived() const { return derived_; }
+    // The calls whose name it could not read: the file and the call.
+    const std::set<std::pair<std::string, std::string>>& unread() const { return unread_; }
 
 private:
     // The file and what it includes, transitively.
@@ -772,6 +792,13 @@ private:
             for (size_t m = head.body; m < from && !ofThis; ++m) {
                 if (t[m].kind != Token::Id || t[m].text != t[k].text || m + 2 >= t.size()) continue;
                 if (isPunct(t[m - 1], ".") || isPunct(t[m - 1], "->")) continue;
+                // A list of names filled by push_back.
+                if (isPunct(t[m + 1], ".") && (t[m + 2].text == "push_back" || t[m + 2].text == "emplace_back") &&
+                    m + 3 < t.size() && isPunct(t[m + 3], "(")) {
+                    const Found inner = names(s, m + 4, closing(t, m + 3), depth + 1);
+                    out.names.insert(out.names.end(), inner.names.begin(), inner.names.end());
+                    continue;
+                }
                 const bool set = isPunct(t[m + 1], "=") && !isPunct(t[m + 2], "=");
                 const bool made = (isPunct(t[m + 1], "(") || isPunct(t[m + 1], "{")) && t[m - 1].kind == Token::Id &&
                                   t[m - 1].text != "return";
@@ -790,7 +817,8 @@ private:
     // The functions of the file that set the member from a text parameter
     // (`member = name;`, `member(name)` in a constructor's list): forwarders
     // of that parameter.
-    void settersOf(const Source& s, const std::string& member, Side side) {
+    size_t settersOf(const Source& s, const std::string& member, Side side) {
+        size_t found = 0;
         const std::vector<Token>& t = s.tokens;
         for (size_t k = 1; k + 2 < t.size(); ++k) {
             if (t[k].kind != Token::Id || t[k].text != member) continue;
@@ -818,8 +846,69 @@ private:
             const int index = textParameter(t, head, t[at].text);
             if (index < 0) continue;
             const auto [least, most] = arity(t, head);
-            derived_.insert({head.name, side, index, least, most, head.local ? s.path : ""});
+            derived_.insert({head.name, side, index, least, most, head.local ? s.path : "", head.owner});
+            ++found;
         }
+        return found;
+    }
+
+    // An argument that is a variable of text (or of a type not seen): a
+    // name the scan should have read.
+    static bool holdsText(const Source& s, size_t from, size_t to) {
+        const std::vector<Token>& t = s.tokens;
+        if (t[from].text == "std::move") from += 2;
+        if (t[from].kind != Token::Id || t[from].text == "this" || t[from].text == "nullptr" ||
+            t[from].text == "true" || t[from].text == "false") {
+            return false;
+        }
+        for (size_t k = from + 1; k < to; ++k) {
+            if (!(isPunct(t[k], ".") || isPunct(t[k], "->") || isPunct(t[k], ")") || t[k].kind == Token::Id)) {
+                return false;
+            }
+        }
+        if (s.functionOf[from] < 0) return true;
+        const Head& head = s.heads[s.functionOf[from]];
+        // Its declaration as a parameter or a local: by its type.
+        const auto declared = [&](size_t at) {
+            for (size_t q = at; q-- > 0;) {
+                if (isPunct(t[q], ";") || isPunct(t[q], "{") || isPunct(t[q], "}") || isPunct(t[q], "(") ||
+                    isPunct(t[q], ",")) {
+                    break;
+                }
+                const std::string& type = t[q].text;
+                if (type == "std::string" || type == "char" || type == "String" || type == "auto") return true;
+            }
+            return false;
+        };
+        for (size_t m = head.open + 1; m < head.close; ++m) {
+            if (t[m].text == t[from].text && (isPunct(t[m + 1], ",") || isPunct(t[m + 1], ")") || isPunct(t[m + 1], "="))) {
+                return declared(m);
+            }
+        }
+        for (size_t m = head.body; m < from; ++m) {
+            if (t[m].text == t[from].text && m > 0 && (t[m - 1].kind == Token::Id || isPunct(t[m - 1], "*") ||
+                                                        isPunct(t[m - 1], "&"))) {
+                return declared(m);
+            }
+        }
+        return true;
+    }
+
+    // The file is the class's own, or includes its header.
+    bool sees(const Source& s, const std::string& owner) {
+        for (const Source* src : visible(s)) {
+            if (fs::path(src->path).stem().string().rfind(owner, 0) == 0) return true;
+        }
+        return false;
+    }
+
+    // The files of the forms themselves, which pass on what they are given.
+    static bool isForm(const std::string& path) {
+        static const std::set<std::string> owners = {"NotificationCenter", "ThreadNotificationCenter", "MTNotificationQueue",
+                                                     "ObserverTable",      "RequestWait",             "RequestingSprite",
+                                                     "DownloadController", "DownloadTaskGroup",       "KivoTaskController",
+                                                     "CommonConfirmEventWindow"};
+        return owners.count(fs::path(path).stem().string()) == 1;
     }
 
     // A call of the owner's: made in its own files, or in a function that
@@ -839,7 +928,10 @@ private:
             if (t[k].kind != Token::Id || !isPunct(t[k + 1], "(")) continue;
             const std::string call = lastPart(t[k].text);
             // A declaration or definition of the form names no notice.
-            if (k > 0 && t[k - 1].kind == Token::Id && t[k - 1].text != "return") continue;
+            if (k > 0 && ((t[k - 1].kind == Token::Id && t[k - 1].text != "return" && t[k - 1].text != "else") ||
+                          isPunct(t[k - 1], ">") || isPunct(t[k - 1], "~"))) {
+                continue;
+            }
             const size_t close = closing(t, k + 1);
             std::vector<std::pair<size_t, size_t>> args;
             size_t start = k + 2;
@@ -864,10 +956,13 @@ private:
                 for (int a : f.args) named.emplace_back(f.side, a);
             }
             for (const Derived& d : derived_) {
-                if (d.call == call && count >= d.minArgs && count <= d.maxArgs && (d.file.empty() || d.file == s.path)) {
+                if (d.call == call && count >= d.minArgs && count <= d.maxArgs && (d.file.empty() || d.file == s.path) &&
+                    (d.owner.empty() || firstPart(t[k].text) == d.owner || sees(s, d.owner))) {
                     named.emplace_back(d.side, d.arg);
                 }
             }
+            bool read = false;
+            named_ = false;
             for (const auto& [side, a] : named) {
                 if (a >= static_cast<int>(args.size())) continue;
                 const Found found = names(s, args[a].first, args[a].second);
@@ -878,59 +973,220 @@ private:
                     const Head& head = s.heads[s.functionOf[k]];
                     const auto [least, most] = arity(t, head);
                     for (int p : found.params) {
-                        derived_.insert({head.name, side, p, least, most, head.local ? s.path : ""});
+                        derived_.insert({head.name, side, p, least, most, head.local ? s.path : "", head.owner});
                     }
                 }
-                for (const std::string& m : found.members) settersOf(s, m, side);
+                size_t setters = 0;
+                for (const std::string& m : found.members) setters += settersOf(s, m, side);
+                read = read || !found.names.empty() || !found.params.empty() || setters > 0;
+                // A name held by a variable, not a call's result or a lambda.
+                named_ = named_ || holdsText(s, args[a].first, args[a].second);
             }
+            if (!read && named_ && !isForm(s.path)) unread_.emplace(s.path, call);
         }
     }
 
     const Tree& tree_;
     std::map<std::string, std::vector<const Source*>> visible_;
     std::set<Derived> derived_;
+    std::set<std::pair<std::string, std::string>> unread_;
+    bool named_ = false;
     std::multimap<std::string, std::tuple<const Source*, size_t, size_t>> returns_;
     std::map<std::string, std::vector<std::string>> returnedBy_;
 };
 
-// The one-sided names: posted with nobody observing, or observed with
-// nobody posting, each with its where.
-std::map<std::string, std::pair<Side, std::string>> oneSided(const std::vector<Use>& uses) {
+// ---- The check.
+
+struct OneSided {
+    const char* name;
+    Side side;
+    const char* why;
+};
+
+constexpr Side kPosted = Side::Posted;
+constexpr Side kObserved = Side::Observed;
+
+// The names posted with nobody observing them, or observed with nobody
+// posting them, each with why.
+const OneSided kOneSided[] = {
+    // An answer's notice that no screen follows: the screens draw from the
+    // data notices posted beside it.
+    {"building_ui_cancel_upgrade_ok", kPosted, "the building's own notice follows the cancel"},
+    {"building_ui_construction_ok", kPosted, "the building's own notice follows the construction"},
+    {"ui_alliance_war_members_updated", kPosted, "the march answer's word on a war; no war screen follows it"},
+    {"ui_march_queue_recall_updated", kPosted, "the recall's word beside the march list's own notice"},
+    {"world_battle_info_ok", kPosted, "the battle information's answer; no screen asks for it"},
+    {"ui_bounty_for_capture_ok", kPosted, "the bounty window closes on its own and follows no answer"},
+    {"ui_dismiss_alliance_troops_ok", kPosted, "no screen follows the troops' dismissal"},
+    {"ui_recall_alliance_troops_ok", kPosted, "no screen follows the troops' recall"},
+    {"ui_facebook_like_ok", kPosted, "no screen follows the like's answer"},
+    {"ui_push_facebook_like_ok", kPosted, "no screen follows the pushed like"},
+    {"ui_first_get_alliance_list_ok", kPosted, "the list's screens follow its plain answer"},
+    {"ui_first_get_alliance_message_list_ok", kPosted, "the message screens follow its plain answer"},
+    {"ui_get_alliance_message_list_ok", kPosted, "no alliance message screen follows it"},
+    {"ui_get_alliance_guide_list_ok", kPosted, "no screen shows the alliance guide"},
+    {"ui_manage_alliance_guide_ok", kPosted, "no screen shows the alliance guide"},
+    {"ui_write_alliance_guide_ok", kPosted, "no screen shows the alliance guide"},
+    {"ui_get_contact_search_list_ok", kPosted, "the contact search's screen follows the contact list"},
+    {"ui_get_reinforcement_info", kPosted, "no screen asks for the reinforcement information"},
+    {"ui_guide_updated", kPosted, "the guide reads its step from the store"},
+    {"ui_letter_read_all_ok", kPosted, "the mail lists follow the read marks of their own"},
+    {"ui_new_task_completed", kPosted, "the quest panel follows the quest list instead"},
+    {"ui_queue_acceleration_by_diamond_ok", kPosted, "the queues' own notices follow the speed-up"},
+    {"ui_rate_ok", kPosted, "no screen follows the rating's answer"},
+    {"ui_reset_skill_point_ok", kPosted, "the skill screen follows the lord's notice"},
+    {"ui_set_kingdom_title_ok", kPosted, "the title screens follow the kingdom's notice"},
+    {"ui_unset_kingdom_title_ok", kPosted, "the title screens follow the kingdom's notice"},
+    {"ui_subcribe_war_list_ui_ok", kPosted, "the subscription's answer; the war screens follow the pushes"},
+    {"ui_subscribe_user_comment_ok", kPosted, "the comment screens follow the comment list"},
+    {"ui_tick_task_list_reward_claimed", kPosted, "its tip and sound go by the info and sound events beside it"},
+    {"ui_tick_task_refreshed", kPosted, "its sound goes by the sound event beside it"},
+    {"ui_tick_task_started", kPosted, "the task list follows the store"},
+    {"ui_training_immediate_ok", kPosted, "its tip and sound go by the info and sound events beside it"},
+    {"ui_trap_immediate_ok", kPosted, "its tip and sound go by the info and sound events beside it"},
+    {"ui_write_alliance_letter_ok", kPosted, "its tip and sound go by the info and sound events beside it"},
+    // A handler's refusal: what the player sees of it comes from the response
+    // error the base posts.
+    {"ui_alliance_war_data_error", kPosted, "a pushed war the store could not take"},
+    {"ui_device_lock_turn_off_error", kPosted, "the response error tells the player"},
+    {"ui_device_logout_error", kPosted, "the response error tells the player"},
+    {"ui_dismiss_alliance_troops_error", kPosted, "the response error tells the player"},
+    {"ui_recall_alliance_troops_error", kPosted, "the response error tells the player"},
+    {"ui_get_alliance_guide_list_error", kPosted, "no screen shows the alliance guide"},
+    {"ui_manage_alliance_guide_error", kPosted, "no screen shows the alliance guide"},
+    {"ui_write_alliance_guide_error", kPosted, "no screen shows the alliance guide"},
+    {"ui_get_alliance_message_list_error", kPosted, "the response error tells the player"},
+    {"ui_get_recommend_alliance_error", kPosted, "the response error ends the list's wait"},
+    {"ui_set_pin_code_error", kPosted, "the pin screen ends on the response error"},
+    {"ui_set_pin_code_expire_error", kPosted, "the pin screen ends on the response error"},
+    {"ui_subcribe_war_detail_ui_error", kPosted, "the response error tells the player"},
+    {"ui_subcribe_war_list_ui_error", kPosted, "the response error tells the player"},
+    {"ui_subscribe_alliance_item_error", kPosted, "the response error tells the player"},
+    {"ui_unsubscribe_alliance_item_error", kPosted, "the response error tells the player"},
+    {"ui_unbind_account_error", kPosted, "the account screen ends on the response error"},
+    {"ui_write_alliance_letter_error", kPosted, "the response error tells the player"},
+    // Words of the system nothing waits for.
+    {"app_did_enter_background", kPosted, "the background hook's last word"},
+    {"building_not_exists", kPosted, "a validator's refusal, told by its log line"},
+    {"building_config_not_exists", kPosted, "a validator's refusal, told by its log line"},
+    {"google_play_init_ok", kPosted, "the store's readiness; purchases ask the store itself"},
+    {"network_sfs_connection_ok", kPosted, "the game-server client's own word on its connection"},
+    {"sfs_logout", kPosted, "the game-server client's own word on a logout"},
+    {"guide_camera_world_resource", kPosted, "the guide's camera on a world resource; the city view follows the others"},
+    {"ui_switch_to_kingdom_map_end_event", kPosted, "nothing waits for the kingdom map's switch"},
+    {"ui_switch_to_server_map_end_event", kPosted, "nothing waits for the server map's switch"},
+    {"ui_world_before_cross_server_move_city", kPosted, "told before a move across servers, for no listener"},
+    {"ui_world_continue_gather_gold_tip", kPosted, "the gather tip's continue button; the march goes on unasked"},
+    {"ui_casino_mode_change_expire", kPosted, "the mode change spinner's time-out; the casino screen stays as it was"},
+    {"ui_vip_layer_update", kPosted, "the VIP spinner's repost; the screen follows the VIP notice itself"},
+    {"ui_boost_expired", kPosted, "the speed-up row spinner's time-out; the rows are free again when the list refills"},
+    {"ui_boost_ok", kObserved, "the speed-up row's spinner awaits it and nothing posts it: the row ends on its time-out or "
+                               "the list's refill"},
+    {"guide_show_particle", kObserved, "the guide answers it; nothing of the system asks for the particle"},
+    {"guide_hide_particle", kObserved, "the guide answers it; nothing of the system asks for the particle"},
+    {"ui_switch_to_village_start_event", kObserved, "a requester's switch to the city; no code of the system asks"},
+    // The host's: posted by the device's host, which the stand-in host does
+    // not play.
+    {"apple_payment_ok", kObserved, "the other platform's store"},
+    {"apple_payment_error", kObserved, "the other platform's store"},
+    {"game_log", kObserved, "the host's game log on the worker thread's centre"},
+    {"helpshift_session_end", kObserved, "the support service's host, when its session closes"},
+    {"payment_product_query", kObserved, "the host's store with its product list"},
+    {"ui_back_pressed", kObserved, "the host, on the device's back key"},
+    {"sfs_socket_error", kObserved, "the host's transport; the scripted server asks for it by an event"},
+    {"sfs_udp_init", kObserved, "the host's transport"},
+    {"sfs_udp_init_error", kObserved, "the host's transport"},
+};
+
+struct Unread {
+    const char* file;
+    const char* call;
+    const char* why;
+};
+
+// The calls whose name is not in the sources, with why.
+const Unread kUnread[] = {
+    {"Classes/Controller/MainController.cpp", "postNotification",
+     "the name a switch's requester gave in its map, posted after the switch"},
+    {"Classes/Plugin/SFSAndroidClient.cpp", "postNotification",
+     "the host's bridge: the names come from the host's classes, read there"},
+};
+
+// What is wrong with the names: one line each.
+std::vector<std::string> faults(const Tree& tree) {
+    Scanner scanner(tree);
+    const std::vector<Use> uses = scanner.uses();
     std::map<std::string, std::set<Side>> sides;
     std::map<std::string, std::string> where;
     for (const Use& u : uses) {
         sides[u.name].insert(u.side);
         where.emplace(u.name, u.where);
     }
-    std::map<std::string, std::pair<Side, std::string>> out;
+    std::map<std::string, Side> listed;
+    for (const OneSided& o : kOneSided) listed.emplace(o.name, o.side);
+    std::vector<std::string> out;
     for (const auto& [name, s] : sides) {
-        if (s.size() == 1) out.emplace(name, std::make_pair(*s.begin(), where[name]));
+        if (s.size() != 1) continue;
+        const Side side = *s.begin();
+        auto it = listed.find(name);
+        if (it != listed.end() && it->second == side) continue;
+        out.push_back("\"" + name + "\" is " + (side == kPosted ? "posted and never observed" : "observed and never posted") +
+                      " (" + where[name] + ")");
+    }
+    // An entry whose name is one-sided no more leaves the list, so it shrinks.
+    for (const auto& [name, side] : listed) {
+        auto it = sides.find(name);
+        if (it == sides.end() || it->second.size() != 1 || *it->second.begin() != side) {
+            out.push_back("\"" + name + "\" is one-sided no more: strike it off");
+        }
+    }
+    std::set<std::pair<std::string, std::string>> unread;
+    for (const Unread& u : kUnread) unread.emplace(u.file, u.call);
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const auto& [file, call] : scanner.unread()) {
+        seen.emplace(file, call);
+        if (unread.count({file, call}) == 0) out.push_back(file + ": the name " + call + " takes is not read");
+    }
+    for (const auto& u : unread) {
+        if (seen.count(u) == 0) out.push_back(u.first + ": " + u.second + "'s name is read now: strike it off");
     }
     return out;
 }
 
 const std::vector<std::string> kSystemDirs = {"Classes", "engine", "host"};
 
+// The system's sources: the fixtures folder is tests/Classes/fixtures.
 fs::path sourceRoot() { return fs::path(KC_TEST_FIXTURES).parent_path().parent_path().parent_path(); }
 
-TEST(NoticesTest, Debug) {
-    const char* file = std::getenv("NOTICE_DEBUG");
-    if (file == nullptr) return;
-    const Tree tree = readTree(sourceRoot(), kSystemDirs);
-    const Source& s = tree.sources.at(file);
-    for (const auto& [n, d] : s.definitions) std::cout << "def " << n << " scope " << d.scope << " " << d.values.size() << " " << d.values.front() << "\n";
-    for (size_t k = 0; k < s.tokens.size(); ++k) std::cout << s.tokens[k].line << ":" << s.tokens[k].text << "[" << s.functionOf[k] << "] ";
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += l + "\n";
+    return out;
 }
 
-TEST(NoticesTest, Dump) {
-    const Tree tree = readTree(sourceRoot(), kSystemDirs);
-    const std::vector<Use> uses = Scanner(tree).uses();
-    Scanner scanner(tree);
-    const std::vector<Use> all = scanner.uses();
-    for (const Derived& d : scanner.derived()) std::cout << "derived " << d.call << " " << int(d.side) << " " << d.arg << "\n";
-    for (const auto& [name, side] : oneSided(all)) {
-        std::cout << (side.first == Side::Posted ? "posted   " : "observed ") << name << "  " << side.second << "\n";
-    }
+// The system's sources, read once.
+const Tree& systemTree() {
+    static const Tree tree = readTree(sourceRoot(), kSystemDirs);
+    return tree;
+}
+
+TEST(NoticesTest, EveryNameIsPostedAndObservedButTheListedOnes) {
+    const Tree& tree = systemTree();
+    ASSERT_GT(tree.sources.count("Classes/View/RequestWait.h"), 0u) << sourceRoot();
+    const std::vector<std::string> found = faults(tree);
+    EXPECT_TRUE(found.empty()) << joined(found);
+}
+
+TEST(NoticesTest, AMadeUpObserverOfAMistypedNameFails) {
+    Tree tree = systemTree();
+    addSource(tree, "Classes/View/MadeUp/MadeUpLayer.cpp",
+              "#include \"core/NotificationCenter.h\"\n"
+              "void MadeUpLayer::observe() {\n"
+              "    engine::NotificationCenter::getInstance().addObserver(\n"
+              "        this, [this](const engine::Notice& o) { onBuilding(o); }, \"building_upated\");\n"
+              "}\n");
+    EXPECT_EQ(faults(tree), (std::vector<std::string>{"\"building_upated\" is observed and never posted "
+                                                      "(Classes/View/MadeUp/MadeUpLayer.cpp:3)"}));
 }
 
 }  // namespace
