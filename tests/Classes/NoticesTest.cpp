@@ -1005,66 +1005,67 @@ struct OneSided {
 
 constexpr Side kPosted = Side::Posted;
 constexpr Side kObserved = Side::Observed;
+constexpr const char* kNoScreen = "posted by its answer's handler; no screen follows it";
+constexpr const char* kRefusal = "a refusal's word beside the response error";
 
 // The names posted with nobody observing them, or observed with nobody
 // posting them, each with why.
 const OneSided kOneSided[] = {
-    // An answer's notice that no screen follows: the screens draw from the
-    // data notices posted beside it.
-    {"building_ui_cancel_upgrade_ok", kPosted, "the building's own notice follows the cancel"},
-    {"building_ui_construction_ok", kPosted, "the building's own notice follows the construction"},
-    {"ui_alliance_war_members_updated", kPosted, "the march answer's word on a war; no war screen follows it"},
-    {"ui_march_queue_recall_updated", kPosted, "the recall's word beside the march list's own notice"},
-    {"world_battle_info_ok", kPosted, "the battle information's answer; no screen asks for it"},
-    {"ui_bounty_for_capture_ok", kPosted, "the bounty window closes on its own and follows no answer"},
-    {"ui_dismiss_alliance_troops_ok", kPosted, "no screen follows the troops' dismissal"},
-    {"ui_recall_alliance_troops_ok", kPosted, "no screen follows the troops' recall"},
-    {"ui_facebook_like_ok", kPosted, "no screen follows the like's answer"},
-    {"ui_push_facebook_like_ok", kPosted, "no screen follows the pushed like"},
-    {"ui_first_get_alliance_list_ok", kPosted, "the list's screens follow its plain answer"},
-    {"ui_first_get_alliance_message_list_ok", kPosted, "the message screens follow its plain answer"},
-    {"ui_get_alliance_message_list_ok", kPosted, "no alliance message screen follows it"},
-    {"ui_get_alliance_guide_list_ok", kPosted, "no screen shows the alliance guide"},
-    {"ui_manage_alliance_guide_ok", kPosted, "no screen shows the alliance guide"},
-    {"ui_write_alliance_guide_ok", kPosted, "no screen shows the alliance guide"},
-    {"ui_get_contact_search_list_ok", kPosted, "the contact search's screen follows the contact list"},
-    {"ui_get_reinforcement_info", kPosted, "no screen asks for the reinforcement information"},
-    {"ui_guide_updated", kPosted, "the guide reads its step from the store"},
-    {"ui_letter_read_all_ok", kPosted, "the mail lists follow the read marks of their own"},
-    {"ui_new_task_completed", kPosted, "the quest panel follows the quest list instead"},
-    {"ui_queue_acceleration_by_diamond_ok", kPosted, "the queues' own notices follow the speed-up"},
-    {"ui_rate_ok", kPosted, "no screen follows the rating's answer"},
-    {"ui_reset_skill_point_ok", kPosted, "the skill screen follows the lord's notice"},
-    {"ui_set_kingdom_title_ok", kPosted, "the title screens follow the kingdom's notice"},
-    {"ui_unset_kingdom_title_ok", kPosted, "the title screens follow the kingdom's notice"},
-    {"ui_subcribe_war_list_ui_ok", kPosted, "the subscription's answer; the war screens follow the pushes"},
-    {"ui_subscribe_user_comment_ok", kPosted, "the comment screens follow the comment list"},
+    // An answer's word that no screen follows.
+    {"building_ui_cancel_upgrade_ok", kPosted, "the screens follow the building notices posted beside it"},
+    {"building_ui_construction_ok", kPosted, "the screens follow the building notices posted beside it"},
+    {"ui_alliance_war_members_updated", kPosted, kNoScreen},
+    {"ui_march_queue_recall_updated", kPosted, kNoScreen},
+    {"world_battle_info_ok", kPosted, kNoScreen},
+    {"ui_bounty_for_capture_ok", kPosted, kNoScreen},
+    {"ui_dismiss_alliance_troops_ok", kPosted, kNoScreen},
+    {"ui_recall_alliance_troops_ok", kPosted, kNoScreen},
+    {"ui_facebook_like_ok", kPosted, kNoScreen},
+    {"ui_push_facebook_like_ok", kPosted, kNoScreen},
+    {"ui_first_get_alliance_list_ok", kPosted, kNoScreen},
+    {"ui_first_get_alliance_message_list_ok", kPosted, kNoScreen},
+    {"ui_get_alliance_message_list_ok", kPosted, kNoScreen},
+    {"ui_get_alliance_guide_list_ok", kPosted, kNoScreen},
+    {"ui_manage_alliance_guide_ok", kPosted, kNoScreen},
+    {"ui_write_alliance_guide_ok", kPosted, kNoScreen},
+    {"ui_get_contact_search_list_ok", kPosted, kNoScreen},
+    {"ui_get_reinforcement_info", kPosted, kNoScreen},
+    {"ui_guide_updated", kPosted, kNoScreen},
+    {"ui_letter_read_all_ok", kPosted, kNoScreen},
+    {"ui_new_task_completed", kPosted, kNoScreen},
+    {"ui_queue_acceleration_by_diamond_ok", kPosted, kNoScreen},
+    {"ui_rate_ok", kPosted, kNoScreen},
+    {"ui_reset_skill_point_ok", kPosted, "the skill screen follows the hero notice posted beside it"},
+    {"ui_set_kingdom_title_ok", kPosted, kNoScreen},
+    {"ui_unset_kingdom_title_ok", kPosted, kNoScreen},
+    {"ui_subcribe_war_list_ui_ok", kPosted, kNoScreen},
+    {"ui_subscribe_user_comment_ok", kPosted, kNoScreen},
     {"ui_tick_task_list_reward_claimed", kPosted, "its tip and sound go by the info and sound events beside it"},
     {"ui_tick_task_refreshed", kPosted, "its sound goes by the sound event beside it"},
-    {"ui_tick_task_started", kPosted, "the task list follows the store"},
+    {"ui_tick_task_started", kPosted, kNoScreen},
     {"ui_training_immediate_ok", kPosted, "its tip and sound go by the info and sound events beside it"},
     {"ui_trap_immediate_ok", kPosted, "its tip and sound go by the info and sound events beside it"},
     {"ui_write_alliance_letter_ok", kPosted, "its tip and sound go by the info and sound events beside it"},
-    // A handler's refusal: what the player sees of it comes from the response
-    // error the base posts.
-    {"ui_alliance_war_data_error", kPosted, "a pushed war the store could not take"},
-    {"ui_device_lock_turn_off_error", kPosted, "the response error tells the player"},
-    {"ui_device_logout_error", kPosted, "the response error tells the player"},
-    {"ui_dismiss_alliance_troops_error", kPosted, "the response error tells the player"},
-    {"ui_recall_alliance_troops_error", kPosted, "the response error tells the player"},
-    {"ui_get_alliance_guide_list_error", kPosted, "no screen shows the alliance guide"},
-    {"ui_manage_alliance_guide_error", kPosted, "no screen shows the alliance guide"},
-    {"ui_write_alliance_guide_error", kPosted, "no screen shows the alliance guide"},
-    {"ui_get_alliance_message_list_error", kPosted, "the response error tells the player"},
-    {"ui_get_recommend_alliance_error", kPosted, "the response error ends the list's wait"},
-    {"ui_set_pin_code_error", kPosted, "the pin screen ends on the response error"},
-    {"ui_set_pin_code_expire_error", kPosted, "the pin screen ends on the response error"},
-    {"ui_subcribe_war_detail_ui_error", kPosted, "the response error tells the player"},
-    {"ui_subcribe_war_list_ui_error", kPosted, "the response error tells the player"},
-    {"ui_subscribe_alliance_item_error", kPosted, "the response error tells the player"},
-    {"ui_unsubscribe_alliance_item_error", kPosted, "the response error tells the player"},
-    {"ui_unbind_account_error", kPosted, "the account screen ends on the response error"},
-    {"ui_write_alliance_letter_error", kPosted, "the response error tells the player"},
+    // A handler's refusal that no screen follows: the player learns of a refusal by the response error
+    // the answer's base posts.
+    {"ui_alliance_war_data_error", kPosted, "a pushed war the store could not take; no screen follows it"},
+    {"ui_device_lock_turn_off_error", kPosted, kRefusal},
+    {"ui_device_logout_error", kPosted, kRefusal},
+    {"ui_dismiss_alliance_troops_error", kPosted, kRefusal},
+    {"ui_recall_alliance_troops_error", kPosted, kRefusal},
+    {"ui_get_alliance_guide_list_error", kPosted, kRefusal},
+    {"ui_manage_alliance_guide_error", kPosted, kRefusal},
+    {"ui_write_alliance_guide_error", kPosted, kRefusal},
+    {"ui_get_alliance_message_list_error", kPosted, kRefusal},
+    {"ui_get_recommend_alliance_error", kPosted, kRefusal},
+    {"ui_set_pin_code_error", kPosted, kRefusal},
+    {"ui_set_pin_code_expire_error", kPosted, kRefusal},
+    {"ui_subcribe_war_detail_ui_error", kPosted, kRefusal},
+    {"ui_subcribe_war_list_ui_error", kPosted, kRefusal},
+    {"ui_subscribe_alliance_item_error", kPosted, kRefusal},
+    {"ui_unsubscribe_alliance_item_error", kPosted, kRefusal},
+    {"ui_unbind_account_error", kPosted, kRefusal},
+    {"ui_write_alliance_letter_error", kPosted, kRefusal},
     // Words of the system nothing waits for.
     {"app_did_enter_background", kPosted, "the background hook's last word"},
     {"building_not_exists", kPosted, "a validator's refusal, told by its log line"},
@@ -1076,7 +1077,7 @@ const OneSided kOneSided[] = {
     {"ui_switch_to_kingdom_map_end_event", kPosted, "nothing waits for the kingdom map's switch"},
     {"ui_switch_to_server_map_end_event", kPosted, "nothing waits for the server map's switch"},
     {"ui_world_before_cross_server_move_city", kPosted, "told before a move across servers, for no listener"},
-    {"ui_world_continue_gather_gold_tip", kPosted, "the gather tip's continue button; the march goes on unasked"},
+    {"ui_world_continue_gather_gold_tip", kPosted, "the gather tip's continue button; the window just closes"},
     {"ui_casino_mode_change_expire", kPosted, "the mode change spinner's time-out; the casino screen stays as it was"},
     {"ui_vip_layer_update", kPosted, "the VIP spinner's repost; the screen follows the VIP notice itself"},
     {"ui_boost_expired", kPosted, "the speed-up row spinner's time-out; the rows are free again when the list refills"},
@@ -1187,6 +1188,78 @@ TEST(NoticesTest, AMadeUpObserverOfAMistypedNameFails) {
               "}\n");
     EXPECT_EQ(faults(tree), (std::vector<std::string>{"\"building_upated\" is observed and never posted "
                                                       "(Classes/View/MadeUp/MadeUpLayer.cpp:3)"}));
+}
+
+// Each name of a made-up tree: "posted", "observed" or "both".
+std::map<std::string, std::string> sidesOf(const std::map<std::string, std::string>& files) {
+    Tree tree;
+    for (const auto& [path, text] : files) addSource(tree, path, text);
+    std::map<std::string, std::set<Side>> sides;
+    for (const Use& u : Scanner(tree).uses()) sides[u.name].insert(u.side);
+    std::map<std::string, std::string> out;
+    for (const auto& [name, s] : sides) {
+        out[name] = s.size() == 2 ? "both" : (*s.begin() == kPosted ? "posted" : "observed");
+    }
+    return out;
+}
+
+struct FormCase {
+    const char* what;
+    std::map<std::string, std::string> files;
+    std::map<std::string, std::string> sides;
+};
+
+const char* const kCentre = "#include \"core/NotificationCenter.h\"\n";
+
+TEST(NoticesTest, TheFormsTheCodeUsesAreRead) {
+    const std::vector<FormCase> cases = {
+        {"a constant of an included header, and a class's by its class",
+         {{"Classes/Constants/Names.h", "inline constexpr const char* UI_X = \"ui_x\";\n"},
+          {"Classes/Logic/Manager.h", "class Manager {\n  static constexpr const char* kDone = \"ui_done\";\n};\n"},
+          {"Classes/Logic/Poster.cpp", std::string(kCentre) + "#include \"Constants/Names.h\"\n"
+                                       "#include \"Logic/Manager.h\"\n"
+                                       "void Poster::run() { centre.postNotification(UI_X); "
+                                       "centre.postNotification(Manager::kDone); }\n"},
+          {"Classes/View/Layer.cpp", std::string(kCentre) + "#include \"Constants/Names.h\"\n"
+                                     "void Layer::init() { centre.addObserver(this, [](const engine::Notice&) {}, "
+                                     "UI_X); }\n"}},
+         {{"ui_x", "both"}, {"ui_done", "posted"}}},
+        {"a table observed row by row, and a loop over a braced list",
+         {{"Classes/View/Layer.cpp", "constexpr const char* kB = \"ui_b\";\n"
+                                     "const Row kRows[] = {{\"ui_a\", &Layer::a}, {kB, &Layer::b}};\n"
+                                     "void Layer::init() {\n  observe_table(this, kRows);\n"
+                                     "  for (const char* name : {\"ui_l1\", \"ui_l2\"}) {\n"
+                                     "    centre.addObserver(this, [](const engine::Notice&) {}, name);\n  }\n}\n"}},
+         {{"ui_a", "observed"}, {"ui_b", "observed"}, {"ui_l1", "observed"}, {"ui_l2", "observed"}}},
+        {"a wrapper's text parameter followed to its callers, and a name a function returns",
+         {{"Classes/Logic/Answer.cpp", "namespace answer {\nvoid post(const char* name) { "
+                                       "centre.postNotification(name); }\n}\n"
+                                       "const char* nameOf(int kind) {\n  if (kind == 1) return \"ui_r1\";\n"
+                                       "  return \"ui_r2\";\n}\n"
+                                       "void Handler::onSuccess(int kind) {\n  answer::post(\"ui_w\");\n"
+                                       "  centre.postNotification(nameOf(kind));\n}\n"}},
+         {{"ui_w", "posted"}, {"ui_r1", "posted"}, {"ui_r2", "posted"}}},
+        {"the wait's answers and refusals, and the spinner's names",
+         {{"Classes/View/Screen.cpp",
+           "void Screen::init() {\n  wait.endOn({\"ui_ok\"}, {\"ui_refused\"});\n"
+           "  RequestingSprite::addRequestingSprite(this, \"ui_s\", \"ui_s_again\", \"ui_s_error\", \"\", "
+           "\"ui_s_late\", nullptr, [] {});\n}\n"}},
+         {{"ui_ok", "observed"}, {"ui_refused", "observed"}, {"ui_s", "observed"}, {"ui_s_again", "posted"},
+          {"ui_s_error", "observed"}, {"ui_s_late", "posted"}}},
+        {"a member set from a parameter and posted later",
+         {{"Classes/Plugin/Node.cpp", "void Node::start(const std::string& eventName) { eventName_ = eventName; }\n"
+                                      "void Node::done() { centre.postNotification(eventName_); }\n"},
+          {"Classes/View/Layer.cpp", "#include \"Plugin/Node.h\"\nvoid Layer::init() { node->start(\"ui_m\"); }\n"},
+          {"Classes/Plugin/Node.h", "class Node {};\n"}},
+         {{"ui_m", "posted"}}},
+        {"a lambda's parameter is followed in its own file only",
+         {{"Classes/Controller/Flows.cpp", "void Flows::check() {\n  const auto refuse = [](const char* why) {\n"
+                                           "    centre.postNotification(why);\n    return false;\n  };\n"
+                                           "  refuse(\"ui_la\");\n}\n"},
+          {"Classes/Logic/Validator.cpp", "bool Validator::validate() { return refuse(\"not a notice\"); }\n"}},
+         {{"ui_la", "posted"}}},
+    };
+    for (const FormCase& c : cases) EXPECT_EQ(sidesOf(c.files), c.sides) << c.what;
 }
 
 }  // namespace
