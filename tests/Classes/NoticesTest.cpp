@@ -544,11 +544,12 @@ private:
         std::set<std::string> seen{s.path};
         for (size_t k = 0; k < order.size(); ++k) {
             const Source& at = *order[k];
-            const fs::path dir = fs::path(at.path).parent_path();
+            const std::string dir = at.path.substr(0, at.path.rfind('/') + 1);
             for (const std::string& inc : at.includes) {
-                for (const fs::path& candidate : {dir / inc, fs::path("Classes") / inc, fs::path("engine") / inc,
-                                                   fs::path("host") / inc, fs::path(inc)}) {
-                    const std::string key = candidate.lexically_normal().generic_string();
+                const std::string near = inc.find("..") == std::string::npos
+                                             ? dir + inc
+                                             : (fs::path(dir) / inc).lexically_normal().generic_string();
+                for (const std::string& key : {near, "Classes/" + inc, "engine/" + inc, "host/" + inc, inc}) {
                     auto it = tree_.sources.find(key);
                     if (it == tree_.sources.end()) continue;
                     if (seen.insert(key).second) order.push_back(&it->second);
@@ -572,6 +573,13 @@ private:
     // The definition a name means in the file: its own first, then the
     // included ones; a qualified name by its class or namespace.
     const Definition* define(const Source& s, const std::string& id) {
+        const auto key = std::make_pair(&s, id);
+        auto known = defined_.find(key);
+        if (known != defined_.end()) return known->second;
+        return defined_[key] = lookUp(s, id);
+    }
+
+    const Definition* lookUp(const Source& s, const std::string& id) {
         const std::string name = lastPart(id);
         const std::string scope = firstPart(id);
         for (const Source* src : visible(s)) {
@@ -736,6 +744,14 @@ private:
     // local is made from or set to and what a called function returns; the
     // parameters it passes on; the members it reads.
     Found names(const Source& s, size_t from, size_t to, int depth = 0) {
+        if (depth > 0) return read(s, from, to, depth);
+        const auto key = std::make_tuple(&s, from, to);
+        auto known = found_.find(key);
+        if (known != found_.end()) return known->second;
+        return found_[key] = read(s, from, to, 0);
+    }
+
+    Found read(const Source& s, size_t from, size_t to, int depth) {
         const std::vector<Token>& t = s.tokens;
         Found out;
         int inCall = 0;
@@ -818,6 +834,13 @@ private:
     // (`member = name;`, `member(name)` in a constructor's list): forwarders
     // of that parameter.
     size_t settersOf(const Source& s, const std::string& member, Side side) {
+        const auto key = std::make_tuple(&s, member, side);
+        auto known = setters_.find(key);
+        if (known != setters_.end()) return known->second;
+        return setters_[key] = findSetters(s, member, side);
+    }
+
+    size_t findSetters(const Source& s, const std::string& member, Side side) {
         size_t found = 0;
         const std::vector<Token>& t = s.tokens;
         for (size_t k = 1; k + 2 < t.size(); ++k) {
@@ -993,6 +1016,10 @@ private:
     bool named_ = false;
     std::multimap<std::string, std::tuple<const Source*, size_t, size_t>> returns_;
     std::map<std::string, std::vector<std::string>> returnedBy_;
+    // What is read once, kept for the next passes.
+    std::map<std::pair<const Source*, std::string>, const Definition*> defined_;
+    std::map<std::tuple<const Source*, size_t, size_t>, Found> found_;
+    std::map<std::tuple<const Source*, std::string, Side>, size_t> setters_;
 };
 
 // ---- The check.
