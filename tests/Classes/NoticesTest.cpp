@@ -4,11 +4,13 @@
 // calls and the forms that forward to them (the answer helpers, the thread
 // queue, the host's posts), the wait's ending names, the shared spinner's
 // names, the names held in constants (followed through the includes) and the
-// tables whose entries are posted or observed.
+// tables whose entries are posted or observed. A call whose name the scan
+// cannot read is a fault too, unless listed with why.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
