@@ -74,14 +74,14 @@ std::vector<Token> tokenize(const std::string& src) {
             i += 2;
             continue;
         }
-        if (c == 'R' && i + 2 < n && src[i + 1] == '"') {
+        if (c == 'R' && i + 2 < n && src[i + 1] == '"' && src.find('(', i + 2) != std::string::npos) {
             const size_t open = src.find('(', i + 2);
             const std::string close = ")" + src.substr(i + 2, open - i - 2) + "\"";
-            const size_t end = src.find(close, open);
+            const size_t end = std::min(src.find(close, open), n);
             const std::string body = src.substr(open + 1, end - open - 1);
             line += static_cast<int>(std::count(body.begin(), body.end(), '\n'));
             out.push_back({Token::Str, body, line});
-            i = end + close.size();
+            i = std::min(end + close.size(), n);
             continue;
         }
         if (c == '"' || c == '\'') {
