@@ -13,7 +13,6 @@
 #include <cctype>
 #include <functional>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -64,6 +63,7 @@
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "Plugin/RapidJSONUtil.h"
 #include "Scenario.h"
+#include "ScreenCheck.h"
 #include "View/Account/JUXAccountLayer.h"
 #include "View/Account/JUXAccountPinCodeLayer.h"
 #include "View/Account/ModifyEmailLayer.h"
@@ -409,50 +409,11 @@ struct Row {
     std::function<void(MainScene&)> close;
 };
 
-// ---- The key check.
+// ---- The key check: the screen check's (a text key shown where its text belongs).
 
-// A text of the form of the language tables' keys that are not plain
-// numbers: "N200005", "IG0001", "UI_title", "tile_name_3".
-inline bool looksLikeKey(const std::string& text) {
-    static const std::regex pattern("^([A-Z]{1,2}[0-9]{4,}|UI_[A-Za-z0-9_]+|[a-z]+(_[a-z]+)*_[0-9]+)$");
-    return std::regex_match(text, pattern);
-}
-
-// A label shows a key where a text belongs: the key of a table text shown
-// untranslated, a key asked for that has no text, or a text of the key's
-// form with no English text.
-inline bool isKeyShown(const std::string& text, const std::set<std::string>& missing) {
-    if (text.empty()) return false;
-    LanguageConfig* language = LanguageConfig::getInstance();
-    if (language->hasString(text)) return language->getString(text) != text;
-    // Plain numbers shorter than the tables' six-digit keys are counts and
-    // levels, whatever was once asked for under them.
-    const bool number = text.find_first_not_of("0123456789") == std::string::npos;
-    if (number && text.size() < 6) return false;
-    return missing.count(text) != 0 || looksLikeKey(text);
-}
-
-// The texts the visible nodes of the tree show (an invisible node hides its
-// subtree), in tree order.
-inline void shownTexts(engine::Node* node, std::vector<std::string>& out) {
-    if (node == nullptr || !node->isVisible()) return;
-    engine::NodeDescription description;
-    node->describe(description);
-    for (const std::string& text : description.texts) out.push_back(text);
-    for (engine::Node* child : node->getChildren()) shownTexts(child, out);
-}
-
-inline std::vector<std::string> keysShown(engine::Node* root) {
-    const std::vector<std::string> asked = LanguageConfig::getInstance()->getMissingKeys();
-    const std::set<std::string> missing(asked.begin(), asked.end());
-    std::vector<std::string> texts;
-    shownTexts(root, texts);
-    std::vector<std::string> keys;
-    for (const std::string& text : texts) {
-        if (isKeyShown(text, missing) && std::find(keys.begin(), keys.end(), text) == keys.end()) keys.push_back(text);
-    }
-    return keys;
-}
+using screen_check::isKeyShown;
+using screen_check::keysShown;
+using screen_check::looksLikeKey;
 
 // ---- The wait check.
 
