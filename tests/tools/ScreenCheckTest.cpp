@@ -208,8 +208,10 @@ TEST_F(ScreenCheckUnseenTest, FindsWhatAPlayerSeesWrongAndPassesWhatIsRight) {
     } cases[] = {
         {"Scene/root/Text_heading",
          "text Scene/root/Text_heading \"Heading\" lies partly across control Scene/root/Button_icon"},
-        // A label wholly on a button is its title.
+        // A label wholly on a button is its title; a badge across the button's
+        // edge lies on a ground of its own.
         {"Scene/root/Text_buy", ""},
+        {"Scene/root/Panel_badge/Text_level", ""},
         {"Scene/root/Button_blank", "button Scene/root/Button_blank shows a title of white space only"},
         {"Scene/root/Text_device", "text Scene/root/Text_device \"Device:\" ends in an empty value"},
         {"Scene/root/Text_time", ""},
