@@ -565,14 +565,17 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
         return false;
     };
 
-    // A text painted after a control on a ground of its own laid over it (a
-    // badge on a portrait, a tip over a bar): it lies on that ground, not
-    // across the control.
+    // A text painted after a control on a ground or a button of its own laid
+    // over it (a badge on a portrait, a tip over a bar, a window's button over
+    // the screen behind): it lies on that, not across the control.
     const auto onOwnGround = [&](const Painted& control, const Painted& text) {
         const Box ink = shownPart(text, text.ink);
         for (int j = control.order + 1; j < text.order; ++j) {
             const Painted& q = painted[static_cast<std::size_t>(j)];
-            if (groundOpacity(q.node) > 0 && inside(ink, clipped(q, q.box)) && overlaps(q.box, control.box)) return true;
+            if ((groundOpacity(q.node) > 0 || isControl(q.node)) && inside(ink, clipped(q, q.box)) &&
+                overlaps(q.box, control.box)) {
+                return true;
+            }
         }
         return false;
     };

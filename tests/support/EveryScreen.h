@@ -61,7 +61,10 @@
 #include "Logic/User/UserManager.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
+#include "Plugin/DeviceAndroidUtil.h"
+#include "Plugin/DevicePlatformUtil.h"
 #include "Plugin/RapidJSONUtil.h"
+#include "PlatformStandIn.h"
 #include "Scenario.h"
 #include "ScreenCheck.h"
 #include "View/Account/JUXAccountLayer.h"
@@ -526,6 +529,36 @@ inline Outcome sweepOne(MainScene& scene, const Row& row, SampleAnswers& sample,
     return outcome;
 }
 
+// ---- The sample device.
+
+// The device facts a phone's host tells (its UID, its build), for the screens
+// that show them; every other fact as the Android platform tells it.
+class SampleDevice : public DevicePlatformUtil {
+public:
+    std::string getDeviceUID() override { return "sample-device-0001"; }
+    std::string newDeviceUID() override { return getDeviceUID(); }
+    void setDeviceUID(const std::string& uid, bool toHost) override { host()->setDeviceUID(uid, toHost); }
+    std::string getDeviceModel() override { return "Sample Phone"; }
+    void getDeviceInfo(engine::ValueMap* info) override {
+        if (info != nullptr) (*info)["app_build"] = engine::Value("1.0.5");
+    }
+    int32_t getPerformanceLevel() override { return host()->getPerformanceLevel(); }
+    void exitGame() override { host()->exitGame(); }
+    int32_t getLocalHour() override { return host()->getLocalHour(); }
+
+private:
+    static DevicePlatformUtil* host() { return DeviceAndroidUtil::getInstance(); }
+};
+
+inline SampleDevice& sampleDevice() {
+    static SampleDevice device;
+    return device;
+}
+inline PlatformStandIn<DevicePlatformUtil>& sampleDeviceSlot() {
+    static PlatformStandIn<DevicePlatformUtil> slot;
+    return slot;
+}
+
 // ---- The table.
 
 template <typename Screen>
@@ -835,7 +868,15 @@ inline std::vector<Row> registryRows() {
         screen<SettingLanguageLayer>("SettingLanguageLayer", 800, &S::showSettingLanguageLayer),
         screen<SettingPushLayer>("SettingPushLayer", 820, &S::showSettingPushLayer),
         screen<SettingTranslationLayer>("SettingTranslationLayer", 810, &S::showSettingTranslationLayer),
-        screen<SettingHelpLayer>("SettingHelpLayer", 840, &S::showSettingHelpLayer),
+        // Over a device that tells its UID and build, as a phone's host does.
+        [] {
+            Row row = screen<SettingHelpLayer>("SettingHelpLayer", 840, [](S& s, A&) {
+                sampleDeviceSlot().put(&sampleDevice());
+                s.showSettingHelpLayer();
+            });
+            row.close = [](S&) { sampleDeviceSlot().end(); };
+            return row;
+        }(),
         screen<SettingSoundLayer>("SettingSoundLayer", 850, &S::showSettingSoundLayer),
         // The blacklist asked for as the settings list asks for it.
         screen<SettingBlacklistLayer>("SettingBlacklistLayer", 860,

@@ -213,7 +213,7 @@ TEST_F(ScreenCheckUnseenTest, FindsWhatAPlayerSeesWrongAndPassesWhatIsRight) {
         {"Scene/root/Text_buy", ""},
         {"Scene/root/Panel_badge/Text_level", ""},
         {"Scene/root/Button_blank", "button Scene/root/Button_blank shows a title of white space only"},
-        {"Scene/root/Text_device", "text Scene/root/Text_device \"Device:\" ends in an empty value"},
+        {"Scene/root/Text_device", "text Scene/root/Text_device \"Device: \" ends in an empty value"},
         {"Scene/root/Text_time", ""},
         // Its rows all fit: it never scrolls the last one into sight.
         {"Scene/root/ScrollView_fits/Layout/Text_foot",
