@@ -801,6 +801,11 @@ const std::vector<Allowed>& sampleAllowances() {
         {"ScrollView_headline/Layout/text_clone_1", "",
          "the headline's running copy: it slides through the headline's window, in at one end and out at the other"},
         {"ScrollView_headline/Layout/text_clone_2", "", "the headline's second running copy, as the first"},
+        {"lords_new_05_1/Panel_1/Label_7", "lords_new_05_1/Panel_1/Panel_18/Button_17",
+         "an item row's description wraps at its layout's width, past the count button a usable item shows in the "
+         "shop (left as found)"},
+        {"lords_new_05_1/Panel_1/Label_7", "lords_new_05_1/Panel_1/Panel_19/Button_17",
+         "as with the dimmed count button, the count button of an owned one"},
     };
     return allowed;
 }

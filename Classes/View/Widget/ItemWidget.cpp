@@ -1,6 +1,5 @@
 #include "View/Widget/ItemWidget.h"
 
-#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -183,11 +182,6 @@ void ItemWidget::tryUpdateItem() {
             loadingSprite_->setScale(0.5f);
             panel->addChild(loadingSprite_);
         }
-        if (engine::Widget* description = child("Label_7")) {
-            descriptionWidth_ = description->getContentSize().width;
-            descriptionAnchor_ = description->getAnchorPoint();
-            descriptionPosition_ = description->getPosition();
-        }
     }
     const ItemInfo& info = *itemInfo_;
     if (loadingSprite_ != nullptr) loadingSprite_->setVisible(info.loadingAnimation);
@@ -203,27 +197,6 @@ void ItemWidget::tryUpdateItem() {
         setImage(rootWidget_, "Image_5", desc->getIcon());
     }
     setItemName(desc->getName());
-    // Beside the count panel (a usable item in the shop) the description
-    // wraps short of it, not under its button, and hangs from under the name
-    // into the room the hidden owned count leaves.
-    if (auto* description = dynamic_cast<engine::Text*>(child("Label_7"))) {
-        float width = descriptionWidth_;
-        engine::Vec2 anchor = descriptionAnchor_;
-        engine::Vec2 position = descriptionPosition_;
-        engine::Widget* count = child("Panel_18");
-        engine::Widget* name = child(favoriteEnabled_ ? "Label_6" : "Label_32");
-        if (info.mode == ButtonMode::Buy && desc->getUse() != 0 && count != nullptr && name != nullptr) {
-            const float room = count->getBoundingBox().origin.x - position.x;
-            if (room > 0 && room < width) {
-                width = room;
-                anchor = engine::Vec2(anchor.x, 1);
-                position.y = name->getBoundingBox().origin.y;
-            }
-        }
-        description->setAnchorPoint(anchor);
-        description->setPosition(position);
-        description->setContentSize(engine::Size(width, description->getContentSize().height));
-    }
     game::ui::setMultiLineText(rootWidget_, "Label_7", desc->getDescription().empty() ? " " : desc->getDescription(),
                                false, false);
     const int owned = ItemRowServices::get().ownedCount(info.itemId);

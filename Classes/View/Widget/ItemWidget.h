@@ -104,11 +104,6 @@ private:
     std::vector<engine::Widget*> rewardRows_;
     engine::Widget* equipmentRow_ = nullptr;
     engine::Size baseSize_;
-    // The description's width and place in the layout; beside the count
-    // panel it is narrower and hangs from under the name.
-    float descriptionWidth_ = 0;
-    engine::Vec2 descriptionAnchor_;
-    engine::Vec2 descriptionPosition_;
     std::shared_ptr<ItemInfo> itemInfo_;
     engine::Sprite* loadingSprite_ = nullptr;
     bool favoriteEnabled_ = false;
