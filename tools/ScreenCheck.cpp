@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <regex>
+#include <sstream>
 
 #include "2d/ChildClipping.h"
 #include "2d/ClipRectNode.h"
@@ -9,6 +12,7 @@
 #include "2d/Label.h"
 #include "2d/NineSliceSprite.h"
 #include "2d/Node.h"
+#include "2d/ScenePicture.h"
 #include "2d/Sprite.h"
 #include "2d/TextMetrics.h"
 #include "2d/TextNodeKinds.h"
@@ -17,6 +21,7 @@
 #include "ui/AtlasText.h"
 #include "ui/BitmapFontText.h"
 #include "ui/Button.h"
+#include "ui/CodePoints.h"
 #include "ui/ImageView.h"
 #include "ui/Layout.h"
 #include "ui/PageView.h"
@@ -24,6 +29,9 @@
 #include "ui/StyledTextWidget.h"
 #include "ui/TextField.h"
 #include "ui/ZoomScrollView.h"
+#include "Config/LanguageConfig.h"
+#include "View/Main/PopupLayer.h"
+#include "View/Window/AbstractWindowWidget.h"
 
 namespace screen_check {
 namespace {
@@ -73,6 +81,7 @@ struct TextLayout {
     int hAlign = 0;  // 0 left, 1 centre, 2 right
     int vAlign = 0;  // 0 top, 1 centre, 2 bottom
     bool shown = false;  // the kind is a text
+    std::string raw;     // the text as set, before its lines are broken
 };
 
 int alignIndex(engine::TextHAlignment a) {
@@ -88,6 +97,7 @@ TextLayout textLayoutOf(const engine::Node* node) {
     TextLayout out;
     if (const auto* label = dynamic_cast<const engine::Label*>(node)) {
         out.lines = label->getLines();
+        out.raw = label->getString();
         out.lineHeight = label->getLineHeight();
         out.advance = label->getAdvance();
         out.hAlign = alignIndex(label->getHorizontalAlignment());
@@ -96,7 +106,8 @@ TextLayout textLayoutOf(const engine::Node* node) {
     } else if (const auto* text = dynamic_cast<const engine::StyledTextWidget*>(node)) {
         const engine::TextStyle style = text->getTextStyle();
         const auto* field = dynamic_cast<const engine::TextField*>(node);
-        out.lines = engine::TextMetrics::breakLines(field != nullptr ? field->getShownText() : text->getString(), style);
+        out.raw = field != nullptr ? field->getShownText() : text->getString();
+        out.lines = engine::TextMetrics::breakLines(out.raw, style);
         out.lineHeight = engine::TextMetrics::lineHeight(style.fontSize);
         out.advance = engine::TextMetrics::advance(style.fontSize);
         out.hAlign = alignIndex(text->getTextHorizontalAlignment());
@@ -105,12 +116,14 @@ TextLayout textLayoutOf(const engine::Node* node) {
     } else if (const auto* bitmap = dynamic_cast<const engine::BitmapFontText*>(node)) {
         engine::TextStyle style;
         style.fontSize = bitmap->getFontSize();
-        out.lines = engine::TextMetrics::breakLines(bitmap->getString(), style);
+        out.raw = bitmap->getString();
+        out.lines = engine::TextMetrics::breakLines(out.raw, style);
         out.lineHeight = engine::TextMetrics::lineHeight(style.fontSize);
         out.advance = engine::TextMetrics::advance(style.fontSize);
         out.shown = true;
     } else if (const auto* atlas = dynamic_cast<const engine::AtlasText*>(node)) {
-        if (!atlas->getString().empty()) out.lines = {atlas->getString()};
+        out.raw = atlas->getString();
+        if (!out.raw.empty()) out.lines = {out.raw};
         out.lineHeight = static_cast<float>(atlas->getItemHeight());
         out.advance = static_cast<float>(atlas->getItemWidth());
         out.shown = true;
@@ -154,6 +167,44 @@ struct Clip {
     std::string path;
 };
 
+// The axes along which a view moves its content now: those of its direction
+// along which the content is larger than its window (a list whose rows all
+// fit does not scroll). False for a node that scrolls nothing; the window is
+// the view's own box in its space.
+bool scrollsNow(const engine::Node* node, bool& alongX, bool& alongY, engine::Size& window) {
+    alongX = alongY = false;
+    window = node->getContentSize();
+    engine::Size content;
+    if (const auto* zoom = dynamic_cast<const engine::ZoomScrollView*>(node)) {
+        using D = engine::ZoomScrollView::Direction;
+        alongX = zoom->getDirection() == D::Horizontal || zoom->getDirection() == D::Both;
+        alongY = zoom->getDirection() == D::Vertical || zoom->getDirection() == D::Both;
+        window = zoom->getViewSize();
+        content = zoom->getContentSize();
+        const float zoomed = zoom->getZoomScale();
+        content = engine::Size(content.width * zoomed, content.height * zoomed);
+    } else if (const auto* pages = dynamic_cast<const engine::PageView*>(node)) {
+        alongX = pages->getDirection() == engine::ScrollDirection::Horizontal ||
+                 pages->getDirection() == engine::ScrollDirection::Both;
+        alongY = pages->getDirection() == engine::ScrollDirection::Vertical ||
+                 pages->getDirection() == engine::ScrollDirection::Both;
+        // One page more than the view shows is a page to turn to.
+        const float more = pages->getPages().size() > 1 ? 2.0f : 1.0f;
+        content = engine::Size(window.width * more, window.height * more);
+    } else if (const auto* scroll = dynamic_cast<const engine::ScrollView*>(node)) {
+        alongX = scroll->getDirection() == engine::ScrollDirection::Horizontal ||
+                 scroll->getDirection() == engine::ScrollDirection::Both;
+        alongY = scroll->getDirection() == engine::ScrollDirection::Vertical ||
+                 scroll->getDirection() == engine::ScrollDirection::Both;
+        content = scroll->getInnerContainerSize();
+    } else {
+        return false;
+    }
+    alongX = alongX && content.width > window.width + kSlack;
+    alongY = alongY && content.height > window.height + kSlack;
+    return true;
+}
+
 bool clipOf(const engine::Node* node, engine::Rect& rect, bool& scrollsX, bool& scrollsY) {
     scrollsX = scrollsY = false;
     if (const auto* clip = dynamic_cast<const engine::ClipRectNode*>(node)) {
@@ -161,25 +212,20 @@ bool clipOf(const engine::Node* node, engine::Rect& rect, bool& scrollsX, bool& 
         rect = clip->getClippingRegion();
         return true;
     }
+    engine::Size window;
     if (const auto* zoom = dynamic_cast<const engine::ZoomScrollView*>(node)) {
         if (!zoom->isClippingToBounds()) return false;
-        using D = engine::ZoomScrollView::Direction;
-        scrollsX = zoom->getDirection() == D::Horizontal || zoom->getDirection() == D::Both;
-        scrollsY = zoom->getDirection() == D::Vertical || zoom->getDirection() == D::Both;
-        rect = engine::Rect(engine::Vec2(), zoom->getViewSize());
+        scrollsNow(node, scrollsX, scrollsY, window);
+        rect = engine::Rect(engine::Vec2(), window);
         return true;
     }
     const auto* clipping = dynamic_cast<const engine::ChildClipping*>(node);
     if (clipping == nullptr || !clipping->getChildClipRect(rect)) return false;
-    engine::ScrollDirection direction = engine::ScrollDirection::None;
-    if (const auto* scroll = dynamic_cast<const engine::ScrollView*>(node)) direction = scroll->getDirection();
-    if (const auto* pages = dynamic_cast<const engine::PageView*>(node)) direction = pages->getDirection();
-    scrollsX = direction == engine::ScrollDirection::Horizontal || direction == engine::ScrollDirection::Both;
-    scrollsY = direction == engine::ScrollDirection::Vertical || direction == engine::ScrollDirection::Both;
+    scrollsNow(node, scrollsX, scrollsY, window);
     return true;
 }
 
-// The axes along which a scrolling view above the node moves it, where that
+// The axes along which a scrolling view above the node moves it now, where that
 // view's own window lies on the screen: a text cut there at the screen's
 // edge is scrolled half out of sight, as a row is at the view's edge. A view
 // that reaches past the screen shows no more than the screen does there.
@@ -188,41 +234,41 @@ void scrollingAxes(const std::vector<const engine::Node*>& ancestors, const Box&
     for (const engine::Node* node : ancestors) {
         bool x = false;
         bool y = false;
-        engine::Size window = node->getContentSize();
-        if (const auto* zoom = dynamic_cast<const engine::ZoomScrollView*>(node)) {
-            using D = engine::ZoomScrollView::Direction;
-            x = zoom->getDirection() == D::Horizontal || zoom->getDirection() == D::Both;
-            y = zoom->getDirection() == D::Vertical || zoom->getDirection() == D::Both;
-            window = zoom->getViewSize();
-        } else {
-            engine::ScrollDirection direction = engine::ScrollDirection::None;
-            if (const auto* scroll = dynamic_cast<const engine::ScrollView*>(node)) direction = scroll->getDirection();
-            if (const auto* pages = dynamic_cast<const engine::PageView*>(node)) direction = pages->getDirection();
-            x = direction == engine::ScrollDirection::Horizontal || direction == engine::ScrollDirection::Both;
-            y = direction == engine::ScrollDirection::Vertical || direction == engine::ScrollDirection::Both;
-        }
-        if (!x && !y) continue;
+        engine::Size window;
+        if (!scrollsNow(node, x, y, window) || (!x && !y)) continue;
         const Box shown = boxOf(node->getNodeToWorldTransform(), 0, 0, window.width, window.height);
         alongX = alongX || (x && insideX(shown, screen));
         alongY = alongY || (y && insideY(shown, screen));
     }
 }
 
-// What a node paints over what was painted before it, wholly, in its box.
-bool covers(const engine::Node* node) {
-    if (node->getDisplayedOpacity() < 128) return false;
+// How much of what was painted before a node it lets through in its box:
+// 255 for a node that paints no ground (nothing of it hides), 0 for an
+// opaque one.
+int groundOpacity(const engine::Node* node) {
+    const int opacity = node->getDisplayedOpacity();
     if (const auto* layout = dynamic_cast<const engine::Layout*>(node)) {
-        if (!layout->getBackGroundImage().empty()) return true;
-        return layout->getBackGroundColorType() != engine::BackgroundType::None &&
-               layout->getBackGroundColorOpacity() >= 128;
+        if (!layout->getBackGroundImage().empty()) return opacity;
+        if (layout->getBackGroundColorType() == engine::BackgroundType::None) return 0;
+        return opacity * layout->getBackGroundColorOpacity() / 255;
     }
-    if (dynamic_cast<const engine::ImageView*>(node) != nullptr) return true;
-    if (dynamic_cast<const engine::ColorLayer*>(node) != nullptr) return true;
-    if (dynamic_cast<const engine::NineSliceSprite*>(node) != nullptr) return true;
+    if (dynamic_cast<const engine::ImageView*>(node) != nullptr) return opacity;
+    if (dynamic_cast<const engine::ColorLayer*>(node) != nullptr) return opacity;
+    if (dynamic_cast<const engine::NineSliceSprite*>(node) != nullptr) return opacity;
     if (const auto* sprite = dynamic_cast<const engine::Sprite*>(node)) {
-        return !sprite->getSpriteFrameName().empty() || !sprite->getTextureFileName().empty();
+        if (!sprite->getSpriteFrameName().empty() || !sprite->getTextureFileName().empty()) return opacity;
     }
-    return false;
+    return 0;
+}
+
+// What a node paints over what was painted before it, wholly, in its box:
+// only an opaque ground hides what lies under it.
+bool covers(const engine::Node* node) { return groundOpacity(node) >= 255; }
+
+// A ground a text under it stays readable through.
+bool translucent(const engine::Node* node) {
+    const int opacity = groundOpacity(node);
+    return opacity > 0 && opacity < 255;
 }
 
 // A node a player taps.
@@ -231,6 +277,51 @@ bool isControl(const engine::Node* node) {
     const auto* widget = dynamic_cast<const engine::Widget*>(node);
     return widget != nullptr && widget->isTouchEnabled() && !engine::TextNodeKinds::isText(node) &&
            dynamic_cast<const engine::ScrollView*>(node) == nullptr && dynamic_cast<const engine::PageView*>(node) == nullptr;
+}
+
+// A code point that shows no ink: a space of any width, a tab, a line end.
+bool isSpace(char32_t c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0 || c == 0x3000 || (c >= 0x2000 && c <= 0x200B);
+}
+
+// Empty, or white space only.
+bool isBlank(const std::string& text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const engine::codepoints::Decoded read = engine::codepoints::decode(text, at);
+        at += read.length;
+        if (!isSpace(read.codePoint)) return false;
+    }
+    return true;
+}
+
+// A text filled into a form whose last part is a value, left empty: it ends
+// in a colon and the space after it ("Device: ").
+bool endsInEmptyValue(const std::string& text) {
+    const std::size_t last = text.find_last_not_of(" \t");
+    if (last == std::string::npos || last + 1 == text.size()) return false;
+    if (text[last] == ':') return true;
+    static const std::string wideColon = "\xEF\xBC\x9A";  // U+FF1A
+    return last + 1 >= wideColon.size() && text.compare(last + 1 - wideColon.size(), wideColon.size(), wideColon) == 0;
+}
+
+// The code points of the text the scene picture draws no glyph for (an
+// invalid sequence as U+FFFD), each once.
+std::vector<char32_t> undrawable(const std::string& text) {
+    std::vector<char32_t> out;
+    for (std::size_t at = 0; at < text.size();) {
+        const engine::codepoints::Decoded read = engine::codepoints::decode(text, at);
+        at += read.length;
+        const char32_t c = read.valid ? read.codePoint : engine::codepoints::kReplacement;
+        if (isSpace(c) || (read.valid && engine::scenePictureDraws(c))) continue;
+        if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+    }
+    return out;
+}
+
+std::string codePointName(char32_t c) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+    return name;
 }
 
 // One painted node, in painting order.
@@ -248,7 +339,9 @@ struct Painted {
     Box ink;
     Box home;
     std::string shown;
-    bool emptyTitle = false;  // a button whose title is empty
+    std::string raw;
+    bool emptyTitle = false;  // a button whose title is empty or white space only
+    bool blankTitle = false;  // of white space only
     bool title = false;       // a button's title
     engine::Vec2 anchor;      // the anchor point in the world
 };
@@ -336,9 +429,12 @@ private:
                 p.ink = join(p.ink, p.lines.back());
             }
             for (const std::string& line : text.lines) p.shown += (p.shown.empty() ? "" : " ") + line;
+            p.raw = text.raw;
         }
         if (const auto* button = dynamic_cast<const engine::Button*>(node)) {
-            p.emptyTitle = button->getTitleRenderer() != nullptr && button->getTitleText().empty();
+            const std::string title = button->getTitleText();
+            p.emptyTitle = button->getTitleRenderer() != nullptr && isBlank(title);
+            p.blankTitle = p.emptyTitle && !title.empty();
         }
         painted.push_back(std::move(p));
     }
@@ -444,6 +540,56 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
         return part;
     };
 
+    // A ground over half the view or more, painted after a text and over it,
+    // is a shade: what comes after it is a screen in front, and a text
+    // behind it is no fault of that screen's. The shade's place in the
+    // painting order; past the end for a text under none.
+    const auto shadeAfter = [&](const Painted& p, const Box& box) {
+        for (std::size_t j = static_cast<std::size_t>(p.order) + 1; j < painted.size(); ++j) {
+            const Painted& q = painted[j];
+            if (isAncestor(p, q.node) || groundOpacity(q.node) == 0) continue;
+            if (meet(q.box, screen).area() >= kBlockingShare * screenArea && overlaps(box, q.box)) return j;
+        }
+        return painted.size();
+    };
+    // The part of a box the clips above a node let through.
+    const auto clipped = [](const Painted& p, const Box& box) {
+        Box part = box;
+        for (const Clip& clip : p.clips) part = meet(part, clip.box);
+        return part;
+    };
+    const auto lineOver = [&](const Painted& t, const Box& box) {
+        for (const Box& line : t.lines) {
+            if (overlaps(shownPart(t, line), box)) return true;
+        }
+        return false;
+    };
+
+    // A text painted after a control on a ground or a button of its own laid
+    // over it (a badge on a portrait, a tip over a bar, a window's button over
+    // the screen behind): it lies on that, not across the control.
+    const auto onOwnGround = [&](const Painted& control, const Painted& text) {
+        const Box ink = shownPart(text, text.ink);
+        for (int j = control.order + 1; j < text.order; ++j) {
+            const Painted& q = painted[static_cast<std::size_t>(j)];
+            if ((groundOpacity(q.node) > 0 || isControl(q.node)) && inside(ink, clipped(q, q.box)) &&
+                overlaps(q.box, control.box)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // A text a view that scrolls now moves: the player drags it from under a panel.
+    const auto scrolled = [](const Painted& p) {
+        for (const engine::Node* node : p.ancestors) {
+            bool x = false;
+            bool y = false;
+            engine::Size window;
+            if (scrollsNow(node, x, y, window) && (x || y)) return true;
+        }
+        return false;
+    };
+
     std::vector<const Painted*> texts;
     for (const Painted& p : painted) {
         if (p.text && !p.lines.empty() && seen(p, p.ink)) texts.push_back(&p);
@@ -465,12 +611,21 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
             if (cutX || cutY) judge.find("text " + name + " is cut by " + clip.path, t->path);
         }
         if (!inside(t->ink, t->home)) judge.find("text " + name + " runs out of its box", t->path);
+        const std::vector<char32_t> missing = undrawable(t->raw);
+        if (!missing.empty()) {
+            std::string names;
+            for (char32_t c : missing) names += " " + codePointName(c);
+            judge.find("text " + name + " has glyphs the picture cannot draw:" + names, t->path);
+        }
+        if (endsInEmptyValue(t->raw)) judge.find("text " + name + " ends in an empty value", t->path);
     }
+    std::vector<std::size_t> shades;
+    for (const Painted* t : texts) shades.push_back(shadeAfter(*t, t->ink));
     for (std::size_t i = 0; i < texts.size(); ++i) {
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             const Painted& a = *texts[i];
             const Painted& b = *texts[j];
-            if (!overlaps(a.ink, b.ink)) continue;
+            if (static_cast<std::size_t>(b.order) > shades[i] || !overlaps(a.ink, b.ink)) continue;
             bool hit = false;
             for (const Box& la : a.lines) {
                 for (const Box& lb : b.lines) hit = hit || overlaps(shownPart(a, la), shownPart(b, lb));
@@ -482,19 +637,45 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
             }
         }
     }
-    // A control painted after a text, over it.
-    for (const Painted* t : texts) {
-        for (std::size_t j = static_cast<std::size_t>(t->order) + 1; j < painted.size(); ++j) {
-            const Painted& c = painted[j];
-            if (!isControl(c.node) || isAncestor(*t, c.node) || isAncestor(c, t->node)) continue;
+    // A control over a text: painted after it, over any of it; painted
+    // before it, under part of it only (a text wholly on a button is its
+    // title, a text partly across one hangs off it).
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Painted* t = texts[i];
+        for (const Painted& c : painted) {
+            if (&c == t || !isControl(c.node) || isAncestor(*t, c.node) || isAncestor(c, t->node)) continue;
+            if (static_cast<std::size_t>(c.order) > shades[i]) continue;
             if (meet(c.box, screen).area() >= kBlockingShare * screenArea) continue;
-            Box shown = c.box;
-            for (const Clip& clip : c.clips) shown = meet(shown, clip.box);
-            bool hit = false;
-            for (const Box& line : t->lines) hit = hit || overlaps(shownPart(*t, line), shown);
-            if (hit) {
+            const Box shown = clipped(c, c.box);
+            if (!lineOver(*t, shown)) continue;
+            if (c.order < t->order && shadeAfter(c, shown) < static_cast<std::size_t>(t->order)) continue;
+            if (c.order > t->order) {
                 judge.find("control " + c.path + " lies over text " + t->path + " " + quoted(t->shown), c.path,
                            t->path);
+            } else if (!inside(shownPart(*t, t->ink), shown) && !onOwnGround(c, *t)) {
+                judge.find("text " + t->path + " " + quoted(t->shown) + " lies partly across control " + c.path,
+                           c.path, t->path);
+            }
+        }
+    }
+    // A text under a translucent panel that is the ground of texts of its
+    // own (a tip): it stays readable through the panel, among the panel's texts.
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Painted* t = texts[i];
+        for (std::size_t j = static_cast<std::size_t>(t->order) + 1; j < painted.size() && j <= shades[i]; ++j) {
+            const Painted& panel = painted[j];
+            if (!translucent(panel.node) || isAncestor(*t, panel.node) || scrolled(*t)) continue;
+            if (meet(panel.box, screen).area() >= kBlockingShare * screenArea) continue;
+            const Box shown = clipped(panel, panel.box);
+            if (!lineOver(*t, shown)) continue;
+            bool grounds = false;
+            for (const Painted* u : texts) {
+                grounds = grounds || (u->order > panel.order && (isAncestor(*u, panel.node) || inside(u->ink, shown)));
+            }
+            if (grounds) {
+                judge.find("text " + t->path + " " + quoted(t->shown) + " shows through the translucent panel " +
+                               panel.path,
+                           panel.path, t->path);
             }
         }
     }
@@ -505,7 +686,10 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
             bool labelled = false;
             // Its words may be a label of their own laid on it.
             for (const Painted* t : texts) labelled = labelled || (t->order > p.order && inside(t->ink, p.box));
-            if (!p.box.empty() && seen(p, p.box) && !labelled) judge.find("button " + p.path + " shows no text", p.path);
+            if (!p.box.empty() && seen(p, p.box) && !labelled) {
+                judge.find("button " + p.path + (p.blankTitle ? " shows a title of white space only" : " shows no text"),
+                           p.path);
+            }
         } else if (p.text && p.lines.empty() && !p.title && dynamic_cast<const engine::TextField*>(p.node) == nullptr) {
             const Box at{p.anchor.x - 1, p.anchor.y - 1, p.anchor.x + 1, p.anchor.y + 1};
             if (seen(p, at)) judge.find("label " + p.path + " is empty", p.path);
@@ -520,10 +704,93 @@ std::string describe(const std::vector<Finding>& findings) {
     return out;
 }
 
+namespace {
+
+// Texts of no key form that are text keys all the same, each with why.
+struct KeyLike {
+    const char* text;
+    const char* why;
+};
+const KeyLike kKeyLikeTexts[] = {
+    {"TODO", "the placeholder title the language table answers as itself, never missing: a screen shows it only "
+             "while its own title is not yet set"},
+    {"_Mail_", "the mail button's key of the referrer rows, in underscores"},
+    {"_Done_", "the done button's key of the edit-box rows, in underscores"},
+};
+
+// The texts the visible nodes of the tree show (an invisible node hides its
+// subtree), in tree order.
+void shownTexts(engine::Node* node, std::vector<std::string>& out) {
+    if (node == nullptr || !node->isVisible()) return;
+    engine::NodeDescription description;
+    node->describe(description);
+    for (const std::string& text : description.texts) out.push_back(text);
+    for (engine::Node* child : node->getChildren()) shownTexts(child, out);
+}
+
+// The popup layer's top window when it does not stand in the middle of the
+// screen's width (a window narrower than the screen at the stack's place, x 0,
+// leaves the screen behind it showing at its right); empty when it does, when
+// no window is up, or when the window has no width of its own (its contents
+// take their places on the screen themselves).
+std::string offCentreWindow(engine::Node* scene) {
+    auto* layer = dynamic_cast<PopupLayer*>(scene->getChildByTag(PopupLayer::kLayerTag));
+    if (layer == nullptr || !layer->isVisible() || layer->getWindows().empty()) return "";
+    const AbstractWindowWidget* top = layer->getWindows().back();
+    if (top == nullptr || !top->isVisible()) return "";
+    const engine::Rect box = top->getBoundingBox();
+    if (box.size.width <= 0) return "";
+    const float left = box.origin.x;
+    const float right = box.origin.x + box.size.width;
+    if (std::abs(left + right - layer->getContentSize().width) < 1) return "";
+    std::ostringstream out;
+    out << "the top window " << nameOf(top) << " spans x " << left << " to " << right << ", off the middle of the screen";
+    return out.str();
+}
+
+}  // namespace
+
+bool looksLikeKey(const std::string& text) {
+    static const std::regex pattern("^([A-Z]{1,2}[0-9]{4,}|UI_[A-Za-z0-9_]+|[a-z]+(_[a-z]+)*_[0-9]+)$");
+    if (std::regex_match(text, pattern)) return true;
+    for (const KeyLike& key : kKeyLikeTexts) {
+        if (text == key.text) return true;
+    }
+    return false;
+}
+
+bool isKeyShown(const std::string& text, const std::set<std::string>& missing) {
+    if (text.empty()) return false;
+    LanguageConfig* language = LanguageConfig::getInstance();
+    if (language->hasString(text)) return language->getString(text) != text;
+    // Plain numbers shorter than the tables' six-digit keys are counts and
+    // levels, whatever was once asked for under them.
+    const bool number = text.find_first_not_of("0123456789") == std::string::npos;
+    if (number && text.size() < 6) return false;
+    return missing.count(text) != 0 || looksLikeKey(text);
+}
+
+std::vector<std::string> keysShown(engine::Node* root) {
+    const std::vector<std::string> asked = LanguageConfig::getInstance()->getMissingKeys();
+    const std::set<std::string> missing(asked.begin(), asked.end());
+    std::vector<std::string> texts;
+    shownTexts(root, texts);
+    std::vector<std::string> keys;
+    for (const std::string& text : texts) {
+        if (isKeyShown(text, missing) && std::find(keys.begin(), keys.end(), text) == keys.end()) keys.push_back(text);
+    }
+    return keys;
+}
+
 std::vector<Finding> checkScene(engine::Node* root) {
     Options options;
     options.allowed = sampleAllowances();
-    return check(root, options);
+    std::vector<Finding> found = check(root, options);
+    if (root == nullptr) return found;
+    for (const std::string& key : keysShown(root)) found.push_back(Finding{"the text key " + quoted(key) + " is shown"});
+    const std::string offCentre = offCentreWindow(root);
+    if (!offCentre.empty()) found.push_back(Finding{offCentre});
+    return found;
 }
 
 const std::vector<Allowed>& sampleAllowances() {
@@ -531,6 +798,14 @@ const std::vector<Allowed>& sampleAllowances() {
         {"MailMenuWidget/mail_main_view_03/Label_5", "", "the title of the mail shown: empty while none is open"},
         {"CreateJUXAccountWindow/root/Label_w", "", "the input check's warning line: empty while the input passes"},
         {"WorldKingdomCityTitleWidget/root/Label_5", "", "the holder of a kingdom title: blank while no one holds it"},
+        {"ScrollView_headline/Layout/text_clone_1", "",
+         "the headline's running copy: it slides through the headline's window, in at one end and out at the other"},
+        {"ScrollView_headline/Layout/text_clone_2", "", "the headline's second running copy, as the first"},
+        {"lords_new_05_1/Panel_1/Label_7", "lords_new_05_1/Panel_1/Panel_18/Button_17",
+         "an item row's description wraps at its layout's width, past the count button a usable item shows in the "
+         "shop (left as found)"},
+        {"lords_new_05_1/Panel_1/Label_7", "lords_new_05_1/Panel_1/Panel_19/Button_17",
+         "as with the dimmed count button, the count button of an owned one"},
     };
     return allowed;
 }

@@ -1,18 +1,25 @@
 #pragma once
 // The check of a screen as a player sees it, over a live scene tree: every
 // visible text lies inside the view and inside each clipping node above it (a
-// scrolling view, and the view's edge, may cut it along the direction that
-// view scrolls) and inside its own box (a button's title inside the button);
-// no two visible texts overlap,
-// and no control drawn later lies over a text; no visible button shows an
-// empty title and no visible label is empty. Texts are measured in the
-// engine's fixed metrics (TextMetrics) and laid out in their boxes as the
-// scene picture draws them; what is painted later over a text, wholly, hides
-// it and it is not checked.
+// view that scrolls now, its content larger than its window, and the view's
+// edge there, may cut it along the direction that view scrolls) and inside
+// its own box (a button's title inside the button); no two visible texts
+// overlap; no control drawn later lies over a text and none drawn before lies
+// under part of one only (a text wholly on a button is its title); no text
+// stays readable under a translucent panel that carries texts of its own (a
+// tip); every glyph of a text is one the scene picture draws; no text ends in
+// an empty value after its label ("Device: "); no visible button shows an
+// empty or blank title and no visible label is empty. Texts are measured in
+// the engine's fixed metrics (TextMetrics) and laid out in their boxes as the
+// scene picture draws them; what is painted later over a text, wholly and
+// opaquely, hides it and it is not checked; a shade over half the view or
+// more puts what is painted after it in front, and a text behind it is not
+// judged against that.
 //
 // GL thread only (it reads the tree). Pairs and nodes the layouts stack or
 // leave empty on purpose are given as allowances, each with its reason.
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,9 +60,21 @@ std::vector<Finding> check(engine::Node* root, const Options& options);
 // The places the sample screens stack or leave empty on purpose.
 const std::vector<Allowed>& sampleAllowances();
 
-// check() with the sample allowances and the window's size: what the
-// every-screen sweep and the walk's steps run.
+// check() with the sample allowances and the window's size, with the text
+// keys shown and a popup window off the middle of the screen's width: what
+// the every-screen sweep and the walk's steps run.
 std::vector<Finding> checkScene(engine::Node* root);
+
+// A text of the form of the language tables' keys that are not plain
+// numbers ("N200005", "IG0001", "UI_title", "tile_name_3"), or one of the few
+// key-like texts of other forms the screens name ("TODO", "_Mail_").
+bool looksLikeKey(const std::string& text);
+// A label shows a key where a text belongs: the key of a table text shown
+// untranslated, a key asked for that has no text (`missing`), or a text of
+// the key's form with no English text.
+bool isKeyShown(const std::string& text, const std::set<std::string>& missing);
+// The text keys the visible nodes of the tree show, once each, in tree order.
+std::vector<std::string> keysShown(engine::Node* root);
 
 // The findings one to a line, for a trace or a file beside a dump.
 std::string describe(const std::vector<Finding>& findings);

@@ -1,5 +1,6 @@
 #include "2d/ScenePicture.h"
 
+#include <cairo-ft.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
@@ -35,6 +36,7 @@
 #include "ui/Slider.h"
 #include "ui/Text.h"
 #include "ui/TextField.h"
+#include "ui/ZoomScrollView.h"
 
 namespace engine {
 namespace {
@@ -44,18 +46,86 @@ constexpr int kMaxSide = 8192;
 constexpr float kDescribedFontSize = 16;
 constexpr float kDescribedLineHeight = kDescribedFontSize + 6;
 
-// Cairo's font caches live for the process; they are emptied at its exit so
-// that leak checks see only what the program itself kept.
-void releaseFontCachesAtExit() {
-    static const bool registered = [] {
+// The faces texts are drawn in, in order: a code point is drawn in the first
+// that has its glyph (Latin, Cyrillic and Greek; Hebrew; Chinese, Japanese and
+// Korean; Thai; the rest of the basic plane).
+constexpr const char* kFaceFamilies[] = {"DejaVu Sans Mono", "DejaVu Sans", "WenQuanYi Micro Hei Mono", "Tlwg Mono",
+                                         "Unifont"};
+
+// The faces of the list that fontconfig finds, each once, made on first use
+// and kept for the process. Cairo's and fontconfig's caches are emptied at
+// exit, after the faces go, so that leak checks see only what the program
+// itself kept.
+class PictureFaces {
+public:
+    static const PictureFaces& get() {
+        static const PictureFaces faces;
+        return faces;
+    }
+
+    ~PictureFaces() {
+        for (const Face& face : faces_) {
+            cairo_font_face_destroy(face.face);
+            FcPatternDestroy(face.pattern);
+        }
+    }
+    PictureFaces(const PictureFaces&) = delete;
+    PictureFaces& operator=(const PictureFaces&) = delete;
+
+    // The face that draws the code point; null when none does.
+    cairo_font_face_t* faceFor(char32_t codePoint) const {
+        for (const Face& face : faces_) {
+            if (FcCharSetHasChar(face.charset, static_cast<FcChar32>(codePoint))) return face.face;
+        }
+        return nullptr;
+    }
+    // The first face found (the one for the metrics' advance); null without any.
+    cairo_font_face_t* primary() const { return faces_.empty() ? nullptr : faces_.front().face; }
+
+private:
+    struct Face {
+        FcPattern* pattern;
+        FcCharSet* charset;  // the pattern's own
+        cairo_font_face_t* face;
+    };
+
+    PictureFaces() {
+        // Registered before this object is complete: it runs after the destructor.
         std::atexit([] {
             cairo_debug_reset_static_data();
             FcFini();
         });
-        return true;
-    }();
-    (void)registered;
-}
+        std::vector<std::string> files;
+        for (const char* family : kFaceFamilies) {
+            FcPattern* wanted = FcPatternCreate();
+            FcPatternAddString(wanted, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+            FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+            FcDefaultSubstitute(wanted);
+            FcResult result = FcResultNoMatch;
+            FcPattern* found = FcFontMatch(nullptr, wanted, &result);
+            FcPatternDestroy(wanted);
+            if (found == nullptr) continue;
+            FcChar8* file = nullptr;
+            FcCharSet* charset = nullptr;
+            if (result != FcResultMatch || FcPatternGetString(found, FC_FILE, 0, &file) != FcResultMatch ||
+                FcPatternGetCharSet(found, FC_CHARSET, 0, &charset) != FcResultMatch ||
+                std::find(files.begin(), files.end(), reinterpret_cast<const char*>(file)) != files.end()) {
+                FcPatternDestroy(found);
+                continue;
+            }
+            files.emplace_back(reinterpret_cast<const char*>(file));
+            cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(found);
+            if (cairo_font_face_status(face) != CAIRO_STATUS_SUCCESS) {
+                cairo_font_face_destroy(face);
+                FcPatternDestroy(found);
+                continue;
+            }
+            faces_.push_back(Face{found, charset, face});
+        }
+    }
+
+    std::vector<Face> faces_;
+};
 
 struct Rgba {
     double r, g, b, a;
@@ -149,10 +219,11 @@ enum class Pass { Whole, NotText, Text };
 
 class Painter {
 public:
-    Painter(cairo_t* cr, float height) : cr_(cr), height_(height) {
-        // The monospace font's advance per unit of size: glyphs are narrowed
-        // or widened to the metrics' advance.
-        cairo_select_font_face(cr_, "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    Painter(cairo_t* cr, float height) : cr_(cr), height_(height), faces_(PictureFaces::get()) {
+        // The first face's advance per unit of size: glyphs are narrowed or
+        // widened to the metrics' advance.
+        if (faces_.primary() == nullptr) return;
+        cairo_set_font_face(cr_, faces_.primary());
         cairo_set_font_size(cr_, 100);
         cairo_text_extents_t extents;
         cairo_text_extents(cr_, "M", &extents);
@@ -217,6 +288,12 @@ private:
             out = clip->getClippingRegion();
             return true;
         }
+        // A scroll view with zoom (a table view among them) draws only inside its window, as the game does.
+        if (const auto* zoom = dynamic_cast<const ZoomScrollView*>(node)) {
+            if (!zoom->isClippingToBounds()) return false;
+            out = Rect(Vec2(), zoom->getViewSize());
+            return true;
+        }
         if (const auto* clipping = dynamic_cast<const ChildClipping*>(node)) return clipping->getChildClipRect(out);
         return false;
     }
@@ -263,19 +340,34 @@ private:
         if (!(fontSize > 0) || !(advance > 0) || !std::isfinite(fontSize) || !std::isfinite(advance)) return;
         cairo_save(cr_);
         useNodeSpace(t);
-        cairo_select_font_face(cr_, "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
         setColor(color);
         const double narrow = advance / (fontAdvance_ * fontSize);
         float pen = x;
         for (std::size_t at = 0; at < line.size();) {
             const codepoints::Decoded read = codepoints::decode(line, at);
             at += read.length;
+            char32_t shown = isDrawable(read) ? read.codePoint : codepoints::kReplacement;
+            cairo_font_face_t* face = faces_.faceFor(shown);
+            if (face == nullptr) {
+                shown = codepoints::kReplacement;
+                face = faces_.primary();
+            }
+            if (face == nullptr) break;
             std::string cp;
-            codepoints::append(cp, isDrawable(read) ? read.codePoint : codepoints::kReplacement);
+            codepoints::append(cp, shown);
             cairo_save(cr_);
-            cairo_translate(cr_, pen, baseline);
-            cairo_scale(cr_, narrow, -1);  // node space is y up
+            cairo_set_font_face(cr_, face);
             cairo_set_font_size(cr_, fontSize);
+            // A glyph wider than the first face's (a full-width one) is
+            // narrowed into the one advance the metrics give it.
+            double scale = narrow;
+            if (face != faces_.primary()) {
+                cairo_text_extents_t extents;
+                cairo_text_extents(cr_, cp.c_str(), &extents);
+                if (extents.x_advance > fontAdvance_ * fontSize) scale = advance / extents.x_advance;
+            }
+            cairo_translate(cr_, pen, baseline);
+            cairo_scale(cr_, scale, -1);  // node space is y up
             cairo_move_to(cr_, 0, 0);
             cairo_show_text(cr_, cp.c_str());
             cairo_new_path(cr_);
@@ -564,11 +656,14 @@ private:
 
     cairo_t* cr_;
     float height_;
+    const PictureFaces& faces_;
     double fontAdvance_ = 0.6;
     std::size_t drawn_ = 0;
 };
 
 }  // namespace
+
+bool scenePictureDraws(char32_t codePoint) { return PictureFaces::get().faceFor(codePoint) != nullptr; }
 
 ScenePictureResult writeScenePicture(Node* scene, const std::string& path) {
     return paintScenePicture(scene).write(path);
@@ -599,7 +694,6 @@ PaintedScenePicture paintScenePicture(Node* scene, const Size& viewSize) {
     }
     const int width = static_cast<int>(std::lround(viewSize.width));
     const int height = static_cast<int>(std::lround(viewSize.height));
-    releaseFontCachesAtExit();
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 0.08, 0.08, 0.1);

@@ -1,12 +1,13 @@
 #pragma once
 // A picture of a scene: the visible nodes drawn as boxes by kind into a PNG
 // of the view's size, with the names of their images and frames; texts in
-// the fixed text metrics at their size, colour and alignment in their box
-// (what the font cannot draw, invalid UTF-8 and noncharacters, as U+FFFD);
-// panels with their background colour, bars filled to their percent, sliders
-// with the ball at theirs; clipping nodes clip their children, and a widget
-// tree is painted as it is drawn, its texts last. For looking at a screen,
-// not for comparing with a device.
+// the fixed text metrics at their size, colour and alignment in their box,
+// each code point in the first face of a short list that has its glyph (what
+// no face draws, invalid UTF-8 and noncharacters, as U+FFFD); panels with
+// their background colour, bars filled to their percent, sliders with the
+// ball at theirs; clipping nodes and clipping scroll views (table views among
+// them) clip their children, and a widget tree is painted as it is drawn, its
+// texts last. For looking at a screen, not for comparing with a device.
 //
 // GL thread only (it reads the tree).
 
@@ -28,6 +29,10 @@ struct ScenePictureResult {
     std::size_t nodesDrawn = 0;
     std::string error;
 };
+
+// Whether a face of the picture's list has the code point's glyph (a
+// picture draws any other as U+FFFD).
+bool scenePictureDraws(char32_t codePoint);
 
 // At the director's window size (the scene's content size without a view).
 ScenePictureResult writeScenePicture(Node* scene, const std::string& path);

@@ -297,7 +297,8 @@ bool SceneSession::record(const std::string& step, bool ok, const std::string& o
     // A tip that an earlier step brought and that still shows is out of this
     // step's picture, as a player's next screen comes after it.
     if (!tipAtLastPicture_.empty() && tipText() == tipAtLastPicture_) waitFor([this] { return !tipShowing(); }, 10);
-    // The screen as a player sees it: texts inside their boxes, none over another, no empty button.
+    // The screen as a player sees it: texts inside their boxes, none over another or a control, no empty
+    // button, no text key, no window off the middle.
     const std::vector<screen_check::Finding> findings = screen_check::checkScene(scene_);
     if (!settings_.outputFolder.empty()) {
         const std::string base = settings_.outputFolder + "/" + prefix + step;

@@ -83,6 +83,7 @@
 #include "core/Director.h"
 #include "core/GlView.h"
 #include "core/NotificationCenter.h"
+#include "jni/JniHelper.h"
 #include "platform/FileUtils.h"
 #include "platform/UserStore.h"
 
@@ -307,6 +308,8 @@ private:
 };
 
 constexpr const char* kHostSettings = "com/vantel/common/host/HostSettings";
+constexpr const char* kDeviceSettings = "com/vantel/common/host/DeviceSettings";
+constexpr const char* kDeviceUid = "desktop-host-device-0001";
 
 // The params of the last join answer in the host's record of what it
 // delivered ("message {json}" lines); empty when there is none.
@@ -940,6 +943,13 @@ int main(int argc, char** argv) {
     // The transport tries to come back after a loss, as on the phone.
     JvmHost::callStaticVoid(kHostSettings, "setReconnectionSeconds", "(I)V",
                             static_cast<jint>(options.reconnectionSeconds));
+    // A phone's host answers a device UID of its own (the guest login's
+    // credential, the help screen's device line): the stand-in's, fixed.
+    if (JNIEnv* env = engine::JniHelper::getEnv()) {
+        jstring uid = engine::JniHelper::newString(env, kDeviceUid);
+        JvmHost::callStaticVoid(kDeviceSettings, "setDeviceUID", "(Ljava/lang/String;)V", uid);
+        env->DeleteLocalRef(uid);
+    }
 
     // The application object whose background and foreground hooks the
     // walk through the main scene calls.

@@ -13,7 +13,6 @@
 #include <cctype>
 #include <functional>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,8 +61,12 @@
 #include "Logic/User/UserManager.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
+#include "Plugin/DeviceAndroidUtil.h"
+#include "Plugin/DevicePlatformUtil.h"
 #include "Plugin/RapidJSONUtil.h"
+#include "PlatformStandIn.h"
 #include "Scenario.h"
+#include "ScreenCheck.h"
 #include "View/Account/JUXAccountLayer.h"
 #include "View/Account/JUXAccountPinCodeLayer.h"
 #include "View/Account/ModifyEmailLayer.h"
@@ -409,50 +412,11 @@ struct Row {
     std::function<void(MainScene&)> close;
 };
 
-// ---- The key check.
+// ---- The key check: the screen check's (a text key shown where its text belongs).
 
-// A text of the form of the language tables' keys that are not plain
-// numbers: "N200005", "IG0001", "UI_title", "tile_name_3".
-inline bool looksLikeKey(const std::string& text) {
-    static const std::regex pattern("^([A-Z]{1,2}[0-9]{4,}|UI_[A-Za-z0-9_]+|[a-z]+(_[a-z]+)*_[0-9]+)$");
-    return std::regex_match(text, pattern);
-}
-
-// A label shows a key where a text belongs: the key of a table text shown
-// untranslated, a key asked for that has no text, or a text of the key's
-// form with no English text.
-inline bool isKeyShown(const std::string& text, const std::set<std::string>& missing) {
-    if (text.empty()) return false;
-    LanguageConfig* language = LanguageConfig::getInstance();
-    if (language->hasString(text)) return language->getString(text) != text;
-    // Plain numbers shorter than the tables' six-digit keys are counts and
-    // levels, whatever was once asked for under them.
-    const bool number = text.find_first_not_of("0123456789") == std::string::npos;
-    if (number && text.size() < 6) return false;
-    return missing.count(text) != 0 || looksLikeKey(text);
-}
-
-// The texts the visible nodes of the tree show (an invisible node hides its
-// subtree), in tree order.
-inline void shownTexts(engine::Node* node, std::vector<std::string>& out) {
-    if (node == nullptr || !node->isVisible()) return;
-    engine::NodeDescription description;
-    node->describe(description);
-    for (const std::string& text : description.texts) out.push_back(text);
-    for (engine::Node* child : node->getChildren()) shownTexts(child, out);
-}
-
-inline std::vector<std::string> keysShown(engine::Node* root) {
-    const std::vector<std::string> asked = LanguageConfig::getInstance()->getMissingKeys();
-    const std::set<std::string> missing(asked.begin(), asked.end());
-    std::vector<std::string> texts;
-    shownTexts(root, texts);
-    std::vector<std::string> keys;
-    for (const std::string& text : texts) {
-        if (isKeyShown(text, missing) && std::find(keys.begin(), keys.end(), text) == keys.end()) keys.push_back(text);
-    }
-    return keys;
-}
+using screen_check::isKeyShown;
+using screen_check::keysShown;
+using screen_check::looksLikeKey;
 
 // ---- The wait check.
 
@@ -563,6 +527,36 @@ inline Outcome sweepOne(MainScene& scene, const Row& row, SampleAnswers& sample,
     outcome.nodesLeft = static_cast<long>(engine::Node::liveNodeCount()) - static_cast<long>(nodesBefore);
     outcome.waitLeft = waitsRunning(scene) > waitsBefore;
     return outcome;
+}
+
+// ---- The sample device.
+
+// The device facts a phone's host tells (its UID, its build), for the screens
+// that show them; every other fact as the Android platform tells it.
+class SampleDevice : public DevicePlatformUtil {
+public:
+    std::string getDeviceUID() override { return "sample-device-0001"; }
+    std::string newDeviceUID() override { return getDeviceUID(); }
+    void setDeviceUID(const std::string& uid, bool toHost) override { host()->setDeviceUID(uid, toHost); }
+    std::string getDeviceModel() override { return "Sample Phone"; }
+    void getDeviceInfo(engine::ValueMap* info) override {
+        if (info != nullptr) (*info)["app_build"] = engine::Value("1.0.5");
+    }
+    int32_t getPerformanceLevel() override { return host()->getPerformanceLevel(); }
+    void exitGame() override { host()->exitGame(); }
+    int32_t getLocalHour() override { return host()->getLocalHour(); }
+
+private:
+    static DevicePlatformUtil* host() { return DeviceAndroidUtil::getInstance(); }
+};
+
+inline SampleDevice& sampleDevice() {
+    static SampleDevice device;
+    return device;
+}
+inline PlatformStandIn<DevicePlatformUtil>& sampleDeviceSlot() {
+    static PlatformStandIn<DevicePlatformUtil> slot;
+    return slot;
 }
 
 // ---- The table.
@@ -874,7 +868,15 @@ inline std::vector<Row> registryRows() {
         screen<SettingLanguageLayer>("SettingLanguageLayer", 800, &S::showSettingLanguageLayer),
         screen<SettingPushLayer>("SettingPushLayer", 820, &S::showSettingPushLayer),
         screen<SettingTranslationLayer>("SettingTranslationLayer", 810, &S::showSettingTranslationLayer),
-        screen<SettingHelpLayer>("SettingHelpLayer", 840, &S::showSettingHelpLayer),
+        // Over a device that tells its UID and build, as a phone's host does.
+        [] {
+            Row row = screen<SettingHelpLayer>("SettingHelpLayer", 840, [](S& s, A&) {
+                sampleDeviceSlot().put(&sampleDevice());
+                s.showSettingHelpLayer();
+            });
+            row.close = [](S&) { sampleDeviceSlot().end(); };
+            return row;
+        }(),
         screen<SettingSoundLayer>("SettingSoundLayer", 850, &S::showSettingSoundLayer),
         // The blacklist asked for as the settings list asks for it.
         screen<SettingBlacklistLayer>("SettingBlacklistLayer", 860,

@@ -1,6 +1,10 @@
-// The check of a screen as drawn over a made-up layout that has a heading
+// The check of a screen as drawn over made-up layouts: one with a heading
 // drawn on the row below it, a text longer than its box and a button with
-// no title; a row half scrolled out of its list is no fault.
+// no title (a row half scrolled out of its list is no fault); one with what
+// a player sees wrong beyond that (a heading across an icon button, a blank
+// title, an empty value after its label, a cut in a list that cannot scroll,
+// a glyph the picture lacks, a chat line under a translucent tip); and the
+// sample's own rules (a text key shown, a window off the middle).
 #include "ScreenCheck.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +14,13 @@
 #include <vector>
 
 #include "2d/Scene.h"
+#include "View/Main/PopupLayer.h"
+#include "View/Window/AbstractWindowWidget.h"
 #include "core/Director.h"
 #include "core/Engine.h"
 #include "core/GlView.h"
 #include "platform/FileUtils.h"
+#include "ui/Layout.h"
 #include "ui/LayoutReader.h"
 #include "ui/Text.h"
 
@@ -157,6 +164,150 @@ TEST_F(ScreenCheckTest, ABarUnderAListIsNotOverTheRowTheListCutsAtItsEdge) {
     below->setPosition(engine::Vec2(320, 90));
     root->addChild(below);
     EXPECT_EQ(underBar(), std::vector<std::string>{"control Scene/bar lies over text Scene/root/Text_below \"Below the list\""});
+}
+
+// The layout of what the first check could not see, with a tip's panel of
+// another tree painted over its chat line.
+class ScreenCheckUnseenTest : public ScreenCheckTest {
+protected:
+    void SetUp() override {
+        ScreenCheckTest::SetUp();
+        root->removeFromParent();
+        root = engine::LayoutReader::load("ui/new/screen_check_unseen.csb");
+        ASSERT_NE(root, nullptr);
+        scene->addChild(root);
+        tip = engine::LayoutReader::load("ui/new/screen_check_tip.csb");
+        ASSERT_NE(tip, nullptr);
+        scene->addChild(tip);
+        engine::Director::getInstance().step(0);
+    }
+
+    bool has(const std::vector<std::string>& lines, const std::string& line) const {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+    // The lines that name the node, whatever they say of it.
+    std::vector<std::string> naming(const std::vector<std::string>& lines, const std::string& path) const {
+        std::vector<std::string> out;
+        for (const std::string& line : lines) {
+            if (line.find(path + " ") != std::string::npos ||
+                (line.size() >= path.size() && line.compare(line.size() - path.size(), path.size(), path) == 0)) {
+                out.push_back(line);
+            }
+        }
+        return out;
+    }
+
+    engine::Widget* tip = nullptr;
+};
+
+TEST_F(ScreenCheckUnseenTest, FindsWhatAPlayerSeesWrongAndPassesWhatIsRight) {
+    const std::vector<std::string> lines = found();
+    const struct {
+        const char* node;
+        const char* line;  // "" when the node is drawn right
+    } cases[] = {
+        {"Scene/root/Text_heading",
+         "text Scene/root/Text_heading \"Heading\" lies partly across control Scene/root/Button_icon"},
+        // A label wholly on a button is its title; a badge across the button's
+        // edge lies on a ground of its own.
+        {"Scene/root/Text_buy", ""},
+        {"Scene/root/Panel_badge/Text_level", ""},
+        {"Scene/root/Button_blank", "button Scene/root/Button_blank shows a title of white space only"},
+        {"Scene/root/Text_device", "text Scene/root/Text_device \"Device: \" ends in an empty value"},
+        {"Scene/root/Text_time", ""},
+        // Its rows all fit: it never scrolls the last one into sight.
+        {"Scene/root/ScrollView_fits/Layout/Text_foot",
+         "text Scene/root/ScrollView_fits/Layout/Text_foot \"The last row\" is cut by Scene/root/ScrollView_fits"},
+        {"Scene/root/ScrollView_scrolls/Layout/Text_foot", ""},
+        {"Scene/root/Text_glyphs",
+         "text Scene/root/Text_glyphs \"Ok \xF4\x8F\xBF\xBD\" has glyphs the picture cannot draw: U+10FFFD"},
+        {"Scene/root/Text_languages", ""},
+        {"Scene/root/Text_chat",
+         "text Scene/root/Text_chat \"A chat line\" shows through the translucent panel Scene/tip/Panel_tip"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.node);
+        const std::vector<std::string> expected =
+            *c.line == '\0' ? std::vector<std::string>{} : std::vector<std::string>{c.line};
+        EXPECT_EQ(naming(lines, c.node), expected) << ::testing::PrintToString(lines);
+    }
+}
+
+TEST_F(ScreenCheckUnseenTest, OnlyAnOpaquePanelHidesWhatLiesUnderIt) {
+    auto* panel = dynamic_cast<engine::Layout*>(tip->getChildByName("Panel_tip"));
+    ASSERT_NE(panel, nullptr);
+    auto* chat = engine::Text::create("Upgrade", "", 20);
+    chat->setName("Text_under");
+    chat->setPosition(engine::Vec2(320, 80));
+    root->addChild(chat);
+    const std::string through =
+        "text Scene/root/Text_under \"Upgrade\" shows through the translucent panel Scene/tip/Panel_tip";
+    // Readable through it, over the tip's own text.
+    EXPECT_TRUE(has(found(), through)) << ::testing::PrintToString(found());
+    EXPECT_TRUE(has(found(), "text Scene/root/Text_under \"Upgrade\" and text Scene/tip/Panel_tip/Text_tip "
+                             "\"Upgrade done\" overlap"))
+        << ::testing::PrintToString(found());
+    panel->setBackGroundColorOpacity(255);
+    EXPECT_EQ(naming(found(), "Scene/root/Text_under"), std::vector<std::string>{});
+    EXPECT_EQ(naming(found(), "Scene/root/Text_chat"), std::vector<std::string>{});
+}
+
+TEST_F(ScreenCheckUnseenTest, TheScreensListOfAllowancesTakesTheNewFindingsByPath) {
+    screen_check::Options options;
+    options.allowed = {{"Text_heading", "Button_icon", "an icon beside its heading on purpose"},
+                       {"Button_blank", "", "a blank title the screen sets"},
+                       {"Text_device", "", "a value filled later"},
+                       {"ScrollView_fits/Layout/Text_foot", "", "cut on purpose"},
+                       {"Text_glyphs", "", "a glyph of a font of its own"},
+                       {"Panel_tip", "Text_chat", "a tip over the chat on purpose"}};
+    EXPECT_EQ(found(options), std::vector<std::string>{});
+}
+
+// A window of the popup layer's stack, as wide as its callers make it.
+class PlacedWindow : public AbstractWindowWidget {
+public:
+    static PlacedWindow* create(float width) {
+        auto* window = new PlacedWindow();
+        if (!window->init()) {
+            delete window;
+            return nullptr;
+        }
+        window->setContentSize(engine::Size(width, 300));
+        window->autorelease();
+        return window;
+    }
+};
+
+TEST_F(ScreenCheckTest, OverTheSampleATextKeyOrAWindowOffTheMiddleIsAFinding) {
+    auto* popups = PopupLayer::create();
+    ASSERT_NE(popups, nullptr);
+    scene->addChild(popups, PopupLayer::kLayerTag, PopupLayer::kLayerTag);
+    const auto sceneLines = [this] {
+        std::vector<std::string> lines;
+        for (const screen_check::Finding& f : screen_check::checkScene(scene)) {
+            if (f.what.rfind("the ", 0) == 0) lines.push_back(f.what);
+        }
+        return lines;
+    };
+    EXPECT_EQ(sceneLines(), std::vector<std::string>{});
+    // The stack's place, x 0: a window narrower than the screen stands off its middle.
+    PlacedWindow* narrow = PlacedWindow::create(400);
+    ASSERT_NE(narrow, nullptr);
+    popups->showWindow(narrow);
+    EXPECT_EQ(sceneLines(),
+              std::vector<std::string>{"the top window PlacedWindow spans x 0 to 400, off the middle of the screen"});
+    narrow->setPositionX(120);
+    EXPECT_EQ(sceneLines(), std::vector<std::string>{});
+    // Keys where texts belong: of the tables' form, and the placeholder title.
+    for (const char* key : {"N200005", "TODO"}) {
+        auto* label = engine::Text::create(key, "", 20);
+        label->setPosition(engine::Vec2(320, 40));
+        root->addChild(label);
+    }
+    auto* count = engine::Text::create("12", "", 20);
+    count->setPosition(engine::Vec2(320, 140));
+    root->addChild(count);
+    EXPECT_EQ(sceneLines(), (std::vector<std::string>{"the text key \"N200005\" is shown", "the text key \"TODO\" is shown"}));
 }
 
 }  // namespace

@@ -22,10 +22,12 @@
 #include "LogCapture.h"
 #include "SpriteStage.h"
 #include "ui/Button.h"
+#include "ui/CodePoints.h"
 #include "ui/Layout.h"
 #include "ui/LoadingBar.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
+#include "ui/ZoomScrollView.h"
 
 using namespace engine;
 
@@ -447,6 +449,7 @@ TEST_F(ScenePictureTest, ATextTheFontCannotDrawShowsReplacementsAndTheRestIsDraw
         {"above U+10FFFF", "\xF4\x90\x80\x80", r + r + r + r},
         {"a cut sequence", "\xE1\x80", r},
         {"a lone 0xC0", "\xC0", r},
+        {"U+10FFFD, in no face of the list", "\xF4\x8F\xBF\xBD", r},
     };
     auto picture = [&](const std::string& middle) {
         scene->removeAllChildren();
@@ -464,6 +467,70 @@ TEST_F(ScenePictureTest, ATextTheFontCannotDrawShowsReplacementsAndTheRestIsDraw
         ASSERT_FALSE(drawn.empty());
         EXPECT_TRUE(drawn == picture(c.shown));
         EXPECT_TRUE(near(PictureReader(path).at(100, 100), Rgb{200, 40, 40}, 8));
+    }
+}
+
+// The languages' own names, as the language screens list them, each in a face
+// that has its glyphs: no box in place of any of them.
+TEST_F(ScenePictureTest, TextsOfEveryLanguageTheScreensShowAreDrawnInAFaceThatHasTheirGlyphs) {
+    const std::string r = "\xEF\xBF\xBD";
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"Chinese", "\xE7\xAE\x80\xE4\xBD\x93"},          // 简体
+        {"Japanese", "\xE6\x97\xA5\xE6\x9C\xAC"},         // 日本
+        {"Korean", "\xED\x95\x9C\xEA\xB5\xAD"},           // 한국
+        {"Thai", "\xE0\xB9\x84\xE0\xB8\x97"},             // ไท
+        {"Hebrew", "\xD7\xA2\xD7\x91"},                     // עב
+        {"Russian", "\xD0\xA0\xD1\x83"},                    // Ру
+        {"Vietnamese", "\xE1\xBA\xBF\xC3\xAA"},            // ếê
+    };
+    auto picture = [&](const std::string& text) {
+        scene->removeAllChildren();
+        Label* label = Label::createWithSystemFont(text, "Arial", 32);
+        label->setPosition(320, 480);
+        scene->addChild(label);
+        return pixelsOf(writeScenePicture(scene, path), path);
+    };
+    const std::vector<unsigned char> boxes = picture(r + r);
+    ASSERT_FALSE(boxes.empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::size_t at = 0;
+        while (at < c.text.size()) {
+            const codepoints::Decoded read = codepoints::decode(c.text, at);
+            EXPECT_TRUE(scenePictureDraws(read.codePoint)) << std::hex << static_cast<unsigned>(read.codePoint);
+            at += read.length;
+        }
+        const std::vector<unsigned char> drawn = picture(c.text);
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_FALSE(drawn == boxes);
+    }
+    EXPECT_FALSE(scenePictureDraws(0x10FFFD));
+}
+
+// A scroll view with zoom that clips to its window (a table view) draws its
+// rows only inside it, as the game does; one that does not clip draws them
+// wherever they lie.
+TEST_F(ScenePictureTest, AClippingTableViewDrawsItsRowsOnlyInsideItsWindow) {
+    for (const bool clipping : {true, false}) {
+        SCOPED_TRACE(clipping ? "clipping" : "not clipping");
+        scene->removeAllChildren();
+        ZoomScrollView* list = ZoomScrollView::create(Size(200, 100));
+        ASSERT_NE(list, nullptr);
+        list->setClippingToBounds(clipping);
+        list->setPosition(100, 300);
+        // A row above the window, as a row scrolled out of it.
+        ColorLayer* row = ColorLayer::create(Color4B(200, 40, 40, 255), 200, 60);
+        row->setPosition(0, 80);
+        list->addChild(row);
+        scene->addChild(list);
+        ASSERT_TRUE(writeScenePicture(scene, path).written);
+        const PictureReader picture(path);
+        ASSERT_TRUE(picture.valid());
+        EXPECT_TRUE(near(picture.at(150, 390), Rgb{200, 40, 40}, 8));
+        EXPECT_EQ(near(picture.at(150, 420), Rgb{200, 40, 40}, 8), !clipping);
     }
 }
 

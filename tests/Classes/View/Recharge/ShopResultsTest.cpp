@@ -105,8 +105,11 @@ TEST_F(ShopResultsTest, ThePurchaseWindowSpansTheScreenOverTheShop) {
             << name;
     }
     EXPECT_FLOAT_EQ(window->getItemsWidget()->getContentSize().width, window->getContentSize().width);
-    // Nothing of the shop shows beside it, under its close button.
-    EXPECT_EQ(screen_check::describe(screen_check::checkScene(scene_)), "");
+    // Nothing of the shop shows beside it, under its close button (as drawn:
+    // the made-up rewards' names are keys of no table).
+    screen_check::Options drawn;
+    drawn.allowed = screen_check::sampleAllowances();
+    EXPECT_EQ(screen_check::describe(screen_check::check(scene_, drawn)), "");
 }
 
 TEST_F(ShopResultsTest, AllianceGiftsWithoutIdCountOrDescriptionAddNoLine) {
