@@ -1,8 +1,9 @@
 // Every screen of the main scene's registry and every window of its popup
 // hosts, over the sample account: opened the way its callers open it, its
 // requests answered with the sample scenario's replies, then closed. Each
-// opens, shows no text key where a text belongs, and leaves no live node and
-// no running wait behind. One case per row of the shared table (EveryScreen.h).
+// opens, draws content of its own beyond the shade and the top bar (or its
+// row says why it stays empty), shows no text key where a text belongs, and
+// leaves no live node and no running wait behind. One case per row of the shared table (EveryScreen.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
