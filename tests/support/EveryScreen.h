@@ -24,6 +24,7 @@
 #include "2d/SpriteFrameCache.h"
 #include "CityScreens.h"
 #include "Config/Casino/CasinoDesc.h"
+#include "Config/Building/BuildingConfigManager.h"
 #include "Config/ConfigManager.h"
 #include "Config/Item/ItemConfig.h"
 #include "Config/IdleGuide/IdleGuideDesc.h"
@@ -39,7 +40,11 @@
 #include "Data/Alliance/AllianceMember.h"
 #include "Data/Alliance/AllianceWarData.h"
 #include "Data/Building/BattleDataManager.h"
+#include "Data/Building/Building.h"
 #include "Data/Building/BuildingDataManager.h"
+#include "Data/Event/EventDataManager.h"
+#include "Data/Event/EventMemberScore.h"
+#include "Data/User/OnlinePrizeData.h"
 #include "Data/Building/SentryAlarmPageData.h"
 #include "Data/GameUser.h"
 #include "Data/LocalDataManager.h"
@@ -57,6 +62,7 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Building/BuildingManager.h"
 #include "Logic/Equipment/EquipmentManager.h"
+#include "Logic/Event/EventManager.h"
 #include "Logic/Mail/MailManager.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/ExtensionHandler.h"
@@ -188,7 +194,10 @@
 #include "View/World/Bookmark/WorldBookmarkLayer.h"
 #include "View/World/KingdomCity/WorldKingdomCityLayer.h"
 #include "View/World/KingdomCity/WorldKingdomTitleLayer.h"
+#include "View/Main/BuildingPositionSprite.h"
 #include "View/Main/PopupLayer.h"
+#include "View/Main/VillageLayer.h"
+#include "View/Menu/UIMenuTopLayer.h"
 #include "View/NewAlliance/Shop/AllianceShopMode.h"
 #include "View/Widget/RequestingSprite.h"
 #include "View/Building/BuildingUpdateRewardWindow.h"
@@ -384,13 +393,23 @@ struct Outcome {
     // What the drawing check found on the open screen that the scene did not
     // show before (when the sweep was given a check).
     std::vector<std::string> drawn;
+    // What the row drew of its own (texts and pictures the scene did not
+    // draw before), one line each.
+    std::vector<std::string> content;
+    // The row's reason for drawing nothing of its own (empty: it must draw).
+    std::string blankWhy;
+    // Draws content where its row says it does, or none where its row says why.
+    bool contentAsSaid() const { return content.empty() != blankWhy.empty(); }
     // Any check failed; why() names each failure and the lines logged.
     bool failed() const {
-        return !opened || !keys.empty() || nodesLeft != 0 || waitLeft || waitingWhenAnswered || !drawn.empty();
+        return !opened || !keys.empty() || nodesLeft != 0 || waitLeft || waitingWhenAnswered || !drawn.empty() ||
+               !contentAsSaid();
     }
     std::string why() const {
         std::string text;
         if (!opened) text += " did not open;";
+        if (content.empty() && blankWhy.empty()) text += " draws nothing of its own beyond the shade and the top bar;";
+        if (!content.empty() && !blankWhy.empty()) text += " draws content though its row says why it stays empty;";
         for (const std::string& key : keys) text += " shows the key " + key + ";";
         if (nodesLeft != 0) text += " left " + std::to_string(nodesLeft) + " live nodes;";
         if (waitLeft) text += " left a wait running;";
@@ -410,6 +429,11 @@ struct Row {
     std::string skip;
     // What ends it besides the closing every row gets (may be empty).
     std::function<void(MainScene&)> close;
+    // The node that holds what the row shows (null, or empty: the scene).
+    std::function<engine::Node*(MainScene&)> node;
+    // Why the row shows nothing of its own, for one that stays empty on
+    // purpose; empty for a row that draws content.
+    std::string blankWhy;
 };
 
 // ---- The key check: the screen check's (a text key shown where its text belongs).
@@ -417,6 +441,80 @@ struct Row {
 using screen_check::isKeyShown;
 using screen_check::keysShown;
 using screen_check::looksLikeKey;
+
+// ---- The content check.
+
+// One thing drawn for a player: the node and what it shows.
+struct DrawnThing {
+    engine::Node* node = nullptr;
+    std::string what;
+    bool operator<(const DrawnThing& other) const {
+        return node != other.node ? std::less<engine::Node*>()(node, other.node) : what < other.what;
+    }
+};
+
+inline bool isBlankText(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+// The node's box in the world meets the view (a box of no area: its corner
+// lies in it).
+inline bool meetsView(const engine::Node* node, const engine::Size& view) {
+    const engine::Rect box = node->getNodeToWorldTransform().apply(
+        engine::Rect(0, 0, node->getContentSize().width, node->getContentSize().height));
+    const float x0 = box.origin.x, y0 = box.origin.y;
+    const float x1 = x0 + box.size.width, y1 = y0 + box.size.height;
+    if (box.size.width <= 0 || box.size.height <= 0) return x0 >= 0 && x0 <= view.width && y0 >= 0 && y0 <= view.height;
+    return x1 > 0 && x0 < view.width && y1 > 0 && y0 < view.height;
+}
+
+// What the tree under the node draws for a player: the texts that are not
+// white space alone and the pictures (a control's among them) of the nodes
+// shown there, of some opacity, whose boxes meet the view. A shade (a colour
+// layer) draws neither; the top bar is the scene's, and it is left out with
+// its title and buttons.
+inline void drawnThings(engine::Node* node, const engine::Size& view, std::vector<DrawnThing>& out) {
+    if (node == nullptr || !node->isVisible() || node->getDisplayedOpacity() == 0) return;
+    if (dynamic_cast<UIMenuTopLayer*>(node) != nullptr) return;
+    if (meetsView(node, view)) {
+        engine::NodeDescription description;
+        node->describe(description);
+        for (const std::string& text : description.texts) {
+            if (!isBlankText(text)) out.push_back({node, "text \"" + text + "\""});
+        }
+        for (const std::string& image : description.images) {
+            if (!image.empty()) out.push_back({node, "picture " + image});
+        }
+    }
+    for (engine::Node* child : node->getChildren()) drawnThings(child, view, out);
+}
+
+inline engine::Size sceneView() {
+    const engine::ViewSize size = engine::Director::getInstance().getWinSize();
+    return engine::Size(size.width, size.height);
+}
+
+inline std::set<DrawnThing> drawnThings(engine::Node* root) {
+    std::vector<DrawnThing> things;
+    drawnThings(root, sceneView(), things);
+    return std::set<DrawnThing>(things.begin(), things.end());
+}
+
+// What the node draws of its own, one line each: what it draws, seen in the
+// scene (itself and every node above it visible), that the scene did not draw
+// before.
+inline std::vector<std::string> ownContent(engine::Node* node, const std::set<DrawnThing>& before) {
+    for (engine::Node* above = node; above != nullptr; above = above->getParent()) {
+        if (!above->isVisible()) return {};
+    }
+    std::vector<DrawnThing> things;
+    drawnThings(node, sceneView(), things);
+    std::vector<std::string> lines;
+    for (const DrawnThing& thing : things) {
+        if (before.count(thing) == 0) lines.push_back(thing.node->getName() + ": " + thing.what);
+    }
+    return lines;
+}
 
 // ---- The wait check.
 
@@ -485,6 +583,16 @@ inline void closeAll(MainScene& scene, const std::set<int>& before) {
 
 inline constexpr int kSettleFrames = 12;
 
+// The pictures asked for so far land: the texture cache's notice, twice (a
+// screen that fills on the first may ask for one more sheet).
+inline void landPictures() {
+    for (int i = 0; i < 2; ++i) {
+        SampleAnswers::stillFrames(1);
+        engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
+        SampleAnswers::stillFrames(1);
+    }
+}
+
 // A check of the scene as drawn: one line for each thing found.
 using DrawCheck = std::function<std::vector<std::string>(engine::Node*)>;
 
@@ -500,6 +608,7 @@ inline Outcome sweepOne(MainScene& scene, const Row& row, SampleAnswers& sample,
     const std::size_t waitsBefore = waitsRunning(scene);
     const std::vector<std::string> keysBefore = keysShown(&scene);
     const std::vector<std::string> drawnBefore = drawCheck ? drawCheck(&scene) : std::vector<std::string>{};
+    const std::set<DrawnThing> thingsBefore = drawnThings(&scene);
     const std::size_t nodesBefore = engine::Node::liveNodeCount();
     std::vector<std::string> errors;
     const engine::LogSink previous = engine::Log::setSink([&errors](engine::LogLevel level, const std::string& line) {
@@ -510,6 +619,20 @@ inline Outcome sweepOne(MainScene& scene, const Row& row, SampleAnswers& sample,
     SampleAnswers::stillFrames(2);
     outcome.unanswered = sample.answerFrom(transport, mark);
     outcome.opened = row.shown(scene);
+    const auto content = [&row, &scene, &thingsBefore] {
+        engine::Node* rowNode = row.node ? row.node(scene) : nullptr;
+        return ownContent(rowNode != nullptr ? rowNode : &scene, thingsBefore);
+    };
+    outcome.content = content();
+    if (outcome.content.empty()) {
+        // A screen that fills once its sheets are read: they land, as the
+        // texture cache tells, and what it asks then is answered too.
+        landPictures();
+        for (const std::string& code : sample.answerFrom(transport, mark)) outcome.unanswered.insert(code);
+        outcome.opened = row.shown(scene);
+        outcome.content = content();
+    }
+    outcome.blankWhy = row.blankWhy;
     // The keys the scene showed before (the HUD's) are the scene's own row.
     for (const std::string& key : keysShown(&scene)) {
         if (std::find(keysBefore.begin(), keysBefore.end(), key) == keysBefore.end()) outcome.keys.push_back(key);
@@ -569,9 +692,14 @@ std::function<bool(MainScene&)> shownAt(int tag) {
     };
 }
 
+// The scene's child of that tag.
+inline std::function<engine::Node*(MainScene&)> childAt(int tag) {
+    return [tag](MainScene& s) { return s.getChildByTag(tag); };
+}
+
 template <typename Screen>
 Row screen(const char* name, int tag, std::function<void(MainScene&, SampleAnswers&)> open) {
-    return Row{name, std::move(open), shownAt<Screen>(tag), "", nullptr};
+    return Row{name, std::move(open), shownAt<Screen>(tag), "", nullptr, childAt(tag), ""};
 }
 
 // A screen opened by its opener alone.
@@ -600,7 +728,13 @@ inline Row commonWindow(const char* name, int32_t kind, std::function<void(Sampl
                    return host != nullptr && host->isVisible() && host->getWindowKind() == kind &&
                           host->isWindowShowing();
                },
-               "", nullptr};
+               "", nullptr, childAt(CommonPopupLayer::kTag), ""};
+}
+
+// The top window of the scene's popup layer (null without one).
+inline engine::Node* topWindow(MainScene& s) {
+    auto* layer = dynamic_cast<PopupLayer*>(s.getChildByTag(PopupLayer::kLayerTag));
+    return layer != nullptr && !layer->getWindows().empty() ? layer->getWindows().back() : nullptr;
 }
 
 // A window of the scene's popup layer.
@@ -614,7 +748,7 @@ inline Row popupWindow(const char* name, std::function<void(PopupLayer&)> open,
                    auto* layer = dynamic_cast<PopupLayer*>(s.getChildByTag(PopupLayer::kLayerTag));
                    return layer != nullptr && shown(*layer);
                },
-               "", nullptr};
+               "", nullptr, childAt(PopupLayer::kLayerTag), ""};
 }
 
 
@@ -629,6 +763,44 @@ inline std::shared_ptr<TileData> sampleTile(SampleAnswers& sample, float x, floa
     std::shared_ptr<TileData> tile = store != nullptr ? store->getTileData(WorldPoint{x, y, 1}) : nullptr;
     return tile ? tile : std::make_shared<TileData>();
 }
+
+// The piece the sample's hero wears and the gem in its first socket.
+inline constexpr int kSampleWornPiece = 7001;
+inline constexpr int kSampleWornGem = 60101;
+
+// The player's alliance as its home has it at hand (its information
+// delivered); empty without one.
+inline std::string sampleAllianceAtHand(SampleAnswers& sample) {
+    AllianceManager::getInstance();
+    const auto member = AllianceDataManager::getInstance()->getMemberInfo();
+    if (member == nullptr) return "";
+    sample.deliver("gai", {{"alliance_id", engine::Value(member->getAllianceId())}});
+    SampleAnswers::stillFrames(2);
+    return member->getAllianceId();
+}
+
+// The first lot of the sample city open to build on (0 without one), as the
+// city shows its lots.
+inline int sampleEmptyLot(MainScene& scene) {
+    VillageLayer* city = scene.getVillageLayer();
+    if (city == nullptr) return 0;
+    std::vector<int> ids;
+    for (const auto& entry : city->getLotSprites()) ids.push_back(entry.first);
+    std::sort(ids.begin(), ids.end());
+    for (int id : ids) {
+        BuildingPositionSprite* lot = city->getLotSprites().at(id);
+        const auto row = BuildingConfigManager::getInstance()->getBuildingPosition(id);
+        // Lock 0 is a closed lot.
+        if (lot != nullptr && row != nullptr && lot->isEmpty() && row->getLock() != 0 &&
+            BuildingPositionSprite::canBuildBuildingOnPosition(row)) {
+            return id;
+        }
+    }
+    return 0;
+}
+
+// The alliance war hall's type.
+inline constexpr int kSampleWarHallType = 101300;
 
 // The equipment the sample's heroes wear.
 inline constexpr int kSampleEquipment = 70001;
@@ -665,6 +837,7 @@ Row stackedWindow(const char* name, std::function<void(Window&, SampleAnswers&)>
         return !p.getWindows().empty() && dynamic_cast<Window*>(p.getWindows().back()) != nullptr &&
                p.getWindows().back()->isVisible();
     });
+    row.node = topWindow;
     row.open = [fill, before, placing, placed](MainScene& s, SampleAnswers& sample) {
         auto* layer = dynamic_cast<PopupLayer*>(s.getChildByTag(PopupLayer::kLayerTag));
         if (layer == nullptr) return;
@@ -784,8 +957,19 @@ inline std::vector<Row> registryRows() {
                                               [](S& s, A&) { s.showBuildingHeadquartersBuffLayer(); }),
         screen<WorldBookmarkLayer>("WorldBookmarkLayer", 160, &S::showWorldBookmarkLayer),
         screen<RechargeLayer>("RechargeLayer", 170, [](S& s, A&) { s.showRechargeLayer(); }),
-        screen<MarchQueueLayer>("MarchQueueLayer", 180, &S::showMarchQueueLayer),
-        screen<TaskLayer>("TaskLayer", 190, &S::showTaskLayer),
+        [] {
+            Row row = screen<MarchQueueLayer>("MarchQueueLayer", 180, &S::showMarchQueueLayer);
+            row.blankWhy =
+                "the sample player has no march out at the login (its \"gmq\" answers an empty list); the walk "
+                "pictures the list with its march";
+            return row;
+        }(),
+        // As the HUD's quest button opens it.
+        screen<TaskLayer>("TaskLayer", 190,
+                          [](S& s, A&) {
+                              if (TaskLayer* tasks = s.getTaskLayer()) tasks->updateTask();
+                              s.showTaskLayer();
+                          }),
         // The detail of a quest of the sample's quest list.
         screen<TaskDetailLayer>("TaskDetailLayer", 200,
                                 [](S& s, A& sample) {
@@ -827,7 +1011,12 @@ inline std::vector<Row> registryRows() {
                                       }
                                       s.showNewPlaceInfoLayer();
                                   }),
-        screen<NewMailLayer>("NewMailLayer", 420, &S::showNewMailLayer),
+        // The categories, as the bottom menu's mail button builds and shows them.
+        screen<NewMailLayer>("NewMailLayer", 420,
+                             [](S& s, A&) {
+                                 if (NewMailLayer* mail = s.getNewMailLayer()) mail->updateMail();
+                                 s.showNewMailLayer();
+                             }),
         screen<NewMailReportLayer>("NewMailReportLayer", 430, &S::showNewMailReportLayer),
         screen<ResourceShopLayer>("ResourceShopLayer", 470,
                                   [](S& s, A&) { s.showResourceShopLayer({ResourceType::WOOD}); }),
@@ -898,10 +1087,37 @@ inline std::vector<Row> registryRows() {
                                               }
                                               s.showNewAllianceWarDetailLayer();
                                           }),
-        screen<RemoveGemLayer>("RemoveGemLayer", 900, &S::showRemoveGemLayer),
+        // The gem of the piece the sample's hero wears, as its remove button on the equipment screen opens it.
+        screen<RemoveGemLayer>("RemoveGemLayer", 900,
+                               [](S& s, A& sample) {
+                                   EquipmentManager::getInstance();
+                                   sample.deliver("ob");
+                                   A::stillFrames(2);
+                                   if (RemoveGemLayer* removal = s.getRemoveGemLayer()) {
+                                       removal->updateItems(kSampleWornPiece, 1, kSampleWornGem);
+                                   }
+                                   s.showRemoveGemLayer();
+                               }),
+        // The first empty lot of the sample city, as a tap on it opens the list.
         screen<BuildingConstructionListLayer>("BuildingConstructionListLayer", 950,
-                                              &S::showBuildingConstructionListLayer),
-        screen<NewBuildingUpgradeLayer>("NewBuildingUpgradeLayer", 970, &S::showNewBuildingUpgradeLayer),
+                                              [](S& s, A&) {
+                                                  BuildingConstructionListLayer* list =
+                                                      s.getBuildingConstructionListLayer();
+                                                  const int lot = sampleEmptyLot(s);
+                                                  if (list != nullptr && lot != 0) list->updateBuildingItems(lot);
+                                                  s.showBuildingConstructionListLayer();
+                                              }),
+        // The sample stronghold's next level, as the upgrade button of its screen opens it.
+        screen<NewBuildingUpgradeLayer>("NewBuildingUpgradeLayer", 970,
+                                        [](S& s, A&) {
+                                            const std::shared_ptr<Building> stronghold =
+                                                Building::getHighestLevelBuilding(Building::TYPE_STRONGHOLD);
+                                            NewBuildingUpgradeLayer* upgrade = s.getNewBuildingUpgradeLayer();
+                                            if (upgrade != nullptr && stronghold != nullptr) {
+                                                upgrade->updateUpgrade(stronghold->getId());
+                                            }
+                                            s.showNewBuildingUpgradeLayer();
+                                        }),
         // The inbox, as the mail screen's box list opens it.
         screen<MailOverviewLayer>("MailOverviewLayer", 1000,
                                   [](S& s, A& sample) {
@@ -921,9 +1137,25 @@ inline std::vector<Row> registryRows() {
                                       [](S&, A& sample) {
                                           openSampleMail(sample, {13, 14, 19, 20, 21, 22, 25, 26, 31, 32, 33, 34});
                                       }),
-        screen<MailWriteLayer>("MailWriteLayer", 1050, &S::showMailWriteLayer),
+        // A new mail, as the write button of the mail screen opens it.
+        screen<MailWriteLayer>("MailWriteLayer", 1050,
+                               [](S& s, A&) {
+                                   if (MailWriteLayer* compose = s.getMailWriteLayer()) {
+                                       compose->setOriginalMail(MailWriteLayer::NEW_MAIL, 0);
+                                   }
+                                   s.showMailWriteLayer();
+                               }),
+        // The gather box, as its row of the mail categories opens it.
         screen<MailReportResourceGatherLayer>("MailReportResourceGatherLayer", 1060,
-                                              &S::showMailReportResourceGatherLayer),
+                                              [](S& s, A& sample) {
+                                                  sample.deliverFromLogin("eglbnt");
+                                                  A::stillFrames(2);
+                                                  if (MailReportResourceGatherLayer* gather =
+                                                          s.getMailReportResourceGatherLayer()) {
+                                                      gather->updateMail();
+                                                  }
+                                                  s.showMailReportResourceGatherLayer();
+                                              }),
         screen<MailAddLordLayer>("MailAddLordLayer", 1080, &S::showMailAddLordLayer),
         screen<MailDetailLayer>("MailDetailLayer", 1090, [](S&, A& sample) { openSampleMail(sample, {1, 23}); }),
         screen<MailWriteAttachmentLayer>("MailWriteAttachmentLayer", 1100, &S::showMailWriteAttachmentLayer),
@@ -963,7 +1195,14 @@ inline std::vector<Row> registryRows() {
                                              }),
         screen<NewAllianceGiftLayer>("NewAllianceGiftLayer", 1134, &S::showNewAllianceGiftLayer),
         screen<NewAllianceHelpLayer>("NewAllianceHelpLayer", 1135, &S::showNewAllianceHelpLayer),
-        screen<NewAllianceMemberLayer>("NewAllianceMemberLayer", 1140, &S::showNewAllianceMemberLayer),
+        // The sample alliance's members, as the members entry of the alliance home opens them.
+        screen<NewAllianceMemberLayer>("NewAllianceMemberLayer", 1140,
+                                       [](S& s, A& sample) {
+                                           const std::string id = sampleAllianceAtHand(sample);
+                                           NewAllianceMemberLayer* members = s.getNewAllianceMemberLayer();
+                                           if (!id.empty() && members != nullptr) members->updateMembers(id);
+                                           s.showNewAllianceMemberLayer();
+                                       }),
         // A caravan to the sample alliance's second member.
         screen<NewAllianceCaravanLayer>("NewAllianceCaravanLayer", 1150,
                                         [](S& s, A&) { s.showNewAllianceCaravanLayer("1000051"); }),
@@ -987,13 +1226,36 @@ inline std::vector<Row> registryRows() {
                                      }),
         screen<NewAllianceShopHistoryLayer>("NewAllianceShopHistoryLayer", 1230, &S::showNewAllianceShopHistoryLayer),
         screen<NewAllianceInvitationLayer>("NewAllianceInvitationLayer", 1240, &S::showNewAllianceInvitationLayer),
-        screen<AllianceManageProfileLayer>("AllianceManageProfileLayer", 1250, &S::showAllianceManageProfileLayer),
-        screen<NewLordInfoLayer>("NewLordInfoLayer", 1260, &S::showNewLordInfoLayer),
+        // The sample's own alliance, as its row of a list opens its profile.
+        screen<AllianceManageProfileLayer>("AllianceManageProfileLayer", 1250,
+                                           [](S& s, A& sample) {
+                                               const std::string id = sampleAllianceAtHand(sample);
+                                               if (AllianceManageProfileLayer* profile = s.getAllianceManageProfileLayer()) {
+                                                   profile->updateAllianceProfile(id);
+                                               }
+                                               s.showAllianceManageProfileLayer();
+                                           }),
+        // The lord's own profile, as the HUD's portrait opens it.
+        screen<NewLordInfoLayer>("NewLordInfoLayer", 1260,
+                                 [](S& s, A&) {
+                                     if (NewLordInfoLayer* profile = s.getNewLordInfoLayer()) {
+                                         profile->updateLordInfo(GameUser::getInstance()->getId());
+                                     }
+                                     s.showNewLordInfoLayer();
+                                 }),
         screen<NewAllianceRankLayer>("NewAllianceRankLayer", 1270, &S::showAllianceManageRankLayer),
         screen<AllianceBlacklistLayer>("AllianceBlacklistLayer", 1280, &S::showAllianceBlacklistLayer),
         screen<AllianceBlacklistSearchLayer>("AllianceBlacklistSearchLayer", 1290, &S::showAllianceBlacklistSearchLayer),
         screen<AllianceManageDescLayer>("AllianceManageDescLayer", 1300, &S::showAllianceManageDescLayer),
-        screen<AllianceManageMemberLayer>("AllianceManageMemberLayer", 1310, &S::showAllianceManageMemberLayer),
+        // The sample alliance's members, as its profile's members button opens them.
+        screen<AllianceManageMemberLayer>("AllianceManageMemberLayer", 1310,
+                                          [](S& s, A& sample) {
+                                              const std::string id = sampleAllianceAtHand(sample);
+                                              if (AllianceManageMemberLayer* members = s.getAllianceManageMemberLayer()) {
+                                                  members->updateMembers(id);
+                                              }
+                                              s.showAllianceManageMemberLayer();
+                                          }),
         screen<AllianceManageLanguageLayer>("AllianceManageLanguageLayer", 1320, &S::showAllianceManageLanguageLayer),
         screen<AllianceManageFlagLayer>("AllianceManageFlagLayer", 1330, &S::showAllianceManageFlagLayer),
         // Reached from the alliance home, which has the player's alliance at hand.
@@ -1021,7 +1283,14 @@ inline std::vector<Row> registryRows() {
                                  }
                                  s.showVipItemLayer();
                              }),
-        screen<ItemResourceLayer>("ItemResourceLayer", 1420, &S::showItemResourceLayer),
+        // The wood items, as the HUD's wood counter opens them.
+        screen<ItemResourceLayer>("ItemResourceLayer", 1420,
+                                  [](S& s, A&) {
+                                      if (ItemResourceLayer* items = s.getItemResourceLayer()) {
+                                          items->updateResource(ResourceType::WOOD);
+                                      }
+                                      s.showItemResourceLayer();
+                                  }),
         // The daily quests, as the quest entrance opens them.
         screen<TickTaskLayer>("TickTaskLayer", 1430,
                               [](S& s, A&) {
@@ -1071,10 +1340,31 @@ inline std::vector<Row> registryRows() {
                            }),
         screen<LordHeadsLayer>("LordHeadsLayer", 1550, &S::showLordHeadsLayer),
         screen<NewEventAllianceMemberLayer>("NewEventAllianceMemberLayer", 1570, &S::showNewEventAllianceMemberLayer),
-        screen<GraveLayer>("GraveLayer", 1580, &S::showGraveLayer),
-        screen<LordBoostsLayer>("LordBoostsLayer", 1610, &S::showLordBoostsLayer),
+        // The lord's own graves and boosts, as his profile's buttons open them.
+        [] {
+            Row row = screen<GraveLayer>("GraveLayer", 1580, [](S& s, A&) {
+                if (GraveLayer* grave = s.getGraveLayer()) grave->updateGrave(GameUser::getInstance()->getId());
+                s.showGraveLayer();
+            });
+            row.blankWhy = "the sample city has no grave, which the screen shows (the grave screens are driven over a "
+                           "city with one in their own tests)";
+            return row;
+        }(),
+        screen<LordBoostsLayer>("LordBoostsLayer", 1610,
+                                [](S& s, A&) {
+                                    if (LordBoostsLayer* boosts = s.getLordBoostsLayer()) boosts->updateBoosts();
+                                    s.showLordBoostsLayer();
+                                }),
         screen<UserCommentLayer>("UserCommentLayer", 1620, &S::showUserCommentLayer),
-        screen<WriteUserCommentLayer>("WriteUserCommentLayer", 1630, &S::showWriteUserCommentLayer),
+        // A comment on the lord's own wall, as the wall's write button opens it.
+        screen<WriteUserCommentLayer>("WriteUserCommentLayer", 1630,
+                                      [](S& s, A&) {
+                                          if (WriteUserCommentLayer* write = s.getWriteUserCommentLayer()) {
+                                              write->updateComments(GameUser::getInstance()->getId(),
+                                                                    GameUser::getInstance()->getWorldServerId());
+                                          }
+                                          s.showWriteUserCommentLayer();
+                                      }),
         screen<JUXAccountLayer>("JUXAccountLayer", 1640, [](S&, A&) { JUXAccountLayer::openFromScene(); }),
         screen<ModifyEmailLayer>("ModifyEmailLayer", 1650, &S::showModifyEmailLayer),
         screen<JUXAccountPinCodeLayer>("JUXAccountPinCodeLayer", 1660,
@@ -1091,16 +1381,69 @@ inline std::vector<Row> registryRows() {
                                             dismiss->showDismissLayerWindow(1001, 100, SoldierDismissLayer::kSoldiers);
                                         }
                                     }),
-        gotten<NewAlliancePopupLayer>("NewAlliancePopupLayer", 10011, &S::getNewAlliancePopupLayer),
-        screen<CommonPopupLayer>("CommonPopupLayer", 10021, &S::showCommonPopupLayer),
-        screen<NewBuildingDetailPopupLayer>("NewBuildingDetailPopupLayer", 10022, &S::showNewBuildingDetailPopupLayer),
-        screen<IronSimithPopupLayer>("IronSimithPopupLayer", 10023, &S::showIronSimithPopupLayer),
-        screen<NewEventAllianceMemberInfoDialog>("NewEventAllianceMemberInfoDialog", 20000,
-                                                 &S::showNewEventAllianceMemberInfoDialog),
-        screen<OnlinePrizeRewardDialog>("OnlinePrizeRewardDialog", 20030, &S::showOnlinePrizeRewardDialog),
-        screen<WorldMapGoDialog>("WorldMapGoDialog", 20040, &S::showWorldMapGoDialog),
-        screen<OnlinePrizeRegisterDialog>("OnlinePrizeRegisterDialog", 20050, &S::showOnlinePrizeRegisterDialog),
-        screen<VipBoxRewardDialog>("VipBoxRewardDialog", 20060, &S::showVipBoxRewardDialog),
+        // The popup hosts, each with a window of one of their callers (the
+        // rows "common: ..." go through every window of the common host).
+        // The rename item's offer, as the chat's rename opens it.
+        screen<NewAlliancePopupLayer>("NewAlliancePopupLayer", 10011,
+                                      [](S&, A&) {
+                                          NewAlliancePopupLayer::showUseItemConfirm(ChatLayer::kRenameItem, [] {});
+                                      }),
+        // The world map's tile information, as its info button opens it.
+        screen<CommonPopupLayer>("CommonPopupLayer", 10021,
+                                 [](S&, A&) { CommonPopupLayer::showLargeInfo("300211", "300212"); }),
+        // The sample war hall's levels, as the war list's information button opens them.
+        screen<NewBuildingDetailPopupLayer>("NewBuildingDetailPopupLayer", 10022,
+                                            [](S&, A&) {
+                                                const std::shared_ptr<Building> hall =
+                                                    Building::getHighestLevelBuilding(kSampleWarHallType);
+                                                if (hall != nullptr) {
+                                                    NewBuildingDetailPopupLayer::showBuildingDetailInfo(
+                                                        hall->getId(), hall->getItemId());
+                                                }
+                                                // Its list's sheet lands.
+                                                landPictures();
+                                            }),
+        // The recipe list's information, as its info button opens it.
+        screen<IronSimithPopupLayer>("IronSimithPopupLayer", 10023,
+                                     [](S&, A&) { IronSimithPopupLayer::showRecipeInfo("142200", "142204"); }),
+        // Another member's row of the sample alliance's event ranking, as a tap on it opens the dialog.
+        screen<NewEventAllianceMemberInfoDialog>(
+            "NewEventAllianceMemberInfoDialog", 20000,
+            [](S&, A& sample) {
+                EventManager::getInstance();
+                sample.deliver("gaaed", {{"alliance_id", engine::Value(AllianceDataManager::getInstance()->getMyAllianceId())}});
+                A::stillFrames(2);
+                for (const EventMemberScore& row : EventDataManager::getInstance()->getEventMemberScores()) {
+                    if (row.id == GameUser::getInstance()->getId()) continue;
+                    NewEventAllianceMemberInfoDialog::show(row);
+                    break;
+                }
+            }),
+        // The sample's online prize as the claim's answer leaves it counting
+        // down, as a tap on the HUD's chest opens it.
+        screen<OnlinePrizeRewardDialog>("OnlinePrizeRewardDialog", 20030,
+                                        [](S&, A& sample) {
+                                            UserManager::getInstance();
+                                            sample.deliver("gopr");
+                                            A::stillFrames(2);
+                                            const std::shared_ptr<OnlinePrizeData> prize =
+                                                UserDataManager::getInstance()->getOnlinePrizeData();
+                                            OnlinePrizeRewardDialog::showWaiting(prize != nullptr ? prize->getEndTime() : 0);
+                                        }),
+        // As the world map's go-to button opens it.
+        screen<WorldMapGoDialog>("WorldMapGoDialog", 20040, [](S&, A&) { WorldMapGoDialog::show(); }),
+        // As a tap on the chest opens a binding prize.
+        screen<OnlinePrizeRegisterDialog>("OnlinePrizeRegisterDialog", 20050,
+                                          [](S&, A&) { OnlinePrizeRegisterDialog::showReward(); }),
+        // A VIP box of the sample's speed-up item, as the daily reward's answer hands it on.
+        screen<VipBoxRewardDialog>("VipBoxRewardDialog", 20060,
+                                   [](S&, A&) {
+                                       engine::ValueMap box{
+                                           {"item", engine::Value(engine::ValueMap{{"200001", engine::Value(1)}})}};
+                                       engine::NotificationCenter::getInstance().postNotification(
+                                           "ui_tick_task_vip_box_reward", &box);
+                                       A::stillFrames(2);
+                                   }),
         screen<WorldKingdomCityLayer>("WorldKingdomCityLayer", 1710,
                                       [](S& s, A&) {
                                           s.showWorldKingdomCityLayer(GameUser::getInstance()->getWorldServerId());
@@ -1244,7 +1587,13 @@ inline std::vector<Row> popupRows() {
                 return benefit || (popups != nullptr && !popups->getWindows().empty() &&
                                    popups->getWindows().back()->isVisible());
             },
-            "", nullptr},
+            "", nullptr,
+            [](MainScene& s) -> engine::Node* {
+                auto* host = dynamic_cast<CommonPopupLayer*>(s.getChildByTag(CommonPopupLayer::kTag));
+                if (host != nullptr && host->getWindowKind() == C::kJoinAlliance && host->isWindowShowing()) return host;
+                return topWindow(s);
+            },
+            ""},
         commonWindow("common: gold streak", C::kGoldStreak, [](A&) { C::showGoldStreak(false); }),
         // The sample shop's first pack.
         commonWindow("common: recharge bag", C::kRechargeBag,
@@ -1316,8 +1665,24 @@ inline std::vector<Row> popupRows() {
         }(),
         stackedWindow<TutorialWindowWidget>("popup: TutorialWindowWidget"),
         stackedWindow<NetworkReconnectWindow>("popup: NetworkReconnectWindow"),
-        stackedWindow<NewJoinAllianceWindow>("popup: NewJoinAllianceWindow"),
-        stackedWindow<ReviveHeroWindowWidget>("popup: ReviveHeroWindowWidget"),
+        // The sample's recommended alliances, as the search screen's starter
+        // opens them once they came, its sheet loaded.
+        stackedWindow<NewJoinAllianceWindow>(
+            "popup: NewJoinAllianceWindow", [](NewJoinAllianceWindow& w, A&) { w.showRecommendList(true); },
+            [](A& sample) {
+                AllianceManager::getInstance();
+                sample.deliver("gral");
+                A::stillFrames(2);
+            },
+            Placing::Middle,
+            [](NewJoinAllianceWindow&, A&) {
+                A::stillFrames(2);
+                engine::NotificationCenter::getInstance().postNotification(UI_IMAGE_LOADED_EVENT, nullptr);
+                A::stillFrames(2);
+            }),
+        // As the hero's revive button opens it: the price, once the alliance shop's stock came.
+        stackedWindow<ReviveHeroWindowWidget>("popup: ReviveHeroWindowWidget",
+                                              [](ReviveHeroWindowWidget& w, A&) { w.showWindow(); }),
         // A piece another lord's hero wears, as a tap on its slot on the hero's screen hands it over.
         stackedWindow<OtherHeroEquipmentWindow>("popup: OtherHeroEquipmentWindow",
                                                 [](OtherHeroEquipmentWindow& w, A&) {
@@ -1345,7 +1710,19 @@ inline std::vector<Row> popupRows() {
                                                      A::stillFrames(2);
                                                  },
                                                  Placing::Middle),
-        stackedWindow<RechargeRichBagWindow>("popup: RechargeRichBagWindow"),
+        // The sample shop's first pack, as a tap on the shop banner's page opens it.
+        stackedWindow<RechargeRichBagWindow>(
+            "popup: RechargeRichBagWindow", [](RechargeRichBagWindow& w, A&) { w.updateBagWindowImmediately(33000); },
+            [](A& sample) {
+                sample.deliver("ones");
+                A::stillFrames(2);
+            },
+            Placing::Middle,
+            [](RechargeRichBagWindow& w, A&) {
+                w.setAnchorPoint(engine::Vec2(0, 0));
+                w.setPosition(engine::Vec2(0, 0));
+                w.setAutoHide(false);
+            }),
         // The sample casino's chest once a mode change turned the casino advanced.
         stackedWindow<CasinoAdvanceChestWindow>(
             "popup: CasinoAdvanceChestWindow",

@@ -30,6 +30,9 @@ constexpr const char* kShopUpdated = "ui_alliance_shop_inventory_updated";
 constexpr const char* kReviveOk = "ui_revive_hero_ok";
 constexpr const char* kReviveConfirmOk = "ui_revive_hero_confirm_ok";
 constexpr const char* kLogicError = "logic_error_message";
+// Posted by the stock request's spinner when it ends without the stock (its
+// refusal or its time-out): the window shows the diamond way alone.
+constexpr const char* kStockUnknown = "ui_revive_hero_stock_unknown";
 const engine::Color3B kRed(255, 0, 0);
 const engine::Color3B kWhite(255, 255, 255);
 
@@ -78,6 +81,8 @@ bool ReviveHeroWindowWidget::init() {
     centre.addObserver(
         this, [this](const engine::Notice& object) { onAllianceInventoryUpdated(object); }, kInventoryOk);
     centre.addObserver(
+        this, [this](const engine::Notice& object) { onAllianceInventoryUpdated(object); }, kStockUnknown);
+    centre.addObserver(
         this, [this](const engine::Notice& object) { onHeroReviveUpdated(object); }, kReviveConfirmOk);
     return true;
 }
@@ -104,7 +109,10 @@ void ReviveHeroWindowWidget::showWindow() {
         doUpdateWindow();
         return;
     }
-    RequestingSprite::addRequestingSprite(this, kShopUpdated, kInventoryOk, "", "", "", nullptr, [] {
+    // A refused or unanswered stock request still shows the window, which
+    // the player can pay by diamonds or close.
+    RequestingSprite::addRequestingSprite(this, kShopUpdated, kInventoryOk, kLogicError, kStockUnknown, kStockUnknown,
+                                          nullptr, [] {
         if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetShopInventory();
     });
 }

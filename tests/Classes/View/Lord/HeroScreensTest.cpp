@@ -35,6 +35,9 @@
 #include "View/Lord/Hero/ReviveHeroWindowWidget.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
+#include "Data/Alliance/AllianceDataManager.h"
+#include "View/RequestWait.h"
+#include "core/Clock.h"
 #include "ScreenCheck.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -587,6 +590,38 @@ TEST_F(HeroScreensTest, TheReviveWindowPaysWithDiamondsOnceAndNeverWithoutEnough
         } else {
             EXPECT_EQ(findIn<ReviveHeroWindowWidget>(scene->getPopupLayer()), nullptr);
         }
+        scene->getPopupLayer()->closeAllWindows();
+        step();
+    }
+}
+
+// A member's window asks for the alliance shop's stock under a spinner; a
+// refusal or no answer still shows the window, with the diamond way alone.
+TEST_F(HeroScreensTest, TheReviveWindowOfAMemberShowsOnceItsStockRequestEndsWithoutTheStock) {
+    ItemConfig::addItemConfig({{"id", Value(ReviveHeroWindowWidget::kReviveItem)}, {"price", Value(100.0)},
+                               {"price_alliance", Value(300.0)}});
+    ownHero({{"status", Value(3)}});
+    AllianceDataManager::getInstance()->addMemberInfo({{"alliance_id", Value("a1")}, {"privilege", Value(4)}});
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "unanswered");
+        transport.clear();
+        HeroController::getInstance()->showReviveHeroWindow();
+        step();
+        auto* window = findIn<ReviveHeroWindowWidget>(scene->getPopupLayer());
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(sent("gasi").size(), 1u);
+        EXPECT_FALSE(window->getLayout()->isVisible());
+        if (refused) {
+            deliver("egasi", {{"response_status", Value(400)}, {"response_c", Value(3)}});
+            step();
+        } else {
+            engine::Clock::advance(RequestWait::kTimeoutMs);
+            step(RequestingSprite::kStepSeconds * 2, 2);
+        }
+        EXPECT_FALSE(RequestingSprite::hasRequestingSprite(window));
+        EXPECT_TRUE(window->getLayout()->isVisible());
+        EXPECT_EQ(textOf(window->getLeftPanel(), "Label_text1"), "100");
+        EXPECT_EQ(textOf(window->getRightPanel(), "Label_text1"), text("900309"));
         scene->getPopupLayer()->closeAllWindows();
         step();
     }

@@ -1,8 +1,9 @@
 // Every screen of the main scene's registry and every window of its popup
 // hosts, over the sample account: opened the way its callers open it, its
 // requests answered with the sample scenario's replies, then closed. Each
-// opens, shows no text key where a text belongs, and leaves no live node and
-// no running wait behind. One case per row of the shared table (EveryScreen.h).
+// opens, draws content of its own beyond the shade and the top bar (or its
+// row says why it stays empty), shows no text key where a text belongs, and
+// leaves no live node and no running wait behind. One case per row of the shared table (EveryScreen.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +25,9 @@
 #include "View/Widget/RequestingSprite.h"
 #include "RecordedStates.h"
 #include "ScreenCheck.h"
+#include "2d/ColorLayer.h"
+#include "2d/Sprite.h"
+#include "View/Menu/UIMenuTopLayer.h"
 #include "ui/Text.h"
 
 namespace {
@@ -37,7 +41,16 @@ const std::vector<Row>& rows() { return every_screen::everyRowOnce(); }
 // bar or cut, empty buttons and labels): the sweep prints what it finds on
 // them; a row mended leaves the list.
 const std::set<std::string>& drawnWrong() {
-    static const std::set<std::string> rows = {};
+    static const std::set<std::string> rows = {
+        // The item offer's buy button (Panel_3/Button_31) has an empty title.
+        "NewAlliancePopupLayer",
+        // Its close button, an icon, has an empty title.
+        "NewEventAllianceMemberInfoDialog",
+        // Its error line stands shown and empty until a go-to fails.
+        "WorldMapGoDialog",
+        // The card's title labels stay empty in the window form.
+        "popup: RechargeRichBagWindow",
+    };
     return rows;
 }
 
@@ -103,11 +116,15 @@ TEST_P(EveryScreenRoadTest, OpensShowsNoKeyAndLeavesNothingBehind) {
     outcome.errors = first.errors;
     outcome.waitingWhenAnswered = first.waitingWhenAnswered;
     outcome.drawn = first.drawn;
+    outcome.content = first.content;
     if (outcome.failed()) std::cout << "sweep: " << row.name << ":" << outcome.why() << "\n";
     for (const std::string& code : first.unanswered) {
         std::cout << "sweep: " << row.name << ": the sample does not answer \"" << code << "\"\n";
     }
     EXPECT_TRUE(outcome.opened) << row.name << " did not open";
+    // Shown means drawn: texts or pictures of its own beyond the shade and the
+    // top bar, unless its row says why it stays empty.
+    EXPECT_TRUE(outcome.contentAsSaid()) << row.name << outcome.why();
     EXPECT_TRUE(outcome.keys.empty()) << row.name << outcome.why();
     // As drawn: no text over another or cut at an edge, no empty button, no
     // window off the middle of the screen.
@@ -149,19 +166,19 @@ TEST_F(EveryScreenRoadTest, TheSweepFindsALeftNodeALeftWaitAndAShownKey) {
                        kept = engine::Node::create();
                        kept->retain();
                    },
-                   always, "", nullptr};
+                   always, "", nullptr, nullptr, ""};
     const Row wait{"wait",
                    [](MainScene& s, every_screen::SampleAnswers&) {
                        RequestingSprite::addRequestingSprite(s.getMenuLayer(), "never_answered", "never_answered_ok",
                                                              "never_answered_error", "never_answered_error_ok",
                                                              "never_answered_timeout", nullptr, nullptr, true);
                    },
-                   always, "", nullptr};
+                   always, "", nullptr, nullptr, ""};
     const Row key{"key", [&label](MainScene& s, every_screen::SampleAnswers&) {
                       label = engine::Text::create("N999999", "", 20);
                       s.getMenuLayer()->addChild(label);
                   },
-                  always, "", [&label](MainScene&) { label->removeFromParent(); }};
+                  always, "", [&label](MainScene&) { label->removeFromParent(); }, nullptr, ""};
     const Outcome leaked = every_screen::sweepOne(*scene, leak, sample, transport);
     EXPECT_EQ(leaked.nodesLeft, 1);
     kept->release();
@@ -173,6 +190,88 @@ TEST_F(EveryScreenRoadTest, TheSweepFindsALeftNodeALeftWaitAndAShownKey) {
     EXPECT_EQ(shown.keys, std::vector<std::string>{"N999999"});
     EXPECT_EQ(shown.nodesLeft, 0);
     for (const Outcome* outcome : {&leaked, &waited, &shown}) EXPECT_TRUE(outcome->failed());
+}
+
+// Made-up rows, each adding one thing under a node of its own: what counts
+// as the row's content is what a player would see drawn there.
+TEST_F(EveryScreenRoadTest, CountsAsContentWhatAPlayerSeesDrawnBeyondTheShade) {
+    constexpr int kTag = 77001;
+    const auto text = [](const char* shown) { return engine::Text::create(shown, "", 20); };
+    struct Case {
+        const char* what;
+        std::function<engine::Node*()> make;
+        bool content;
+    };
+    const Case cases[] = {
+        {"a shade", [] { return engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175)); }, false},
+        {"a text", [&text] { return text("Gold"); }, true},
+        {"a text of spaces", [&text] { return text("   "); }, false},
+        {"a hidden text",
+         [&text] {
+             engine::Node* label = text("Gold");
+             label->setVisible(false);
+             return label;
+         },
+         false},
+        {"a text of no opacity",
+         [&text] {
+             engine::Node* label = text("Gold");
+             label->setOpacity(0);
+             return label;
+         },
+         false},
+        {"a text beside the view",
+         [&text] {
+             engine::Node* label = text("Gold");
+             label->setPosition(engine::Vec2(-400, -400));
+             return label;
+         },
+         false},
+        {"a picture", [] { return engine::Sprite::createWithSpriteFrameName("common_button.png"); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Row row{c.what,
+                      [&c](MainScene& s, every_screen::SampleAnswers&) {
+                          engine::Node* holder = engine::Node::create();
+                          holder->setTag(kTag);
+                          holder->addChild(c.make());
+                          s.addChild(holder);
+                      },
+                      [](MainScene&) { return true; },
+                      "",
+                      [](MainScene& s) { s.removeChildByTag(kTag); },
+                      every_screen::childAt(kTag),
+                      ""};
+        const Outcome outcome = every_screen::sweepOne(*scene, row, sample, transport);
+        EXPECT_EQ(!outcome.content.empty(), c.content);
+        EXPECT_EQ(outcome.failed(), !c.content) << outcome.why();
+    }
+}
+
+// The top bar is the scene's: a row that shows its title over a shade draws
+// nothing of its own, which passes only where the row says why.
+TEST_F(EveryScreenRoadTest, ATitleOverAShadeIsNoContent) {
+    const auto titled = [](std::string why) {
+        return Row{"titled",
+                   [](MainScene& s, every_screen::SampleAnswers&) {
+                       s.addChild(engine::ColorLayer::create(engine::Color4B(0, 0, 0, 175)), 0, 77002);
+                       UIMenuTopLayer::addUIMenu("135012", true, false);
+                   },
+                   [](MainScene&) { return true; },
+                   "",
+                   [](MainScene& s) {
+                       s.removeChildByTag(77002);
+                       if (auto* bar = dynamic_cast<UIMenuTopLayer*>(s.getChildByTag(UIMenuTopLayer::kTag))) bar->goBack();
+                   },
+                   nullptr,
+                   std::move(why)};
+    };
+    const Outcome unsaid = every_screen::sweepOne(*scene, titled(""), sample, transport);
+    EXPECT_EQ(unsaid.content, std::vector<std::string>{});
+    EXPECT_TRUE(unsaid.failed());
+    const Outcome said = every_screen::sweepOne(*scene, titled("it waits for a later step"), sample, transport);
+    EXPECT_FALSE(said.failed()) << said.why();
 }
 
 TEST(EveryScreenKeyCheck, TellsKeysFromTexts) {
