@@ -3,6 +3,7 @@
 // answers follow what the request asked for and when it was asked.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -508,19 +509,50 @@ TEST_F(SamplePlayerScenarioTest, ABattleReportIsPlacedWhereItsDefenderStands) {
     EXPECT_GT(reports, 0);
 }
 
+// One value of each row of a table of the sample tables: row id to the value of the attribute.
+std::map<std::string, double> sampleTable(const char* name, const char* attribute) {
+    std::ifstream in(std::string(KC_TEST_FIXTURES) + "/../../../assets/config/Database.xml");
+    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t table = xml.find(std::string("<table name=\"") + name + "\">");
+    std::map<std::string, double> values;
+    if (table == std::string::npos) return values;
+    const std::string rows = xml.substr(table, xml.find("</table>", table) - table);
+    const std::regex row(std::string(R"re(<row id="([^"]+)"[^>]* )re") + attribute + R"re(="([0-9.]+)")re");
+    for (auto it = std::sregex_iterator(rows.begin(), rows.end(), row); it != std::sregex_iterator(); ++it) {
+        values[(*it)[1]] = std::stod((*it)[2]);
+    }
+    return values;
+}
+
+TEST_F(SamplePlayerScenarioTest, TheGatherMarchTakesTheTimeItsSetupReckonsFromTheTables) {
+    // The walk's march to the iron mine with every kind of the barracks: the slowest kind's speed,
+    // the straight distance in tiles, and the tables' factors, rounded up to whole seconds.
+    const std::vector<rapidjson::Document> login = messages(scenario.loginReply(), "{}");
+    const rapidjson::Value& state = of(login, "ejzh");
+    const std::map<std::string, double> speeds = sampleTable("arms", "speed");
+    double slowest = 0;
+    for (const rapidjson::Value& kind : state["barracks"].GetArray()) {
+        const double speed = speeds.at(std::to_string(kind["soldier_id"].GetInt()));
+        if (slowest == 0 || speed < slowest) slowest = speed;
+    }
+    const double divisor = sampleTable("data_config", "k1").at("march_distance");
+    const double factor = sampleTable("data_config", "k2").at("march_distance");
+    const float dx = 255.0f - static_cast<float>(state["village"]["x"].GetInt());
+    const float dy = 501.0f - static_cast<float>(state["village"]["y"].GetInt());
+    const double distance = static_cast<double>(std::sqrt(dx * dx + dy * dy));
+    const long long reckoned = static_cast<long long>(std::ceil(distance * factor / (slowest * divisor)));
+    const std::vector<rapidjson::Document> sent =
+        answer("m", R"({"queueid":71,"march_type":3,"endX":255,"endY":501,"general":true,"march_content":{}})");
+    const rapidjson::Value& march = of(sent, "em");
+    EXPECT_EQ(std::stoll(march["endtime"].GetString()) - std::stoll(march["starttime"].GetString()),
+              reckoned * 1000);
+}
+
 TEST_F(SamplePlayerScenarioTest, AResearchIsAnsweredFromItsTableForTheTechnologyAsked) {
     // The table's levels: the row of research R at level L has the id R + L - 1, its time in seconds.
-    std::ifstream in(std::string(KC_TEST_FIXTURES) + "/../../../assets/config/Database.xml");
-    ASSERT_TRUE(in);
-    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::size_t table = xml.find("<table name=\"science\">");
-    ASSERT_NE(table, std::string::npos);
-    const std::string rows = xml.substr(table, xml.find("</table>", table) - table);
-    std::map<int, long long> seconds;  // row id to time
-    const std::regex row(R"re(<row id="(\d+)"[^>]* time="(\d+)")re");
-    for (auto it = std::sregex_iterator(rows.begin(), rows.end(), row); it != std::sregex_iterator(); ++it) {
-        seconds[std::stoi((*it)[1])] = std::stoll((*it)[2]);
-    }
+    std::map<int, long long> seconds;
+    for (const auto& [id, time] : sampleTable("science", "time")) seconds[std::stoi(id)] = static_cast<long long>(time);
+    ASSERT_FALSE(seconds.empty());
     const std::vector<rapidjson::Document> login = messages(scenario.loginReply(), "{}");
     const rapidjson::Value& tree = of(login, "ejzh")["research"]["tree"];
     int asked = 0;
