@@ -428,6 +428,19 @@ TEST_F(SamplePlayerScenarioTest, AfterTheMoveEveryAnswerPutsTheCityOnItsNewTile)
     const Place home{village["x"].GetInt(), village["y"].GetInt()};
     const Place there{moved["x"].GetInt(), moved["y"].GetInt()};
     ASSERT_NE(home.x, there.x);
+    // The move's answer brings the two tiles it changed, each named in its points: the city on its new
+    // tile and none on its old one.
+    const rapidjson::Value& tiles = of(move, "enlbp");
+    ASSERT_TRUE(tiles.HasMember("map_data"));
+    int changed = 0;
+    for (const rapidjson::Value& tile : tiles["map_data"].GetArray()) {
+        const bool onNew = tile["x"].GetInt() == there.x && tile["y"].GetInt() == there.y;
+        const bool onOld = tile["x"].GetInt() == home.x && tile["y"].GetInt() == home.y;
+        changed += onNew || onOld ? 1 : 0;
+        EXPECT_EQ(tile.HasMember("occupied") && tile["occupied"] == "1000042", onNew);
+    }
+    EXPECT_EQ(changed, 2);
+    ASSERT_EQ(tiles["cross_map_points"].Size(), 2u);
     // Where each answer names the city: a map tile, a member, or the start or end of a march.
     struct Answer {
         const char* command;
@@ -537,9 +550,15 @@ TEST_F(SamplePlayerScenarioTest, TheGatherMarchTakesTheTimeItsSetupReckonsFromTh
     }
     const double divisor = sampleTable("data_config", "k1").at("march_distance");
     const double factor = sampleTable("data_config", "k2").at("march_distance");
-    const float dx = 255.0f - static_cast<float>(state["village"]["x"].GetInt());
-    const float dy = 501.0f - static_cast<float>(state["village"]["y"].GetInt());
+    const float x = static_cast<float>(state["village"]["x"].GetInt());
+    const float y = static_cast<float>(state["village"]["y"].GetInt());
+    const float dx = 255.0f - x;
+    const float dy = 501.0f - y;
     const double distance = static_cast<double>(std::sqrt(dx * dx + dy * dy));
+    // Both lie in the war zone around the kingdom city (within 40 tiles of 256, 512), where marches
+    // go at their speed over the slow-down.
+    ASSERT_LE((x - 256) * (x - 256) + (y - 512) * (y - 512), 1600.0f);
+    slowest /= sampleTable("data_config", "k5").at("march_distance");
     const long long reckoned = static_cast<long long>(std::ceil(distance * factor / (slowest * divisor)));
     const std::vector<rapidjson::Document> sent =
         answer("m", R"({"queueid":71,"march_type":3,"endX":255,"endY":501,"general":true,"march_content":{}})");
