@@ -135,7 +135,7 @@ TEST_F(RecoveryWindowsTest, TheParameterIsSealedJsonAndTheUrlCarriesItEncoded) {
          "{\"email\":\"lord\xEF\xBF\xBD@castle.cd\",\"language\":\"en\"}"},
         {"a lone 0xC0 in the language", "lord@castle.cd", "\xC0",
          "{\"email\":\"lord@castle.cd\",\"language\":\"\xEF\xBF\xBD\"}"},
-        {"a control character", std::string("a\x01b"), "", R"({"email":"a\u0001b","language":""})"},
+        {"a control character", std::string("a\x01" "b"), "", R"({"email":"a\u0001b","language":""})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
