@@ -21,10 +21,8 @@ void CancelSoldierRecoverHandler::onSuccess(const engine::ValueMap& params) {
     if (!valuemap_contains_key(params, "queue")) return;
     if (!wellFormed(params, "CancelSoldierRecoverHandler", {"queue"})) return;
     GameUser::getInstance()->addHospitalQueue(mapAt(params, "queue"));
-    // The data first: a screen waiting on this answer ends on it, and the
-    // queue's notice after it is then a change, not a give-back.
-    post(UI_HOSPITAL_DATA_UPDATED);
     post(UI_RECOVER_QUEUES_UPDATED);
+    post(UI_HOSPITAL_DATA_UPDATED);
 }
 
 // The failure notices come from the base alone.

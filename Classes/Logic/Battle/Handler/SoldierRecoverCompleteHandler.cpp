@@ -30,10 +30,8 @@ void SoldierRecoverCompleteHandler::onSuccess(const engine::ValueMap& params) {
     manager->endCollecting(BattleManager::QueueKind::Hospital, 0);
     if (!valuemap_contains_key(params, "hospital")) return;
     user->addHospitalData(mapAt(params, "hospital"));
-    // The data first: a screen waiting on this answer ends on it, and the
-    // queue's notice after it is then a change, not a give-back.
-    post(UI_HOSPITAL_DATA_UPDATED);
     post(UI_RECOVER_QUEUES_UPDATED);
+    post(UI_HOSPITAL_DATA_UPDATED);
     queueEvents(UI_RECOVER_COMPLETE_OK, engine::Value(params));
 }
 

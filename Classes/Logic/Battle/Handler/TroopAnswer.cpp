@@ -61,10 +61,8 @@ bool storeHealing(const engine::ValueMap& answer, const char* handler) {
     user->addHospitalQueue(mapAt(answer, "queue"));
     if (!valuemap_contains_key(answer, "hospital")) return false;
     user->addHospitalData(mapAt(answer, "hospital"));
-    // The data first: a screen waiting on this answer ends on it, and the
-    // queue's notice after it is then a change, not a give-back.
-    post(UI_HOSPITAL_DATA_UPDATED);
     post(UI_RECOVER_QUEUES_UPDATED);
+    post(UI_HOSPITAL_DATA_UPDATED);
     return true;
 }
 
