@@ -89,6 +89,29 @@ bool looksLikeKey(const std::string& key) {
     return true;
 }
 
+// The language table's number keys have six digits: a shorter run of digits,
+// a signed one or one with a fraction is a plain number a screen passed through
+// the table, shown as itself.
+constexpr std::size_t kNumberKeyDigits = 6;
+
+bool isPlainNumber(const std::string& text) {
+    std::size_t at = text.size() > 1 && text[0] == '-' ? 1 : 0;
+    std::size_t digits = 0;
+    bool fraction = false;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c >= '0' && c <= '9') {
+            ++digits;
+        } else if (c == '.' && !fraction && digits > 0 && at + 1 < text.size()) {
+            fraction = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0) return false;
+    return text[0] == '-' || fraction || digits < kNumberKeyDigits;
+}
+
 }  // namespace
 
 LanguageConfig* LanguageConfig::getInstance() {
@@ -209,7 +232,8 @@ std::string LanguageConfig::getString(const std::string& key) const {
         std::lock_guard<std::mutex> lock(mutex_);
         const auto it = strings_.find(key);
         if (it != strings_.end()) return it->second;
-        if (looksLikeKey(key) && reportedMissing_.count(key) == 0 && passedThrough_.count(key) == 0) {
+        if (looksLikeKey(key) && !isPlainNumber(key) && reportedMissing_.count(key) == 0 &&
+            passedThrough_.count(key) == 0) {
             // A text of the store asked for again (a name already looked up) passes through unlogged;
             // the store is searched once per such text.
             const bool isText = std::any_of(strings_.begin(), strings_.end(),

@@ -45,8 +45,10 @@ public:
     // is always answered "TODO". A key the store lacks is logged (info line
     // "language text missing: <key>") once per key; a text that cannot be a
     // key (empty, or holding a character other than letters, digits, "_",
-    // "." and "-": a text composed already) or a text of the store itself
-    // (a name looked up twice) is passed through unlogged.
+    // "." and "-": a text composed already), a plain number (fewer digits
+    // than the six of the table's number keys, signed, or with a fraction)
+    // or a text of the store itself (a name looked up twice) is passed
+    // through unlogged.
     std::string getString(const std::string& key) const;
     bool hasString(const std::string& key) const;
     // The keys asked for without a text (each logged once), sorted.

@@ -77,6 +77,12 @@ void breakParagraph(const std::string& paragraph, const TextStyle& style, std::v
             // Spaces that open the paragraph. A plain label drops them at the
             // break, as the word after them fits a line of its own; where words
             // may break, they are kept unless they fill the line alone.
+            // A paragraph of spaces alone stays a line, cut to the width, as
+            // an empty paragraph does.
+            if (start == 0 && runEnd >= n) {
+                lines.push_back(piece(start, over));
+                return;
+            }
             if (!style.lineBreakWithoutSpaces || runEnd >= over) {
                 start = runEnd;
                 continue;

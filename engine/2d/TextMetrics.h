@@ -4,8 +4,8 @@
 //
 // Lines break at "\n", and greedily within the area width (0: no limit): at the
 // last run of spaces that begins within the line (the whole run is dropped,
-// so no line starts or ends with spaces it broke at, and none is spaces
-// alone), and inside a word only when the word alone (a text without spaces,
+// so no line starts or ends with spaces it broke at; a paragraph of spaces
+// alone is one line of them, cut to the width), and inside a word only when the word alone (a text without spaces,
 // too) is wider than the area. Spaces that open a paragraph are dropped where
 // they would push a word that fits onto a line of its own; with line breaking
 // without spaces, which may cut words, they are kept and the word is cut,

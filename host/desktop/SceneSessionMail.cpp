@@ -91,7 +91,7 @@ constexpr const char* kChatLine =
 // The reply the server pushes after the chat line, and the tile it names.
 constexpr const char* kReplyStart = "Meet me at";
 constexpr int kReplyX = 258;
-constexpr int kReplyY = 497;
+constexpr int kReplyY = 498;
 // The sample's reports: a battle, a scout; the system box's rewards.
 constexpr int kBattleReport = 212;
 constexpr int kScoutReport = 207;
@@ -662,7 +662,7 @@ bool SceneSession::chatLinkToTheMap() {
     closeTutorial();
     WorldMapLayer* world = scene_->getWorldMapLayer();
     const WorldPoint centre = world != nullptr ? world->getScreenCenterCoordinate() : WorldPoint{};
-    const bool there = std::abs(centre.x - kReplyX) <= 1 && std::abs(centre.y - kReplyY) <= 1;
+    const bool there = static_cast<int>(centre.x) == kReplyX && static_cast<int>(centre.y) == kReplyY;
     bool ok = record("chat-link", scene_->getSceneMode() == MainScene::World && there,
                      "tapped \"go to the map\": the world map at (" + std::to_string(static_cast<int>(centre.x)) +
                          ", " + std::to_string(static_cast<int>(centre.y)) + "), the chat closed");

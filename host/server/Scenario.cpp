@@ -169,15 +169,27 @@ bool readCases(const Value& object, const std::string& where, std::vector<Scenar
             error = at + ": must be an object";
             return false;
         }
-        if (!checkKeys(c, {"when", "reply", "drop"}, at, error)) return false;
+        if (!checkKeys(c, {"when", "after", "reply", "drop"}, at, error)) return false;
+        Scenario::Case one;
+        auto after = c.FindMember("after");
+        if (after != c.MemberEnd()) {
+            if (!after->value.IsString() || after->value.GetStringLength() == 0) {
+                error = at + ": \"after\" must be a command code";
+                return false;
+            }
+            one.after = name(after->value);
+        }
         auto when = c.FindMember("when");
-        if (when == c.MemberEnd() || !when->value.IsObject()) {
+        if (when == c.MemberEnd() ? one.after.empty() : !when->value.IsObject()) {
             error = at + ": \"when\" must be an object of request parameters";
             return false;
         }
-        Scenario::Case one;
         auto doc = std::make_shared<rapidjson::Document>();
-        doc->CopyFrom(when->value, doc->GetAllocator());
+        if (when == c.MemberEnd()) {
+            doc->SetObject();
+        } else {
+            doc->CopyFrom(when->value, doc->GetAllocator());
+        }
         one.when = std::move(doc);
         if (!readItems(c, "reply", at, one.reply, error)) return false;
         if (!readDrop(c, at, one.drop, error)) return false;
@@ -292,8 +304,10 @@ const Scenario::Login& Scenario::loginFor(const rapidjson::Value& params,
     return login_;
 }
 
-const Scenario::Answer& Scenario::Command::answerTo(const rapidjson::Value* params) const {
+const Scenario::Answer& Scenario::Command::answerTo(const rapidjson::Value* params,
+                                                    const std::set<std::string>& received) const {
     for (const Case& c : cases) {
+        if (!c.after.empty() && received.count(c.after) == 0) continue;
         if (params != nullptr && c.when != nullptr && matches(*c.when, *params)) return c;
     }
     return *this;
@@ -408,6 +422,16 @@ bool Scenario::loadText(const std::string& text, std::string& error) {
         }
     }
     // A case waits for a command the scenario knows, so that a misspelt code is noticed.
+    for (const auto& [code, command] : result.commands_) {
+        for (std::size_t i = 0; i < command.cases.size(); ++i) {
+            const std::string& after = command.cases[i].after;
+            if (!after.empty() && result.commands_.count(after) == 0) {
+                error = "commands." + code + ".cases[" + std::to_string(i) + "]: \"after\" names \"" + after +
+                        "\", which is not among the commands";
+                return false;
+            }
+        }
+    }
     for (std::size_t i = 0; i < result.loginCases_.size(); ++i) {
         const std::string& after = result.loginCases_[i].after;
         if (!after.empty() && result.commands_.count(after) == 0) {

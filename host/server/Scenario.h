@@ -23,6 +23,8 @@ public:
         // Each member must be among the request's parameters: an object matches an object
         // holding its members (by the same rule), any other value only an equal one.
         std::shared_ptr<const rapidjson::Document> when;
+        // A command code the server's run must have received before; empty: none.
+        std::string after;
     };
     // What the server does for one command code.
     struct Command : Answer {
@@ -31,8 +33,9 @@ public:
         // (empty: none); a later request with a value already taken gets `repeated`.
         std::string onceBy;
         Answer repeated;
-        // The first case matching the parameters (null: none), else the command's own answer.
-        const Answer& answerTo(const rapidjson::Value* params) const;
+        // The first case matching the parameters (null: none) whose "after" command is among
+        // `received` (the codes the server's run has been sent before), else the command's own answer.
+        const Answer& answerTo(const rapidjson::Value* params, const std::set<std::string>& received = {}) const;
     };
 
     // A push repeated on a timer, started when a login is answered ok.

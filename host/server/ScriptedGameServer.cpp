@@ -671,9 +671,11 @@ void ScriptedGameServer::handleRequest(Connection& connection, const std::string
         }
     }
 
-    // A later login may be answered by what the run has been asked.
+    // A later login or request may be answered by what the run has been asked before.
+    std::set<std::string> before;
     if (command != nullptr) {
         std::lock_guard<std::mutex> lock(mutex_);
+        if (!command->cases.empty()) before = receivedCodes_;
         receivedCodes_.insert(cmd);
     }
 
@@ -700,7 +702,7 @@ void ScriptedGameServer::handleRequest(Connection& connection, const std::string
     }
     // The value itself stays out of the log: the parameter may be anything.
     if (repeated) log(tag + " \"" + cmd + "\" repeats a \"" + command->onceBy + "\" already taken");
-    const Scenario::Answer& answer = repeated ? command->repeated : command->answerTo(&params);
+    const Scenario::Answer& answer = repeated ? command->repeated : command->answerTo(&params, before);
     if (answer.reply.empty()) log(tag + " \"" + cmd + "\" gets no answer");
     if (auto self = find(&connection)) sendLines(self, answer.reply, context, false);
     if (answer.drop) {

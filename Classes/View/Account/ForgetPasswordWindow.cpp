@@ -10,6 +10,7 @@
 #include "Controller/AccountController.h"
 #include "Data/LocalDataManager.h"
 #include "Plugin/Kivo/VUVIVO.h"
+#include "Plugin/RapidJSONUtil.h"
 #include "Plugin/Security/AESUtil.h"
 #include "View/Account/AccountWindowParts.h"
 #include "View/RequestWait.h"
@@ -22,28 +23,13 @@
 namespace account_recovery {
 
 namespace {
+// One text as the project's JSON writer writes it (escaped, each part that is
+// no UTF-8 as U+FFFD), so the members keep the order written here.
 std::string jsonString(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char buffer[8];
-                    std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-                    out += buffer;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    return out + "\"";
+    engine::ValueVector one;
+    one.push_back(engine::Value(text));
+    const std::string array = RapidJSONUtil::getJsonString(one);
+    return array.size() >= 2 ? array.substr(1, array.size() - 2) : std::string("\"\"");
 }
 }  // namespace
 

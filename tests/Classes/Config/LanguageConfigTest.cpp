@@ -132,6 +132,15 @@ TEST_F(LanguageConfigTest, AKeyWithoutATextIsLoggedOnce) {
         {"1,000", {}},
         {"Upgrade?", {}},
         {"one", {}},
+        // Plain numbers a screen passes through the table, and number keys of six digits.
+        {"0", {}},
+        {"80", {}},
+        {"99999", {}},
+        {"-5", {}},
+        {"1.5", {}},
+        {"750012", {"language text missing: 750012"}},
+        {"1.", {"language text missing: 1."}},
+        {"-", {"language text missing: -"}},
     };
     for (const auto& ask : asks) {
         log.clear();
@@ -139,7 +148,7 @@ TEST_F(LanguageConfigTest, AKeyWithoutATextIsLoggedOnce) {
         EXPECT_EQ(log.lines(), ask.second) << ask.first;
         EXPECT_EQ(log.errorCount(), 0u) << ask.first;
     }
-    EXPECT_EQ(texts()->getMissingKeys(), (std::vector<std::string>{"B100239", "absent", "loading_tip.9-b", "other"}));
+    EXPECT_EQ(texts()->getMissingKeys(), (std::vector<std::string>{"-", "1.", "750012", "B100239", "absent", "loading_tip.9-b", "other"}));
 }
 
 TEST_F(LanguageConfigTest, ReadersOnManyThreadsLogAMissingKeyOnce) {

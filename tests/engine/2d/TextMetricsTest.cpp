@@ -104,6 +104,10 @@ TEST(TextMetricsTest, ARunOfSpacesAtABreakIsSkippedWholeAndAWordThatFitsIsNeverC
         {"opening spaces before a word that fits", "  aaaa bb", 40, {"aaaa", "bb"}, {"  aa", "aa", "bb"}},
         {"opening spaces that fill the line", "      aaaa", 40, {"aaaa"}, {"aaaa"}},
         {"a word too long after a run", "a  bbbbbb", 40, {"a", "bbbb", "bb"}, {"a", "bbbb", "bb"}},
+        {"a line of spaces wider than the area stays a line", "aaaa\n      \nbbbb", 40,
+         {"aaaa", "    ", "bbbb"}, {"aaaa", "    ", "bbbb"}},
+        {"spaces alone wider than the area", "      ", 40, {"    "}, {"    "}},
+        {"spaces alone that fit", "   ", 40, {"   "}, {"   "}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -3,6 +3,11 @@
 // answers follow what the request asked for and when it was asked.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,6 +52,11 @@ protected:
         return out;
     }
     std::vector<rapidjson::Document> answer(const char* command, const char* requestJson = "{}") const {
+        return answerAfter({}, command, requestJson);
+    }
+    // The answer once the server's run has received the commands before.
+    std::vector<rapidjson::Document> answerAfter(const std::set<std::string>& received, const char* command,
+                                                 const char* requestJson = "{}") const {
         const Scenario::Command* entry = scenario.command(command);
         if (entry == nullptr) {
             ADD_FAILURE() << command << " unknown";
@@ -54,7 +64,7 @@ protected:
         }
         rapidjson::Document request;
         request.Parse(requestJson);
-        return messages(entry->answerTo(&request).reply, requestJson);
+        return messages(entry->answerTo(&request, received).reply, requestJson);
     }
     // The params of the first message of the code among the messages.
     static const rapidjson::Value& of(const std::vector<rapidjson::Document>& sent, const char* code) {
@@ -177,11 +187,19 @@ TEST_F(SamplePlayerScenarioTest, TheLoginsAfterThePurchaseHoldWhatTheLaterStepsB
     const rapidjson::Value& before = of(dropped, "ejzh");
     const rapidjson::Value& state = of(later, "ejzh");
     ASSERT_NE(&before, &state);
-    // The resources and gems as the purchase's push left them.
+    // The resources and gems as the purchase's push and then the first-purchase gift's claim left them.
     const std::vector<rapidjson::Document> bought = answer("ps", R"({"order_id":"o1"})");
-    const rapidjson::Value& credited = of(bought, "pr");
+    const rapidjson::Value& paid = of(bought, "pr");
+    const std::vector<rapidjson::Document> claimed = answer("fpr");
+    const rapidjson::Value& credited = of(claimed, "pr");
+    const rapidjson::Value& gift = of(bought, "efps")["first_purchase_reward"];
+    ASSERT_TRUE(of(claimed, "efpr").HasMember("first_purchase_reward")) << "the claim names the gift";
+    EXPECT_EQ(of(claimed, "efpr")["first_purchase_reward"], gift);
+    ASSERT_TRUE(credited.HasMember("wood")) << "the claim credits the gift";
     for (const char* resource : {"wood", "iron", "food", "gold", "stone", "diamond"}) {
         SCOPED_TRACE(resource);
+        const int given = gift.HasMember(resource) ? gift[resource].GetInt() : 0;
+        EXPECT_EQ(credited[resource].GetInt(), paid[resource].GetInt() + given);
         EXPECT_EQ(state["village"][resource], credited[resource]);
     }
     // The skill learned, the hero's portrait and the research ended, as their answers said.
@@ -345,6 +363,263 @@ TEST_F(SamplePlayerScenarioTest, AMarchTheHeroLeadsCarriesTheHerosNameAndLevelAs
         EXPECT_EQ(march["level"], hero["level"]);
     }
     EXPECT_EQ(leading, 2) << "the answer and the arrival's push";
+}
+
+TEST_F(SamplePlayerScenarioTest, TheJoinedAllianceIsLedByWhomTheSearchCardAndTheJoinNameWithThePlayersPowerAdded) {
+    const std::vector<rapidjson::Document> login = messages(scenario.loginReply(), "{}");
+    const long long power = of(login, "ppower")["power"].GetInt64();
+    // Before the handover the player leads its alliance.
+    const std::vector<rapidjson::Document> before = answer("gai", R"({"alliance_id":"a42"})");
+    EXPECT_STREQ(of(before, "egai")["alliance"]["leader"].GetString(), "1000042");
+    // The handover names the new leader; the home after it, and after the leave, the search and the join, says so.
+    const std::vector<rapidjson::Document> handed = answer("atl", R"({"target_id":"1000051"})");
+    const rapidjson::Value& newLeader = of(handed, "eatl")["alliance_info"];
+    const std::vector<rapidjson::Document> search = answer("gal", R"({"page":1,"keywords":"Dawn"})");
+    const rapidjson::Value& card = of(search, "egal")["alliance_list"][0];
+    const std::vector<rapidjson::Document> joining = answer("ja", R"({"alliance_id":"a42"})");
+    const rapidjson::Value& joined = of(joining, "eja")["alliance_info"];
+    for (const std::set<std::string>& received :
+         {std::set<std::string>{"atl"}, std::set<std::string>{"atl", "qa", "gal", "ja"}}) {
+        SCOPED_TRACE(received.size() == 1 ? "after the handover" : "after the join");
+        const std::vector<rapidjson::Document> home = answerAfter(received, "gai", R"({"alliance_id":"a42"})");
+        const rapidjson::Value& alliance = of(home, "egai")["alliance"];
+        EXPECT_EQ(alliance["leader"], newLeader["leader"]);
+        EXPECT_EQ(alliance["leader_nickname"], newLeader["leader_nickname"]);
+        EXPECT_EQ(alliance["leader"], card["leader"]);
+        EXPECT_EQ(alliance["leader_nickname"], card["leader_nickname"]);
+        EXPECT_EQ(alliance["leader"], joined["leader"]);
+        EXPECT_EQ(alliance["member"], joined["member"]);
+        EXPECT_EQ(alliance["member"].GetInt(), card["member"].GetInt() + 1);
+        EXPECT_EQ(alliance["power"].GetInt64(), card["power"].GetInt64() + power);
+    }
+    // Its members add up to its power, the player's own as its other answers give it.
+    const std::vector<rapidjson::Document> members = answer("gaml", R"({"alliance_id":"a42"})");
+    long long sum = 0;
+    for (const rapidjson::Value& member : of(members, "egaml")["alliance_member_list"].GetArray()) {
+        sum += member["power"].GetInt64();
+        if (member["id"] == "1000042") {
+            EXPECT_EQ(member["power"].GetInt64(), power);
+        }
+    }
+    EXPECT_EQ(sum, of(before, "egai")["alliance"]["power"].GetInt64());
+}
+
+TEST_F(SamplePlayerScenarioTest, TheFoundedAllianceHasItsOneMembersPower) {
+    const std::vector<rapidjson::Document> login = messages(scenario.loginReply(), "{}");
+    const long long power = of(login, "ppower")["power"].GetInt64();
+    const std::vector<rapidjson::Document> founding =
+        answer("ca", R"({"alliance_name":"Ember Vale","alliance_shortname":"EMB","language":"de"})");
+    const rapidjson::Value& founded = of(founding, "eca")["alliance_info"];
+    EXPECT_EQ(founded["member"].GetInt(), 1);
+    EXPECT_EQ(founded["power"].GetInt64(), power);
+    const std::vector<rapidjson::Document> home = answer("gai", R"({"alliance_id":"a43"})");
+    EXPECT_EQ(of(home, "egai")["alliance"]["power"].GetInt64(), power);
+}
+
+TEST_F(SamplePlayerScenarioTest, AfterTheMoveEveryAnswerPutsTheCityOnItsNewTile) {
+    const std::vector<rapidjson::Document> login = messages(scenario.loginReply(), "{}");
+    const rapidjson::Value& village = of(login, "ejzh")["village"];
+    const std::vector<rapidjson::Document> move = answer("mm", R"({"x":262,"y":494,"server_id":1})");
+    const rapidjson::Value& moved = of(move, "emm");
+    struct Place {
+        int x;
+        int y;
+    };
+    const Place home{village["x"].GetInt(), village["y"].GetInt()};
+    const Place there{moved["x"].GetInt(), moved["y"].GetInt()};
+    ASSERT_NE(home.x, there.x);
+    // The move's answer brings the two tiles it changed, each named in its points: the city on its new
+    // tile and none on its old one.
+    const rapidjson::Value& tiles = of(move, "enlbp");
+    ASSERT_TRUE(tiles.HasMember("map_data"));
+    int changed = 0;
+    for (const rapidjson::Value& tile : tiles["map_data"].GetArray()) {
+        const bool onNew = tile["x"].GetInt() == there.x && tile["y"].GetInt() == there.y;
+        const bool onOld = tile["x"].GetInt() == home.x && tile["y"].GetInt() == home.y;
+        changed += onNew || onOld ? 1 : 0;
+        EXPECT_EQ(tile.HasMember("occupied") && tile["occupied"] == "1000042", onNew);
+    }
+    EXPECT_EQ(changed, 2);
+    ASSERT_EQ(tiles["cross_map_points"].Size(), 2u);
+    // Where each answer names the city: a map tile, a member, or the start or end of a march.
+    struct Answer {
+        const char* command;
+        const char* request;
+        const char* code;
+        const char* xKey;
+        const char* yKey;
+    };
+    const Answer answers[] = {
+        {"nlm", "{}", "enlm", "x", "y"},
+        {"nlbp", "{}", "enlbp", "x", "y"},
+        {"m", R"({"queueid":71,"march_type":3,"endX":255,"endY":501,"general":true,"march_content":{}})", "em",
+         "startX", "startY"},
+        {"s", R"({"endX":252,"endY":502})", "es", "startX", "startY"},
+        {"rh", R"({"target_id":"1000051"})", "erh", "startX", "startY"},
+        {"rt", R"({"queueid":71})", "ert", "endX", "endY"},
+        {"ost", "{}", "eost", "endX", "endY"},
+        {"gaml", "{}", "egaml", "x", "y"},
+        {"gawl", "{}", "egawl", "start_x", "start_y"},
+    };
+    // The places an answer names, anywhere in it.
+    const auto places = [](const rapidjson::Value& params, const char* xKey, const char* yKey) {
+        std::vector<Place> found;
+        std::vector<const rapidjson::Value*> open{&params};
+        while (!open.empty()) {
+            const rapidjson::Value* value = open.back();
+            open.pop_back();
+            if (value->IsArray()) {
+                for (const rapidjson::Value& item : value->GetArray()) open.push_back(&item);
+            } else if (value->IsObject()) {
+                if (value->HasMember(xKey) && value->HasMember(yKey) && (*value)[xKey].IsInt() &&
+                    (*value)[yKey].IsInt()) {
+                    found.push_back({(*value)[xKey].GetInt(), (*value)[yKey].GetInt()});
+                }
+                for (const auto& member : value->GetObject()) open.push_back(&member.value);
+            }
+        }
+        return found;
+    };
+    const auto names = [](const std::vector<Place>& found, Place place) {
+        for (const Place& p : found) {
+            if (p.x == place.x && p.y == place.y) return true;
+        }
+        return false;
+    };
+    for (const Answer& a : answers) {
+        SCOPED_TRACE(a.command);
+        const std::vector<Place> first = places(of(answer(a.command, a.request), a.code), a.xKey, a.yKey);
+        EXPECT_TRUE(names(first, home)) << "before the move";
+        const std::vector<Place> later =
+            places(of(answerAfter({"mm"}, a.command, a.request), a.code), a.xKey, a.yKey);
+        EXPECT_TRUE(names(later, there)) << "after the move";
+        EXPECT_FALSE(names(later, home)) << "after the move";
+    }
+}
+
+TEST_F(SamplePlayerScenarioTest, ABattleReportIsPlacedWhereItsDefenderStands) {
+    std::vector<std::vector<rapidjson::Document>> logins;
+    logins.push_back(messages(scenario.loginReply(), "{}"));
+    logins.push_back(laterLogin({"atd"}));
+    logins.push_back(laterLogin({"atd", "fpr"}));
+    int reports = 0;
+    for (const std::vector<rapidjson::Document>& login : logins) {
+        for (const rapidjson::Document& message : login) {
+            if (message["cmd"] != "eglbnt") continue;
+            for (const rapidjson::Value& mail : message["params"]["list"].GetArray()) {
+                if (!mail.HasMember("params") || !mail["params"].IsString()) continue;
+                rapidjson::Document body;
+                body.Parse(mail["params"].GetString());
+                if (!body.IsObject() || !body.HasMember("contents")) continue;
+                SCOPED_TRACE("mail " + std::to_string(mail["id"].GetInt()));
+                ++reports;
+                const rapidjson::Value& defender = body["contents"]["def"];
+                EXPECT_EQ(mail["x"], defender["x"]);
+                EXPECT_EQ(mail["y"], defender["y"]);
+            }
+        }
+    }
+    EXPECT_GT(reports, 0);
+}
+
+// One value of each row of a table of the sample tables: row id to the value of the attribute.
+std::map<std::string, double> sampleTable(const char* name, const char* attribute) {
+    std::ifstream in(std::string(KC_TEST_FIXTURES) + "/../../../assets/config/Database.xml");
+    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t table = xml.find(std::string("<table name=\"") + name + "\">");
+    std::map<std::string, double> values;
+    if (table == std::string::npos) return values;
+    const std::string rows = xml.substr(table, xml.find("</table>", table) - table);
+    const std::regex row(std::string(R"re(<row id="([^"]+)"[^>]* )re") + attribute + R"re(="([0-9.]+)")re");
+    for (auto it = std::sregex_iterator(rows.begin(), rows.end(), row); it != std::sregex_iterator(); ++it) {
+        values[(*it)[1]] = std::stod((*it)[2]);
+    }
+    return values;
+}
+
+TEST_F(SamplePlayerScenarioTest, TheGatherMarchTakesTheTimeItsSetupReckonsFromTheTables) {
+    // The walk's march to the iron mine with every kind of the barracks: the slowest kind's speed,
+    // the straight distance in tiles, and the tables' factors, rounded up to whole seconds.
+    const std::vector<rapidjson::Document> login = messages(scenario.loginReply(), "{}");
+    const rapidjson::Value& state = of(login, "ejzh");
+    const std::map<std::string, double> speeds = sampleTable("arms", "speed");
+    double slowest = 0;
+    for (const rapidjson::Value& kind : state["barracks"].GetArray()) {
+        const double speed = speeds.at(std::to_string(kind["soldier_id"].GetInt()));
+        if (slowest == 0 || speed < slowest) slowest = speed;
+    }
+    const double divisor = sampleTable("data_config", "k1").at("march_distance");
+    const double factor = sampleTable("data_config", "k2").at("march_distance");
+    const float x = static_cast<float>(state["village"]["x"].GetInt());
+    const float y = static_cast<float>(state["village"]["y"].GetInt());
+    const float dx = 255.0f - x;
+    const float dy = 501.0f - y;
+    const double distance = static_cast<double>(std::sqrt(dx * dx + dy * dy));
+    // Both lie in the war zone around the kingdom city (within 40 tiles of 256, 512), where marches
+    // go at their speed over the slow-down.
+    ASSERT_LE((x - 256) * (x - 256) + (y - 512) * (y - 512), 1600.0f);
+    slowest /= sampleTable("data_config", "k5").at("march_distance");
+    const long long reckoned = static_cast<long long>(std::ceil(distance * factor / (slowest * divisor)));
+    const std::vector<rapidjson::Document> sent =
+        answer("m", R"({"queueid":71,"march_type":3,"endX":255,"endY":501,"general":true,"march_content":{}})");
+    const rapidjson::Value& march = of(sent, "em");
+    EXPECT_EQ(std::stoll(march["endtime"].GetString()) - std::stoll(march["starttime"].GetString()),
+              reckoned * 1000);
+}
+
+TEST_F(SamplePlayerScenarioTest, AResearchIsAnsweredFromItsTableForTheTechnologyAsked) {
+    // The table's levels: the row of research R at level L has the id R + L - 1, its time in seconds.
+    std::map<int, long long> seconds;
+    for (const auto& [id, time] : sampleTable("science", "time")) seconds[std::stoi(id)] = static_cast<long long>(time);
+    ASSERT_FALSE(seconds.empty());
+    const std::vector<rapidjson::Document> login = messages(scenario.loginReply(), "{}");
+    const rapidjson::Value& tree = of(login, "ejzh")["research"]["tree"];
+    int asked = 0;
+    for (const int research : {5000, 5100, 5200}) {
+        SCOPED_TRACE(research);
+        const int now = tree.HasMember(std::to_string(research).c_str())
+                            ? tree[std::to_string(research).c_str()].GetInt()
+                            : 0;
+        // The level after the player's, or the first for a research at its last level (a new account's).
+        const int level = seconds.count(research + now) != 0 ? now + 1 : 1;
+        ASSERT_NE(seconds.count(research + level - 1), 0u);
+        ++asked;
+        const std::string request = R"({"queueid":31,"techid":)" + std::to_string(research) + "}";
+        const std::vector<rapidjson::Document> started = answer("r", request.c_str());
+        const rapidjson::Value& queue = of(started, "er")["queue"];
+        EXPECT_EQ(queue["techid"].GetInt(), research);
+        EXPECT_EQ(std::stoll(queue["endtime"].GetString()) - std::stoll(queue["starttime"].GetString()),
+                  seconds[research + level - 1]);
+        const std::vector<rapidjson::Document> ended = answer("rc", request.c_str());
+        const rapidjson::Value& node = of(ended, "erc")["node"];
+        ASSERT_EQ(node.MemberCount(), 1u);
+        EXPECT_EQ(std::stoi(node.MemberBegin()->name.GetString()), research);
+        EXPECT_EQ(node.MemberBegin()->value.GetInt(), level);
+    }
+    EXPECT_EQ(asked, 3);
+}
+
+TEST_F(SamplePlayerScenarioTest, TheNewAccountsQuestsFollowItsStrongholdOfLevelOne) {
+    rapidjson::Document fresh;
+    fresh.Parse(R"({"is_new":true})");
+    const std::vector<rapidjson::Document> login = messages(scenario.loginFor(fresh, {"atd", "fpr"}).reply, "{}");
+    int stronghold = 0;
+    for (const rapidjson::Value& building : of(login, "ejzh")["buildings"].GetArray()) {
+        if (building["id"].GetInt() == 1) stronghold = building["level"].GetInt();
+    }
+    ASSERT_EQ(stronghold, 1);
+    // Quest 1001 raises the stronghold to level 2: the new account has it still to do.
+    const std::vector<rapidjson::Document> quests = answerAfter({"atd", "fpr", "ugsu"}, "gql");
+    const rapidjson::Value& list = of(quests, "egql");
+    for (const rapidjson::Value& quest : list["completed"].GetArray()) EXPECT_NE(quest["id"].GetInt(), 1001);
+    bool open = false;
+    for (const rapidjson::Value& quest : list["accepted"]["building"].GetArray()) {
+        if (quest["id"].GetInt() == 1001) open = quest["st"].GetInt() == 0;
+    }
+    EXPECT_TRUE(open);
+    // The first account's list still has it done.
+    const std::vector<rapidjson::Document> first = answer("gql");
+    EXPECT_EQ(of(first, "egql")["completed"][0]["id"].GetInt(), 1001);
 }
 
 }  // namespace

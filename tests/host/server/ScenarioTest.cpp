@@ -77,6 +77,10 @@ TEST(ScenarioTest, RejectsBadScenariosWithAReason) {
         {R"({"commands":{"a":{"cases":[{"reply":[]}]}}})", "commands.a.cases[0]: \"when\""},
         {R"({"commands":{"a":{"cases":[{"when":1}]}}})", "\"when\" must be an object"},
         {R"({"commands":{"a":{"cases":[{"when":{},"if":1}]}}})", "unknown key \"if\""},
+        {R"({"commands":{"a":{"cases":[{"after":5}]}}})", "commands.a.cases[0]: \"after\" must be a command code"},
+        {R"({"commands":{"a":{"cases":[{"after":""}]}}})", "\"after\" must be a command code"},
+        {R"({"commands":{"a":{"cases":[{"after":"b"}]}}})", "commands.a.cases[0]: \"after\" names \"b\""},
+        {R"({"commands":{"a":{"cases":[{"after":"a","when":[]}]}}})", "\"when\" must be an object"},
         {R"({"commands":{"a":{"cases":[{"when":{},"reply":[3]}]}}})", "an item must be an object"},
         {R"({"commands":{"a":{"repeated":{}}}})", "\"repeated\" needs \"once_by\""},
         {R"({"commands":{"a":{"once_by":""}}})", "\"once_by\" must be the name"},
@@ -262,6 +266,42 @@ TEST(ScenarioTest, ACaseAnswersTheRequestsWhoseParametersItMatches) {
         EXPECT_EQ(answer.drop, c.drop);
     }
     EXPECT_EQ(&command->answerTo(nullptr), static_cast<const Scenario::Answer*>(command));
+}
+
+TEST(ScenarioTest, ACaseAfterACommandAnswersOnlyOnceTheRunReceivedIt) {
+    Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(scenario.loadText(R"({"commands":{"move":{},"join":{},"u":{"reply":[{"cmd":"own"}],"cases":[
+        {"when":{"id":1},"after":"join","reply":[{"cmd":"joined one"}]},
+        {"after":"move","reply":[{"cmd":"moved"}]},
+        {"when":{"id":1},"reply":[{"cmd":"one"}]}]}}})",
+                                  error))
+        << error;
+    const Scenario::Command* command = scenario.command("u");
+    ASSERT_NE(command, nullptr);
+    struct Case {
+        const char* params;
+        std::set<std::string> received;
+        const char* cmd;
+    };
+    const Case cases[] = {
+        {R"({})", {}, "own"},
+        {R"({"id":1})", {}, "one"},
+        {R"({"id":1})", {"join"}, "joined one"},
+        {R"({"id":2})", {"join"}, "own"},
+        {R"({"id":2})", {"move"}, "moved"},
+        {R"({"id":1})", {"move"}, "moved"},
+        {R"({"id":1})", {"move", "join"}, "joined one"},
+        {R"({})", {"u"}, "own"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.params) + " after " + std::to_string(c.received.size()) + " codes");
+        rapidjson::Document params;
+        params.Parse(c.params);
+        const Scenario::Answer& answer = command->answerTo(&params, c.received);
+        ASSERT_EQ(answer.reply.size(), 1u);
+        EXPECT_NE(answer.reply[0].render({}).find(std::string("\"cmd\":\"") + c.cmd + "\""), std::string::npos);
+    }
 }
 
 TEST(ScenarioTest, AFailedLoadKeepsThePreviousScenario) {

@@ -277,6 +277,27 @@ TEST_F(ScriptedGameServerTest, ARequestMatchingACaseGetsTheCasesAnswerAndTheOthe
     EXPECT_TRUE(client.waitClosed());
 }
 
+TEST_F(ScriptedGameServerTest, ARequestAfterACommandOfItsCaseGetsTheCasesAnswerOnAnyConnection) {
+    startText(R"({"commands":{"where":{"reply":[{"cmd":"ewhere","params":{"x":256}}],
+        "cases":[{"after":"move","reply":[{"cmd":"ewhere","params":{"x":262}}]}]},
+        "move":{"reply":[{"cmd":"emove","params":{"x":262}}]}}})");
+    auto where = [](TestClient& client) {
+        EXPECT_TRUE(client.request("where"));
+        rapidjson::Document line;
+        return client.readJson(line) ? line["message"]["params"]["x"].GetInt() : -1;
+    };
+    TestClient first;
+    loggedIn(first);
+    EXPECT_EQ(where(first), 256);
+    ASSERT_TRUE(first.request("move"));
+    rapidjson::Document moved;
+    ASSERT_TRUE(first.readJson(moved));
+    EXPECT_EQ(where(first), 262);
+    TestClient second;
+    loggedIn(second);
+    EXPECT_EQ(where(second), 262);
+}
+
 TEST_F(ScriptedGameServerTest, DelayedPushFollowsTheReplyWithTheRequestsParameters) {
     startFile("basic.json");
     TestClient client;

@@ -92,10 +92,18 @@ bool NewBuildingHospitalLayer::init() {
     center.addObserver(
         this, [this](const engine::Notice&) { onRecoverSoldierAdded(); }, kRecoverSoldiersAdded);
     // The queue changed without a wait of this screen (the queue panel's
-    // collection, a mark given back): the view follows it.
+    // collection, a mark given back): the view follows it. An answer posts
+    // the queue before the hospital data, which ends its wait; a collection
+    // given back leaves its order due and uncollected, and ends it here.
     center.addObserver(
         this,
         [this](const engine::Notice&) {
+            if (waiting_ == Waiting::Completion && collectionGivenBack()) {
+                bar_.endWaiting();
+                engine::Log::info("NewBuildingHospitalLayer: %s ended without its answer", waitName(waiting_));
+                finishWaiting(true);
+                return;
+            }
             if (waiting_ == Waiting::None) updateViewKeepPlace();
         },
         UI_RECOVER_QUEUES_UPDATED);
@@ -213,7 +221,6 @@ TroopQueueBar::Setup NewBuildingHospitalLayer::barSetup() {
     setup.cancelMessage = "A200085";
     setup.boostKind = kHelpQueueType;
     setup.boostTitle = "201804";
-    setup.giveBack = {UI_RECOVER_QUEUES_UPDATED};
     // A wait ended without the answer (an error answer, a give-back, the time-out).
     setup.ended = [this] {
         if (waiting_ == Waiting::None) return;
@@ -267,6 +274,12 @@ void NewBuildingHospitalLayer::onHelpAnswer(const engine::Notice& object) {
 }
 
 // ---- Waiting.
+
+bool NewBuildingHospitalLayer::collectionGivenBack() const {
+    const std::shared_ptr<HospitalQueue> queue = healingQueue();
+    return queue != nullptr && queue->isBusy() && queue->getEndTime() < GameUser::correctedNow() &&
+           !BattleManager::getInstance()->isCollecting(BattleManager::QueueKind::Hospital, queue->getId());
+}
 
 void NewBuildingHospitalLayer::sendWaiting(Waiting what, engine::Node* spinnerParent,
                                            const std::function<void()>& send) {

@@ -211,6 +211,8 @@ private:
     // The wait is over (however it ended): the control comes back, and the
     // view is redrawn unless the data that end it redraw it themselves.
     void finishWaiting(bool redraw);
+    // The collection awaited was given back: its order is due, not collected and no longer marked.
+    bool collectionGivenBack() const;
     // The plan buttons' brightness for the plan count and the wait.
     void updatePlanButtons(bool autoSelectBright);
     void onHelpAnswer(const engine::Notice& object);

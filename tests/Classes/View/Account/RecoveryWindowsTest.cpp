@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include <rapidjson/document.h>
+
 #include "AccountRequestStage.h"
 #include "Constants/SessionConstants.h"
 #include "Controller/AccountController.h"
@@ -119,6 +121,34 @@ TEST_F(RecoveryWindowsTest, TheParameterIsSealedJsonAndTheUrlCarriesItEncoded) {
     const engine::Value parsed = RapidJSONUtil::getValueFromJsonString(account_recovery::parameterJson("a\"b\\c\n", "fr"));
     ASSERT_EQ(parsed.getType(), engine::Value::Type::MAP);
     EXPECT_EQ(parsed.asValueMap().at("email").asString(), "a\"b\\c\n");
+
+    // Each value as the JSON writer writes it: a part that is no UTF-8 (a lone
+    // 0xC0) as U+FFFD, control characters escaped, the email first.
+    struct Case {
+        const char* what;
+        std::string email;
+        std::string language;
+        std::string json;
+    };
+    const std::vector<Case> cases = {
+        {"a lone 0xC0 in the email", "lord\xC0@castle.cd", "en",
+         "{\"email\":\"lord\xEF\xBF\xBD@castle.cd\",\"language\":\"en\"}"},
+        {"a lone 0xC0 in the language", "lord@castle.cd", "\xC0",
+         "{\"email\":\"lord@castle.cd\",\"language\":\"\xEF\xBF\xBD\"}"},
+        {"a control character", std::string("a\x01" "b"), "", R"({"email":"a\u0001b","language":""})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string json = account_recovery::parameterJson(c.email, c.language);
+        EXPECT_EQ(json, c.json);
+        rapidjson::Document strict;
+        strict.Parse<rapidjson::kParseValidateEncodingFlag>(json.c_str(), json.size());
+        ASSERT_FALSE(strict.HasParseError()) << json;
+        ASSERT_TRUE(strict.IsObject());
+        ASSERT_EQ(strict.MemberCount(), 2u);
+        EXPECT_STREQ(strict.MemberBegin()->name.GetString(), "email");
+        EXPECT_STREQ((strict.MemberBegin() + 1)->name.GetString(), "language");
+    }
 
     LocalDataManager::getInstance()->setUserBalanceHttpPort(0);
     const std::string url = account_recovery::requestUrl(account_recovery::kPasswordUrl, "lord@castle.cd");

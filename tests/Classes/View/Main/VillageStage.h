@@ -23,6 +23,7 @@
 #include "Data/Hero/General.h"
 #include "Data/GlobalData.h"
 #include "Logic/Account/Handler/JoinZoneHandler.h"
+#include "Logic/User/Handler/PushPowerHandler.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/RapidJSONUtil.h"
 #include "Plugin/SFSClient.h"
@@ -55,6 +56,14 @@ inline void loadSampleCity(TableDatabaseFile& tables) {
     const engine::ValueMap& join = login.at("reply").asValueVector().at(0).asValueMap().at("params").asValueMap();
     GameUser::getInstance()->resetAllData();
     JoinZoneHandler::getInstance()->onSuccess(join);
+    // The lord's power comes in the login's own push, as the HUD and the ranking show it.
+    for (const engine::Value& item : login.at("reply").asValueVector()) {
+        const engine::ValueMap& message = item.asValueMap();
+        const auto cmd = message.find("cmd");
+        if (cmd != message.end() && cmd->second.asString() == "ppower") {
+            PushPowerHandler::getInstance()->onSuccess(message.at("params").asValueMap());
+        }
+    }
 }
 
 inline void loadCitySheets() {

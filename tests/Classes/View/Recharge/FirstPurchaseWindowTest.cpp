@@ -66,7 +66,7 @@ TEST_F(FirstPurchaseWindowTest, ProgressGoalAndCountdownOfARunningOffer) {
     FirstPurchaseWindowWidget* window = open();
     engine::Widget* root = window->getRootWidget();
     EXPECT_EQ(textOf(root, "Label_nm"), "Gems bought: 120/300");
-    EXPECT_EQ(textOf(root, "Label_text1"), "Buy 300 gems to claim the gift");
+    EXPECT_EQ(textOf(root, "Label_text1"), "The gift comes with your first 300 gems bought");
     EXPECT_EQ(textOf(root, "Label_buy"), text("B100265"));
     auto* bar = dynamic_cast<engine::LoadingBar*>(ui_get_child_widget(root, "ProgressBar_1"));
     ASSERT_NE(bar, nullptr);

@@ -13,6 +13,7 @@
 #include <map>
 
 #include "HospitalStage.h"
+#include "LogCapture.h"
 #include "2d/ColorLayer.h"
 #include "2d/ScenePicture.h"
 #include "2d/Sprite.h"
@@ -312,7 +313,9 @@ TEST_F(NewBuildingHospitalLayerTest, TheHealRequestWaitsOnItsButtonAndTheAnswerE
     EXPECT_FALSE(tap(actions(), "Button_3") && sentCount("sr") > 1);
     EXPECT_EQ(sentCount("sr"), 1);
 
+    LogCapture log;
     answer("esr", {{"queue", runningQueue(270)}, {"hospital", hospitalRecord({})}});
+    EXPECT_FALSE(log.contains("ended without its answer")) << "the heal's wait ends on its own answer";
     EXPECT_EQ(layer->getWaiting(), NewBuildingHospitalLayer::Waiting::None);
     EXPECT_EQ(layer->getWaitingSprite(), nullptr);
     EXPECT_TRUE(plan().empty());
@@ -409,7 +412,9 @@ TEST_F(NewBuildingHospitalLayerTest, TheCancelAsksFirstAndItsAnswerEndsTheOrder)
     accept();
     EXPECT_EQ(lastParams("csr"), (ValueMap{{"queueid", 41}}));
     EXPECT_TRUE(layer->isWaitingResponse());
+    LogCapture log;
     answer("ecsr", {{"queue", idleQueue()}});
+    EXPECT_FALSE(log.contains("ended without its answer")) << "the cancel's wait ends on its own answer";
     EXPECT_FALSE(layer->isWaitingResponse());
     EXPECT_FALSE(user()->getHospitalQueue()->isBusy());
     EXPECT_FALSE(layer->getQueueBarWidget()->isVisible());
@@ -449,7 +454,9 @@ TEST_F(NewBuildingHospitalLayerTest, AnOrderWhoseTimeIsUpIsCollectedOnceUntilThe
     ASSERT_NE(layer->getWaitingSprite(), nullptr);
     EXPECT_EQ(layer->getWaitingSprite()->getParent(), layer);
 
+    LogCapture log;
     answer("esrc", {{"queue", idleQueue()}, {"hospital", hospitalRecord({{"1001", 5}})}});
+    EXPECT_FALSE(log.contains("ended without its answer")) << "the collection's wait ends on its own answer";
     EXPECT_EQ(layer->getWaiting(), NewBuildingHospitalLayer::Waiting::None);
     EXPECT_EQ(layer->getWaitingSprite(), nullptr);
     EXPECT_FALSE(layer->getQueueBarWidget()->isVisible());
