@@ -26,8 +26,11 @@ protected:
         QueuePanelStage::SetUp();
         // Its push "pmui" carries the server's time.
         UserManager::getInstance();
+        stampedAt_ = engine::Clock::steadyMillis();
         deliver("pmui", {{"timestamp", std::to_string(kServer)}});
     }
+    // The server's time by the steady time since its stamp.
+    int64_t serverTime() const { return kServer + engine::Clock::steadyMillis() - stampedAt_; }
 
     // The countdown of each shown row.
     std::map<std::string, std::string> countdowns() const {
@@ -40,6 +43,8 @@ protected:
     }
     // The device's date moved by the shift; no time passes.
     static void moveDate(int64_t shift) { engine::Clock::setMillis(client_timestamp() + shift); }
+
+    int64_t stampedAt_ = 0;
 };
 
 const char* const kCompletions[] = {"bc", "rc", "stc", "src"};
@@ -85,7 +90,7 @@ TEST_F(QueuePanelClockTest, ATrainingAndAHealingEndOnTheSteadyTimeAfterTheDateGo
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         // Time passes to two seconds before the end: not yet.
-        engine::Clock::advance(c.end - now() - 2000);
+        engine::Clock::advance(c.end - serverTime() - 2000);
         frames(60);
         EXPECT_TRUE(sent(c.code).empty());
         frames(60 * 2);
