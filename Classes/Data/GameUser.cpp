@@ -49,9 +49,14 @@
 #include "Plugin/Kivo/VUVIVO.h"
 #include "base/Log.h"
 #include "base/SaturatingMath.h"
+#include "core/Clock.h"
 #include "core/ProcessInstance.h"
 
 namespace {
+
+// The clock base of an engine life before its first reading; no estimate is kept as it.
+constexpr int64_t kNoClockBase = std::numeric_limits<int64_t>::min();
+int64_t clampedBase(int64_t base) { return base == kNoClockBase ? base + 1 : base; }
 
 // A record keyed by anything but a whole number is malformed: logged, not stored.
 bool wholeKey(const engine::ValueMap& record, const char* key, const char* what) {
@@ -124,7 +129,8 @@ void GameUser::init() {
     serverId_ = 0;
     worldServerId_ = 0;
     freeTime_ = 0;
-    timeDiff_ = 0;
+    // No server time yet: the estimate starts at the time of day of its first reading.
+    clockBase_ = kNoClockBase;
     guide_ = 0;
     registerTime_ = 0;
     equipmentBagLimit_ = 0;
@@ -284,17 +290,33 @@ int GameUser::getFreeTime() const { return freeTime_; }
 void GameUser::setFreeTime(int freeTime) { freeTime_ = freeTime; }
 int64_t GameUser::getServerTime() const { return serverTime_; }
 void GameUser::setServerTime(int64_t serverTime) { serverTime_ = serverTime; }
-int64_t GameUser::getTimeDiff() const { return timeDiff_; }
-void GameUser::setTimeDiff(int64_t timeDiff) { timeDiff_ = timeDiff; }
+int64_t GameUser::getTimeDiff() const { return engine::saturatingSub(estimate(), client_timestamp()); }
+void GameUser::setTimeDiff(int64_t timeDiff) { setEstimate(engine::saturatingAdd(client_timestamp(), timeDiff)); }
+
+int64_t GameUser::estimate() const {
+    const int64_t steady = engine::Clock::steadyMillis();
+    int64_t base = clockBase_.load();
+    if (base == kNoClockBase) {
+        // The first reading of an engine life: the time of day, read once.
+        const int64_t fromTimeOfDay = clampedBase(engine::saturatingSub(client_timestamp(), steady));
+        if (clockBase_.compare_exchange_strong(base, fromTimeOfDay)) base = fromTimeOfDay;
+    }
+    return engine::saturatingAdd(steady, base);
+}
+
+void GameUser::setEstimate(int64_t estimate) {
+    clockBase_ = clampedBase(engine::saturatingSub(estimate, engine::Clock::steadyMillis()));
+}
 
 int64_t GameUser::correctedNow() {
     const GameUser* user = getInstance();
-    return engine::saturatingAdd(client_timestamp(), user != nullptr ? user->getTimeDiff() : 0);
+    return user != nullptr ? user->estimate() : client_timestamp();
 }
 
 int64_t GameUser::correctedNowSeconds() {
-    const GameUser* user = getInstance();
-    return engine::saturatingAdd(client_timestamp_seconds(), user != nullptr ? user->getTimeDiff() / 1000 : 0);
+    const int64_t now = correctedNow();
+    // Rounded down, before the epoch too.
+    return now / 1000 - (now % 1000 < 0 ? 1 : 0);
 }
 
 int GameUser::getGuide() const { return guide_; }

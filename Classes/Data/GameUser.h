@@ -19,6 +19,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -82,17 +83,21 @@ public:
     // Seconds: a building queue whose remaining time is at most this finishes free.
     virtual int getFreeTime() const;
     virtual void setFreeTime(int freeTime);
-    // Milliseconds: the last server time, and server time minus client time.
+    // Milliseconds: the last server time received.
     virtual int64_t getServerTime() const;
     virtual void setServerTime(int64_t serverTime);
+    // Milliseconds: the server clock's estimate minus the device's time of
+    // day now. The setter puts the estimate at the time of day now plus the
+    // difference; from there it runs on the steady reading.
     virtual int64_t getTimeDiff() const;
     virtual void setTimeDiff(int64_t timeDiff);
-    // The client clock moved onto the server clock (the client clock plus the
-    // time difference, held at the ends of the range), in milliseconds.
+    // The server clock's estimate, in milliseconds: the last server time set
+    // plus the steady time since, so a change of the device's clock never
+    // moves it. Before the first server time of an engine life it starts
+    // from the time of day, read once at the life's first reading. Held at
+    // the ends of the range.
     static int64_t correctedNow();
-    // The same clock in whole seconds: the client's seconds and the difference
-    // cut to seconds on its own, so that a difference under a second never
-    // moves it; held at the ends of the range.
+    // The same estimate in whole seconds (rounded down).
     static int64_t correctedNowSeconds();
     virtual int getGuide() const;
     virtual void setGuide(int guide);
@@ -271,6 +276,10 @@ private:
     void resetForEngine();
     // The account data that no login rewrites for sure.
     void clearAccountData();
+    // The server clock's estimate now, and the estimate put at a time from
+    // the steady reading now.
+    int64_t estimate() const;
+    void setEstimate(int64_t estimate);
 
     // Runs the step under the player-state lock, guarded; true when it ended.
     template <typename Step>
@@ -315,7 +324,10 @@ private:
     std::string uuid_;
     std::atomic<int> freeTime_{0};
     std::atomic<int64_t> serverTime_{0};
-    std::atomic<int64_t> timeDiff_{0};
+    // The server clock's estimate minus the steady reading: one value, so a
+    // reader on any thread sees a whole estimate. Unset (the lowest value)
+    // from init to the first reading.
+    mutable std::atomic<int64_t> clockBase_{std::numeric_limits<int64_t>::min()};
     std::atomic<int> guide_{0};
     std::atomic<bool> showRatingButton_{false};
     std::atomic<int> ratingDiamond_{0};

@@ -65,9 +65,16 @@ double cityAmount(double (Village::*amount)() const) {
     return village ? ((*village).*amount)() : 0.0;
 }
 
-// A clock that steps back (a new server offset) produces nothing rather than
-// taking production away.
+// A new server time may put the estimate back by the answer's latency: that
+// span already grew, so it grows and charges nothing again.
 double elapsedMillis(int64_t now, int64_t since) { return now > since ? static_cast<double>(now - since) : 0.0; }
+
+// The latest an answer's latency may set the estimate back: within it the
+// time an amount has grown to stays; a step further back is a new clock, and
+// the amount runs from it.
+constexpr int64_t kLatencyStepMs = 60 * 1000;
+
+int64_t grownUntil(int64_t now, int64_t since) { return now < since && since - now <= kLatencyStepMs ? since : now; }
 
 }  // namespace
 
@@ -239,14 +246,14 @@ void Village::updateResource() {
 double Village::advance(double& amount, int64_t& time, const ResourceProductivity& rate, double limit) {
     const int64_t at = now();
     if (rate.totalValue <= 0 || limit <= amount) {
-        time = at;
+        time = grownUntil(at, time);
         return amount;
     }
     const double grown = amount + elapsedMillis(at, time) * rate.totalValue / 3600.0 / 1000.0;
     double next = limit > grown ? grown : limit;
     if (!(next > 0)) next = 0;
     amount = next;
-    time = at;
+    time = grownUntil(at, time);
     return next;
 }
 
@@ -284,7 +291,7 @@ double Village::getFood() const {
         if (!(next > 0)) next = 0;
     }
     userFood_ = next;
-    userFoodTime_ = at;
+    userFoodTime_ = grownUntil(at, userFoodTime_);
     return next;
 }
 

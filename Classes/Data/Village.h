@@ -2,8 +2,8 @@
 // The player's city as a resource holder: its id and world tile, its gems and
 // the five city resources with their production, storage limits and the food
 // eaten by the troops. The server sends the amounts; between two updates each
-// read advances the amount it reads from the production rates, on the client
-// clock moved onto the server clock. GL thread only; no lock.
+// read advances the amount it reads from the production rates, on the server
+// clock's estimate (GameUser::correctedNow). GL thread only; no lock.
 //
 // Use: GameUser::getInstance()->getVillage()->getWood()
 
@@ -140,7 +140,7 @@ public:
     static int32_t getTotalPara1(int32_t buildingType);
     static int32_t getTotalPara2(int32_t buildingType);
 
-    // Corrected client time in milliseconds.
+    // The server clock's estimate in milliseconds.
     static int64_t now();
 
 private:

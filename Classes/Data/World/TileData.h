@@ -358,7 +358,7 @@ private:
     }
     // A consistent copy of every field.
     Fields snapshot() const;
-    // The server's time now: the client clock plus the player's time difference.
+    // The server's time now (GameUser::correctedNow).
     static int64_t serverTimeNow();
 
     mutable std::recursive_mutex _mutex;

@@ -50,8 +50,7 @@ bool SettingHelpLayer::init() {
 }
 
 void SettingHelpLayer::serverTimeUpdate(float /*seconds*/) {
-    GameUser* user = GameUser::getInstance();
-    const std::string time = serverTimeText(client_timestamp_seconds(), user != nullptr ? user->getTimeDiff() : 0);
+    const std::string time = serverTimeText(GameUser::correctedNowSeconds(), 0);
     game::ui::setRawText(panelWidget, "Label_18", ui_get_string_with_arg_1("102030", time));
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Data/GameUser.h"
 #include "../Config/OneTable.h"
 #include "../View/Menu/MarchStage.h"
 #include "2d/SpriteFrameCache.h"
@@ -146,6 +147,7 @@ TEST_F(WorldControllerMarchActionsTest, AMovingMarchIsShownOnItsCurrentPoint) {
         record["position_param"] = c.positionParam;
         putMarch(record);
         engine::Clock::setMillis(c.clock);
+        GameUser::getInstance()->setTimeDiff(0);
         scene->switchToCityMode();
         world().goToMap(*march(record.at("id").asInt()));
         EXPECT_EQ(scene->getSceneMode(), MainScene::World);
@@ -201,6 +203,7 @@ TEST_F(WorldControllerMarchActionsTest, AMarchWaitingInARallyStaysOffTheMapAndWi
     // A map without its popup host or background: centred, nothing more.
     putMarch(marchBetween(1, 1, 100, 200, 7, 140, 280, 7));
     engine::Clock::setMillis(kNow);
+    GameUser::getInstance()->setTimeDiff(0);
     world().goToMap(*march(1));
     ASSERT_NE(scene->getWorldMapLayer(), nullptr);
     expectTile(scene->getWorldMapLayer()->getTarget(), 120, 240, 7);

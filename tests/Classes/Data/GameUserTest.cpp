@@ -87,14 +87,49 @@ TEST_F(GameUserTest, ResetEmptiesTheOtherStoresOfTheSession) {
     EXPECT_EQ(effects->getEffectData(9), nullptr);
 }
 
-TEST_F(GameUserTest, TheServerClockRunsOnTheClientClockPlusTheOffset) {
+TEST_F(GameUserTest, TheServerClockRunsOnTheSteadyTimeSinceTheOffsetAndNotOnTheDate) {
     engine::Clock::useManualClock(500);
     // A response stamped 750 arrives at client time 500.
     user->setServerTime(750);
     user->setTimeDiff(750 - client_timestamp());
     EXPECT_EQ(user->getTimeDiff(), 250);
-    engine::Clock::setMillis(1000);
-    EXPECT_EQ(10000 - (client_timestamp() + user->getTimeDiff()), 8750);
+    EXPECT_EQ(GameUser::correctedNow(), 750);
+    // The device's date moves: the server clock stays, and the time of day
+    // plus the difference still gives it.
+    for (const int64_t date : {1000 + 86400000LL, 1000 - 86400000LL, 1000LL}) {
+        SCOPED_TRACE(date);
+        engine::Clock::setMillis(date);
+        EXPECT_EQ(GameUser::correctedNow(), 750);
+        EXPECT_EQ(user->getTimeDiff(), 750 - date);
+        EXPECT_EQ(10000 - (client_timestamp() + user->getTimeDiff()), 9250);
+    }
+    // Time passes.
+    engine::Clock::advance(1500);
+    EXPECT_EQ(GameUser::correctedNow(), 2250);
+    EXPECT_EQ(GameUser::correctedNowSeconds(), 2);
+}
+
+TEST_F(GameUserTest, BeforeAnyOffsetTheServerClockIsTheDateOfItsFirstReadingThenTheSteadyTime) {
+    engine::Clock::useManualClock(1700000000400);
+    EXPECT_EQ(GameUser::correctedNow(), 1700000000400);
+    EXPECT_EQ(user->getTimeDiff(), 0);
+    engine::Clock::setMillis(1700000000400 - 86400000);
+    engine::Clock::advance(700);
+    EXPECT_EQ(GameUser::correctedNow(), 1700000001100);
+    EXPECT_EQ(GameUser::correctedNowSeconds(), 1700000001);
+    EXPECT_EQ(user->getTimeDiff(), 86400000);
+}
+
+TEST_F(GameUserTest, TheServerClockInSecondsIsRoundedDown) {
+    const struct {
+        int64_t diff, seconds;
+    } cases[] = {{250, 1}, {-999, 0}, {-1000, 0}, {-1001, -1}, {-2500, -2}};
+    engine::Clock::useManualClock(1000);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.diff);
+        user->setTimeDiff(c.diff);
+        EXPECT_EQ(GameUser::correctedNowSeconds(), c.seconds);
+    }
 }
 
 TEST_F(GameUserTest, TheCorrectedClockHoldsAtTheEndOfTheRange) {

@@ -382,7 +382,8 @@ TEST(LocalDataManagerTest, BlogTimeIsInServerSeconds) {
     engine::Clock::useManualClock(1700000000000);
     GameUser::getInstance()->setTimeDiff(-1999);
     local()->updateBlogLastOpenTime();
-    EXPECT_EQ(local()->getBlogLastOpenTime(), 1700000000 - 1);
+    // 1,699,999,998.001 s, rounded down.
+    EXPECT_EQ(local()->getBlogLastOpenTime(), 1700000000 - 2);
 }
 
 TEST(LocalDataManagerTest, ResettingLocalDataZeroesTheNewPlayerCounters) {

@@ -323,3 +323,42 @@ TEST_F(VillageTest, AClockThatStepsBackProducesNothing) {
     EXPECT_EQ(village.getWood(), 100);
     EXPECT_EQ(village.getFood(), 100);
 }
+
+// A new server time a little behind the estimate (the answer's latency) puts
+// the clock back: the span already counted grows and is charged nothing
+// again. A step back past any latency is a new clock the amounts run from.
+TEST_F(VillageTest, ANewServerTimeBehindTheEstimateCountsNoSpanTwice) {
+    const struct {
+        const char* label;
+        int eatPerHour;
+        double perSecond;
+    } cases[] = {{"the farms make food", 0, 1}, {"the troops eat more", 7200, -1}};
+    GameUser* user = GameUser::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        upkeep_test::troopsEat(c.eatPerHour);
+        Village village;
+        village.fromValueMap({{"wood", 1000}, {"food", 1000}});
+        village.updateResource();
+        engine::Clock::advance(10000);
+        ASSERT_DOUBLE_EQ(village.getWood(), 1010);
+        ASSERT_DOUBLE_EQ(village.getFood(), 1000 + 10 * c.perSecond);
+
+        user->setTimeDiff(user->getTimeDiff() - 2000);
+        EXPECT_DOUBLE_EQ(village.getWood(), 1010);
+        EXPECT_DOUBLE_EQ(village.getFood(), 1000 + 10 * c.perSecond);
+        engine::Clock::advance(2000);
+        EXPECT_DOUBLE_EQ(village.getWood(), 1010);
+        EXPECT_DOUBLE_EQ(village.getFood(), 1000 + 10 * c.perSecond);
+        engine::Clock::advance(1000);
+        EXPECT_DOUBLE_EQ(village.getWood(), 1011);
+        EXPECT_DOUBLE_EQ(village.getFood(), 1000 + 11 * c.perSecond);
+
+        user->setTimeDiff(user->getTimeDiff() - 3600 * 1000);
+        EXPECT_DOUBLE_EQ(village.getWood(), 1011);
+        EXPECT_DOUBLE_EQ(village.getFood(), 1000 + 11 * c.perSecond);
+        engine::Clock::advance(1000);
+        EXPECT_DOUBLE_EQ(village.getWood(), 1012);
+        EXPECT_DOUBLE_EQ(village.getFood(), 1000 + 12 * c.perSecond);
+    }
+}

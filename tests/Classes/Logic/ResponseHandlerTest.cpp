@@ -261,14 +261,15 @@ TEST_F(ResponseHandlerTest, EachReportNeedsAllFourOfItsKeys) {
 
 TEST_F(ResponseHandlerTest, StampsAtTheLimitsSaturateInsteadOfOverflowing) {
     engine::Clock::setMillis(1000);
+    const int64_t server = GameUser::correctedNow();
     auto handler = std::make_shared<GlThreadHandler>(journal);
     const long long lowest = std::numeric_limits<long long>::min();
     handler->handle({{"cmd", Value("e")},
                      {"message_id", Value(lowest)},
                      {"timestamp_start", Value(std::numeric_limits<long long>::max())},
                      {"timestamp", Value(lowest)}});
-    // A server time before the epoch is no clock: the difference stays.
-    EXPECT_EQ(GameUser::getInstance()->getTimeDiff(), 0);
+    // A server time before the epoch is no clock: the server clock stays.
+    EXPECT_EQ(GameUser::correctedNow(), server);
     const auto events = eventsNamed("request_performance");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].values.at("t5").asInt64(), std::numeric_limits<long long>::max());

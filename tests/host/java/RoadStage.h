@@ -131,7 +131,12 @@ protected:
     // time, read through it, with it. From then on the clock is a manual one
     // that moves with the frames.
     static void passTime(std::chrono::milliseconds time) {
-        if (!engine::Clock::isManual()) engine::Clock::useManualClock(engine::Clock::nowMillis());
+        if (!engine::Clock::isManual()) {
+            // The server's clock goes on from where it stands onto the stepped one.
+            const int64_t server = GameUser::correctedNow();
+            engine::Clock::useManualClock(engine::Clock::nowMillis());
+            GameUser::getInstance()->setTimeDiff(server - engine::Clock::nowMillis());
+        }
         engine::Clock::advance(time.count());
     }
 

@@ -79,7 +79,7 @@ public:
         std::function<void()> ended;
     };
 
-    // Server now: the client clock plus the player's time difference, ms.
+    // Server now (GameUser::correctedNow), ms.
     static int64_t serverNow();
     // An order runs: it has started (start above 0) and ends after server now.
     static bool isRunning(const IQueue* queue);

@@ -19,7 +19,7 @@ class Touch;
 
 namespace side {
 
-// Server "now": the client clock plus the server offset, milliseconds.
+// Server "now" (GameUser::correctedNow), milliseconds.
 int64_t serverNowMs();
 
 // A system notice as the strip plays it.

@@ -27,7 +27,7 @@ WorldMapBackgroundLayer* backgroundLayer();
 engine::Node* marchSoldier(const std::string& globalId);
 // The target's server id, x and y as text arguments.
 std::vector<std::string> target(const MarchQueue& march);
-// The server clock in ms: the client clock plus the player's time difference.
+// The server clock in ms (GameUser::correctedNow).
 int64_t now();
 // The remaining time to the end stamp, "00:00:00" once past.
 std::string remainingTime(const MarchQueue& march);

@@ -115,6 +115,7 @@ TEST_F(RechargeDataManagerTest, TheWeeklyWindowIncludesBothEnds) {
     EXPECT_EQ(score->getScore(), 7);
     EXPECT_TRUE(score->isWeekend());
     engine::Clock::setMillis(1'000'001);
+    GameUser::getInstance()->setTimeDiff(500);
     EXPECT_FALSE(score->isWeekend());
 }
 

@@ -37,7 +37,8 @@ TEST_F(FirstPurchaseGiftDataTest, ARunningOfferCountsDownUntilItsExpiry) {
     EXPECT_TRUE(gift.canShowCountdown());
     EXPECT_TRUE(gift.canShowAnimation());
     EXPECT_FALSE(gift.isClaimable());
-    engine::Clock::useManualClock(kNow + tenMinutes);
+    engine::Clock::setMillis(kNow + tenMinutes);
+    GameUser::getInstance()->setTimeDiff(0);
     EXPECT_FALSE(gift.canShowCountdown());
     EXPECT_FALSE(gift.canShowAnimation());
 }

@@ -34,12 +34,12 @@ TEST_F(SideRecordsTest, ARunningDepositTurnsFinishedWhenItsEndSecondPasses) {
     EXPECT_TRUE(deposit.isFinished());
     EXPECT_EQ(deposit.getStatus(), 1);
 
-    // A difference of -1.5 s moves now back by one whole second, not two.
+    // The server's seconds are its clock's, rounded down.
     engine::Clock::useManualClock(1000001200);
-    GameUser::getInstance()->setTimeDiff(-1500);
-    EXPECT_TRUE(deposit.isProcessing()) << "now reads 1,000,000 s";
     GameUser::getInstance()->setTimeDiff(-500);
-    EXPECT_TRUE(deposit.isFinished()) << "under a second does not move now";
+    EXPECT_TRUE(deposit.isProcessing()) << "now reads 1,000,000 s";
+    GameUser::getInstance()->setTimeDiff(-200);
+    EXPECT_TRUE(deposit.isFinished()) << "now reads 1,000,001 s";
 
     deposit.fromValueMap({{"status", Value(7)}});
     EXPECT_FALSE(deposit.isIdle() || deposit.isProcessing() || deposit.isFinished());

@@ -36,7 +36,11 @@ protected:
                                rows + "</table></database>"));
         ConfigController::getInstance()->loadConfig();
     }
-    static void at(int64_t offset) { engine::Clock::setMillis(kStart + offset); }
+    // The server's clock at the offset from the start.
+    static void at(int64_t offset) {
+        engine::Clock::setMillis(kStart + offset);
+        GameUser::getInstance()->setTimeDiff(0);
+    }
 
     // A march from start to start + total with the speed-ups (time after the
     // start, time removed); its end is moved by what they removed unless given.

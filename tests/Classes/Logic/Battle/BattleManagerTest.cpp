@@ -1,3 +1,4 @@
+#include "Data/GameUser.h"
 #include "Logic/Battle/BattleManager.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,7 @@ TEST_F(BattleManagerTest, EachRequestGoesOutWithItsCodeAndParameters) {
         {"sri", [] { manager()->doSoldierRecoverImmediate({{1001, 2}}); }, {{"soldiers", ValueMap{{"1001", 2}}}}},
         {"src", [] {
              engine::Clock::setMillis(kNow + 60 * 1000);
+             GameUser::getInstance()->setTimeDiff(0);
              manager()->doSoldierRecoverComplete(7);
          },
          {{"queueid", 7}}},
@@ -121,6 +123,7 @@ TEST_F(BattleManagerTest, EachRequestGoesOutWithItsCodeAndParameters) {
         SCOPED_TRACE(c.code);
         resetPlayer();
         engine::Clock::setMillis(kNow);
+        GameUser::getInstance()->setTimeDiff(0);
         c.call();
         expectSent(c.code, c.params);
         EXPECT_TRUE(posts.empty());
@@ -237,11 +240,13 @@ TEST_F(BattleManagerTest, ACollectionRefusedOrMalformedGetsItsQueueBack) {
          Kind::Trap, 32, "ui_trap_queues_updated"},
         {"healing refused", [] {
              engine::Clock::setMillis(kNow + 60 * 1000);
+             GameUser::getInstance()->setTimeDiff(0);
              manager()->doSoldierRecoverComplete(41);
          },
          "esrc", {{"response_status", 400}}, Kind::Hospital, 41, "ui_recover_queues_updated"},
         {"healing answer malformed", [] {
              engine::Clock::setMillis(kNow + 60 * 1000);
+             GameUser::getInstance()->setTimeDiff(0);
              manager()->doSoldierRecoverComplete(41);
          },
          "esrc", {{"queue", 1}}, Kind::Hospital, 41, "ui_recover_queues_updated"},
@@ -250,6 +255,7 @@ TEST_F(BattleManagerTest, ACollectionRefusedOrMalformedGetsItsQueueBack) {
         SCOPED_TRACE(c.what);
         resetPlayer();
         engine::Clock::setMillis(kNow);
+        GameUser::getInstance()->setTimeDiff(0);
         c.call();
         ASSERT_EQ(transport.sent().size(), 1u);
         transport.clear();
@@ -300,6 +306,7 @@ TEST_F(BattleManagerTest, ACollectionThatCannotGoOutLeavesItsQueueAsItWas) {
     manager()->doSoldierTrainingComplete(22);
     manager()->doTrapTrainingComplete(32);
     engine::Clock::setMillis(kNow + 60 * 1000);
+    GameUser::getInstance()->setTimeDiff(0);
     manager()->doSoldierRecoverComplete(41);
     EXPECT_TRUE(transport.sent().empty());
     EXPECT_EQ(user()->getTrainingQueue(22)->getStatus(), 1);
@@ -356,6 +363,7 @@ TEST_F(BattleManagerTest, ACollectionIsOnItsWayForItsOrderUntilItsAnswerOrTheTim
         SCOPED_TRACE(c.what);
         resetPlayer();
         engine::Clock::setMillis(kNow);
+        GameUser::getInstance()->setTimeDiff(0);
         EXPECT_FALSE(manager()->isCollectionOnItsWay(Kind::Training, 22));
         manager()->doSoldierTrainingComplete(22);
         ASSERT_EQ(transport.sent().size(), 1u);
@@ -374,6 +382,7 @@ TEST_F(BattleManagerTest, ACollectionIsOnItsWayForItsOrderUntilItsAnswerOrTheTim
     // Traps the same way.
     resetPlayer();
     engine::Clock::setMillis(kNow);
+    GameUser::getInstance()->setTimeDiff(0);
     manager()->doTrapTrainingComplete(32);
     EXPECT_TRUE(manager()->isCollectionOnItsWay(Kind::Trap, 32));
     answer("ettc", {{"queue", queue(32, 0, -1, "trap_id", 5001)}, {"trap", traps(5001, 50, 1)}});

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Data/GameUser.h"
 #include "../../../support/LogCapture.h"
 #include "Config/World/TileDesc.h"
 #include "Data/World/TileData.h"
@@ -19,6 +20,12 @@
 #include "TroopFixture.h"
 
 namespace {
+
+// The device's date and the server's clock at the moment, as after a stamped answer.
+void serverClockAt(int64_t ms) {
+    engine::Clock::setMillis(ms);
+    GameUser::getInstance()->setTimeDiff(0);
+}
 
 using Make = std::function<std::unique_ptr<RequestValidator>()>;
 using Soldiers = std::unordered_map<int, int>;
@@ -105,8 +112,8 @@ TEST_F(HospitalValidatorsTest, EachCheckRefusesWithItsTextInOrder) {
         {"collect: healing not running", complete(), "recover queue is not busy",
          [] { user()->addHospitalQueue(healing(0, -60)); }},
         {"collect: one ms before the end", complete(), "recover queue is not expired",
-         [] { engine::Clock::setMillis(kNow + 60 * 1000 - 1); }},
-        {"collect: at the end", complete(), "", [] { engine::Clock::setMillis(kNow + 60 * 1000); }},
+         [] { serverClockAt(kNow + 60 * 1000 - 1); }},
+        {"collect: at the end", complete(), "", [] { serverClockAt(kNow + 60 * 1000); }},
         {"collect: the server clock counts", complete(), "", [] { user()->setTimeDiff(60 * 1000); }},
         // The clock is held at the ends of the range instead of wrapping.
         {"collect: a clock difference at the top", complete(), "",
@@ -139,6 +146,7 @@ TEST_F(HospitalValidatorsTest, EachCheckRefusesWithItsTextInOrder) {
         resetPlayer();
         WorldDataManager::getInstance()->resetAllData();
         engine::Clock::setMillis(kNow);
+        GameUser::getInstance()->setTimeDiff(0);
         if (c.setUp) c.setUp();
         LogCapture log;
         std::unique_ptr<RequestValidator> v = c.make();

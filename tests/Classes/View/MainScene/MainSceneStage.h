@@ -129,6 +129,8 @@ protected:
     // The view, clock, tutorial and city of the stage, with no scene yet.
     void prepareStage() {
         engine::Clock::useManualClock(kClockStart);
+        // The server's clock starts with the stage's, whatever read it before.
+        GameUser::getInstance()->setTimeDiff(0);
         view = engine::GlView::create("scene", kViewWidth, kViewHeight);
         view->setDesignResolutionSize(kViewWidth, kViewHeight, engine::ResolutionPolicy::FixedWidth);
         director().setGlView(view);

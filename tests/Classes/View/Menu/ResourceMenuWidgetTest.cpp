@@ -9,6 +9,9 @@
 #include "Config/ConfigController.h"
 #include "Constants/CommonUtils.h"
 #include "HudStage.h"
+#include "Logic/User/UserManager.h"
+#include "Plugin/ExtensionHandler.h"
+#include "core/Clock.h"
 #include "ui/Layout.h"
 
 namespace hud_test {
@@ -91,6 +94,30 @@ TEST_F(ResourceMenuWidgetTest, DecreasingFoodBlinksWithOneSequenceUntilItStops) 
     EXPECT_EQ(text(FOOD)->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(text(FOOD)->getColor(), engine::Color3B(255, 255, 255));
     EXPECT_EQ(text(WOOD)->getNumberOfRunningActions(), 0u) << "only food blinks";
+}
+
+// The answers reach the city through the dispatch; no game time passes in
+// this test, so the server's amount is what the counter must show.
+TEST_F(ResourceMenuWidgetTest, TheFoodShownIsTheServersAfterTheDateGoesADayBackAndAStampedAnswerFollows) {
+    // Its push "pr" carries the city's amounts, "pmui" the main interface.
+    UserManager::getInstance();
+    upkeep_test::troopsEat(3600);
+    const std::string server = "1717300000000";
+    const auto deliver = [](const std::string& code, const engine::ValueMap& params) {
+        ExtensionHandler::getInstance()->handle({{"cmd", engine::Value(code)}, {"params", engine::Value(params)}});
+        step(0.0f, 2);
+    };
+    deliver("pr", {{"timestamp", engine::Value(server)}, {"wood", engine::Value(0)}, {"iron", engine::Value(0)},
+                   {"food", engine::Value(35200)}, {"gold", engine::Value(0)}, {"diamond", engine::Value(0)}});
+    ASSERT_EQ(text(FOOD)->getString(), num_to_text(35200));
+    engine::Clock::setMillis(client_timestamp() - 24 * 3600 * 1000LL);
+    // The counters read the city meanwhile.
+    step(0.0f, ResourceMenuWidget::kRefreshFrames);
+    EXPECT_EQ(text(FOOD)->getString(), num_to_text(35200));
+    deliver("pmui", {{"timestamp", engine::Value(server)}});
+    step(0.0f, ResourceMenuWidget::kRefreshFrames);
+    EXPECT_EQ(text(FOOD)->getString(), num_to_text(35200));
+    EXPECT_DOUBLE_EQ(GameUser::getInstance()->getVillage()->getFood(), 35200);
 }
 
 TEST_F(ResourceMenuWidgetTest, ATapOnACounterOpensItsTabAndNoneWhileHidden) {

@@ -180,8 +180,8 @@ TEST_F(SettingOptionTest, GemChoiceMovesOnlyToAnotherChoice) {
 TEST_F(SettingOptionTest, HeaderShowsTheServerTimeTruncatedToTheSecond) {
     GameUser::getInstance()->setTimeDiff(-1500);
     screen->updatePerSecond(1);
-    // 1700000000 s is 11/14/2023 22:13:20 UTC; 1.5 s behind shows one second behind.
-    EXPECT_EQ(textOf(screen->getHeaderWidget(), "Label_time"), "11/14/2023 22:13:19");
+    // 1700000000 s is 11/14/2023 22:13:20 UTC; 1.5 s behind is 22:13:18.5.
+    EXPECT_EQ(textOf(screen->getHeaderWidget(), "Label_time"), "11/14/2023 22:13:18");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // speed-up over the recorded server (answered, refused, unanswered), and the
 // training chooser it opens and closes.
 
+#include "Data/GameUser.h"
 #include "View/Building/Barrack/NewBuildingBarrackLayer.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,7 @@ TEST_F(NewBuildingBarrackLayerTest, AFailedOrUnansweredCollectionEndsTheWaitAndG
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::Clock::setMillis(kNow);
+        GameUser::getInstance()->setTimeDiff(0);
         transport.clear();
         runTraining(1);
         layer->removeFromParent();

@@ -3,6 +3,7 @@
 // heal, cancel, help and completion requests (answered, refused, unanswered)
 // with their spinner and control, and the count chooser it opens and closes.
 
+#include "Data/GameUser.h"
 #include "View/Building/Hospital/NewBuildingHospitalLayer.h"
 
 #include <gtest/gtest.h>
@@ -381,6 +382,7 @@ TEST_F(NewBuildingHospitalLayerTest, EveryRequestGivesItsControlBackOnARefusalOr
         for (const Outcome& o : outcomes) {
             SCOPED_TRACE(std::string(r.what) + ", " + o.what);
             engine::Clock::setMillis(kNow);
+            GameUser::getInstance()->setTimeDiff(0);
             open(r.running ? runningQueue(600) : idleQueue(), hospitalRecord({{"1001", 5}}));
             r.send();
             ASSERT_EQ(sentCount(r.command), 1);
@@ -476,6 +478,7 @@ TEST_F(NewBuildingHospitalLayerTest, AFailedOrUnansweredCollectionGoesAgainOnlyA
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::Clock::setMillis(kNow);
+        GameUser::getInstance()->setTimeDiff(0);
         open(runningQueue(1), hospitalRecord({{"1001", 5}}));
         engine::Clock::advance(2000);
         stagefixture::step(0.016f, 2);

@@ -122,6 +122,7 @@ TEST_F(OnlinePrizeGiftWidgetTest, TheCountdownRunsThenTheCompletionGoesOutOnceAn
     EXPECT_EQ(label(widget), getTimestampDeviationString(end, true));
     // The end time equal to "now" still counts down.
     engine::Clock::setMillis(end);
+    GameUser::getInstance()->setTimeDiff(0);
     step(0.0f, 10);
     EXPECT_EQ(sent("opc"), 0);
     step(0.001f, 10);

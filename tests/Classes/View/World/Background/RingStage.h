@@ -117,6 +117,7 @@ protected:
     void SetUp() override {
         StageTest::SetUp();
         engine::Clock::setMillis(1000000);
+        GameUser::getInstance()->setTimeDiff(0);
         engine::FileUtils& files = engine::FileUtils::getInstance();
         files.setSearchPaths({files.getWritablePath(), assetsFolder()});
         engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("plist/world-0.plist",

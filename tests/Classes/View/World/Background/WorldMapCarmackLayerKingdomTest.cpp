@@ -85,6 +85,7 @@ protected:
         RingStage::SetUp();
         engine::Clock::setMillis(kNowMs);
         GameUser::getInstance()->setTimeDiff(0);
+        GameUser::getInstance()->setTimeDiff(0);
         LanguageConfig::getInstance()->loadPath(ring_test::assetsFolder() + "/language/en.properties");
         // The alliance flag's layers come with the alliance screens' sheet.
         engine::Texture* flags = engine::Texture::createWithSize("flags.png", 256, 256);
@@ -312,6 +313,7 @@ TEST_F(KingdomBordersAndCityTest, AStoreChangeShowsWithinTenFrames) {
     EXPECT_EQ(labelText(), "Peace time: 02:00:00");
     // The countdown follows the clock at the next refresh.
     engine::Clock::useManualClock(kNowMs + 3600000);
+    GameUser::getInstance()->setTimeDiff(0);
     step(1.0f / 60, 10);
     EXPECT_EQ(labelText(), "Peace time: 01:00:00");
 }

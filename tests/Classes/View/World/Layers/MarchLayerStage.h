@@ -136,7 +136,11 @@ protected:
     }
 
     static engine::Director& director() { return engine::Director::getInstance(); }
-    static void at(int64_t offset) { engine::Clock::setMillis(kNow + offset); }
+    // The server's clock at the offset.
+    static void at(int64_t offset) {
+        engine::Clock::setMillis(kNow + offset);
+        GameUser::getInstance()->setTimeDiff(0);
+    }
 
     // The player's own march, or another player's march on the map.
     static std::shared_ptr<MarchQueue> mine(const engine::ValueMap& record) {

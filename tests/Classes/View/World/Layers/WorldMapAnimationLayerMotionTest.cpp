@@ -84,8 +84,7 @@ TEST_F(WorldMapAnimationLayerMotionTest, MarchesFadeInOverTheirFirstSecondAndOut
     }
 }
 
-// Times are the server's: the client clock plus the difference the server
-// answers report.
+// Times are the server's: its clock's estimate, which the difference moves.
 TEST_F(WorldMapAnimationLayerMotionTest, TheFadeReadsTheServerCorrectedTime) {
     auto q = mine(march("u1", 1, 4, 95, 200, 105, 200, 0, 20000));
     centreAndDrain();
@@ -94,8 +93,8 @@ TEST_F(WorldMapAnimationLayerMotionTest, TheFadeReadsTheServerCorrectedTime) {
     ASSERT_NE(spriteOf(*q), nullptr);
     EXPECT_EQ(spriteOf(*q)->getOpacity(), 127);
     // 20.4 s on by the client is 19.9 s by the server: still under way.
-    GameUser::getInstance()->setTimeDiff(-500);
     at(20400);
+    GameUser::getInstance()->setTimeDiff(-500);
     layer->update(0);
     EXPECT_NE(spriteOf(*q), nullptr);
     GameUser::getInstance()->setTimeDiff(0);
