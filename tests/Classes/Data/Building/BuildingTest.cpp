@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <string>
 #include <vector>
 
@@ -156,7 +158,7 @@ TEST_F(BuildingTest, TheTypeQueriesSeeEveryChangeOfTheCityAndOfTheLevelTable) {
              Building::noteCityChanged();
          },
          5, 3500, true},
-        {"the level table emptied", [] { BuildingConfig::clearBuildingConfigs(); }, 5, 0, true},
+        {"the level table emptied", [] { resetTablesWithTheEngine(); }, 5, 0, true},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);

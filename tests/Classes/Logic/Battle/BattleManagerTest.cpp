@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -192,7 +194,7 @@ TEST_F(BattleManagerTest, AScoutNamesTheTileAndTheMarchKindOfWhatStandsOnIt) {
     manager()->doScout(88);
     EXPECT_TRUE(transport.sent().empty());
     EXPECT_TRUE(posts.empty());
-    TileDesc::clearTileDescs();
+    resetTablesWithTheEngine();
 }
 
 TEST_F(BattleManagerTest, ACollectionMarksItsQueueUntilTheAnswer) {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <string>
 #include <vector>
 
@@ -64,8 +66,7 @@ protected:
         files.setSearchPaths({std::string(KC_TEST_FIXTURES) + "/../../../assets/"});
         // The table database of the test, in the writable folder.
         files.addSearchPath(files.getWritablePath(), true);
-        BuildingConfig::clearBuildingConfigs();
-        ItemConfig::clearItemConfigs();
+        resetTablesWithTheEngine();
         ASSERT_TRUE(tables_.write(database()));
         ConfigManager::getInstance()->loadConfig();
         LanguageConfig::getInstance()->clearStringMap();

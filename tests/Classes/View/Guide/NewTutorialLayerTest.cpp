@@ -4,6 +4,8 @@
 // the highlight of a guided button and the overlay's own tap rules.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,15 +72,14 @@ class NewTutorialLayerTest : public building_test::Stage {
 protected:
     void SetUp() override {
         // The stage's load brings the steps of its database.
-        NewTutorialConfig::clearNewTutorialConfigs();
+        resetTablesWithTheEngine();
         building_test::Stage::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_EQ(current(), 0) << "a test starts with no step";
         VUVIVO::getInstance()->clearRecentEvents();
     }
     void TearDown() override {
-        NewTutorialConfig::clearNewTutorialConfigs();
-        QuestDesc::clearQuestDescs();
+        resetTablesWithTheEngine();
         GameUser::getInstance()->setGeneral(nullptr);
         GameUser::getInstance()->setGuide(0);
         building_test::Stage::TearDown();
@@ -285,7 +286,7 @@ TEST_F(NewTutorialLayerTest, TheServiceAnswersForTheOverlay) {
     // without it, leaves no step and holds no touch.
     play(102);
     ASSERT_TRUE(tutorial()->isCurrentGuideForce());
-    NewTutorialConfig::clearNewTutorialConfigs();
+    resetTablesWithTheEngine();
     tutorial()->forceUpdateTutorial();
     EXPECT_EQ(current(), 0);
     EXPECT_FALSE(tutorial()->isCurrentGuideForce());

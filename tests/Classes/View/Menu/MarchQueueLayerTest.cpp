@@ -5,6 +5,7 @@
 // the five row actions driven by taps.
 
 #include "View/Menu/MarchQueueLayer.h"
+#include "TableReset.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -374,13 +375,11 @@ TEST_F(MarchQueueLayerTest, RecallingUsesTheRecallItemAndNothingGoesOutWithoutIt
     EXPECT_FALSE(offered());
     EXPECT_EQ(commands(), std::vector<std::string>{"gmq"});
 
-    // The item's use is offered; its record gone before the answer, the answer does nothing.
+    // The item's use is offered; without its price record the answer does nothing.
     ItemDesc::addItemDesc({{"id", WorldController::kRecallItemId}, {"name", "Recall"}});
-    ItemConfig::addItemConfig({{"id", WorldController::kRecallItemId}, {"price", 100}});
     EXPECT_TRUE(tapRow(8, "Button_1"));
     ASSERT_TRUE(offered());
     EXPECT_EQ(offeredName(), "Recall");
-    ItemConfig::clearItemConfigs();
     agree();
     EXPECT_FALSE(offered());
     EXPECT_EQ(commands(), std::vector<std::string>{"gmq"});
@@ -402,8 +401,7 @@ TEST_F(MarchQueueLayerTest, RecallingUsesTheRecallItemAndNothingGoesOutWithoutIt
     agree();
     EXPECT_EQ(lastSent().getCommand(), "rt");
     EXPECT_EQ(lastSent().getParams().at("queueid").asInt(), 8);
-    ItemConfig::clearItemConfigs();
-    ItemDesc::clearItemDescs();
+    resetTablesWithTheEngine();
 }
 
 TEST_F(MarchQueueLayerTest, AnActionOnAMarchThatLeftThePlayerStateDoesNothing) {
