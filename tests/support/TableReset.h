@@ -6,7 +6,12 @@
 #include "Config/ConfigManager.h"
 #include "core/Engine.h"
 
+// The engine's reset that ends every test empties the tables.
+inline void emptyTablesAtTheEngineReset() { ConfigManager::getInstance(); }
+
+// Empties the tables now, with the rest of the engine: for a test that holds
+// no screen or store across it.
 inline void resetTablesWithTheEngine() {
-    ConfigManager::getInstance();
+    emptyTablesAtTheEngineReset();
     engine::Engine::reset();
 }

@@ -28,7 +28,7 @@ protected:
         AllianceGiftDesc::addAllianceGiftDesc({{"id", "2"}, {"name", "gift2"}, {"icon", "a2"}});
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
     }
 };
 }  // namespace

@@ -61,7 +61,7 @@ protected:
         ConfigManager::getInstance()->loadConfig();
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         GameUser::getInstance()->resetAllData();
         HostedWindowStage::TearDown();
     }

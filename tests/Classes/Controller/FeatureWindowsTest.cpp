@@ -36,13 +36,13 @@ protected:
         HostedWindowStage::SetUp();
         RechargeController::getInstance();
         EventController::getInstance();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         for (int level = 1; level <= 10; ++level) {
             VipDesc::addVipDesc({{"id", std::to_string(level)}, {"level", std::to_string(level)}});
         }
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         GameUser::getInstance()->resetAllData();
         HostedWindowStage::TearDown();
     }

@@ -69,7 +69,7 @@ protected:
     }
     void TearDown() override {
         transportStandIn_.end();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         WorldDataManager::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->resetAllData();
         GameUser::getInstance()->resetAllData();

@@ -41,7 +41,7 @@ protected:
         GemConfig::addGemConfig({{"id", 6}, {"name", "gem_6"}, {"icon", "gem_icon_6"}, {"color", 1}});
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         GameUser::getInstance()->resetAllData();
         ControllerWindowStage::TearDown();
     }

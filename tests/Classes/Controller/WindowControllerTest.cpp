@@ -27,7 +27,7 @@ namespace {
 class WindowControllerTest : public HostedWindowStage {
 protected:
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         HostedWindowStage::TearDown();
     }
     static WindowController* windows() { return WindowController::getInstance(); }

@@ -60,7 +60,7 @@ protected:
     void TearDown() override {
         GameUser::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->setAllianceId("");
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         engine::Clock::useSystemClock();
     }
 

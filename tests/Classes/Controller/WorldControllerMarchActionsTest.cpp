@@ -54,7 +54,7 @@ ValueMap marchBetween(int id, int type, int sx, int sy, int from, int ex, int ey
 class WorldControllerMarchActionsTest : public march_test::RecordedStage {
 protected:
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         march_test::RecordedStage::TearDown();
     }
 

@@ -84,7 +84,7 @@ protected:
     void TearDown() override {
         transportStandIn_.end();
         alerts.detach();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         EffectDataManager::getInstance()->resetAllData();
         WorldDataManager::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->resetAllData();

@@ -114,7 +114,7 @@ protected:
         windows->release();
         alerts.detach();
         transportStandIn_.end();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         EffectDataManager::getInstance()->resetAllData();
         EventDataManager::getInstance()->resetAllData();
         WorldDataManager::getInstance()->resetAllData();

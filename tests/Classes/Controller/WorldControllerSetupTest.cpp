@@ -148,7 +148,7 @@ TEST(WorldControllerSetupTest, AResourceTileGivesItsKindAndSmallIconAndOtherTile
         EXPECT_EQ(WorldController::getResourceType(tile), c.resource);
         EXPECT_EQ(WorldController::getSmallIcon(tile), c.icon);
     }
-    resetTablesWithTheEngine();
+    emptyTablesAtTheEngineReset();
 }
 
 namespace {

@@ -100,7 +100,7 @@ protected:
         windows->release();
         alerts.detach();
         transportStandIn_.end();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         EffectDataManager::getInstance()->resetAllData();
         WorldDataManager::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->resetAllData();

@@ -54,7 +54,7 @@ protected:
     // The shield's record, read with the other tables.
     bool shieldRecord = true;
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         EffectDataManager::getInstance()->resetAllData();
         WorldDataManager::getInstance()->resetAllData();
         GameUser::getInstance()->setId("");

@@ -377,7 +377,7 @@ TEST(LocalDataManagerTest, GuideTriggersResetToZeroForEveryConfiguredTrigger) {
     EXPECT_EQ(local()->getGuideTrigger("first_march"), 0);
     EXPECT_EQ(local()->getGuideTrigger("other"), 2);
     EXPECT_EQ(local()->getGuideTrigger(""), -1);
-    resetTablesWithTheEngine();
+    emptyTablesAtTheEngineReset();
 }
 
 TEST(LocalDataManagerTest, BlogTimeIsInServerSeconds) {

@@ -111,7 +111,7 @@ protected:
         director().runWithScene(scene);
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
     }
 
     static engine::Director& director() { return engine::Director::getInstance(); }

@@ -198,7 +198,7 @@ protected:
     <row id="5001" name="item_gift"/>
   </table>
 )");
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         ASSERT_TRUE(tables_.write(xml));
         ConfigManager::getInstance()->loadConfig();
         GameUser::getInstance()->resetAllData();

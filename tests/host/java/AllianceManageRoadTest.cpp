@@ -102,7 +102,7 @@ protected:
         ItemDesc::addItemDesc({{"id", kRenameItem}, {"name", "Rename"}, {"icon", "item_card"}});
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         engine::Clock::useSystemClock();
         AllianceDataManager::getInstance()->resetAllData();
         RoadTest::TearDown();

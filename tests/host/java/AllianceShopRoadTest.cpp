@@ -67,7 +67,7 @@ protected:
         startAccount("road-alliance-shop-1");
         openView("alliance-shop-road");
         useShippedLayouts();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         for (const auto& [id, price, flag, order] :
              std::vector<std::tuple<int, double, int, int>>{{kAlways, 30, 0, 2}, {kStocked, 100, 1, 1}}) {
             ItemConfig::addItemConfig({{"id", id}, {"price_alliance", price}, {"num_alliance", flag}});
@@ -84,7 +84,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openMainScene());
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         AllianceDataManager::getInstance()->resetAllData();
         RoadTest::TearDown();
         GameUser::getInstance()->resetAllData();

@@ -59,7 +59,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openMainScene());
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         RechargeDataManager::getInstance()->clearGiftBagDatas();
         SdkControl::reset();
         RoadTest::TearDown();

@@ -33,7 +33,7 @@ protected:
         startAccount("road-item-flows-1");
         openView("item-flows-road");
         useShippedLayouts();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         ItemConfig::addItemConfig({{"id", ItemController::kCasinoKeyItemId}, {"type", 1}, {"price", 50}});
         ItemDesc::addItemDesc({{"id", ItemController::kCasinoKeyItemId}, {"name", "key_item"}, {"icon", "icon_key"},
                                {"description", "desc"}});
@@ -44,7 +44,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openMainScene());
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         RoadTest::TearDown();
         GameUser::getInstance()->resetAllData();
     }

@@ -67,7 +67,7 @@ protected:
     }
     void TearDown() override {
         UserDataManager::getInstance()->resetAllData();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         client_->disconnect();
         server_.stop();
         EXPECT_TRUE(HostControl::waitForNoConnectionThreads(kWait));

@@ -53,7 +53,7 @@ protected:
         startAccount("road-item-screen-1");
         openView("item-screen-road");
         useShippedLayouts();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         for (int id : {kOwned, kSold}) {
             ItemConfig::addItemConfig({{"id", id}, {"type", 1}, {"price", 20.0}});
             ItemDesc::addItemDesc({{"id", id},
@@ -71,7 +71,7 @@ protected:
     }
     void TearDown() override {
         LocalDataManager::getInstance()->setDiamondCostAlert(alertSetting);
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         RoadTest::TearDown();
         GameUser::getInstance()->resetAllData();
     }

@@ -44,7 +44,7 @@ protected:
         openView("march-road");
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         RoadTest::TearDown();
     }
 

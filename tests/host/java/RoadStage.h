@@ -305,7 +305,7 @@ protected:
     void startCity(const std::string& deviceUid, const std::string& database, const char* viewName,
                    const std::function<void()>& beforeManagers = nullptr) {
         startAccount(deviceUid);
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         useShippedLayouts();
         engine::FileUtils& files = engine::FileUtils::getInstance();
         files.addSearchPath(files.getWritablePath(), true);

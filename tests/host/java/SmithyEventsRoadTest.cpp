@@ -82,7 +82,7 @@ protected:
         clearTables();
     }
     static void clearTables() {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
     }
 
     void logIn(const std::string& scenario) {

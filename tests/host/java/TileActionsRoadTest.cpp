@@ -69,7 +69,7 @@ protected:
     }
     void TearDown() override {
         alerts.detach();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         WorldDataManager::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->resetAllData();
         RoadTest::TearDown();

@@ -54,7 +54,7 @@ protected:
     }
     void TearDown() override {
         alerts.detach();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         WorldDataManager::getInstance()->resetAllData();
         RoadTest::TearDown();
         GameUser::getInstance()->resetAllData();

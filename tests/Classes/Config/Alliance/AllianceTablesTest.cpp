@@ -15,7 +15,7 @@ namespace {
 class AllianceTablesTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
     }
 };
 

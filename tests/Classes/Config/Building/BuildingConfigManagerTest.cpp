@@ -41,11 +41,11 @@ const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
 class BuildingConfigManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         manager = BuildingConfigManager::getInstance();
         ASSERT_NE(manager, nullptr);
     }
-    void TearDown() override { resetTablesWithTheEngine(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 
     void loadDatabase() {
         ASSERT_TRUE(database.write(kDatabase));

@@ -28,9 +28,9 @@ engine::ValueMap level(int type, int level, engine::ValueMap extra = {}) {
 
 class BuildingConfigTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetTablesWithTheEngine(); }
+    void SetUp() override { emptyTablesAtTheEngineReset(); }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         BuildingConfig::setHighestLevelFunction(nullptr);
         EffectDataManager::getInstance()->resetAllData();
     }

@@ -19,8 +19,8 @@ engine::ValueMap levelRow(int type, int level) {
 
 class BuildingDescTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetTablesWithTheEngine(); }
-    void TearDown() override { resetTablesWithTheEngine(); }
+    void SetUp() override { emptyTablesAtTheEngineReset(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 };
 }  // namespace
 

@@ -16,14 +16,14 @@ namespace {
 class BuildingSampleTablesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         ASSERT_TRUE(file.loadSample());
         BuildingConfig::loadBuildingConfig();
         city = BuildingConfigManager::getInstance();
         city->loadBuildingPositions();
         city->loadBuildingShapeDescs();
     }
-    void TearDown() override { resetTablesWithTheEngine(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 
     TableDatabaseFile file;
     BuildingConfigManager* city = nullptr;

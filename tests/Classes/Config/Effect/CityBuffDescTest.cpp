@@ -10,7 +10,7 @@
 namespace {
 class CityBuffDescTest : public ::testing::Test {
 protected:
-    void TearDown() override { resetTablesWithTheEngine(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 };
 }  // namespace
 

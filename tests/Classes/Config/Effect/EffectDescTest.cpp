@@ -13,7 +13,7 @@
 namespace {
 class EffectDescTest : public ::testing::Test {
 protected:
-    void TearDown() override { resetTablesWithTheEngine(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 };
 
 EffectDesc descOfShowType(int showType) {

@@ -23,7 +23,7 @@ protected:
         EffectDesc::loadEffectDesc();
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
     }
 
     TableDatabaseFile file;

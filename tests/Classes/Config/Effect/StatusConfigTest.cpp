@@ -27,7 +27,7 @@ protected:
         }));
         StatusConfig::loadStatusConfig();
     }
-    void TearDown() override { resetTablesWithTheEngine(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 
     // A running buff of the given type; its end time is in milliseconds of the server clock.
     static void runBuff(int id, int type, int64_t endMs) {

@@ -76,7 +76,7 @@ protected:
     void TearDown() override { clearTables(); }
 
     static void clearTables() {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
     }
 
     // The forge-time row "max_num_2" with k6 and k7 (k1..k5 before them).

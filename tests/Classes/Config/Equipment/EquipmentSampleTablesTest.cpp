@@ -27,7 +27,7 @@ protected:
     void TearDown() override { clearTables(); }
 
     static void clearTables() {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
     }
 
     TableDatabaseFile file;

@@ -12,8 +12,8 @@
 namespace {
 class GemConfigTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetTablesWithTheEngine(); }
-    void TearDown() override { resetTablesWithTheEngine(); }
+    void SetUp() override { emptyTablesAtTheEngineReset(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 };
 
 std::vector<std::pair<int, float>> effectsOf(const std::string& text) {

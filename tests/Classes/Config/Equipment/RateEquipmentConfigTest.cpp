@@ -23,8 +23,8 @@ engine::ValueMap rateRow(int id) {
 
 class RateEquipmentConfigTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetTablesWithTheEngine(); }
-    void TearDown() override { resetTablesWithTheEngine(); }
+    void SetUp() override { emptyTablesAtTheEngineReset(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 };
 }  // namespace
 

@@ -53,10 +53,10 @@ Village& village() { return *GameUser::getInstance()->getVillage(); }
 class ItemConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         EffectDataManager::getInstance()->resetAllData();
     }
 

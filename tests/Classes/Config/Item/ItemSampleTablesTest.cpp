@@ -23,7 +23,7 @@ protected:
         if (ItemConfig::getItemConfigs().empty()) GTEST_SKIP() << "the sample database has no item rows";
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
     }
 
     TableDatabaseFile file;

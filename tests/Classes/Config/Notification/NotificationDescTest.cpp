@@ -10,7 +10,7 @@
 namespace {
 class NotificationDescTest : public ::testing::Test {
 protected:
-    void TearDown() override { resetTablesWithTheEngine(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 };
 }  // namespace
 

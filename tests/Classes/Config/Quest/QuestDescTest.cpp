@@ -21,8 +21,8 @@ const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
 
 class QuestDescTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetTablesWithTheEngine(); }
-    void TearDown() override { resetTablesWithTheEngine(); }
+    void SetUp() override { emptyTablesAtTheEngineReset(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 
     void loadDatabase() {
         ASSERT_TRUE(file.write(kDatabase));

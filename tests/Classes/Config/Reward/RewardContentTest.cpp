@@ -16,7 +16,7 @@ namespace {
 class RewardContentTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
     }
 
     static void loadTexts(const std::string& text) {

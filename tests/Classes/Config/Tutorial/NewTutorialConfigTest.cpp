@@ -12,7 +12,7 @@
 namespace {
 class NewTutorialConfigTest : public ::testing::Test {
 protected:
-    void TearDown() override { resetTablesWithTheEngine(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 
     static void load(const std::vector<tutorial_steps::Row>& rows) { ASSERT_TRUE(tutorial_steps::load(rows)); }
 

@@ -27,7 +27,7 @@ inline bool load(const std::vector<Row>& rows) {
     ConfigController* reader = ConfigController::getInstance();
     if (reader->getConfigDataMap(NewTutorialConfig::TABLE_NAME) != nullptr) return false;
     if (!readTables({tableXml(NewTutorialConfig::TABLE_NAME, rows)})) return false;
-    resetTablesWithTheEngine();
+    emptyTablesAtTheEngineReset();
     NewTutorialConfig::loadNewTutorialConfig();
     return true;
 }

@@ -39,8 +39,8 @@ engine::ValueMap vipRow(int id, int level, const std::string& description = "") 
 
 class VipDescTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetTablesWithTheEngine(); }
-    void TearDown() override { resetTablesWithTheEngine(); }
+    void SetUp() override { emptyTablesAtTheEngineReset(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 };
 
 }  // namespace

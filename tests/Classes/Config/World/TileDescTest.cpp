@@ -12,7 +12,7 @@
 namespace {
 class TileDescTest : public ::testing::Test {
 protected:
-    void TearDown() override { resetTablesWithTheEngine(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 };
 }  // namespace
 

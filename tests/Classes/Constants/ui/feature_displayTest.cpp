@@ -106,7 +106,7 @@ TEST_F(FeatureDisplayTest, AnOwnedPieceListsItsQualityRowWithItsGemsMergedIn) {
     EXPECT_TRUE(getEquipmentEffectDescs(901).empty());  // not owned
 
     EquipmentDataManager::getInstance()->resetAllData();
-    resetTablesWithTheEngine();
+    emptyTablesAtTheEngineReset();
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ protected:
         UiStage::TearDown();
     }
     static void clearTables() {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
     }
     static void own(int id, int count) {
         EquipmentDataManager::getInstance()->addMaterialData(engine::ValueMap{{"id", id}, {"material_id", id}, {"material_nums", count}});

@@ -31,7 +31,7 @@ protected:
         ASSERT_NE(store, nullptr);
         GameUser::getInstance()->setId("me");
     }
-    void TearDown() override { resetTablesWithTheEngine(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 
     void join(const std::string& allianceId, int rank) {
         store->addMemberInfo({{"id", "me"}, {"alliance_id", allianceId}, {"privilege", rank}});

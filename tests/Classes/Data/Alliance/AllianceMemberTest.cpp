@@ -28,7 +28,7 @@ protected:
     }
     void TearDown() override {
         GameUser::getInstance()->resetAllData();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
     }
 };
 

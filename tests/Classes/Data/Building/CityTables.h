@@ -69,7 +69,7 @@ inline const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
 
 // Writes and loads the tables; false when the database could not be written.
 inline bool load(TableDatabaseFile& file) {
-    resetTablesWithTheEngine();
+    emptyTablesAtTheEngineReset();
     if (!file.write(kDatabase)) return false;
     ConfigManager::getInstance()->loadConfig();
     return true;

@@ -23,7 +23,7 @@ ValueMap material(int id, int nums) { return {{"material_id", id}, {"material_nu
 class EquipmentDataManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
     }
     void TearDown() override { SetUp(); }
 

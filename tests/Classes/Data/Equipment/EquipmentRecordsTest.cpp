@@ -27,7 +27,7 @@ protected:
         engine::Clock::useSystemClock();
     }
     static void clearTables() {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
     }
 };
 

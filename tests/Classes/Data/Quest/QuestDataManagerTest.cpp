@@ -65,7 +65,7 @@ const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
 class QuestDataManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         ASSERT_TRUE(database.write(kDatabase));
         ConfigController::getInstance()->loadConfig();
         engine::FileUtils& files = engine::FileUtils::getInstance();
@@ -78,7 +78,7 @@ protected:
     }
     void TearDown() override {
         store()->resetAllData();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         engine::Clock::useSystemClock();
         GameUser::getInstance()->setTimeDiff(0);
     }

@@ -27,7 +27,7 @@ protected:
     void SetUp() override { store()->resetAllData(); }
     void TearDown() override {
         store()->resetAllData();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
     }
     static UserDataManager* store() { return UserDataManager::getInstance(); }
     static Value box(int id, int gold) {

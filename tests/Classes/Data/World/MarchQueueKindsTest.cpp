@@ -117,7 +117,7 @@ protected:
         TileDesc::addTileDesc({{"id", kDen}, {"type", 1}, {"name", "Wolf Den"}, {"icon", "res_den"}});
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         AllianceDataManager::getInstance()->setAllianceId("");
     }
 };

@@ -39,7 +39,7 @@ protected:
         TileDesc::addTileDesc({{"id", kFarm}, {"type", 0}, {"name", "Farm"}, {"icon", "res_farm"}});
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         AllianceDataManager::getInstance()->setAllianceId("");
         GameUser::getInstance()->setId("");
         GameUser::getInstance()->setTimeDiff(0);

@@ -194,7 +194,7 @@ TEST_F(BattleManagerTest, AScoutNamesTheTileAndTheMarchKindOfWhatStandsOnIt) {
     manager()->doScout(88);
     EXPECT_TRUE(transport.sent().empty());
     EXPECT_TRUE(posts.empty());
-    resetTablesWithTheEngine();
+    emptyTablesAtTheEngineReset();
 }
 
 TEST_F(BattleManagerTest, ACollectionMarksItsQueueUntilTheAnswer) {

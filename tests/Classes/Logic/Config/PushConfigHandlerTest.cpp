@@ -31,7 +31,7 @@ using engine::ValueMap;
 using engine::ValueVector;
 
 void clearTables() {
-    resetTablesWithTheEngine();
+    emptyTablesAtTheEngineReset();
 }
 
 ValueVector listOf(std::initializer_list<ValueMap> maps) {

@@ -88,7 +88,7 @@ public:
 
 protected:
     static void clearTables() {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
     }
     std::vector<std::string> postNames() const {
         std::vector<std::string> names;

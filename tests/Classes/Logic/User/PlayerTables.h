@@ -31,7 +31,7 @@ inline const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
 )";
 
 inline bool load(TableDatabaseFile& file) {
-    resetTablesWithTheEngine();
+    emptyTablesAtTheEngineReset();
     if (!file.write(kDatabase)) return false;
     ConfigManager::getInstance()->loadConfig();
     return true;

@@ -33,7 +33,7 @@ class VUVIVOAnalyticsTest : public SdkFacadeFixture {
 protected:
     void TearDown() override {
         GameUser::getInstance()->setGeneral(nullptr);
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         transportStandIn_.end();
         SdkFacadeFixture::TearDown();
     }

@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include "TableReset.h"
 
 #include <string>
 #include <vector>
@@ -66,7 +65,6 @@ protected:
         files.setSearchPaths({std::string(KC_TEST_FIXTURES) + "/../../../assets/"});
         // The table database of the test, in the writable folder.
         files.addSearchPath(files.getWritablePath(), true);
-        resetTablesWithTheEngine();
         ASSERT_TRUE(tables_.write(database()));
         ConfigManager::getInstance()->loadConfig();
         LanguageConfig::getInstance()->clearStringMap();

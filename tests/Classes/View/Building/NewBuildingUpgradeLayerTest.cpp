@@ -1325,7 +1325,7 @@ TEST_F(PrisonInfoTest, TheRenameButtonOpensTheRenameScreenForThatCaptive) {
     EXPECT_EQ(sent[0].getParams().at("capture_id").asInt(), static_cast<int>('a'));
     EXPECT_EQ(sent[0].getParams().at("hero_name").asString(), "Fresh");
     EXPECT_TRUE(sent[0].getParams().at("use_item").asBool());
-    resetTablesWithTheEngine();
+    emptyTablesAtTheEngineReset();
 }
 
 // What a stronghold level brings.

@@ -181,7 +181,7 @@ TEST_F(ChatCommandWidgetTest, TheInvitationIsOfferedOnlyToAMemberWhoMayInviteASe
         EXPECT_EQ(menu->getContentSize().height, chat_command::menuHeight(c.entries));
     }
     EXPECT_EQ(chat_command::menuHeight(7), 625);
-    resetTablesWithTheEngine();
+    emptyTablesAtTheEngineReset();
 }
 
 TEST_F(ChatCommandWidgetTest, BlockingAsksFirstAndUnblockingGoesAtOnce) {

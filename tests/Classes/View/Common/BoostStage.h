@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override {
         UserDataManager::getInstance()->addOnSaleItemIds({{"on_sale_ids", engine::ValueVector{}}});
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         building_test::Stage::TearDown();
     }
     // The bag, whole: item id and count.

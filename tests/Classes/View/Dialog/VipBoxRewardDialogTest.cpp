@@ -40,7 +40,7 @@ protected:
                                        {"color", Value(1)}});
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         PopupStage::TearDown();
     }
     VipBoxRewardDialog* open(const std::string& id, int count) {

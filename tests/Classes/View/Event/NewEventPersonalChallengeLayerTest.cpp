@@ -97,7 +97,7 @@ protected:
         }
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         EventDataManager::getInstance()->resetAllData();
         TaskStage::TearDown();
     }

@@ -34,7 +34,7 @@ protected:
         ItemDesc::addItemDesc({{"id", 200001}, {"name", "N200001"}, {"icon", "icon_speed"}});
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         GlobalData::purge();
         building_test::Stage::TearDown();
     }

@@ -47,7 +47,7 @@ protected:
         GemConfig::addGemConfig({{"id", kGem}, {"color", 0}});
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         ItemStage::TearDown();
     }
 

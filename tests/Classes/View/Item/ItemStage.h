@@ -70,9 +70,9 @@ protected:
         // The shipped texts stay with these tests only.
         LanguageConfig::getInstance()->clearStringMap();
         transportStandIn_.end();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         UserDataManager::getInstance()->addOnSaleItemIds({{"on_sale_ids", engine::ValueVector()}});
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         BuildingDataManager::getInstance()->resetAllData();
         EffectDataManager::getInstance()->resetAllData();
         GameUser::getInstance()->resetAllData();

@@ -400,7 +400,7 @@ TEST_F(ItemTableTest, ARefusedOrDeclinedShieldCheckFreesTheListAtOnce) {
     useRow(kShield);
     step();
     EXPECT_EQ(lastParams("ui").at("item_id").asInt(), kShield);
-    resetTablesWithTheEngine();
+    emptyTablesAtTheEngineReset();
 }
 
 TEST_F(ItemTableTest, ABuySendsOnceAndItsAnswerFreesTheList) {

@@ -28,7 +28,7 @@ protected:
         items({{1050000}, {1050001}, {1050002}});
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         ItemStage::TearDown();
     }
     RemoveGemLayer* open(int gemId) {

@@ -71,10 +71,10 @@ class HeroScreensTest : public LordStage {
 protected:
     void SetUp() override {
         LordStage::SetUp();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         LordStage::TearDown();
     }
     // The server's now in seconds, as the hero's times are sent.

@@ -113,7 +113,7 @@ TEST_F(LordInfoTableViewLayerTest, OnlyRunningBuffsGetRowsOnTheOwnProfile) {
     layer->updateLordInfo("u7");
     EXPECT_EQ(titles(layer->getInfos()).front(), "160011");
     effects->getCityBuffDatas().clear();
-    resetTablesWithTheEngine();
+    emptyTablesAtTheEngineReset();
 }
 
 }  // namespace

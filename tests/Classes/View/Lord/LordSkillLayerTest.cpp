@@ -251,7 +251,7 @@ TEST_F(LordSkillLayerTest, TheResetAsksForTheItemListThenUsesTheResetItem) {
     EXPECT_TRUE(alliance_popup_probe::tap(use));
     step();
     EXPECT_EQ(sent("rsp"), std::vector<std::string>{"reset_type=0 use_item=true "});
-    resetTablesWithTheEngine();
+    emptyTablesAtTheEngineReset();
 }
 
 // The learn and the reset's ask for the item list each end on their own

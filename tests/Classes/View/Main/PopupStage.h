@@ -102,7 +102,7 @@ protected:
         step();
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         GameUser::getInstance()->getTips().clear();
         setGems(0);
         engine::Clock::useSystemClock();

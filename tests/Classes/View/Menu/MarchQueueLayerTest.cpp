@@ -375,12 +375,9 @@ TEST_F(MarchQueueLayerTest, RecallingUsesTheRecallItemAndNothingGoesOutWithoutIt
     EXPECT_FALSE(offered());
     EXPECT_EQ(commands(), std::vector<std::string>{"gmq"});
 
-    // The item's use is offered; without its price record the answer does nothing.
+    // With its description but without its price record there is nothing to offer either.
     ItemDesc::addItemDesc({{"id", WorldController::kRecallItemId}, {"name", "Recall"}});
     EXPECT_TRUE(tapRow(8, "Button_1"));
-    ASSERT_TRUE(offered());
-    EXPECT_EQ(offeredName(), "Recall");
-    agree();
     EXPECT_FALSE(offered());
     EXPECT_EQ(commands(), std::vector<std::string>{"gmq"});
     EXPECT_FALSE(popup->getConfirmWindow() != nullptr && popup->getConfirmWindow()->isVisible());
@@ -390,6 +387,7 @@ TEST_F(MarchQueueLayerTest, RecallingUsesTheRecallItemAndNothingGoesOutWithoutIt
     setGems(20);
     EXPECT_TRUE(tapRow(8, "Button_1"));
     ASSERT_TRUE(offered());
+    EXPECT_EQ(offeredName(), "Recall");
     agree();
     EXPECT_EQ(commands(), std::vector<std::string>{"gmq"});
     EXPECT_TRUE(popup->getConfirmWindow() != nullptr && popup->getConfirmWindow()->isVisible());
@@ -401,7 +399,7 @@ TEST_F(MarchQueueLayerTest, RecallingUsesTheRecallItemAndNothingGoesOutWithoutIt
     agree();
     EXPECT_EQ(lastSent().getCommand(), "rt");
     EXPECT_EQ(lastSent().getParams().at("queueid").asInt(), 8);
-    resetTablesWithTheEngine();
+    emptyTablesAtTheEngineReset();
 }
 
 TEST_F(MarchQueueLayerTest, AnActionOnAMarchThatLeftThePlayerStateDoesNothing) {

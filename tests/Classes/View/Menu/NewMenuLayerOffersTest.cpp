@@ -85,7 +85,7 @@ protected:
         engine::HttpClient::getInstance()->setTransport(nullptr);
         HudStage::TearDown();
         RechargeDataManager::getInstance()->init();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         GlobalData::purge();
         for (const char* dir : {"image", "csb", "lang"}) ZUBFileUtil::deleteFile(dir);
     }

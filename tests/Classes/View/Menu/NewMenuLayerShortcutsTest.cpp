@@ -35,7 +35,7 @@ protected:
     void TearDown() override {
         transportStandIn_.end();
         AllianceDataManager::getInstance()->setAllianceId("");
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         HudStage::TearDown();
     }
     // A screen of the class the scene holds and shows.
@@ -160,7 +160,7 @@ TEST_F(NewMenuLayerShortcutsTest, TheGiftShortcutAsksTheMembershipRank) {
         step();
         EXPECT_EQ(isOpen(screen_tag::kNewAllianceGiftLayer), c.opens);
     }
-    resetTablesWithTheEngine();
+    emptyTablesAtTheEngineReset();
 }
 
 }  // namespace

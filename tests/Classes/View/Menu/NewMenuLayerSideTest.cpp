@@ -47,7 +47,7 @@ protected:
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         HudStage::TearDown();
         UserDataManager::getInstance()->resetAllData();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         CasinoData::resetCasinoData();
         BuildingDataManager::getInstance()->resetAllData();
         RechargeDataManager::getInstance()->init();

@@ -54,7 +54,7 @@ protected:
                                   std::string(icon) + ".png");
         }
         // Buff records: types 11 and 12 share the icon "buff_a".
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         addBuff(1, "buff_a", "11");
         addBuff(2, "buff_a", "12");
         addBuff(3, "buff_b", "13");
@@ -63,11 +63,11 @@ protected:
     }
     void TearDown() override {
         HudStage::TearDown();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         BattleDataManager::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->setAllianceId("");
         WorldDataManager::getInstance()->resetAllData();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
         for (const char* icon : kIcons) frames.removeSpriteFrameByName(std::string(icon) + ".png");
     }

@@ -76,9 +76,9 @@ protected:
     void TearDown() override {
         HudStage::TearDown();
         QuestDataManager::getInstance()->resetAllData();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         engine::SkeletonStore::getInstance().remove(NewMenuLayer::kTaskArmature);
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         LocalDataManager::getInstance()->setTaskGuideOn(true);
     }
     void refresh() {

@@ -98,7 +98,7 @@ protected:
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         HudStage::TearDown();
         QuestDataManager::getInstance()->resetAllData();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         UserDataManager::getInstance()->resetAllData();
         LocalDataManager::getInstance()->setUserShouldShowQuestIcon(false);
     }

@@ -70,7 +70,7 @@ protected:
         clearTables();
     }
     static void clearTables() {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
     }
     // A sprite frame of the name, so an image of it is found.
     static void frame(const std::string& name) {

@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         ShopStage::SetUp();
         UserDataManager::getInstance()->resetAllData();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         // Kind 1: ids 11 and 12 listed, 13 hidden; kind 3: id 31; kind 5: only inactive.
         desc(12, 1, "202501");
         desc(11, 1, "202502");
@@ -35,7 +35,7 @@ protected:
         ASSERT_NE(list, nullptr);
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         UserDataManager::getInstance()->resetAllData();
         ShopStage::TearDown();
     }

@@ -49,7 +49,7 @@ protected:
         engine::FileUtils::getInstance().addSearchPath(std::string(KC_TEST_FIXTURES) + "/../../../assets/", true);
         LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) +
                                                 "/../../../assets/language/en.properties");
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         ASSERT_TRUE(database.write(tables()));
         ConfigManager::getInstance()->loadConfig();
         engine::Clock::useManualClock(1000000);
@@ -80,7 +80,7 @@ protected:
         QuestDataManager::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->resetAllData();
         GameUser::getInstance()->resetAllData();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         engine::Clock::useSystemClock();
     }
 

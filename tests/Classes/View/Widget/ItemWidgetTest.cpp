@@ -48,7 +48,7 @@ protected:
         useServer_.end();
         GameUser::getInstance()->resetAllData();
         UserDataManager::getInstance()->resetAllData();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         WidgetStage::TearDown();
     }
     static void rule(int id, int type, double price) {

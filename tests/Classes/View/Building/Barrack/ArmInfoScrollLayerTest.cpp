@@ -21,13 +21,13 @@ class ArmInfoScrollLayerTest : public TroopScreenStage {
 protected:
     void SetUp() override {
         TroopScreenStage::SetUp();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         list = ArmInfoScrollLayer::create();
         ASSERT_NE(list, nullptr);
         scene->addChild(list);
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         TroopScreenStage::TearDown();
     }
     // An effect description of the group for the units; its player record.

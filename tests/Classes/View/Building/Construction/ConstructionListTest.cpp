@@ -69,7 +69,7 @@ protected:
         setCity(2, 1);
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         building_test::Stage::TearDown();
     }
     // The stronghold at the level and that many farms.

@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         // The hospital's tables load first: the troop stage's own load then
         // finds the tables loaded and only empties the item prices, read again.
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         ASSERT_TRUE(tables_.write(kDatabase));
         ConfigManager::getInstance()->loadConfig();
         TroopScreenStage::SetUp();

@@ -63,7 +63,7 @@ protected:
         view_ = engine::GlView::create("queue", 640, 960);
         view_->setDesignResolutionSize(640, 960, engine::ResolutionPolicy::FixedWidth);
         engine::Director::getInstance().setGlView(view_);
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         ASSERT_TRUE(tables_.write(database()));
         ConfigManager::getInstance()->loadConfig();
         scene_ = MainScene::create();

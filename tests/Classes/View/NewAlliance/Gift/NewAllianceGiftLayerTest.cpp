@@ -74,12 +74,12 @@ protected:
         engine::Texture* texture = engine::Texture::createWithSize("spinner", 32, 32);
         engine::SpriteFrameCache::getInstance().addSpriteFrame(
             engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), "33567.png");
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         AllianceGiftDesc::addAllianceGiftDesc({{"id", 1}, {"type", 1}, {"name", "901400"}, {"icon", "gift_icon"},
                                                {"exp", 40}});
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         CommentStage::TearDown();
     }
     NewAllianceGiftLayer* open() {

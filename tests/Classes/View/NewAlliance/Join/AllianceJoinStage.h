@@ -79,7 +79,7 @@ protected:
     void TearDown() override {
         transportStandIn_.end();
         engine::NotificationCenter::getInstance().removeAllObservers(this);
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         AllianceDataManager::getInstance()->resetAllData();
         GameUser::getInstance()->resetAllData();
         engine::Clock::useSystemClock();

@@ -35,7 +35,7 @@ protected:
             "ui_error_message");
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         ManageStage::TearDown();
     }
     AllianceManageInfoScrollLayer* open(const std::string& name, const std::string& shortName) {

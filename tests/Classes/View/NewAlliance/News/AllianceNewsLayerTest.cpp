@@ -73,7 +73,7 @@ protected:
         transportStandIn_.put(&transport_);
         ASSERT_NE(AllianceManager::getInstance(), nullptr);
         AllianceDataManager::getInstance()->resetAllData();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         // Kind 1: colour 0; kind 2: colour 1; kind 3: colour 2. Kind 9 has no description.
         for (int kind = 1; kind <= 3; ++kind) {
             AllianceNewsDesc::addAllianceNewsDesc({{"id", kind},
@@ -85,7 +85,7 @@ protected:
     }
     void TearDown() override {
         transportStandIn_.end();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         AllianceDataManager::getInstance()->resetAllData();
         engine::Clock::useSystemClock();
     }

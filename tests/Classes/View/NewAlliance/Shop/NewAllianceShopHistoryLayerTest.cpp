@@ -66,11 +66,11 @@ class NewAllianceShopHistoryLayerTest : public ShopHistoryStage {
 protected:
     void SetUp() override {
         ShopHistoryStage::SetUp();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         ItemDesc::addItemDesc({{"id", 7001}, {"name", "item_name_7001"}, {"icon", "item_icon_7001"}});
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         ShopHistoryStage::TearDown();
     }
     NewAllianceShopHistoryLayer* open() {

@@ -44,7 +44,7 @@ protected:
         engine::Texture* texture = engine::Texture::createWithSize("spinner", 32, 32);
         engine::SpriteFrameCache::getInstance().addSpriteFrame(
             engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), "33567.png");
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         GameUser::getInstance()->addLordInfo({{"target_id", comment_test::kPlayer}, {"nickname", kName}});
         data()->setAllianceId("a42");
         data()->addAlianceData({{"id", "a42"}, {"name", "Wolves"}, {"points", 900}});
@@ -57,7 +57,7 @@ protected:
             "ui_info_event");
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         CommentStage::TearDown();
     }
 

@@ -25,7 +25,7 @@ constexpr int kType = 104000;
 class IconInfoTableWidgetTest : public InfoPanelStage {
 protected:
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         InfoPanelStage::TearDown();
     }
 

@@ -880,7 +880,7 @@ TEST_F(WorldMapBackgroundLayerTest, TheViewTakesTouchesUnlessATutorialABookmarkO
         if (bookmark != nullptr) bookmark->removeFromParent();
         windows->hideAllWindows();
     }
-    resetTablesWithTheEngine();
+    emptyTablesAtTheEngineReset();
 }
 
 TEST_F(WorldMapBackgroundLayerTest, TheCoordinateBoxShowsWhileTheViewMovesOverAnOpenKingdomOrInTestMode) {

@@ -128,12 +128,12 @@ protected:
         EffectDataManager::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->setAllianceId("");
         GameUser::getInstance()->resetAllData();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         engine::Clock::useSystemClock();
     }
 
     static void loadTables(const std::string& xml) {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         TableDatabaseFile file;
         ASSERT_TRUE(file.write(xml));
         ConfigManager::getInstance()->loadConfig();

@@ -80,7 +80,7 @@ protected:
         alerts.detach();
         LanguageConfig::getInstance()->clearStringMap();
         AllianceDataManager::getInstance()->setAllianceId("");
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         WorldDataManager::getInstance()->resetAllData();
         PrisonDataManager::getInstance()->resetAllData();
         user()->resetAllData();

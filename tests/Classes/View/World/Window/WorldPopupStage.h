@@ -64,7 +64,7 @@ protected:
         WorldDataManager::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->setAllianceId("");
         EffectDataManager::getInstance()->getEffectDatas().clear();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         GameUser::getInstance()->resetAllData();
         LanguageConfig::getInstance()->clearStringMap();
     }

@@ -135,7 +135,7 @@ protected:
     void TearDown() override {
         engine::SpriteFrameCache::getInstance().removeSpriteFrameByName(RequestWait::kFrame);
         alerts.detach();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         AllianceDataManager::getInstance()->setAllianceId("");
         WorldDataManager::getInstance()->resetAllData();
         user()->resetAllData();
@@ -763,5 +763,5 @@ TEST_F(WorldWindowLayerTest, TheWorldsTutorialStepsAreTheLayersGuide) {
         EXPECT_EQ(layer->isInGuide(), c.inGuide);
     }
     layer->removeFromParent();
-    resetTablesWithTheEngine();
+    emptyTablesAtTheEngineReset();
 }

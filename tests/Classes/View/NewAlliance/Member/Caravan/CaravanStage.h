@@ -146,14 +146,14 @@ protected:
         EffectDataManager::getInstance()->resetAllData();
         GameUser::getInstance()->resetAllData();
         BuildingDataManager::getInstance()->resetAllData();
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         engine::Clock::useSystemClock();
     }
 
     static const char* AllianceManagerErrorName() { return "ui_error_message"; }
 
     static void loadTables(const Weights& weights = {}) {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         TableDatabaseFile file;
         ASSERT_TRUE(file.write(tables(weights)));
         ConfigManager::getInstance()->loadConfig();

@@ -51,14 +51,14 @@ protected:
     void SetUp() override {
         MemberStage::SetUp();
         joinAlliance(2, 1, 0, 1);
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         ItemDesc::addItemDesc({{"id", kItem}, {"name", "key_item"}, {"description", "key_desc"}, {"icon", "key_icon"}});
         ItemConfig::addItemConfig({{"id", kItem}, {"price", 250}});
         // The gems of the purchases the tests make: the purchase check counts them.
         GameUser::getInstance()->getVillage()->setDiamond(100000);
     }
     void TearDown() override {
-        resetTablesWithTheEngine();
+        emptyTablesAtTheEngineReset();
         MemberStage::TearDown();
     }
 
