@@ -7,22 +7,21 @@
 #include "Config/MapUtils.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/LocalDataManager.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 
 constexpr const char* kDefaultLanguage = "default";
 constexpr std::size_t kReleaseLength = 8;
 
-// Filled by pushes on the GL thread only; emptied by every engine reset so
+// Filled by pushes on the GL thread only; dropped by every engine reset so
 // each test starts without records.
+struct BlogRecords {
+    BlogConfig::BlogTable table;
+};
+
 BlogConfig::BlogTable& blogTable() {
-    static BlogConfig::BlogTable* table = [] {
-        auto* made = new BlogConfig::BlogTable();
-        engine::Engine::addResetHook([made] { made->clear(); });
-        return made;
-    }();
-    return *table;
+    return engine::process_instance::once<BlogRecords>([] { return new BlogRecords(); })->table;
 }
 
 // The leading decimal digits of release[from, from + count); 0 without digits.

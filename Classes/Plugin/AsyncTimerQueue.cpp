@@ -125,9 +125,13 @@ int AsyncTimerQueue::timerLoop() {
         if (rescheduled_) {
             waitMs_ = currentTimeout_ - elapsedMs();
             if (waitMs_ > 0 && !manualClock_) std::this_thread::sleep_for(std::chrono::milliseconds(waitMs_));
-            // A manual clock moves only when it is moved: its catch-up is looked at again soon, not slept.
+            // A manual clock moves only when it is moved: its catch-up is looked at again soon, not slept,
+            // and without the table, so that another thread may add an event before it moves the clock.
             for (; waitMs_ > 0 && manualClock_ && !stopped_.load(); waitMs_ = currentTimeout_ - elapsedMs()) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(std::min(waitMs_, kManualClockLookMs)));
+                const int64_t slice = std::min(waitMs_, kManualClockLookMs);
+                table.unlock();
+                std::this_thread::sleep_for(std::chrono::milliseconds(slice));
+                table.lock();
             }
             if (stopped_.load()) break;
             rescheduled_ = false;

@@ -9,7 +9,7 @@
 // of the device's clock does not shift them; a queue made while the engine's
 // clock is manual (a test's, engine::Clock) counts on that clock's steady
 // reading instead, and its timed wait looks at it every few milliseconds of
-// real time.
+// real time, the catch-up after a shorter event without the table's lock.
 //
 // Held by shared references only (make); the loop thread holds one, and so
 // does every event thread while it runs.

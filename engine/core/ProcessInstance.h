@@ -13,6 +13,11 @@
 // the centres a destructor leaves may be gone by then. The game never resets
 // its engine: there every instance lives until the process ends.
 //
+// The making holds the type's lock through construct and init: a construct or
+// init that asks for its own type on the same thread would wait on itself, so
+// that call logs "process_instance: <type> asked for itself while it is being
+// made" and ends the process at once. Another thread's call waits for the making.
+//
 // Use, in the class's getInstance (where its constructor and steps are reachable):
 //     return engine::process_instance::once<PayController>([] { return new (std::nothrow) PayController(); });
 //     return engine::process_instance::once<MailDataManager>([] { return new (std::nothrow) MailDataManager(); },
@@ -20,14 +25,17 @@
 // A class whose init is private names `friend class engine::process_instance::Steps;`.
 
 #include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <mutex>
 #include <new>
 #include <type_traits>
 #include <utility>
 
+#include "base/Log.h"
 #include "base/RefCounted.h"
 #include "core/Engine.h"
+#include "core/TypeName.h"
 
 namespace engine::process_instance {
 
@@ -90,6 +98,29 @@ Slot<Held>& slot() {
     return *made;
 }
 
+// Whether this thread is making the instance of Held now.
+template <typename Held>
+bool& makingHere() {
+    thread_local bool making = false;
+    return making;
+}
+
+template <typename Held>
+class MakingHere {
+public:
+    MakingHere() {
+        if (makingHere<Held>()) {
+            Log::error("process_instance: %s asked for itself while it is being made",
+                       plainTypeName(typeid(Held)).c_str());
+            std::abort();
+        }
+        makingHere<Held>() = true;
+    }
+    ~MakingHere() { makingHere<Held>() = false; }
+    MakingHere(const MakingHere&) = delete;
+    MakingHere& operator=(const MakingHere&) = delete;
+};
+
 template <typename Held>
 void destroy(Held* held) {
     if constexpr (std::is_base_of_v<RefCounted, Held>) {
@@ -104,6 +135,8 @@ template <typename Held, typename Hook>
 Held* make(Held* (*construct)(), Hook&& hook) {
     Slot<Held>& held = slot<Held>();
     if (Held* made = held.instance.load(std::memory_order_acquire)) return made;
+    // Before the lock: a re-entrant call would wait on itself.
+    const MakingHere<Held> making;
     std::lock_guard<std::mutex> lock(held.mutex);
     if (Held* made = held.instance.load(std::memory_order_acquire)) return made;
     Held* made = construct();

@@ -1,7 +1,8 @@
 // The layers of the system: a lower layer includes nothing of a higher one.
 // Constants, Config, Data and Logic include nothing of View; Constants, Config
-// and Data nothing of Controller. A file whose own rule reaches up stands on
-// the list below with why; the list holds only what is still true.
+// and Data nothing of Controller, in any include form and through the headers
+// they include. A file whose own rule reaches up stands on the list below with
+// why; the list holds only what is still true.
 
 #include <gtest/gtest.h>
 
@@ -32,9 +33,51 @@ const std::map<std::string, std::vector<std::string>>& forbidden() {
 // One include of a higher layer: the file (relative to Classes/) and the header.
 using Reach = std::pair<std::string, std::string>;
 
-// Every include of a higher layer below `root`, each once.
+// The layer a path relative to the sources' root lies in ("" for none).
+std::string layerOf(const fs::path& relative) {
+    const std::string first = relative.empty() ? std::string() : relative.begin()->string();
+    static const std::set<std::string> layers = {"View", "Controller", "Logic", "Data", "Config", "Constants", "Plugin"};
+    return layers.count(first) == 1 ? first : std::string();
+}
+
+// The header an include names, relative to the root: from the including
+// file's folder when it is there or the name climbs ("../View/X.h"), else
+// from the root ("View/X.h", <View/X.h>). Empty outside the root.
+fs::path resolve(const fs::path& root, const fs::path& from, const std::string& name) {
+    const fs::path beside = (root / from).parent_path() / name;
+    const bool relative = name.rfind("../", 0) == 0 || name.rfind("./", 0) == 0;
+    const fs::path found = relative || fs::exists(beside) ? beside.lexically_normal() : (root / name).lexically_normal();
+    const fs::path inside = found.lexically_relative(root.lexically_normal());
+    if (inside.empty() || *inside.begin() == "..") return fs::path();
+    return inside;
+}
+
+// The headers of the system a file includes, in every include form.
+std::vector<fs::path> includesOf(const fs::path& root, const fs::path& file) {
+    static const std::regex include(R"(^\s*#\s*include\s*["<]([^">]+)[">])");
+    std::vector<fs::path> out;
+    std::ifstream in(root / file);
+    std::string line;
+    std::smatch m;
+    while (std::getline(in, line)) {
+        if (!std::regex_search(line, m, include)) continue;
+        const fs::path header = resolve(root, file, m[1].str());
+        if (!layerOf(header).empty()) out.push_back(header);
+    }
+    return out;
+}
+
+// The higher layers a file of the layer may not include.
+std::set<std::string> higherThan(const std::string& layer) {
+    const auto rule = forbidden().find(layer);
+    if (rule == forbidden().end()) return {};
+    return std::set<std::string>(rule->second.begin(), rule->second.end());
+}
+
+// Every include of a higher layer below `root`, each once: those the file
+// writes and those reached through the headers it includes. A header under
+// the same rule answers for its own includes, so its includers are not named.
 std::set<Reach> reachesUp(const fs::path& root) {
-    static const std::regex include(R"(^\s*#\s*include\s*"([A-Za-z]+)/([^"]+)\")");
     std::set<Reach> found;
     for (const auto& [layer, higher] : forbidden()) {
         const fs::path dir = root / layer;
@@ -42,16 +85,26 @@ std::set<Reach> reachesUp(const fs::path& root) {
         for (const auto& entry : fs::recursive_directory_iterator(dir)) {
             const std::string ext = entry.path().extension().string();
             if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
-            std::ifstream in(entry.path());
-            std::string line;
-            std::smatch m;
-            while (std::getline(in, line)) {
-                if (!std::regex_search(line, m, include)) continue;
-                for (const std::string& up : higher) {
-                    if (m[1] == up) {
-                        found.emplace(fs::relative(entry.path(), root).generic_string(), m[1].str() + "/" + m[2].str());
-                    }
+            const fs::path file = fs::relative(entry.path(), root);
+            // Each header with the higher layers still to look for through it.
+            std::vector<std::pair<fs::path, std::set<std::string>>> pending;
+            for (const fs::path& header : includesOf(root, file)) pending.emplace_back(header, higherThan(layer));
+            std::set<fs::path> seen;
+            while (!pending.empty()) {
+                const auto [header, up] = pending.back();
+                pending.pop_back();
+                if (up.count(layerOf(header)) == 1) {
+                    found.emplace(file.generic_string(), header.generic_string());
+                    continue;
                 }
+                if (!seen.insert(header).second || !fs::is_regular_file(root / header)) continue;
+                std::set<std::string> still;
+                const std::set<std::string> own = higherThan(layerOf(header));
+                for (const std::string& u : up) {
+                    if (own.count(u) == 0) still.insert(u);
+                }
+                if (still.empty()) continue;
+                for (const fs::path& next : includesOf(root, header)) pending.emplace_back(next, still);
             }
         }
     }
@@ -120,17 +173,32 @@ TEST(LayersTest, NoLowerLayerIncludesAHigherOneOffTheList) {
     }
 }
 
-TEST(LayersTest, AMadeUpIncludeOfViewFromDataIsFound) {
+// Made-up files in a folder of their own, each include form among them.
+TEST(LayersTest, AMadeUpIncludeOfAHigherLayerIsFoundInEveryForm) {
     const fs::path root = fs::path(testing::TempDir()) / "layers_made_up";
     fs::remove_all(root);
-    fs::create_directories(root / "Data/Shop");
-    fs::create_directories(root / "Logic");
+    for (const char* dir : {"Data/Shop", "Data/City", "Logic", "Config", "Constants", "Plugin"}) {
+        fs::create_directories(root / dir);
+    }
     std::ofstream(root / "Data/Shop/Offer.cpp") << "#include \"Data/Shop/Offer.h\"\n"
                                                  << "  #include \"View/Shop/ShopLayer.h\"\n";
+    std::ofstream(root / "Data/Shop/Price.cpp") << "#include <View/Shop/PriceLayer.h>\n#include <vector>\n";
+    std::ofstream(root / "Data/City/Lot.cpp") << "#include \"../../View/City/LotLayer.h\"\n";
+    // Through a header: the Plugin header may include View, the Config file that includes it may not.
+    std::ofstream(root / "Plugin/Bridge.h") << "#include \"View/Main/Bridged.h\"\n";
+    std::ofstream(root / "Config/Table.cpp") << "#include \"Plugin/Bridge.h\"\n";
+    // A header beside the file, named without its folder, and under the same
+    // rule: it alone is named.
+    std::ofstream(root / "Constants/Helper.h") << "#include \"Controller/GameController.h\"\n";
+    std::ofstream(root / "Constants/Names.cpp") << "#include \"Helper.h\"\n";
     // Logic may call a controller; only its View includes count.
     std::ofstream(root / "Logic/Rule.h") << "#include \"Controller/GameController.h\"\n";
     const std::set<Reach> found = reachesUp(root);
-    EXPECT_EQ(found, (std::set<Reach>{{"Data/Shop/Offer.cpp", "View/Shop/ShopLayer.h"}}));
+    EXPECT_EQ(found, (std::set<Reach>{{"Data/Shop/Offer.cpp", "View/Shop/ShopLayer.h"},
+                                      {"Data/Shop/Price.cpp", "View/Shop/PriceLayer.h"},
+                                      {"Data/City/Lot.cpp", "View/City/LotLayer.h"},
+                                      {"Config/Table.cpp", "View/Main/Bridged.h"},
+                                      {"Constants/Helper.h", "Controller/GameController.h"}}));
     fs::remove_all(root);
 }
 

@@ -43,10 +43,12 @@ public:
     static std::shared_ptr<AllianceGiftDesc> getAllianceGiftDesc(int id);
     // The lowest-id record of that gift type, or null.
     static std::shared_ptr<AllianceGiftDesc> getAllianceGiftDescByType(int type);
-    // Empties the table; nothing in play clears it.
-    static void clearAllianceGiftDescs();
 
 private:
+    friend class ConfigManager;
+    // Empties the table: the engine's reset, through the table manager.
+    static void clearAllianceGiftDescs();
+
     int _id = 0;
     std::string _name;
     std::string _icon;

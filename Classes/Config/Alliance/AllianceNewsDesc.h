@@ -48,10 +48,12 @@ public:
     static void addAllianceNewsDesc(const engine::ValueMap& row);
     static const AllianceNewsDescMap& getAllianceNewsDescs();
     static std::shared_ptr<AllianceNewsDesc> getAllianceNewsDesc(int id);
-    // Empties the table; nothing in play clears it.
-    static void clearAllianceNewsDescs();
 
 private:
+    friend class ConfigManager;
+    // Empties the table: the engine's reset, through the table manager.
+    static void clearAllianceNewsDescs();
+
     int _id = 0;
     int _type = 0;
     std::string _icon;

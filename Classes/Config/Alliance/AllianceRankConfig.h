@@ -47,10 +47,12 @@ public:
     static std::shared_ptr<AllianceRankConfig> getAllianceRankConfig(int id);
     // The lowest rank allowed to use the function; 0 (every rank) without a record.
     static int getMinRank(int id);
-    // Empties the table; nothing in play clears it.
-    static void clearAllianceRankConfigs();
 
 private:
+    friend class ConfigManager;
+    // Empties the table: the engine's reset, through the table manager.
+    static void clearAllianceRankConfigs();
+
     int _id = 0;
     std::string _name;
     int _rank1 = 0;

@@ -147,13 +147,15 @@ public:
     static bool isPreBuildingsValid(int type, int level);
     // An empty function counts every building type as absent.
     static void setHighestLevelFunction(HighestLevelFunction function);
-    // Empties the table; nothing in play clears it.
-    static void clearBuildingConfigs();
     // Counts the loads, adds and emptyings of the table: what is worked out
     // from its rows holds while it stays the same.
     static uint64_t getTableGeneration();
 
 private:
+    friend class ConfigManager;
+    // Empties the table: the engine's reset, through the table manager.
+    static void clearBuildingConfigs();
+
     double effectAdjusted(int seconds) const;
 
     int _id = 0;

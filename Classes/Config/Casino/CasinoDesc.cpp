@@ -5,27 +5,22 @@
 #include "Config/ConfigController.h"
 #include "Config/MapUtils.h"
 #include "Constants/ValueMapUtils.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 
 namespace {
-CasinoDescList& list() {
-    static CasinoDescList descs;
-    return descs;
+// The events last until the engine starts afresh.
+struct CasinoTables {
+    CasinoDescList list;
+    CasinoDescMap idMap;
+};
+
+CasinoTables& tables() {
+    return *engine::process_instance::once<CasinoTables>([] { return new CasinoTables(); });
 }
 
-CasinoDescMap& idMap() {
-    static CasinoDescMap descs;
-    // The events last until the engine starts afresh.
-    static const bool hooked = [] {
-        engine::Engine::addResetHook([] {
-            game::map::clear(descs);
-            game::map::clear(list());
-        });
-        return true;
-    }();
-    (void)hooked;
-    return descs;
-}
+CasinoDescList& list() { return tables().list; }
+
+CasinoDescMap& idMap() { return tables().idMap; }
 
 void rebuildList() {
     game::map::clear(list());

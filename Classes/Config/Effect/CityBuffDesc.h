@@ -63,10 +63,12 @@ public:
     static const CityBuffDescMap& getCityBuffDescs();
     // Null when the table lacks the id.
     static std::shared_ptr<CityBuffDesc> getCityBuffDesc(int id);
-    // Empties the table; nothing in play clears it.
-    static void clearCityBuffDescs();
 
 private:
+    friend class ConfigManager;
+    // Empties the table: the engine's reset, through the table manager.
+    static void clearCityBuffDescs();
+
     int _id = 0;
     std::string _name;
     std::string _description;

@@ -88,10 +88,12 @@ public:
     static const EffectDescMap& getEffectDescs();
     // By effect id; null when the table lacks it.
     static std::shared_ptr<EffectDesc> getEffectDesc(int effect);
-    // Empties the table; nothing in play clears it.
-    static void clearEffectDescs();
 
 private:
+    friend class ConfigManager;
+    // Empties the table: the engine's reset, through the table manager.
+    static void clearEffectDescs();
+
     static void loadEffectDescFromTable(const ConfigController::ConfigData& table);
     int _id = 0;
     int _effect = 0;

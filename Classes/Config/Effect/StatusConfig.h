@@ -55,10 +55,12 @@ public:
     static const StatusConfigMap& getStatusConfigs();
     // Null when the table lacks the id.
     static std::shared_ptr<StatusConfig> getStatusConfig(int id);
-    // Empties the table; nothing in play clears it.
-    static void clearStatusConfigs();
 
 private:
+    friend class ConfigManager;
+    // Empties the table: the engine's reset, through the table manager.
+    static void clearStatusConfigs();
+
     int _id = 0;
     int _type = 0;
     int _time = 0;

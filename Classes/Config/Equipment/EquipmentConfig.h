@@ -131,10 +131,12 @@ public:
     // zeros without a row or without exactly six pairs.
     static EquipmentRates packEquipmentRates(const std::vector<ColorCount>& pairs,
                                              const std::shared_ptr<RateEquipmentConfig>& rate);
-    // Empties the table; nothing in play clears it.
-    static void clearEquipmentConfigs();
 
 private:
+    friend class ConfigManager;
+    // Empties the table: the engine's reset, through the table manager.
+    static void clearEquipmentConfigs();
+
     int _id = 0;
     int _type = 0;
     int _level = 0;

@@ -59,10 +59,12 @@ public:
     static const GemConfigMap& getGemConfigs();
     // Null when the table lacks the id.
     static std::shared_ptr<GemConfig> getGemConfig(int id);
-    // Empties the table; nothing in play clears it.
-    static void clearGemConfigs();
 
 private:
+    friend class ConfigManager;
+    // Empties the table: the engine's reset, through the table manager.
+    static void clearGemConfigs();
+
     void parseEffects();
 
     int _id = 0;

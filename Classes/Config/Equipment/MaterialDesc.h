@@ -47,10 +47,12 @@ public:
     static const MaterialDescMap& getMaterialDescs();
     // Null when the table lacks the id.
     static std::shared_ptr<MaterialDesc> getMaterialDesc(int id);
-    // Empties the table; nothing in play clears it.
-    static void clearMaterialDescs();
 
 private:
+    friend class ConfigManager;
+    // Empties the table: the engine's reset, through the table manager.
+    static void clearMaterialDescs();
+
     int _id = 0;
     int _type = 0;
     int _color = 0;

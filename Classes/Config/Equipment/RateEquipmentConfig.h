@@ -54,10 +54,12 @@ public:
     static const RateEquipmentConfigMap& getRateEquipmentConfigs();
     // Null when the table lacks the id.
     static std::shared_ptr<RateEquipmentConfig> getRateEquipmentConfig(int id);
-    // Empties the table; nothing in play clears it.
-    static void clearRateEquipmentConfigs();
 
 private:
+    friend class ConfigManager;
+    // Empties the table: the engine's reset, through the table manager.
+    static void clearRateEquipmentConfigs();
+
     static void loadRateEquipmentConfigFromTable(const ConfigController::ConfigData& table);
     int _id = 0;
     int _num1 = 0;

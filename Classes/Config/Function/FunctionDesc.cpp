@@ -4,18 +4,16 @@
 
 #include "Config/MapUtils.h"
 #include "Constants/ValueMapUtils.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 
 namespace {
+// What the server sent lasts until the engine starts afresh.
+struct FunctionTable {
+    FunctionDescMap descs;
+};
+
 FunctionDescMap& table() {
-    static FunctionDescMap descs;
-    // What the server sent lasts until the engine starts afresh.
-    static const bool hooked = [] {
-        engine::Engine::addResetHook([] { descs.clear(); });
-        return true;
-    }();
-    (void)hooked;
-    return descs;
+    return engine::process_instance::once<FunctionTable>([] { return new FunctionTable(); })->descs;
 }
 }  // namespace
 

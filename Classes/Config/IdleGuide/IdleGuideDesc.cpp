@@ -4,24 +4,20 @@
 
 #include "Config/MapUtils.h"
 #include "Constants/ValueMapUtils.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 
 namespace {
-int g_currentId = 0;
+// What the server sent lasts until the engine starts afresh.
+struct IdleGuideTable {
+    IdleGuideDescMap descs;
+    int currentId = 0;
+};
 
-IdleGuideDescMap& table() {
-    static IdleGuideDescMap descs;
-    // What the server sent lasts until the engine starts afresh.
-    static const bool hooked = [] {
-        engine::Engine::addResetHook([] {
-            descs.clear();
-            g_currentId = 0;
-        });
-        return true;
-    }();
-    (void)hooked;
-    return descs;
+IdleGuideTable& held() {
+    return *engine::process_instance::once<IdleGuideTable>([] { return new IdleGuideTable(); });
 }
+
+IdleGuideDescMap& table() { return held().descs; }
 }  // namespace
 
 int IdleGuideDesc::getId() const { return _id; }
@@ -84,10 +80,10 @@ void IdleGuideDesc::addIdleGuideDesc(RowView row) {
 
 void IdleGuideDesc::addCurrentIdleGuideDesc(const engine::ValueMap& row) {
     addIdleGuideDesc(row);
-    g_currentId = try_get_int_value(row, "id", 0);
+    held().currentId = try_get_int_value(row, "id", 0);
 }
 
-std::shared_ptr<IdleGuideDesc> IdleGuideDesc::getCurrentIdleGuideDesc() { return getIdleGuideDesc(g_currentId); }
+std::shared_ptr<IdleGuideDesc> IdleGuideDesc::getCurrentIdleGuideDesc() { return getIdleGuideDesc(held().currentId); }
 
 std::shared_ptr<IdleGuideDesc> IdleGuideDesc::getIdleGuideDesc(int id) {
     return game::map::getOrDefault(table(), id, nullptr);

@@ -4,18 +4,16 @@
 
 #include "Config/MapUtils.h"
 #include "Constants/ValueMapUtils.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 
 namespace {
+// What the server sent lasts until the engine starts afresh.
+struct InviteTable {
+    InviteConfigMap configs;
+};
+
 InviteConfigMap& table() {
-    static InviteConfigMap configs;
-    // What the server sent lasts until the engine starts afresh.
-    static const bool hooked = [] {
-        engine::Engine::addResetHook([] { configs.clear(); });
-        return true;
-    }();
-    (void)hooked;
-    return configs;
+    return engine::process_instance::once<InviteTable>([] { return new InviteTable(); })->configs;
 }
 
 std::shared_ptr<RewardContent> rewardUnder(RowView row, const char* key) {

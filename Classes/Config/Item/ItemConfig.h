@@ -129,10 +129,11 @@ public:
     // level or its conditions are absent.
     static bool isPreItemsValid(int type, int level);
 
-    // Empties the table and the six price lists; nothing in play clears them.
+private:
+    friend class ConfigManager;
+    // Empties the table and the six price lists: the engine's reset, through the table manager.
     static void clearItemConfigs();
 
-private:
     void parseItemsPrices();
     void enterPriceLists() const;
 

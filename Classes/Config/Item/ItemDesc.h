@@ -69,10 +69,12 @@ public:
     static const ItemDescMap& getItemDescs();
     // Null when the table lacks the id.
     static std::shared_ptr<ItemDesc> getItemDesc(int id);
-    // Empties the table; nothing in play clears it.
-    static void clearItemDescs();
 
 private:
+    friend class ConfigManager;
+    // Empties the table: the engine's reset, through the table manager.
+    static void clearItemDescs();
+
     int _id = 0;
     std::string _name;
     std::string _description;

@@ -62,10 +62,12 @@ public:
     static void addNotificationDesc(const engine::ValueMap& row);
     static const NotificationDescMap& getNotificationDescs();
     static std::shared_ptr<NotificationDesc> getNotificationDesc(int id);
-    // Empties the table; nothing in play clears it.
-    static void clearNotificationDescs();
 
 private:
+    friend class ConfigManager;
+    // Empties the table: the engine's reset, through the table manager.
+    static void clearNotificationDescs();
+
     int _id = 0;
     int _type1 = 0;
     std::string _type1Name;

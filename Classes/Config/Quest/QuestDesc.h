@@ -55,15 +55,18 @@ public:
     static std::shared_ptr<QuestDesc> getQuestDesc(int id);
     // Every row of the named table into the map; an id already held keeps its record.
     static void doLoadQuestDesc(QuestDescMap& map, const std::string& tableName);
-    static void doLoadQuestDescFromTable(QuestDescMap& map, const ConfigController::ConfigData& table);
     // The whole of "quest_des" into the cache.
     static void loadQuestDesc();
 
     static const QuestDescMap& getQuestDescs();
-    // Empties the cache; nothing in play clears it.
-    static void clearQuestDescs();
 
 private:
+    // The rows of a table already read, for doLoadQuestDesc.
+    static void doLoadQuestDescFromTable(QuestDescMap& map, const ConfigController::ConfigData& table);
+    friend class ConfigManager;
+    // Empties the cache: the engine's reset, through the table manager.
+    static void clearQuestDescs();
+
     int _id = 0;
     int _typeView = 0;
     std::string _icon;

@@ -126,12 +126,13 @@ public:
     static bool isInEnforcedTutorial();
     static const TutorialUIButtonInfoMap& getTutorialUIButtonInfos();
 
-    // Empties the step table; nothing in play clears it.
-    static void clearNewTutorialConfigs();
-
     static const TutorialUIButtonInfoMap tutorialUIButtonInfos;
 
 private:
+    friend class ConfigManager;
+    // Empties the step table: the engine's reset, through the table manager.
+    static void clearNewTutorialConfigs();
+
     int _id = 0;
     int _next = 0;
     int _type = 0;

@@ -53,10 +53,12 @@ public:
     static const VipDescMap& getVipDescs();
     // The number of levels held; the highest VIP level.
     static int getCount();
-    // Empties the registry; nothing in play clears it.
-    static void clearVipDescs();
 
 private:
+    friend class ConfigManager;
+    // Empties the registry: the engine's reset, through the table manager.
+    static void clearVipDescs();
+
     static void loadVipDescFromTable(const ConfigController::ConfigData& table);
     void parsePrivilegeDescriptions();
 

@@ -48,10 +48,12 @@ public:
     static std::shared_ptr<TileDesc> getTileDesc(int id);
     // A pushed row: replaces the description of its id.
     static void addTileDesc(const engine::ValueMap& row);
-    // Empties the registry; nothing in play clears it.
-    static void clearTileDescs();
 
 private:
+    friend class ConfigManager;
+    // Empties the registry: the engine's reset, through the table manager.
+    static void clearTileDescs();
+
     int _id = 0;
     int _type = 0;
     std::string _name;

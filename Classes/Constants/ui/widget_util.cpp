@@ -1,6 +1,8 @@
 #include "Constants/ui/widget_util.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "Config/Building/BuildingConfigManager.h"
 #include "Config/Building/BuildingDesc.h"
@@ -8,7 +10,7 @@
 #include "View/Menu/UIMenuTopLayer.h"
 #include "base/Log.h"
 #include "core/Director.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 #include "ui/Button.h"
 #include "ui/EditBox.h"
 #include "ui/LayoutParameter.h"
@@ -39,27 +41,23 @@ engine::Size visibleSize() {
     return engine::Size(size.width, size.height);
 }
 
-// A remembered height: the layout's root height on the first read that works.
-class LayoutHeight {
-public:
-    LayoutHeight(const char* layout, float fallback) : layout_(layout), fallback_(fallback) {
-        engine::Engine::addResetHook([this] { height_ = 0; });
-    }
-    float get() {
-        if (height_ > 0) return height_;
-        if (engine::Widget* widget = readLayout(layout_)) {
-            height_ = widget->getContentSize().height;
-        } else {
-            height_ = fallback_;
-        }
-        return height_;
-    }
-
-private:
-    const char* layout_;
-    float fallback_;
-    float height_ = 0;
+// The remembered heights by layout: each the layout's root height on the
+// first read that works. Read afresh after the engine starts afresh.
+struct LayoutHeights {
+    std::unordered_map<std::string, float> byLayout;
 };
+
+float layoutHeight(const char* layout, float fallback) {
+    LayoutHeights* heights = engine::process_instance::once<LayoutHeights>([] { return new LayoutHeights(); });
+    float& height = heights->byLayout[layout];
+    if (height > 0) return height;
+    if (engine::Widget* widget = readLayout(layout)) {
+        height = widget->getContentSize().height;
+    } else {
+        height = fallback;
+    }
+    return height;
+}
 
 // Reads into an empty slot, with the initial settings; the failure is
 // reported with the caller's function and line.
@@ -222,10 +220,7 @@ engine::EditBox* createEditBox(engine::TextField* field, engine::EditBoxDelegate
 }
 
 #define KC_LAYOUT_HEIGHT(function, layout, fallback) \
-    float function() {                               \
-        static LayoutHeight height(layout, fallback); \
-        return height.get();                         \
-    }
+    float function() { return layoutHeight(layout, fallback); }
 
 KC_LAYOUT_HEIGHT(getUIResourceMenuHeight, "new/interface_new_06_1", kResourceMenuFallbackHeight)
 KC_LAYOUT_HEIGHT(getLeagueMain01Shop09Height, "new/league_main_01_shop09_1", 0)

@@ -1,7 +1,8 @@
 #pragma once
 // The battle data of the session: the watchtower's alarm list. The list is
 // handed out by shared pointer, so a holder never sees it freed under it; a
-// reset installs a new empty list (fetch it again after one).
+// reset installs a new empty list (fetch it again after one). GL thread:
+// answers fill it and screens read it; the list handed out is read there alone.
 
 #include <memory>
 #include <mutex>

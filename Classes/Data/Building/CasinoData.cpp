@@ -5,11 +5,19 @@
 
 #include "Config/Casino/CasinoDesc.h"
 #include "Constants/ValueMapUtils.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 
 namespace {
-std::mutex g_mutex;
-std::shared_ptr<CasinoData> g_casino;
+// An engine reset (a restart) forgets the casino like a fresh process.
+struct SharedCasino {
+    std::mutex mutex;
+    std::shared_ptr<CasinoData> casino;
+};
+
+SharedCasino& shared() {
+    return *engine::process_instance::once<SharedCasino>([] { return new SharedCasino(); },
+                                                        [](SharedCasino&) { CasinoData::resetCasinoData(); });
+}
 }  // namespace
 
 CasinoData::~CasinoData() = default;
@@ -24,31 +32,28 @@ int CasinoData::getChipConvertFlag() const { return chipConvertFlag_; }
 void CasinoData::setChipConvertFlag(int flag) { chipConvertFlag_ = flag; }
 
 void CasinoData::setCasinoData(const engine::ValueMap& answer) {
-    // An engine reset (a restart) forgets the casino like a fresh process.
-    static const bool resetHooked = [] {
-        engine::Engine::addResetHook(&CasinoData::resetCasinoData);
-        return true;
-    }();
-    static_cast<void>(resetHooked);
     std::shared_ptr<CasinoData> casino;
     {
-        std::lock_guard<std::mutex> lock(g_mutex);
-        if (!g_casino) g_casino = std::make_shared<CasinoData>();
-        casino = g_casino;
+        SharedCasino& held = shared();
+        std::lock_guard<std::mutex> lock(held.mutex);
+        if (!held.casino) held.casino = std::make_shared<CasinoData>();
+        casino = held.casino;
     }
     const engine::ValueMap none;
     casino->fromValueMap(try_get_value_map(answer, "user_casino", none));
 }
 
 std::shared_ptr<CasinoData> CasinoData::getCasinoData() {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    return g_casino;
+    SharedCasino& held = shared();
+    std::lock_guard<std::mutex> lock(held.mutex);
+    return held.casino;
 }
 
 void CasinoData::resetCasinoData() {
     std::shared_ptr<CasinoData> released;
-    std::lock_guard<std::mutex> lock(g_mutex);
-    released.swap(g_casino);
+    SharedCasino& held = shared();
+    std::lock_guard<std::mutex> lock(held.mutex);
+    released.swap(held.casino);
 }
 
 void CasinoData::fromValueMap(const engine::ValueMap& casino) {

@@ -7,7 +7,8 @@
 // all three (resetAllData).
 //
 // The lookups, inserts, removals and list replacements take the store's
-// recursive lock; getPrisonDatas hands out the live map.
+// recursive lock; getPrisonDatas hands out the live map. GL thread: answers
+// fill it and screens read it, so the live map is read there alone.
 
 #include <memory>
 #include <mutex>

@@ -3,7 +3,8 @@
 // them. Records are shared with callers and updated in place when the server
 // sends them again; a whole list replaces the buffs or the effects. The maps
 // are guarded for lookups, insertions and resets only: the getters of the live
-// maps take no lock.
+// maps take no lock. GL thread: answers fill it and screens read it, so a live
+// map is read there alone.
 
 #include <map>
 #include <memory>

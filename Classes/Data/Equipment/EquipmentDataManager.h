@@ -5,6 +5,7 @@
 // forging. Records are updated in place when the server sends them again; a
 // whole list makes new records. The maps are guarded for lookups, inserts and
 // the emptying of a list only: the getters of the live maps take no lock.
+// GL thread: answers fill it and screens read it, so a live map is read there alone.
 
 #include <map>
 #include <memory>

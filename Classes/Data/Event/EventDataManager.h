@@ -5,7 +5,8 @@
 // activity event and of the kingdom event. Each list adder replaces its whole part by
 // installing new containers, so a caller holding an earlier map or history
 // list keeps an unchanged snapshot. Lookups take no lock; the list adders and
-// the reset take the store's lock.
+// the reset take the store's lock. GL thread: answers fill it and screens
+// read it, so a lookup without the lock is made there alone.
 
 #include <map>
 #include <memory>

@@ -6,7 +6,8 @@
 // replaced whole by the server's; a list element without "id" is skipped.
 // Failures while a list is stored are caught and logged ("QuestDataManager
 // logic error %s", "QuestDataManager error %s"). Guarded by its recursive
-// mutex; the engine's reset and the player's reset empty it.
+// mutex; the engine's reset and the player's reset empty it. GL thread: answers
+// fill it and screens read it; a list handed out is read there alone.
 //
 // Use: QuestDataManager::getInstance()->getQuestsOfType(QuestDataManager::kDaily)
 

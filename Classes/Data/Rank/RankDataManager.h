@@ -5,7 +5,8 @@
 // holder sees the new entries) and the player's own rank on it. Every
 // operation takes the store's lock; a failure inside is logged as
 // "RankDataManager logic error %s" or "RankDataManager error %s" and leaves
-// what was stored.
+// what was stored. GL thread: answers fill it and screens read it; an entry
+// or list handed out is read there alone.
 
 #include <memory>
 #include <mutex>

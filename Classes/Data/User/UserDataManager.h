@@ -5,6 +5,8 @@
 // player's own on-sale item ids and the push switches. A reset empties the
 // per-login parts (see resetAllData). Failures of a locked step are caught and
 // logged ("UserDataManager logic error %s", "UserDataManager error %s").
+// GL thread: answers fill it and screens read it; a record or list handed out
+// is read there alone.
 
 #include <map>
 #include <memory>

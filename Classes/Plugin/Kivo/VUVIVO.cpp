@@ -27,7 +27,6 @@
 #include "Plugin/ThreadNotificationCenter.h"
 #include "base/Log.h"
 #include "core/Director.h"
-#include "core/Engine.h"
 #include "core/ProcessInstance.h"
 #include "core/NotificationCenter.h"
 #include "net/HttpClient.h"
@@ -67,16 +66,12 @@ struct CodeCaches {
 };
 
 CodeCaches& codeCaches() {
-    static CodeCaches* caches = [] {
-        auto* made = new CodeCaches();
-        engine::Engine::addResetHook([made] {
-            std::lock_guard<std::mutex> lock(made->mutex);
-            made->countryCode.clear();
-            made->languageCode.clear();
-        });
-        return made;
-    }();
-    return *caches;
+    // Kept, its mutex with it: another thread may be reading a code at the reset.
+    return *engine::process_instance::once<CodeCaches>([] { return new CodeCaches(); }, [](CodeCaches& caches) {
+        std::lock_guard<std::mutex> lock(caches.mutex);
+        caches.countryCode.clear();
+        caches.languageCode.clear();
+    });
 }
 
 // The analytics address from the global settings: "log_url" in production

@@ -3,9 +3,12 @@
 #include <cmath>
 #include <limits>
 
+#include "Config/Building/BuildingConfig.h"
+#include "Config/Building/BuildingDesc.h"
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Data/Building/Building.h"
 #include "base/Log.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
@@ -45,6 +48,15 @@ float fillTip(engine::Widget* tip, float y, const std::string& textKey) {
         ENGINE_ASSERT_LOG();
     }
     return height;
+}
+
+std::optional<float> beginFigures(engine::Widget* header, const Building& building, float viewHeight, float topBorder,
+                                  float bottomBorder, float& y, float& contentHeight) {
+    y = hangHeader(header, viewHeight, topBorder, bottomBorder);
+    contentHeight = topBorder + bottomBorder;
+    const std::shared_ptr<BuildingDesc> desc = building.getBuildingDesc();
+    if (desc == nullptr || building.getBuildingConfig() == nullptr) return std::nullopt;
+    return fillTip(header, y, desc->getDescFunction());
 }
 
 void fillRow(engine::Widget* row, const std::string& icon, const std::string& titleKey, const std::string& value) {

@@ -3,10 +3,12 @@
 // the frame's header, the function-text tip at the top and the figure rows
 // "new/build_new_07_1" (icon, title, value, info button). GL thread only.
 
+#include <optional>
 #include <string>
 
 #include "base/Geometry.h"
 
+class Building;
 class ScrollLayer;
 namespace engine {
 class Widget;
@@ -30,6 +32,13 @@ float hangHeader(engine::Widget* header, float viewHeight, float topBorder, floa
 // 580 points; its background fits the text with 5 points above and below.
 // Gives the tip's height (text + 10), 0 for a tip without its text.
 float fillTip(engine::Widget* tip, float y, const std::string& textKey);
+
+// The head of a building's figures: the header hung at the content's top (y
+// set there) and the content height back to both borders; then, with the
+// building's description and configuration, its function text in the
+// header's tip, whose height it gives. Nothing more without either.
+std::optional<float> beginFigures(engine::Widget* header, const Building& building, float viewHeight, float topBorder,
+                                  float bottomBorder, float& y, float& contentHeight);
 
 // A figure row: icon, the title's language text, the value text (looked up,
 // so a number comes back unchanged); each shown. Missing children are logged

@@ -105,15 +105,14 @@ void NewBuildingProductionLayer::updateBuilding(std::shared_ptr<Building> buildi
 
 void NewBuildingProductionLayer::refreshView(std::shared_ptr<Building> building) {
     if (building == nullptr) return;
-    float y = building_child::hangHeader(headerWidget, viewHeight, topBorder, bottomBorder);
-    actualHeight = topBorder + bottomBorder;
+    float y = 0;
+    const std::optional<float> tipHeight =
+        building_child::beginFigures(headerWidget, *building, viewHeight, topBorder, bottomBorder, y, actualHeight);
+    if (!tipHeight) return;
     const std::shared_ptr<BuildingDesc> desc = building->getBuildingDesc();
     const std::shared_ptr<BuildingConfig> config = building->getBuildingConfig();
-    if (desc == nullptr || config == nullptr) return;
-
-    const float tipHeight = building_child::fillTip(headerWidget, y, desc->getDescFunction());
-    y -= tipHeight + 10;
-    actualHeight += tipHeight + 10;
+    y -= *tipHeight + 10;
+    actualHeight += *tipHeight + 10;
 
     const std::shared_ptr<Village> city = GameUser::getInstance()->getVillage();
     const FieldKind& kind = fieldOf(desc->getId());

@@ -73,16 +73,14 @@ void NewBuildingWarehouseLayer::updateBuilding(std::shared_ptr<Building> buildin
 
 void NewBuildingWarehouseLayer::refreshView(std::shared_ptr<Building> building) {
     if (building == nullptr) return;
-    float y = building_child::hangHeader(headerWidget, viewHeight, topBorder, bottomBorder);
-    actualHeight = topBorder + bottomBorder;
-    const std::shared_ptr<BuildingDesc> desc = building->getBuildingDesc();
-    const std::shared_ptr<BuildingConfig> config = building->getBuildingConfig();
+    float y = 0;
+    const std::optional<float> tipHeight =
+        building_child::beginFigures(headerWidget, *building, viewHeight, topBorder, bottomBorder, y, actualHeight);
     // Without the warehouse's rows there is nothing to show: the rows stay as they were.
-    if (desc == nullptr || config == nullptr) return;
-
-    const float tipHeight = building_child::fillTip(headerWidget, y, desc->getDescFunction());
-    y -= tipHeight + 5 + 50;
-    actualHeight += tipHeight + 5 + 50;
+    if (!tipHeight) return;
+    const std::shared_ptr<BuildingConfig> config = building->getBuildingConfig();
+    y -= *tipHeight + 5 + 50;
+    actualHeight += *tipHeight + 5 + 50;
     if (summaryWidget != nullptr) {
         summaryWidget->setPositionY(y);
         setShown(summaryWidget, "Label_3", true);

@@ -99,9 +99,8 @@ inline bool isSystemSender(std::string uid) {
 }
 
 inline bool canInvite(const std::string& senderAllianceId) {
-    AllianceDataManager* alliance = AllianceDataManager::getInstance();
-    if (alliance == nullptr || !alliance->hasAlliance() || !senderAllianceId.empty()) return false;
-    const std::shared_ptr<AllianceMemberInfo>& member = alliance->getMemberInfo();
+    if (!AllianceDataManager::isMember() || !senderAllianceId.empty()) return false;
+    const std::shared_ptr<AllianceMemberInfo>& member = AllianceDataManager::getInstance()->getMemberInfo();
     return member && member->hasPrivilege(kInvitePrivilege);
 }
 

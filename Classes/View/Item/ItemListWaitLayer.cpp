@@ -2,8 +2,8 @@
 
 #include "2d/ColorLayer.h"
 #include "Constants/ui/widget_util.h"
-#include "Constants/ResponseConstants.h"
 #include "Logic/User/UserManager.h"
+#include "View/Item/ItemListWait.h"
 #include "View/ScreenParts.h"
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
@@ -15,17 +15,10 @@ ItemListWaitLayer::~ItemListWaitLayer() {
 
 bool ItemListWaitLayer::initItemListScreen(const char* titleKey, const char* layout) {
     if (!TouchChainMiddleLayer::init()) return false;
-    auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(
-        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_item_list_updated");
-    center.addObserver(
-        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_push_item_list");
-    wait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
+    item_list_wait::observeItemList(this, [this](const engine::Notice& object) { onItemListUpdated(object); });
+    item_list_wait::endWithDimming(wait, dimLayer);
     // These screens' spinner stands still while the list is asked for.
     wait.setTurning(false);
-    wait.setOnEnd([this](RequestWait::End) {
-        if (dimLayer != nullptr) dimLayer->setVisible(false);
-    });
     addUIMenu(titleKey);
     addScreenBackground(this, rootWidget, layout, visibleSize);
     return true;

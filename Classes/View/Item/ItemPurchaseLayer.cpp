@@ -19,6 +19,7 @@
 #include "Constants/ResponseConstants.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
+#include "View/Item/ItemListWait.h"
 #include "View/ScreenParts.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -82,17 +83,10 @@ ItemPurchaseLayer::~ItemPurchaseLayer() {
 
 bool ItemPurchaseLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
-    auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(
-        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_item_list_updated");
-    center.addObserver(
-        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_push_item_list");
-    center.addObserver(
+    item_list_wait::observeItemList(this, [this](const engine::Notice& object) { onItemListUpdated(object); });
+    engine::NotificationCenter::getInstance().addObserver(
         this, [this](const engine::Notice& object) { onHeroInfoUpdated(object); }, "ui_hero_info_updated");
-    wait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
-    wait.setOnEnd([this](RequestWait::End) {
-        if (dimLayer != nullptr) dimLayer->setVisible(false);
-    });
+    item_list_wait::endWithDimming(wait, dimLayer);
     addUIMenu("");
     addScreenBackground(this, rootWidget, kLayout, visibleSize);
     dimLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height));

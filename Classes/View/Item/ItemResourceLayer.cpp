@@ -18,6 +18,7 @@
 #include "Constants/ResponseConstants.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
+#include "View/Item/ItemListWait.h"
 #include "View/ScreenParts.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
@@ -57,17 +58,10 @@ int ItemResourceLayer::viewTypeOf(ResourceType type) {
 
 bool ItemResourceLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
-    auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(
-        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_item_list_updated");
-    center.addObserver(
-        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_push_item_list");
-    center.addObserver(
+    item_list_wait::observeItemList(this, [this](const engine::Notice& object) { onItemListUpdated(object); });
+    engine::NotificationCenter::getInstance().addObserver(
         this, [this](const engine::Notice& object) { onResourceUpdated(object); }, "ui_resource_updated");
-    wait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
-    wait.setOnEnd([this](RequestWait::End) {
-        if (maskLayer != nullptr) maskLayer->setVisible(false);
-    });
+    item_list_wait::endWithDimming(wait, maskLayer);
     addUIMenu("200600");
     addScreenBackground(this, rootWidget, kLayout, visibleSize);
     addPoolWidget(this, &pool, tabBar, kTabLayout,

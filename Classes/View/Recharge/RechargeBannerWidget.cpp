@@ -25,21 +25,17 @@
 #include "View/Recharge/RechargeShared.h"
 #include "base/RefCounted.h"
 #include "core/Director.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 #include "core/NotificationCenter.h"
 
 namespace {
 
 // The page every banner shows; from the start again when the engine starts afresh.
-int& sharedIndex() {
-    static int index = 0;
-    static const bool hooked = [] {
-        engine::Engine::addResetHook([] { index = 0; });
-        return true;
-    }();
-    (void)hooked;
-    return index;
-}
+struct SharedPage {
+    int index = 0;
+};
+
+int& sharedIndex() { return engine::process_instance::once<SharedPage>([] { return new SharedPage(); })->index; }
 
 // The banners between init and leaving the stage, oldest first.
 std::vector<RechargeBannerWidget*>& liveBanners() {

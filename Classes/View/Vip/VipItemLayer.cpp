@@ -14,6 +14,7 @@
 #include "Data/User/VipData.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
+#include "View/Item/ItemListWait.h"
 #include "View/Item/ItemTableViewLayer.h"
 #include "View/MainScene.h"
 #include "View/ScreenParts.h"
@@ -67,14 +68,9 @@ VipItemLayer::~VipItemLayer() {
 
 bool VipItemLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
-    auto& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(
-        this, [this](const engine::Notice& o) { onItemListUpdated(o); }, "ui_item_list_updated");
-    centre.addObserver(
-        this, [this](const engine::Notice& o) { onItemListUpdated(o); }, "ui_push_item_list");
+    item_list_wait::observeItemList(this, [this](const engine::Notice& o) { onItemListUpdated(o); });
     // A refused item list ends the wait, so the screen never stays dimmed.
-    wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
-    wait.setOnEnd([this](RequestWait::End) { endWait(); });
+    item_list_wait::endWithDimming(wait, dim);
     addUIMenu("B100019");
     const engine::Size size = getContentSize();
     addScreenBackground(this, background, "new/general_4_1", size);

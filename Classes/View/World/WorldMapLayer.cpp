@@ -39,7 +39,7 @@
 #include "base/RefCounted.h"
 #include "base/Value.h"
 #include "core/Clock.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 #include "core/NotificationCenter.h"
 #include "core/Touch.h"
 #include "ui/ZoomScrollView.h"
@@ -85,7 +85,10 @@ int idleSecondsOf(const DataConfig& config) {
 
 bool sameTile(const WorldPoint& a, const WorldPoint& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
-int cachedAnimationCount = 0;
+// The sheets of the process; found again when the engine starts afresh.
+struct AnimationSheets {
+    int count = 0;
+};
 
 }  // namespace
 
@@ -160,17 +163,13 @@ void WorldMapLayer::initResource() {
 }
 
 int WorldMapLayer::getAnimationCount() {
-    // The sheets of the process; found again when the engine starts afresh.
-    static const bool hooked = [] {
-        engine::Engine::addResetHook([] { cachedAnimationCount = 0; });
-        return true;
-    }();
-    (void)hooked;
-    if (cachedAnimationCount > 0) return cachedAnimationCount;
+    AnimationSheets* const sheets =
+        engine::process_instance::once<AnimationSheets>([] { return new AnimationSheets(); });
+    if (sheets->count > 0) return sheets->count;
     ThreadSafeFileUtils* const files = ThreadSafeFileUtils::getInstance();
     int count = 0;
     while (files && count < kMaxAnimationSheets && files->isFileExist(numbered(kAnimationList, count))) ++count;
-    cachedAnimationCount = count;
+    sheets->count = count;
     return count;
 }
 

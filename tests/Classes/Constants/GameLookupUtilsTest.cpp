@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <string>
 #include <utility>
 
@@ -26,10 +28,7 @@ protected:
         AllianceGiftDesc::addAllianceGiftDesc({{"id", "2"}, {"name", "gift2"}, {"icon", "a2"}});
     }
     void TearDown() override {
-        ItemDesc::clearItemDescs();
-        MaterialDesc::clearMaterialDescs();
-        GemConfig::clearGemConfigs();
-        AllianceGiftDesc::clearAllianceGiftDescs();
+        emptyTablesAtTheEngineReset();
     }
 };
 }  // namespace

@@ -4,6 +4,8 @@
 // in its display order.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <memory>
 #include <string>
 #include <tuple>
@@ -59,8 +61,7 @@ protected:
         ConfigManager::getInstance()->loadConfig();
     }
     void TearDown() override {
-        MaterialDesc::clearMaterialDescs();
-        GemConfig::clearGemConfigs();
+        emptyTablesAtTheEngineReset();
         GameUser::getInstance()->resetAllData();
         HostedWindowStage::TearDown();
     }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <string>
 #include <vector>
 
@@ -34,13 +36,13 @@ protected:
         HostedWindowStage::SetUp();
         RechargeController::getInstance();
         EventController::getInstance();
-        VipDesc::clearVipDescs();
+        emptyTablesAtTheEngineReset();
         for (int level = 1; level <= 10; ++level) {
             VipDesc::addVipDesc({{"id", std::to_string(level)}, {"level", std::to_string(level)}});
         }
     }
     void TearDown() override {
-        VipDesc::clearVipDescs();
+        emptyTablesAtTheEngineReset();
         GameUser::getInstance()->resetAllData();
         HostedWindowStage::TearDown();
     }

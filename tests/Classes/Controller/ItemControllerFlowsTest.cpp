@@ -3,6 +3,8 @@
 // and the casino's chest modes, each refusal or offer as the scene shows it.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -67,10 +69,7 @@ protected:
     }
     void TearDown() override {
         transportStandIn_.end();
-        CityBuffDesc::clearCityBuffDescs();
-        StatusConfig::clearStatusConfigs();
-        ItemConfig::clearItemConfigs();
-        ItemDesc::clearItemDescs();
+        emptyTablesAtTheEngineReset();
         WorldDataManager::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->resetAllData();
         GameUser::getInstance()->resetAllData();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,12 +41,7 @@ protected:
         GemConfig::addGemConfig({{"id", 6}, {"name", "gem_6"}, {"icon", "gem_icon_6"}, {"color", 1}});
     }
     void TearDown() override {
-        ItemDesc::clearItemDescs();
-        MaterialDesc::clearMaterialDescs();
-        GemConfig::clearGemConfigs();
-        EquipmentConfig::clearEquipmentConfigs();
-        ItemConfig::clearItemConfigs();
-        CityBuffDesc::clearCityBuffDescs();
+        emptyTablesAtTheEngineReset();
         GameUser::getInstance()->resetAllData();
         ControllerWindowStage::TearDown();
     }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -25,7 +27,7 @@ namespace {
 class WindowControllerTest : public HostedWindowStage {
 protected:
     void TearDown() override {
-        ItemConfig::clearItemConfigs();
+        emptyTablesAtTheEngineReset();
         HostedWindowStage::TearDown();
     }
     static WindowController* windows() { return WindowController::getInstance(); }

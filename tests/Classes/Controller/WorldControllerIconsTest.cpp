@@ -4,6 +4,8 @@
 // who may be invited or asked to join.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include "AllianceRanks.h"
 
 #include <memory>
@@ -58,7 +60,7 @@ protected:
     void TearDown() override {
         GameUser::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->setAllianceId("");
-        AllianceRankConfig::clearAllianceRankConfigs();
+        emptyTablesAtTheEngineReset();
         engine::Clock::useSystemClock();
     }
 

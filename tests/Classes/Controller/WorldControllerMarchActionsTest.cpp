@@ -5,6 +5,8 @@
 // to one; the city switch and the march popup host.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,7 +55,7 @@ ValueMap marchBetween(int id, int type, int sx, int sy, int from, int ex, int ey
 class WorldControllerMarchActionsTest : public march_test::RecordedStage {
 protected:
     void TearDown() override {
-        ItemConfig::clearItemConfigs();
+        emptyTablesAtTheEngineReset();
         march_test::RecordedStage::TearDown();
     }
 

@@ -2,6 +2,8 @@
 // cost, resource weights, the march range and the count of marches under way.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -49,7 +51,7 @@ protected:
         alerts.detach();
         GameUser::getInstance()->resetAllData();
         EffectDataManager::getInstance()->resetAllData();
-        BuildingConfig::clearBuildingConfigs();
+        emptyTablesAtTheEngineReset();
     }
 
     // The stage, the player with his city at (100, 100) of kingdom 1 and the
@@ -84,7 +86,7 @@ protected:
                R"(<row id="100302" type="100300" level="3" para3="25"/>)"
                R"(<row id="100303" type="100300" level="4" para3="watch"/>)"
                R"(</table></database>)";
-        BuildingConfig::clearBuildingConfigs();
+        emptyTablesAtTheEngineReset();
         TableDatabaseFile file;
         ASSERT_TRUE(file.write(xml));
         ConfigManager::getInstance()->loadConfig();

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <chrono>
 #include <functional>
 #include <string>
@@ -82,7 +84,7 @@ protected:
     void TearDown() override {
         transportStandIn_.end();
         alerts.detach();
-        CityBuffDesc::clearCityBuffDescs();
+        emptyTablesAtTheEngineReset();
         EffectDataManager::getInstance()->resetAllData();
         WorldDataManager::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->resetAllData();

@@ -4,6 +4,8 @@
 // march setup opened on a later frame.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -99,7 +101,7 @@ protected:
                                      }));
         for (int item : {kBag, kOwnKingdom, kOtherKingdom, kEvent}) {
             ItemConfig::addItemConfig({{"id", item}, {"price", 500}});
-            ItemDesc::addItemDesc({{"id", item}, {"name", "move"}});
+            if (descRecords) ItemDesc::addItemDesc({{"id", item}, {"name", "move"}});
         }
         // The protection shield stands for buff type 100.
         CityBuffDesc::addCityBuffDesc({{"id", Value(1300)}, {"status", Value("100")}});
@@ -112,9 +114,7 @@ protected:
         windows->release();
         alerts.detach();
         transportStandIn_.end();
-        ItemConfig::clearItemConfigs();
-        ItemDesc::clearItemDescs();
-        CityBuffDesc::clearCityBuffDescs();
+        emptyTablesAtTheEngineReset();
         EffectDataManager::getInstance()->resetAllData();
         EventDataManager::getInstance()->resetAllData();
         WorldDataManager::getInstance()->resetAllData();
@@ -228,6 +228,8 @@ protected:
     AlertTexts alerts{AlertWindows::Form::TitleMessage};
     std::size_t seen = 0;
     TransportStandIn transportStandIn_;
+    // The move items' description records, read with the other tables.
+    bool descRecords = true;
 };
 
 std::string mm(const WorldPoint& tile, int item, bool purchase) {
@@ -509,21 +511,18 @@ TEST_F(RelocationTest, AMoveWithoutTheItemBuysItOrOpensTheShop) {
         const char* what;
         bool owned;
         double gems;
-        bool descRecord;
         Strings sent;
         int recharges;
     } cases[] = {
-        {"owned", true, 0, true, {mm(kOwnTile, kOwnKingdom, false)}, 0},
-        {"bought with the gems", false, 500, true, {mm(kOwnTile, kOwnKingdom, true)}, 0},
-        {"too few gems", false, 499.5, true, {}, 1},
-        {"no description record", true, 500, false, {}, 0},
+        {"owned", true, 0, {mm(kOwnTile, kOwnKingdom, false)}, 0},
+        {"bought with the gems", false, 500, {mm(kOwnTile, kOwnKingdom, true)}, 0},
+        {"too few gems", false, 499.5, {}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         GameUser::getInstance()->resetAllData();
         giveItem(kOwnKingdom, c.owned ? 1 : 0);
         setGems(c.gems);
-        if (!c.descRecord) ItemDesc::clearItemDescs();
         scene->recharges = 0;
         LogController::getInstance()->logRecharge(LogController::kNoSource);
         controller().moveCity(kOwnKingdom, {100.9f, 100.2f, kOwn});
@@ -532,6 +531,23 @@ TEST_F(RelocationTest, AMoveWithoutTheItemBuysItOrOpensTheShop) {
         // The shop remembers that the city move opened it.
         EXPECT_EQ(LogController::getInstance()->getRechargeSource(), c.recharges == 1 ? 3 : LogController::kNoSource);
     }
+}
+
+// The same stage without the move items' description records.
+class RelocationWithoutDescriptionsTest : public RelocationTest {
+protected:
+    RelocationWithoutDescriptionsTest() { descRecords = false; }
+};
+
+TEST_F(RelocationWithoutDescriptionsTest, AMoveWithoutTheItemsDescriptionRecordDoesNothing) {
+    giveItem(kOwnKingdom, 1);
+    setGems(500);
+    scene->recharges = 0;
+    LogController::getInstance()->logRecharge(LogController::kNoSource);
+    controller().moveCity(kOwnKingdom, {100.9f, 100.2f, kOwn});
+    EXPECT_EQ(sent(), Strings{});
+    EXPECT_EQ(scene->recharges, 0);
+    EXPECT_EQ(LogController::getInstance()->getRechargeSource(), LogController::kNoSource);
 }
 
 TEST_F(RelocationTest, TheBagItemIsUsedAfterItsConfirmationAndEveryOtherEndTellsTheItemScreens) {

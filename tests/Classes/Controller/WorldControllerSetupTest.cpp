@@ -4,6 +4,8 @@
 // request on entering the main scene and the per-user switch of the gold-gathering tip.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <string>
 #include <vector>
 
@@ -124,7 +126,7 @@ TEST(WorldControllerSetupTest, TheStateStartsEmptyAndThePopupHostRegistersItself
 
 TEST(WorldControllerSetupTest, AResourceTileGivesItsKindAndSmallIconAndOtherTilesNone) {
     // Descriptions: 1 a resource field, 2 a monster resource, 3 a monster.
-    TileDesc::clearTileDescs();
+    resetTablesWithTheEngine();
     TileDesc::addTileDesc({{"id", engine::Value(1)}, {"type", engine::Value(0)}});
     TileDesc::addTileDesc({{"id", engine::Value(2)}, {"type", engine::Value(1)}});
     TileDesc::addTileDesc({{"id", engine::Value(3)}, {"type", engine::Value(3)}});
@@ -146,7 +148,7 @@ TEST(WorldControllerSetupTest, AResourceTileGivesItsKindAndSmallIconAndOtherTile
         EXPECT_EQ(WorldController::getResourceType(tile), c.resource);
         EXPECT_EQ(WorldController::getSmallIcon(tile), c.icon);
     }
-    TileDesc::clearTileDescs();
+    emptyTablesAtTheEngineReset();
 }
 
 namespace {

@@ -4,6 +4,8 @@
 // popup reopens the tile's popup on a later frame.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,7 +100,7 @@ protected:
         windows->release();
         alerts.detach();
         transportStandIn_.end();
-        CityBuffDesc::clearCityBuffDescs();
+        emptyTablesAtTheEngineReset();
         EffectDataManager::getInstance()->resetAllData();
         WorldDataManager::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->resetAllData();

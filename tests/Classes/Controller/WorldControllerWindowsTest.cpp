@@ -3,6 +3,8 @@
 // gold-gathering tip of the march setup, and the world map's zoom.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,10 +47,14 @@ protected:
         GameUser::getInstance()->setTimeDiff(0);
         engine::UserStore::getInstance().deleteValueForKey(std::string(kPlayer) + "should_show_gather_gold_tip");
         // The shield stands for the buff types 100 and 101.
-        CityBuffDesc::addCityBuffDesc({{"id", engine::Value(1300)}, {"status", engine::Value("100|101")}});
+        if (shieldRecord) {
+            CityBuffDesc::addCityBuffDesc({{"id", engine::Value(1300)}, {"status", engine::Value("100|101")}});
+        }
     }
+    // The shield's record, read with the other tables.
+    bool shieldRecord = true;
     void TearDown() override {
-        CityBuffDesc::clearCityBuffDescs();
+        emptyTablesAtTheEngineReset();
         EffectDataManager::getInstance()->resetAllData();
         WorldDataManager::getInstance()->resetAllData();
         GameUser::getInstance()->setId("");
@@ -131,10 +137,18 @@ TEST_F(WorldControllerWindowsTest, ARunningShieldAsksFirstWithTheTextsOfTheActio
     }
 }
 
-TEST_F(WorldControllerWindowsTest, WithoutAnActionOrTheShieldsRecordNothingHappens) {
+TEST_F(WorldControllerWindowsTest, WithoutAnActionNothingHappens) {
     controller().checkSelfMagicShield(nullptr, false);
     EXPECT_TRUE(stack().empty());
-    CityBuffDesc::clearCityBuffDescs();
+}
+
+// The same stage without the shield's record.
+class WorldControllerWindowsWithoutShieldTest : public WorldControllerWindowsTest {
+protected:
+    WorldControllerWindowsWithoutShieldTest() { shieldRecord = false; }
+};
+
+TEST_F(WorldControllerWindowsWithoutShieldTest, WithoutTheShieldsRecordNothingHappens) {
     controller().checkSelfMagicShield(action, false);
     EXPECT_EQ(ran, 0);
     EXPECT_TRUE(stack().empty());

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <fstream>
 #include <memory>
 #include <string>
@@ -375,7 +377,7 @@ TEST(LocalDataManagerTest, GuideTriggersResetToZeroForEveryConfiguredTrigger) {
     EXPECT_EQ(local()->getGuideTrigger("first_march"), 0);
     EXPECT_EQ(local()->getGuideTrigger("other"), 2);
     EXPECT_EQ(local()->getGuideTrigger(""), -1);
-    NewTutorialConfig::clearNewTutorialConfigs();
+    emptyTablesAtTheEngineReset();
 }
 
 TEST(LocalDataManagerTest, BlogTimeIsInServerSeconds) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,7 +47,7 @@ class VillageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Clock::useManualClock(kStart);
-        BuildingConfig::clearBuildingConfigs();
+        emptyTablesAtTheEngineReset();
         // Each resource building at level 1 makes 3600 an hour and stores 5000;
         // level 2 of wood makes 1000 more and stores 1000 more.
         ASSERT_TRUE(readTableOfRows(BuildingConfig::TABLE_NAME,
@@ -70,7 +72,7 @@ protected:
     }
     void TearDown() override {
         GameUser::getInstance()->addBarrackDatas(engine::ValueVector{});
-        BuildingConfig::clearBuildingConfigs();
+        emptyTablesAtTheEngineReset();
         EffectDataManager::getInstance()->resetAllData();
     }
 

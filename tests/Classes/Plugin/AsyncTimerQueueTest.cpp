@@ -160,6 +160,33 @@ TEST(AsyncTimerQueueTest, AShorterEventAddedDuringALongerWaitRunsWhenItIsDueAndN
     EXPECT_TRUE(time.runs().empty());
 }
 
+// The catch-up to a shorter event's time on the manual clock leaves the table
+// free: another thread adds an event before the test moves the clock.
+TEST(AsyncTimerQueueTest, AnotherThreadAddsAnEventWhileTheLoopCatchesUpToTheManualClock) {
+    TestTime time;
+    Runs fast, added;
+    RunningQueue running;  // last: stopped before the time and the runs go
+    AsyncTimerQueue& queue = *running.queue;
+    queue.create(1000, true, [&time] { time.run(); });
+    TestTime::settle();
+    queue.create(50, true, [&fast] { fast.run(); });
+    TestTime::settle();  // the loop in its catch-up to the shorter event's time
+    std::atomic<int> addedId{0};
+    std::thread adder([&] { addedId = queue.create(70, false, [&added] { added.run(); }); });
+    const bool addedAtOnce = waitFor([&] { return addedId.load() != 0; }, 1s);
+    time.set(50);  // ends the catch-up, and with it any wait of the adder
+    adder.join();
+    EXPECT_TRUE(addedAtOnce);
+    ASSERT_TRUE(waitFor([&] { return fast.runs().size() == 1u; }));
+    EXPECT_EQ(fast.runs(), (std::vector<int64_t>{50}));
+    TestTime::settle();
+    EXPECT_TRUE(added.runs().empty());
+    time.set(70);
+    ASSERT_TRUE(waitFor([&] { return added.runs().size() == 1u; }));
+    EXPECT_EQ(added.runs(), (std::vector<int64_t>{70}));
+    EXPECT_TRUE(time.runs().empty());
+}
+
 TEST(AsyncTimerQueueTest, EqualIntervalEventsRunTogether) {
     Counter first, second, other;
     RunningQueue running;  // last: stopped before the counters go

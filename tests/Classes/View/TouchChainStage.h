@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <functional>
 #include <memory>
 #include <new>
@@ -109,7 +111,7 @@ protected:
         director().runWithScene(scene);
     }
     void TearDown() override {
-        NewTutorialConfig::clearNewTutorialConfigs();
+        emptyTablesAtTheEngineReset();
     }
 
     static engine::Director& director() { return engine::Director::getInstance(); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include "Config/Equipment/EquipmentConfig.h"
 #include "Config/Equipment/GemConfig.h"
 #include "Config/Equipment/MaterialDesc.h"
@@ -196,8 +198,7 @@ protected:
     <row id="5001" name="item_gift"/>
   </table>
 )");
-        BuildingConfig::clearBuildingConfigs();
-        ItemConfig::clearItemConfigs();
+        emptyTablesAtTheEngineReset();
         ASSERT_TRUE(tables_.write(xml));
         ConfigManager::getInstance()->loadConfig();
         GameUser::getInstance()->resetAllData();

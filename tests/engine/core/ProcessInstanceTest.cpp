@@ -170,4 +170,31 @@ TEST(ProcessInstanceTest, AnInstanceThatCouldNotBeMadeIsTriedAgainAndGetsNoStepM
     EXPECT_EQ(made->resets, before + 1);
 }
 
+// Ask for themselves while they are made, on the same thread: from the init
+// and from the making, before anything exists.
+class SelfAskingStore {
+public:
+    static SelfAskingStore* getInstance() {
+        return engine::process_instance::once<SelfAskingStore>([] { return new (std::nothrow) SelfAskingStore(); });
+    }
+    void init() { getInstance(); }
+};
+
+struct SelfMakingStore {
+    static SelfMakingStore* getInstance() {
+        return engine::process_instance::once<SelfMakingStore>([] {
+            getInstance();
+            return new (std::nothrow) SelfMakingStore();
+        });
+    }
+};
+
+TEST(ProcessInstanceDeathTest, AnInstanceAskedForWhileItIsMadeOnTheSameThreadEndsTheProcessNamingIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(SelfAskingStore::getInstance(),
+                 "process_instance: SelfAskingStore asked for itself while it is being made");
+    EXPECT_DEATH(SelfMakingStore::getInstance(),
+                 "process_instance: SelfMakingStore asked for itself while it is being made");
+}
+
 }  // namespace process_instance_test

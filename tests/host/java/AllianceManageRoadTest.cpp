@@ -9,6 +9,8 @@
 // thread.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <string>
 #include <vector>
 
@@ -100,8 +102,7 @@ protected:
         ItemDesc::addItemDesc({{"id", kRenameItem}, {"name", "Rename"}, {"icon", "item_card"}});
     }
     void TearDown() override {
-        ItemConfig::clearItemConfigs();
-        ItemDesc::clearItemDescs();
+        emptyTablesAtTheEngineReset();
         engine::Clock::useSystemClock();
         AllianceDataManager::getInstance()->resetAllData();
         RoadTest::TearDown();

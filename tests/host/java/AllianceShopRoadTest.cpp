@@ -7,6 +7,8 @@
 // both the worker pump and the GL thread.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -65,8 +67,7 @@ protected:
         startAccount("road-alliance-shop-1");
         openView("alliance-shop-road");
         useShippedLayouts();
-        ItemConfig::clearItemConfigs();
-        ItemDesc::clearItemDescs();
+        emptyTablesAtTheEngineReset();
         for (const auto& [id, price, flag, order] :
              std::vector<std::tuple<int, double, int, int>>{{kAlways, 30, 0, 2}, {kStocked, 100, 1, 1}}) {
             ItemConfig::addItemConfig({{"id", id}, {"price_alliance", price}, {"num_alliance", flag}});
@@ -83,8 +84,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openMainScene());
     }
     void TearDown() override {
-        ItemConfig::clearItemConfigs();
-        ItemDesc::clearItemDescs();
+        emptyTablesAtTheEngineReset();
         AllianceDataManager::getInstance()->resetAllData();
         RoadTest::TearDown();
         GameUser::getInstance()->resetAllData();

@@ -7,6 +7,8 @@
 // thread plays both the worker pump and the GL thread.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -77,8 +79,7 @@ protected:
         engine::Director::getInstance().step(0.02f);
     }
     void TearDown() override {
-        ItemDesc::clearItemDescs();
-        ItemConfig::clearItemConfigs();
+        emptyTablesAtTheEngineReset();
         AllianceDataManager::getInstance()->resetAllData();
         RoadTest::TearDown();
         GameUser::getInstance()->resetAllData();

@@ -6,6 +6,8 @@
 // worker pump and the GL thread.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <string>
 #include <vector>
 
@@ -57,8 +59,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openMainScene());
     }
     void TearDown() override {
-        ItemConfig::clearItemConfigs();
-        ItemDesc::clearItemDescs();
+        emptyTablesAtTheEngineReset();
         RechargeDataManager::getInstance()->clearGiftBagDatas();
         SdkControl::reset();
         RoadTest::TearDown();

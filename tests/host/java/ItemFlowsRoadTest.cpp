@@ -5,6 +5,8 @@
 // view. The test thread plays both the worker pump and the GL thread.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <string>
 #include <vector>
 
@@ -31,8 +33,7 @@ protected:
         startAccount("road-item-flows-1");
         openView("item-flows-road");
         useShippedLayouts();
-        ItemConfig::clearItemConfigs();
-        ItemDesc::clearItemDescs();
+        emptyTablesAtTheEngineReset();
         ItemConfig::addItemConfig({{"id", ItemController::kCasinoKeyItemId}, {"type", 1}, {"price", 50}});
         ItemDesc::addItemDesc({{"id", ItemController::kCasinoKeyItemId}, {"name", "key_item"}, {"icon", "icon_key"},
                                {"description", "desc"}});
@@ -43,8 +44,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openMainScene());
     }
     void TearDown() override {
-        ItemConfig::clearItemConfigs();
-        ItemDesc::clearItemDescs();
+        emptyTablesAtTheEngineReset();
         RoadTest::TearDown();
         GameUser::getInstance()->resetAllData();
     }

@@ -4,6 +4,8 @@
 // GL thread.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <chrono>
 #include <string>
 #include <vector>
@@ -65,8 +67,7 @@ protected:
     }
     void TearDown() override {
         UserDataManager::getInstance()->resetAllData();
-        ItemConfig::clearItemConfigs();
-        ItemDesc::clearItemDescs();
+        emptyTablesAtTheEngineReset();
         client_->disconnect();
         server_.stop();
         EXPECT_TRUE(HostControl::waitForNoConnectionThreads(kWait));

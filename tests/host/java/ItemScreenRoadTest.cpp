@@ -6,6 +6,8 @@
 // thread plays both the worker pump and the GL thread.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <string>
 
 #include "Config/Item/ItemConfig.h"
@@ -51,8 +53,7 @@ protected:
         startAccount("road-item-screen-1");
         openView("item-screen-road");
         useShippedLayouts();
-        ItemConfig::clearItemConfigs();
-        ItemDesc::clearItemDescs();
+        emptyTablesAtTheEngineReset();
         for (int id : {kOwned, kSold}) {
             ItemConfig::addItemConfig({{"id", id}, {"type", 1}, {"price", 20.0}});
             ItemDesc::addItemDesc({{"id", id},
@@ -70,8 +71,7 @@ protected:
     }
     void TearDown() override {
         LocalDataManager::getInstance()->setDiamondCostAlert(alertSetting);
-        ItemConfig::clearItemConfigs();
-        ItemDesc::clearItemDescs();
+        emptyTablesAtTheEngineReset();
         RoadTest::TearDown();
         GameUser::getInstance()->resetAllData();
     }

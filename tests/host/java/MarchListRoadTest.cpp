@@ -8,6 +8,8 @@
 // the worker pump and the GL thread.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <string>
 #include <vector>
 
@@ -42,8 +44,7 @@ protected:
         openView("march-road");
     }
     void TearDown() override {
-        ItemConfig::clearItemConfigs();
-        ItemDesc::clearItemDescs();
+        emptyTablesAtTheEngineReset();
         RoadTest::TearDown();
     }
 

@@ -5,6 +5,8 @@
 // plays both the worker pump and the GL thread.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <string>
 
 #include "2d/Scene.h"
@@ -36,8 +38,7 @@ protected:
         WorldDataManager::getInstance()->resetAllData();
     }
     void TearDown() override {
-        ItemConfig::clearItemConfigs();
-        ItemDesc::clearItemDescs();
+        emptyTablesAtTheEngineReset();
         WorldDataManager::getInstance()->resetAllData();
         RoadTest::TearDown();
         GameUser::getInstance()->resetAllData();

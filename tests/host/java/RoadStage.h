@@ -13,6 +13,8 @@
 #include "View/MainSceneRegistry.h"
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -308,8 +310,7 @@ protected:
     void startCity(const std::string& deviceUid, const std::string& database, const char* viewName,
                    const std::function<void()>& beforeManagers = nullptr) {
         startAccount(deviceUid);
-        BuildingConfig::clearBuildingConfigs();
-        ItemConfig::clearItemConfigs();
+        emptyTablesAtTheEngineReset();
         useShippedLayouts();
         engine::FileUtils& files = engine::FileUtils::getInstance();
         files.addSearchPath(files.getWritablePath(), true);

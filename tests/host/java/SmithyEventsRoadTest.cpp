@@ -6,6 +6,8 @@
 // thread.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -80,12 +82,7 @@ protected:
         clearTables();
     }
     static void clearTables() {
-        EquipmentConfig::clearEquipmentConfigs();
-        MaterialDesc::clearMaterialDescs();
-        ItemConfig::clearItemConfigs();
-        ItemDesc::clearItemDescs();
-        VipDesc::clearVipDescs();
-        TileDesc::clearTileDescs();
+        emptyTablesAtTheEngineReset();
     }
 
     void logIn(const std::string& scenario) {

@@ -7,6 +7,8 @@
 // worker pump and the GL thread.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,7 +69,7 @@ protected:
     }
     void TearDown() override {
         alerts.detach();
-        CityBuffDesc::clearCityBuffDescs();
+        emptyTablesAtTheEngineReset();
         WorldDataManager::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->resetAllData();
         RoadTest::TearDown();

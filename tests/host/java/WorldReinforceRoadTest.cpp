@@ -8,6 +8,8 @@
 // thread plays both the worker pump and the GL thread.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,7 +54,7 @@ protected:
     }
     void TearDown() override {
         alerts.detach();
-        CityBuffDesc::clearCityBuffDescs();
+        emptyTablesAtTheEngineReset();
         WorldDataManager::getInstance()->resetAllData();
         RoadTest::TearDown();
         GameUser::getInstance()->resetAllData();

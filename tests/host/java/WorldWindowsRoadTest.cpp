@@ -8,6 +8,8 @@
 // pump and the GL thread.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <string>
 #include <vector>
 
@@ -79,9 +81,7 @@ protected:
         CityBuffDesc::addCityBuffDesc({{"id", Value(1300)}, {"status", Value("100")}});
     }
     void TearDown() override {
-        CityBuffDesc::clearCityBuffDescs();
-        ItemConfig::clearItemConfigs();
-        ItemDesc::clearItemDescs();
+        emptyTablesAtTheEngineReset();
         WorldDataManager::getInstance()->resetAllData();
         RoadTest::TearDown();
         GameUser::getInstance()->resetAllData();

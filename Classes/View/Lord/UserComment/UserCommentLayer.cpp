@@ -167,16 +167,7 @@ void UserCommentTableViewLayer::doUpdateComments() {
 void UserCommentTableViewLayer::updateCommentTextHeights() {
     const std::shared_ptr<UserCommentList> wall = wallOf(targetUid);
     if (wall == nullptr) return;
-    commentTextHeights.clear();
-    for (int id : commentIds) {
-        const std::shared_ptr<UserComment> comment = wall->getComment(id);
-        // A row whose comment went meanwhile keeps the one-line height.
-        const float height =
-            comment == nullptr ? 0
-                               : (comment->isTranslateShowing() ? comment->getTranslatedMessageSize() : comment->getMessageSize())
-                                     .height;
-        commentTextHeights.push_back(height);
-    }
+    commentTextHeights = user_comment::textHeights(*wall, commentIds);
 }
 
 engine::Size UserCommentTableViewLayer::tableCellSizeForIndex(engine::TableView* /*table*/, ssize_t idx) {

@@ -12,6 +12,7 @@
 #include "Controller/WorldController.h"
 #include "Data/GameUser.h"
 #include "Data/User/UserComment.h"
+#include "Data/User/UserCommentList.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
@@ -167,3 +168,22 @@ bool UserCommentWidget::onClick(engine::Touch* touch) {
     }
     return false;
 }
+
+namespace user_comment {
+
+std::vector<float> textHeights(const UserCommentList& list, const std::vector<int>& ids) {
+    std::vector<float> heights;
+    heights.reserve(ids.size());
+    for (int id : ids) {
+        const std::shared_ptr<UserComment> comment = list.getComment(id);
+        if (comment == nullptr) {
+            heights.push_back(0);
+        } else {
+            heights.push_back(
+                (comment->isTranslateShowing() ? comment->getTranslatedMessageSize() : comment->getMessageSize()).height);
+        }
+    }
+    return heights;
+}
+
+}  // namespace user_comment

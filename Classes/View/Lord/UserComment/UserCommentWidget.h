@@ -10,13 +10,23 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "View/Widget/UIWidget.h"
+
+class UserCommentList;
 
 namespace engine {
 class Button;
 class Touch;
 }  // namespace engine
+
+namespace user_comment {
+// The text height of each id's comment in the list as it shows (its
+// translation when that shows); 0 for an id whose comment went meanwhile, a
+// row that keeps the one-line height.
+std::vector<float> textHeights(const UserCommentList& list, const std::vector<int>& ids);
+}  // namespace user_comment
 
 class UserCommentWidget : public UIWidget {
 public:

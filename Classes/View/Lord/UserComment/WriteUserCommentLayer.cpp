@@ -18,6 +18,7 @@
 #include "Logic/User/Validator/MessageValidator.h"
 #include "Plugin/InputHelper.h"
 #include "View/Chat/ChatCommandWidget.h"
+#include "View/Lord/UserComment/UserCommentWidget.h"
 #include "View/ScreenParts.h"
 #include "View/Widget/TextFieldWrapper.h"
 #include "base/Log.h"
@@ -100,11 +101,7 @@ void UserCommentSessionTableViewLayer::doUpdateComments() {
 void UserCommentSessionTableViewLayer::updateCommentTextSizes() {
     const std::shared_ptr<UserCommentList> session = sessionOf(sessionUid);
     if (session == nullptr) return;
-    commentTextHeights.clear();
-    for (int id : commentIds) {
-        const std::shared_ptr<UserComment> comment = session->getComment(id);
-        commentTextHeights.push_back(comment != nullptr ? sizeShown(*comment).height : 0);
-    }
+    commentTextHeights = user_comment::textHeights(*session, commentIds);
 }
 
 std::shared_ptr<UserComment> UserCommentSessionTableViewLayer::commentAt(std::size_t index) const {

@@ -317,19 +317,7 @@ bool MailReportResourceGatherLayer::init() {
     });
     addUIMenu("130007");
     const engine::Size size = getContentSize();
-    root = engine::LayoutReader::load(kBackgroundLayout);
-    if (root != nullptr) {
-        root->setAnchorPoint(engine::Vec2(0, 0));
-        root->setPosition(engine::Vec2(0, 0));
-        root->setContentSize(size);
-        root->setLocalZOrder(1);
-        root->setVisible(true);
-        root->setEnabled(false);
-        root->setTouchEnabled(false);
-        addChild(root);
-    } else {
-        ENGINE_ASSERT_LOG();
-    }
+    addScreenBackground(this, root, kBackgroundLayout, size);
     addWidget(this, emptyWidget, kEmptyLayout, engine::Vec2(0, 0));
     if (emptyWidget != nullptr) {
         emptyWidget->setPosition(engine::Vec2(0, size.height / 2));

@@ -74,17 +74,7 @@ bool MailClaimPageLayer::init() {
     const engine::Size size = getContentSize();
     const float top = getUIResourceMenuHeight();
     menu = MailMenuWidget::addTo(this, size.height, [this] { onBackButtonClicked(); });
-    background = engine::LayoutReader::load(kBackgroundLayout);
-    if (background != nullptr) {
-        background->setAnchorPoint(engine::Vec2(0, 0));
-        background->setPosition(engine::Vec2(0, 0));
-        background->setContentSize(size);
-        background->setLocalZOrder(1);
-        background->setVisible(true);
-        background->setEnabled(false);
-        background->setTouchEnabled(false);
-        addChild(background);
-    }
+    addScreenBackground(this, background, kBackgroundLayout, size);
     title = NewMailReportTitleWidget::create();
     if (title != nullptr) {
         title->setPosition(engine::Vec2(0, size.height - top - kTitleHeight));

@@ -17,7 +17,7 @@
 #include "Data/Recharge/RechargeDataManager.h"
 #include "Data/User/UserDataManager.h"
 #include "Logic/User/UserManager.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 #include "core/NotificationCenter.h"
 #include "base/Log.h"
 
@@ -26,17 +26,20 @@ namespace side {
 namespace {
 constexpr int kCasinoBuildingType = 102700;
 
+// The prize belongs to the account: a login, a restart or a switch empties
+// it, and so does a fresh engine.
+struct ShownPrize {
+    std::shared_ptr<OnlinePrize> prize;
+};
+
 std::shared_ptr<OnlinePrize>& shownPrize() {
-    static std::shared_ptr<OnlinePrize> prize;
-    // The prize belongs to the account: a login, a restart or a switch empties
-    // it, and so does a fresh engine.
-    static const bool emptiedWithTheAccount = [] {
-        GameUser::addAccountReset([] { prize.reset(); });
-        engine::Engine::addResetHook([] { prize.reset(); });
-        return true;
-    }();
-    (void)emptiedWithTheAccount;
-    return prize;
+    return engine::process_instance::once<ShownPrize>(
+               [] {
+                   GameUser::addAccountReset([] { shownPrize().reset(); });
+                   return new ShownPrize();
+               },
+               [](ShownPrize& shown) { shown.prize.reset(); })
+        ->prize;
 }
 
 bool startsWithNoCase(const std::string& text, const std::string& prefix) {

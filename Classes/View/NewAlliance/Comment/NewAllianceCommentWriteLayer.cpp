@@ -17,12 +17,14 @@
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/TextField.h"
 
 namespace {
+// The draft's life: kept for the process, its reset step empties the draft.
+struct DraftLife {};
 
 using N = NewAllianceCommentWriteLayer::Names;
 
@@ -52,8 +54,8 @@ NewAllianceCommentWriteLayer::~NewAllianceCommentWriteLayer() {
 bool NewAllianceCommentWriteLayer::init() {
     if (!TouchChainNodeLayer::init()) return false;
     // The draft outlives the screen; an engine reset starts it again.
-    static const bool draftReset = (engine::Engine::addResetHook([] { commentInput.clear(); }), true);
-    (void)draftReset;
+    engine::process_instance::once<DraftLife>([] { return new DraftLife(); },
+                                              [](DraftLife&) { commentInput.clear(); });
     addUIMenu("136001");
     addScreenBackground(this, background, kBackgroundLayout, visibleSize);
     addPoolWidget(this, &pool, writePanel, kPanelLayout,

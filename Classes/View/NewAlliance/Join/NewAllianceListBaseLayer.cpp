@@ -185,8 +185,7 @@ void NewAllianceListBaseLayer::onJoinAnswered(const engine::Notice& object) {
 }
 
 void NewAllianceListBaseLayer::onJoinUpdated(const engine::Notice& /*object*/) {
-    AllianceDataManager* store = AllianceDataManager::getInstance();
-    if (!(isRequestPending() || joinAnswered_) || store == nullptr || !store->hasAlliance()) return;
+    if (!(isRequestPending() || joinAnswered_) || !AllianceDataManager::isMember()) return;
     joinAnswered_ = false;
     requestWait_.answered();
     MainScene* scene = mainScene();

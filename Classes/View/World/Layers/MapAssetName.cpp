@@ -5,27 +5,22 @@
 #include <unordered_set>
 
 #include "base/Log.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 
-std::mutex& refusedMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
+// Logged once per process; again after the engine starts afresh. Kept, its
+// mutex with it: another thread may be naming an asset at the reset.
+struct RefusedNames {
+    std::mutex mutex;
+    std::unordered_set<std::string> names;
+};
 
-// Logged once per process; again after the engine starts afresh.
-std::unordered_set<std::string>& refusedNames() {
-    static std::unordered_set<std::string> names;
-    static const bool hooked = [] {
-        engine::Engine::addResetHook([] {
-            std::lock_guard<std::mutex> lock(refusedMutex());
-            names.clear();
-        });
-        return true;
-    }();
-    (void)hooked;
-    return names;
+RefusedNames& refused() {
+    return *engine::process_instance::once<RefusedNames>([] { return new RefusedNames(); }, [](RefusedNames& held) {
+        std::lock_guard<std::mutex> lock(held.mutex);
+        held.names.clear();
+    });
 }
 
 bool isControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
@@ -66,8 +61,9 @@ bool acceptMapAssetName(const std::string& name) {
     }
     bool first = false;
     {
-        std::lock_guard<std::mutex> lock(refusedMutex());
-        first = refusedNames().insert(name).second;
+        RefusedNames& held = refused();
+        std::lock_guard<std::mutex> lock(held.mutex);
+        first = held.names.insert(name).second;
     }
     if (first) {
         engine::Log::info("world map: refused asset name \"%s\"", printable(name).c_str());

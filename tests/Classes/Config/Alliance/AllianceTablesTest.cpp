@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include "../TableLoads.h"
 #include "Config/Alliance/AllianceGiftDesc.h"
 #include "Config/Alliance/AllianceNewsDesc.h"
@@ -13,10 +15,7 @@ namespace {
 class AllianceTablesTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        AllianceGiftDesc::clearAllianceGiftDescs();
-        AllianceNewsDesc::clearAllianceNewsDescs();
-        AllianceRankConfig::clearAllianceRankConfigs();
-        EquipmentConfig::clearEquipmentConfigs();
+        emptyTablesAtTheEngineReset();
     }
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <string>
 
 #include "../TableDatabaseFile.h"
@@ -39,11 +41,11 @@ const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
 class BuildingConfigManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        BuildingConfig::clearBuildingConfigs();
+        emptyTablesAtTheEngineReset();
         manager = BuildingConfigManager::getInstance();
         ASSERT_NE(manager, nullptr);
     }
-    void TearDown() override { BuildingConfig::clearBuildingConfigs(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 
     void loadDatabase() {
         ASSERT_TRUE(database.write(kDatabase));

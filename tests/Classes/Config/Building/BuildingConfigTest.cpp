@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <climits>
 #include <map>
 #include <string>
@@ -26,9 +28,9 @@ engine::ValueMap level(int type, int level, engine::ValueMap extra = {}) {
 
 class BuildingConfigTest : public ::testing::Test {
 protected:
-    void SetUp() override { BuildingConfig::clearBuildingConfigs(); }
+    void SetUp() override { emptyTablesAtTheEngineReset(); }
     void TearDown() override {
-        BuildingConfig::clearBuildingConfigs();
+        emptyTablesAtTheEngineReset();
         BuildingConfig::setHighestLevelFunction(nullptr);
         EffectDataManager::getInstance()->resetAllData();
     }

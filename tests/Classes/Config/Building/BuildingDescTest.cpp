@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <string>
 #include <vector>
 
@@ -17,8 +19,8 @@ engine::ValueMap levelRow(int type, int level) {
 
 class BuildingDescTest : public ::testing::Test {
 protected:
-    void SetUp() override { BuildingConfig::clearBuildingConfigs(); }
-    void TearDown() override { BuildingConfig::clearBuildingConfigs(); }
+    void SetUp() override { emptyTablesAtTheEngineReset(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 };
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,14 +16,14 @@ namespace {
 class BuildingSampleTablesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        BuildingConfig::clearBuildingConfigs();
+        emptyTablesAtTheEngineReset();
         ASSERT_TRUE(file.loadSample());
         BuildingConfig::loadBuildingConfig();
         city = BuildingConfigManager::getInstance();
         city->loadBuildingPositions();
         city->loadBuildingShapeDescs();
     }
-    void TearDown() override { BuildingConfig::clearBuildingConfigs(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 
     TableDatabaseFile file;
     BuildingConfigManager* city = nullptr;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <vector>
 
 #include "Config/Effect/CityBuffDesc.h"
@@ -8,7 +10,7 @@
 namespace {
 class CityBuffDescTest : public ::testing::Test {
 protected:
-    void TearDown() override { CityBuffDesc::clearCityBuffDescs(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 };
 }  // namespace
 

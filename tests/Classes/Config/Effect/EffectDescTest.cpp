@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <memory>
 #include <vector>
 
@@ -11,7 +13,7 @@
 namespace {
 class EffectDescTest : public ::testing::Test {
 protected:
-    void TearDown() override { EffectDesc::clearEffectDescs(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 };
 
 EffectDesc descOfShowType(int showType) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,9 +23,7 @@ protected:
         EffectDesc::loadEffectDesc();
     }
     void TearDown() override {
-        CityBuffDesc::clearCityBuffDescs();
-        StatusConfig::clearStatusConfigs();
-        EffectDesc::clearEffectDescs();
+        emptyTablesAtTheEngineReset();
     }
 
     TableDatabaseFile file;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <vector>
 
 #include "Config/Effect/StatusConfig.h"
@@ -25,7 +27,7 @@ protected:
         }));
         StatusConfig::loadStatusConfig();
     }
-    void TearDown() override { StatusConfig::clearStatusConfigs(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 
     // A running buff of the given type; its end time is in milliseconds of the server clock.
     static void runBuff(int id, int type, int64_t endMs) {
@@ -86,7 +88,7 @@ TEST_F(StatusConfigTest, NoBuffsOrNoTableMeanNoReplacement) {
 
     StatusConfig status;
     status.fromValueMap({{"id", 7}, {"effect", "500"}});
-    StatusConfig::clearStatusConfigs();
+    resetTablesWithTheEngine();
     EXPECT_FALSE(status.canReplaceCityBuffStatus());
 }
 

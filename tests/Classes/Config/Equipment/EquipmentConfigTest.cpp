@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -74,9 +76,7 @@ protected:
     void TearDown() override { clearTables(); }
 
     static void clearTables() {
-        EquipmentConfig::clearEquipmentConfigs();
-        MaterialDesc::clearMaterialDescs();
-        RateEquipmentConfig::clearRateEquipmentConfigs();
+        emptyTablesAtTheEngineReset();
     }
 
     // The forge-time row "max_num_2" with k6 and k7 (k1..k5 before them).

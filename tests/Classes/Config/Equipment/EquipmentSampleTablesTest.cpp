@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <set>
 #include <string>
 
@@ -25,10 +27,7 @@ protected:
     void TearDown() override { clearTables(); }
 
     static void clearTables() {
-        EquipmentConfig::clearEquipmentConfigs();
-        GemConfig::clearGemConfigs();
-        MaterialDesc::clearMaterialDescs();
-        RateEquipmentConfig::clearRateEquipmentConfigs();
+        emptyTablesAtTheEngineReset();
     }
 
     TableDatabaseFile file;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,8 +12,8 @@
 namespace {
 class GemConfigTest : public ::testing::Test {
 protected:
-    void SetUp() override { GemConfig::clearGemConfigs(); }
-    void TearDown() override { GemConfig::clearGemConfigs(); }
+    void SetUp() override { emptyTablesAtTheEngineReset(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 };
 
 std::vector<std::pair<int, float>> effectsOf(const std::string& text) {

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include "../TableLoads.h"
 #include "Config/Equipment/MaterialDesc.h"
 
 namespace {
 class MaterialDescTest : public ::testing::Test {
 protected:
-    void SetUp() override { MaterialDesc::clearMaterialDescs(); }
-    void TearDown() override { MaterialDesc::clearMaterialDescs(); }
+    void SetUp() override { emptyTablesAtTheEngineReset(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 };
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <set>
 #include <string>
 #include <vector>
@@ -21,8 +23,8 @@ engine::ValueMap rateRow(int id) {
 
 class RateEquipmentConfigTest : public ::testing::Test {
 protected:
-    void SetUp() override { RateEquipmentConfig::clearRateEquipmentConfigs(); }
-    void TearDown() override { RateEquipmentConfig::clearRateEquipmentConfigs(); }
+    void SetUp() override { emptyTablesAtTheEngineReset(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 };
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -51,12 +53,10 @@ Village& village() { return *GameUser::getInstance()->getVillage(); }
 class ItemConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ItemConfig::clearItemConfigs();
-        BuildingConfig::clearBuildingConfigs();
+        emptyTablesAtTheEngineReset();
     }
     void TearDown() override {
-        ItemConfig::clearItemConfigs();
-        BuildingConfig::clearBuildingConfigs();
+        emptyTablesAtTheEngineReset();
         EffectDataManager::getInstance()->resetAllData();
     }
 
@@ -215,9 +215,9 @@ TEST_F(ItemConfigTest, APriceListKeepsTheFirstItemOfADuration) {
     EXPECT_DOUBLE_EQ(ItemConfig::diamondsForSpeedUp(30), 1.0);
 }
 
-TEST_F(ItemConfigTest, ClearingEmptiesTheTableAndThePriceLists) {
+TEST_F(ItemConfigTest, TheEnginesResetEmptiesTheTableAndThePriceLists) {
     loadPriceLists();
-    ItemConfig::clearItemConfigs();
+    resetTablesWithTheEngine();
     EXPECT_TRUE(ItemConfig::getItemConfigs().empty());
     EXPECT_TRUE(ItemConfig::getSpeedUpItems().empty());
     EXPECT_TRUE(ItemConfig::getWoodItems().empty());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <string>
 #include <vector>
 
@@ -11,8 +13,8 @@
 namespace {
 class ItemDescTest : public ::testing::Test {
 protected:
-    void SetUp() override { ItemDesc::clearItemDescs(); }
-    void TearDown() override { ItemDesc::clearItemDescs(); }
+    void SetUp() override { emptyTablesAtTheEngineReset(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 };
 }  // namespace
 

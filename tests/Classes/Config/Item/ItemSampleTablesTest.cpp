@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <string>
 
 #include "../TableDatabaseFile.h"
@@ -21,10 +23,7 @@ protected:
         if (ItemConfig::getItemConfigs().empty()) GTEST_SKIP() << "the sample database has no item rows";
     }
     void TearDown() override {
-        ItemConfig::clearItemConfigs();
-        ItemDesc::clearItemDescs();
-        BuildingConfig::clearBuildingConfigs();
-        CityBuffDesc::clearCityBuffDescs();
+        emptyTablesAtTheEngineReset();
     }
 
     TableDatabaseFile file;

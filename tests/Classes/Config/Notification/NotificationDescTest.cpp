@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <vector>
 
 #include "Config/Notification/NotificationDesc.h"
@@ -8,7 +10,7 @@
 namespace {
 class NotificationDescTest : public ::testing::Test {
 protected:
-    void TearDown() override { NotificationDesc::clearNotificationDescs(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 };
 }  // namespace
 

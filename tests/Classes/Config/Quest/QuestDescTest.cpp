@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <memory>
 
 #include "Config/ConfigController.h"
@@ -19,8 +21,8 @@ const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
 
 class QuestDescTest : public ::testing::Test {
 protected:
-    void SetUp() override { QuestDesc::clearQuestDescs(); }
-    void TearDown() override { QuestDesc::clearQuestDescs(); }
+    void SetUp() override { emptyTablesAtTheEngineReset(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 
     void loadDatabase() {
         ASSERT_TRUE(file.write(kDatabase));

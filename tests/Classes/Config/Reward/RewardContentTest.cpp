@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include "Config/Alliance/AllianceGiftDesc.h"
 #include "Config/Equipment/EquipmentConfig.h"
 #include "Config/Equipment/GemConfig.h"
@@ -14,12 +16,7 @@ namespace {
 class RewardContentTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        ItemDesc::clearItemDescs();
-        ItemConfig::clearItemConfigs();
-        EquipmentConfig::clearEquipmentConfigs();
-        MaterialDesc::clearMaterialDescs();
-        GemConfig::clearGemConfigs();
-        AllianceGiftDesc::clearAllianceGiftDescs();
+        emptyTablesAtTheEngineReset();
     }
 
     static void loadTexts(const std::string& text) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include "../../View/TouchChainStage.h"
 #include "TutorialSteps.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
@@ -10,7 +12,7 @@
 namespace {
 class NewTutorialConfigTest : public ::testing::Test {
 protected:
-    void TearDown() override { NewTutorialConfig::clearNewTutorialConfigs(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 
     static void load(const std::vector<tutorial_steps::Row>& rows) { ASSERT_TRUE(tutorial_steps::load(rows)); }
 

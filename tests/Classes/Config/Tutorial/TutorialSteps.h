@@ -6,6 +6,7 @@
 // table is the test's to clear.
 
 #include <string>
+#include "TableReset.h"
 #include <utility>
 #include <vector>
 
@@ -26,7 +27,7 @@ inline bool load(const std::vector<Row>& rows) {
     ConfigController* reader = ConfigController::getInstance();
     if (reader->getConfigDataMap(NewTutorialConfig::TABLE_NAME) != nullptr) return false;
     if (!readTables({tableXml(NewTutorialConfig::TABLE_NAME, rows)})) return false;
-    NewTutorialConfig::clearNewTutorialConfigs();
+    emptyTablesAtTheEngineReset();
     NewTutorialConfig::loadNewTutorialConfig();
     return true;
 }

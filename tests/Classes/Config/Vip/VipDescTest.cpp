@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <string>
 #include <vector>
 
@@ -37,8 +39,8 @@ engine::ValueMap vipRow(int id, int level, const std::string& description = "") 
 
 class VipDescTest : public ::testing::Test {
 protected:
-    void SetUp() override { VipDesc::clearVipDescs(); }
-    void TearDown() override { VipDesc::clearVipDescs(); }
+    void SetUp() override { emptyTablesAtTheEngineReset(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <vector>
 
 #include "../OneTable.h"
@@ -10,7 +12,7 @@
 namespace {
 class TileDescTest : public ::testing::Test {
 protected:
-    void TearDown() override { TileDesc::clearTileDescs(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 };
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
 #include "2d/Texture.h"
@@ -104,9 +106,7 @@ TEST_F(FeatureDisplayTest, AnOwnedPieceListsItsQualityRowWithItsGemsMergedIn) {
     EXPECT_TRUE(getEquipmentEffectDescs(901).empty());  // not owned
 
     EquipmentDataManager::getInstance()->resetAllData();
-    EquipmentConfig::clearEquipmentConfigs();
-    GemConfig::clearGemConfigs();
-    EffectDesc::clearEffectDescs();
+    emptyTablesAtTheEngineReset();
 }
 
 }  // namespace

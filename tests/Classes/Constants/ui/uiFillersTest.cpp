@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -163,10 +165,7 @@ protected:
         UiStage::TearDown();
     }
     static void clearTables() {
-        EquipmentConfig::clearEquipmentConfigs();
-        MaterialDesc::clearMaterialDescs();
-        RateEquipmentConfig::clearRateEquipmentConfigs();
-        EffectDesc::clearEffectDescs();
+        emptyTablesAtTheEngineReset();
     }
     static void own(int id, int count) {
         EquipmentDataManager::getInstance()->addMaterialData(engine::ValueMap{{"id", id}, {"material_id", id}, {"material_nums", count}});

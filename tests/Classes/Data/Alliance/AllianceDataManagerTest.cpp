@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,7 +31,7 @@ protected:
         ASSERT_NE(store, nullptr);
         GameUser::getInstance()->setId("me");
     }
-    void TearDown() override { AllianceRankConfig::clearAllianceRankConfigs(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 
     void join(const std::string& allianceId, int rank) {
         store->addMemberInfo({{"id", "me"}, {"alliance_id", allianceId}, {"privilege", rank}});

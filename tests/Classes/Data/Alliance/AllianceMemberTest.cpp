@@ -3,6 +3,8 @@
 // leader tests, and the rank table's say over each alliance function.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <cstdint>
 #include <string>
 
@@ -26,7 +28,7 @@ protected:
     }
     void TearDown() override {
         GameUser::getInstance()->resetAllData();
-        AllianceRankConfig::clearAllianceRankConfigs();
+        emptyTablesAtTheEngineReset();
     }
 };
 

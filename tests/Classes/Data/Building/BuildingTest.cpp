@@ -156,7 +156,13 @@ TEST_F(BuildingTest, TheTypeQueriesSeeEveryChangeOfTheCityAndOfTheLevelTable) {
              Building::noteCityChanged();
          },
          5, 3500, true},
-        {"the level table emptied", [] { BuildingConfig::clearBuildingConfigs(); }, 5, 0, true},
+        {"the level rows pushed anew without their figure",
+         [] {
+             for (int level : {1, 2}) {
+                 BuildingConfig::addBuildingConfig({{"id", 101799 + level}, {"type", 101800}, {"level", level}});
+             }
+         },
+         5, 0, true},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);

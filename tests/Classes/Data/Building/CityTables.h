@@ -9,6 +9,7 @@
 // description but no level row.
 
 #include <string>
+#include "TableReset.h"
 
 #include "../../Config/TableDatabaseFile.h"
 #include "Config/Building/BuildingConfig.h"
@@ -68,8 +69,7 @@ inline const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
 
 // Writes and loads the tables; false when the database could not be written.
 inline bool load(TableDatabaseFile& file) {
-    BuildingConfig::clearBuildingConfigs();
-    ItemConfig::clearItemConfigs();
+    emptyTablesAtTheEngineReset();
     if (!file.write(kDatabase)) return false;
     ConfigManager::getInstance()->loadConfig();
     return true;

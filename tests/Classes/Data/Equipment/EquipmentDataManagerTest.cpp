@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <vector>
 
 #include "Config/Equipment/EquipmentConfig.h"
@@ -21,8 +23,7 @@ ValueMap material(int id, int nums) { return {{"material_id", id}, {"material_nu
 class EquipmentDataManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        EquipmentConfig::clearEquipmentConfigs();
-        MaterialDesc::clearMaterialDescs();
+        emptyTablesAtTheEngineReset();
     }
     void TearDown() override { SetUp(); }
 

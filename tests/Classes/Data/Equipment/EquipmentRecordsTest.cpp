@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include "Config/Equipment/EquipmentConfig.h"
 #include "Config/Equipment/GemConfig.h"
 #include "Config/Equipment/MaterialDesc.h"
@@ -25,9 +27,7 @@ protected:
         engine::Clock::useSystemClock();
     }
     static void clearTables() {
-        EquipmentConfig::clearEquipmentConfigs();
-        GemConfig::clearGemConfigs();
-        MaterialDesc::clearMaterialDescs();
+        emptyTablesAtTheEngineReset();
     }
 };
 

@@ -4,6 +4,8 @@
 // the timed task's reward and times.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,7 +65,7 @@ const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
 class QuestDataManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QuestDesc::clearQuestDescs();
+        emptyTablesAtTheEngineReset();
         ASSERT_TRUE(database.write(kDatabase));
         ConfigController::getInstance()->loadConfig();
         engine::FileUtils& files = engine::FileUtils::getInstance();
@@ -76,7 +78,7 @@ protected:
     }
     void TearDown() override {
         store()->resetAllData();
-        QuestDesc::clearQuestDescs();
+        emptyTablesAtTheEngineReset();
         engine::Clock::useSystemClock();
         GameUser::getInstance()->setTimeDiff(0);
     }

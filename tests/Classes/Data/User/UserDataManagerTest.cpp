@@ -3,6 +3,8 @@
 // push switches, the account record and what a reset keeps.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <memory>
 #include <set>
 #include <string>
@@ -25,7 +27,7 @@ protected:
     void SetUp() override { store()->resetAllData(); }
     void TearDown() override {
         store()->resetAllData();
-        NotificationDesc::clearNotificationDescs();
+        emptyTablesAtTheEngineReset();
     }
     static UserDataManager* store() { return UserDataManager::getInstance(); }
     static Value box(int id, int gold) {

@@ -2,6 +2,8 @@
 // type codes, the troop total and whose march it is.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <set>
 #include <string>
 #include <vector>
@@ -115,7 +117,7 @@ protected:
         TileDesc::addTileDesc({{"id", kDen}, {"type", 1}, {"name", "Wolf Den"}, {"icon", "res_den"}});
     }
     void TearDown() override {
-        TileDesc::clearTileDescs();
+        emptyTablesAtTheEngineReset();
         AllianceDataManager::getInstance()->setAllianceId("");
     }
 };

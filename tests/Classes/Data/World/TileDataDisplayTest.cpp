@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,7 +39,7 @@ protected:
         TileDesc::addTileDesc({{"id", kFarm}, {"type", 0}, {"name", "Farm"}, {"icon", "res_farm"}});
     }
     void TearDown() override {
-        TileDesc::clearTileDescs();
+        emptyTablesAtTheEngineReset();
         AllianceDataManager::getInstance()->setAllianceId("");
         GameUser::getInstance()->setId("");
         GameUser::getInstance()->setTimeDiff(0);

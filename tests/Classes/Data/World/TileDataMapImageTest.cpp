@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -24,7 +26,7 @@ protected:
         TileDesc::addTileDesc({{"id", kIronField}, {"type", 2}, {"icon", "res_iron"}});
         TileDesc::addTileDesc({{"id", kWolfDen}, {"type", 1}, {"icon", "res_den"}});
     }
-    void TearDown() override { TileDesc::clearTileDescs(); }
+    void TearDown() override { emptyTablesAtTheEngineReset(); }
 
     static std::shared_ptr<TileData> tile(int type, ValueMap extra = {}) { return readTile(type, std::move(extra)); }
     static ValueMap monster() { return {{"id", 301}, {"name", "Ogre"}, {"image", "monster_ogre"}}; }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -195,7 +197,7 @@ TEST_F(BattleManagerTest, AScoutNamesTheTileAndTheMarchKindOfWhatStandsOnIt) {
     manager()->doScout(88);
     EXPECT_TRUE(transport.sent().empty());
     EXPECT_TRUE(posts.empty());
-    TileDesc::clearTileDescs();
+    emptyTablesAtTheEngineReset();
 }
 
 TEST_F(BattleManagerTest, ACollectionMarksItsQueueUntilTheAnswer) {

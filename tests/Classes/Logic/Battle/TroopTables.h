@@ -10,6 +10,7 @@
 // of every test drops them again.
 
 #include "../../Config/TableDatabaseFile.h"
+#include "TableReset.h"
 #include "Config/Building/BuildingConfig.h"
 #include "Config/ConfigManager.h"
 #include "Config/Item/ItemConfig.h"
@@ -51,8 +52,7 @@ inline const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
 
 // Writes and loads the tables; false when the database could not be written.
 inline bool load(TableDatabaseFile& file) {
-    BuildingConfig::clearBuildingConfigs();
-    ItemConfig::clearItemConfigs();
+    emptyTablesAtTheEngineReset();
     if (!file.write(kDatabase)) return false;
     ConfigManager::getInstance()->loadConfig();
     return true;

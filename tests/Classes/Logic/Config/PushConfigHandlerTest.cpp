@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <string>
 #include <vector>
 
@@ -29,16 +31,7 @@ using engine::ValueMap;
 using engine::ValueVector;
 
 void clearTables() {
-    ItemConfig::clearItemConfigs();
-    ItemDesc::clearItemDescs();
-    AllianceGiftDesc::clearAllianceGiftDescs();
-    EquipmentConfig::clearEquipmentConfigs();
-    GemConfig::clearGemConfigs();
-    MaterialDesc::clearMaterialDescs();
-    TileDesc::clearTileDescs();
-    NotificationDesc::clearNotificationDescs();
-    VipDesc::clearVipDescs();
-    BuildingConfig::clearBuildingConfigs();
+    emptyTablesAtTheEngineReset();
 }
 
 ValueVector listOf(std::initializer_list<ValueMap> maps) {

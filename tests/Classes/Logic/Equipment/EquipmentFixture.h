@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -86,9 +88,7 @@ public:
 
 protected:
     static void clearTables() {
-        EquipmentConfig::clearEquipmentConfigs();
-        MaterialDesc::clearMaterialDescs();
-        ItemConfig::clearItemConfigs();
+        emptyTablesAtTheEngineReset();
     }
     std::vector<std::string> postNames() const {
         std::vector<std::string> names;

@@ -7,6 +7,7 @@
 // wood at one gem.
 
 #include "../../Config/TableDatabaseFile.h"
+#include "TableReset.h"
 #include "Config/ConfigManager.h"
 #include "Config/Item/ItemConfig.h"
 
@@ -30,7 +31,7 @@ inline const char* const kDatabase = R"(<?xml version="1.0" encoding="utf-8"?>
 )";
 
 inline bool load(TableDatabaseFile& file) {
-    ItemConfig::clearItemConfigs();
+    emptyTablesAtTheEngineReset();
     if (!file.write(kDatabase)) return false;
     ConfigManager::getInstance()->loadConfig();
     return true;

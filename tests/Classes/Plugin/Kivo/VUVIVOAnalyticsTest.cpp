@@ -2,6 +2,8 @@
 // funnels with their counters, confirmed purchases and "game_log".
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <memory>
 #include <string>
 #include <thread>
@@ -31,7 +33,7 @@ class VUVIVOAnalyticsTest : public SdkFacadeFixture {
 protected:
     void TearDown() override {
         GameUser::getInstance()->setGeneral(nullptr);
-        NewTutorialConfig::clearNewTutorialConfigs();
+        emptyTablesAtTheEngineReset();
         transportStandIn_.end();
         SdkFacadeFixture::TearDown();
     }

@@ -121,11 +121,24 @@ TEST_F(AltarAndHeroHallScreensTest, TheBuffSectionIsRefreshedOnEverySecondFrame)
     EXPECT_FLOAT_EQ(percentOf(root), 50);
 }
 
-TEST_F(AltarAndHeroHallScreensTest, WithoutTheAltarsBuffDescriptionThereIsNoBuff) {
+// The same stage with tables that lack the altar's buff description.
+class AltarWithoutItsBuffDescriptionTest : public AltarAndHeroHallScreensTest {
+protected:
+    const char* database() const override {
+        static const std::string tables = [] {
+            std::string all = simple_building_test::kSimpleDatabase;
+            const std::string row = "<row id=\"1320\" name=\"ALTAR\" status=\"501|502\"/>";
+            all.erase(all.find(row), row.size());
+            return all;
+        }();
+        return tables.c_str();
+    }
+};
+
+TEST_F(AltarWithoutItsBuffDescriptionTest, WithoutTheAltarsBuffDescriptionThereIsNoBuff) {
     buff(1, 502, -1800, 1800);
     NewBuildingAltarLayer* altar = openAltar();
     ASSERT_NE(altar, nullptr);
-    CityBuffDesc::clearCityBuffDescs();
     EXPECT_FALSE(altar->hasBuff());
     EXPECT_EQ(altar->getBuff(), nullptr);
     step(2);

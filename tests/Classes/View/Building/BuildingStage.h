@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+
 #include <string>
 #include <vector>
 
@@ -64,8 +65,6 @@ protected:
         files.setSearchPaths({std::string(KC_TEST_FIXTURES) + "/../../../assets/"});
         // The table database of the test, in the writable folder.
         files.addSearchPath(files.getWritablePath(), true);
-        BuildingConfig::clearBuildingConfigs();
-        ItemConfig::clearItemConfigs();
         ASSERT_TRUE(tables_.write(database()));
         ConfigManager::getInstance()->loadConfig();
         LanguageConfig::getInstance()->clearStringMap();

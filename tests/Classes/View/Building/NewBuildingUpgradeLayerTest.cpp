@@ -6,6 +6,8 @@
 // research's wait ends on its answer, its refusal or after 30 s.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -1323,7 +1325,7 @@ TEST_F(PrisonInfoTest, TheRenameButtonOpensTheRenameScreenForThatCaptive) {
     EXPECT_EQ(sent[0].getParams().at("capture_id").asInt(), static_cast<int>('a'));
     EXPECT_EQ(sent[0].getParams().at("hero_name").asString(), "Fresh");
     EXPECT_TRUE(sent[0].getParams().at("use_item").asBool());
-    ItemDesc::clearItemDescs();
+    emptyTablesAtTheEngineReset();
 }
 
 // What a stronghold level brings.

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <string>
 #include <vector>
 
@@ -177,9 +179,9 @@ TEST_F(ChatCommandWidgetTest, TheInvitationIsOfferedOnlyToAMemberWhoMayInviteASe
         menu->updateOtherInfo(*record);
         EXPECT_EQ(menu->getCommands().size(), c.entries);
         EXPECT_EQ(menu->getContentSize().height, chat_command::menuHeight(c.entries));
-        AllianceRankConfig::clearAllianceRankConfigs();
     }
     EXPECT_EQ(chat_command::menuHeight(7), 625);
+    emptyTablesAtTheEngineReset();
 }
 
 TEST_F(ChatCommandWidgetTest, BlockingAsksFirstAndUnblockingGoesAtOnce) {

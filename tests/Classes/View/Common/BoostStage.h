@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <string>
 #include <tuple>
 #include <utility>
@@ -45,7 +47,7 @@ protected:
     }
     void TearDown() override {
         UserDataManager::getInstance()->addOnSaleItemIds({{"on_sale_ids", engine::ValueVector{}}});
-        ItemDesc::clearItemDescs();
+        emptyTablesAtTheEngineReset();
         building_test::Stage::TearDown();
     }
     // The bag, whole: item id and count.

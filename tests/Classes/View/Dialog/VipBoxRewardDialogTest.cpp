@@ -3,6 +3,8 @@
 // button, and a box without an item.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <string>
 
 #include "../Main/PopupStage.h"
@@ -38,9 +40,7 @@ protected:
                                        {"color", Value(1)}});
     }
     void TearDown() override {
-        ItemDesc::clearItemDescs();
-        GemConfig::clearGemConfigs();
-        MaterialDesc::clearMaterialDescs();
+        emptyTablesAtTheEngineReset();
         PopupStage::TearDown();
     }
     VipBoxRewardDialog* open(const std::string& id, int count) {

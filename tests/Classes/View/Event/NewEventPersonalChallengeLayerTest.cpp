@@ -6,6 +6,8 @@
 // the tutorial's targets; and each named child of the shipped layouts.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <string>
 #include <vector>
 
@@ -95,7 +97,7 @@ protected:
         }
     }
     void TearDown() override {
-        NewTutorialConfig::clearNewTutorialConfigs();
+        emptyTablesAtTheEngineReset();
         EventDataManager::getInstance()->resetAllData();
         TaskStage::TearDown();
     }

@@ -4,6 +4,8 @@
 // tutorial step plays.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <memory>
 #include <string>
 
@@ -32,8 +34,7 @@ protected:
         ItemDesc::addItemDesc({{"id", 200001}, {"name", "N200001"}, {"icon", "icon_speed"}});
     }
     void TearDown() override {
-        ItemDesc::clearItemDescs();
-        NewTutorialConfig::clearNewTutorialConfigs();
+        emptyTablesAtTheEngineReset();
         GlobalData::purge();
         building_test::Stage::TearDown();
     }

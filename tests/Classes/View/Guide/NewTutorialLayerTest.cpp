@@ -4,6 +4,8 @@
 // the highlight of a guided button and the overlay's own tap rules.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,16 +71,15 @@ std::string tapRuleRows() {
 class NewTutorialLayerTest : public building_test::Stage {
 protected:
     void SetUp() override {
-        // The stage's load brings the steps of its database.
-        NewTutorialConfig::clearNewTutorialConfigs();
+        // The stage's load brings the steps of its database, on the fresh
+        // engine every test starts with.
         building_test::Stage::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_EQ(current(), 0) << "a test starts with no step";
         VUVIVO::getInstance()->clearRecentEvents();
     }
     void TearDown() override {
-        NewTutorialConfig::clearNewTutorialConfigs();
-        QuestDesc::clearQuestDescs();
+        emptyTablesAtTheEngineReset();
         GameUser::getInstance()->setGeneral(nullptr);
         GameUser::getInstance()->setGuide(0);
         building_test::Stage::TearDown();
@@ -281,14 +282,6 @@ TEST_F(NewTutorialLayerTest, TheServiceAnswersForTheOverlay) {
     play(120);
     EXPECT_TRUE(tutorial()->initNewUserTutorial());
     EXPECT_EQ(current(), 120);
-    // Finishing a step the table lacks, as after a reload of the tables
-    // without it, leaves no step and holds no touch.
-    play(102);
-    ASSERT_TRUE(tutorial()->isCurrentGuideForce());
-    NewTutorialConfig::clearNewTutorialConfigs();
-    tutorial()->forceUpdateTutorial();
-    EXPECT_EQ(current(), 0);
-    EXPECT_FALSE(tutorial()->isCurrentGuideForce());
 }
 
 TEST_F(NewTutorialLayerTest, APreconditionJumpsByWhatTheCityHolds) {

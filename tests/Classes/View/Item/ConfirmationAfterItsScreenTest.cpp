@@ -5,6 +5,8 @@
 // screen (the address sanitizer watches the reads).
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,7 +47,7 @@ protected:
         GemConfig::addGemConfig({{"id", kGem}, {"color", 0}});
     }
     void TearDown() override {
-        GemConfig::clearGemConfigs();
+        emptyTablesAtTheEngineReset();
         ItemStage::TearDown();
     }
 

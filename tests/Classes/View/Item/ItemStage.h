@@ -5,6 +5,7 @@
 // what is sent. Purchases need no diamond confirmation unless a test asks.
 
 #include <fstream>
+#include "TableReset.h"
 #include <string>
 #include <vector>
 
@@ -69,10 +70,9 @@ protected:
         // The shipped texts stay with these tests only.
         LanguageConfig::getInstance()->clearStringMap();
         transportStandIn_.end();
-        ItemConfig::clearItemConfigs();
-        ItemDesc::clearItemDescs();
+        emptyTablesAtTheEngineReset();
         UserDataManager::getInstance()->addOnSaleItemIds({{"on_sale_ids", engine::ValueVector()}});
-        CityBuffDesc::clearCityBuffDescs();
+        emptyTablesAtTheEngineReset();
         BuildingDataManager::getInstance()->resetAllData();
         EffectDataManager::getInstance()->resetAllData();
         GameUser::getInstance()->resetAllData();

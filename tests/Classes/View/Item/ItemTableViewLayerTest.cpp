@@ -3,6 +3,8 @@
 // answers, refusals and time-outs, as the transport and the rows show them.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -398,7 +400,7 @@ TEST_F(ItemTableTest, ARefusedOrDeclinedShieldCheckFreesTheListAtOnce) {
     useRow(kShield);
     step();
     EXPECT_EQ(lastParams("ui").at("item_id").asInt(), kShield);
-    StatusConfig::clearStatusConfigs();
+    emptyTablesAtTheEngineReset();
 }
 
 TEST_F(ItemTableTest, ABuySendsOnceAndItsAnswerFreesTheList) {

@@ -2,6 +2,8 @@
 // removal, and the waits that end on the equipment's update or a refusal.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,7 +28,7 @@ protected:
         items({{1050000}, {1050001}, {1050002}});
     }
     void TearDown() override {
-        GemConfig::clearGemConfigs();
+        emptyTablesAtTheEngineReset();
         ItemStage::TearDown();
     }
     RemoveGemLayer* open(int gemId) {

@@ -5,6 +5,7 @@
 // seen to end on its answer, its refusal or a time-out.
 
 #include <filesystem>
+#include "TableReset.h"
 #include <functional>
 #include <fstream>
 #include <string>
@@ -73,12 +74,10 @@ class HeroScreensTest : public LordStage {
 protected:
     void SetUp() override {
         LordStage::SetUp();
-        ItemConfig::clearItemConfigs();
-        EquipmentConfig::clearEquipmentConfigs();
+        emptyTablesAtTheEngineReset();
     }
     void TearDown() override {
-        ItemConfig::clearItemConfigs();
-        EquipmentConfig::clearEquipmentConfigs();
+        emptyTablesAtTheEngineReset();
         LordStage::TearDown();
     }
     // The server's now in seconds, as the hero's times are sent.

@@ -1,4 +1,5 @@
 #include <string>
+#include "TableReset.h"
 #include <vector>
 
 #include "Config/Effect/EffectDesc.h"
@@ -22,7 +23,7 @@ class LordBoostsLayerTest : public LordStage {
 protected:
     void SetUp() override {
         LordStage::SetUp();
-        EffectDesc::clearEffectDescs();
+        emptyTablesAtTheEngineReset();
         addDesc(1, 2000, 0, 1, 0, 2, 5, "169001");
         addDesc(2, 2001, 0, 1, 0, 1, 6, "169002");
         addDesc(3, 2010, 2, 0, 1, 1, 1, "169003");
@@ -31,7 +32,7 @@ protected:
         EffectDataManager::getInstance()->getEffectDatas().clear();
     }
     void TearDown() override {
-        EffectDesc::clearEffectDescs();
+        emptyTablesAtTheEngineReset();
         EffectDataManager::getInstance()->getEffectDatas().clear();
         LordStage::TearDown();
     }

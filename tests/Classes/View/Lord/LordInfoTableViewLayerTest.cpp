@@ -1,4 +1,5 @@
 #include <string>
+#include "TableReset.h"
 #include <vector>
 
 #include "Config/Effect/CityBuffDesc.h"
@@ -81,7 +82,6 @@ TEST_F(LordInfoTableViewLayerTest, ValuesAreFormattedByKind) {
 
 TEST_F(LordInfoTableViewLayerTest, OnlyRunningBuffsGetRowsOnTheOwnProfile) {
     store(lordRecord(kPlayer, "Me"));
-    CityBuffDesc::clearCityBuffDescs();
     CityBuffDesc::addCityBuffDesc({{"id", Value(1)}, {"name", Value("150101")}, {"status", Value("7|9")}});
     CityBuffDesc::addCityBuffDesc({{"id", Value(2)}, {"name", Value("150111")}, {"status", Value("7")}});
     const int64_t nowSeconds = (client_timestamp() + GameUser::getInstance()->getTimeDiff()) / 1000;
@@ -113,7 +113,7 @@ TEST_F(LordInfoTableViewLayerTest, OnlyRunningBuffsGetRowsOnTheOwnProfile) {
     layer->updateLordInfo("u7");
     EXPECT_EQ(titles(layer->getInfos()).front(), "160011");
     effects->getCityBuffDatas().clear();
-    CityBuffDesc::clearCityBuffDescs();
+    emptyTablesAtTheEngineReset();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <functional>
+#include "TableReset.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -250,8 +251,7 @@ TEST_F(LordSkillLayerTest, TheResetAsksForTheItemListThenUsesTheResetItem) {
     EXPECT_TRUE(alliance_popup_probe::tap(use));
     step();
     EXPECT_EQ(sent("rsp"), std::vector<std::string>{"reset_type=0 use_item=true "});
-    ItemConfig::clearItemConfigs();
-    ItemDesc::clearItemDescs();
+    emptyTablesAtTheEngineReset();
 }
 
 // The learn and the reset's ask for the item list each end on their own

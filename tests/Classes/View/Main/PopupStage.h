@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <functional>
 #include <new>
 #include <string>
@@ -100,7 +102,7 @@ protected:
         step();
     }
     void TearDown() override {
-        NewTutorialConfig::clearNewTutorialConfigs();
+        emptyTablesAtTheEngineReset();
         GameUser::getInstance()->getTips().clear();
         setGems(0);
         engine::Clock::useSystemClock();

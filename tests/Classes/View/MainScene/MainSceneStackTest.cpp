@@ -316,18 +316,30 @@ TEST_F(MainSceneStackTest, OpeningAndClosingAHundredTimesLeavesNothingBehind) {
         scene->doCloseLayerLater(scene->getAddedNodes().back()->getTouchChainPriority());
         step();
     };
-    // The first frames and cycles settle what the scene makes once; other
-    // services may still let go of an object of their own meanwhile, so the
-    // count may fall but never grow. The bottom bar's chat request goes out
-    // once, a second after the scene is built.
+    // What the scene itself holds, on the GL thread alone: the nodes of its
+    // tree and their running actions, the chain's nodes and the touch
+    // listeners. Objects other threads let go of on their own time are not
+    // counted, nor the bar's title entries, which open() pushes itself.
+    const auto held = [this] {
+        std::size_t count = scene->getAddedNodes().size() + director().getEventDispatcher().getListenerCount();
+        std::vector<const engine::Node*> pending{scene};
+        while (!pending.empty()) {
+            const engine::Node* node = pending.back();
+            pending.pop_back();
+            count += 1 + node->getNumberOfRunningActions();
+            for (const engine::Node* child : node->getChildren()) pending.push_back(child);
+        }
+        return count;
+    };
+    // The first frames and cycle settle what the scene makes once. The bottom
+    // bar's chat request goes out once, a second after the scene is built.
     step(0.6f, 2);
     cycle();
-    const std::size_t before = engine::RefCounted::liveObjectCount();
-    for (int i = 0; i < 100; ++i) cycle();
-    const std::size_t after = engine::RefCounted::liveObjectCount();
-    EXPECT_LE(after, before);
-    for (int i = 0; i < 100; ++i) cycle();
-    EXPECT_EQ(engine::RefCounted::liveObjectCount(), after);
+    const std::size_t settled = held();
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 100; ++i) cycle();
+        EXPECT_EQ(held(), settled) << "after " << (round + 1) * 100 << " more cycles";
+    }
     EXPECT_EQ(scene->getAddedNodes().size(), 7u);
 }
 

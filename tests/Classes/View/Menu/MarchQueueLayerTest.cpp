@@ -5,6 +5,7 @@
 // the five row actions driven by taps.
 
 #include "View/Menu/MarchQueueLayer.h"
+#include "TableReset.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -374,14 +375,9 @@ TEST_F(MarchQueueLayerTest, RecallingUsesTheRecallItemAndNothingGoesOutWithoutIt
     EXPECT_FALSE(offered());
     EXPECT_EQ(commands(), std::vector<std::string>{"gmq"});
 
-    // The item's use is offered; its record gone before the answer, the answer does nothing.
+    // With its description but without its price record there is nothing to offer either.
     ItemDesc::addItemDesc({{"id", WorldController::kRecallItemId}, {"name", "Recall"}});
-    ItemConfig::addItemConfig({{"id", WorldController::kRecallItemId}, {"price", 100}});
     EXPECT_TRUE(tapRow(8, "Button_1"));
-    ASSERT_TRUE(offered());
-    EXPECT_EQ(offeredName(), "Recall");
-    ItemConfig::clearItemConfigs();
-    agree();
     EXPECT_FALSE(offered());
     EXPECT_EQ(commands(), std::vector<std::string>{"gmq"});
     EXPECT_FALSE(popup->getConfirmWindow() != nullptr && popup->getConfirmWindow()->isVisible());
@@ -391,6 +387,7 @@ TEST_F(MarchQueueLayerTest, RecallingUsesTheRecallItemAndNothingGoesOutWithoutIt
     setGems(20);
     EXPECT_TRUE(tapRow(8, "Button_1"));
     ASSERT_TRUE(offered());
+    EXPECT_EQ(offeredName(), "Recall");
     agree();
     EXPECT_EQ(commands(), std::vector<std::string>{"gmq"});
     EXPECT_TRUE(popup->getConfirmWindow() != nullptr && popup->getConfirmWindow()->isVisible());
@@ -402,8 +399,7 @@ TEST_F(MarchQueueLayerTest, RecallingUsesTheRecallItemAndNothingGoesOutWithoutIt
     agree();
     EXPECT_EQ(lastSent().getCommand(), "rt");
     EXPECT_EQ(lastSent().getParams().at("queueid").asInt(), 8);
-    ItemConfig::clearItemConfigs();
-    ItemDesc::clearItemDescs();
+    emptyTablesAtTheEngineReset();
 }
 
 TEST_F(MarchQueueLayerTest, AnActionOnAMarchThatLeftThePlayerStateDoesNothing) {

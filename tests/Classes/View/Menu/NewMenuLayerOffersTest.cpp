@@ -5,6 +5,7 @@
 // join-alliance reward's gems.
 
 #include <filesystem>
+#include "TableReset.h"
 #include <fstream>
 #include <memory>
 #include <string>
@@ -84,7 +85,7 @@ protected:
         engine::HttpClient::getInstance()->setTransport(nullptr);
         HudStage::TearDown();
         RechargeDataManager::getInstance()->init();
-        NewTutorialConfig::clearNewTutorialConfigs();
+        emptyTablesAtTheEngineReset();
         GlobalData::purge();
         for (const char* dir : {"image", "csb", "lang"}) ZUBFileUtil::deleteFile(dir);
     }

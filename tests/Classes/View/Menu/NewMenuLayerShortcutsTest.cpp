@@ -2,6 +2,7 @@
 // screen, or asks its feature, exactly when its condition holds.
 
 #include <string>
+#include "TableReset.h"
 #include <vector>
 
 #include "../../Plugin/RecordingPlatformClient.h"
@@ -34,7 +35,7 @@ protected:
     void TearDown() override {
         transportStandIn_.end();
         AllianceDataManager::getInstance()->setAllianceId("");
-        AllianceRankConfig::clearAllianceRankConfigs();
+        emptyTablesAtTheEngineReset();
         HudStage::TearDown();
     }
     // A screen of the class the scene holds and shows.
@@ -159,7 +160,7 @@ TEST_F(NewMenuLayerShortcutsTest, TheGiftShortcutAsksTheMembershipRank) {
         step();
         EXPECT_EQ(isOpen(screen_tag::kNewAllianceGiftLayer), c.opens);
     }
-    AllianceRankConfig::clearAllianceRankConfigs();
+    emptyTablesAtTheEngineReset();
 }
 
 }  // namespace

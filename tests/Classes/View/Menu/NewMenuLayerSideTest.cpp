@@ -4,6 +4,7 @@
 // and the widgets in the scene dump.
 
 #include <memory>
+#include "TableReset.h"
 #include <string>
 
 #include "../../Config/Tutorial/TutorialSteps.h"
@@ -46,7 +47,7 @@ protected:
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         HudStage::TearDown();
         UserDataManager::getInstance()->resetAllData();
-        NewTutorialConfig::clearNewTutorialConfigs();
+        emptyTablesAtTheEngineReset();
         CasinoData::resetCasinoData();
         BuildingDataManager::getInstance()->resetAllData();
         RechargeDataManager::getInstance()->init();

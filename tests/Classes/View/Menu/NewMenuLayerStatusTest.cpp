@@ -4,6 +4,7 @@
 // buttons' taps, against the stepped clock.
 
 #include <memory>
+#include "TableReset.h"
 #include <string>
 #include <vector>
 
@@ -53,7 +54,7 @@ protected:
                                   std::string(icon) + ".png");
         }
         // Buff records: types 11 and 12 share the icon "buff_a".
-        CityBuffDesc::clearCityBuffDescs();
+        emptyTablesAtTheEngineReset();
         addBuff(1, "buff_a", "11");
         addBuff(2, "buff_a", "12");
         addBuff(3, "buff_b", "13");
@@ -62,11 +63,11 @@ protected:
     }
     void TearDown() override {
         HudStage::TearDown();
-        CityBuffDesc::clearCityBuffDescs();
+        emptyTablesAtTheEngineReset();
         BattleDataManager::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->setAllianceId("");
         WorldDataManager::getInstance()->resetAllData();
-        NewTutorialConfig::clearNewTutorialConfigs();
+        emptyTablesAtTheEngineReset();
         engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
         for (const char* icon : kIcons) frames.removeSpriteFrameByName(std::string(icon) + ".png");
     }

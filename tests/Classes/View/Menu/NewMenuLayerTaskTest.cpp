@@ -4,6 +4,7 @@
 // place.
 
 #include <memory>
+#include "TableReset.h"
 #include <string>
 #include <vector>
 
@@ -75,9 +76,9 @@ protected:
     void TearDown() override {
         HudStage::TearDown();
         QuestDataManager::getInstance()->resetAllData();
-        NewTutorialConfig::clearNewTutorialConfigs();
+        emptyTablesAtTheEngineReset();
         engine::SkeletonStore::getInstance().remove(NewMenuLayer::kTaskArmature);
-        QuestDesc::clearQuestDescs();
+        emptyTablesAtTheEngineReset();
         LocalDataManager::getInstance()->setTaskGuideOn(true);
     }
     void refresh() {

@@ -6,6 +6,7 @@
 // lookup and tap test.
 
 #include <filesystem>
+#include "TableReset.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,8 +98,7 @@ protected:
         engine::NotificationCenter::getInstance().removeAllObservers(this);
         HudStage::TearDown();
         QuestDataManager::getInstance()->resetAllData();
-        QuestDesc::clearQuestDescs();
-        NewTutorialConfig::clearNewTutorialConfigs();
+        emptyTablesAtTheEngineReset();
         UserDataManager::getInstance()->resetAllData();
         LocalDataManager::getInstance()->setUserShouldShowQuestIcon(false);
     }

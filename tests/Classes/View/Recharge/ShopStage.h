@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -68,12 +70,7 @@ protected:
         clearTables();
     }
     static void clearTables() {
-        ItemDesc::clearItemDescs();
-        ItemConfig::clearItemConfigs();
-        MaterialDesc::clearMaterialDescs();
-        GemConfig::clearGemConfigs();
-        EquipmentConfig::clearEquipmentConfigs();
-        AllianceGiftDesc::clearAllianceGiftDescs();
+        emptyTablesAtTheEngineReset();
     }
     // A sprite frame of the name, so an image of it is found.
     static void frame(const std::string& name) {

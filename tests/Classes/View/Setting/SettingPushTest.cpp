@@ -2,6 +2,7 @@
 // the levels stored and sent by a tap on a stop or 500 ms after a drag.
 
 #include <string>
+#include "TableReset.h"
 #include <vector>
 
 #include "../Recharge/ShopStage.h"
@@ -19,7 +20,7 @@ protected:
     void SetUp() override {
         ShopStage::SetUp();
         UserDataManager::getInstance()->resetAllData();
-        NotificationDesc::clearNotificationDescs();
+        emptyTablesAtTheEngineReset();
         // Kind 1: ids 11 and 12 listed, 13 hidden; kind 3: id 31; kind 5: only inactive.
         desc(12, 1, "202501");
         desc(11, 1, "202502");
@@ -34,7 +35,7 @@ protected:
         ASSERT_NE(list, nullptr);
     }
     void TearDown() override {
-        NotificationDesc::clearNotificationDescs();
+        emptyTablesAtTheEngineReset();
         UserDataManager::getInstance()->resetAllData();
         ShopStage::TearDown();
     }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <string>
 #include <vector>
 
@@ -47,7 +49,7 @@ protected:
         engine::FileUtils::getInstance().addSearchPath(std::string(KC_TEST_FIXTURES) + "/../../../assets/", true);
         LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) +
                                                 "/../../../assets/language/en.properties");
-        QuestDesc::clearQuestDescs();
+        emptyTablesAtTheEngineReset();
         ASSERT_TRUE(database.write(tables()));
         ConfigManager::getInstance()->loadConfig();
         engine::Clock::useManualClock(1000000);
@@ -78,7 +80,7 @@ protected:
         QuestDataManager::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->resetAllData();
         GameUser::getInstance()->resetAllData();
-        QuestDesc::clearQuestDescs();
+        emptyTablesAtTheEngineReset();
         engine::Clock::useSystemClock();
     }
 

@@ -1,4 +1,5 @@
 #include "View/Widget/ItemWidget.h"
+#include "TableReset.h"
 
 #include <string>
 #include <utility>
@@ -47,8 +48,7 @@ protected:
         useServer_.end();
         GameUser::getInstance()->resetAllData();
         UserDataManager::getInstance()->resetAllData();
-        ItemConfig::clearItemConfigs();
-        ItemDesc::clearItemDescs();
+        emptyTablesAtTheEngineReset();
         WidgetStage::TearDown();
     }
     static void rule(int id, int type, double price) {

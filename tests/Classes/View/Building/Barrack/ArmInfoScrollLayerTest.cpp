@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include "TroopScreenStage.h"
 #include "Config/Effect/EffectDesc.h"
 #include "Data/Effect/EffectData.h"
@@ -19,13 +21,13 @@ class ArmInfoScrollLayerTest : public TroopScreenStage {
 protected:
     void SetUp() override {
         TroopScreenStage::SetUp();
-        EffectDesc::clearEffectDescs();
+        emptyTablesAtTheEngineReset();
         list = ArmInfoScrollLayer::create();
         ASSERT_NE(list, nullptr);
         scene->addChild(list);
     }
     void TearDown() override {
-        EffectDesc::clearEffectDescs();
+        emptyTablesAtTheEngineReset();
         TroopScreenStage::TearDown();
     }
     // An effect description of the group for the units; its player record.

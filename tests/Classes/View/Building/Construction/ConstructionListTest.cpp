@@ -4,6 +4,8 @@
 // tutorial's scroll to a row.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,7 +69,7 @@ protected:
         setCity(2, 1);
     }
     void TearDown() override {
-        NewTutorialConfig::clearNewTutorialConfigs();
+        emptyTablesAtTheEngineReset();
         building_test::Stage::TearDown();
     }
     // The stronghold at the level and that many farms.

@@ -8,6 +8,7 @@
 // The count chooser is the game's own, pressed by touch.
 
 #include <initializer_list>
+#include "TableReset.h"
 #include <memory>
 #include <utility>
 #include <string>
@@ -33,8 +34,7 @@ protected:
     void SetUp() override {
         // The hospital's tables load first: the troop stage's own load then
         // finds the tables loaded and only empties the item prices, read again.
-        BuildingConfig::clearBuildingConfigs();
-        ItemConfig::clearItemConfigs();
+        emptyTablesAtTheEngineReset();
         ASSERT_TRUE(tables_.write(kDatabase));
         ConfigManager::getInstance()->loadConfig();
         TroopScreenStage::SetUp();

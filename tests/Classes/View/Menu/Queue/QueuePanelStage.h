@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -61,8 +63,7 @@ protected:
         view_ = engine::GlView::create("queue", 640, 960);
         view_->setDesignResolutionSize(640, 960, engine::ResolutionPolicy::FixedWidth);
         engine::Director::getInstance().setGlView(view_);
-        BuildingConfig::clearBuildingConfigs();
-        ItemConfig::clearItemConfigs();
+        emptyTablesAtTheEngineReset();
         ASSERT_TRUE(tables_.write(database()));
         ConfigManager::getInstance()->loadConfig();
         scene_ = MainScene::create();

@@ -6,6 +6,8 @@
 // again; the screen as drawn leaves no label or button without its words.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -72,16 +74,12 @@ protected:
         engine::Texture* texture = engine::Texture::createWithSize("spinner", 32, 32);
         engine::SpriteFrameCache::getInstance().addSpriteFrame(
             engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), "33567.png");
-        AllianceGiftDesc::clearAllianceGiftDescs();
+        emptyTablesAtTheEngineReset();
         AllianceGiftDesc::addAllianceGiftDesc({{"id", 1}, {"type", 1}, {"name", "901400"}, {"icon", "gift_icon"},
                                                {"exp", 40}});
     }
     void TearDown() override {
-        AllianceGiftDesc::clearAllianceGiftDescs();
-        ItemDesc::clearItemDescs();
-        MaterialDesc::clearMaterialDescs();
-        GemConfig::clearGemConfigs();
-        EquipmentConfig::clearEquipmentConfigs();
+        emptyTablesAtTheEngineReset();
         CommentStage::TearDown();
     }
     NewAllianceGiftLayer* open() {

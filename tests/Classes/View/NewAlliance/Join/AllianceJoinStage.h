@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,7 +79,7 @@ protected:
     void TearDown() override {
         transportStandIn_.end();
         engine::NotificationCenter::getInstance().removeAllObservers(this);
-        AllianceRankConfig::clearAllianceRankConfigs();
+        emptyTablesAtTheEngineReset();
         AllianceDataManager::getInstance()->resetAllData();
         GameUser::getInstance()->resetAllData();
         engine::Clock::useSystemClock();

@@ -5,6 +5,7 @@
 // on its answer, its refusal or the time-out.
 
 #include "../Popup/AlliancePopupProbe.h"
+#include "TableReset.h"
 #include "Config/Item/ItemConfig.h"
 #include "Config/Item/ItemDesc.h"
 #include "ManageStage.h"
@@ -34,8 +35,7 @@ protected:
             "ui_error_message");
     }
     void TearDown() override {
-        ItemConfig::clearItemConfigs();
-        ItemDesc::clearItemDescs();
+        emptyTablesAtTheEngineReset();
         ManageStage::TearDown();
     }
     AllianceManageInfoScrollLayer* open(const std::string& name, const std::string& shortName) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -71,7 +73,7 @@ protected:
         transportStandIn_.put(&transport_);
         ASSERT_NE(AllianceManager::getInstance(), nullptr);
         AllianceDataManager::getInstance()->resetAllData();
-        AllianceNewsDesc::clearAllianceNewsDescs();
+        emptyTablesAtTheEngineReset();
         // Kind 1: colour 0; kind 2: colour 1; kind 3: colour 2. Kind 9 has no description.
         for (int kind = 1; kind <= 3; ++kind) {
             AllianceNewsDesc::addAllianceNewsDesc({{"id", kind},
@@ -83,7 +85,7 @@ protected:
     }
     void TearDown() override {
         transportStandIn_.end();
-        AllianceNewsDesc::clearAllianceNewsDescs();
+        emptyTablesAtTheEngineReset();
         AllianceDataManager::getInstance()->resetAllData();
         engine::Clock::useSystemClock();
     }

@@ -3,6 +3,8 @@
 // resource-help check, the progress window and the shop notices.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <string>
 #include <vector>
 
@@ -153,8 +155,7 @@ TEST_F(NewAlliancePopupLayerTest, TheUseItemWindowUsesOrOffersToBuy) {
     EXPECT_FALSE(ui_get_child_widget(panel, "Panel_25")->isVisible());
     EXPECT_TRUE(alliance_popup_probe::tap(ui_get_child_widget(panel, "Button_31")));
     EXPECT_EQ(runs, 1);
-    ItemConfig::clearItemConfigs();
-    ItemDesc::clearItemDescs();
+    emptyTablesAtTheEngineReset();
 }
 
 // The layer's own callback with one card owned sends the use of one ("ui").
@@ -172,8 +173,7 @@ TEST_F(NewAlliancePopupLayerTest, TheOwnUseItemCallbackUsesAnOwnedItem) {
     EXPECT_TRUE(alliance_popup_probe::tap(alliance_popup_probe::useItemButton()));
     EXPECT_EQ(transport.sentCommands(), std::vector<std::string>{"ui"});
     useTransport.end();
-    ItemConfig::clearItemConfigs();
-    ItemDesc::clearItemDescs();
+    emptyTablesAtTheEngineReset();
 }
 
 TEST_F(NewAlliancePopupLayerTest, ResourceHelpNeedsAnAllianceAndATradeHall) {

@@ -84,8 +84,6 @@ TEST_F(ShopCommandWidgetTest, TheCountRangeFollowsWhatIsAffordableAndInStock) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ItemConfig::clearItemConfigs();
-        ItemDesc::clearItemDescs();
         items({{700, c.price, c.stockFlag}});
         stocked(c.inStock > 0 ? std::vector<std::pair<int, int>>{{700, c.inStock}} : std::vector<std::pair<int, int>>{},
                 c.points);
@@ -126,7 +124,6 @@ TEST_F(ShopCommandWidgetTest, TheSliderChoosesTheCountAndSnapsToIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.price) + " at " + std::to_string(c.percent) + "%");
-        ItemConfig::clearItemConfigs();
         items({{700, c.price, c.stockFlag}});
         stocked({{700, c.inStock}});
         contribution(c.contribution);

@@ -4,6 +4,8 @@
 // names shown raw.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -64,11 +66,11 @@ class NewAllianceShopHistoryLayerTest : public ShopHistoryStage {
 protected:
     void SetUp() override {
         ShopHistoryStage::SetUp();
-        ItemDesc::clearItemDescs();
+        emptyTablesAtTheEngineReset();
         ItemDesc::addItemDesc({{"id", 7001}, {"name", "item_name_7001"}, {"icon", "item_icon_7001"}});
     }
     void TearDown() override {
-        ItemDesc::clearItemDescs();
+        emptyTablesAtTheEngineReset();
         ShopHistoryStage::TearDown();
     }
     NewAllianceShopHistoryLayer* open() {

@@ -5,6 +5,7 @@
 // posted for the info bar.
 
 #include <string>
+#include "TableReset.h"
 #include <vector>
 
 #include "../Comment/CommentStage.h"
@@ -43,8 +44,7 @@ protected:
         engine::Texture* texture = engine::Texture::createWithSize("spinner", 32, 32);
         engine::SpriteFrameCache::getInstance().addSpriteFrame(
             engine::SpriteFrame::create(texture, engine::Rect(0, 0, 32, 32)), "33567.png");
-        ItemConfig::clearItemConfigs();
-        ItemDesc::clearItemDescs();
+        emptyTablesAtTheEngineReset();
         GameUser::getInstance()->addLordInfo({{"target_id", comment_test::kPlayer}, {"nickname", kName}});
         data()->setAllianceId("a42");
         data()->addAlianceData({{"id", "a42"}, {"name", "Wolves"}, {"points", 900}});
@@ -57,8 +57,7 @@ protected:
             "ui_info_event");
     }
     void TearDown() override {
-        ItemConfig::clearItemConfigs();
-        ItemDesc::clearItemDescs();
+        emptyTablesAtTheEngineReset();
         CommentStage::TearDown();
     }
 

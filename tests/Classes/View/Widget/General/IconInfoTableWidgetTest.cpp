@@ -1,4 +1,5 @@
 #include "View/Widget/General/IconInfoTableWidget.h"
+#include "TableReset.h"
 
 #include <cstdint>
 #include <limits>
@@ -24,7 +25,7 @@ constexpr int kType = 104000;
 class IconInfoTableWidgetTest : public InfoPanelStage {
 protected:
     void TearDown() override {
-        BuildingConfig::clearBuildingConfigs();
+        emptyTablesAtTheEngineReset();
         InfoPanelStage::TearDown();
     }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -878,7 +880,7 @@ TEST_F(WorldMapBackgroundLayerTest, TheViewTakesTouchesUnlessATutorialABookmarkO
         if (bookmark != nullptr) bookmark->removeFromParent();
         windows->hideAllWindows();
     }
-    NewTutorialConfig::clearNewTutorialConfigs();
+    emptyTablesAtTheEngineReset();
 }
 
 TEST_F(WorldMapBackgroundLayerTest, TheCoordinateBoxShowsWhileTheViewMovesOverAnOpenKingdomOrInTestMode) {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <string>
 #include <vector>
 
@@ -126,12 +128,12 @@ protected:
         EffectDataManager::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->setAllianceId("");
         GameUser::getInstance()->resetAllData();
-        BuildingConfig::clearBuildingConfigs();
+        emptyTablesAtTheEngineReset();
         engine::Clock::useSystemClock();
     }
 
     static void loadTables(const std::string& xml) {
-        BuildingConfig::clearBuildingConfigs();
+        emptyTablesAtTheEngineReset();
         TableDatabaseFile file;
         ASSERT_TRUE(file.write(xml));
         ConfigManager::getInstance()->loadConfig();

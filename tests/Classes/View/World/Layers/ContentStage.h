@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -49,7 +51,7 @@ public:
         engine::FileUtils::getInstance().addSearchPath(std::string(KC_TEST_FIXTURES) + "/../../../assets");
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("plist/world-data-0.plist"));
         WorldDataManager::getInstance()->resetAllData();
-        TileDesc::clearTileDescs();
+        emptyTablesAtTheEngineReset();
         // 1: a wood field, 3: a monster resource, 9: a field whose picture is downloaded.
         TileDesc::addTileDesc({{"id", 1}, {"type", 0}, {"icon", "tile_wood"}});
         TileDesc::addTileDesc({{"id", 3}, {"type", 1}, {"icon", "tile_monster_res_1"}});
@@ -74,7 +76,7 @@ public:
     void TearDown() override {
         for (int64_t id : animated) WorldController::getInstance()->setTileAnimationStatus(id, 0);
         WorldDataManager::getInstance()->resetAllData();
-        TileDesc::clearTileDescs();
+        emptyTablesAtTheEngineReset();
         AllianceDataManager::getInstance()->setAllianceId("");
     }
 

@@ -5,6 +5,8 @@
 // asked for that player alone, listed latest first, whose spinner always ends.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -78,7 +80,7 @@ protected:
         alerts.detach();
         LanguageConfig::getInstance()->clearStringMap();
         AllianceDataManager::getInstance()->setAllianceId("");
-        AllianceRankConfig::clearAllianceRankConfigs();
+        emptyTablesAtTheEngineReset();
         WorldDataManager::getInstance()->resetAllData();
         PrisonDataManager::getInstance()->resetAllData();
         user()->resetAllData();

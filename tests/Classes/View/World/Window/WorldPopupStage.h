@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -62,9 +64,7 @@ protected:
         WorldDataManager::getInstance()->resetAllData();
         AllianceDataManager::getInstance()->setAllianceId("");
         EffectDataManager::getInstance()->getEffectDatas().clear();
-        TileDesc::clearTileDescs();
-        MaterialDesc::clearMaterialDescs();
-        ItemDesc::clearItemDescs();
+        emptyTablesAtTheEngineReset();
         GameUser::getInstance()->resetAllData();
         LanguageConfig::getInstance()->clearStringMap();
     }

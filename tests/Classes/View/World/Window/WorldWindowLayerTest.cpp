@@ -5,6 +5,8 @@
 // march that just left.
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <functional>
 #include <memory>
 #include <new>
@@ -133,7 +135,7 @@ protected:
     void TearDown() override {
         engine::SpriteFrameCache::getInstance().removeSpriteFrameByName(RequestWait::kFrame);
         alerts.detach();
-        TileDesc::clearTileDescs();
+        emptyTablesAtTheEngineReset();
         AllianceDataManager::getInstance()->setAllianceId("");
         WorldDataManager::getInstance()->resetAllData();
         user()->resetAllData();
@@ -760,6 +762,6 @@ TEST_F(WorldWindowLayerTest, TheWorldsTutorialStepsAreTheLayersGuide) {
         ASSERT_EQ(tutorial_steps::playing(), c.step);
         EXPECT_EQ(layer->isInGuide(), c.inGuide);
     }
-    NewTutorialConfig::clearNewTutorialConfigs();
     layer->removeFromParent();
+    emptyTablesAtTheEngineReset();
 }

@@ -52,8 +52,13 @@ TEST_F(NewAllianceRankLayerTest, OneRowPerFunctionInIdOrderWithTheMarksOfItsRank
     EXPECT_FALSE(list->getScrollView()->isBounceEnabled());
 }
 
-TEST_F(NewAllianceRankLayerTest, AnEmptyTableShowsTheHeadAlone) {
-    AllianceRankConfig::clearAllianceRankConfigs();
+// The same stage with no rank table read.
+class NewAllianceRankLayerWithoutTableTest : public NewAllianceRankLayerTest {
+protected:
+    std::vector<std::pair<int, int>> lowestRanks() const override { return {}; }
+};
+
+TEST_F(NewAllianceRankLayerWithoutTableTest, AnEmptyTableShowsTheHeadAlone) {
     NewAllianceRankListLayer* list = open();
     ASSERT_NE(list, nullptr);
     EXPECT_NE(list->getHeaderWidget(), nullptr);

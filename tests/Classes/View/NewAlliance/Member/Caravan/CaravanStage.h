@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TableReset.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -144,14 +146,14 @@ protected:
         EffectDataManager::getInstance()->resetAllData();
         GameUser::getInstance()->resetAllData();
         BuildingDataManager::getInstance()->resetAllData();
-        BuildingConfig::clearBuildingConfigs();
+        emptyTablesAtTheEngineReset();
         engine::Clock::useSystemClock();
     }
 
     static const char* AllianceManagerErrorName() { return "ui_error_message"; }
 
     static void loadTables(const Weights& weights = {}) {
-        BuildingConfig::clearBuildingConfigs();
+        emptyTablesAtTheEngineReset();
         TableDatabaseFile file;
         ASSERT_TRUE(file.write(tables(weights)));
         ConfigManager::getInstance()->loadConfig();

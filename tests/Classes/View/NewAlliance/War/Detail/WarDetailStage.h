@@ -6,6 +6,7 @@
 // screen opened the way its callers open it (with the atlas loaded).
 
 #include <string>
+#include "TableReset.h"
 #include <utility>
 #include <vector>
 
@@ -50,16 +51,14 @@ protected:
     void SetUp() override {
         MemberStage::SetUp();
         joinAlliance(2, 1, 0, 1);
-        ItemDesc::clearItemDescs();
-        ItemConfig::clearItemConfigs();
+        emptyTablesAtTheEngineReset();
         ItemDesc::addItemDesc({{"id", kItem}, {"name", "key_item"}, {"description", "key_desc"}, {"icon", "key_icon"}});
         ItemConfig::addItemConfig({{"id", kItem}, {"price", 250}});
         // The gems of the purchases the tests make: the purchase check counts them.
         GameUser::getInstance()->getVillage()->setDiamond(100000);
     }
     void TearDown() override {
-        ItemDesc::clearItemDescs();
-        ItemConfig::clearItemConfigs();
+        emptyTablesAtTheEngineReset();
         MemberStage::TearDown();
     }
 

@@ -1,0 +1,22 @@
+#include "View/Item/ItemListWait.h"
+
+#include "2d/ColorLayer.h"
+#include "Constants/ResponseConstants.h"
+#include "core/NotificationCenter.h"
+
+namespace item_list_wait {
+
+void observeItemList(const void* target, const std::function<void(const engine::Notice&)>& onList) {
+    auto& center = engine::NotificationCenter::getInstance();
+    center.addObserver(target, onList, "ui_item_list_updated");
+    center.addObserver(target, onList, "ui_push_item_list");
+}
+
+void endWithDimming(RequestWait& wait, engine::ColorLayer* const& dimming) {
+    wait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
+    wait.setOnEnd([&dimming](RequestWait::End) {
+        if (dimming != nullptr) dimming->setVisible(false);
+    });
+}
+
+}  // namespace item_list_wait
