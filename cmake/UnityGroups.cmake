@@ -65,7 +65,7 @@ function(kc_unity_groups target batch)
         list(APPEND _names ${CMAKE_MATCH_1}_${CMAKE_MATCH_2}_${CMAKE_MATCH_3})
       elseif(_line MATCHES "^(INSTANTIATE_TEST_SUITE_P|INSTANTIATE_TYPED_TEST_SUITE_P|TYPED_TEST_SUITE|TYPED_TEST_SUITE_P|REGISTER_TYPED_TEST_SUITE_P)[ \t]*\\([ \t]*([A-Za-z0-9_]+)")
         list(APPEND _names ${CMAKE_MATCH_1}_${CMAKE_MATCH_2})
-      elseif(_line MATCHES "^(struct|class|union|enum|enum[ \t]+class|enum[ \t]+struct|using)[ \t]+([A-Za-z_][A-Za-z0-9_]*)")
+      elseif(_line MATCHES "^(struct|class|union|enum[ \t]+class|enum[ \t]+struct|enum|using)[ \t]+([A-Za-z_][A-Za-z0-9_]*)")
         list(APPEND _names ${CMAKE_MATCH_2})
       elseif(_line MATCHES "^[^(]*$")
         # Variables, one or more to a line ("int a, b;", "int a = 1, b = 2;"):
