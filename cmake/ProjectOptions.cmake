@@ -7,7 +7,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/UnityGroups.cmake)
 # share once a batch; a build one works in keeps a file a unit, so that a change
 # recompiles that file alone.
 option(KC_UNITY_BUILD "Compile the layers and the test programs in unity batches" OFF)
-set(KC_UNITY_BATCH 8 CACHE STRING "Files compiled as one in a unity build")
+set(KC_UNITY_BATCH 16 CACHE STRING "Files compiled as one in a unity build")
 # kc_unity_build(target): the target in unity batches when KC_UNITY_BUILD is on.
 function(kc_unity_build target)
   if(KC_UNITY_BUILD)

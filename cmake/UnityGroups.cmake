@@ -8,8 +8,10 @@
 # project writes namespace contents unindented): a type, an alias, a function
 # or a variable, whose name is not qualified; a namespace it opens clashes with
 # another file's name of another kind. A file sharing a batch with
-# another has none of its names; a file that names a namespace for its whole
-# rest (using namespace) shares batches only with files that name the same;
+# another has none of its names; a name a using-declaration brings in counts
+# as the file's, a same using-declaration aside; a file that names a namespace
+# for its whole rest (using namespace) shares batches only with files that
+# name the same;
 # a file that defines a macro of its own is compiled alone.
 #
 # kc_unity_groups(target batch_size): batches of at most batch_size files, each
@@ -29,16 +31,26 @@ function(kc_unity_groups target batch)
     string(REGEX MATCHALL "\n[#A-Za-z_][^\n]*" _lines "\n${_text}")
     set(_names "")
     set(_spaces "")
+    set(_usings "")
+    set(_useds "")
     set(_kind "")
     set(_alone FALSE)
     foreach(_line IN LISTS _lines)
       string(SUBSTRING "${_line}" 1 -1 _line)
+      string(REGEX REPLACE "[ \t]*//.*$" "" _line "${_line}")
       if(_line MATCHES "^#define[ \t]+([A-Za-z_][A-Za-z0-9_]*)")
         set(_alone TRUE)
       elseif(_line MATCHES "^#")
-      elseif(_line MATCHES "^using[ \t]+(namespace[ \t]+)?([A-Za-z0-9_]*::[A-Za-z0-9_:]*|[A-Za-z0-9_]+[ \t]*$)")
-        # A namespace, or a name of one, named for the rest of the file.
-        string(APPEND _kind ":${CMAKE_MATCH_2}")
+      elseif(_line MATCHES "^using[ \t]+namespace[ \t]+([A-Za-z0-9_:]+)")
+        # A namespace named for the rest of the file.
+        string(APPEND _kind ":${CMAKE_MATCH_1}")
+      elseif(_line MATCHES "^using[ \t]+([A-Za-z0-9_]*::[A-Za-z0-9_:]*|[A-Za-z0-9_]+[ \t]*$)")
+        # One name of a namespace: it clashes with the same name declared
+        # otherwise, the same using-declaration aside.
+        string(STRIP "${CMAKE_MATCH_1}" _used)
+        list(APPEND _usings ${_used})
+        string(REGEX REPLACE "^.*::" "" _used "${_used}")
+        list(APPEND _useds ${_used})
       elseif(_line MATCHES "^namespace[ \t]+([A-Za-z0-9_:]+)[ \t]*\\{")
         # A namespace opens in many files: it clashes only with another kind of name.
         list(APPEND _spaces ${CMAKE_MATCH_1})
@@ -48,10 +60,21 @@ function(kc_unity_groups target batch)
         if(_line MATCHES "^[A-Z_]+[ \t]*\\([ \t]*([A-Za-z0-9_]+)[ \t]*,[ \t]*([A-Za-z0-9_]+)")
           list(APPEND _names ${CMAKE_MATCH_1}_${CMAKE_MATCH_2}_Test)
         endif()
-      elseif(_line MATCHES "^(INSTANTIATE_TEST_SUITE_P|TYPED_TEST_SUITE|TYPED_TEST_SUITE_P|REGISTER_TYPED_TEST_SUITE_P)[ \t]*\\([ \t]*([A-Za-z0-9_]+)")
+      elseif(_line MATCHES "^(INSTANTIATE_TEST_SUITE_P|INSTANTIATE_TYPED_TEST_SUITE_P)[ \t]*\\([ \t]*([A-Za-z0-9_]+)[ \t]*,[ \t]*([A-Za-z0-9_]+)")
+        # Named after the prefix and the suite together.
+        list(APPEND _names ${CMAKE_MATCH_1}_${CMAKE_MATCH_2}_${CMAKE_MATCH_3})
+      elseif(_line MATCHES "^(INSTANTIATE_TEST_SUITE_P|INSTANTIATE_TYPED_TEST_SUITE_P|TYPED_TEST_SUITE|TYPED_TEST_SUITE_P|REGISTER_TYPED_TEST_SUITE_P)[ \t]*\\([ \t]*([A-Za-z0-9_]+)")
         list(APPEND _names ${CMAKE_MATCH_1}_${CMAKE_MATCH_2})
-      elseif(_line MATCHES "^(struct|class|union|enum|enum[ \t]+class|enum[ \t]+struct|using)[ \t]+([A-Za-z_][A-Za-z0-9_]*)")
+      elseif(_line MATCHES "^(struct|class|union|enum[ \t]+class|enum[ \t]+struct|enum|using)[ \t]+([A-Za-z_][A-Za-z0-9_]*)")
         list(APPEND _names ${CMAKE_MATCH_2})
+      elseif(_line MATCHES "^[^(]*$")
+        # Variables, one or more to a line ("int a, b;", "int a = 1, b = 2;"):
+        # every name before a comma, an initialiser or the line's end.
+        string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*[ \t]*([,={]|$)" _declared "${_line}")
+        foreach(_name IN LISTS _declared)
+          string(REGEX REPLACE "[^A-Za-z0-9_]" "" _name "${_name}")
+          list(APPEND _names ${_name})
+        endforeach()
       elseif(_line MATCHES "^([^(={]*[^A-Za-z0-9_:~])?([A-Za-z_][A-Za-z0-9_]*)[ \t]*([(={]|$)")
         list(APPEND _names ${CMAKE_MATCH_2})
       endif()
@@ -81,8 +104,15 @@ function(kc_unity_groups target batch)
           break()
         endif()
       endforeach()
-      foreach(_space IN LISTS _spaces)
-        if(_space IN_LIST _names_${_group})
+      foreach(_name IN LISTS _names _spaces)
+        if(_name IN_LIST _names_${_group} OR _name IN_LIST _useds_${_group})
+          set(_clash TRUE)
+          break()
+        endif()
+      endforeach()
+      foreach(_used _used_name IN ZIP_LISTS _usings _useds)
+        if(_used_name IN_LIST _names_${_group} OR _used_name IN_LIST _spaces_${_group}
+           OR (_used_name IN_LIST _useds_${_group} AND NOT _used IN_LIST _usings_${_group}))
           set(_clash TRUE)
           break()
         endif()
@@ -97,6 +127,8 @@ function(kc_unity_groups target batch)
       set(_placed g${_count})
       set(_names_${_placed} "")
       set(_spaces_${_placed} "")
+      set(_usings_${_placed} "")
+      set(_useds_${_placed} "")
       set(_members_${_placed} "")
       list(PREPEND _open_${_kind} ${_placed})
       list(LENGTH _open_${_kind} _open)
@@ -106,6 +138,8 @@ function(kc_unity_groups target batch)
     endif()
     list(APPEND _names_${_placed} ${_names})
     list(APPEND _spaces_${_placed} ${_spaces})
+    list(APPEND _usings_${_placed} ${_usings})
+    list(APPEND _useds_${_placed} ${_useds})
     list(APPEND _members_${_placed} ${src})
     set_property(SOURCE ${src} TARGET_DIRECTORY ${target} PROPERTY UNITY_GROUP ${_placed})
   endforeach()
