@@ -13,11 +13,6 @@ std::function<bool(MainScene&)> shownAt(int tag) {
     };
 }
 
-// The scene's child of that tag.
-inline std::function<engine::Node*(MainScene&)> childAt(int tag) {
-    return [tag](MainScene& s) { return s.getChildByTag(tag); };
-}
-
 template <typename Screen>
 Row screen(const char* name, int tag, std::function<void(MainScene&, SampleAnswers&)> open) {
     return Row{name, std::move(open), shownAt<Screen>(tag), "", nullptr, childAt(tag), ""};

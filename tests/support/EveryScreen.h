@@ -683,6 +683,11 @@ inline PlatformStandIn<DevicePlatformUtil>& sampleDeviceSlot() {
     return slot;
 }
 
+// The scene's child of that tag.
+inline std::function<engine::Node*(MainScene&)> childAt(int tag) {
+    return [tag](MainScene& s) { return s.getChildByTag(tag); };
+}
+
 // ---- The table (EveryScreen.cpp).
 
 // Every row: the registry's screens, then the popup hosts' windows, made anew.
