@@ -32,6 +32,18 @@ bool checkKeys(const Value& object, std::initializer_list<const char*> allowed, 
     return true;
 }
 
+// A case's "after": the command it follows, left empty when the key is absent.
+bool readAfter(const Value& c, const std::string& where, std::string& out, std::string& error) {
+    auto after = c.FindMember("after");
+    if (after == c.MemberEnd()) return true;
+    if (!after->value.IsString() || after->value.GetStringLength() == 0) {
+        error = where + ": \"after\" must be a command code";
+        return false;
+    }
+    out = name(after->value);
+    return true;
+}
+
 bool readMs(const Value& object, const char* key, long minimum, long fallback, long& out, const std::string& where,
             std::string& error) {
     auto it = object.FindMember(key);
@@ -171,14 +183,7 @@ bool readCases(const Value& object, const std::string& where, std::vector<Scenar
         }
         if (!checkKeys(c, {"when", "after", "reply", "drop"}, at, error)) return false;
         Scenario::Case one;
-        auto after = c.FindMember("after");
-        if (after != c.MemberEnd()) {
-            if (!after->value.IsString() || after->value.GetStringLength() == 0) {
-                error = at + ": \"after\" must be a command code";
-                return false;
-            }
-            one.after = name(after->value);
-        }
+        if (!readAfter(c, at, one.after, error)) return false;
         auto when = c.FindMember("when");
         if (when == c.MemberEnd() ? one.after.empty() : !when->value.IsObject()) {
             error = at + ": \"when\" must be an object of request parameters";
@@ -370,14 +375,7 @@ bool Scenario::loadText(const std::string& text, std::string& error) {
                 }
                 if (!checkKeys(c, {"when", "after", "answer", "params", "reply", "drop"}, where, error)) return false;
                 LoginCase entry;
-                auto after = c.FindMember("after");
-                if (after != c.MemberEnd()) {
-                    if (!after->value.IsString() || after->value.GetStringLength() == 0) {
-                        error = where + ": \"after\" must be a command code";
-                        return false;
-                    }
-                    entry.after = name(after->value);
-                }
+                if (!readAfter(c, where, entry.after, error)) return false;
                 auto when = c.FindMember("when");
                 if (when == c.MemberEnd() ? entry.after.empty() : !when->value.IsObject()) {
                     error = where + ": \"when\" must be an object of login parameters";
