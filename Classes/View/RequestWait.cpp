@@ -59,14 +59,18 @@ bool RequestWait::isOwnRefusal(const std::string& name, const engine::Notice& ob
 
 bool RequestWait::isOwn(const engine::Notice& object) const {
     const std::string code = error_answer::refusalCode(object);
-    if (code.empty() || awaited_.requests().empty()) return true;
+    if (code.empty() || awaited_.commands().empty()) return true;
     return awaited_.answeredBy(code, object.map());
+}
+
+void RequestWait::await(const std::string& command, const engine::ValueMap& values) {
+    awaited_.addNext(command, SentRequestsScope::nextOrder(), values);
 }
 
 void RequestWait::awaitNext(const std::string& command) {
     next_ = command;
     nextSince_ = SentRequestsScope::nextOrder();
-    awaited_.add(command);
+    awaited_.addNext(command, nextSince_);
 }
 
 void RequestWait::moveSpinner(engine::Node* host) {
@@ -183,14 +187,14 @@ void RequestWait::follow() {
         return;
     }
     if (!next_.empty()) {
-        const SentRequest* sent = SentRequestsScope::lastSentSince(next_, nextSince_);
+        const bool went = SentRecord::lastSentOrder(next_) >= nextSince_;
         next_.clear();
-        if (sent == nullptr) {
+        if (!went) {
             finish(End::NotSent);
             return;
         }
-        awaited_.add(*sent);
     }
+    awaited_.resolve();
     if (turning_ && spinner_ != Spinner::Requesting && spinner_ != Spinner::OnRow) turnSpinner(sprite_);
 }
 

@@ -126,8 +126,9 @@ public:
     // (none without a host), send runs and what it sent is awaited. True when
     // the wait stands after the send.
     bool start(engine::Node* host, const std::function<void()>& send);
-    // Awaits the command as well, as if the send had sent it.
-    void await(const std::string& command) { awaited_.add(command); }
+    // Awaits as well the first request of the command, with these values,
+    // sent from now on, however late it goes.
+    void await(const std::string& command, const engine::ValueMap& values = engine::ValueMap());
     // Awaits the request of the command that the caller sends right after
     // (on this turn of the GL thread): when none went by the next frame
     // (no connection), the wait ends as nothing sent.

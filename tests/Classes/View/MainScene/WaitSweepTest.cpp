@@ -3,7 +3,8 @@
 // or never answered instead of answered: each wait it shows ends within a
 // frame on the refusal of its own request and sends nothing more, stands on
 // the refusal of another command (and, where it tells requests apart, of
-// another request of its own command), and ends at its time-out on the
+// another request of its own command), stands on the refusals of an earlier
+// request of its commands whose wait is gone, and ends at its time-out on the
 // client's clock when no answer comes. One case per row of the table
 // (EveryScreen.h). The waits a tap starts go the same ways from the tap that
 // starts them, each row carrying how its screen opens and the tap; a wait its
@@ -365,6 +366,13 @@ TEST_P(WaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
     // The first opening, answered, makes what is made once.
     every_screen::sweepOne(*scene, row, sample, transport);
 
+    // An earlier opening whose requests go unanswered and whose waits are
+    // gone: timed out, the screen closed.
+    const Opened earlier = open(row);
+    engine::Clock::advance(RequestWait::kTimeoutMs);
+    SampleAnswers::stillFrames(1);
+    close(row, earlier);
+
     const Opened refused = open(row);
     if (refused.sent.empty()) {
         close(row, refused);
@@ -397,6 +405,12 @@ TEST_P(WaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
     if (toldApart().count(row.name) != 0) {
         EXPECT_EQ(every_screen::waitsRunning(*scene), refused.waits) << row.name << ": another request's refusal";
     }
+
+    // The earlier requests of its commands refused, naming nothing: they
+    // answer those requests, sent first, and the waits stand.
+    for (const SFSExtensionRequest& request : earlier.requests) refuse(request.getCommand());
+    SampleAnswers::stillFrames(1);
+    EXPECT_EQ(every_screen::waitsRunning(*scene), refused.waits) << row.name << ": an earlier request's refusal";
 
     // Its own refusals, one a request: ended within a frame, nothing more sent.
     for (const SFSExtensionRequest& request : refused.requests) refuse(request.getCommand());
@@ -2119,7 +2133,14 @@ TEST_P(TapWaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
     const std::size_t idle = openForTap(recipe, stage);
     ASSERT_FALSE(HasFatalFailure());
 
+    // An earlier tap whose requests go unanswered and whose wait is gone at its time-out.
     std::size_t mark = transport.sent().size();
+    tapped(recipe, stage);
+    const std::vector<SFSExtensionRequest> earlier = requestsFrom(transport, mark);
+    engine::Clock::advance(RequestWait::kTimeoutMs);
+    SampleAnswers::stillFrames(1);
+
+    mark = transport.sent().size();
     const std::vector<std::string> sent = tapped(recipe, stage);
     const std::vector<SFSExtensionRequest> requests = requestsFrom(transport, mark);
     ASSERT_FALSE(HasFatalFailure());
@@ -2153,6 +2174,13 @@ TEST_P(TapWaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
     if (toldApart().count(name) != 0) {
         EXPECT_EQ(every_screen::waitsRunning(*scene), waiting) << name << ": another request's refusal";
     }
+
+    // The earlier tap's requests refused, naming nothing: they answer those
+    // requests, sent first; the wait stands and the tap still sends nothing.
+    for (const SFSExtensionRequest& request : earlier) refuse(request.getCommand());
+    SampleAnswers::stillFrames(1);
+    EXPECT_EQ(every_screen::waitsRunning(*scene), waiting) << name << ": an earlier request's refusal";
+    EXPECT_EQ(tappedAgain(recipe, stage), std::vector<std::string>{}) << name << ": a tap after an earlier's refusal";
 
     // Its own refusal, one a request: ended within a frame, nothing more sent, the tap taken again.
     for (const SFSExtensionRequest& request : requests) refuse(request.getCommand());
