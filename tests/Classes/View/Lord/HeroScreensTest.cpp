@@ -320,6 +320,9 @@ TEST_F(HeroScreensTest, TheHeroWaitEndsOnTheRefusalOrTheTimeOutAndAnotherHeroIsA
         EXPECT_EQ(sent("ghi"), std::vector<std::string>{"target_id=u6 "});
         EXPECT_EQ(screen->getUserId(), "u6");
         if (c.refused) {
+            // The server answers in order: the first refusal is u5's request's, whose wait is gone.
+            deliver("eghi", {{"response_status", Value(400)}, {"response_c", Value(3)}});
+            EXPECT_TRUE(screen->isHeroRequestPending()) << "the refusal of u5's request";
             deliver("eghi", {{"response_status", Value(400)}, {"response_c", Value(3)}});
         } else {
             step(RequestWait::kTimeoutMs / 1000 + 1, 1);
