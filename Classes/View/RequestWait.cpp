@@ -1,5 +1,6 @@
 #include "View/RequestWait.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "2d/RepeatForever.h"
@@ -7,6 +8,7 @@
 #include "2d/Sprite.h"
 #include "Constants/ResponseConstants.h"
 #include "Data/GlobalData.h"
+#include "Logic/ResponseHandler.h"
 #include "Plugin/SFSClient.h"
 #include "core/Clock.h"
 #include "core/Director.h"
@@ -51,6 +53,19 @@ void RequestWait::endOn(const std::vector<std::string>& answers, const std::vect
             },
             name);
     }
+}
+
+void RequestWait::refused() {
+    const SentRequest* taken = AnswerCodeScope::currentSend();
+    if (waiting_ && taken != nullptr && !awaited_.awaits(*taken)) {
+        const std::string code = SentRecord::answerCodeOf(taken->command);
+        const std::vector<std::string>& commands = awaited_.commands();
+        const bool sameCode = std::any_of(commands.begin(), commands.end(), [&](const std::string& command) {
+            return SentRecord::answerCodeOf(command) == code;
+        });
+        if (sameCode) return;
+    }
+    finish(End::Refused);
 }
 
 bool RequestWait::isOwnRefusal(const std::string& name, const engine::Notice& object) const {

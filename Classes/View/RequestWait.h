@@ -143,8 +143,10 @@ public:
     // true when it did.
     bool refusedBy(const engine::Notice& object);
     // Ends the wait as refused whatever it names: for a refusal of its own
-    // name, posted only for its request.
-    void refused() { finish(End::Refused); }
+    // name, posted only for its request. Read while an answer is (its
+    // handler posted it), a refusal of another request of a command the
+    // wait awaits (one whose wait is gone, or that had none) leaves it standing.
+    void refused();
     // A refusal posted under that name is of the awaited request: a response
     // error names its request; a refusal of another name is read while its
     // answer is (its handler's) and is of the awaited request by its code and

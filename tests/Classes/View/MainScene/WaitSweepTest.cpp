@@ -395,6 +395,12 @@ TEST_P(WaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
     refuse(sibling);
     SampleAnswers::stillFrames(1);
     EXPECT_EQ(every_screen::waitsRunning(*scene), refused.waits) << row.name << ": the refusal of " << sibling;
+    // The earlier requests of its commands refused, naming nothing: they
+    // answer those requests, sent first, and the waits stand.
+    for (const SFSExtensionRequest& request : earlier.requests) refuse(request.getCommand());
+    SampleAnswers::stillFrames(1);
+    EXPECT_EQ(every_screen::waitsRunning(*scene), refused.waits) << row.name << ": an earlier request's refusal";
+
     // The same commands refused for other requests: the waits that tell the
     // requests apart stand (nothing is sent on it, as on its own refusal).
     const std::size_t mark = transport.sent().size();
@@ -405,12 +411,6 @@ TEST_P(WaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
     if (toldApart().count(row.name) != 0) {
         EXPECT_EQ(every_screen::waitsRunning(*scene), refused.waits) << row.name << ": another request's refusal";
     }
-
-    // The earlier requests of its commands refused, naming nothing: they
-    // answer those requests, sent first, and the waits stand.
-    for (const SFSExtensionRequest& request : earlier.requests) refuse(request.getCommand());
-    SampleAnswers::stillFrames(1);
-    EXPECT_EQ(every_screen::waitsRunning(*scene), refused.waits) << row.name << ": an earlier request's refusal";
 
     // Its own refusals, one a request: ended within a frame, nothing more sent.
     for (const SFSExtensionRequest& request : refused.requests) refuse(request.getCommand());
@@ -2165,6 +2165,13 @@ TEST_P(TapWaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
     refuse(sibling);
     SampleAnswers::stillFrames(1);
     EXPECT_EQ(every_screen::waitsRunning(*scene), waiting) << name << ": the refusal of " << sibling;
+    // The earlier tap's requests refused, naming nothing: they answer those
+    // requests, sent first; the wait stands and the tap still sends nothing.
+    for (const SFSExtensionRequest& request : earlier) refuse(request.getCommand());
+    SampleAnswers::stillFrames(1);
+    EXPECT_EQ(every_screen::waitsRunning(*scene), waiting) << name << ": an earlier request's refusal";
+    EXPECT_EQ(tappedAgain(recipe, stage), std::vector<std::string>{}) << name << ": a tap after an earlier's refusal";
+
     // The same commands refused for other requests: a wait that tells the
     // requests apart stands; one that cannot has ended as on its own.
     mark = transport.sent().size();
@@ -2174,13 +2181,6 @@ TEST_P(TapWaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
     if (toldApart().count(name) != 0) {
         EXPECT_EQ(every_screen::waitsRunning(*scene), waiting) << name << ": another request's refusal";
     }
-
-    // The earlier tap's requests refused, naming nothing: they answer those
-    // requests, sent first; the wait stands and the tap still sends nothing.
-    for (const SFSExtensionRequest& request : earlier) refuse(request.getCommand());
-    SampleAnswers::stillFrames(1);
-    EXPECT_EQ(every_screen::waitsRunning(*scene), waiting) << name << ": an earlier request's refusal";
-    EXPECT_EQ(tappedAgain(recipe, stage), std::vector<std::string>{}) << name << ": a tap after an earlier's refusal";
 
     // Its own refusal, one a request: ended within a frame, nothing more sent, the tap taken again.
     for (const SFSExtensionRequest& request : requests) refuse(request.getCommand());
