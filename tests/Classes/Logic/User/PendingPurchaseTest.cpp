@@ -545,8 +545,10 @@ TEST_F(PendingPurchaseTest, AReceiptSentTwiceThenAnotherEachEndByTheirOwnAnswers
         for (std::size_t i = 0; i + 1 < sends; ++i) answer("eps", {{"purchase_diamond", 500}});
         EXPECT_EQ(seen("ui_exchange_ok"), 1u);
         const ValueVector left = PendingPurchases::all();
-        ASSERT_EQ(left.size(), 1u);
-        EXPECT_EQ(left[0].asValueMap().at("gp_iab_signeddata").asString(), purchaseRecord(c.orderB, "b"));
+        EXPECT_EQ(left.size(), 1u);
+        if (!left.empty()) {
+            EXPECT_EQ(left[0].asValueMap().at("gp_iab_signeddata").asString(), purchaseRecord(c.orderB, "b"));
+        }
         // B's answer lost with the connection: the next one sends B again, and its answer ends it.
         login();
         EXPECT_EQ(verified(), Orders{c.orderB});
