@@ -296,6 +296,15 @@ void refuseForAnother(const SFSExtensionRequest& request) {
     answer("e" + request.getCommand(), params);
 }
 
+// The refusal of the request that names its values.
+void refuseNaming(const SFSExtensionRequest& request) {
+    engine::ValueMap params{{"response_status", engine::Value(400)}};
+    for (const auto& [key, value] : request.getParams()) {
+        if (!value.isContainer()) params[key] = value;
+    }
+    answer("e" + request.getCommand(), params);
+}
+
 std::vector<SFSExtensionRequest> requestsFrom(const RecordingPlatformClient& transport, std::size_t mark) {
     const std::vector<SFSExtensionRequest> sent = transport.sent();
     return std::vector<SFSExtensionRequest>(sent.begin() + static_cast<std::ptrdiff_t>(std::min(mark, sent.size())),
@@ -2074,6 +2083,19 @@ const std::vector<std::string>& tappedWaitsOnce() {
     return names;
 }
 
+// Tapped waits whose sweep takes no earlier tap, with why.
+const std::map<std::string, std::string>& withoutAnEarlierTap() {
+    static const std::map<std::string, std::string> waits = {
+        {"ChangeNameLayer::wait",
+         "each tap types one more letter: after an earlier tap the name is at its longest and the last tap checks "
+         "nothing"},
+        {"MailOverviewTableViewBaseLayer::moreWait",
+         "a page request of the opening still awaits its answer (the login's page answer came before it), so a "
+         "refusal naming nothing answers it: its own refusals name its page"},
+    };
+    return waits;
+}
+
 class TapWaitSweepTest : public WaitSweepTest {
 protected:
     void SetUp() override {
@@ -2135,10 +2157,16 @@ TEST_P(TapWaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
 
     // An earlier tap whose requests go unanswered and whose wait is gone at its time-out.
     std::size_t mark = transport.sent().size();
-    tapped(recipe, stage);
-    const std::vector<SFSExtensionRequest> earlier = requestsFrom(transport, mark);
-    engine::Clock::advance(RequestWait::kTimeoutMs);
-    SampleAnswers::stillFrames(1);
+    std::vector<SFSExtensionRequest> earlier;
+    const auto noEarlier = withoutAnEarlierTap().find(name);
+    if (noEarlier == withoutAnEarlierTap().end()) {
+        tapped(recipe, stage);
+        earlier = requestsFrom(transport, mark);
+        engine::Clock::advance(RequestWait::kTimeoutMs);
+        SampleAnswers::stillFrames(1);
+    } else {
+        std::cout << "no earlier tap: " << name << ": " << noEarlier->second << "\n";
+    }
 
     mark = transport.sent().size();
     const std::vector<std::string> sent = tapped(recipe, stage);
@@ -2183,7 +2211,13 @@ TEST_P(TapWaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
     }
 
     // Its own refusal, one a request: ended within a frame, nothing more sent, the tap taken again.
-    for (const SFSExtensionRequest& request : requests) refuse(request.getCommand());
+    for (const SFSExtensionRequest& request : requests) {
+        if (name == "MailOverviewTableViewBaseLayer::moreWait") {
+            refuseNaming(request);
+        } else {
+            refuse(request.getCommand());
+        }
+    }
     SampleAnswers::stillFrames(1);
     EXPECT_LE(every_screen::waitsRunning(*scene), idle) << name << ": its own refusal";
     EXPECT_EQ(commandsFrom(transport, mark), std::vector<std::string>{}) << name << ": sent after the refusal";
