@@ -15,6 +15,7 @@
 #include "Logic/Alliance/Handler/GetAllianceMemberListHandler.h"
 #include "Logic/Alliance/Handler/GetAllianceStatisticsHandler.h"
 #include "Plugin/ExtensionHandler.h"
+#include "Plugin/SFSClient.h"
 #include "View/NewAlliance/Summary/NewAllianceSummaryLayer.h"
 #include "View/NewAlliance/Summary/NewAllianceSummaryTableViewLayer.h"
 #include "View/NewAlliance/Summary/NewAllianceSummaryWidget.h"
@@ -152,6 +153,8 @@ TEST_F(NewAllianceSummaryLayerTest, EveryEndOfTheWaitFreesThePageAndKeepsTheRows
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // A connection of its own: the last case's requests asked again await no answer on it.
+        SFSClient::getInstance()->disconnect();
         screen = nullptr;
         AllianceDataManager::getInstance()->resetAllData();
         open("a5");
@@ -181,6 +184,8 @@ TEST_F(NewAllianceSummaryLayerTest, EveryEndOfTheWaitFreesThePageAndKeepsTheRows
 TEST_F(NewAllianceSummaryLayerTest, OnlyARefusalOfItsOwnWaitingRequestEndsTheWait) {
     for (const char* command : {"gaml", "gas"}) {
         SCOPED_TRACE(command);
+        // A connection of its own: the other list of the last round awaits no answer on it.
+        SFSClient::getInstance()->disconnect();
         open("a5");
         ASSERT_TRUE(waiting());
         refuseOverTheWire(command, refusalFor("a6"));
@@ -197,6 +202,7 @@ TEST_F(NewAllianceSummaryLayerTest, OnlyARefusalOfItsOwnWaitingRequestEndsTheWai
         EXPECT_TRUE(idle());
     }
     // The member list came: a later refusal of a member list is another's.
+    SFSClient::getInstance()->disconnect();
     open("a5");
     answerMembers("a5");
     director().step(0.0f);
