@@ -564,8 +564,6 @@ TEST_F(WorldWindowLayerTest, TheReinforcePopupWaitsForTheAnswerThatNamesItsTile)
 }
 
 TEST_F(WorldWindowLayerTest, TheRefusalOfTheTileRequestEndsTheReinforceWaitWithoutAPopup) {
-    // A connection of its own: no tile request of before awaits an answer on it.
-    SFSClient::getInstance()->disconnect();
     // A refusal as it comes over the wire.
     const auto refuse = [](const char* code) {
         ExtensionHandler::getInstance()->handle(
