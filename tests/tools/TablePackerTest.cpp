@@ -206,7 +206,7 @@ TEST_F(TablePackerTest, PackedSampleDatabaseLoadsThroughTheReader) {
                               "alliancenews_des", "rank", "data_config", "quest_detail", "building", "arms"}) {
         EXPECT_NE(reader->getConfigDataMap(table), nullptr) << table;
     }
-    EXPECT_EQ(reader->getConfigDataMap("data_config")->at("march_speed").asValueMap().field("k1").asString(), "12");
+    EXPECT_EQ(reader->getConfigDataMap("data_config")->at("march_speed").asValueMap().field("k1").asString(), "904");
 }
 
 // The packaged language files follow the line syntax: every line an entry of

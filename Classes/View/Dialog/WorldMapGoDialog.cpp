@@ -96,8 +96,9 @@ void WorldMapGoDialog::showWindow() {
     if (serverField != nullptr) serverField->setString(std::to_string(user->getWorldServerId()));
     if (xField != nullptr) xField->setString(std::to_string(targetX));
     if (yField != nullptr) yField->setString(std::to_string(targetY));
-    game::ui::show(rootWidget, "Label_red");
+    // Empty until a go-to fails; hidden so no blank line stands drawn.
     game::ui::setRawText(rootWidget, "Label_red", "");
+    game::ui::hide(rootWidget, "Label_red");
     showFilledWindow();
 }
 

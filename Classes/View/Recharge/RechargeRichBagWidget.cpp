@@ -144,8 +144,14 @@ void RechargeRichBagWidget::updateTopWidget(bool window) {
     engine::Widget* top = ui_get_child_widget(upperPart_, "Panel_top");
     closeButton_ = ui_get_child_widget(top, "Button_close");
     if (closeButton_ != nullptr) closeButton_->setVisible(window);
-    if (downloads_) LanguageDownloaderNode::setText(top, "Label_1", pack->getName(), recharge_shared::kDefaultName, false);
-    else game::ui::setText(top, "Label_1", recharge_shared::titleKey(*pack));
+    // A pack without a name key of its own shows the fallback title.
+    if (downloads_ && !pack->getName().empty()) {
+        LanguageDownloaderNode::setText(top, "Label_1", pack->getName(), recharge_shared::kDefaultName, false);
+    } else if (downloads_) {
+        game::ui::setText(top, "Label_1", recharge_shared::kDefaultName);
+    } else {
+        game::ui::setText(top, "Label_1", recharge_shared::titleKey(*pack));
+    }
     recharge_shared::setNumber(numberLabel_, pack->getDiamond());
     if (engine::Widget* limit = ui_get_child_widget(upperPart_, "Panel_time")) {
         limit->setVisible(pack->isLimited());
@@ -178,7 +184,11 @@ void RechargeRichBagWidget::updateBottomWidget(bool window) {
         fetchPicture(lowerPart_, "Image_bg", pack->getImage2(), "recharge_bg_002");
         fetchPicture(lowerPart_, "Image_icon1", pack->getIcon1(), "recharge_pic_000");
         fetchPicture(lowerPart_, "Image_icon2", pack->getIcon2(), "recharge_pic_000");
-        LanguageDownloaderNode::setText(lowerPart_, "Label_top", pack->getDescription(), "D33000", true);
+        if (!pack->getDescription().empty()) {
+            LanguageDownloaderNode::setText(lowerPart_, "Label_top", pack->getDescription(), "D33000", true);
+        } else {
+            game::ui::setText(lowerPart_, "Label_top", "D33000");
+        }
     } else {
         showPicture(lowerPart_, "Image_bg", pack->getImage2());
         showPicture(lowerPart_, "Image_icon1", pack->getIcon1());

@@ -241,6 +241,8 @@ TEST_F(WorldMapGoDialogTest, ATargetTheMapRefusesShowsWhyAndTheDialogStays) {
     WorldMapGoDialog::show();
     step();
     ASSERT_NE(dialog(), nullptr);
+    // No blank error line stands drawn before a go-to fails.
+    EXPECT_FALSE(shown(dialog()->getRootWidget(), "Label_red"));
     type(dialog()->getXField(), "100");
     dialog()->getXField()->detachWithIME();
     advance(1);
@@ -249,6 +251,7 @@ TEST_F(WorldMapGoDialogTest, ATargetTheMapRefusesShowsWhyAndTheDialogStays) {
     step(2);
     ASSERT_NE(dialog(), nullptr);
     EXPECT_EQ(textOf(dialog()->getRootWidget(), "Label_red"), "That place cannot be reached.");
+    EXPECT_TRUE(shown(dialog()->getRootWidget(), "Label_red"));
     tapOn(dialog()->getRootWidget(), "Button_1");
     step(2);
     EXPECT_EQ(dialog(), nullptr);

@@ -41,16 +41,7 @@ const std::vector<Row>& rows() { return every_screen::everyRowOnce(); }
 // bar or cut, empty buttons and labels): the sweep prints what it finds on
 // them; a row mended leaves the list.
 const std::set<std::string>& drawnWrong() {
-    static const std::set<std::string> rows = {
-        // The item offer's buy button (Panel_3/Button_31) has an empty title.
-        "NewAlliancePopupLayer",
-        // Its close button, an icon, has an empty title.
-        "NewEventAllianceMemberInfoDialog",
-        // Its error line stands shown and empty until a go-to fails.
-        "WorldMapGoDialog",
-        // The card's title labels stay empty in the window form.
-        "popup: RechargeRichBagWindow",
-    };
+    static const std::set<std::string> rows = {};
     return rows;
 }
 

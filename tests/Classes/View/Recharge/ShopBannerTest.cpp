@@ -148,6 +148,20 @@ TEST_F(ShopBannerTest, ATapOnAPageOpensItsPackWhoseWindowBuysIt) {
     EXPECT_TRUE(window->onClickAndClose(tapOn(ui_get_child_widget(card->getUpperPart(), "Panel_top"), "Button_close")));
 }
 
+// A pack without name or description keys still shows a title and a description in the window.
+TEST_F(ShopBannerTest, AWindowOfAPackWithoutTextKeysShowsTheFallbackTexts) {
+    packs({pack(50, 2, {{"name", ""}})});
+    RechargeRichBagWindow* window = RechargeRichBagWindow::create();
+    ASSERT_NE(window, nullptr);
+    scene_->addChild(window);
+    window->updateBagWindowImmediately(50);
+    RechargeRichBagWidget* card = window->getCard();
+    ASSERT_NE(card->getUpperPart(), nullptr);
+    ASSERT_NE(card->getLowerPart(), nullptr);
+    EXPECT_EQ(textOf(ui_get_child_widget(card->getUpperPart(), "Panel_top"), "Label_1"), text("N33000"));
+    EXPECT_EQ(textOf(card->getLowerPart(), "Label_top"), text("D33000"));
+}
+
 TEST_F(ShopBannerTest, APageWhosePackIsGoneOpensNothingAndAWindowOfAGonePackSellsNothing) {
     richPacks();
     RechargeBannerWidget* strip = banner();
