@@ -28,6 +28,7 @@
 #include "Data/World/WorldDataManager.h"
 #include "KingdomList.h"
 #include "Plugin/ExtensionHandler.h"
+#include "Plugin/MTNotificationQueue.h"
 #include "Plugin/SFSClient.h"
 #include "Touches.h"
 #include "View/CommonPopupLayer.h"
@@ -564,10 +565,12 @@ TEST_F(WorldWindowLayerTest, TheReinforcePopupWaitsForTheAnswerThatNamesItsTile)
 }
 
 TEST_F(WorldWindowLayerTest, TheRefusalOfTheTileRequestEndsTheReinforceWaitWithoutAPopup) {
-    // A refusal as it comes over the wire.
+    // A refusal as it comes over the wire; the map handlers' notices reach
+    // the screen through the thread queue.
     const auto refuse = [](const char* code) {
         ExtensionHandler::getInstance()->handle(
             {{"cmd", Value(code)}, {"params", Value(ValueMap{{"response_status", 400}})}});
+        MTNotificationQueue::getInstance()->doPostUINotifications();
     };
     const WorldPoint tile = at(120, 100);
     putTile(tile, ValueMap{{"type", 2}, {"occupied", "u2"}});
