@@ -12,8 +12,6 @@
 #include "../Shop/ShopHistoryStage.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
-#include "Logic/Alliance/Handler/GetAllianceMemberListHandler.h"
-#include "Logic/Alliance/Handler/GetAllianceStatisticsHandler.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/SFSClient.h"
 #include "View/NewAlliance/Summary/NewAllianceSummaryLayer.h"
@@ -31,9 +29,13 @@ struct Power {
     long long power;
 };
 
+// The answers as they come over the wire, each taking the request it answers.
+void answerOverTheWire(const std::string& code, const engine::ValueMap& params) {
+    ExtensionHandler::getInstance()->handle({{"cmd", engine::Value(code)}, {"params", engine::Value(params)}});
+}
+
 void answerMembers(const std::string& allianceId) {
-    GetAllianceMemberListHandler::getInstance()->handle(
-        {{"alliance_id", allianceId}, {"alliance_member_list", engine::ValueVector{}}});
+    answerOverTheWire("egaml", {{"alliance_id", allianceId}, {"alliance_member_list", engine::ValueVector{}}});
 }
 
 void answerStatistics(const std::string& allianceId, const std::vector<Power>& powers,
@@ -42,8 +44,7 @@ void answerStatistics(const std::string& allianceId, const std::vector<Power>& p
     for (const Power& p : powers) {
         list.push_back(engine::ValueMap{{"id", "u-" + p.nickname}, {"nickname", p.nickname}, {"power", p.power}});
     }
-    GetAllianceStatisticsHandler::getInstance()->handle(
-        {{"alliance_id", allianceId}, {"statistics", statistics}, {"power_list", list}});
+    answerOverTheWire("egas", {{"alliance_id", allianceId}, {"statistics", statistics}, {"power_list", list}});
 }
 
 // The server's refusal of a request for that alliance.
@@ -55,7 +56,7 @@ engine::ValueMap refusalFor(const std::string& allianceId) {
 
 // A refusal as it comes over the wire, under the answer code of its request.
 void refuseOverTheWire(const std::string& command, const engine::ValueMap& params) {
-    ExtensionHandler::getInstance()->handle({{"cmd", engine::Value("e" + command)}, {"params", engine::Value(params)}});
+    answerOverTheWire("e" + command, params);
     engine::Director::getInstance().step(0.0f);
 }
 
