@@ -13,12 +13,14 @@ void AsyncResponseHandler::doHandle(int status, const engine::ValueMap& params) 
     const read_notes::AnswerReading reading(code);
     const char* name = dispatch(status, params);
     if (name == nullptr) return;
+    const SentRequest* taken = AnswerCodeScope::currentSend();
+    const uint64_t order = taken != nullptr ? taken->order : 0;
     // The params of a message dispatched shared go over as they are, the
     // answer's code added to the observers' copy; others once copied with it.
     if (std::shared_ptr<const engine::ValueMap> shared = SharedParamsScope::find(params)) {
-        MTNotificationQueue::postUIShared(name, std::move(shared), errorObject({}, code));
+        MTNotificationQueue::postUIShared(name, std::move(shared), errorObject({}, code, order));
     } else {
-        const engine::ValueMap object = errorObject(params, code);
+        const engine::ValueMap object = errorObject(params, code, order);
         MTNotificationQueue::postUICopy(name, &object);
     }
 }

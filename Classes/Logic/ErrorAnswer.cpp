@@ -24,24 +24,10 @@ bool answers(const engine::Notice& object, const std::string& requestCommand) {
 
 namespace {
 
-// The waits' requests, for the order of a refusal that names none.
-std::vector<const AwaitedRequests*>& liveAwaited() {
-    static std::vector<const AwaitedRequests*> awaited;
-    return awaited;
-}
-
-// The request the answer being read was last found to answer.
-struct Answered {
-    uint64_t answer = 0;
-    uint64_t order = 0;
-};
-Answered& lastAnswered() {
-    static Answered answered;
-    return answered;
-}
-
 // Keys of an answer that say how it went, not which request it answers.
-bool isAnswerKey(const std::string& key) { return key == "response_status" || key == kAnswerCodeKey; }
+bool isAnswerKey(const std::string& key) {
+    return key == "response_status" || key == kAnswerCodeKey || key == kAnswerSendKey;
+}
 
 // A list of the answer names the request's list when each of its items is one of the request's.
 bool namesList(const engine::ValueVector& answered, const engine::ValueVector& asked) {
@@ -76,6 +62,15 @@ int naming(const SentRequest& request, const engine::ValueMap& values) {
     return result;
 }
 
+// The request's values hold each of these.
+bool holds(const engine::ValueMap& params, const engine::ValueMap& values) {
+    return std::all_of(values.begin(), values.end(), [&](const auto& entry) {
+        const auto found = params.find(entry.first);
+        return found != params.end() && !found->second.isContainer() && !entry.second.isContainer() &&
+               found->second.asString() == entry.second.asString();
+    });
+}
+
 }  // namespace
 
 std::string refusalCode(const engine::Notice& object) {
@@ -83,12 +78,41 @@ std::string refusalCode(const engine::Notice& object) {
     return !named.empty() ? named : AnswerCodeScope::current();
 }
 
-AwaitedRequests::~AwaitedRequests() { clear(); }
+bool matchSend(const std::string& code, const engine::ValueMap& values, SentRequest& found) {
+    if (code.empty()) return false;
+    // Oldest first: the first that names it, else the first that names none of its keys.
+    const SentRequest* unnamed = nullptr;
+    const std::vector<SentRequest> awaiting = SentRecord::awaiting(code);
+    for (const SentRequest& request : awaiting) {
+        const int says = naming(request, values);
+        if (says > 0) {
+            found = request;
+            return true;
+        }
+        if (says == 0 && unnamed == nullptr) unnamed = &request;
+    }
+    if (unnamed == nullptr) return false;
+    found = *unnamed;
+    return true;
+}
 
-void AwaitedRequests::track() {
-    if (tracked_) return;
-    tracked_ = true;
-    liveAwaited().push_back(this);
+bool takeSend(const std::string& code, const engine::ValueMap& values, SentRequest& found) {
+    // Another thread may take it first: then the next match.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        if (!matchSend(code, values, found)) return false;
+        if (SentRecord::take(found.order)) return true;
+    }
+    return false;
+}
+
+bool answeredSend(const std::string& code, const engine::ValueMap& values, SentRequest& found) {
+    if (AnswerCodeScope::currentAnswer() != 0 && AnswerCodeScope::current() == code) {
+        const SentRequest* taken = AnswerCodeScope::currentSend();
+        if (taken == nullptr) return false;
+        found = *taken;
+        return true;
+    }
+    return takeSend(code, values, found);
 }
 
 void AwaitedRequests::send(const std::function<void()>& send) {
@@ -97,60 +121,74 @@ void AwaitedRequests::send(const std::function<void()>& send) {
     for (const SentRequest& request : sent.requests()) add(request);
 }
 
-void AwaitedRequests::add(const std::string& command) {
-    add(SentRequest{command, engine::ValueMap(), SentRequestsScope::nextOrder()});
+void AwaitedRequests::addCommand(const std::string& command) {
+    if (std::find(commands_.begin(), commands_.end(), command) == commands_.end()) commands_.push_back(command);
 }
 
 void AwaitedRequests::add(const SentRequest& request) {
     if (request.command.empty()) return;
-    if (std::find(commands_.begin(), commands_.end(), request.command) == commands_.end()) {
-        commands_.push_back(request.command);
-    }
+    addCommand(request.command);
     requests_.push_back(request);
-    track();
+}
+
+void AwaitedRequests::addNext(const std::string& command, uint64_t since, const engine::ValueMap& values) {
+    if (command.empty()) return;
+    addCommand(command);
+    next_.push_back(Next{command, since, values});
+}
+
+void AwaitedRequests::resolve() {
+    for (auto it = next_.begin(); it != next_.end();) {
+        const std::vector<SentRequest> awaiting = SentRecord::awaiting(SentRecord::answerCodeOf(it->command));
+        const auto went = std::find_if(awaiting.begin(), awaiting.end(), [&](const SentRequest& request) {
+            return request.command == it->command && request.order >= it->since && holds(request.params, it->values);
+        });
+        if (went == awaiting.end()) {
+            ++it;
+            continue;
+        }
+        requests_.push_back(*went);
+        it = next_.erase(it);
+    }
 }
 
 void AwaitedRequests::clear() {
     commands_.clear();
     requests_.clear();
-    if (!tracked_) return;
-    tracked_ = false;
-    std::vector<const AwaitedRequests*>& live = liveAwaited();
-    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    next_.clear();
+}
+
+bool AwaitedRequests::awaits(const SentRequest& request) const {
+    const bool sent = std::any_of(requests_.begin(), requests_.end(),
+                                  [&](const SentRequest& mine) { return mine.order == request.order; });
+    return sent || std::any_of(next_.begin(), next_.end(), [&](const Next& next) {
+               return next.command == request.command && request.order >= next.since &&
+                      holds(request.params, next.values);
+           });
 }
 
 bool AwaitedRequests::endedBy(const engine::Notice& object) const {
     const std::string code = answerCode(object);
-    return !code.empty() && answeredBy(code, object.map());
+    if (code.empty()) return false;
+    // The request its answer took at the dispatch, when the notification names it.
+    const engine::ValueMap* named = object.map();
+    const auto order = named != nullptr ? named->find(kAnswerSendKey) : engine::ValueMap::const_iterator();
+    if (named == nullptr || order == named->end() || order->second.isContainer()) return answeredBy(code, named);
+    const uint64_t taken = order->second.asUint64();
+    const SentRequest* reading = AnswerCodeScope::current() == code ? AnswerCodeScope::currentSend() : nullptr;
+    if (reading != nullptr && reading->order == taken) return awaits(*reading);
+    return std::any_of(requests_.begin(), requests_.end(), [&](const SentRequest& mine) { return mine.order == taken; });
 }
 
 bool AwaitedRequests::answeredBy(const std::string& code, const engine::ValueMap* values) const {
     static const engine::ValueMap none;
     const engine::ValueMap& named = values != nullptr ? *values : none;
-    // One answer is of one request, however many notices its handler posts.
-    const uint64_t answer = AnswerCodeScope::currentAnswer();
-    Answered& last = lastAnswered();
-    const auto answers = [&](const SentRequest& request) {
-        if (answer == 0) return true;
-        if (last.answer == answer && last.order != request.order) return false;
-        last = Answered{answer, request.order};
-        return true;
-    };
-    for (const SentRequest& request : requests_) {
-        if (code != answerOf(request.command)) continue;
-        const int says = naming(request, named);
-        if (says > 0) return answers(request);
-        if (says < 0) continue;
-        // Names none: the one sent first of every wait's requests of the command.
-        const bool older = std::any_of(liveAwaited().begin(), liveAwaited().end(), [&](const AwaitedRequests* other) {
-            return std::any_of(other->requests_.begin(), other->requests_.end(), [&](const SentRequest& theirs) {
-                return theirs.command == request.command && theirs.order < request.order &&
-                       naming(theirs, named) == 0;
-            });
-        });
-        if (!older) return answers(request);
+    SentRequest request;
+    if (AnswerCodeScope::currentAnswer() != 0 && AnswerCodeScope::current() == code) {
+        const SentRequest* taken = AnswerCodeScope::currentSend();
+        return taken != nullptr && awaits(*taken);
     }
-    return false;
+    return matchSend(code, named, request) && awaits(request);
 }
 
 }  // namespace error_answer

@@ -7,13 +7,13 @@
 // request: an error of another request leaves it standing. A notification that
 // names no answer (posted by other code) answers no request.
 //
-// Of several requests of one command, a refusal that names what the request
-// named (an alliance, a tile, mails: a value or items of a list under a key of
-// the request)
-// answers the one it names; a refusal that names none of it answers the
-// request of that command sent first among those awaited, as a connection's
-// requests are answered in the order sent. One answer is of one request,
-// however many notices its handler posts.
+// Each answer and refusal answers one request sent on the connection
+// (SentRecord): of its code, the one that names the values it names (a
+// value or items of a list under a key of the request), else the oldest
+// that names none of them, whichever screen (or none) sent it. It takes
+// that request out at its dispatch; a wait ends on it only when it awaits
+// that request. One that matches no request takes none and ends no wait of
+// a request.
 //
 // GL thread only.
 
@@ -28,6 +28,8 @@
 namespace error_answer {
 
 inline constexpr const char* kAnswerCodeKey = "answer_cmd";
+// The order of the request an error notification's answer took (SentRequest::order).
+inline constexpr const char* kAnswerSendKey = "answer_send";
 
 // The answer code named by an error notification's object (a value map, or
 // null); empty when it names none.
@@ -41,36 +43,53 @@ bool answers(const engine::Notice& object, const std::string& requestCommand);
 // answer being read on this thread (a refusal posted by its handler).
 std::string refusalCode(const engine::Notice& object);
 
-// The requests one wait stands for. The requests of every live wait are known
-// to each other, for the order of a refusal that names none. GL thread only.
+// The request still awaiting its answer that an answer of the code with
+// these values answers; false when none.
+bool matchSend(const std::string& code, const engine::ValueMap& values, SentRequest& found);
+// The same, taken out of the record: it awaits no answer any more.
+bool takeSend(const std::string& code, const engine::ValueMap& values, SentRequest& found);
+// The request the answer of the code being read on this thread took at its
+// dispatch; outside such a reading, the one the record matches now, taken.
+// False when it answers none.
+bool answeredSend(const std::string& code, const engine::ValueMap& values, SentRequest& found);
+
+// The requests one wait stands for. GL thread only.
 class AwaitedRequests {
 public:
     AwaitedRequests() = default;
-    ~AwaitedRequests();
     AwaitedRequests(const AwaitedRequests&) = delete;
     AwaitedRequests& operator=(const AwaitedRequests&) = delete;
 
     // Runs send and awaits, besides those already awaited, every request it
     // sent through the game-server client.
     void send(const std::function<void()>& send);
-    // Awaits the command, as if a request of it without values were sent now.
-    void add(const std::string& command);
     void add(const SentRequest& request);
+    // Awaits the first request of the command sent with an order of at least
+    // since whose values hold these, once it goes.
+    void addNext(const std::string& command, uint64_t since, const engine::ValueMap& values = engine::ValueMap());
+    // The awaited requests still to go that went, read from the record.
+    void resolve();
     // The error notification answers one of the awaited requests.
     bool endedBy(const engine::Notice& object) const;
     // An answer (or refusal) of the code with these values answers one of
-    // the awaited requests: by what it names of one, or, naming none, as the
-    // answer of the one sent first.
+    // the awaited requests (see matchSend).
     bool answeredBy(const std::string& code, const engine::ValueMap* values) const;
+    // The request is one of the awaited.
+    bool awaits(const SentRequest& request) const;
     void clear();
     const std::vector<std::string>& commands() const { return commands_; }
     const std::vector<SentRequest>& requests() const { return requests_; }
 
 private:
-    void track();
+    struct Next {
+        std::string command;
+        uint64_t since = 0;
+        engine::ValueMap values;
+    };
+    void addCommand(const std::string& command);
     std::vector<std::string> commands_;
     std::vector<SentRequest> requests_;
-    bool tracked_ = false;
+    std::vector<Next> next_;
 };
 
 }  // namespace error_answer

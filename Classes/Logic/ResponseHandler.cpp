@@ -131,19 +131,44 @@ AnswerCodeScope::AnswerCodeScope(std::string code)
     innermostAnswer = this;
 }
 
+AnswerCodeScope::AnswerCodeScope(std::string code, const SentRequest& taken) : AnswerCodeScope(std::move(code)) {
+    took_ = true;
+    taken_ = taken;
+}
+
 uint64_t AnswerCodeScope::currentAnswer() { return innermostAnswer != nullptr ? innermostAnswer->answer_ : 0; }
+
+const SentRequest* AnswerCodeScope::takeFor(const engine::ValueMap& params) {
+    AnswerCodeScope* scope = innermostAnswer;
+    if (scope == nullptr) return nullptr;
+    if (!scope->took_) {
+        scope->took_ = true;
+        SentRequest found;
+        if (error_answer::takeSend(scope->code_, params, found)) scope->taken_ = std::move(found);
+    }
+    return currentSend();
+}
+
+const SentRequest* AnswerCodeScope::currentSend() {
+    const AnswerCodeScope* scope = innermostAnswer;
+    return scope != nullptr && scope->took_ && scope->taken_.order != 0 ? &scope->taken_ : nullptr;
+}
 
 AnswerCodeScope::~AnswerCodeScope() { innermostAnswer = outer_; }
 
 std::string AnswerCodeScope::current() { return innermostAnswer != nullptr ? innermostAnswer->code_ : std::string(); }
 
-engine::ValueMap ResponseHandler::errorObject(const engine::ValueMap& params, const std::string& answerCode) {
+engine::ValueMap ResponseHandler::errorObject(const engine::ValueMap& params, const std::string& answerCode,
+                                              uint64_t takenOrder) {
     engine::ValueMap object = params;
     if (!answerCode.empty()) object[error_answer::kAnswerCodeKey] = engine::Value(answerCode);
+    if (takenOrder != 0) object[error_answer::kAnswerSendKey] = engine::Value(static_cast<unsigned long long>(takenOrder));
     return object;
 }
 
 void ResponseHandler::handle(const engine::ValueMap& params) {
+    // The request it answers awaits no answer from now on, in the order the answers came.
+    AnswerCodeScope::takeFor(params);
     const long long now = client_timestamp();
     engine::Log::info("timestamp client %lld", now);
     syncServerClock(params, now);
@@ -165,19 +190,22 @@ void ResponseHandler::doHandle(int status, const engine::ValueMap& params) {
     ResponseHandler* handler = this;
     std::shared_ptr<const engine::ValueMap> shared = SharedParamsScope::find(params);
     if (!shared) shared = std::make_shared<const engine::ValueMap>(params);
+    const SentRequest* took = AnswerCodeScope::currentSend();
     director.getScheduler().runOnGlThread([handler, status, shared = std::move(shared),
-                                           code = AnswerCodeScope::current()] {
+                                           code = AnswerCodeScope::current(),
+                                           taken = took != nullptr ? *took : SentRequest()] {
         // What its records held in range or dropped is told once it is read;
-        // the refusals its handler posts are read as of this answer.
+        // the refusals its handler posts are read as of this answer and of
+        // the request it took.
         const read_notes::AnswerReading reading(code);
-        const AnswerCodeScope answering(code);
+        const AnswerCodeScope answering(code, taken);
         // A throwing answer would unwind into the frame: it is logged as the
         // dispatch logs one and dropped, and the next answers still run.
         try {
             run_guarded(kDispatchOwner, [&] {
                 if (const char* name = handler->dispatch(status, *shared)) {
                     // Observers get a map of their own: the shared message stays unchanged.
-                    engine::ValueMap copy = errorObject(*shared, code);
+                    engine::ValueMap copy = errorObject(*shared, code, taken.order);
                     engine::NotificationCenter::getInstance().postNotification(name, &copy);
                 }
             });

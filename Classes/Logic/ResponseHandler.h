@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 
+#include "Plugin/SFSClient.h"
 #include "base/Value.h"
 
 // While alive on a thread, names the params of one message and the owner that
@@ -52,6 +53,9 @@ private:
 class AnswerCodeScope {
 public:
     explicit AnswerCodeScope(std::string code);
+    // The reading of an answer whose request was taken at its dispatch (none
+    // when its order is 0).
+    AnswerCodeScope(std::string code, const SentRequest& taken);
     ~AnswerCodeScope();
     AnswerCodeScope(const AnswerCodeScope&) = delete;
     AnswerCodeScope& operator=(const AnswerCodeScope&) = delete;
@@ -60,11 +64,18 @@ public:
     static std::string current();
     // The innermost scope's own number, one for each answer read; 0 outside any.
     static uint64_t currentAnswer();
+    // The request the innermost scope's answer answers, taken out of the
+    // record once for the scope (error_answer::takeSend); null for none.
+    static const SentRequest* takeFor(const engine::ValueMap& params);
+    // The request taken for the innermost scope; null for none or not yet.
+    static const SentRequest* currentSend();
 
 private:
     std::string code_;
     uint64_t answer_;
     AnswerCodeScope* outer_;
+    bool took_ = false;
+    SentRequest taken_;
 };
 
 class ResponseHandler : public std::enable_shared_from_this<ResponseHandler> {
@@ -88,5 +99,6 @@ protected:
     const char* dispatch(int status, const engine::ValueMap& params);
     // The object of an error notification: a copy of the response naming the
     // answer's code when it is known.
-    static engine::ValueMap errorObject(const engine::ValueMap& params, const std::string& answerCode);
+    static engine::ValueMap errorObject(const engine::ValueMap& params, const std::string& answerCode,
+                                        uint64_t takenOrder = 0);
 };

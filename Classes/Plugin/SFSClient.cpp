@@ -1,6 +1,8 @@
 #include "Plugin/SFSClient.h"
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <new>
 #include <unordered_map>
 #include <stdexcept>
@@ -91,7 +93,9 @@ SFSClient* SFSClient::getInstance() {
                                                      [](SFSClient& held) {
                                                          std::lock_guard<std::recursive_mutex> lock(held.mutex_);
                                                          held.queue_.clear();
+                                                         held.queuedOrders_.clear();
                                                          held.firstQueuedTime_ = 0;
+                                                         SentRecord::connectionEnded();
                                                      });
 }
 
@@ -153,6 +157,7 @@ void SFSClient::disconnect() {
         return;
     }
     platform->disconnect();
+    forgetSent();
     logConnectionEvent(kEventDisconnect, "");
 }
 
@@ -189,35 +194,139 @@ bool SFSClient::isReady(SFSPlatformClient* platform) const {
 namespace {
 thread_local SentRequestsScope* innermostSentScope = nullptr;
 std::atomic<uint64_t> requestOrder{1};
-// The last request of each command a thread sent (one a command of the protocol).
-thread_local std::unordered_map<std::string, SentRequest> lastSent;
+
+// Commands the server answers under a code of their own, not "e" and the command.
+const std::unordered_map<std::string, std::string>& answeredUnder() {
+    static const std::unordered_map<std::string, std::string> codes = {
+        {"gki", "pkwi"}, {"gvi", "pvi"}, {"aumf", "aumf"}, {"rumf", "rumf"}, {"uumf", "uumf"},
+    };
+    return codes;
+}
+
+// Commands that await no answer.
+bool awaitsNoAnswer(const std::string& command) {
+    static const char* const kNone[] = {"glog", "sai", "snp", "rb", "rf", "syncr", "setting"};
+    return std::find(std::begin(kNone), std::end(kNone), command) != std::end(kNone);
+}
+
+struct KeptSends {
+    std::mutex mutex;
+    std::deque<std::pair<std::string, SentRequest>> kept;  // by answer code, oldest first
+    std::unordered_map<std::string, uint64_t> lastOrders;  // by command
+};
+
+KeptSends& keptSends() {
+    static KeptSends sends;
+    return sends;
+}
+
 }  // namespace
 
 SentRequestsScope::SentRequestsScope() : outer_(innermostSentScope) { innermostSentScope = this; }
 
 SentRequestsScope::~SentRequestsScope() { innermostSentScope = outer_; }
 
-void SentRequestsScope::note(const std::string& command, const engine::ValueMap& params) {
+SentRequest SentRequestsScope::note(const std::string& command, const engine::ValueMap& params) {
     SentRequest request{command, params, requestOrder.fetch_add(1)};
     for (SentRequestsScope* scope = innermostSentScope; scope != nullptr; scope = scope->outer_) {
         scope->commands_.push_back(command);
         scope->requests_.push_back(request);
     }
-    lastSent[command] = std::move(request);
+    return request;
 }
 
 uint64_t SentRequestsScope::nextOrder() { return requestOrder.load(); }
 
-const SentRequest* SentRequestsScope::lastSentSince(const std::string& command, uint64_t since) {
-    const auto found = lastSent.find(command);
-    return found != lastSent.end() && found->second.order >= since ? &found->second : nullptr;
+std::string SentRecord::answerCodeOf(const std::string& command) {
+    if (command.empty() || awaitsNoAnswer(command)) return std::string();
+    const auto found = answeredUnder().find(command);
+    return found != answeredUnder().end() ? found->second : "e" + command;
+}
+
+void SentRecord::keep(const SentRequest& request) {
+    KeptSends& sends = keptSends();
+    std::lock_guard<std::mutex> lock(sends.mutex);
+    if (sends.lastOrders.size() < kMaxKept || sends.lastOrders.count(request.command) != 0) {
+        sends.lastOrders[request.command] = request.order;
+    }
+    const std::string code = answerCodeOf(request.command);
+    if (code.empty()) return;
+    sends.kept.emplace_back(code, request);
+    if (sends.kept.size() > kMaxKept) sends.kept.pop_front();
+}
+
+std::vector<SentRequest> SentRecord::awaiting(const std::string& answerCode) {
+    KeptSends& sends = keptSends();
+    std::lock_guard<std::mutex> lock(sends.mutex);
+    std::vector<SentRequest> found;
+    for (const auto& [code, request] : sends.kept) {
+        if (code == answerCode) found.push_back(request);
+    }
+    return found;
+}
+
+bool SentRecord::take(uint64_t order) {
+    KeptSends& sends = keptSends();
+    std::lock_guard<std::mutex> lock(sends.mutex);
+    const auto found = std::find_if(sends.kept.begin(), sends.kept.end(),
+                                    [order](const auto& entry) { return entry.second.order == order; });
+    if (found == sends.kept.end()) return false;
+    sends.kept.erase(found);
+    return true;
+}
+
+bool SentRecord::isAwaiting(uint64_t order) {
+    KeptSends& sends = keptSends();
+    std::lock_guard<std::mutex> lock(sends.mutex);
+    return std::any_of(sends.kept.begin(), sends.kept.end(),
+                       [order](const auto& entry) { return entry.second.order == order; });
+}
+
+bool SentRecord::firstSince(const std::string& command, uint64_t since, SentRequest& found) {
+    KeptSends& sends = keptSends();
+    std::lock_guard<std::mutex> lock(sends.mutex);
+    for (const auto& entry : sends.kept) {
+        if (entry.second.command != command || entry.second.order < since) continue;
+        found = entry.second;
+        return true;
+    }
+    return false;
+}
+
+uint64_t SentRecord::lastSentOrder(const std::string& command) {
+    KeptSends& sends = keptSends();
+    std::lock_guard<std::mutex> lock(sends.mutex);
+    const auto found = sends.lastOrders.find(command);
+    return found != sends.lastOrders.end() ? found->second : 0;
+}
+
+void SentRecord::connectionEnded(const std::vector<uint64_t>& stillQueued) {
+    KeptSends& sends = keptSends();
+    std::lock_guard<std::mutex> lock(sends.mutex);
+    std::deque<std::pair<std::string, SentRequest>> queued;
+    for (auto& entry : sends.kept) {
+        if (std::find(stillQueued.begin(), stillQueued.end(), entry.second.order) != stillQueued.end()) {
+            queued.push_back(std::move(entry));
+        }
+    }
+    sends.kept.swap(queued);
+}
+
+void SFSClient::forgetSent() {
+    std::vector<uint64_t> queued;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        queued.assign(queuedOrders_.begin(), queuedOrders_.end());
+    }
+    SentRecord::connectionEnded(queued);
 }
 
 void SFSClient::send(const SFSExtensionRequest& request) {
     if (!isReady(transport())) {
         return;
     }
-    SentRequestsScope::note(request.getCommand(), request.getParams());
+    const SentRequest sent = SentRequestsScope::note(request.getCommand(), request.getParams());
+    SentRecord::keep(sent);
     if (!request.getAsync()) {
         batchSend(true);
         doSend(request);
@@ -225,6 +334,7 @@ void SFSClient::send(const SFSExtensionRequest& request) {
     }
     run_locked(kOwner, mutex_, [&] {
         queue_.push_back(std::make_shared<SFSExtensionRequest>(request.getCommand(), request.getParams()));
+        queuedOrders_.push_back(sent.order);
         if (queue_.size() == 1) {
             firstQueuedTime_ = engine::Clock::steadyMillis();
         }
@@ -237,6 +347,7 @@ void SFSClient::doSend(const SFSExtensionRequest& request) {
         return;
     }
     if (!platform->isConnected() || !platform->hasUser()) {
+        forgetSent();
         post(SFS_CONNECTION_LOST);
         return;
     }
@@ -264,6 +375,7 @@ void SFSClient::batchSend(bool force) {
             std::shared_ptr<SFSExtensionRequest> front = queue_.front();
             doSend(*front);
             queue_.pop_front();
+            if (!queuedOrders_.empty()) queuedOrders_.pop_front();
         }
     });
 }
@@ -395,12 +507,15 @@ void SFSClient::onExtensionResponse(const engine::ValueMap& message) {
 // Transport events.
 
 void SFSClient::onConnection(const engine::Notice& object) {
+    // A new connection: nothing sent before is answered on it.
+    forgetSent();
     logConnectionEvent(kEventConnectOk, "");
     post(NETWORK_SFS_CONNECTION_OK);
     post(SFS_CONNECTION);
 }
 
 void SFSClient::onConnectionLost(const engine::Notice& object) {
+    forgetSent();
     if (object.empty()) {
         return;
     }

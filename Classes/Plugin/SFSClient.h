@@ -15,6 +15,7 @@
 // timer thread calls update(); the worker pump runs the event handlers; the
 // host's network thread delivers responses.
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -51,18 +52,49 @@ public:
 
     const std::vector<std::string>& commands() const { return commands_; }
     const std::vector<SentRequest>& requests() const { return requests_; }
-    // Adds the request to every open scope of this thread.
-    static void note(const std::string& command, const engine::ValueMap& params = engine::ValueMap());
+    // Adds the request to every open scope of this thread; the request as noted.
+    static SentRequest note(const std::string& command, const engine::ValueMap& params = engine::ValueMap());
     // The order the next request will take: a request sent later has this or more.
     static uint64_t nextOrder();
-    // The last request of the command this thread sent, when it took an order
-    // of at least since.
-    static const SentRequest* lastSentSince(const std::string& command, uint64_t since);
 
 private:
     std::vector<std::string> commands_;
     std::vector<SentRequest> requests_;
     SentRequestsScope* outer_;
+};
+
+// What was sent on the connection and awaits its answer: each request's
+// command, values and order, kept from its send until an answer or a refusal
+// takes it or the connection ends (a request still queued then stays: it goes
+// on the next). Kept under the code its answer comes by ("e" and the command,
+// or the code a few commands are answered under); commands that await no
+// answer are not kept. Bounded: past kMaxKept the oldest goes. Safe from any
+// thread.
+class SentRecord {
+public:
+    SentRecord() = delete;
+
+    static constexpr std::size_t kMaxKept = 512;
+
+    // The code an answer or a refusal of the command comes by; empty for a
+    // command that awaits none.
+    static std::string answerCodeOf(const std::string& command);
+    // Keeps the request, unless its command awaits no answer.
+    static void keep(const SentRequest& request);
+    // The requests kept under the answer code, oldest first.
+    static std::vector<SentRequest> awaiting(const std::string& answerCode);
+    // Takes the request of that order out; true when it was kept.
+    static bool take(uint64_t order);
+    // The request of that order is kept (sent on this connection, not answered).
+    static bool isAwaiting(uint64_t order);
+    // The first request of the command sent with an order of at least since,
+    // still kept; false when none.
+    static bool firstSince(const std::string& command, uint64_t since, SentRequest& found);
+    // The order of the last request of the command sent, kept or not; 0 for none.
+    static uint64_t lastSentOrder(const std::string& command);
+    // The connection ended: all but the requests of these orders (queued, not
+    // sent yet) go.
+    static void connectionEnded(const std::vector<uint64_t>& stillQueued = {});
 };
 
 class SFSClient : public engine::RefCounted {
@@ -149,11 +181,15 @@ private:
     // A copy of the stored host and port, taken under their lock.
     std::pair<std::string, int> getStoredAddress() const;
     void post(const std::string& name, const engine::ValueMap& values = engine::ValueMap());
+    // The connection ended: what was sent on it awaits no answer any more.
+    void forgetSent();
 
     // Guards the queue and the first-queued time; recursive because a flush
     // sends under it.
     mutable std::recursive_mutex mutex_;
     std::deque<std::shared_ptr<SFSExtensionRequest>> queue_;
+    // The order each queued request took, front first.
+    std::deque<uint64_t> queuedOrders_;
     // Steady ms: a change of the device's clock neither holds nor hastens the batch.
     int64_t firstQueuedTime_ = 0;
     // The address is written by connect on the caller's thread and read by the

@@ -1,5 +1,6 @@
 #include "View/RequestWait.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "2d/RepeatForever.h"
@@ -7,6 +8,7 @@
 #include "2d/Sprite.h"
 #include "Constants/ResponseConstants.h"
 #include "Data/GlobalData.h"
+#include "Logic/ResponseHandler.h"
 #include "Plugin/SFSClient.h"
 #include "core/Clock.h"
 #include "core/Director.h"
@@ -53,20 +55,37 @@ void RequestWait::endOn(const std::vector<std::string>& answers, const std::vect
     }
 }
 
+void RequestWait::refused() {
+    const SentRequest* taken = AnswerCodeScope::currentSend();
+    if (waiting_ && taken != nullptr && !awaited_.awaits(*taken)) {
+        const std::string code = SentRecord::answerCodeOf(taken->command);
+        const std::vector<std::string>& commands = awaited_.commands();
+        const bool sameCode = std::any_of(commands.begin(), commands.end(), [&](const std::string& command) {
+            return SentRecord::answerCodeOf(command) == code;
+        });
+        if (sameCode) return;
+    }
+    finish(End::Refused);
+}
+
 bool RequestWait::isOwnRefusal(const std::string& name, const engine::Notice& object) const {
     return isResponseError(name) ? awaited_.endedBy(object) : isOwn(object);
 }
 
 bool RequestWait::isOwn(const engine::Notice& object) const {
     const std::string code = error_answer::refusalCode(object);
-    if (code.empty() || awaited_.requests().empty()) return true;
+    if (code.empty() || awaited_.commands().empty()) return true;
     return awaited_.answeredBy(code, object.map());
+}
+
+void RequestWait::await(const std::string& command, const engine::ValueMap& values) {
+    awaited_.addNext(command, SentRequestsScope::nextOrder(), values);
 }
 
 void RequestWait::awaitNext(const std::string& command) {
     next_ = command;
     nextSince_ = SentRequestsScope::nextOrder();
-    awaited_.add(command);
+    awaited_.addNext(command, nextSince_);
 }
 
 void RequestWait::moveSpinner(engine::Node* host) {
@@ -183,14 +202,14 @@ void RequestWait::follow() {
         return;
     }
     if (!next_.empty()) {
-        const SentRequest* sent = SentRequestsScope::lastSentSince(next_, nextSince_);
+        const bool went = SentRecord::lastSentOrder(next_) >= nextSince_;
         next_.clear();
-        if (sent == nullptr) {
+        if (!went) {
             finish(End::NotSent);
             return;
         }
-        awaited_.add(*sent);
     }
+    awaited_.resolve();
     if (turning_ && spinner_ != Spinner::Requesting && spinner_ != Spinner::OnRow) turnSpinner(sprite_);
 }
 

@@ -126,8 +126,9 @@ public:
     // (none without a host), send runs and what it sent is awaited. True when
     // the wait stands after the send.
     bool start(engine::Node* host, const std::function<void()>& send);
-    // Awaits the command as well, as if the send had sent it.
-    void await(const std::string& command) { awaited_.add(command); }
+    // Awaits as well the first request of the command, with these values,
+    // sent from now on, however late it goes.
+    void await(const std::string& command, const engine::ValueMap& values = engine::ValueMap());
     // Awaits the request of the command that the caller sends right after
     // (on this turn of the GL thread): when none went by the next frame
     // (no connection), the wait ends as nothing sent.
@@ -142,8 +143,10 @@ public:
     // true when it did.
     bool refusedBy(const engine::Notice& object);
     // Ends the wait as refused whatever it names: for a refusal of its own
-    // name, posted only for its request.
-    void refused() { finish(End::Refused); }
+    // name, posted only for its request. Read while an answer is (its
+    // handler posted it), a refusal of another request of a command the
+    // wait awaits (one whose wait is gone, or that had none) leaves it standing.
+    void refused();
     // A refusal posted under that name is of the awaited request: a response
     // error names its request; a refusal of another name is read while its
     // answer is (its handler's) and is of the awaited request by its code and

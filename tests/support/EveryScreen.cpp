@@ -90,8 +90,12 @@ inline std::string sampleAllianceAtHand(SampleAnswers& sample) {
     AllianceManager::getInstance();
     const auto member = AllianceDataManager::getInstance()->getMemberInfo();
     if (member == nullptr) return "";
-    sample.deliver("gai", {{"alliance_id", engine::Value(member->getAllianceId())}});
-    SampleAnswers::stillFrames(2);
+    // Delivered once: an answer that came with nothing asked would answer
+    // the screen's own earlier request.
+    if (AllianceDataManager::getInstance()->getAllianceData(member->getAllianceId()) == nullptr) {
+        sample.deliver("gai", {{"alliance_id", engine::Value(member->getAllianceId())}});
+        SampleAnswers::stillFrames(2);
+    }
     return member->getAllianceId();
 }
 

@@ -226,11 +226,11 @@ public:
     void doSetTranslateLanguage(const std::string& languageCode, int value);
     void doSetLanguage(const std::string& languageCode);
 
-    // The answer or the refusal of "ps" ends its receipt: the one of the
-    // order it names, or, naming none, the one whose send it answers (the
-    // oldest sent on this connection and not answered yet, as the server
-    // answers in order). True when it ended one; false for a repeat of an
-    // answer that came, which is to change nothing.
+    // The answer or the refusal of "ps" ends the receipt of the send it
+    // answers: the one of the order it names, or, naming none, the oldest
+    // sent on this connection and not answered yet (the server answers in
+    // order). True when it ended one; false for an answer of no send, or of
+    // another send of a receipt settled already, which is to change nothing.
     bool settlePurchase(const engine::ValueMap& answer);
 
 private:

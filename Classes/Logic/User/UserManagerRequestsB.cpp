@@ -18,6 +18,7 @@
 #include "Data/Lord/LordInfo.h"
 #include "Data/User/PendingPurchases.h"
 #include "Data/User/UserDataManager.h"
+#include "Logic/ErrorAnswer.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 #include "Logic/User/UserManager.h"
 #include "Logic/User/Validator/LearnSkillPointValidator.h"
@@ -77,11 +78,10 @@ constexpr int64_t kLongestHoldMs = 15 * 60 * 1000;
 
 // A kept receipt's sends on this engine life.
 struct Sends {
-    bool awaiting = false;  // sent on this connection, not answered yet
-    int lost = 0;           // sends in a row that the connection ended unanswered
-    int64_t sentMs = 0;     // the last sending, steady
-    int64_t dueMs = 0;      // when it may go again, steady
-    uint64_t sentOrder = 0; // which of the sends went first
+    std::vector<uint64_t> orders;  // its sends since its last loss (SentRequest orders)
+    int lost = 0;                  // sends in a row that the connection ended unanswered
+    int64_t sentMs = 0;            // the last sending, steady
+    int64_t dueMs = 0;             // when it may go again, steady
 };
 
 // The record of the sends by purchase (PendingPurchases::purchaseOf), and the
@@ -89,8 +89,13 @@ struct Sends {
 // the engine.
 struct ReceiptSends {
     std::map<std::string, Sends> byPurchase;
-    uint64_t lastSent = 0;
 };
+
+// One of its sends went on this connection and awaits its answer.
+bool awaitsAnswer(const Sends& sends) {
+    return std::any_of(sends.orders.begin(), sends.orders.end(),
+                       [](uint64_t order) { return SentRecord::isAwaiting(order); });
+}
 
 ReceiptSends* receiptSends() {
     return engine::process_instance::once<ReceiptSends>([] { return new (std::nothrow) ReceiptSends(); });
@@ -115,22 +120,25 @@ void sendPurchase(ReceiptSends& record, const ValueMap& receipt) {
     params.insert_or_assign(kMessageId, Value(client_timestamp()));
     const SentRequestsScope went;
     client->send(SFSExtensionRequest("ps", params, false));
-    const std::vector<std::string>& commands = went.commands();
-    if (std::find(commands.begin(), commands.end(), "ps") == commands.end()) return;
-    Sends& sends = record.byPurchase[PendingPurchases::purchaseOf(receipt)];
-    sends.awaiting = true;
-    sends.sentMs = engine::Clock::steadyMillis();
-    sends.sentOrder = ++record.lastSent;
+    for (const SentRequest& request : went.requests()) {
+        if (request.command != "ps") continue;
+        Sends& sends = record.byPurchase[PendingPurchases::purchaseOf(receipt)];
+        sends.orders.push_back(request.order);
+        sends.sentMs = engine::Clock::steadyMillis();
+    }
 }
 
 // Kept before it is sent: the store took the payment, and a request lost with
 // the connection goes again after the next login, until the server answers.
-// A new report of the store starts the purchase's count of lost sends anew.
+// A new report of the store starts the purchase's count of lost sends anew;
+// its sends still awaiting an answer stay its own.
 void verifyPurchase(const ValueMap& receipt) {
     PendingPurchases::keep(receipt);
     ReceiptSends* record = receiptSends();
     if (record == nullptr) return;
-    record->byPurchase[PendingPurchases::purchaseOf(receipt)] = Sends();
+    Sends& sends = record->byPurchase[PendingPurchases::purchaseOf(receipt)];
+    sends.lost = 0;
+    sends.dueMs = 0;
     sendPurchase(*record, receipt);
 }
 
@@ -152,7 +160,7 @@ void sendPurchasesDueBy(ReceiptSends& record, int64_t now) {
     int64_t next = 0;
     for (const Value& receipt : pending) {
         const Sends& sends = record.byPurchase[PendingPurchases::purchaseOf(receipt.asValueMap())];
-        if (sends.awaiting) continue;
+        if (awaitsAnswer(sends)) continue;
         if (sends.dueMs <= now) {
             sendPurchase(record, receipt.asValueMap());
             ++sent;
@@ -172,15 +180,16 @@ void sendPurchasesDueBy(ReceiptSends& record, int64_t now) {
 }
 
 // After each login, once the player state is filled: every kept receipt again,
-// but a receipt sent on the last connection and still unanswered lost that
-// send with it, and waits its time.
+// but a receipt sent on a connection that ended before its answer lost that
+// send with it, and waits its time. A login on the same connection (a
+// reload) loses nothing: what awaits its answer there still does.
 void resendPendingPurchases() {
     ReceiptSends* record = receiptSends();
     if (record == nullptr) return;
     for (auto& entry : record->byPurchase) {
         Sends& sends = entry.second;
-        if (!sends.awaiting) continue;
-        sends.awaiting = false;
+        if (sends.orders.empty() || awaitsAnswer(sends)) continue;
+        sends.orders.clear();
         ++sends.lost;
         sends.dueMs = sends.sentMs + holdAfter(sends.lost);
     }
@@ -279,21 +288,15 @@ void UserManager::addPurchaseObservers() {
 void UserManager::resetWithEngine() { addPurchaseObservers(); }
 
 bool UserManager::settlePurchase(const ValueMap& answer) {
-    ReceiptSends* record = receiptSends();
-    if (!PendingPurchases::orderOf(answer).empty()) {
-        if (record != nullptr) record->byPurchase.erase(PendingPurchases::purchaseOf(answer));
-        return PendingPurchases::settle(answer);
+    // The "ps" it answers, by the order or the message it names, else the
+    // oldest awaiting one; an answer of no send, or of another send of a
+    // receipt settled already, ends nothing.
+    SentRequest send;
+    if (!error_answer::answeredSend(SentRecord::answerCodeOf("ps"), answer, send) || send.command != "ps") {
+        return false;
     }
-    // Naming no order, it answers the oldest send of this connection still awaiting one.
-    if (record == nullptr) return false;
-    auto oldest = record->byPurchase.end();
-    for (auto it = record->byPurchase.begin(); it != record->byPurchase.end(); ++it) {
-        if (!it->second.awaiting) continue;
-        if (oldest == record->byPurchase.end() || it->second.sentOrder < oldest->second.sentOrder) oldest = it;
-    }
-    if (oldest == record->byPurchase.end()) return false;
-    const std::string purchase = oldest->first;
-    record->byPurchase.erase(oldest);
+    const std::string purchase = PendingPurchases::purchaseOf(send.params);
+    if (ReceiptSends* record = receiptSends()) record->byPurchase.erase(purchase);
     return PendingPurchases::end(purchase);
 }
 

@@ -187,10 +187,10 @@ bool ItemLayer::onClick(engine::Touch* touch) {
 void ItemLayer::startRandomMoveCity() {
     if (moveWait.isWaiting()) return;
     if (dimLayer != nullptr) dimLayer->setVisible(true);
-    // The use of the move item goes out once the player confirms; its
-    // refusal names it, and the time-out runs from the overlay's start.
+    // The use of the move item goes out once the player confirms; the
+    // overlay awaits that use and no other, and the time-out runs from its start.
     moveWait.start(dimLayer, nullptr);
-    moveWait.await("ui");
+    moveWait.await("ui", {{"item_id", engine::Value(ItemTableViewLayer::kRandomMoveItem)}});
 }
 
 void ItemLayer::onRandomMoveCityUpdated(const engine::Notice& object) {

@@ -38,6 +38,8 @@
 namespace {
 
 constexpr const char* kTutorialRow = "item_widget";
+// The refusal of a use, posted for every "ui" refused.
+constexpr const char* kUseRefusal = "ui_use_item_error";
 constexpr int kChestType = 4;
 constexpr int kXpPara = 105;
 constexpr int kEnergyPara = 107;
@@ -83,7 +85,7 @@ bool ItemTableViewLayer::init() {
          {"ui_modify_hero_head_ok", "ui_modify_hero_name_ok", "ui_modity_username_ok", "ui_modify_head_ok"})
         on(name, &ItemTableViewLayer::onNameOrHeadModified);
     on("ui_push_item_list", &ItemTableViewLayer::onItemPushed);
-    for (const char* name : {"ui_use_item_ok", "ui_buy_item_ok", "ui_use_item_error"})
+    for (const char* name : {"ui_use_item_ok", "ui_buy_item_ok", kUseRefusal})
         on(name, &ItemTableViewLayer::onItemBuyOrUseUpdated);
     // The use flows' notices this list started, and no other list's.
     const engine::RefCounted* self = this;
@@ -536,7 +538,9 @@ void ItemTableViewLayer::onItemPushed(const engine::Notice& object) {
     if (!awaitingBuyReply && !awaitingUseReply) onItemUpdated(object);
 }
 
-void ItemTableViewLayer::onItemBuyOrUseUpdated(const engine::Notice&) {
+void ItemTableViewLayer::onItemBuyOrUseUpdated(const engine::Notice& object) {
+    // A use refused for another screen's request (the move overlay's) leaves this list's wait standing.
+    if (replyWait.isWaiting() && object.name() == kUseRefusal && !replyWait.isOwn(object)) return;
     replyWait.answered();
     clearLoading();
     if (awaitingBuyReply) {

@@ -49,6 +49,7 @@ TEST(ErrorAnswerTest, AWaitStandsForTheRequestsItsSendWentOutWith) {
     transport.connected = true;
     transport.user = true;
     TransportStandIn useTransport(&transport);
+    SFSClient::getInstance()->disconnect();
 
     error_answer::AwaitedRequests awaited;
     awaited.send([] {
@@ -75,12 +76,15 @@ TEST(ErrorAnswerTest, AWaitStandsForTheRequestsItsSendWentOutWith) {
 
 // Two waits of one command: a refusal that names a value of a request
 // answers that one; one that names another value answers neither; one that
-// names none answers the one sent first, and once that one is gone, the next.
+// names none answers the one sent first, also once its wait is gone, and
+// once that request is answered, the next.
 TEST(ErrorAnswerTest, ARefusalAnswersTheRequestItNamesOrTheOneSentFirst) {
     RecordingPlatformClient transport;
     transport.connected = true;
     transport.user = true;
     TransportStandIn useTransport(&transport);
+    // A connection of its own: nothing sent before awaits an answer.
+    SFSClient::getInstance()->disconnect();
     const auto join = [](const char* alliance) {
         return [alliance] {
             SFSClient::getInstance()->send(SFSExtensionRequest("ja", {{"alliance_id", Value(alliance)}}, false));
@@ -115,7 +119,12 @@ TEST(ErrorAnswerTest, ARefusalAnswersTheRequestItNamesOrTheOneSentFirst) {
         EXPECT_EQ(first.answeredBy(c.code, c.values), c.first);
         EXPECT_EQ(second.answeredBy(c.code, c.values), c.second);
     }
+    const uint64_t firstOrder = first.requests().front().order;
     first.clear();
+    EXPECT_FALSE(second.answeredBy("eja", &none)) << "the first request awaits its answer, its wait gone";
+    SentRequest taken;
+    ASSERT_TRUE(error_answer::takeSend("eja", none, taken));
+    EXPECT_EQ(taken.order, firstOrder);
     EXPECT_TRUE(second.answeredBy("eja", &none));
 
     // A list of the answer names the request whose list holds each of its items.

@@ -80,6 +80,8 @@ TEST_F(RequestWaitTest, EndsOnItsAnswerItsOwnRefusalOrItsTimeOut) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
+        // A connection of its own: the last case's requests await no answer on it.
+        SFSClient::getInstance()->disconnect();
         RequestWait wait(RequestWait::Spinner::Centred);
         std::vector<End> ends;
         wait.setOnEnd([&ends](End end) { ends.push_back(end); });

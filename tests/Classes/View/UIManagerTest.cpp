@@ -6,6 +6,8 @@
 #include "Config/Item/ItemDesc.h"
 #include "Data/GameUser.h"
 #include "Data/Village.h"
+#include "Plugin/ExtensionHandler.h"
+#include "Plugin/SFSClient.h"
 #include "UIStage.h"
 #include "View/RequestWait.h"
 #include "core/Director.h"
@@ -82,16 +84,22 @@ TEST_F(UIManagerTest, ALostItemListAnswerLetsTheNextRequestBeSent) {
                           Case{"reconnect expired", "app_auto_reconnect_expired", nullptr},
                           Case{"refused", "logic_error_message", "egil"}, Case{"time-out", nullptr, nullptr}}) {
         SCOPED_TRACE(c.label);
+        // A connection of its own: the last case's list request awaits no answer on it.
+        SFSClient::getInstance()->disconnect();
         transport.clear();
         scene->calls.clear();
         ui()->showResourceShopLayer(std::vector<ResourceType>{WOOD});
         if (c.refusedAnswer != nullptr) {
-            // Another request's refusal leaves the wait standing.
-            ValueMap other{{"answer_cmd", Value("ebi")}, {"response_status", Value(400)}};
-            post(c.lostBy, &other);
+            // The refusals come over the wire; another request's leaves the wait standing.
+            const auto refuse = [](const char* code) {
+                ExtensionHandler::getInstance()->handle(
+                    {{"cmd", Value(code)},
+                     {"params", Value(ValueMap{{"response_status", Value(400)}, {"error_code", Value(1)}})}});
+                engine::Director::getInstance().step(0);
+            };
+            refuse("ebi");
             EXPECT_TRUE(ui()->isWaitingItemList());
-            ValueMap own{{"answer_cmd", Value(c.refusedAnswer)}, {"response_status", Value(400)}};
-            post(c.lostBy, &own);
+            refuse(c.refusedAnswer);
             EXPECT_FALSE(ui()->isWaitingItemList());
         } else if (c.lostBy != nullptr) {
             post(c.lostBy);

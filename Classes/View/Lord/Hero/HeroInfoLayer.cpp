@@ -45,7 +45,8 @@
 
 namespace {
 
-constexpr const char* kHeroNames[] = {"ui_hero_info_updated", "ui_hero_info_error", "ui_equipment_inlay_gem_ok",
+constexpr const char* kHeroRefusal = "ui_hero_info_error";
+constexpr const char* kHeroNames[] = {"ui_hero_info_updated", kHeroRefusal, "ui_equipment_inlay_gem_ok",
                                       "ui_equipment_remove_gem_ok"};
 constexpr const char* kBeginNames[] = {"ui_begin_equip_equipment", "ui_begin_unequip_equipment"};
 // The place screen's requests behind the two begin notices.
@@ -118,9 +119,10 @@ void HeroInfoLayer::updateHero(const std::string& user) {
     }
 }
 
-void HeroInfoLayer::onHeroUpdated(const engine::Notice& /*object*/) {
+void HeroInfoLayer::onHeroUpdated(const engine::Notice& object) {
     if (heroWait.isWaiting()) endHeroRequest();
-    slotWait.answered();
+    // A refusal ends the slot's wait only when it refuses the slot's own request.
+    if (object.name() != kHeroRefusal || slotWait.isOwn(object)) slotWait.answered();
     if (!imagesLoader) {
         imagesLoader = std::make_shared<AsyncImagesLoader>(
             std::vector<std::string>{"plist/hero-0.pvr.ccz", "plist/ironsmith-0.pvr.ccz", "plist/gem-0.pvr.ccz"},

@@ -21,6 +21,8 @@
 #include "Data/User/UserDataManager.h"
 #include "Logic/Account/Handler/JoinZoneHandler.h"
 #include "Logic/User/UserManager.h"
+#include "Constants/NetworkConstants.h"
+#include "Plugin/MTNotificationQueue.h"
 #include "Plugin/SFSClient.h"
 #include "base/Value.h"
 #include "core/Clock.h"
@@ -75,10 +77,18 @@ protected:
         ValueMap result{{"msg", purchaseRecord(order, token)}, {"sign", "signature-" + order}};
         engine::NotificationCenter::getInstance().postNotification("google_play_payment_ok", &result);
     }
-    // The login answer that fills the player state, as the server sends it.
+    // The login of a new connection: the transport reports it first, and
+    // nothing sent on the last one is answered on it.
     void login(const std::string& player = kMe) {
         transport.clear();
         online(true);
+        MTNotificationQueue::getInstance()->postNotification(SFS_INTERNAL_CONNECT_SUCCESS, ValueMap());
+        MTNotificationQueue::getInstance()->postNotifications();
+        reload(player);
+    }
+    // The login answer that fills the player state, as the server sends it:
+    // on the same connection, a reload.
+    void reload(const std::string& player = kMe) {
         JoinZoneHandler::getInstance()->handle(
             {{"user", ValueMap{{"id", player}, {"sid", 1}}},
              {"general", ValueMap{{"target_id", player}}},
@@ -499,6 +509,52 @@ TEST_F(PendingPurchaseTest, ReceiptsWhoseOrdersAreEmptyAreKeptApartAndEachEndsBy
         EXPECT_EQ(seen("ui_exchange_ok"), 2u);
         login();
         EXPECT_EQ(verified(), Orders{});
+    }
+}
+
+// Receipt A goes twice or is answered as if it had (a reload, a second
+// report of the store), then B: each answer ends the receipt of the send it
+// answers, the answer of A's other send ends nothing, and B stays kept until
+// its own answer, which a new connection asks for again.
+TEST_F(PendingPurchaseTest, AReceiptSentTwiceThenAnotherEachEndByTheirOwnAnswers) {
+    struct Case {
+        const char* label;
+        const char* orderB;
+        bool reload;  // else the store reports A a second time
+    };
+    const Case cases[] = {
+        {"both orders empty, a reload", "", true},
+        {"both orders empty, a second report", "", false},
+        {"A's order empty, B's named", "B", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        engine::UserStore::getInstance().deleteValueForKey(kStoreKey);
+        login();
+        posts.clear();
+        buy("", "a");
+        if (c.reload) {
+            reload();
+        } else {
+            buy("", "a");
+        }
+        buy(c.orderB, "b");
+        // The server answers each send but B's, in order, naming no order.
+        const std::size_t sends = verified().size();
+        ASSERT_GE(sends, 2u);
+        for (std::size_t i = 0; i + 1 < sends; ++i) answer("eps", {{"purchase_diamond", 500}});
+        EXPECT_EQ(seen("ui_exchange_ok"), 1u);
+        const ValueVector left = PendingPurchases::all();
+        EXPECT_EQ(left.size(), 1u);
+        if (!left.empty()) {
+            EXPECT_EQ(left[0].asValueMap().at("gp_iab_signeddata").asString(), purchaseRecord(c.orderB, "b"));
+        }
+        // B's answer lost with the connection: the next one sends B again, and its answer ends it.
+        login();
+        EXPECT_EQ(verified(), Orders{c.orderB});
+        answer("eps", {{"purchase_diamond", 500}});
+        EXPECT_TRUE(PendingPurchases::all().empty());
+        EXPECT_EQ(seen("ui_exchange_ok"), 2u);
     }
 }
 

@@ -568,8 +568,9 @@ TEST_F(PlayerProfileRequestsTest, EachAnswerPostsItsNoticesAndEventsInOrder) {
         {"eggfl", {}, {"ui_get_gift_favorite_list_updated"}},
         {"pfmu", {{"favorite_max", 0}}, {"ui_favorite_max_update"}},
     };
-    // The receipt of the order the purchase answer credits awaits it.
-    PendingPurchases::keep({{"order_id", "o1"}});
+    // The receipt of the order the purchase answer credits, reported by the store and sent, awaits it.
+    ValueMap bought{{"msg", R"({"orderId":"o1"})"}, {"sign", "SIG"}};
+    engine::NotificationCenter::getInstance().postNotification("google_play_payment_ok", &bought);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         posts.clear();
@@ -930,7 +931,9 @@ TEST_F(PlayerProfileRequestsTest, StoreResultsBecomeVerificationRequestsOrExchan
 TEST_F(PlayerProfileRequestsTest, APurchaseAnswerKeepsTheHighestPriceAndFirstPurchaseTheOffer) {
     UserDataManager* users = UserDataManager::getInstance();
     users->addUserData({});
-    PendingPurchases::keep({{"order_id", "o1"}});
+    // The store's report: the receipt is kept and sent, and the answer is of that send.
+    ValueMap bought{{"msg", R"({"orderId":"o1"})"}, {"sign", "SIG"}};
+    engine::NotificationCenter::getInstance().postNotification("google_play_payment_ok", &bought);
     answer("eps", {{"purchase_price_max", 19.99}, {"order_id", "o1"}});
     EXPECT_DOUBLE_EQ(users->getUserData()->getPurchasePriceMax(), 19.99);
     EXPECT_EQ(find("info:ui_exchange_sound")->object.at("data").asValueMap().at("order_id"), Value("o1"));

@@ -19,6 +19,8 @@
 #include "Constants/ui/text.h"
 #include "Controller/ItemController.h"
 #include "Controller/WorldController.h"
+#include "Logic/User/UserManager.h"
+#include "Plugin/ExtensionHandler.h"
 #include "View/RequestWait.h"
 #include "PictureFile.h"
 
@@ -174,7 +176,11 @@ TEST_F(ItemLayerTest, ARandomMoveEndsOnItsRefusalItsTimeOutOrAMissingRecord) {
         std::function<void()> end;
     };
     const Case cases[] = {
-        {"use refused", [] { refuse("ui"); }},
+        {"use refused",
+         [] {
+             UserManager::getInstance()->doUseItem(ItemTableViewLayer::kRandomMoveItem, 1, true);
+             refuse("ui");
+         }},
         {"use refused by its notice", [] { post("ui_use_item_error"); }},
         {"lost", [] { engine::Clock::advance(RequestWait::kTimeoutMs); }},
         {"no item record", [] { WorldController::getInstance()->confirmMoveCity(1000010); }},
@@ -199,6 +205,56 @@ TEST_F(ItemLayerTest, ARandomMoveEndsOnItsRefusalItsTimeOutOrAMissingRecord) {
         const int before = screen->getShopMode();
         tapOn(before == ItemLayer::Shop ? screen->getMyItemsTab() : screen->getShopTab());
         EXPECT_NE(screen->getShopMode(), before);
+    }
+}
+
+// The overlay awaits the move item's use alone: the refusal of the bag's
+// use of another item ends the bag's wait and leaves the overlay standing,
+// whichever started first; the move's own refusal, naming nothing, ends it.
+TEST_F(ItemLayerTest, ARandomMoveStandsOnTheRefusalOfTheBagsUseOfAnotherItem) {
+    constexpr int kBagItem = 5;
+    items({{kBagItem, 0, 0}});
+    hold(kBagItem, 3);
+    ASSERT_NE(UserManager::getInstance(), nullptr);
+    const auto refuseUse = [](const engine::ValueMap& names) {
+        engine::ValueMap params = names;
+        params["response_status"] = engine::Value(400);
+        ExtensionHandler::getInstance()->handle({{"cmd", engine::Value("eui")}, {"params", engine::Value(params)}});
+        step();
+    };
+    struct Case {
+        const char* label;
+        bool overlayFirst;
+    };
+    for (const Case& c : {Case{"the bag's use first", false}, Case{"the overlay first", true}}) {
+        SCOPED_TRACE(c.label);
+        ItemLayer* screen = open();
+        answer();
+        ItemTableViewLayer* bag = screen->getItemTable();
+        ASSERT_NE(bag, nullptr);
+        bag->updateShopItems(0, true);
+        const auto useFromTheBag = [&] {
+            engine::Clock::advance(25);
+            ASSERT_NE(bag->rowOf(kBagItem), nullptr);
+            bag->useHandler(bag->rowOf(kBagItem), kBagItem);
+            step();
+            ASSERT_TRUE(bag->isAwaitingUseReply());
+        };
+        if (!c.overlayFirst) useFromTheBag();
+        screen->startRandomMoveCity();
+        step();
+        if (c.overlayFirst) useFromTheBag();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(screen->isRandomMoving());
+        refuseUse({{"item_id", engine::Value(kBagItem)}});
+        EXPECT_FALSE(bag->isAwaitingUseReply()) << "the bag's own refusal";
+        EXPECT_TRUE(screen->isRandomMoving()) << "the bag's refusal";
+        // The move confirmed: its use goes, and its refusal ends the overlay.
+        UserManager::getInstance()->doUseItem(ItemTableViewLayer::kRandomMoveItem, 1, true);
+        refuseUse({});
+        EXPECT_FALSE(screen->isRandomMoving()) << "the move's own refusal";
+        scene->closeUILayers();
+        step();
     }
 }
 

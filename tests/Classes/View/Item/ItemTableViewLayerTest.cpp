@@ -16,6 +16,8 @@
 #include "Controller/ItemController.h"
 #include "View/RequestWait.h"
 #include "Controller/WorldController.h"
+#include "Logic/User/UserManager.h"
+#include "Plugin/ExtensionHandler.h"
 #include "Data/Hero/General.h"
 #include "Data/Village.h"
 #include "KingdomList.h"
@@ -204,6 +206,65 @@ TEST_F(ItemTableTest, ARefusedOrLostRenameFromTheBagLeavesTheListUsable) {
         scene->closeChangeNameLayer();
         step();
         transport.clear();
+    }
+}
+
+// A portrait change from the bag awaits its own "muh": the refusal of an
+// earlier change whose wait is gone, naming its portrait or nothing, is that
+// change's and leaves the list held; its own refusal frees it.
+TEST_F(ItemTableTest, APortraitChangeFromTheBagStandsOnTheRefusalOfAnEarlierChange) {
+    constexpr int kHeads = ItemTableViewLayer::kLordHeadItem;
+    items({{kHeads, 0, 0}, {1, 0, 1}});
+    hold(kHeads, 1);
+    hold(1, 5);
+    GameUser::getInstance()->addLordInfo({{"target_id", "me"}, {"nickname", "Me"}, {"head", 3}});
+    ASSERT_NE(UserManager::getInstance(), nullptr);
+    table->updateShopItems(0, true);
+    const auto change = [this](int head) {
+        useRow(kHeads);
+        step();
+        LordHeadsLayer* picker = scene->getLordHeadsLayer();
+        ASSERT_NE(picker, nullptr);
+        ASSERT_NE(picker->getItemsLayer(), nullptr);
+        picker->getItemsLayer()->selectHead(head);
+        tapOn(picker->getCommandButton());
+        step();
+        ASSERT_EQ(lastParams("muh").at("head").asInt(), head);
+        ASSERT_TRUE(table->isAwaitingUseReply());
+    };
+    const auto refuse = [](const engine::ValueMap& names) {
+        engine::ValueMap params = names;
+        params["response_status"] = engine::Value(400);
+        ExtensionHandler::getInstance()->handle({{"cmd", engine::Value("emuh")}, {"params", engine::Value(params)}});
+        step();
+    };
+    struct Case {
+        const char* label;
+        engine::ValueMap names;
+    };
+    const Case cases[] = {
+        {"naming nothing", {}},
+        {"naming the earlier portrait", {{"head", engine::Value(4)}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        change(4);
+        ASSERT_FALSE(HasFatalFailure());
+        engine::Clock::advance(RequestWait::kTimeoutMs);
+        step();
+        ASSERT_FALSE(table->isAwaitingUseReply()) << "the earlier change's time-out";
+        scene->closeLordHeadsLayer();
+        step();
+        change(5);
+        ASSERT_FALSE(HasFatalFailure());
+        refuse(c.names);
+        EXPECT_TRUE(table->isAwaitingUseReply()) << "the earlier change's refusal";
+        EXPECT_TRUE(anyRowLoading());
+        refuse({});
+        EXPECT_FALSE(table->isAwaitingUseReply()) << "its own refusal";
+        EXPECT_FALSE(anyRowLoading());
+        scene->closeLordHeadsLayer();
+        step();
     }
 }
 

@@ -322,6 +322,9 @@ TEST_F(HeroScreensTest, TheHeroWaitEndsOnTheRefusalOrTheTimeOutAndAnotherHeroIsA
         EXPECT_EQ(sent("ghi"), std::vector<std::string>{"target_id=u6 "});
         EXPECT_EQ(screen->getUserId(), "u6");
         if (c.refused) {
+            // The server answers in order: the first refusal is u5's request's, whose wait is gone.
+            deliver("eghi", {{"response_status", Value(400)}, {"response_c", Value(3)}});
+            EXPECT_TRUE(screen->isHeroRequestPending()) << "the refusal of u5's request";
             deliver("eghi", {{"response_status", Value(400)}, {"response_c", Value(3)}});
         } else {
             step(RequestWait::kTimeoutMs / 1000 + 1, 1);
@@ -418,6 +421,53 @@ TEST_F(HeroScreensTest, ASlotWaitEndsOnItsOwnRequestsRefusalItsTimeOutOrNothingS
     EXPECT_FALSE(screen->isSlotRequesting()) << "nothing sent";
     EXPECT_EQ(screen->getSlotSprite(), nullptr);
     transport.connected = true;
+}
+
+// Another slot's change went earlier and its wait is gone (timed out): its
+// refusal, naming that slot or nothing, is that request's, and the later
+// slot's wait stands until its own.
+TEST_F(HeroScreensTest, ASlotWaitStandsOnTheRefusalOfAnotherSlotsEarlierChange) {
+    EquipmentManager* equipment = EquipmentManager::getInstance();
+    ASSERT_NE(equipment, nullptr);
+    ownHero({});
+    HeroController::getInstance()->openHeroInfoLayer(kPlayer);
+    step();
+    HeroInfoLayer* screen = opened<HeroInfoLayer>();
+    answerHero(kPlayer);
+    ASSERT_TRUE(screen->isWidgetsReady());
+    const auto refuse = [](const ValueMap& names) {
+        ValueMap params = names;
+        params["response_status"] = Value(400);
+        ExtensionHandler::getInstance()->handle({{"cmd", Value("eep")}, {"params", Value(params)}});
+        step();
+    };
+    const auto equip = [equipment](int position, int piece) {
+        Value slot(position);
+        engine::NotificationCenter::getInstance().postNotification("ui_begin_equip_equipment", &slot);
+        equipment->doPutOnEquipment(position, piece);
+    };
+    struct Case {
+        const char* label;
+        ValueMap names;  // of the earlier change's refusal
+    };
+    const Case cases[] = {
+        {"naming nothing", {}},
+        {"naming the other slot", {{"position", Value(1)}, {"equipment_id", Value(8)}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        equip(1, 8);
+        ASSERT_TRUE(screen->isSlotRequesting());
+        step(RequestWait::kTimeoutMs / 1000 + 1, 1);
+        ASSERT_FALSE(screen->isSlotRequesting());
+        equip(5, 9);
+        step();
+        ASSERT_TRUE(screen->isSlotRequesting());
+        refuse(c.names);
+        EXPECT_TRUE(screen->isSlotRequesting()) << "the other slot's refusal";
+        refuse({});
+        EXPECT_FALSE(screen->isSlotRequesting()) << "its own refusal";
+    }
 }
 
 // ---- The captured hero

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "Plugin/SFSClient.h"
 #include "../../Config/OneTable.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
@@ -176,6 +177,8 @@ TEST_F(NewLordInfoLayerTest, EveryWaitForTheProfileEndsOnItsAnswerRefusalOrTimeO
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
+        // A connection of its own: the last case's request asked again awaits no answer on it.
+        SFSClient::getInstance()->disconnect();
         NewLordInfoLayer* screen = open("u7");
         ASSERT_TRUE(screen->isRequestingLordInfo());
         c.end(*this);

@@ -155,7 +155,11 @@ TEST_F(WriteUserCommentLayerTest, AnotherWallWhileTheSessionWaitsIsAskedFor) {
     EXPECT_TRUE(sent("suc").empty());
     EXPECT_EQ(write->getTargetUid(), "u8");
     EXPECT_EQ(write->getTargetServerId(), 13);
-    // The refusal of the session ends the wait.
+    // The server answers in order: the first refusal is u7's request's, whose
+    // wait is gone; the refusal of u8's session ends the wait.
+    deliver("egucs", {{"response_status", Value(400)}, {"response_c", Value(3)}});
+    step();
+    EXPECT_TRUE(write->isLoadingSession()) << "the refusal of u7's request";
     deliver("egucs", {{"response_status", Value(400)}, {"response_c", Value(3)}});
     step();
     EXPECT_FALSE(write->isLoadingSession());

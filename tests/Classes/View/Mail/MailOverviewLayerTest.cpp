@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Plugin/SFSClient.h"
 #include "MailStage.h"
 #include "PictureFile.h"
 #include "Data/Mail/MailListData.h"
@@ -145,6 +146,8 @@ TEST_F(MailOverviewLayerTest, TheFirstPageWaitEndsOnItsAnswerItsOwnRefusalOrTheT
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // A connection of its own: the last case's page request awaits no answer on it.
+        SFSClient::getInstance()->disconnect();
         MailDataManager::getInstance()->resetAllData();
         MailOverviewLayer* screen = open(kMailTypeSystem);
         ASSERT_TRUE(screen->isWaiting());

@@ -3,7 +3,8 @@
 // or never answered instead of answered: each wait it shows ends within a
 // frame on the refusal of its own request and sends nothing more, stands on
 // the refusal of another command (and, where it tells requests apart, of
-// another request of its own command), and ends at its time-out on the
+// another request of its own command), stands on the refusals of an earlier
+// request of its commands whose wait is gone, and ends at its time-out on the
 // client's clock when no answer comes. One case per row of the table
 // (EveryScreen.h). The waits a tap starts go the same ways from the tap that
 // starts them, each row carrying how its screen opens and the tap; a wait its
@@ -295,6 +296,15 @@ void refuseForAnother(const SFSExtensionRequest& request) {
     answer("e" + request.getCommand(), params);
 }
 
+// The refusal of the request that names its values.
+void refuseNaming(const SFSExtensionRequest& request) {
+    engine::ValueMap params{{"response_status", engine::Value(400)}};
+    for (const auto& [key, value] : request.getParams()) {
+        if (!value.isContainer()) params[key] = value;
+    }
+    answer("e" + request.getCommand(), params);
+}
+
 std::vector<SFSExtensionRequest> requestsFrom(const RecordingPlatformClient& transport, std::size_t mark) {
     const std::vector<SFSExtensionRequest> sent = transport.sent();
     return std::vector<SFSExtensionRequest>(sent.begin() + static_cast<std::ptrdiff_t>(std::min(mark, sent.size())),
@@ -365,6 +375,13 @@ TEST_P(WaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
     // The first opening, answered, makes what is made once.
     every_screen::sweepOne(*scene, row, sample, transport);
 
+    // An earlier opening whose requests go unanswered and whose waits are
+    // gone: timed out, the screen closed.
+    const Opened earlier = open(row);
+    engine::Clock::advance(RequestWait::kTimeoutMs);
+    SampleAnswers::stillFrames(1);
+    close(row, earlier);
+
     const Opened refused = open(row);
     if (refused.sent.empty()) {
         close(row, refused);
@@ -387,6 +404,12 @@ TEST_P(WaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
     refuse(sibling);
     SampleAnswers::stillFrames(1);
     EXPECT_EQ(every_screen::waitsRunning(*scene), refused.waits) << row.name << ": the refusal of " << sibling;
+    // The earlier requests of its commands refused, naming nothing: they
+    // answer those requests, sent first, and the waits stand.
+    for (const SFSExtensionRequest& request : earlier.requests) refuse(request.getCommand());
+    SampleAnswers::stillFrames(1);
+    EXPECT_EQ(every_screen::waitsRunning(*scene), refused.waits) << row.name << ": an earlier request's refusal";
+
     // The same commands refused for other requests: the waits that tell the
     // requests apart stand (nothing is sent on it, as on its own refusal).
     const std::size_t mark = transport.sent().size();
@@ -2060,6 +2083,19 @@ const std::vector<std::string>& tappedWaitsOnce() {
     return names;
 }
 
+// Tapped waits whose sweep takes no earlier tap, with why.
+const std::map<std::string, std::string>& withoutAnEarlierTap() {
+    static const std::map<std::string, std::string> waits = {
+        {"ChangeNameLayer::wait",
+         "each tap types one more letter: after an earlier tap the name is at its longest and the last tap checks "
+         "nothing"},
+        {"MailOverviewTableViewBaseLayer::moreWait",
+         "a page request of the opening still awaits its answer (the login's page answer came before it), so a "
+         "refusal naming nothing answers it: its own refusals name its page"},
+    };
+    return waits;
+}
+
 class TapWaitSweepTest : public WaitSweepTest {
 protected:
     void SetUp() override {
@@ -2119,7 +2155,20 @@ TEST_P(TapWaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
     const std::size_t idle = openForTap(recipe, stage);
     ASSERT_FALSE(HasFatalFailure());
 
+    // An earlier tap whose requests go unanswered and whose wait is gone at its time-out.
     std::size_t mark = transport.sent().size();
+    std::vector<SFSExtensionRequest> earlier;
+    const auto noEarlier = withoutAnEarlierTap().find(name);
+    if (noEarlier == withoutAnEarlierTap().end()) {
+        tapped(recipe, stage);
+        earlier = requestsFrom(transport, mark);
+        engine::Clock::advance(RequestWait::kTimeoutMs);
+        SampleAnswers::stillFrames(1);
+    } else {
+        std::cout << "no earlier tap: " << name << ": " << noEarlier->second << "\n";
+    }
+
+    mark = transport.sent().size();
     const std::vector<std::string> sent = tapped(recipe, stage);
     const std::vector<SFSExtensionRequest> requests = requestsFrom(transport, mark);
     ASSERT_FALSE(HasFatalFailure());
@@ -2144,6 +2193,13 @@ TEST_P(TapWaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
     refuse(sibling);
     SampleAnswers::stillFrames(1);
     EXPECT_EQ(every_screen::waitsRunning(*scene), waiting) << name << ": the refusal of " << sibling;
+    // The earlier tap's requests refused, naming nothing: they answer those
+    // requests, sent first; the wait stands and the tap still sends nothing.
+    for (const SFSExtensionRequest& request : earlier) refuse(request.getCommand());
+    SampleAnswers::stillFrames(1);
+    EXPECT_EQ(every_screen::waitsRunning(*scene), waiting) << name << ": an earlier request's refusal";
+    EXPECT_EQ(tappedAgain(recipe, stage), std::vector<std::string>{}) << name << ": a tap after an earlier's refusal";
+
     // The same commands refused for other requests: a wait that tells the
     // requests apart stands; one that cannot has ended as on its own.
     mark = transport.sent().size();
@@ -2155,7 +2211,13 @@ TEST_P(TapWaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
     }
 
     // Its own refusal, one a request: ended within a frame, nothing more sent, the tap taken again.
-    for (const SFSExtensionRequest& request : requests) refuse(request.getCommand());
+    for (const SFSExtensionRequest& request : requests) {
+        if (name == "MailOverviewTableViewBaseLayer::moreWait") {
+            refuseNaming(request);
+        } else {
+            refuse(request.getCommand());
+        }
+    }
     SampleAnswers::stillFrames(1);
     EXPECT_LE(every_screen::waitsRunning(*scene), idle) << name << ": its own refusal";
     EXPECT_EQ(commandsFrom(transport, mark), std::vector<std::string>{}) << name << ": sent after the refusal";

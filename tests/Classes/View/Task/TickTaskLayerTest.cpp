@@ -251,7 +251,8 @@ TEST_F(TickTaskLayerTest, TheRunningQuestsEndIsReportedOnceUntilNewListsCome) {
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "dqc"), static_cast<long>(sent.size()));
     EXPECT_EQ(lastSent.at(0).getParams().at("id").asInt(), 1);
     EXPECT_TRUE(list->isWaiting());
-    refuse("edqc");
+    // The server refuses each report, in the order sent: the list's with them.
+    for (std::size_t i = 0; i < sent.size(); ++i) refuse("edqc");
     EXPECT_FALSE(list->isWaiting()) << "the refusal ends the wait";
     stagefixture::step(0.1f, 20);
     EXPECT_TRUE(takeSent().empty()) << "a refused completion is not sent again at once";

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Plugin/SFSClient.h"
 #include "../MailStage.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/World/TileMapBookmark.h"
@@ -223,6 +224,8 @@ TEST_F(MailWriteLayerTest, TheWaitBlocksASecondSendAndEndsOnRefusalOrTimeOutWith
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
+        // A connection of its own: the last case's send awaits no answer on it.
+        SFSClient::getInstance()->disconnect();
         alerts.clear();
         MailWriteLayer* layer = open(MailWriteLayer::NEW_MAIL, 0);
         fill(layer, "Ash", "Topic", "Body");

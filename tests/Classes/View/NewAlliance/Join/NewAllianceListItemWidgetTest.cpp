@@ -3,11 +3,15 @@
 // application and a withdrawal sent one at a time, and each end of their
 // wait (success, refusal, 30 seconds) leaving the buttons usable.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "AllianceListStage.h"
+#include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Alliance/Handler/GetAllianceInfoHandler.h"
+#include "Plugin/SFSClient.h"
+#include "View/RequestWait.h"
 #include "Plugin/ExtensionHandler.h"
 #include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
 #include "View/Widget/RequestingSprite.h"
@@ -361,6 +365,116 @@ TEST_F(AllianceListRefusals, ARefusalNamingNoneEndsTheRequestSentFirst) {
     EXPECT_TRUE(RequestingSprite::hasRequestingSprite(profile->getJoinButton()));
     refuse("eja");
     EXPECT_FALSE(RequestingSprite::hasRequestingSprite(profile->getJoinButton()));
+}
+
+// A request of the row's command that went earlier, with no wait or with a
+// wait now gone, is answered first: its refusal or its answer, naming
+// nothing, is that request's. The row's wait stands, a tap sends nothing
+// while its request is out, and its own refusal ends it.
+TEST_F(AllianceListRefusals, AnEarlierRequestsAnswerLeavesTheRowsLaterWaitStanding) {
+    struct Case {
+        const char* label;
+        const char* row;   // the row's alliance: open sends "ja", closed "aja"
+        const char* code;  // of the answers
+        std::function<void(NewAllianceJoinListLayer*)> earlier;
+        bool success;      // the earlier request's answer comes, not its refusal
+    };
+    const std::vector<Case> cases = {
+        {"the recommendation window's join, with no wait", "a1", "eja",
+         [](NewAllianceJoinListLayer*) { AllianceManager::getInstance()->doJoinAlliance("a9", 0); }, false},
+        {"the recommendation window's application, answered", "a2", "eaja",
+         [](NewAllianceJoinListLayer*) { AllianceManager::getInstance()->doApplyJoinAlliance("a9"); }, true},
+        {"the row's own join, timed out 31 s before", "a1", "eja",
+         [this](NewAllianceJoinListLayer* list) {
+             tap(rowOf(list, "a1")->getLayout(), "Button_4");
+             engine::Clock::advance(31000);
+             frames();
+             ASSERT_FALSE(list->isRequestPending());
+         },
+         false},
+        {"the profile's join, the profile closed", "a1", "eja",
+         [this](NewAllianceJoinListLayer* list) {
+             tap(rowOf(list, "a1")->getLayout(), "Button_3");
+             AllianceManageProfileLayer* profile = scene->getAllianceManageProfileLayer();
+             ASSERT_NE(profile, nullptr);
+             GetAllianceInfoHandler::getInstance()->handle({{"alliance", Value(alliance("a1", 1))}});
+             frames();
+             ASSERT_NE(profile->getJoinButton(), nullptr);
+             tapNode(profile->getJoinButton());
+             scene->closeAllianceManageProfileLayer();
+             frames();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        NewAllianceJoinListLayer* list = openList();
+        ASSERT_NE(list, nullptr);
+        c.earlier(list);
+        ASSERT_FALSE(HasFatalFailure());
+        const std::string command = std::string(c.code).substr(1);
+        const std::vector<std::string> before = sentCodes();
+        ASSERT_FALSE(before.empty());
+        ASSERT_EQ(before.back(), command);
+        tap(rowOf(list, c.row)->getLayout(), "Button_4");
+        ASSERT_EQ(sentCodes(), std::vector<std::string>{command});
+        if (c.success) {
+            ExtensionHandler::getInstance()->handle(
+                {{"cmd", Value(c.code)}, {"params", Value(applicants({{31, "a9"}}))}});
+            frames();
+        } else {
+            refuse(c.code);
+        }
+        takeSent();
+        EXPECT_TRUE(list->isRequestPending());
+        EXPECT_TRUE(rowOf(list, c.row)->hasRequestingSprite());
+        EXPECT_FALSE(sceneShows(scene, game::ui::getText("W400003", std::vector<std::string>{"Name a2"})))
+            << "the applied window of the row's alliance";
+        tap(rowOf(list, "a1")->getLayout(), "Button_4");
+        tap(rowOf(list, "a2")->getLayout(), "Button_4");
+        EXPECT_EQ(sentCodes(), std::vector<std::string>{}) << "a second request while the first is out";
+        refuse(c.code);
+        EXPECT_FALSE(list->isRequestPending());
+        EXPECT_FALSE(rowOf(list, c.row)->hasRequestingSprite());
+        scene->closeNewAllianceSearchLayer();
+        scene->getPopupLayer()->closeAllWindows();
+        AllianceDataManager::getInstance()->resetAllData();
+        frames();
+    }
+}
+
+// The row's join lost with the connection and the profile's join sent on the
+// next: a refusal naming nothing there is the profile's, and the row's wait
+// ends at its own time-out.
+TEST_F(AllianceListRefusals, ARefusalOnTheNextConnectionIsNotOfARequestLostWithTheLast) {
+    NewAllianceJoinListLayer* list = openList();
+    ASSERT_NE(list, nullptr);
+    tap(rowOf(list, "a1")->getLayout(), "Button_4");
+    ASSERT_EQ(sentCodes(), std::vector<std::string>{"ja"});
+    const int64_t started = engine::Clock::steadyMillis();
+    // The session logs in anew, on a new connection.
+    SFSClient::getInstance()->logoutAndDisconnect();
+    frames();
+    ASSERT_TRUE(list->isRequestPending());
+    tap(rowOf(list, "a1")->getLayout(), "Button_3");
+    AllianceManageProfileLayer* profile = scene->getAllianceManageProfileLayer();
+    ASSERT_NE(profile, nullptr);
+    GetAllianceInfoHandler::getInstance()->handle({{"alliance", Value(alliance("a1", 1))}});
+    frames();
+    ASSERT_NE(profile->getJoinButton(), nullptr);
+    takeSent();
+    tapNode(profile->getJoinButton());
+    ASSERT_EQ(sentCodes(), std::vector<std::string>{"ja"});
+    ASSERT_TRUE(RequestingSprite::hasRequestingSprite(profile->getJoinButton()));
+    refuse("eja");
+    EXPECT_FALSE(RequestingSprite::hasRequestingSprite(profile->getJoinButton())) << "the profile's own refusal";
+    EXPECT_TRUE(list->isRequestPending()) << "the lost request's wait";
+    engine::Clock::advance(started + RequestWait::kTimeoutMs - engine::Clock::steadyMillis() - 1000);
+    frames();
+    EXPECT_TRUE(list->isRequestPending());
+    engine::Clock::advance(1000);
+    frames();
+    EXPECT_FALSE(list->isRequestPending()) << "its time-out";
 }
 
 // A join waits while the table recycles its rows: no row of another alliance

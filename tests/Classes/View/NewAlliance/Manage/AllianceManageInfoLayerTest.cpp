@@ -4,6 +4,7 @@
 // by item or gold, "as" with only the changed names, and every wait ending
 // on its answer, its refusal or the time-out.
 
+#include "Plugin/SFSClient.h"
 #include "../Popup/AlliancePopupProbe.h"
 #include "TableReset.h"
 #include "Config/Item/ItemConfig.h"
@@ -289,6 +290,8 @@ TEST_F(AllianceManageInfoLayerTest, ARefusedOrUnansweredRenameKeepsTheNamesAndCo
                  {"unanswered", [] { pastTimeOut(); }}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.trace);
+        // A connection of its own: the last case's requests await no answer on it.
+        SFSClient::getInstance()->disconnect();
         own(3);
         ASSERT_NE(open("Iron", "IRN"), nullptr);
         retype(list()->getShortNameField().box, "WLF");

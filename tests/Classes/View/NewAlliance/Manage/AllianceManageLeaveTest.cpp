@@ -4,6 +4,7 @@
 // refusal or the time-out with the button working again; success closes the
 // screens beneath.
 
+#include "Plugin/SFSClient.h"
 #include "ManageStage.h"
 #include "View/NewAlliance/Manage/AllianceManageDismissLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageQuitLayer.h"
@@ -146,6 +147,8 @@ TEST_F(AllianceManageLeaveTest, ADismissalIsSentOnceAndEndsOnEveryKindOfAnswer) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.trace);
+        // A connection of its own: the last case's dismissal sent again awaits no answer on it.
+        SFSClient::getInstance()->disconnect();
         alerts.clear();
         member(5, "Iron Wolves");
         ASSERT_NE(openDismiss(), nullptr);

@@ -6,6 +6,7 @@
 #include "../../../Config/TableDatabaseFile.h"
 #include "Config/ConfigManager.h"
 #include "ManageStage.h"
+#include "Plugin/SFSClient.h"
 #include "View/NewAlliance/Join/NewAllianceFlagLayer.h"
 #include "View/NewAlliance/Join/NewAllianceLanguageLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageFlagLayer.h"
@@ -71,6 +72,8 @@ TEST_F(AllianceManageSettingsTest, TheLanguageScreenSendsTheSelectedCodeOnceAndS
 TEST_F(AllianceManageSettingsTest, ALanguageTheServerDoesNotAcceptLeavesTheRecordAndTheButtonWorksAgain) {
     for (const WaitEnd& c : kWaitEnds) {
         SCOPED_TRACE(c.trace);
+        // A connection of its own: the last case's request sent again awaits no answer on it.
+        SFSClient::getInstance()->disconnect();
         ASSERT_NE(openLanguage("en"), nullptr);
         language()->getLanguageList()->setCurSelectLanguageCode("fr");
         tapNode(language()->getConfirmButton());
@@ -166,6 +169,8 @@ TEST_F(AllianceManageSettingsTest, TheRecruitmentBoxSendsTheOppositeAndTurnsOnly
 TEST_F(AllianceManageSettingsTest, ARecruitmentChangeNotAcceptedKeepsTheMarkAndTheBoxWorksAgain) {
     for (const WaitEnd& c : kWaitEnds) {
         SCOPED_TRACE(c.trace);
+        // A connection of its own: the last case's request sent again awaits no answer on it.
+        SFSClient::getInstance()->disconnect();
         ASSERT_NE(openRecruit(1), nullptr);
         tapNode(recruit()->getCheckBox());
         ASSERT_EQ(sentOf("as").size(), 1u);

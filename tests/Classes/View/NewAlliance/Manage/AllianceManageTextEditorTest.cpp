@@ -5,6 +5,7 @@
 // which is not sent, leaving no wait behind.
 
 #include "ManageStage.h"
+#include "Plugin/SFSClient.h"
 #include "View/NewAlliance/Manage/AllianceManageDescLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageNewsAnnouncementLayer.h"
 
@@ -127,6 +128,8 @@ TEST_F(AllianceManageTextEditorTest, ASaveNotAcceptedKeepsTheRecordAndSaveWorksA
     for (const Editor& editor : kEditors) {
         for (const auto& end : {ManageStageEnds::answerFlag, +[](bool) { ManageStageEnds::refuseSetting(); },
                                 +[](bool) { ManageStageEnds::timeOut(); }}) {
+            // A connection of its own: the last case's save sent again awaits no answer on it.
+            SFSClient::getInstance()->disconnect();
             AllianceManageTextEditorLayer* layer = open(editor, "Old");
             ASSERT_NE(layer, nullptr);
             layer->getEditBox()->setText("New words");

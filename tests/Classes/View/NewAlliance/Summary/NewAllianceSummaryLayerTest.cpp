@@ -12,9 +12,8 @@
 #include "../Shop/ShopHistoryStage.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
-#include "Logic/Alliance/Handler/GetAllianceMemberListHandler.h"
-#include "Logic/Alliance/Handler/GetAllianceStatisticsHandler.h"
 #include "Plugin/ExtensionHandler.h"
+#include "Plugin/SFSClient.h"
 #include "View/NewAlliance/Summary/NewAllianceSummaryLayer.h"
 #include "View/NewAlliance/Summary/NewAllianceSummaryTableViewLayer.h"
 #include "View/NewAlliance/Summary/NewAllianceSummaryWidget.h"
@@ -30,9 +29,13 @@ struct Power {
     long long power;
 };
 
+// The answers as they come over the wire, each taking the request it answers.
+void answerOverTheWire(const std::string& code, const engine::ValueMap& params) {
+    ExtensionHandler::getInstance()->handle({{"cmd", engine::Value(code)}, {"params", engine::Value(params)}});
+}
+
 void answerMembers(const std::string& allianceId) {
-    GetAllianceMemberListHandler::getInstance()->handle(
-        {{"alliance_id", allianceId}, {"alliance_member_list", engine::ValueVector{}}});
+    answerOverTheWire("egaml", {{"alliance_id", allianceId}, {"alliance_member_list", engine::ValueVector{}}});
 }
 
 void answerStatistics(const std::string& allianceId, const std::vector<Power>& powers,
@@ -41,8 +44,7 @@ void answerStatistics(const std::string& allianceId, const std::vector<Power>& p
     for (const Power& p : powers) {
         list.push_back(engine::ValueMap{{"id", "u-" + p.nickname}, {"nickname", p.nickname}, {"power", p.power}});
     }
-    GetAllianceStatisticsHandler::getInstance()->handle(
-        {{"alliance_id", allianceId}, {"statistics", statistics}, {"power_list", list}});
+    answerOverTheWire("egas", {{"alliance_id", allianceId}, {"statistics", statistics}, {"power_list", list}});
 }
 
 // The server's refusal of a request for that alliance.
@@ -54,7 +56,7 @@ engine::ValueMap refusalFor(const std::string& allianceId) {
 
 // A refusal as it comes over the wire, under the answer code of its request.
 void refuseOverTheWire(const std::string& command, const engine::ValueMap& params) {
-    ExtensionHandler::getInstance()->handle({{"cmd", engine::Value("e" + command)}, {"params", engine::Value(params)}});
+    answerOverTheWire("e" + command, params);
     engine::Director::getInstance().step(0.0f);
 }
 
@@ -152,6 +154,8 @@ TEST_F(NewAllianceSummaryLayerTest, EveryEndOfTheWaitFreesThePageAndKeepsTheRows
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // A connection of its own: the last case's requests asked again await no answer on it.
+        SFSClient::getInstance()->disconnect();
         screen = nullptr;
         AllianceDataManager::getInstance()->resetAllData();
         open("a5");
@@ -181,6 +185,8 @@ TEST_F(NewAllianceSummaryLayerTest, EveryEndOfTheWaitFreesThePageAndKeepsTheRows
 TEST_F(NewAllianceSummaryLayerTest, OnlyARefusalOfItsOwnWaitingRequestEndsTheWait) {
     for (const char* command : {"gaml", "gas"}) {
         SCOPED_TRACE(command);
+        // A connection of its own: the other list of the last round awaits no answer on it.
+        SFSClient::getInstance()->disconnect();
         open("a5");
         ASSERT_TRUE(waiting());
         refuseOverTheWire(command, refusalFor("a6"));
@@ -197,6 +203,7 @@ TEST_F(NewAllianceSummaryLayerTest, OnlyARefusalOfItsOwnWaitingRequestEndsTheWai
         EXPECT_TRUE(idle());
     }
     // The member list came: a later refusal of a member list is another's.
+    SFSClient::getInstance()->disconnect();
     open("a5");
     answerMembers("a5");
     director().step(0.0f);

@@ -27,6 +27,9 @@
 #include "Data/World/TileData.h"
 #include "Data/World/WorldDataManager.h"
 #include "KingdomList.h"
+#include "Plugin/ExtensionHandler.h"
+#include "Plugin/MTNotificationQueue.h"
+#include "Plugin/SFSClient.h"
 #include "Touches.h"
 #include "View/CommonPopupLayer.h"
 #include "View/Main/PopupLayer.h"
@@ -562,16 +565,21 @@ TEST_F(WorldWindowLayerTest, TheReinforcePopupWaitsForTheAnswerThatNamesItsTile)
 }
 
 TEST_F(WorldWindowLayerTest, TheRefusalOfTheTileRequestEndsTheReinforceWaitWithoutAPopup) {
+    // A refusal as it comes over the wire; the map handlers' notices reach
+    // the screen through the thread queue.
+    const auto refuse = [](const char* code) {
+        ExtensionHandler::getInstance()->handle(
+            {{"cmd", Value(code)}, {"params", Value(ValueMap{{"response_status", 400}})}});
+        MTNotificationQueue::getInstance()->doPostUINotifications();
+    };
     const WorldPoint tile = at(120, 100);
     putTile(tile, ValueMap{{"type", 2}, {"occupied", "u2"}});
     windows->hideAllWindows();
     windows->showReinforceWindow(TileData::generateId(tile));
     ASSERT_TRUE(windows->isWaitingForTiles());
-    ValueMap other{{"answer_cmd", "enlm"}, {"response_status", 400}};
-    engine::NotificationCenter::getInstance().postNotification("logic_error_message", &other);
+    refuse("enlm");
     EXPECT_TRUE(windows->isWaitingForTiles());
-    ValueMap own{{"answer_cmd", "enlbp"}, {"response_status", 400}};
-    engine::NotificationCenter::getInstance().postNotification("logic_error_message", &own);
+    refuse("enlbp");
     EXPECT_FALSE(windows->isWaitingForTiles());
     EXPECT_EQ(windows->getRequestingSprite(), nullptr);
     EXPECT_FALSE(windows->getMaskLayer()->isVisible());
@@ -581,9 +589,9 @@ TEST_F(WorldWindowLayerTest, TheRefusalOfTheTileRequestEndsTheReinforceWaitWitho
     // With two tiles out a refusal is the older request's: the latest still waits.
     windows->showReinforceWindow(TileData::generateId(tile));
     windows->showReinforceWindow(TileData::generateId(at(124, 100)));
-    engine::NotificationCenter::getInstance().postNotification("logic_error_message", &own);
+    refuse("enlbp");
     EXPECT_TRUE(windows->isWaitingForTiles());
-    engine::NotificationCenter::getInstance().postNotification("logic_error_message", &own);
+    refuse("enlbp");
     EXPECT_FALSE(windows->isWaitingForTiles());
 }
 
