@@ -7,13 +7,13 @@
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
 #include "Controller/TaskController.h"
 #include "View/CommonPopupLayer.h"
 #include "View/Window/HeldCall.h"
 #include "View/Widget/General/LayoutChildren.h"
 #include "base/Log.h"
 #include "ui/Button.h"
-#include "ui/LayoutReader.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
 
@@ -44,12 +44,7 @@ engine::Button* requireButton(engine::Widget* root, const char* name) {
 // ---- The common step of the five built-in windows.
 
 void CommonPopupLayer::prepareBuiltIn(engine::Widget*& slot, const char* layout, bool centre) {
-    if (slot == nullptr) {
-        if (engine::Widget* window = engine::LayoutReader::load(layout)) {
-            slot = window;
-            addChild(window);
-        }
-    }
+    addPlainWidget(this, slot, layout);
     if (slot != nullptr) {
         if (centre) {
             slot->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
@@ -108,13 +103,10 @@ void fillInfoWindow(engine::Widget* window, const engine::Size& screen, const In
     window->setContentSize(engine::Size(screen.width, place.height));
     window->setPosition(engine::Vec2(0, place.top));
     putKey(window, "Label_1", titleKey);
-    engine::Widget* block = engine::LayoutReader::load(CommonPopupLayer::kInfoTextLayout);
-    if (block == nullptr) {
-        ENGINE_ASSERT_LOG();
-        return;
-    }
+    engine::Widget* block = nullptr;
+    addPlainWidget(window, block, CommonPopupLayer::kInfoTextLayout);
+    if (block == nullptr) return;
     block->setName(CommonPopupLayer::kInfoTextName);
-    window->addChild(block);
     block->setAnchorPoint(engine::Vec2(0, 1));
     block->setPosition(engine::Vec2(0, place.height - kInfoTextMargin));
     engine::Text* label = ui_get_child_text(block, "Label_name");
@@ -162,11 +154,8 @@ void CommonPopupLayer::showQuestInfoWindow(int questKind) {
 
     engine::Widget* body = ui_get_child_widget(window, kQuestBodyName);
     if (body == nullptr) {
-        body = engine::LayoutReader::load(kQuestInfoBodyLayout);
-        if (body != nullptr) {
-            body->setName(kQuestBodyName);
-            window->addChild(body);
-        }
+        addPlainWidget(window, body, kQuestInfoBodyLayout);
+        if (body != nullptr) body->setName(kQuestBodyName);
     }
     struct Texts {
         const char* title;

@@ -59,15 +59,18 @@ float layoutHeight(const char* layout, float fallback) {
     return height;
 }
 
-// Reads into an empty slot, with the initial settings; the failure is
-// reported with the caller's function and line.
+// The layout as read; the failure is reported with the caller's function and line.
+engine::Widget* readReported(const std::string& name, const char* function, int line) {
+    engine::Widget* widget = readLayout(name);
+    if (widget == nullptr) engine::Log::assertion(__FILE__, function, line);
+    return widget;
+}
+
+// Reads into an empty slot, with the initial settings.
 bool fillSlot(engine::Widget*& slot, const std::string& name, const engine::Vec2& position, const char* function,
               int line) {
-    slot = readLayout(name);
-    if (slot == nullptr) {
-        engine::Log::assertion(__FILE__, function, line);
-        return false;
-    }
+    slot = readReported(name, function, line);
+    if (slot == nullptr) return false;
     initWidget(slot, position);
     return true;
 }
@@ -118,6 +121,14 @@ void createWidget(engine::Widget*& slot, const std::string& name, const engine::
     slot = readLayout(name);
     initWidget(slot, position);
 }
+
+void addPlainWidget(engine::Node* parent, engine::Widget*& slot, const std::string& name) {
+    if (parent == nullptr || slot != nullptr) return;
+    slot = readReported(name, __func__, __LINE__);
+    if (slot != nullptr) parent->addChild(slot);
+}
+
+engine::Widget* readWidget(const std::string& name) { return readReported(name, __func__, __LINE__); }
 
 void addTipWidget(engine::Node* parent, WidgetPoolList* pool, engine::Widget*& slot, const engine::Vec2& position,
                   const std::string& textKey) {

@@ -47,6 +47,15 @@ void addPoolWidget(engine::Node* parent, WidgetPoolList* pool, engine::Widget*& 
 // Reads into an empty slot with the initial settings, adds it nowhere and
 // reports nothing.
 void createWidget(engine::Widget*& slot, const std::string& name, const engine::Vec2& position);
+// Reads the layout into an empty slot and adds it to the parent as read, with
+// none of the initial settings: the caller places it. Nothing for a null
+// parent or a filled slot; an unreadable layout is logged as a soft assertion
+// and the slot stays empty.
+void addPlainWidget(engine::Node* parent, engine::Widget*& slot, const std::string& name);
+// A fresh tree of the layout as read, added nowhere: a list's row that its
+// cell takes, or a template the rows are cloned from. Null, logged as a soft
+// assertion, when unreadable.
+engine::Widget* readWidget(const std::string& name);
 
 // The tip "new/build_new_03_1": its "Label_3" wraps the key's text. The
 // pooled form grows the tip's panels to the text; the sized form hangs the

@@ -8,7 +8,7 @@
 #include "Constants/ui/widget_util.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
-#include "ui/LayoutReader.h"
+#include "ui/Widget.h"
 #include "View/Widget/LineTable.h"
 #include "ui/TableCell.h"
 
@@ -24,9 +24,7 @@ void BuildingUpdateRewardItemsWidget::updateItems(const std::shared_ptr<RewardCo
 }
 
 engine::Widget* BuildingUpdateRewardItemsWidget::createItem() {
-    engine::Widget* row = engine::LayoutReader::load(kRowLayout);
-    if (row == nullptr) ENGINE_ASSERT_LOG();
-    return row;
+    return readWidget(kRowLayout);
 }
 
 void BuildingUpdateRewardItemsWidget::updateItem(engine::Widget* row, ssize_t idx) {

@@ -13,10 +13,10 @@
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
-#include "ui/LayoutReader.h"
 #include "ui/ScrollView.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
@@ -75,13 +75,10 @@ void StrongholdLevelupScrollLayer::clearItems() {
 }
 
 engine::Widget* StrongholdLevelupScrollLayer::addRow(const char* panel) {
-    engine::Widget* row = engine::LayoutReader::load(kRowLayout);
-    if (row == nullptr) {
-        ENGINE_ASSERT_LOG();
-        return nullptr;
-    }
+    engine::Widget* row = nullptr;
+    addPlainWidget(container, row, kRowLayout);
+    if (row == nullptr) return nullptr;
     row->setAnchorPoint(engine::Vec2(0, 0));
-    if (container != nullptr) container->addChild(row);
     rows.push_back(row);
     for (const char* name : kPanels) {
         engine::Widget* part = ui_get_child_widget(row, name);

@@ -6,6 +6,7 @@
 #include "Constants/ConfigUtils.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
 #include "Data/Event/EventDataManager.h"
 #include "Data/Event/EventInfoData.h"
 #include "Plugin/Kivo/ImageDownloaderNode.h"
@@ -18,7 +19,6 @@
 #include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/Scheduler.h"
-#include "ui/LayoutReader.h"
 #include "ui/LoadingBar.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
@@ -29,11 +29,10 @@ EventRewardReachWindowWidget* EventRewardReachWindowWidget::create() {
 
 bool EventRewardReachWindowWidget::init() {
     if (!PayloadWindowWidget::init()) return false;
-    root = engine::LayoutReader::load(std::string("ui/") + kLayout + ".csb");
+    addPlainWidget(this, root, kLayout);
     if (root == nullptr) return true;
     root->setAnchorPoint(engine::Vec2(0, 0));
     root->setPosition(engine::Vec2(0, 0));
-    addChild(root);
     setContentSize(root->getContentSize());
     return true;
 }

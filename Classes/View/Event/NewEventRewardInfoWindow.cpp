@@ -4,11 +4,11 @@
 
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
 #include "View/Event/NewEventRewardScrollLayer.h"
 #include "View/ScreenParts.h"
 #include "base/RefCounted.h"
 #include "core/Director.h"
-#include "ui/LayoutReader.h"
 #include "ui/Widget.h"
 
 NewEventRewardInfoWindow* NewEventRewardInfoWindow::create() {
@@ -17,11 +17,10 @@ NewEventRewardInfoWindow* NewEventRewardInfoWindow::create() {
 
 bool NewEventRewardInfoWindow::init() {
     if (!PayloadWindowWidget::init()) return false;
-    root = engine::LayoutReader::load(std::string("ui/") + kLayout + ".csb");
+    addPlainWidget(this, root, kLayout);
     if (root == nullptr) return true;
     root->setAnchorPoint(engine::Vec2(0, 0));
     root->setPosition(engine::Vec2(0, 0));
-    addChild(root);
     const engine::ViewSize visible = engine::Director::getInstance().getVisibleSize();
     root->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
     root->setPosition(engine::Vec2(visible.width * 0.5f, visible.height * 0.95f));
@@ -35,10 +34,7 @@ bool NewEventRewardInfoWindow::init() {
 void NewEventRewardInfoWindow::showHeader(const char* titleKey) {
     if (root == nullptr) return;
     game::ui::setText(root, "Label_1", titleKey);
-    if (header == nullptr) {
-        header = engine::LayoutReader::load(std::string("ui/") + kHeaderLayout + ".csb");
-        if (header != nullptr) root->addChild(header);
-    }
+    addPlainWidget(root, header, kHeaderLayout);
     if (header != nullptr) {
         header->setAnchorPoint(engine::Vec2(0, 0));
         header->setPosition(engine::Vec2(0, root->getContentSize().height - 160));

@@ -12,6 +12,7 @@
 #include "2d/ColorLayer.h"
 #include "Constants/AppConstants.h"
 #include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
 #include "Controller/PopupEffectController.h"
 #include "Controller/WindowController.h"
 #include "View/MainScene.h"
@@ -21,7 +22,6 @@
 #include "base/Log.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
-#include "ui/LayoutReader.h"
 #include "ui/LoadingBar.h"
 #include "ui/Widget.h"
 
@@ -147,19 +147,13 @@ engine::Vec2 PopupLayer::layerCentre() const {
     return engine::Vec2(getContentSize().width / 2, getContentSize().height / 2);
 }
 
-engine::Widget* PopupLayer::addBuiltInWindow(const char* layout, const engine::Vec2& centre, int zOrder,
-                                             const char* function) {
-    engine::Widget* window = engine::LayoutReader::load(layout);
-    if (window == nullptr) {
-        engine::Log::assertion(__FILE__, function, __LINE__);
-        return nullptr;
-    }
+engine::Widget* PopupLayer::addBuiltInWindow(const char* layout, const engine::Vec2& centre, int zOrder) {
+    engine::Widget* window = nullptr;
+    addWidget(this, window, layout, centre);
+    if (window == nullptr) return nullptr;
     window->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    window->setPosition(centre);
     window->setVisible(false);
-    window->setEnabled(false);
-    window->setTouchEnabled(false);
-    addChild(window, zOrder);
+    window->setLocalZOrder(zOrder);
     return window;
 }
 

@@ -208,9 +208,8 @@ private:
     void addObservers();
     // A built-in window read from its layout, centred at the point, hidden,
     // taking taps only through the layer's routing, added under the z-order;
-    // null (logged for the function) when the layout cannot be read.
-    engine::Widget* addBuiltInWindow(const char* layout, const engine::Vec2& centre, int zOrder,
-                                     const char* function);
+    // null (logged) when the layout cannot be read.
+    engine::Widget* addBuiltInWindow(const char* layout, const engine::Vec2& centre, int zOrder);
     // The named child of the root; a missing one is logged for the function.
     static engine::Widget* requiredChild(engine::Widget* root, const char* name, const char* function);
     // A tap that dismisses a dialog: beside it, or on its close corner or the

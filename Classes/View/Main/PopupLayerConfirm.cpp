@@ -52,7 +52,7 @@ engine::Call* PopupLayer::newRechargeAction() {
 
 void PopupLayer::initConfirmWindow() {
     if (confirmWindow != nullptr) return;
-    confirmWindow = addBuiltInWindow(kDialogLayout, layerCentre(), kDialogZOrder, __func__);
+    confirmWindow = addBuiltInWindow(kDialogLayout, layerCentre(), kDialogZOrder);
     if (confirmWindow == nullptr) return;
     for (const char* name : {kTwoButtonPanel, kOneButtonPanel}) {
         if (engine::Widget* panel = requiredChild(confirmWindow, name, __func__)) panel->setVisible(false);

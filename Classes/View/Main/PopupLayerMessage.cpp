@@ -53,7 +53,7 @@ bool isWorldMapAllMenuShown(engine::Node* parent) {
 
 void PopupLayer::initWindow() {
     if (messageWindow != nullptr) return;
-    messageWindow = addBuiltInWindow(kMessageLayout, kMessagePlace, kMessageZOrder, __func__);
+    messageWindow = addBuiltInWindow(kMessageLayout, kMessagePlace, kMessageZOrder);
     if (messageWindow == nullptr) return;
     messageWindow->setGlobalZOrder(kMessageZOrder);
     requiredChild(messageWindow, kMessageText, __func__);

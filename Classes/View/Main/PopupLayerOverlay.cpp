@@ -123,7 +123,7 @@ void PopupLayer::onBackPressed(const engine::Notice&) {
 
 void PopupLayer::initBackWindow() {
     if (backWindow != nullptr) return;
-    backWindow = addBuiltInWindow(kDialogLayout, layerCentre(), kDialogZOrder, __func__);
+    backWindow = addBuiltInWindow(kDialogLayout, layerCentre(), kDialogZOrder);
     if (backWindow == nullptr) return;
     for (const char* name : {kOneButtonPanel, kTwoButtonPanel, kLeaveButton, kStayButton, kCloseButton}) {
         requiredChild(backWindow, name, __func__);

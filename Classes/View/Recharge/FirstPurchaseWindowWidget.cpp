@@ -19,9 +19,9 @@
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "core/Director.h"
-#include "ui/LayoutReader.h"
 #include "ui/LoadingBar.h"
 #include "ui/Text.h"
+#include "ui/Widget.h"
 
 namespace {
 
@@ -50,9 +50,7 @@ engine::Size FirstRechargeBagItemsWidget::tableCellSizeForIndex(engine::TableVie
 }
 
 engine::Widget* FirstRechargeBagItemsWidget::createItem() {
-    engine::Widget* row = engine::LayoutReader::load(kLineLayout);
-    if (row == nullptr) ENGINE_ASSERT_LOG();
-    return row;
+    return readWidget(kLineLayout);
 }
 
 // ---- The window.

@@ -11,6 +11,7 @@
 #include "Config/Reward/RewardContent.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
 #include "Controller/ResourceController.h"
 #include "Data/Recharge/RechargeDataManager.h"
 #include "Plugin/Kivo/ImageDownloaderNode.h"
@@ -18,7 +19,7 @@
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "core/Director.h"
-#include "ui/LayoutReader.h"
+#include "ui/Widget.h"
 #include "View/Widget/LineTable.h"
 #include "ui/TableCell.h"
 
@@ -129,9 +130,7 @@ engine::TableCell* RechargeBagItemsWidget::tableCellAtIndex(engine::TableView* t
 }
 
 engine::Widget* RechargeBagItemsWidget::createItem() {
-    engine::Widget* row = engine::LayoutReader::load(kRowLayout);
-    if (row == nullptr) ENGINE_ASSERT_LOG();
-    return row;
+    return readWidget(kRowLayout);
 }
 
 void RechargeBagItemsWidget::updateItem(engine::Widget* row, ssize_t idx) {

@@ -31,8 +31,8 @@
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "core/Touch.h"
-#include "ui/LayoutReader.h"
 #include "ui/Text.h"
+#include "ui/Widget.h"
 
 namespace {
 
@@ -338,9 +338,8 @@ void ServerMapLayer::showServerWidgets() {
             card = spareCards.front();
             spareCards.pop_front();
         } else {
-            card = engine::LayoutReader::load(kCardLayout);
+            addPlainWidget(cardNode, card, kCardLayout);
             if (card == nullptr) continue;
-            cardNode->addChild(card);
         }
         card->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         const engine::Vec2 centre = getViewPos(256, 512, k);

@@ -18,7 +18,7 @@
 #include "core/Director.h"
 #include "platform/UserStore.h"
 #include "ui/Button.h"
-#include "ui/LayoutReader.h"
+#include "ui/Widget.h"
 
 const SettingLanguageListLayer::Language SettingLanguageListLayer::kLanguages[4] = {
     {"zh", "china", "115001"},
@@ -46,7 +46,7 @@ bool SettingLanguageListLayer::init() {
     if (!ScrollLayer::init()) return false;
     layOut();
     const std::string current = currentLanguage();
-    engine::Widget* templateRow = engine::LayoutReader::load(kRowLayout);
+    engine::Widget* templateRow = readWidget(kRowLayout);
     if (templateRow == nullptr) return true;
     templateRow->retain();
     for (int i = 0; i < 4; ++i) {

@@ -9,7 +9,7 @@
 #include "View/MainScene.h"
 #include "View/ScreenParts.h"
 #include "base/RefCounted.h"
-#include "ui/LayoutReader.h"
+#include "ui/Widget.h"
 
 namespace {
 constexpr const char* kVideoPage = "https://www.youtube.com/";
@@ -33,7 +33,7 @@ bool SettingSocialListLayer::init() {
 
 engine::Widget* SettingSocialListLayer::createItem(SSLLListType type, const std::string& icon,
                                                    const std::string& nameKey, const std::string& buttonKey) {
-    engine::Widget* templateRow = engine::LayoutReader::load(kRowLayout);
+    engine::Widget* templateRow = readWidget(kRowLayout);
     if (templateRow == nullptr) return nullptr;
     templateRow->retain();
     engine::Widget* row = addRow(templateRow, "panel_Binding", icon, nameKey, buttonKey);

@@ -11,7 +11,7 @@
 #include "View/MainScene.h"
 #include "View/ScreenParts.h"
 #include "base/RefCounted.h"
-#include "ui/LayoutReader.h"
+#include "ui/Widget.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ bool SettingTranslationListLayer::init() {
     if (!ScrollLayer::init()) return false;
     layOutBetweenBorders(getUIResourceMenuHeight() + kHeaderHeight, 150);
     actualHeight = topBorder + bottomBorder;
-    itemTemplate = engine::LayoutReader::load(kRowLayout);
+    itemTemplate = readWidget(kRowLayout);
     if (itemTemplate != nullptr) itemTemplate->retain();
     GameUser* user = GameUser::getInstance();
     createItem("en", "115000", user != nullptr ? user->getTranslateLanguageStatus("en") : 0, "ru", "115007",

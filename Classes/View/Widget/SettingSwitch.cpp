@@ -4,10 +4,10 @@
 
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "core/Color.h"
-#include "ui/LayoutReader.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
 
@@ -47,12 +47,11 @@ SettingSwitch* SettingSwitch::create() { return engine::initAutoreleased(new (st
 bool SettingSwitch::init() {
     if (!engine::Node::init()) return false;
     setAnchorPoint(engine::Vec2(0, 0));
-    rootWidget_ = engine::LayoutReader::load(kLayoutFile);
+    addPlainWidget(this, rootWidget_, kLayoutFile);
     if (rootWidget_ == nullptr) return false;
     rootWidget_->setAnchorPoint(engine::Vec2(0, 0));
     rootWidget_->setEnabled(true);
     rootWidget_->setTouchEnabled(true);
-    addChild(rootWidget_);
     onButton_ = ui_get_child_widget(rootWidget_, "button_on");
     offButton_ = ui_get_child_widget(rootWidget_, "button_off");
     if (onButton_ == nullptr || offButton_ == nullptr) return false;

@@ -15,7 +15,6 @@
 #include "Plugin/Kivo/ImageDownloaderNode.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
-#include "ui/LayoutReader.h"
 #include "ui/LoadingBar.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
@@ -203,8 +202,7 @@ void BaseTreeLayer::initItems() {
     maxRow = 0;
     if (container == nullptr) return;
     // The item layout is read once per build; every item is a copy of it.
-    engine::Widget* itemTemplate = treeItemInfos.empty() ? nullptr : engine::LayoutReader::load(kItemLayout);
-    if (itemTemplate == nullptr && !treeItemInfos.empty()) engine::Log::assertion(kSource, __func__, __LINE__);
+    engine::Widget* itemTemplate = treeItemInfos.empty() ? nullptr : readWidget(kItemLayout);
     for (auto& [id, info] : treeItemInfos) {
         engine::Widget* item = itemTemplate != nullptr ? itemTemplate->clone() : nullptr;
         if (item == nullptr) continue;

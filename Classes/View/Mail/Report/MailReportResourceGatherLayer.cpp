@@ -31,7 +31,6 @@
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
-#include "ui/LayoutReader.h"
 #include "ui/TableCell.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
@@ -70,15 +69,11 @@ MailReportResourceGatherItemWidget* MailReportResourceGatherItemWidget::create()
 
 bool MailReportResourceGatherItemWidget::init() {
     if (!UIWidget::init()) return false;
-    root = engine::LayoutReader::load(kLayout);
+    addPlainWidget(this, root, kLayout);
     setAnchorPoint(engine::Vec2(0, 0));
-    if (root == nullptr) {
-        ENGINE_ASSERT_LOG();
-        return true;
-    }
+    if (root == nullptr) return true;
     root->setPosition(engine::Vec2(0, 0));
     root->setLocalZOrder(500);
-    addChild(root);
     root->setContentSize(engine::Size(kRowWidth, kRowHeight));
     setContentSize(engine::Size(kRowWidth, kRowHeight));
     return true;
@@ -137,13 +132,9 @@ void MailReportResourceGatherItemWidget::updateItem(const Item& shown) {
     const int n = static_cast<int>(item.resources.size());
     for (int i = 0; i < n; ++i) {
         const ReportResource& resource = item.resources[static_cast<std::size_t>(i)];
-        engine::Widget* line = engine::LayoutReader::load(kLineLayout);
-        if (line == nullptr) {
-            ENGINE_ASSERT_LOG();
-            continue;
-        }
-        initWidget(line, engine::Vec2(0, kLineStep * static_cast<float>(n - 1 - i) + kLineBottom));
-        root->addChild(line);
+        engine::Widget* line = nullptr;
+        addWidget(root, line, kLineLayout, engine::Vec2(0, kLineStep * static_cast<float>(n - 1 - i) + kLineBottom));
+        if (line == nullptr) continue;
         lines.push_back(line);
         ImageDownloaderNode::setImage(line, "Image_6", resource.icon, "", false);
         if (engine::Widget* icon = ui_get_child_widget(line, "Image_6")) {

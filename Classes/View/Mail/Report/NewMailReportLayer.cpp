@@ -39,7 +39,6 @@
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
-#include "ui/LayoutReader.h"
 #include "ui/ScrollView.h"
 #include "ui/Widget.h"
 
@@ -163,19 +162,7 @@ bool NewMailReportLayer::init() {
     center.addObserver(
         this, [this](const engine::Notice& sender) { onMailSaved(sender); }, kMailUpdated);
     mailMenuWidget = MailMenuWidget::addTo(this, visibleSize.height, [this] { onBackButtonClicked(); });
-    reportRoot = engine::LayoutReader::load(kBackgroundLayout);
-    if (reportRoot == nullptr) {
-        ENGINE_ASSERT_LOG();
-        return true;
-    }
-    reportRoot->setAnchorPoint(engine::Vec2(0, 0));
-    reportRoot->setPosition(engine::Vec2(0, 0));
-    reportRoot->setContentSize(visibleSize);
-    reportRoot->setLocalZOrder(1);
-    reportRoot->setVisible(true);
-    reportRoot->setEnabled(false);
-    reportRoot->setTouchEnabled(false);
-    addChild(reportRoot);
+    addScreenBackground(this, reportRoot, kBackgroundLayout, visibleSize);
     return true;
 }
 
@@ -824,14 +811,11 @@ void NewMailReportInfoLayer::updateBattleReport(const std::shared_ptr<MailData>&
     y -= 90;
     actualHeight += 90;
     if (container == nullptr) return;
-    detailButtonWidget = engine::LayoutReader::load(kDetailLayout);
-    if (detailButtonWidget == nullptr) {
-        ENGINE_ASSERT_LOG();
-        return;
-    }
+    detailButtonWidget = nullptr;
+    addPlainWidget(container, detailButtonWidget, kDetailLayout);
+    if (detailButtonWidget == nullptr) return;
     detailButtonWidget->setPosition(engine::Vec2(0, y));
     detailButtonWidget->setLocalZOrder(kZOrder);
-    container->addChild(detailButtonWidget);
     game::ui::show(detailButtonWidget, "Button_6");
     game::ui::setButtonText(detailButtonWidget, "Button_6", "B100162");
     reportWidgets.push_back(detailButtonWidget);

@@ -29,7 +29,6 @@
 #include "2d/Call.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
-#include "ui/LayoutReader.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
 
@@ -73,14 +72,11 @@ MailSystemRewardScrollLayer* MailSystemRewardScrollLayer::create() {
 bool MailSystemRewardScrollLayer::init() {
     if (!MailClaimScrollLayer::init()) return false;
     resetFrame(getUIResourceMenuHeight() + kTitleHeight, kBottomBorder);
-    header = engine::LayoutReader::load(kHeaderLayout);
-    if (header != nullptr && container != nullptr) {
+    addPlainWidget(container, header, kHeaderLayout);
+    if (header != nullptr) {
         header->setPosition(engine::Vec2(0, viewHeight - actualHeight - kHeaderHeight));
         header->setLocalZOrder(500);
-        container->addChild(header);
         if (engine::Widget* text = ui_get_child_widget(header, "Label_6")) textReferenceSize = text->getContentSize();
-    } else {
-        ENGINE_ASSERT_LOG();
     }
     actualHeight += kHeaderHeight;
     rewardList = MailRewardItemListWidget::create();
@@ -88,11 +84,10 @@ bool MailSystemRewardScrollLayer::init() {
         rewardList->setLocalZOrder(500);
         container->addChild(rewardList);
     }
-    buttonPanel = engine::LayoutReader::load(kButtonLayout);
-    if (buttonPanel != nullptr && container != nullptr) {
+    addPlainWidget(container, buttonPanel, kButtonLayout);
+    if (buttonPanel != nullptr) {
         buttonPanel->setPosition(engine::Vec2(0, 0));
         buttonPanel->setLocalZOrder(500);
-        container->addChild(buttonPanel);
         buttonPanel->setVisible(false);
         buttonPanel->setPositionX((viewWidth - buttonPanel->getContentSize().width) / 2);
     }

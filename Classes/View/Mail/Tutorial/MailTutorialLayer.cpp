@@ -21,7 +21,6 @@
 #include "View/Widget/Mail/SystemMailTexts.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
-#include "ui/LayoutReader.h"
 #include "ui/Widget.h"
 
 namespace {
@@ -70,14 +69,11 @@ void MailTutorialScrollLayer::updateUi(const std::shared_ptr<MailData>& mail, Ma
     }
     resetFrame(getUIResourceMenuHeight() + kTitleHeight, kBottomBorder);
     if (header == nullptr && container != nullptr) {
-        header = engine::LayoutReader::load(kHeaderLayout);
+        addPlainWidget(container, header, kHeaderLayout);
         if (header != nullptr) {
             header->setPosition(engine::Vec2(0, viewHeight - actualHeight - kHeaderHeight));
             header->setLocalZOrder(500);
-            container->addChild(header);
             game::ui::setImage(header, "Image_2", "lord_corvane");
-        } else {
-            ENGINE_ASSERT_LOG();
         }
     }
     actualHeight += kHeaderHeight;
@@ -128,11 +124,10 @@ void MailTutorialScrollLayer::updateUi(const std::shared_ptr<MailData>& mail, Ma
         rewardList->setVisible(true);
     }
     if (buttonPanel == nullptr && container != nullptr) {
-        buttonPanel = engine::LayoutReader::load(kButtonLayout);
+        addPlainWidget(container, buttonPanel, kButtonLayout);
         if (buttonPanel != nullptr) {
             buttonPanel->setPosition(engine::Vec2(0, 0));
             buttonPanel->setLocalZOrder(500);
-            container->addChild(buttonPanel);
             buttonPanel->setVisible(false);
         }
     }

@@ -8,6 +8,7 @@
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
 #include "Controller/AccountController.h"
 #include "Controller/LogController.h"
 #include "View/Menu/Side/HudSideWidgets.h"
@@ -16,8 +17,8 @@
 #include "base/RefCounted.h"
 #include "core/Color.h"
 #include "core/NotificationCenter.h"
-#include "ui/LayoutReader.h"
 #include "ui/Text.h"
+#include "ui/Widget.h"
 
 namespace {
 constexpr const char* kUserDataError = "user_data_error";
@@ -39,15 +40,9 @@ OnlinePrizeGiftWidget::~OnlinePrizeGiftWidget() {
 
 bool OnlinePrizeGiftWidget::init() {
     if (!UIWidget::init()) return false;
-    rootWidget_ = engine::LayoutReader::load(std::string("ui/") + kLayout + ".csb");
+    addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
     if (rootWidget_ != nullptr) {
-        rootWidget_->setAnchorPoint(engine::Vec2(0, 0));
-        rootWidget_->setPosition(engine::Vec2(0, 0));
         rootWidget_->setLocalZOrder(1);
-        rootWidget_->setVisible(true);
-        rootWidget_->setEnabled(false);
-        rootWidget_->setTouchEnabled(false);
-        addChild(rootWidget_);
         setContentSize(rootWidget_->getContentSize());
     }
     initWidget();

@@ -10,6 +10,7 @@
 #include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
 #include "Controller/LogController.h"
 #include "Controller/WindowController.h"
 #include "Data/Alliance/AllianceData.h"
@@ -27,7 +28,7 @@
 #include "base/Log.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
-#include "ui/LayoutReader.h"
+#include "ui/Widget.h"
 #include "base/RefCounted.h"
 
 namespace {
@@ -71,15 +72,12 @@ const std::map<std::string, std::string>& languageNames() {
 
 // The layout as a child of owner, which takes its size; null (logged) when unreadable.
 engine::Widget* addLayout(engine::Widget* owner, const char* name) {
-    engine::Widget* layout = engine::LayoutReader::load(name);
-    if (layout == nullptr) {
-        engine::Log::error("join window without its layout \"%s\"", name);
-        return nullptr;
-    }
+    engine::Widget* layout = nullptr;
+    addPlainWidget(owner, layout, name);
+    if (layout == nullptr) return nullptr;
     layout->setAnchorPoint(engine::Vec2(0, 0));
     layout->setPosition(engine::Vec2(0, 0));
     layout->setEnabled(false);
-    owner->addChild(layout);
     owner->setContentSize(layout->getContentSize());
     return layout;
 }

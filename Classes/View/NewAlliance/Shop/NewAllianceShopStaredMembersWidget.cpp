@@ -7,13 +7,14 @@
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/FavoriteAllianceItem.h"
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
-#include "ui/LayoutReader.h"
 #include "ui/Text.h"
+#include "ui/Widget.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ engine::Widget* NewAllianceShopStaredMembersWidget::createItem() {
                          : container == CONTAINER_WINDOW_WIDGET ? kWindowRowLayout
                                                                 : nullptr;
     if (layout == nullptr) return nullptr;
-    return engine::LayoutReader::load(std::string("ui/") + layout + ".csb");
+    return readWidget(layout);
 }
 
 engine::TableCell* NewAllianceShopStaredMembersWidget::tableCellAtIndex(engine::TableView* table, ssize_t idx) {

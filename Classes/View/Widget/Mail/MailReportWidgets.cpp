@@ -14,7 +14,6 @@
 #include "View/UIPoolManager.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
-#include "ui/LayoutReader.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
 
@@ -32,13 +31,8 @@ void setSize(engine::Widget* widget, engine::Widget* root, const engine::Size& s
 
 // A fresh line laid out bottom-left at (0, y) under parent.
 engine::Widget* addLine(engine::Widget* parent, const char* layout, float y) {
-    engine::Widget* line = engine::LayoutReader::load(layout);
-    if (line == nullptr) {
-        ENGINE_ASSERT_LOG();
-        return nullptr;
-    }
-    initWidget(line, engine::Vec2(0, y));
-    parent->addChild(line);
+    engine::Widget* line = nullptr;
+    addWidget(parent, line, layout, engine::Vec2(0, y));
     return line;
 }
 
@@ -60,19 +54,17 @@ std::string getLevelText(int level) { return formatted("LV.%s", toThousandSepara
 
 bool MailReportSectionWidget::initSection(const char* layout, bool prepare) {
     if (!UIWidget::init()) return false;
-    root = engine::LayoutReader::load(layout);
-    setAnchorPoint(engine::Vec2(0, 0));
-    if (root == nullptr) {
-        ENGINE_ASSERT_LOG();
-        return true;
-    }
     if (prepare) {
-        initWidget(root, engine::Vec2(0, 0));
+        addWidget(this, root, layout, engine::Vec2(0, 0));
     } else {
+        addPlainWidget(this, root, layout);
+    }
+    setAnchorPoint(engine::Vec2(0, 0));
+    if (root == nullptr) return true;
+    if (!prepare) {
         root->setPosition(engine::Vec2(0, 0));
         root->setLocalZOrder(kZOrder);
     }
-    addChild(root);
     setContentSize(root->getContentSize());
     return true;
 }
@@ -285,15 +277,11 @@ NewMailReportPictureWidget* NewMailReportPictureWidget::create() {
 
 bool NewMailReportPictureWidget::init() {
     if (!UIWidget::init()) return false;
-    root = engine::LayoutReader::load(kLayout);
+    addPlainWidget(this, root, kLayout);
     setAnchorPoint(engine::Vec2(0, 0));
-    if (root == nullptr) {
-        ENGINE_ASSERT_LOG();
-        return true;
-    }
+    if (root == nullptr) return true;
     root->setPosition(engine::Vec2(0, 0));
     root->setLocalZOrder(kZOrder);
-    addChild(root);
     setContentSize(root->getContentSize());
     return true;
 }

@@ -8,10 +8,10 @@
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Constants/ui/widget_util.h"
 #include "View/UIPoolManager.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
-#include "ui/LayoutReader.h"
 #include "ui/Widget.h"
 
 namespace {
@@ -39,12 +39,8 @@ bool MailRewardItemListWidget::init() {
     setAnchorPoint(engine::Vec2(0, 0));
     setPosition(engine::Vec2(0, 0));
     setContentSize(engine::Size(kWidth, kBaseHeight));
-    root = engine::LayoutReader::load(kLayout);
-    if (root == nullptr) {
-        ENGINE_ASSERT_LOG();
-        return true;
-    }
-    addChild(root);
+    addPlainWidget(this, root, kLayout);
+    if (root == nullptr) return true;
     root->setAnchorPoint(engine::Vec2(0, 0));
     root->setPosition(engine::Vec2(0, 0));
     root->setContentSize(engine::Size(kWidth, kBaseHeight));
@@ -63,12 +59,9 @@ void MailRewardItemListWidget::refreshShowInfo(const std::string& title, const s
     if (root == nullptr) return;
     const int n = static_cast<int>(lines.size());
     for (int i = 0; i < n; ++i) {
-        engine::Widget* row = engine::LayoutReader::load(kRowLayout);
-        if (row == nullptr) {
-            ENGINE_ASSERT_LOG();
-            continue;
-        }
-        root->addChild(row);
+        engine::Widget* row = nullptr;
+        addPlainWidget(root, row, kRowLayout);
+        if (row == nullptr) continue;
         rows.push_back(row);
         row->setVisible(true);
         row->setPosition(engine::Vec2(0, kBottom + kRowStep * static_cast<float>(n - 1 - i)));

@@ -15,6 +15,7 @@
 #include "2d/Sprite.h"
 #include "Constants/ui/feature_display.h"
 #include "Constants/ui/text.h"
+#include "Constants/ui/widget_util.h"
 #include "Controller/WorldCrossServerController.h"
 #include "Data/World/KingdomWarData.h"
 #include "Data/World/TileData.h"
@@ -24,7 +25,6 @@
 #include "View/World/Background/WorldMapCarmackAreaLayer.h"
 #include "base/Log.h"
 #include "base/Value.h"
-#include "ui/LayoutReader.h"
 #include "ui/Text.h"
 #include "ui/Widget.h"
 
@@ -334,11 +334,8 @@ void WorldMapCarmackLayer::doInitKingdomCity() {
     _kingdomCitySprite->setTag(shownKingdom());
     _kingdomCitySprite->setVisible(true);
 
-    if (_kingdomCityWidget == nullptr) {
-        _kingdomCityWidget = engine::LayoutReader::load(kKingdomCityLayout);
-        if (_kingdomCityWidget == nullptr) return;
-        _kingdomCityUINode->addChild(_kingdomCityWidget);
-    }
+    addPlainWidget(_kingdomCityUINode, _kingdomCityWidget, kKingdomCityLayout);
+    if (_kingdomCityWidget == nullptr) return;
     const engine::Vec2 at = _kingdomCitySprite->getPosition();
     _kingdomCityWidget->setAnchorPoint(engine::Vec2(0.5f, 0));
     _kingdomCityWidget->setPosition(

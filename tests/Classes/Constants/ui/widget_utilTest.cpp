@@ -81,6 +81,57 @@ TEST_F(WidgetUtilTest, APoolSlotNeedsAPoolList) {
     EXPECT_EQ(free->getPosition(), Vec2(3, 4));
 }
 
+TEST_F(WidgetUtilTest, APlainSlotKeepsTheLayoutsOwnSettings) {
+    write("plain_1", R"({"kind": "Layout", "name": "root", "size": [100, 50], "anchor": [0.5, 1],
+        "position": [7, 8], "visible": false, "touchEnabled": true})");
+    engine::Widget* slot = nullptr;
+    addPlainWidget(scene, slot, "new/plain_1");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->getParent(), scene);
+    EXPECT_EQ(slot->getAnchorPoint(), Vec2(0.5f, 1));
+    EXPECT_EQ(slot->getPosition(), Vec2(7, 8));
+    EXPECT_EQ(slot->getLocalZOrder(), 0);  // not the initial 500
+    EXPECT_FALSE(slot->isVisible());
+    EXPECT_TRUE(slot->isEnabled());
+    EXPECT_TRUE(slot->isTouchEnabled());
+    // Filled: not read again, not added again.
+    erase("plain_1");
+    engine::Widget* const first = slot;
+    LogCapture log;
+    addPlainWidget(scene, slot, "new/plain_1");
+    EXPECT_EQ(slot, first);
+    EXPECT_EQ(log.errorCount(), 0u);
+    // No parent: nothing read, nothing reported; unreadable: reported, empty.
+    write("plain_1", R"({"kind": "Layout", "name": "root", "size": [100, 50]})");
+    engine::Widget* orphan = nullptr;
+    addPlainWidget(nullptr, orphan, "new/plain_1");
+    EXPECT_EQ(orphan, nullptr);
+    EXPECT_EQ(log.errorCount(), 0u);
+    engine::Widget* missing = nullptr;
+    addPlainWidget(scene, missing, "new/plain_none");
+    EXPECT_EQ(missing, nullptr);
+    EXPECT_TRUE(log.contains("function:addPlainWidget"));
+}
+
+TEST_F(WidgetUtilTest, ARowIsAFreshTreeAsRead) {
+    write("row_1", R"({"kind": "Layout", "name": "root", "size": [640, 80], "position": [5, 6], "enabled": false,
+        "children": [{"kind": "Text", "name": "Label_1", "text": "row"}]})");
+    engine::Widget* row = readWidget("new/row_1");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getParent(), nullptr);
+    EXPECT_EQ(row->getPosition(), Vec2(5, 6));
+    EXPECT_EQ(row->getLocalZOrder(), 0);
+    EXPECT_FALSE(row->isEnabled());
+    EXPECT_NE(game::ui::getWidget(row, "Label_1"), nullptr);
+    // Every call reads its own tree, so rows taken by cells are never shared.
+    engine::Widget* other = readWidget("new/row_1");
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other, row);
+    LogCapture log;
+    EXPECT_EQ(readWidget("new/row_none"), nullptr);
+    EXPECT_TRUE(log.contains("function:readWidget"));
+}
+
 TEST_F(WidgetUtilTest, TheSizedTipFitsItsText) {
     texts("wu_tip=One line\n");  // size 36: a line 42 points high
     engine::Widget* slot = nullptr;
