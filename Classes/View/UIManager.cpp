@@ -36,7 +36,7 @@ constexpr const char* kPushItemList = "ui_push_item_list";
 constexpr const char* kInfoEvent = "ui_info_event";
 constexpr const char* kMessageTipsUpdated = "ui_message_tips_updated";
 // Each of these means an answer in flight is not coming.
-const char* const kConnectionLost[] = {NETWORK_STATUS_ERROR, APP_WILL_AUTO_RECONNECT, "app_auto_reconnect_expired"};
+const char* const kConnectionLost[] = {NETWORK_STATUS_ERROR, APP_WILL_AUTO_RECONNECT, APP_AUTO_RECONNECT_EXPIRED};
 
 void sendGetItemList() {
     if (UserManager* users = UserManager::getInstance()) users->doGetItemList(-1);

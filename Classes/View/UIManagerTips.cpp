@@ -26,6 +26,7 @@
 #include "Data/GameUser.h"
 #include "Data/User/FirstPurchaseGiftData.h"
 #include "Data/User/UserDataManager.h"
+#include "Logic/Building/BuildingConstants.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "View/InfoTipContent.h"
 #include "View/MainScene.h"
@@ -356,6 +357,7 @@ void UIManager::onMessageTipsUpdated(const engine::Notice& payload) {
     if (event == nullptr) return;
     auto params = map.find("params");
     (*event)["data"] = params != map.end() && params->second.getType() == Value::Type::MAP ? params->second : Value();
-    if (MTNotificationQueue* queue = MTNotificationQueue::getInstance()) queue->postUINotification("ui_info_event", event);
+    if (MTNotificationQueue* queue = MTNotificationQueue::getInstance())
+        queue->postUINotification(UI_INFO_EVENT, event);
     else delete event;
 }

@@ -12,6 +12,7 @@
 
 #include "Constants/CommonUtils.h"
 #include "Constants/LoadingConstants.h"
+#include "Constants/SdkConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
 #include "Data/Hero/General.h"
@@ -19,6 +20,7 @@
 #include "Data/User/PendingPurchases.h"
 #include "Data/User/UserDataManager.h"
 #include "Logic/ErrorAnswer.h"
+#include "Logic/Notices.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 #include "Logic/User/UserManager.h"
 #include "Logic/User/Validator/LearnSkillPointValidator.h"
@@ -62,7 +64,7 @@ bool hasKeys(const ValueMap& map, std::initializer_list<const char*> keys) {
     return true;
 }
 
-constexpr const char* kPurchaseResults[] = {"google_play_payment_ok", "google_play_payment_error", "apple_payment_ok",
+constexpr const char* kPurchaseResults[] = {GOOGLE_PLAY_PAYMENT_OK, GOOGLE_PLAY_PAYMENT_ERROR, "apple_payment_ok",
                                             "apple_payment_error"};
 constexpr const char* kMessageId = "message_id";
 constexpr const char* kResendKey = "purchase_resend";
@@ -329,7 +331,7 @@ void UserManager::doGooglePlayPurchaseError(const engine::Notice& object) {
     Value parsed = RapidJSONUtil::getValueFromJsonString(result->at("msg").asString());
     if (parsed.getType() != Value::Type::MAP) return;
     ValueMap failure = parsed.asValueMap();
-    engine::NotificationCenter::getInstance().postNotification("ui_exchange_error", &failure);
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiExchangeError, &failure);
 }
 
 void UserManager::doApplePurchaseSuccess(const engine::Notice& object) {
@@ -345,7 +347,7 @@ void UserManager::doApplePurchaseSuccess(const engine::Notice& object) {
 
 void UserManager::doApplePurchaseError(const engine::Notice& /*object*/) {
     ValueMap none;
-    engine::NotificationCenter::getInstance().postNotification("ui_exchange_error", &none);
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiExchangeError, &none);
 }
 
 void UserManager::doGetFirstPurchaseStatus() { send("fps", ValueMap()); }

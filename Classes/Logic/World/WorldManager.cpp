@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "Constants/LoadingConstants.h"
 #include "Data/World/MarchQueue.h"
 #include "Logic/World/Handler/AddUserMapFavoriteHandler.h"
 #include "Logic/World/Handler/BattleInfoHandler.h"
@@ -105,7 +106,7 @@ void WorldManager::init() {
 
 WorldManager::~WorldManager() {
     if (observesLogin_ && !engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeObserver(this, "loading_user_login_ok");
+        engine::NotificationCenter::getInstance().removeObserver(this, LOADING_USER_LOGIN_OK);
     }
     ExtensionHandler* registry = ExtensionHandler::getInstance();
     if (registry == nullptr) return;

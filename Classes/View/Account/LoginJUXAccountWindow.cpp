@@ -2,6 +2,9 @@
 
 #include "View/Account/LoginJUXAccountWindow.h"
 
+#include "Constants/AppConstants.h"
+#include "Constants/LoadingConstants.h"
+#include "Constants/SessionConstants.h"
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -13,6 +16,7 @@
 #include "Plugin/HelpshiftSDK.h"
 #include "Plugin/Security/MD5Util.h"
 #include "View/Account/AccountWindowParts.h"
+#include "View/Notices.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
@@ -80,14 +84,14 @@ bool LoginJUXAccountWindow::onClicked(engine::Touch* touch) {
     if (ui_child_button_is_clicked(up, N::kSignInButton, touch)) {
         signIn();
     } else if (ui_child_is_clicked(up, N::kForgotLink, touch)) {
-        post("ui_show_forget_password_window");
+        post(notice::kUiShowForgetPasswordWindow);
     } else if (ui_child_button_is_clicked(down, N::kNewGameButton, touch)) {
         engine::ValueMap object{{"error", engine::Value(kNewGameError)}};
-        engine::NotificationCenter::getInstance().postNotification("ui_show_login_error", &object);
+        engine::NotificationCenter::getInstance().postNotification(UI_SHOW_LOGIN_ERROR, &object);
     } else if (ui_child_button_is_clicked(down, N::kSupportButton, touch)) {
         if (const auto& helpshift = HelpshiftSDK::getInstance()) helpshift->showConversation({"login"});
     } else if (ui_child_button_is_clicked(down, N::kBackButton, touch)) {
-        post("ui_show_login_window");
+        post(UI_SHOW_LOGIN_WINDOW);
     } else {
         return false;
     }
@@ -106,8 +110,8 @@ void LoginJUXAccountWindow::signIn() {
         loading->changeAccount(LoginRequest::LOGIN_TYPE_EMAIL);
     }
     // The loading scene may remove this window on the first post.
-    post("ui_notify_close_all");
-    post("ui_account_do_login");
+    post(UI_NOTIFY_CLOSE_ALL);
+    post(UI_ACCOUNT_DO_LOGIN);
 }
 
 void LoginJUXAccountWindow::editBoxEditingDidBegin(engine::EditBox* /*box*/) {}

@@ -12,6 +12,7 @@
 #include "Data/Chat/MessageData.h"
 #include "Data/GameUser.h"
 #include "Data/User/Item.h"
+#include "Logic/Building/BuildingConstants.h"
 #include "Logic/User/UserManager.h"
 #include "Logic/User/Validator/MessageValidator.h"
 #include "Plugin/AppseeSDK.h"
@@ -23,6 +24,7 @@
 #include "View/CommonPopupLayer.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
+#include "View/Notices.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/TextFieldWrapper.h"
@@ -81,7 +83,7 @@ ChatLayer::~ChatLayer() {
     allianceChannelLayer = nullptr;
     commandWidget = nullptr;
     inputWrapper = nullptr;
-    postLater("ui_bottom_menu_to_show");
+    postLater(notice::kUiBottomMenuToShow);
     sheetLoader.reset();
 }
 
@@ -314,7 +316,7 @@ bool ChatLayer::send(const std::string& typed) {
     validator.setMessage(text);
     if (!validator.validate()) {
         engine::ValueMap error{{"icon", engine::Value("icon_tip0")}, {"text", engine::Value(validator.getText())}};
-        engine::NotificationCenter::getInstance().postNotification("ui_error_message", &error);
+        engine::NotificationCenter::getInstance().postNotification(UI_ERROR_MESSAGE, &error);
         return false;
     }
     pendingText = typed;
@@ -409,7 +411,7 @@ void ChatLayer::onBlockUserFailed(const engine::Notice& /*object*/) {
 
 void ChatLayer::sendChangeChannelEvent(int value) {
     engine::ValueMap event{{"channel", engine::Value(value)}};
-    engine::NotificationCenter::getInstance().postNotification("ui_default_chat_channel_changed", &event);
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiDefaultChatChannelChanged, &event);
 }
 
 bool ChatLayer::isIMEOpening() { return inputWrapper != nullptr && inputWrapper->isIMEOpening(); }
@@ -421,7 +423,7 @@ void ChatLayer::onShow() {
     if (inputWrapper != nullptr) inputWrapper->openEditText();
     if (worldChannelLayer != nullptr) worldChannelLayer->setVisible(channel == WORLD);
     if (allianceChannelLayer != nullptr) allianceChannelLayer->setVisible(channel == ALLIANCE);
-    postLater("ui_bottom_menu_to_hide");
+    postLater(notice::kUiBottomMenuToHide);
 }
 
 void ChatLayer::onHide() {
@@ -429,7 +431,7 @@ void ChatLayer::onHide() {
     if (inputWrapper != nullptr) inputWrapper->closeEditText();
     if (worldChannelLayer != nullptr) worldChannelLayer->setVisible(false);
     if (allianceChannelLayer != nullptr) allianceChannelLayer->setVisible(false);
-    postLater("ui_bottom_menu_to_show");
+    postLater(notice::kUiBottomMenuToShow);
 }
 
 void ChatLayer::suggestModifyNickname() {

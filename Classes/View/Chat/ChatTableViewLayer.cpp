@@ -3,6 +3,7 @@
 #include <new>
 #include <utility>
 
+#include "Constants/DeviceConstants.h"
 #include "Constants/GameLookupUtils.h"
 #include "Constants/ValueMapUtils.h"
 #include "Constants/ui/ui.h"
@@ -73,7 +74,7 @@ bool ChatTableViewLayer::init() {
     if (tableView != nullptr) tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::BottomUp);
     jumpPending = true;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& object) { onKeyboardDidShow(object); }, "ui_keyboard_did_show");
+        this, [this](const engine::Notice& object) { onKeyboardDidShow(object); }, UI_KEYBOARD_DID_SHOW);
     return true;
 }
 

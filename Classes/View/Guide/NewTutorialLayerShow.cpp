@@ -21,6 +21,7 @@
 #include "View/Guide/NewTutorialLayer.h"
 #include "View/Main/VillageLayer.h"
 #include "View/MainScene.h"
+#include "View/Notices.h"
 #include "View/ShaderNodeMasking.h"
 #include "View/ShaderNodeRectHole.h"
 #include "View/World/Background/WorldMapBackgroundLayer.h"
@@ -175,7 +176,7 @@ void NewTutorialLayer::showCartoon() {
     if (names.empty()) return;
     cartoonRunning = true;
     engine::ValueMap arguments{{"cartoon", engine::Value(names.front())}};
-    engine::NotificationCenter::getInstance().postNotification("guide_cartoon_play", &arguments);
+    engine::NotificationCenter::getInstance().postNotification(notice::kGuideCartoonPlay, &arguments);
 }
 
 void NewTutorialLayer::showCamera() {
@@ -193,14 +194,14 @@ void NewTutorialLayer::showCamera() {
             if (camera.size() >= 3) {
                 arguments["x"] = camera[1];
                 arguments["y"] = camera[2];
-                name = "guide_camera_position";
+                name = notice::kGuideCameraPosition;
             }
             break;
         case 1:
         case 2:
             if (camera.size() >= 2) {
                 arguments["id"] = camera[1];
-                name = camera[0] == 1 ? "guide_camera_building_position" : "guide_camera_building";
+                name = camera[0] == 1 ? notice::kGuideCameraBuildingPosition : notice::kGuideCameraBuilding;
             }
             break;
         case 3:

@@ -6,18 +6,21 @@
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
 #include "Constants/ResponseConstants.h"
+#include "Constants/WorldConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
 #include "Data/GameUser.h"
 #include "Data/Village.h"
 #include "Data/World/WorldPoint.h"
+#include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/AppseeSDK.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Item/ItemTableViewLayer.h"
 #include "View/MainScene.h"
 #include "View/Menu/MenuBottomLayer.h"
+#include "View/Notices.h"
 #include "View/ScreenParts.h"
 #include "View/World/WorldMapLayer.h"
 #include "View/Recharge/RechargeBannerWidget.h"
@@ -63,13 +66,13 @@ bool ItemLayer::init() {
     addScreenBackground(this, rootWidget, kLayout, visibleSize);
     auto& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice& object) { onRandomMoveCityUpdated(object); }, "world_move_city_ok");
+        this, [this](const engine::Notice& object) { onRandomMoveCityUpdated(object); }, notice::kWorldMoveCityOk);
     center.addObserver(
-        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_item_list_updated");
+        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, notice::kUiItemListUpdated);
     center.addObserver(
-        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_push_item_list");
+        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, notice::kUiPushItemList);
     center.addObserver(
-        this, [this](const engine::Notice& object) { onWorldCityMoveCanceled(object); }, "ui_world_move_city_cancel");
+        this, [this](const engine::Notice& object) { onWorldCityMoveCanceled(object); }, UI_WORLD_MOVE_CITY_CANCEL);
     dimLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height));
     const auto undim = [this](RequestWait::End) {
         if (dimLayer != nullptr && !wait.isWaiting() && !moveWait.isWaiting()) dimLayer->setVisible(false);
@@ -78,7 +81,7 @@ bool ItemLayer::init() {
     wait.setOnEnd(undim);
     // The move item's use: its refusal ends the move; its answer is the move.
     moveWait.keepWhenNothingSent(true);
-    moveWait.endOn({}, {"ui_use_item_error", USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
+    moveWait.endOn({}, {notice::kUiUseItemError, USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
     moveWait.setOnEnd(undim);
     return true;
 }

@@ -2,14 +2,16 @@
 
 #include "2d/ColorLayer.h"
 #include "Constants/ResponseConstants.h"
+#include "Logic/Notices.h"
+#include "View/Notices.h"
 #include "core/NotificationCenter.h"
 
 namespace item_list_wait {
 
 void observeItemList(const void* target, const std::function<void(const engine::Notice&)>& onList) {
     auto& center = engine::NotificationCenter::getInstance();
-    center.addObserver(target, onList, "ui_item_list_updated");
-    center.addObserver(target, onList, "ui_push_item_list");
+    center.addObserver(target, onList, notice::kUiItemListUpdated);
+    center.addObserver(target, onList, notice::kUiPushItemList);
 }
 
 void endWithDimming(RequestWait& wait, engine::ColorLayer* const& dimming) {

@@ -14,6 +14,7 @@
 #include "Controller/ItemController.h"
 #include "Controller/ResourceController.h"
 #include "Controller/WindowController.h"
+#include "Logic/User/Handler/UserAnswerKeys.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
 #include "View/Widget/RequestingSprite.h"
@@ -312,7 +313,7 @@ bool ItemMultipleChoiceWindow::onClickAndStay(engine::Touch* touch) {
             // A refusal of the use ends the wait as well as its success.
             const int chest = itemId;
             RequestingSprite::addRequestingSprite(
-                ok, "ui_use_item_ok", kChosen, LOGIC_ERROR_MESSAGE, "", "", nullptr,
+                ok, user_answer::kUseItemOk, kChosen, LOGIC_ERROR_MESSAGE, "", "", nullptr,
                 [chest, chosen] { UserManager::getInstance()->doUseItem(chest, 1, chosen); });
         }
         return true;

@@ -17,6 +17,7 @@
 #include "Data/Hero/General.h"
 #include "Data/User/Item.h"
 #include "Constants/ResponseConstants.h"
+#include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Item/ItemListWait.h"
@@ -85,7 +86,7 @@ bool ItemPurchaseLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     item_list_wait::observeItemList(this, [this](const engine::Notice& object) { onItemListUpdated(object); });
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& object) { onHeroInfoUpdated(object); }, "ui_hero_info_updated");
+        this, [this](const engine::Notice& object) { onHeroInfoUpdated(object); }, notice::kUiHeroInfoUpdated);
     item_list_wait::endWithDimming(wait, dimLayer);
     addUIMenu("");
     addScreenBackground(this, rootWidget, kLayout, visibleSize);

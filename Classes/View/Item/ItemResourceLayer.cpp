@@ -8,6 +8,7 @@
 #include "2d/Sprite.h"
 #include "Config/Item/ItemDesc.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/SessionConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/widget_util.h"
 #include "Constants/ui/ui.h"
@@ -60,7 +61,7 @@ bool ItemResourceLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     item_list_wait::observeItemList(this, [this](const engine::Notice& object) { onItemListUpdated(object); });
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& object) { onResourceUpdated(object); }, "ui_resource_updated");
+        this, [this](const engine::Notice& object) { onResourceUpdated(object); }, UI_RESOURCE_UPDATED);
     item_list_wait::endWithDimming(wait, maskLayer);
     addUIMenu("200600");
     addScreenBackground(this, rootWidget, kLayout, visibleSize);

@@ -13,6 +13,7 @@
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/ResponseConstants.h"
+#include "Constants/WorldConstants.h"
 #include "Constants/ui/widget_util.h"
 #include "Controller/HeroController.h"
 #include "Controller/ItemController.h"
@@ -23,12 +24,15 @@
 #include "Data/User/Item.h"
 #include "Data/User/ItemBoxData.h"
 #include "Data/User/UserDataManager.h"
+#include "Logic/Notices.h"
+#include "Logic/User/Handler/UserAnswerKeys.h"
 #include "Logic/User/UserManager.h"
 #include "View/Common/ChangeNameLayer.h"
 #include "View/Item/ItemLayer.h"
 #include "View/Lord/Hero/HeroHeadsLayer.h"
 #include "View/Lord/LordHeadsLayer.h"
 #include "View/MainScene.h"
+#include "View/Notices.h"
 #include "View/UIManager.h"
 #include "View/Recharge/RechargeBannerWidget.h"
 #include "base/Log.h"
@@ -79,13 +83,13 @@ bool ItemTableViewLayer::init() {
         center.addObserver(
             this, [this, handler](const engine::Notice& object) { (this->*handler)(object); }, name);
     };
-    on("ui_item_list_updated", &ItemTableViewLayer::onItemUpdated);
-    on("ui_world_move_city_cancel", &ItemTableViewLayer::onItemUpdated);
-    for (const char* name :
-         {"ui_modify_hero_head_ok", "ui_modify_hero_name_ok", "ui_modity_username_ok", "ui_modify_head_ok"})
+    on(notice::kUiItemListUpdated, &ItemTableViewLayer::onItemUpdated);
+    on(UI_WORLD_MOVE_CITY_CANCEL, &ItemTableViewLayer::onItemUpdated);
+    for (const char* name : {notice::kUiModifyHeroHeadOk, notice::kUiModifyHeroNameOk, notice::kUiModityUsernameOk,
+                             notice::kUiModifyHeadOk})
         on(name, &ItemTableViewLayer::onNameOrHeadModified);
-    on("ui_push_item_list", &ItemTableViewLayer::onItemPushed);
-    for (const char* name : {"ui_use_item_ok", "ui_buy_item_ok", kUseRefusal})
+    on(notice::kUiPushItemList, &ItemTableViewLayer::onItemPushed);
+    for (const char* name : {user_answer::kUseItemOk, notice::kUiBuyItemOk, kUseRefusal})
         on(name, &ItemTableViewLayer::onItemBuyOrUseUpdated);
     // The use flows' notices this list started, and no other list's.
     const engine::RefCounted* self = this;
@@ -98,7 +102,7 @@ bool ItemTableViewLayer::init() {
     onOwn(ItemController::kUseAllCancel, &ItemTableViewLayer::onUseAllItemCancel);
     onOwn("ui_use_all_item_do_use_all", &ItemTableViewLayer::onUseAllItemDoUseAll);
     onOwn("ui_use_all_item_do_use_one", &ItemTableViewLayer::onUseAllItemDoUseOne);
-    on("ui_item_multiple_choice_ok", &ItemTableViewLayer::onItemMultipleChoiceOK);
+    on(notice::kUiItemMultipleChoiceOk, &ItemTableViewLayer::onItemMultipleChoiceOK);
     replyWait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
     replyWait.setOnEnd([this](RequestWait::End end) {
         if (end == RequestWait::End::Answered) return;

@@ -10,6 +10,7 @@
 #include "Data/User/Item.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Item/ItemResourceLayer.h"
+#include "View/Notices.h"
 #include "View/ScreenParts.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
@@ -32,7 +33,7 @@ ResourceShopLayer::~ResourceShopLayer() {
 bool ResourceShopLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_push_item_list");
+        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, notice::kUiPushItemList);
     addUIMenu("200600");
     addScreenBackground(this, rootWidget, kLayout, visibleSize);
     return true;

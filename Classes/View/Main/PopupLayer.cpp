@@ -10,12 +10,17 @@
 
 #include "2d/Call.h"
 #include "2d/ColorLayer.h"
+#include "Constants/AccountConstants.h"
 #include "Constants/AppConstants.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
 #include "Controller/PopupEffectController.h"
 #include "Controller/WindowController.h"
+#include "Logic/Building/BuildingConstants.h"
+#include "Logic/Notices.h"
 #include "View/MainScene.h"
+#include "View/Notices.h"
 #include "View/ScreenParts.h"
 #include "View/Widget/Village/SentryTowerAlarmSprite.h"
 #include "View/Window/AbstractWindowWidget.h"
@@ -48,12 +53,22 @@ PopupLayer* PopupLayer::create() {
 
 const std::vector<std::string>& PopupLayer::observedNotifications() {
     static const std::vector<std::string> names = {
-        "ui_error_message",       "logic_error_message",    "ui_exchange_ok",
-        "ui_exchange_error",      "ui_back_pressed",        "ui_push_register_confirm_email",
-        APP_WILL_AUTO_RETRY,      APP_DID_AUTO_RETRY,       APP_AUTO_RETRY_EXPIRED,
-        APP_WILL_AUTO_RECONNECT,  APP_DID_AUTO_RECONNECT,   APP_AUTO_RECONNECT_EXPIRED,
-        "ui_close_all_window",    AbstractWindowWidget::kCloseWindowNotification,
-        "ui_tick_task_vip_box_reward", "ui_add_blacklist",
+        UI_ERROR_MESSAGE,
+        LOGIC_ERROR_MESSAGE,
+        notice::kUiExchangeOk,
+        notice::kUiExchangeError,
+        "ui_back_pressed",
+        UI_PUSH_REGISTER_CONFIRM_EMAIL,
+        APP_WILL_AUTO_RETRY,
+        APP_DID_AUTO_RETRY,
+        APP_AUTO_RETRY_EXPIRED,
+        APP_WILL_AUTO_RECONNECT,
+        APP_DID_AUTO_RECONNECT,
+        APP_AUTO_RECONNECT_EXPIRED,
+        notice::kUiCloseAllWindow,
+        AbstractWindowWidget::kCloseWindowNotification,
+        notice::kUiTickTaskVipBoxReward,
+        notice::kUiAddBlacklist,
     };
     return names;
 }
@@ -116,22 +131,22 @@ void PopupLayer::addObservers() {
         Handler handler;
     };
     const Row rows[] = {
-        {"ui_error_message", &PopupLayer::onMessageUpdated},
-        {"logic_error_message", &PopupLayer::onErrorUpdated},
-        {"ui_exchange_ok", &PopupLayer::showExchangeOK},
-        {"ui_exchange_error", &PopupLayer::showExchangeError},
+        {UI_ERROR_MESSAGE, &PopupLayer::onMessageUpdated},
+        {LOGIC_ERROR_MESSAGE, &PopupLayer::onErrorUpdated},
+        {notice::kUiExchangeOk, &PopupLayer::showExchangeOK},
+        {notice::kUiExchangeError, &PopupLayer::showExchangeError},
         {"ui_back_pressed", &PopupLayer::onBackPressed},
-        {"ui_push_register_confirm_email", &PopupLayer::onRegisterConfirmed},
+        {UI_PUSH_REGISTER_CONFIRM_EMAIL, &PopupLayer::onRegisterConfirmed},
         {APP_WILL_AUTO_RETRY, &PopupLayer::onAppWillAutoRetry},
         {APP_DID_AUTO_RETRY, &PopupLayer::onAppDidAutoRetry},
         {APP_AUTO_RETRY_EXPIRED, &PopupLayer::onAppAutoRetryExpired},
         {APP_WILL_AUTO_RECONNECT, &PopupLayer::onAppWillAutoReconnect},
         {APP_DID_AUTO_RECONNECT, &PopupLayer::onAppDidAutoReconnect},
         {APP_AUTO_RECONNECT_EXPIRED, &PopupLayer::onAppAutoReconnectExpired},
-        {"ui_close_all_window", &PopupLayer::onCloseAllWindow},
+        {notice::kUiCloseAllWindow, &PopupLayer::onCloseAllWindow},
         {AbstractWindowWidget::kCloseWindowNotification, &PopupLayer::onCloseWindow},
-        {"ui_tick_task_vip_box_reward", &PopupLayer::onVipBoxReward},
-        {"ui_add_blacklist", &PopupLayer::onAddBlacklist},
+        {notice::kUiTickTaskVipBoxReward, &PopupLayer::onVipBoxReward},
+        {notice::kUiAddBlacklist, &PopupLayer::onAddBlacklist},
     };
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     for (const Row& row : rows) {

@@ -1,7 +1,12 @@
 // The bar's frame: set-up, observers, the button table, tap routing, the mode
 // buttons and the tab highlights.
+#include "Constants/LoadingConstants.h"
 #include "Constants/ObserverTable.h"
+#include "Constants/WorldConstants.h"
+#include "Logic/Mail/Handler/MailHandlers.h"
+#include "Logic/Notices.h"
 #include "View/Menu/MenuBottomWidget.h"
+#include "View/Notices.h"
 
 #include <new>
 
@@ -85,23 +90,23 @@ bool MenuBottomWidget::init() {
 void MenuBottomWidget::addObservers() {
     using Handler = void (MenuBottomWidget::*)(const engine::Notice&);
     const std::pair<const char*, Handler> observers[] = {
-        {"ui_main_ui_updated", &MenuBottomWidget::onTipsUpdated},
-        {"ui_get_letter_overview_ok", &MenuBottomWidget::onMailOverviewUpdated},
+        {notice::kUiMainUiUpdated, &MenuBottomWidget::onTipsUpdated},
+        {mail_notice::kOverview, &MenuBottomWidget::onMailOverviewUpdated},
         {ChatUIManager::kMessageInfoUpdated, &MenuBottomWidget::onChatMessageUpdated},
-        {"ui_chat_translate_status_changed", &MenuBottomWidget::onChatMessageTranslateStatusUpdated},
-        {"ui_join_alliance_ok", &MenuBottomWidget::onJoinLeagueUpdated},
-        {"ui_quit_alliance_ok", &MenuBottomWidget::onLeaveLeagueUpdated},
-        {"ui_open_alliance_layer", &MenuBottomWidget::onOpenAllianceLayer},
+        {notice::kUiChatTranslateStatusChanged, &MenuBottomWidget::onChatMessageTranslateStatusUpdated},
+        {notice::kUiJoinAllianceOk, &MenuBottomWidget::onJoinLeagueUpdated},
+        {notice::kUiQuitAllianceOk, &MenuBottomWidget::onLeaveLeagueUpdated},
+        {notice::kUiOpenAllianceLayer, &MenuBottomWidget::onOpenAllianceLayer},
         {UI_OPEN_LAYER, &MenuBottomWidget::onOpenLayer},
         {UI_BACK_TO_MAIN_LAYER, &MenuBottomWidget::onBackToMainLayer},
-        {"ui_default_chat_channel_changed", &MenuBottomWidget::onDefaultChatChannelChanged},
-        {"ui_backlist_updated", &MenuBottomWidget::onBlacklistUpdated},
-        {"ui_enter_building_edit_mode", &MenuBottomWidget::onEnterBuildingEditMode},
-        {"ui_did_exit_building_edit_mode", &MenuBottomWidget::onExitBuildingEditMode},
-        {"ui_world_after_cross_server_move_city", &MenuBottomWidget::onAfterCrossServerMoveCity},
+        {notice::kUiDefaultChatChannelChanged, &MenuBottomWidget::onDefaultChatChannelChanged},
+        {notice::kUiBacklistUpdated, &MenuBottomWidget::onBlacklistUpdated},
+        {notice::kUiEnterBuildingEditMode, &MenuBottomWidget::onEnterBuildingEditMode},
+        {notice::kUiDidExitBuildingEditMode, &MenuBottomWidget::onExitBuildingEditMode},
+        {UI_WORLD_AFTER_CROSS_SERVER_MOVE_CITY, &MenuBottomWidget::onAfterCrossServerMoveCity},
         {kChatRefreshed, &MenuBottomWidget::onChatRefreshed},
         {kChatRefreshFailed, &MenuBottomWidget::onChatRefreshFailed},
-        {"loading_user_login_ok", &MenuBottomWidget::onUserLogin},
+        {LOADING_USER_LOGIN_OK, &MenuBottomWidget::onUserLogin},
     };
     observe_table(this, observers);
 }

@@ -1,6 +1,10 @@
 #include "View/Menu/NewMenuLayer.h"
 
+#include "Constants/AllianceListConstants.h"
+#include "Constants/WorldConstants.h"
+#include "Logic/Notices.h"
 #include "View/Menu/Queue/QueuePanelWidget.h"
+#include "View/Notices.h"
 #include <new>
 #include <utility>
 
@@ -38,25 +42,25 @@ NewMenuLayer::NewMenuLayer() = default;
 
 const std::vector<std::string>& NewMenuLayer::observedNotifications() {
     static const std::vector<std::string> names = {
-        "ui_hero_info_updated",
-        "ui_general_level_updated",
-        "ui_main_ui_updated",
-        "ui_call_alliance_help_ok",
-        "ui_get_recommend_alliance",
-        "ui_get_alliance_invitation",
-        "ui_gift_bag_pushed",
-        "guide_cartoon_play",
-        "guide_has_finished",
-        "ui_enter_building_edit_mode",
-        "ui_did_exit_building_edit_mode",
-        "ui_first_purchase_status_updated",
-        "ui_first_purchase_reward_claimed",
-        "ui_gift_bag_resource_downloaded",
-        "ui_gift_window_resource_downloaded",
-        "ui_enter_server_map_show",
-        "ui_enter_server_map_hide",
-        "ui_show_join_alliance_reward_effect",
-        "ui_task_panel_show_or_hide",
+        notice::kUiHeroInfoUpdated,
+        notice::kUiGeneralLevelUpdated,
+        notice::kUiMainUiUpdated,
+        notice::kUiCallAllianceHelpOk,
+        notice::kUiGetRecommendAlliance,
+        UI_GET_ALLIANCE_INVITATION,
+        notice::kUiGiftBagPushed,
+        notice::kGuideCartoonPlay,
+        notice::kGuideHasFinished,
+        notice::kUiEnterBuildingEditMode,
+        notice::kUiDidExitBuildingEditMode,
+        notice::kUiFirstPurchaseStatusUpdated,
+        notice::kUiFirstPurchaseRewardClaimed,
+        notice::kUiGiftBagResourceDownloaded,
+        notice::kUiGiftWindowResourceDownloaded,
+        UI_ENTER_SERVER_MAP_SHOW,
+        UI_ENTER_SERVER_MAP_HIDE,
+        notice::kUiShowJoinAllianceRewardEffect,
+        notice::kUiTaskPanelShowOrHide,
     };
     return names;
 }
@@ -72,41 +76,41 @@ void NewMenuLayer::observe() {
     const std::vector<std::string>& names = observedNotifications();
     for (const std::string& name : names) {
         std::function<void(const engine::Notice&)> handler;
-        if (name == "ui_hero_info_updated" || name == "ui_general_level_updated") {
+        if (name == notice::kUiHeroInfoUpdated || name == notice::kUiGeneralLevelUpdated) {
             handler = [this](const engine::Notice& object) { onUserUpdated(object); };
-        } else if (name == "ui_main_ui_updated") {
+        } else if (name == notice::kUiMainUiUpdated) {
             handler = [this](const engine::Notice& object) { onMainUIUpdated(object); };
-        } else if (name == "ui_enter_building_edit_mode") {
+        } else if (name == notice::kUiEnterBuildingEditMode) {
             handler = [this](const engine::Notice& object) { onEnterBuildingEditMode(object); };
-        } else if (name == "ui_did_exit_building_edit_mode") {
+        } else if (name == notice::kUiDidExitBuildingEditMode) {
             handler = [this](const engine::Notice& object) { onExitBuildingEditMode(object); };
-        } else if (name == "ui_enter_server_map_show") {
+        } else if (name == UI_ENTER_SERVER_MAP_SHOW) {
             handler = [this](const engine::Notice& object) { onEnterServerMapShow(object); };
-        } else if (name == "ui_enter_server_map_hide") {
+        } else if (name == UI_ENTER_SERVER_MAP_HIDE) {
             handler = [this](const engine::Notice& object) { onEnterServerMapHide(object); };
-        } else if (name == "ui_call_alliance_help_ok") {
+        } else if (name == notice::kUiCallAllianceHelpOk) {
             handler = [this](const engine::Notice& object) { onCallAllianceHelpUpdated(object); };
-        } else if (name == "ui_task_panel_show_or_hide") {
+        } else if (name == notice::kUiTaskPanelShowOrHide) {
             handler = [this](const engine::Notice& object) { onTaskPanelShowOrHide(object); };
-        } else if (name == "ui_first_purchase_status_updated") {
+        } else if (name == notice::kUiFirstPurchaseStatusUpdated) {
             handler = [this](const engine::Notice& object) { onFirstPurchaseStatusUpdated(object); };
-        } else if (name == "ui_first_purchase_reward_claimed") {
+        } else if (name == notice::kUiFirstPurchaseRewardClaimed) {
             handler = [this](const engine::Notice& object) { onFirstPurchaseRewardClaimed(object); };
-        } else if (name == "guide_cartoon_play") {
+        } else if (name == notice::kGuideCartoonPlay) {
             handler = [this](const engine::Notice& object) { onGuideCartoonPlay(object); };
-        } else if (name == "guide_has_finished") {
+        } else if (name == notice::kGuideHasFinished) {
             handler = [this](const engine::Notice& object) { onGuideHasFinished(object); };
-        } else if (name == "ui_gift_bag_pushed") {
+        } else if (name == notice::kUiGiftBagPushed) {
             handler = [this](const engine::Notice& object) { onGiftBagPushed(object); };
         } else if (name == kGiftBagDownloaded) {
             handler = [this](const engine::Notice& object) { onGiftBagResourceDownloaded(object); };
         } else if (name == kGiftWindowDownloaded) {
             handler = [this](const engine::Notice& object) { onGiftWindowResourceDownloaded(object); };
-        } else if (name == "ui_get_recommend_alliance") {
+        } else if (name == notice::kUiGetRecommendAlliance) {
             handler = [this](const engine::Notice& object) { onGetRecommendAllianceUpdated(object); };
-        } else if (name == "ui_get_alliance_invitation") {
+        } else if (name == UI_GET_ALLIANCE_INVITATION) {
             handler = [this](const engine::Notice& object) { onAllianceInvitationUpdated(object); };
-        } else if (name == "ui_show_join_alliance_reward_effect") {
+        } else if (name == notice::kUiShowJoinAllianceRewardEffect) {
             handler = [this](const engine::Notice& object) { onShowJoinAllianceRewardEffect(object); };
         } else {
             // A name without a handler of its own is still observed, in its place.

@@ -30,6 +30,7 @@
 #include "Data/World/KingdomWarData.h"
 #include "Data/World/MarchQueue.h"
 #include "Data/World/WorldDataManager.h"
+#include "Logic/Building/BuildingConstants.h"
 #include "Plugin/Kivo/ImageDownloaderNode.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "Tutorial/TutorialUIManager.h"
@@ -43,6 +44,7 @@
 #include "2d/Sequence.h"
 #include "2d/Sprite.h"
 #include "2d/SpriteFrameCache.h"
+#include "View/Notices.h"
 #include "base/Log.h"
 #include "core/NotificationCenter.h"
 #include "platform/FileUtils.h"
@@ -267,7 +269,7 @@ void NewMenuLayer::completeUnlockGuide() {
     runAction(engine::Sequence::create(engine::Delay::create(kUnlockGuideDelay), engine::Call::create([this]() {
         unlockGuideDone = true;
         engine::ValueMap values{{"command", engine::Value("jiesuo")}};
-        engine::NotificationCenter::getInstance().postNotification("guide_waiting_update", &values);
+        engine::NotificationCenter::getInstance().postNotification(notice::kGuideWaitingUpdate, &values);
     })));
 }
 
@@ -591,6 +593,7 @@ void NewMenuLayer::onCallAllianceHelpUpdated(const engine::Notice& object) {
     if (flag == values->end() || !isScalar(flag->second) || !flag->second.asBool()) return;
     MTNotificationQueue* queue = MTNotificationQueue::getInstance();
     if (queue == nullptr) return;
-    queue->postUINotification("ui_info_event", new engine::ValueMap{{"name", engine::Value("ui_alliance_call_help_success")},
-                                                                    {"data", engine::Value()}});
+    queue->postUINotification(
+        UI_INFO_EVENT,
+        new engine::ValueMap{{"name", engine::Value("ui_alliance_call_help_success")}, {"data", engine::Value()}});
 }

@@ -1,7 +1,9 @@
 #include <new>
 
+#include "Logic/Notices.h"
 #include "View/NewAlliance/NewAllianceLayer.h"
 #include "View/NewAlliance/Join/NewAllianceLanguageLayer.h"
+#include "View/Notices.h"
 
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
@@ -54,9 +56,9 @@ constexpr const char* kInfoError = "ui_get_alliance_info_error";
 constexpr const char* kMainUIUpdated = "ui_main_ui_updated";
 constexpr const char* kSettingOk = "ui_change_alliance_setting_ok";
 constexpr const char* kSettingError = "ui_change_alliance_setting_error";
-constexpr const char* kRefreshNames[] = {"ui_alliance_info_refresh", "ui_alliance_kick_member_ok",
-                                         "ui_alliance_transfer_leadership_ok",
-                                         "ui_modify_alliance_member_privilege_ok", "ui_alliance_flag_changed"};
+constexpr const char* kRefreshNames[] = {notice::kUiAllianceInfoRefresh, notice::kUiAllianceKickMemberOk,
+                                         notice::kUiAllianceTransferLeadershipOk,
+                                         notice::kUiModifyAllianceMemberPrivilegeOk, notice::kUiAllianceFlagChanged};
 constexpr int kDimmerOrder = 9998;
 constexpr int kInputOrder = 500;
 constexpr int kMenuOrder = 400;
@@ -136,7 +138,7 @@ bool NewAllianceLayer::init() {
                                    kDimmerOrder);
     if (AllianceDataManager::isMember()) {
         engine::ValueMap trigger{{"id", engine::Value("first_open_allianceUI")}};
-        centre.postNotification("ui_guide_trigger", &trigger);
+        centre.postNotification(notice::kUiGuideTrigger, &trigger);
     }
     infoWait_.endOn({}, {kInfoError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     sloganWait_.endOn({}, {kSettingError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
@@ -255,7 +257,7 @@ void NewAllianceLayer::onAllianceInfoUpdated(const engine::Notice& /*object*/) {
     updateAllianceInfo(ownAlliance());
     doUpdateAllianceList();
     engine::Director::getInstance().getScheduler().runOnGlThread(
-        [] { engine::NotificationCenter::getInstance().postNotification("ui_show_join_alliance_reward_effect"); });
+        [] { engine::NotificationCenter::getInstance().postNotification(notice::kUiShowJoinAllianceRewardEffect); });
 }
 
 void NewAllianceLayer::giveUpInfoWait() {

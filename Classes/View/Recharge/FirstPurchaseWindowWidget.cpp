@@ -4,6 +4,7 @@
 #include <new>
 
 #include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -159,7 +160,7 @@ bool FirstPurchaseWindowWidget::onClickAndStay(engine::Touch* touch) {
     if (record == nullptr || !record->isClaimable()) return false;
     engine::Widget* button = ui_get_child_widget(rootWidget_, "Button_buy");
     // The refusal of the claim ends the wait too, so the button works again.
-    RequestingSprite::addRequestingSprite(button, kClaimed, kCloseAll, "logic_error_message", "", "", nullptr, [] {
+    RequestingSprite::addRequestingSprite(button, kClaimed, kCloseAll, LOGIC_ERROR_MESSAGE, "", "", nullptr, [] {
         if (UserManager* users = UserManager::getInstance()) users->doGetFirstPurchaseReward();
     });
     return true;

@@ -11,6 +11,7 @@
 #include "2d/Sprite.h"
 #include "2d/TextMetrics.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -101,7 +102,7 @@ bool ServerMapLayer::init() {
     // A list that never came or was refused is asked for at the next showing.
     centre.addObserver(
         this, [this](const engine::Notice&) { endListWait(); }, kListExpired);
-    for (const char* error : {"logic_error_message", "user_data_error"}) {
+    for (const char* error : {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR}) {
         centre.addObserver(
             this,
             [this](const engine::Notice& object) {
@@ -129,7 +130,7 @@ void ServerMapLayer::showServerMap() {
     waitingForList = true;
     initServerMap();
     showBackground();
-    RequestingSprite::addRequestingSprite(this, kListOk, "", "logic_error_message", "", kListExpired, nullptr, [] {
+    RequestingSprite::addRequestingSprite(this, kListOk, "", LOGIC_ERROR_MESSAGE, "", kListExpired, nullptr, [] {
         if (WorldManager* world = WorldManager::getInstance()) world->doGetServerList();
     });
 }

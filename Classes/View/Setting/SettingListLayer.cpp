@@ -21,6 +21,7 @@
 #include "View/CommonPopupLayer.h"
 #include "View/Lord/NewLordInfoLayer.h"
 #include "View/MainScene.h"
+#include "View/Notices.h"
 #include "View/Rank/RankCategoryLayer.h"
 #include "View/Setting/Facebook/FacebookInviteLayer.h"
 #include "View/Setting/SettingBlacklistLayer.h"
@@ -166,7 +167,7 @@ bool SettingListLayer::init(float bannerHeight) {
         if (scene == nullptr) return;
         scene->closeUILayers();
         scene->switchToCityMode();
-        engine::NotificationCenter::getInstance().postNotification("ui_enter_building_edit_mode", nullptr);
+        engine::NotificationCenter::getInstance().postNotification(notice::kUiEnterBuildingEditMode, nullptr);
     }, nothing);
     addButton(ButtonType::Casino, "Panel_casino", "202419", always(), [] {
         if (BuildingController* buildings = BuildingController::getInstance()) buildings->showBuildingLayer(kCasino);

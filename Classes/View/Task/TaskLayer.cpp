@@ -18,6 +18,7 @@
 #include "Plugin/AppseeSDK.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/MainScene.h"
+#include "View/Notices.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/Task/TaskTableWidget.h"
@@ -50,7 +51,7 @@ constexpr RowLook kRows[TaskInfoLayer::kRowCount] = {
 
 void postGuideCommand(const char* command) {
     engine::ValueMap values{{"command", engine::Value(command)}};
-    engine::NotificationCenter::getInstance().postNotification("guide_waiting_update", &values);
+    engine::NotificationCenter::getInstance().postNotification(notice::kGuideWaitingUpdate, &values);
 }
 
 }  // namespace

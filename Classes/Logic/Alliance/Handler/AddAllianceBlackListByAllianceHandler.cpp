@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -17,9 +18,9 @@ AddAllianceBlackListByAllianceHandler::~AddAllianceBlackListByAllianceHandler() 
 void AddAllianceBlackListByAllianceHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void AddAllianceBlackListByAllianceHandler::onSuccess(const engine::ValueMap& params) {
-    post("UI_ADD_ALLIANCE_BLACK_LIST_BY_ALLIANCE_OK", params);
+    post(notice::kUiAddAllianceBlackListByAllianceOk, params);
 }
 
 void AddAllianceBlackListByAllianceHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("UI_ADD_ALLIANCE_BLACK_LIST_BY_ALLIANCE_ERROR", params);
+    post(notice::kUiAddAllianceBlackListByAllianceError, params);
 }

@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -16,9 +17,9 @@ AddAllianceBlackListByUserHandler::~AddAllianceBlackListByUserHandler() = defaul
 void AddAllianceBlackListByUserHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void AddAllianceBlackListByUserHandler::onSuccess(const engine::ValueMap& params) {
-    post("UI_ADD_ALLIANCE_BLACK_LIST_BY_USER_OK", params);
+    post(notice::kUiAddAllianceBlackListByUserOk, params);
 }
 
 void AddAllianceBlackListByUserHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("UI_ADD_ALLIANCE_BLACK_LIST_BY_USER_ERROR", params);
+    post(notice::kUiAddAllianceBlackListByUserError, params);
 }

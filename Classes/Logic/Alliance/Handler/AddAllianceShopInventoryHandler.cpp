@@ -2,6 +2,7 @@
 
 #include "Logic/Alliance/Handler/AllianceHandlerSteps.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 std::shared_ptr<AddAllianceShopInventoryHandler> AddAllianceShopInventoryHandler::getInstance() {
     static const std::shared_ptr<AddAllianceShopInventoryHandler> instance(new AddAllianceShopInventoryHandler());
@@ -13,9 +14,9 @@ AddAllianceShopInventoryHandler::~AddAllianceShopInventoryHandler() = default;
 void AddAllianceShopInventoryHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void AddAllianceShopInventoryHandler::onSuccess(const engine::ValueMap& params) {
-    if (alliance_steps::applyStock(params)) building_answer::post("ui_add_alliance_shop_inventory_ok", params);
+    if (alliance_steps::applyStock(params)) building_answer::post(notice::kUiAddAllianceShopInventoryOk, params);
 }
 
 void AddAllianceShopInventoryHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    building_answer::post("ui_add_alliance_shop_inventory_error", params);
+    building_answer::post(notice::kUiAddAllianceShopInventoryError, params);
 }

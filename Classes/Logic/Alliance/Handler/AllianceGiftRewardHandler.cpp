@@ -4,6 +4,7 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceHandlerSteps.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 std::shared_ptr<AllianceGiftRewardHandler> AllianceGiftRewardHandler::getInstance() {
     static const std::shared_ptr<AllianceGiftRewardHandler> instance(new AllianceGiftRewardHandler());
@@ -20,10 +21,10 @@ void AllianceGiftRewardHandler::onSuccess(const engine::ValueMap& params) {
     if (AllianceDataManager* store = AllianceDataManager::getInstance()) {
         store->updateAllianceGiftData(building_answer::mapAt(params, "gift_item"));
     }
-    building_answer::post("ui_alliance_gift_reward_ok", params);
+    building_answer::post(notice::kUiAllianceGiftRewardOk, params);
     building_answer::queueEvents("ui_alliance_gift_reward_ok", engine::Value(params));
 }
 
 void AllianceGiftRewardHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    building_answer::post("ui_alliance_gift_reward_error", params);
+    building_answer::post(notice::kUiAllianceGiftRewardError, params);
 }

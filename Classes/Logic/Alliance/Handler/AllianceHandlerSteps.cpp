@@ -4,7 +4,9 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceHelpData.h"
 #include "Data/GameUser.h"
+#include "Logic/Battle/BattleConstants.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 namespace alliance_steps {
 
@@ -23,7 +25,7 @@ bool applyHelpPage(const engine::ValueMap& answer) {
     if (AllianceDataManager* store = AllianceDataManager::getInstance()) {
         if (const auto page = store->getHelpPageData()) page->fromValueMap(answer);
     }
-    building_answer::post("ui_get_alliance_help_list_ok");
+    building_answer::post(notice::kUiGetAllianceHelpListOk);
     return true;
 }
 
@@ -46,7 +48,7 @@ bool replaceGifts(const engine::ValueMap& answer) {
 bool applyStock(const engine::ValueMap& answer) {
     if (!isValueVector(answer, "inventory")) return false;
     if (AllianceDataManager* store = AllianceDataManager::getInstance()) store->addInventories(answer);
-    building_answer::post("ui_alliance_shop_inventory_updated");
+    building_answer::post(notice::kUiAllianceShopInventoryUpdated);
     return true;
 }
 
@@ -55,14 +57,14 @@ bool applyFavorites(const engine::ValueMap& answer) {
     if (AllianceDataManager* store = AllianceDataManager::getInstance()) {
         store->addFavoriteItems(listAt(answer, "favorite_item_list"));
     }
-    building_answer::post("ui_favorite_alliance_item_list_updated");
+    building_answer::post(notice::kUiFavoriteAllianceItemListUpdated);
     return true;
 }
 
 void applyTroopMarch(const engine::ValueMap& answer, const char* done) {
     if (!valuemap_contains_key(answer, "queue")) return;
     if (GameUser* user = GameUser::getInstance()) user->addMarchQueue(building_answer::mapAt(answer, "queue"));
-    building_answer::post("ui_march_queues_updated", answer);
+    building_answer::post(UI_MARCH_QUEUES_UPDATED, answer);
     building_answer::post(done);
 }
 

@@ -7,6 +7,7 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceMember.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -34,9 +35,9 @@ void AllianceKickMemberHandler::onSuccess(const engine::ValueMap& params) {
             }
         }
     }
-    post("ui_alliance_kick_member_ok", params);
+    post(notice::kUiAllianceKickMemberOk, params);
 }
 
 void AllianceKickMemberHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("ui_alliance_kick_member_error", params);
+    post(notice::kUiAllianceKickMemberError, params);
 }

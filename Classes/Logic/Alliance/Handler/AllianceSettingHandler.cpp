@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -16,9 +17,9 @@ AllianceSettingHandler::~AllianceSettingHandler() = default;
 void AllianceSettingHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void AllianceSettingHandler::onSuccess(const engine::ValueMap& params) {
-    if (valuemap_contains_key(params, "flag")) post("ui_change_alliance_setting_ok", params);
+    if (valuemap_contains_key(params, "flag")) post(notice::kUiChangeAllianceSettingOk, params);
 }
 
 void AllianceSettingHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("ui_change_alliance_setting_error", params);
+    post(notice::kUiChangeAllianceSettingError, params);
 }

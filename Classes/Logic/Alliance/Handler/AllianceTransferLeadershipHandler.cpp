@@ -6,6 +6,7 @@
 #include "Data/Alliance/AllianceMember.h"
 #include "Data/GameUser.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -22,7 +23,7 @@ void AllianceTransferLeadershipHandler::onSuccess(const engine::ValueMap& params
     // A malformed answer is refused: the screen that waits for it stops waiting.
     if (!requireKey(params, "alliance_info", "AllianceTransferLeadershipHandler") ||
         !wellFormedMembership(params, "AllianceTransferLeadershipHandler")) {
-        post("ui_alliance_transfer_leadership_error", params);
+        post(notice::kUiAllianceTransferLeadershipError, params);
         return;
     }
     AllianceDataManager* data = AllianceDataManager::getInstance();
@@ -39,9 +40,9 @@ void AllianceTransferLeadershipHandler::onSuccess(const engine::ValueMap& params
             self->setPrivilege(kLowestRank);
         }
     }
-    post("ui_alliance_transfer_leadership_ok", params);
+    post(notice::kUiAllianceTransferLeadershipOk, params);
 }
 
 void AllianceTransferLeadershipHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("ui_alliance_transfer_leadership_error", params);
+    post(notice::kUiAllianceTransferLeadershipError, params);
 }

@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -21,9 +22,9 @@ void ApplyJoinAllianceHandler::onSuccess(const engine::ValueMap& params) {
             data->addMyApplicants(params.at("alliance_applicant").asValueVector());
         }
     }
-    post("ui_apply_join_alliance_ok", params);
+    post(notice::kUiApplyJoinAllianceOk, params);
 }
 
 void ApplyJoinAllianceHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("ui_apply_join_alliance_error", params);
+    post(notice::kUiApplyJoinAllianceError, params);
 }

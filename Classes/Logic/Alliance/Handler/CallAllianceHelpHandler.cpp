@@ -3,6 +3,7 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 #include "core/NotificationCenter.h"
 
 std::shared_ptr<CallAllianceHelpHandler> CallAllianceHelpHandler::getInstance() {
@@ -21,5 +22,5 @@ void CallAllianceHelpHandler::onSuccess(const engine::ValueMap& params) {
 }
 
 void CallAllianceHelpHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    building_answer::post("ui_call_alliance_help_error", params);
+    building_answer::post(notice::kUiCallAllianceHelpError, params);
 }

@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -21,9 +22,9 @@ void CancelApplyJoinAllianceHandler::onSuccess(const engine::ValueMap& params) {
             data->removeAllianceMyApplication(params.at("alliance_id").asString());
         }
     }
-    post("ui_cancel_apply_join_alliance_ok", params);
+    post(notice::kUiCancelApplyJoinAllianceOk, params);
 }
 
 void CancelApplyJoinAllianceHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("ui_cancel_apply_join_alliance_error", params);
+    post(notice::kUiCancelApplyJoinAllianceError, params);
 }

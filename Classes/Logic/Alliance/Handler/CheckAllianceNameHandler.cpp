@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -19,12 +20,12 @@ void CheckAllianceNameHandler::onSuccess(const engine::ValueMap& params) {
     // A malformed answer is refused: the screen that waits for it stops waiting.
     if (!requireKey(params, "legal", "CheckAllianceNameHandler") ||
         !wellFormedMembership(params, "CheckAllianceNameHandler")) {
-        post("ui_check_alliance_name_error", params);
+        post(notice::kUiCheckAllianceNameError, params);
         return;
     }
-    post("ui_check_alliance_name_ok", params);
+    post(notice::kUiCheckAllianceNameOk, params);
 }
 
 void CheckAllianceNameHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("ui_check_alliance_name_error", params);
+    post(notice::kUiCheckAllianceNameError, params);
 }

@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -19,12 +20,12 @@ void CheckAllianceShortNameHandler::onSuccess(const engine::ValueMap& params) {
     // A malformed answer is refused: the screen that waits for it stops waiting.
     if (!requireKey(params, "legal", "CheckAllianceShortNameHandler") ||
         !wellFormedMembership(params, "CheckAllianceShortNameHandler")) {
-        post("ui_check_alliance_short_name_error", params);
+        post(notice::kUiCheckAllianceShortNameError, params);
         return;
     }
-    post("ui_check_alliance_short_name_ok", params);
+    post(notice::kUiCheckAllianceShortNameOk, params);
 }
 
 void CheckAllianceShortNameHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("ui_check_alliance_short_name_error", params);
+    post(notice::kUiCheckAllianceShortNameError, params);
 }

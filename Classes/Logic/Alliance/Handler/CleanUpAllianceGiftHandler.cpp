@@ -2,6 +2,7 @@
 
 #include "Logic/Alliance/Handler/AllianceHandlerSteps.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 std::shared_ptr<CleanUpAllianceGiftHandler> CleanUpAllianceGiftHandler::getInstance() {
     static const std::shared_ptr<CleanUpAllianceGiftHandler> instance(new CleanUpAllianceGiftHandler());
@@ -13,9 +14,9 @@ CleanUpAllianceGiftHandler::~CleanUpAllianceGiftHandler() = default;
 void CleanUpAllianceGiftHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void CleanUpAllianceGiftHandler::onSuccess(const engine::ValueMap& params) {
-    if (alliance_steps::replaceGifts(params)) building_answer::post("ui_cleanup_alliance_gift_ok");
+    if (alliance_steps::replaceGifts(params)) building_answer::post(notice::kUiCleanupAllianceGiftOk);
 }
 
 void CleanUpAllianceGiftHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    building_answer::post("ui_cleanup_alliance_gift_error", params);
+    building_answer::post(notice::kUiCleanupAllianceGiftError, params);
 }

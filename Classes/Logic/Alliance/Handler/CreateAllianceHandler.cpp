@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -18,16 +19,16 @@ void CreateAllianceHandler::handle(const engine::ValueMap& params) { ResponseHan
 void CreateAllianceHandler::onSuccess(const engine::ValueMap& params) {
     // A malformed answer is refused: the screen that waits for it stops waiting.
     if (!wellFormedMembership(params, "CreateAllianceHandler")) {
-        post("ui_alliance_create_error", params);
+        post(notice::kUiAllianceCreateError, params);
         return;
     }
     storeMembership(params);
-    post("ui_alliance_create_succeeded");
+    post(notice::kUiAllianceCreateSucceeded);
     const auto alliance = params.find("alliance_info");
     queueEvents("ui_alliance_create_succeeded",
                 alliance != params.end() ? alliance->second : engine::Value(engine::ValueMap()));
 }
 
 void CreateAllianceHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("ui_alliance_create_error", params);
+    post(notice::kUiAllianceCreateError, params);
 }

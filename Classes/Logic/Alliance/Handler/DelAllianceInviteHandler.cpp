@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -16,9 +17,9 @@ DelAllianceInviteHandler::~DelAllianceInviteHandler() = default;
 void DelAllianceInviteHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void DelAllianceInviteHandler::onSuccess(const engine::ValueMap& params) {
-    post("ui_delete_alliance_invite_ok", params);
+    post(notice::kUiDeleteAllianceInviteOk, params);
 }
 
 void DelAllianceInviteHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("ui_delete_alliance_invite_error");
+    post(notice::kUiDeleteAllianceInviteError);
 }

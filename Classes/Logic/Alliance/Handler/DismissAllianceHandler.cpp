@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -16,9 +17,9 @@ DismissAllianceHandler::~DismissAllianceHandler() = default;
 void DismissAllianceHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void DismissAllianceHandler::onSuccess(const engine::ValueMap& params) {
-    if (valuemap_contains_key(params, "flag")) post("ui_dismiss_alliance_ok", params);
+    if (valuemap_contains_key(params, "flag")) post(notice::kUiDismissAllianceOk, params);
 }
 
 void DismissAllianceHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("ui_dismiss_alliance_error", params);
+    post(notice::kUiDismissAllianceError, params);
 }

@@ -3,6 +3,7 @@
 #include "Logic/Alliance/Handler/AllianceHandlerSteps.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 std::shared_ptr<DoAllianceHelpHandler> DoAllianceHelpHandler::getInstance() {
     static const std::shared_ptr<DoAllianceHelpHandler> instance(new DoAllianceHelpHandler());
@@ -18,13 +19,13 @@ void DoAllianceHelpHandler::onSuccess(const engine::ValueMap& params) {
     if (!alliance_answer::requireKey(params, "list", "DoAllianceHelpHandler") ||
         !alliance_answer::wellFormedMembership(params, "DoAllianceHelpHandler") ||
         !alliance_steps::applyHelpPage(params)) {
-        building_answer::post("ui_do_alliance_help_error", params);
+        building_answer::post(notice::kUiDoAllianceHelpError, params);
         return;
     }
-    building_answer::post("ui_do_alliance_help_ok");
+    building_answer::post(notice::kUiDoAllianceHelpOk);
     building_answer::queueEvents("ui_do_alliance_help_ok", engine::Value(params));
 }
 
 void DoAllianceHelpHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    building_answer::post("ui_do_alliance_help_error", params);
+    building_answer::post(notice::kUiDoAllianceHelpError, params);
 }

@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -20,9 +21,9 @@ void GetAllianceApplicantListHandler::onSuccess(const engine::ValueMap& params) 
         if (AllianceDataManager* data = AllianceDataManager::getInstance())
             data->getApplicantPageData().fromValueMap(params);
     }
-    post("ui_get_alliance_applicant_list_ok");
+    post(notice::kUiGetAllianceApplicantListOk);
 }
 
 void GetAllianceApplicantListHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("ui_get_alliance_applicant_list_error", params);
+    post(notice::kUiGetAllianceApplicantListError, params);
 }

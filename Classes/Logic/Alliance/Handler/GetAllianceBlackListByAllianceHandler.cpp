@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -19,9 +20,9 @@ void GetAllianceBlackListByAllianceHandler::handle(const engine::ValueMap& param
 void GetAllianceBlackListByAllianceHandler::onSuccess(const engine::ValueMap& params) {
     if (AllianceDataManager* data = AllianceDataManager::getInstance())
         data->getAllianceBlackListPageData().fromValueMap(params);
-    post("UI_GET_ALLIANCE_BLACK_LIST_BY_ALLIANCE_OK");
+    post(notice::kUiGetAllianceBlackListByAllianceOk);
 }
 
 void GetAllianceBlackListByAllianceHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("UI_GET_ALLIANCE_BLACK_LIST_BY_ALLIANCE_ERROR", params);
+    post(notice::kUiGetAllianceBlackListByAllianceError, params);
 }

@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -18,9 +19,9 @@ void GetAllianceBlackListByUserHandler::handle(const engine::ValueMap& params) {
 void GetAllianceBlackListByUserHandler::onSuccess(const engine::ValueMap& params) {
     if (AllianceDataManager* data = AllianceDataManager::getInstance())
         data->getUserBlackListPageData().fromValueMap(params);
-    post("UI_GET_ALLIANCE_BLACK_LIST_BY_USER_OK");
+    post(notice::kUiGetAllianceBlackListByUserOk);
 }
 
 void GetAllianceBlackListByUserHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("UI_GET_ALLIANCE_BLACK_LIST_BY_USER_ERROR", params);
+    post(notice::kUiGetAllianceBlackListByUserError, params);
 }

@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -17,9 +18,9 @@ void GetAllianceCommentListHandler::handle(const engine::ValueMap& params) { Res
 
 void GetAllianceCommentListHandler::onSuccess(const engine::ValueMap& params) {
     if (!readCommentPage(params)) return;
-    post("ui_get_alliance_comment_list_ok");
+    post(notice::kUiGetAllianceCommentListOk);
 }
 
 void GetAllianceCommentListHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("ui_get_alliance_comment_list_error", params);
+    post(notice::kUiGetAllianceCommentListError, params);
 }

@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Logic/Alliance/Handler/AllianceHandlerSteps.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 std::shared_ptr<GetAllianceGiftListHandler> GetAllianceGiftListHandler::getInstance() {
     static const std::shared_ptr<GetAllianceGiftListHandler> instance(new GetAllianceGiftListHandler());
@@ -17,9 +18,9 @@ void GetAllianceGiftListHandler::onSuccess(const engine::ValueMap& params) {
     if (!isValueVector(params, "list")) return;
     alliance_steps::setGiftLevels(params);
     alliance_steps::replaceGifts(params);
-    building_answer::post("ui_get_alliance_gift_list_ok");
+    building_answer::post(notice::kUiGetAllianceGiftListOk);
 }
 
 void GetAllianceGiftListHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    building_answer::post("ui_get_alliance_gift_list_error", params);
+    building_answer::post(notice::kUiGetAllianceGiftListError, params);
 }

@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -17,7 +18,7 @@ void GetAllianceGuideListHandler::handle(const engine::ValueMap& params) { Respo
 
 void GetAllianceGuideListHandler::onSuccess(const engine::ValueMap& params) {
     readGuidePage(params);
-    post("ui_get_alliance_guide_list_ok");
+    post(notice::kUiGetAllianceGuideListOk);
 }
 
 void GetAllianceGuideListHandler::onError(int /*status*/, const engine::ValueMap& params) {

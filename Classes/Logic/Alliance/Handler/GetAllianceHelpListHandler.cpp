@@ -2,6 +2,7 @@
 
 #include "Logic/Alliance/Handler/AllianceHandlerSteps.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 std::shared_ptr<GetAllianceHelpListHandler> GetAllianceHelpListHandler::getInstance() {
     static const std::shared_ptr<GetAllianceHelpListHandler> instance(new GetAllianceHelpListHandler());
@@ -17,5 +18,5 @@ void GetAllianceHelpListHandler::onSuccess(const engine::ValueMap& params) {
 }
 
 void GetAllianceHelpListHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    building_answer::post("ui_get_alliance_help_list_error", params);
+    building_answer::post(notice::kUiGetAllianceHelpListError, params);
 }

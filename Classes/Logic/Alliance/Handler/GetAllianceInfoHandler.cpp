@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -19,9 +20,9 @@ void GetAllianceInfoHandler::onSuccess(const engine::ValueMap& params) {
     if (!isValueMap(params, "alliance")) return;
     if (AllianceDataManager* data = AllianceDataManager::getInstance())
         data->addAlianceData(params.at("alliance").asValueMap());
-    post("ui_get_alliance_info_ok", params);
+    post(notice::kUiGetAllianceInfoOk, params);
 }
 
 void GetAllianceInfoHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("ui_get_alliance_info_error", params);
+    post(notice::kUiGetAllianceInfoError, params);
 }

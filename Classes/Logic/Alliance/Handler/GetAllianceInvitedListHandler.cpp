@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -17,9 +18,9 @@ void GetAllianceInvitedListHandler::handle(const engine::ValueMap& params) { Res
 
 void GetAllianceInvitedListHandler::onSuccess(const engine::ValueMap& params) {
     if (AllianceDataManager* data = AllianceDataManager::getInstance()) data->getInvitedPageData().fromValueMap(params);
-    post("ui_get_alliance_invited_list_ok");
+    post(notice::kUiGetAllianceInvitedListOk);
 }
 
 void GetAllianceInvitedListHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("ui_get_alliance_invited_list_error", params);
+    post(notice::kUiGetAllianceInvitedListError, params);
 }

@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -20,7 +21,7 @@ void GetAllianceListHandler::onSuccess(const engine::ValueMap& params) {
     if (data == nullptr) return;
     // A malformed answer is refused: the screen that waits for it stops waiting.
     if (!wellFormedMembership(params, "GetAllianceListHandler")) {
-        post("ui_get_alliance_list_error", params);
+        post(notice::kUiGetAllianceListError, params);
         return;
     }
     if (isValueVector(params, "alliance_applicant"))
@@ -28,14 +29,14 @@ void GetAllianceListHandler::onSuccess(const engine::ValueMap& params) {
     const auto keywords = params.find("keywords");
     if (keywords != params.end() && !keywords->second.isContainer() && !keywords->second.asString().empty()) {
         data->getSearchPageData().fromValueMap(params);
-        post("ui_get_alliance_search_list_ok");
+        post(notice::kUiGetAllianceSearchListOk);
         return;
     }
     data->getPageData().fromValueMap(params);
     post("ui_first_get_alliance_list_ok");
-    post("ui_get_alliance_list_ok");
+    post(notice::kUiGetAllianceListOk);
 }
 
 void GetAllianceListHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("ui_get_alliance_list_error", params);
+    post(notice::kUiGetAllianceListError, params);
 }

@@ -4,6 +4,7 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 std::shared_ptr<GetAllianceMemberListHandler> GetAllianceMemberListHandler::getInstance() {
     static const std::shared_ptr<GetAllianceMemberListHandler> instance(new GetAllianceMemberListHandler());
@@ -25,5 +26,5 @@ void GetAllianceMemberListHandler::onSuccess(const engine::ValueMap& params) {
 }
 
 void GetAllianceMemberListHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    alliance_answer::post("ui_get_alliance_member_list_error", params);
+    alliance_answer::post(notice::kUiGetAllianceMemberListError, params);
 }

@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 std::shared_ptr<GetAllianceMemberPointsSummaryHandler> GetAllianceMemberPointsSummaryHandler::getInstance() {
     static const std::shared_ptr<GetAllianceMemberPointsSummaryHandler> instance(new GetAllianceMemberPointsSummaryHandler());
@@ -19,9 +20,9 @@ void GetAllianceMemberPointsSummaryHandler::onSuccess(const engine::ValueMap& pa
     if (AllianceDataManager* store = AllianceDataManager::getInstance()) {
         store->addMemberContributions(try_get_value_vector(params, "points_summary", none));
     }
-    building_answer::post("ui_get_alliance_member_points_summary_ok");
+    building_answer::post(notice::kUiGetAllianceMemberPointsSummaryOk);
 }
 
 void GetAllianceMemberPointsSummaryHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    building_answer::post("ui_get_alliance_member_points_summary_error", params);
+    building_answer::post(notice::kUiGetAllianceMemberPointsSummaryError, params);
 }

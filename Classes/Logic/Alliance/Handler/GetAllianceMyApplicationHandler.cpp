@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -18,9 +19,9 @@ void GetAllianceMyApplicationHandler::handle(const engine::ValueMap& params) { R
 void GetAllianceMyApplicationHandler::onSuccess(const engine::ValueMap& params) {
     if (AllianceDataManager* data = AllianceDataManager::getInstance())
         data->getAllianceMyApplicationPageData().fromValueMap(params);
-    post("ui_get_alliance_applicannt_by_self");
+    post(notice::kUiGetAllianceApplicanntBySelf);
 }
 
 void GetAllianceMyApplicationHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("ui_get_alliance_applicannt_by_self_error", params);
+    post(notice::kUiGetAllianceApplicanntBySelfError, params);
 }

@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -18,9 +19,9 @@ void GetAllianceMyInvitationHandler::handle(const engine::ValueMap& params) { Re
 void GetAllianceMyInvitationHandler::onSuccess(const engine::ValueMap& params) {
     if (AllianceDataManager* data = AllianceDataManager::getInstance())
         data->getAllianceMyInvitationPageData().fromValueMap(params);
-    post("ui_get_alliance_applicant_by_be_invitation");
+    post(notice::kUiGetAllianceApplicantByBeInvitation);
 }
 
 void GetAllianceMyInvitationHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("ui_get_alliance_applicant_by_be_invitation_error", params);
+    post(notice::kUiGetAllianceApplicantByBeInvitationError, params);
 }

@@ -4,6 +4,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -22,5 +23,5 @@ void GetAllianceNewsHandler::onSuccess(const engine::ValueMap& params) {
 }
 
 void GetAllianceNewsHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("ui_get_alliance_news_error", params);
+    post(notice::kUiGetAllianceNewsError, params);
 }

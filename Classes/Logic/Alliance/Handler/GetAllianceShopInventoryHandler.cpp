@@ -2,6 +2,7 @@
 
 #include "Logic/Alliance/Handler/AllianceHandlerSteps.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 std::shared_ptr<GetAllianceShopInventoryHandler> GetAllianceShopInventoryHandler::getInstance() {
     static const std::shared_ptr<GetAllianceShopInventoryHandler> instance(new GetAllianceShopInventoryHandler());
@@ -17,5 +18,5 @@ void GetAllianceShopInventoryHandler::onSuccess(const engine::ValueMap& params) 
 }
 
 void GetAllianceShopInventoryHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    building_answer::post("ui_get_alliance_shop_inventory_error", params);
+    building_answer::post(notice::kUiGetAllianceShopInventoryError, params);
 }

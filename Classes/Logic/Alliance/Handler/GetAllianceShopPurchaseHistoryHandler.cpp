@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 std::shared_ptr<GetAllianceShopPurchaseHistoryHandler> GetAllianceShopPurchaseHistoryHandler::getInstance() {
     static const std::shared_ptr<GetAllianceShopPurchaseHistoryHandler> instance(new GetAllianceShopPurchaseHistoryHandler());
@@ -19,9 +20,9 @@ void GetAllianceShopPurchaseHistoryHandler::onSuccess(const engine::ValueMap& pa
     if (AllianceDataManager* store = AllianceDataManager::getInstance()) {
         store->addPurchaseHistories(try_get_value_vector(params, "history", none));
     }
-    building_answer::post("ui_get_alliance_shop_purchase_history_ok");
+    building_answer::post(notice::kUiGetAllianceShopPurchaseHistoryOk);
 }
 
 void GetAllianceShopPurchaseHistoryHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    building_answer::post("ui_get_alliance_shop_purchase_history_error", params);
+    building_answer::post(notice::kUiGetAllianceShopPurchaseHistoryError, params);
 }

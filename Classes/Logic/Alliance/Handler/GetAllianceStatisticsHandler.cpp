@@ -2,6 +2,7 @@
 
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 std::shared_ptr<GetAllianceStatisticsHandler> GetAllianceStatisticsHandler::getInstance() {
     static const std::shared_ptr<GetAllianceStatisticsHandler> instance(new GetAllianceStatisticsHandler());
@@ -15,9 +16,9 @@ void GetAllianceStatisticsHandler::handle(const engine::ValueMap& params) { Resp
 void GetAllianceStatisticsHandler::onSuccess(const engine::ValueMap& params) {
     if (AllianceDataManager* store = AllianceDataManager::getInstance()) store->addAllianceStatistics(params);
     // With the answer, so a screen takes only the statistics of the alliance it shows.
-    building_answer::post("ui_get_alliance_statistics_ok", params);
+    building_answer::post(notice::kUiGetAllianceStatisticsOk, params);
 }
 
 void GetAllianceStatisticsHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    building_answer::post("ui_get_alliance_statistics_error", params);
+    building_answer::post(notice::kUiGetAllianceStatisticsError, params);
 }

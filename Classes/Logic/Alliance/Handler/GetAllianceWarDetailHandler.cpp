@@ -4,6 +4,7 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceWarDetail.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 std::shared_ptr<GetAllianceWarDetailHandler> GetAllianceWarDetailHandler::getInstance() {
     static const std::shared_ptr<GetAllianceWarDetailHandler> instance(new GetAllianceWarDetailHandler());
@@ -19,9 +20,9 @@ void GetAllianceWarDetailHandler::onSuccess(const engine::ValueMap& params) {
         store->getWarDetailPageData().fromValueMap(params);
         if (isValueMap(params, "warinfo")) store->addAllianceWarData(building_answer::mapAt(params, "warinfo"));
     }
-    building_answer::post("ui_get_alliance_war_detail_ok");
+    building_answer::post(notice::kUiGetAllianceWarDetailOk);
 }
 
 void GetAllianceWarDetailHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    building_answer::post("ui_get_alliance_war_detail_error", params);
+    building_answer::post(notice::kUiGetAllianceWarDetailError, params);
 }

@@ -3,6 +3,7 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 #include "core/NotificationCenter.h"
 
 std::shared_ptr<GetAllianceWarListHandler> GetAllianceWarListHandler::getInstance() {
@@ -23,5 +24,5 @@ void GetAllianceWarListHandler::onSuccess(const engine::ValueMap& params) {
 }
 
 void GetAllianceWarListHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    building_answer::post("ui_get_alliance_war_error", params);
+    building_answer::post(notice::kUiGetAllianceWarError, params);
 }

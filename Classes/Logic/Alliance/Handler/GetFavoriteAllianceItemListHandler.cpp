@@ -2,6 +2,7 @@
 
 #include "Logic/Alliance/Handler/AllianceHandlerSteps.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 std::shared_ptr<GetFavoriteAllianceItemListHandler> GetFavoriteAllianceItemListHandler::getInstance() {
     static const std::shared_ptr<GetFavoriteAllianceItemListHandler> instance(new GetFavoriteAllianceItemListHandler());
@@ -17,5 +18,5 @@ void GetFavoriteAllianceItemListHandler::onSuccess(const engine::ValueMap& param
 }
 
 void GetFavoriteAllianceItemListHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    building_answer::post("ui_get_favorite_alliance_item_list_error", params);
+    building_answer::post(notice::kUiGetFavoriteAllianceItemListError, params);
 }

@@ -4,6 +4,7 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Mail/MailDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -22,9 +23,9 @@ void GetPossibleInvitePlayersListHandler::onSuccess(const engine::ValueMap& para
     if (!isValueVector(params, "list")) return;
     if (MailDataManager* mail = MailDataManager::getInstance())
         mail->addUserSearchResults(params.at("list").asValueVector());
-    post("ui_possible_invite_players_list_updated");
+    post(notice::kUiPossibleInvitePlayersListUpdated);
 }
 
 void GetPossibleInvitePlayersListHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("ui_possible_invite_players_list_error", params);
+    post(notice::kUiPossibleInvitePlayersListError, params);
 }

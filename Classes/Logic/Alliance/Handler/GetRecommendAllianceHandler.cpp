@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -16,7 +17,7 @@ GetRecommendAllianceHandler::~GetRecommendAllianceHandler() = default;
 void GetRecommendAllianceHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void GetRecommendAllianceHandler::onSuccess(const engine::ValueMap& params) {
-    if (valuemap_contains_key(params, "alliance")) post("ui_get_recommend_alliance", params);
+    if (valuemap_contains_key(params, "alliance")) post(notice::kUiGetRecommendAlliance, params);
 }
 
 void GetRecommendAllianceHandler::onError(int /*status*/, const engine::ValueMap& params) {

@@ -4,6 +4,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -22,5 +23,5 @@ void GetRecommendAllianceListHandler::onSuccess(const engine::ValueMap& params) 
 }
 
 void GetRecommendAllianceListHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("ui_get_recommend_alliance_list_error", params);
+    post(notice::kUiGetRecommendAllianceListError, params);
 }

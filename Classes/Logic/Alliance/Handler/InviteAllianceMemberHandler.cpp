@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -16,9 +17,9 @@ InviteAllianceMemberHandler::~InviteAllianceMemberHandler() = default;
 void InviteAllianceMemberHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void InviteAllianceMemberHandler::onSuccess(const engine::ValueMap& params) {
-    post("ui_invite_alliance_member_ok", params);
+    post(notice::kUiInviteAllianceMemberOk, params);
 }
 
 void InviteAllianceMemberHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("ui_invite_alliance_member_error", params);
+    post(notice::kUiInviteAllianceMemberError, params);
 }

@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -18,13 +19,13 @@ void JoinAllianceHandler::handle(const engine::ValueMap& params) { ResponseHandl
 void JoinAllianceHandler::onSuccess(const engine::ValueMap& params) {
     // A malformed answer is refused: the screen that waits for it stops waiting.
     if (!wellFormedMembership(params, "JoinAllianceHandler")) {
-        post("ui_join_alliance_error", params);
+        post(notice::kUiJoinAllianceError, params);
         return;
     }
     storeMembership(params);
-    post("ui_join_alliance_ok", params);
+    post(notice::kUiJoinAllianceOk, params);
 }
 
 void JoinAllianceHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("ui_join_alliance_error", params);
+    post(notice::kUiJoinAllianceError, params);
 }

@@ -5,6 +5,7 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceMember.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -26,9 +27,9 @@ void ModifyAllianceMemberPrivilegeHandler::onSuccess(const engine::ValueMap& par
             member->setPrivilege(params.at("privilege").asInt());
         }
     }
-    post("ui_modify_alliance_member_privilege_ok", params);
+    post(notice::kUiModifyAllianceMemberPrivilegeOk, params);
 }
 
 void ModifyAllianceMemberPrivilegeHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("ui_modify_alliance_member_privilege_error", params);
+    post(notice::kUiModifyAllianceMemberPrivilegeError, params);
 }

@@ -2,6 +2,7 @@
 
 #include "Logic/Alliance/Handler/AllianceHandlerSteps.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 std::shared_ptr<PurchaseAllianceItemHandler> PurchaseAllianceItemHandler::getInstance() {
     static const std::shared_ptr<PurchaseAllianceItemHandler> instance(new PurchaseAllianceItemHandler());
@@ -13,9 +14,9 @@ PurchaseAllianceItemHandler::~PurchaseAllianceItemHandler() = default;
 void PurchaseAllianceItemHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void PurchaseAllianceItemHandler::onSuccess(const engine::ValueMap& params) {
-    if (alliance_steps::applyStock(params)) building_answer::post("ui_purchase_alliance_item_ok", params);
+    if (alliance_steps::applyStock(params)) building_answer::post(notice::kUiPurchaseAllianceItemOk, params);
 }
 
 void PurchaseAllianceItemHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    building_answer::post("ui_purchase_alliance_item_error", params);
+    building_answer::post(notice::kUiPurchaseAllianceItemError, params);
 }

@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -21,12 +22,12 @@ void PushAllianceInfoHandler::onSuccess(const engine::ValueMap& params) {
     if (isValueMap(params, "alliance_info")) {
         const engine::ValueMap alliance = params.at("alliance_info").asValueMap();
         data->addAlianceData(alliance);
-        post("ui_alliance_info_updated", alliance);
+        post(notice::kUiAllianceInfoUpdated, alliance);
     }
     if (isValueMap(params, "alliance_member_info")) {
         const engine::ValueMap member = params.at("alliance_member_info").asValueMap();
         data->addMemberInfo(member);
-        post("ui_alliance_member_info_updated", member);
+        post(notice::kUiAllianceMemberInfoUpdated, member);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -16,9 +17,9 @@ QuitAllianceHandler::~QuitAllianceHandler() = default;
 void QuitAllianceHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void QuitAllianceHandler::onSuccess(const engine::ValueMap& params) {
-    if (requireKey(params, "flag", "QuitAllianceHandler")) post("ui_quit_alliance_ok", params);
+    if (requireKey(params, "flag", "QuitAllianceHandler")) post(notice::kUiQuitAllianceOk, params);
 }
 
 void QuitAllianceHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("ui_quit_alliance_error", params);
+    post(notice::kUiQuitAllianceError, params);
 }

@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -15,8 +16,8 @@ RefuseAllianceInviteHandler::~RefuseAllianceInviteHandler() = default;
 
 void RefuseAllianceInviteHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
-void RefuseAllianceInviteHandler::onSuccess(const engine::ValueMap& params) { post("ui_refuse_alliance_invite"); }
+void RefuseAllianceInviteHandler::onSuccess(const engine::ValueMap& params) { post(notice::kUiRefuseAllianceInvite); }
 
 void RefuseAllianceInviteHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("ui_refuse_alliance_invite_error", params);
+    post(notice::kUiRefuseAllianceInviteError, params);
 }

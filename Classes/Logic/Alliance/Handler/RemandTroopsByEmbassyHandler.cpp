@@ -2,6 +2,7 @@
 
 #include "Logic/Alliance/Handler/AllianceHandlerSteps.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 std::shared_ptr<RemandTroopsByEmbassyHandler> RemandTroopsByEmbassyHandler::getInstance() {
     static const std::shared_ptr<RemandTroopsByEmbassyHandler> instance(new RemandTroopsByEmbassyHandler());
@@ -13,9 +14,9 @@ RemandTroopsByEmbassyHandler::~RemandTroopsByEmbassyHandler() = default;
 void RemandTroopsByEmbassyHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void RemandTroopsByEmbassyHandler::onSuccess(const engine::ValueMap& params) {
-    alliance_steps::applyEmbassy(params, "ui_repatriate_alliance_reinforce_ok");
+    alliance_steps::applyEmbassy(params, notice::kUiRepatriateAllianceReinforceOk);
 }
 
 void RemandTroopsByEmbassyHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    building_answer::post("ui_repatriate_alliance_reinforce_error", params);
+    building_answer::post(notice::kUiRepatriateAllianceReinforceError, params);
 }

@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -21,9 +22,9 @@ void RemoveAllianceBlackListByAllianceHandler::handle(const engine::ValueMap& pa
 void RemoveAllianceBlackListByAllianceHandler::onSuccess(const engine::ValueMap& params) {
     if (AllianceDataManager* data = AllianceDataManager::getInstance())
         data->getAllianceBlackListPageData().fromValueMap(params);
-    post("UI_REMOVE_ALLIANCE_BLACK_LIST_BY_ALLIANCE_OK", params);
+    post(notice::kUiRemoveAllianceBlackListByAllianceOk, params);
 }
 
 void RemoveAllianceBlackListByAllianceHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("UI_REMOVE_ALLIANCE_BLACK_LIST_BY_ALLIANCE_ERROR", params);
+    post(notice::kUiRemoveAllianceBlackListByAllianceError, params);
 }

@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -19,9 +20,9 @@ void RemoveAllianceBlackListByUserHandler::handle(const engine::ValueMap& params
 void RemoveAllianceBlackListByUserHandler::onSuccess(const engine::ValueMap& params) {
     if (AllianceDataManager* data = AllianceDataManager::getInstance())
         data->getUserBlackListPageData().fromValueMap(params);
-    post("UI_REMOVE_ALLIANCE_BLACK_LIST_BY_USER_OK", params);
+    post(notice::kUiRemoveAllianceBlackListByUserOk, params);
 }
 
 void RemoveAllianceBlackListByUserHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("UI_REMOVE_ALLIANCE_BLACK_LIST_BY_USER_ERROR", params);
+    post(notice::kUiRemoveAllianceBlackListByUserError, params);
 }

@@ -1,7 +1,9 @@
 #include "Logic/Alliance/Handler/ResourceHelpHandler.h"
 
 #include "Data/GameUser.h"
+#include "Logic/Battle/BattleConstants.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 std::shared_ptr<ResourceHelpHandler> ResourceHelpHandler::getInstance() {
     static const std::shared_ptr<ResourceHelpHandler> instance(new ResourceHelpHandler());
@@ -14,10 +16,10 @@ void ResourceHelpHandler::handle(const engine::ValueMap& params) { ResponseHandl
 
 void ResourceHelpHandler::onSuccess(const engine::ValueMap& params) {
     if (GameUser* user = GameUser::getInstance()) user->addMarchQueue(params);
-    building_answer::post("ui_march_queues_updated", params);
-    building_answer::post("ui_resource_help_ok");
+    building_answer::post(UI_MARCH_QUEUES_UPDATED, params);
+    building_answer::post(notice::kUiResourceHelpOk);
 }
 
 void ResourceHelpHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    building_answer::post("ui_resource_help_error", params);
+    building_answer::post(notice::kUiResourceHelpError, params);
 }

@@ -2,6 +2,7 @@
 
 #include "Logic/Alliance/Handler/AllianceHandlerSteps.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 std::shared_ptr<SubscribeFavoriteAllianceItemHandler> SubscribeFavoriteAllianceItemHandler::getInstance() {
     static const std::shared_ptr<SubscribeFavoriteAllianceItemHandler> instance(new SubscribeFavoriteAllianceItemHandler());
@@ -13,7 +14,7 @@ SubscribeFavoriteAllianceItemHandler::~SubscribeFavoriteAllianceItemHandler() = 
 void SubscribeFavoriteAllianceItemHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void SubscribeFavoriteAllianceItemHandler::onSuccess(const engine::ValueMap& params) {
-    if (alliance_steps::applyFavorites(params)) building_answer::post("ui_subscribe_alliance_item_ok");
+    if (alliance_steps::applyFavorites(params)) building_answer::post(notice::kUiSubscribeAllianceItemOk);
 }
 
 void SubscribeFavoriteAllianceItemHandler::onError(int /*status*/, const engine::ValueMap& params) {

@@ -2,6 +2,7 @@
 
 #include "Constants/ValueMapUtils.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 std::shared_ptr<SubscribeWarDetailUIHandler> SubscribeWarDetailUIHandler::getInstance() {
     static const std::shared_ptr<SubscribeWarDetailUIHandler> instance(new SubscribeWarDetailUIHandler());
@@ -14,7 +15,7 @@ void SubscribeWarDetailUIHandler::handle(const engine::ValueMap& params) { Respo
 
 void SubscribeWarDetailUIHandler::onSuccess(const engine::ValueMap& params) {
     // The detail's subscription answers under the war list's name.
-    if (valuemap_contains_key(params, "success")) building_answer::post("ui_subcribe_war_list_ui_ok", params);
+    if (valuemap_contains_key(params, "success")) building_answer::post(notice::kUiSubcribeWarListUiOk, params);
 }
 
 void SubscribeWarDetailUIHandler::onError(int /*status*/, const engine::ValueMap& params) {

@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -17,11 +18,11 @@ void WriteAllianceCommentHandler::handle(const engine::ValueMap& params) { Respo
 
 void WriteAllianceCommentHandler::onSuccess(const engine::ValueMap& params) {
     if (!readCommentPage(params)) return;
-    post("ui_get_alliance_comment_list_ok");
-    post("ui_write_alliance_comment_ok");
+    post(notice::kUiGetAllianceCommentListOk);
+    post(notice::kUiWriteAllianceCommentOk);
     queueEvents("ui_write_alliance_comment_ok", engine::Value(params));
 }
 
 void WriteAllianceCommentHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    post("ui_write_alliance_comment_error", params);
+    post(notice::kUiWriteAllianceCommentError, params);
 }

@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace alliance_answer;
 
@@ -18,7 +19,7 @@ void WriteAllianceGuideHandler::handle(const engine::ValueMap& params) { Respons
 void WriteAllianceGuideHandler::onSuccess(const engine::ValueMap& params) {
     readGuidePage(params);
     post("ui_write_alliance_guide_ok");
-    post("ui_get_alliance_guide_list_ok");
+    post(notice::kUiGetAllianceGuideListOk);
 }
 
 void WriteAllianceGuideHandler::onError(int /*status*/, const engine::ValueMap& params) {

@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Building/PrisonDataManager.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 std::shared_ptr<ExecuteCaptureHandler> ExecuteCaptureHandler::getInstance() {
     static const std::shared_ptr<ExecuteCaptureHandler> instance(new ExecuteCaptureHandler());
@@ -20,6 +21,6 @@ void ExecuteCaptureHandler::onSuccess(const engine::ValueMap& params) {
     if (PrisonDataManager* prison = PrisonDataManager::getInstance()) {
         prison->executePrisoner(try_get_int_value(params, "capture_id", 0));
     }
-    building_answer::post("building_ui_capture_executed", params);
+    building_answer::post(notice::kBuildingUiCaptureExecuted, params);
     building_answer::queueEvents("building_ui_capture_executed", engine::Value(params));
 }

@@ -6,6 +6,7 @@
 #include "Data/Building/PrisonDataManager.h"
 #include "Data/GameUser.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 std::shared_ptr<GetCaptureListHandler> GetCaptureListHandler::getInstance() {
     static const std::shared_ptr<GetCaptureListHandler> instance(new GetCaptureListHandler());
@@ -76,7 +77,7 @@ void GetCaptureListHandler::forgetRequest(int serverId, const std::string& uid) 
 }
 
 void GetCaptureListHandler::onError(int, const engine::ValueMap& params) {
-    building_answer::post("building_ui_prison_data_failed", withTarget(params, takeTarget(params)));
+    building_answer::post(notice::kBuildingUiPrisonDataFailed, withTarget(params, takeTarget(params)));
 }
 
 void GetCaptureListHandler::onSuccess(const engine::ValueMap& params) {
@@ -86,5 +87,5 @@ void GetCaptureListHandler::onSuccess(const engine::ValueMap& params) {
     if (own) {
         if (PrisonDataManager* prison = PrisonDataManager::getInstance()) prison->addPrisonDatas(params);
     }
-    building_answer::post("building_ui_prison_data_updated", withTarget(params, target));
+    building_answer::post(notice::kBuildingUiPrisonDataUpdated, withTarget(params, target));
 }

@@ -2,6 +2,7 @@
 
 #include "Data/Building/PrisonDataManager.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 std::shared_ptr<GetGraveDataHandler> GetGraveDataHandler::getInstance() {
     static const std::shared_ptr<GetGraveDataHandler> instance(new GetGraveDataHandler());
@@ -28,5 +29,5 @@ void GetGraveDataHandler::onSuccess(const engine::ValueMap& params) {
             grave->addBekilledHeros(targetUid, lost->second.asValueVector());
         }
     }
-    building_answer::post("building_ui_grave_data_updated", params);
+    building_answer::post(notice::kBuildingUiGraveDataUpdated, params);
 }

@@ -4,6 +4,7 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/GameUser.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 std::shared_ptr<GetStrongholdInfoHandler> GetStrongholdInfoHandler::getInstance() {
     static const std::shared_ptr<GetStrongholdInfoHandler> instance(new GetStrongholdInfoHandler());
@@ -30,5 +31,5 @@ void GetStrongholdInfoHandler::onSuccess(const engine::ValueMap& params) {
     if (alliance && isValueMap(params, "embassy")) {
         alliance->addReinforceData(try_get_value_map(params, "embassy", noMap));
     }
-    building_answer::post("ui_get_stronghold_info_ok");
+    building_answer::post(notice::kUiGetStrongholdInfoOk);
 }

@@ -2,6 +2,7 @@
 
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
+#include "Logic/Battle/BattleConstants.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "base/Log.h"
 
@@ -30,5 +31,5 @@ void HospitalDataHandler::onSuccess(const engine::ValueMap& params) {
         user->addHospitalData(try_get_value_map(params, "hospital", none));
     }
     engine::Log::info("hospital data handler ok");
-    building_answer::post("ui_hospital_data_updated");
+    building_answer::post(UI_HOSPITAL_DATA_UPDATED);
 }

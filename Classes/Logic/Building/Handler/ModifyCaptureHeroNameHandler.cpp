@@ -7,6 +7,7 @@
 #include "Data/GameUser.h"
 #include "Data/Building/PrisonDataManager.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 namespace {
 constexpr int kRenameItemId = 1000045;
@@ -61,7 +62,7 @@ void ModifyCaptureHeroNameHandler::onError(int, const engine::ValueMap&) {}
 
 void ModifyCaptureHeroNameHandler::onSuccess(const engine::ValueMap& params) {
     if (PrisonDataManager* prison = PrisonDataManager::getInstance()) prison->modifyPrisonerName(params);
-    building_answer::post("building_ui_capture_name_changed", params);
+    building_answer::post(notice::kBuildingUiCaptureNameChanged, params);
     if (!renameUsedItem(params)) return;
     building_answer::queueEvents("ui_use_item_ok", engine::Value(engine::ValueMap{{"item_id", kRenameItemId}}),
                                  engine::Value());

@@ -1,6 +1,7 @@
 #include "Logic/Building/Handler/PushStrongholdLevelupHandler.h"
 
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 std::shared_ptr<PushStrongholdLevelupHandler> PushStrongholdLevelupHandler::getInstance() {
     static const std::shared_ptr<PushStrongholdLevelupHandler> instance(new PushStrongholdLevelupHandler());
@@ -14,5 +15,5 @@ void PushStrongholdLevelupHandler::handle(const engine::ValueMap& params) { Resp
 void PushStrongholdLevelupHandler::onError(int, const engine::ValueMap&) {}
 
 void PushStrongholdLevelupHandler::onSuccess(const engine::ValueMap& params) {
-    building_answer::post("building_ui_stronghold_levelup", params);
+    building_answer::post(notice::kBuildingUiStrongholdLevelup, params);
 }

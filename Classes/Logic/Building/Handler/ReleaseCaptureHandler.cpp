@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Building/PrisonDataManager.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 std::shared_ptr<ReleaseCaptureHandler> ReleaseCaptureHandler::getInstance() {
     static const std::shared_ptr<ReleaseCaptureHandler> instance(new ReleaseCaptureHandler());
@@ -20,6 +21,6 @@ void ReleaseCaptureHandler::onSuccess(const engine::ValueMap& params) {
     if (PrisonDataManager* prison = PrisonDataManager::getInstance()) {
         prison->releasePrisoner(try_get_int_value(params, "capture_id", 0));
     }
-    building_answer::post("building_ui_capture_released", params);
+    building_answer::post(notice::kBuildingUiCaptureReleased, params);
     building_answer::queueEvents("building_ui_capture_released", engine::Value(params));
 }

@@ -2,6 +2,7 @@
 
 #include "Data/Building/BattleDataManager.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 std::shared_ptr<TowerDataHandler> TowerDataHandler::getInstance() {
     static const std::shared_ptr<TowerDataHandler> instance(new TowerDataHandler());
@@ -18,5 +19,5 @@ void TowerDataHandler::onSuccess(const engine::ValueMap& params) {
     if (BattleDataManager* battle = BattleDataManager::getInstance()) {
         if (std::shared_ptr<SentryAlarmPageData> alarms = battle->getSentryAlarmPageData()) alarms->fromValueMap(params);
     }
-    building_answer::post("ui_tower_data_updated");
+    building_answer::post(notice::kUiTowerDataUpdated);
 }

@@ -5,6 +5,7 @@
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/Village.h"
+#include "Logic/Building/BuildingConstants.h"
 #include "base/Log.h"
 #include "core/NotificationCenter.h"
 
@@ -17,7 +18,7 @@ std::shared_ptr<Building> BuildingValidator::findBuilding() {
     if (building) return building;
     if (!isQuiet()) engine::Log::info("building not exists %d", buildingId_);
     engine::ValueMap notice{{"buildingId", buildingId_}};
-    engine::NotificationCenter::getInstance().postNotification("building_not_exists", &notice);
+    engine::NotificationCenter::getInstance().postNotification(BUILDING_NOT_EXISTS, &notice);
     return nullptr;
 }
 
@@ -26,7 +27,7 @@ std::shared_ptr<BuildingConfig> BuildingValidator::findRow(const Building& build
     if (row) return row;
     if (!isQuiet()) engine::Log::info("building config not exists %d %d", building.getItemId(), building.getLevel());
     engine::ValueMap notice{{"type", building.getItemId()}, {"level", building.getLevel()}};
-    engine::NotificationCenter::getInstance().postNotification("building_config_not_exists", &notice);
+    engine::NotificationCenter::getInstance().postNotification(BUILDING_CONFIG_NOT_EXISTS, &notice);
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "Logic/Equipment/Handler/CancelEquipmentForgeHandler.h"
 
 #include "Logic/Equipment/Handler/EquipmentAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace equipment_answer;
 
@@ -16,8 +17,8 @@ void CancelEquipmentForgeHandler::handle(const engine::ValueMap& params) { Respo
 void CancelEquipmentForgeHandler::onSuccess(const engine::ValueMap& params) {
     applyForgeQueue(params);
     applyMaterial(params);
-    post("ui_equipment_forge_queue_updated");
-    post("building_ui_cancel_forge_ok");
+    post(notice::kUiEquipmentForgeQueueUpdated);
+    post(notice::kBuildingUiCancelForgeOk);
 }
 
 void CancelEquipmentForgeHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

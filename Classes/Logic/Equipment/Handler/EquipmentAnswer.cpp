@@ -6,6 +6,7 @@
 #include "Data/Equipment/EquipmentDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/Hero/General.h"
+#include "Logic/Building/BuildingConstants.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "core/NotificationCenter.h"
 
@@ -70,8 +71,8 @@ void postAnswer(const std::string& name, const engine::ValueMap& answer) {
 
 void queueEventPair(const std::string& name, const engine::ValueMap& answer) {
     const engine::ValueMap pair{{"name", name}, {"data", answer}};
-    MTNotificationQueue::postUICopy("ui_info_event", &pair);
-    MTNotificationQueue::postUICopy("ui_sound_event", &pair);
+    MTNotificationQueue::postUICopy(UI_INFO_EVENT, &pair);
+    MTNotificationQueue::postUICopy(UI_SOUND_EVENT, &pair);
 }
 
 }  // namespace equipment_answer

@@ -1,6 +1,7 @@
 #include "Logic/Equipment/Handler/EquipmentDataHandler.h"
 
 #include "Logic/Equipment/Handler/EquipmentAnswer.h"
+#include "Logic/Notices.h"
 #include "base/Log.h"
 
 using namespace equipment_answer;
@@ -26,8 +27,8 @@ void EquipmentDataHandler::onSuccess(const engine::ValueMap& params) {
     applyBagLimit(params);
     applyReleasedRecipes(params);
     engine::Log::info("equipment data handler ok");
-    post("ui_equipment_data_updated");
-    post("ui_equipment_forge_queue_updated");
+    post(notice::kUiEquipmentDataUpdated);
+    post(notice::kUiEquipmentForgeQueueUpdated);
 }
 
 void EquipmentDataHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

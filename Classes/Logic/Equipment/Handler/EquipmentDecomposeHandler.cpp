@@ -1,6 +1,7 @@
 #include "Logic/Equipment/Handler/EquipmentDecomposeHandler.h"
 
 #include "Logic/Equipment/Handler/EquipmentAnswer.h"
+#include "Logic/Notices.h"
 #include "base/Log.h"
 
 using namespace equipment_answer;
@@ -18,8 +19,8 @@ void EquipmentDecomposeHandler::onSuccess(const engine::ValueMap& params) {
     applyEquipment(params);
     applyMaterial(params);
     engine::Log::info("equipment decompose handler ok");
-    post("ui_equipment_data_updated");
-    postAnswer("ui_equipment_decomposed_ok", params);
+    post(notice::kUiEquipmentDataUpdated);
+    postAnswer(notice::kUiEquipmentDecomposedOk, params);
 }
 
 void EquipmentDecomposeHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

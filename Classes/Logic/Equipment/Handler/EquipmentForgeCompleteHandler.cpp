@@ -1,6 +1,7 @@
 #include "Logic/Equipment/Handler/EquipmentForgeCompleteHandler.h"
 
 #include "Logic/Equipment/Handler/EquipmentAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace equipment_answer;
 
@@ -20,8 +21,8 @@ void EquipmentForgeCompleteHandler::onSuccess(const engine::ValueMap& params) {
     }
     applyForgeQueue(params);
     applyEquipment(params);
-    post("ui_equipment_data_updated");
-    post("ui_equipment_forge_queue_updated");
+    post(notice::kUiEquipmentDataUpdated);
+    post(notice::kUiEquipmentForgeQueueUpdated);
     queueEventPair("ui_equipment_forge_complete", params);
 }
 

@@ -1,6 +1,7 @@
 #include "Logic/Equipment/Handler/EquipmentForgeHandler.h"
 
 #include "Logic/Equipment/Handler/EquipmentAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace equipment_answer;
 
@@ -17,11 +18,11 @@ void EquipmentForgeHandler::onSuccess(const engine::ValueMap& params) {
     if (!hasForgeQueue(params)) return;
     applyForgeQueue(params);
     applyMaterial(params);
-    post("ui_equipment_data_updated");
-    post("ui_equipment_forge_queue_updated");
+    post(notice::kUiEquipmentDataUpdated);
+    post(notice::kUiEquipmentForgeQueueUpdated);
     queueEventPair("ui_equipment_forge_ok", params);
 }
 
 void EquipmentForgeHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {
-    post("ui_equipment_forge_error");
+    post(notice::kUiEquipmentForgeError);
 }

@@ -1,6 +1,7 @@
 #include "Logic/Equipment/Handler/EquipmentForgeImmediateHandler.h"
 
 #include "Logic/Equipment/Handler/EquipmentAnswer.h"
+#include "Logic/Notices.h"
 #include "base/Log.h"
 
 using namespace equipment_answer;
@@ -24,11 +25,11 @@ void EquipmentForgeImmediateHandler::onSuccess(const engine::ValueMap& params) {
     applyForgeQueue(params);
     applyEquipment(params);
     applyMaterial(params);
-    post("ui_equipment_data_updated");
-    post("ui_equipment_forge_queue_updated");
+    post(notice::kUiEquipmentDataUpdated);
+    post(notice::kUiEquipmentForgeQueueUpdated);
     queueEventPair("ui_equipment_forge_immediate_ok", params);
 }
 
 void EquipmentForgeImmediateHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {
-    post("ui_equipment_forge_immediate_error");
+    post(notice::kUiEquipmentForgeImmediateError);
 }

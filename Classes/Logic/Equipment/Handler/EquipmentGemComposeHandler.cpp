@@ -1,6 +1,7 @@
 #include "Logic/Equipment/Handler/EquipmentGemComposeHandler.h"
 
 #include "Logic/Equipment/Handler/EquipmentAnswer.h"
+#include "Logic/Notices.h"
 #include "base/Log.h"
 
 using namespace equipment_answer;
@@ -17,8 +18,8 @@ void EquipmentGemComposeHandler::handle(const engine::ValueMap& params) { Respon
 void EquipmentGemComposeHandler::onSuccess(const engine::ValueMap& params) {
     applyGem(params);
     engine::Log::info("gem compose handler ok");
-    postAnswer("ui_equipment_gem_composed_ok", params);
-    post("ui_equipment_data_updated");
+    postAnswer(notice::kUiEquipmentGemComposedOk, params);
+    post(notice::kUiEquipmentDataUpdated);
     queueEventPair("ui_equipment_gem_composed_ok", params);
 }
 

@@ -1,6 +1,7 @@
 #include "Logic/Equipment/Handler/EquipmentInlayGemHandler.h"
 
 #include "Logic/Equipment/Handler/EquipmentAnswer.h"
+#include "Logic/Notices.h"
 #include "base/Log.h"
 
 using namespace equipment_answer;
@@ -18,8 +19,8 @@ void EquipmentInlayGemHandler::onSuccess(const engine::ValueMap& params) {
     applyEquipment(params);
     applyGem(params);
     engine::Log::info("equipment inlay gem handler ok");
-    post("ui_equipment_inlay_gem_ok");
-    post("ui_equipment_data_updated");
+    post(notice::kUiEquipmentInlayGemOk);
+    post(notice::kUiEquipmentDataUpdated);
     queueEventPair("ui_equipment_inlay_gem_ok", params);
 }
 

@@ -1,6 +1,7 @@
 #include "Logic/Equipment/Handler/EquipmentMaterialComposeHandler.h"
 
 #include "Logic/Equipment/Handler/EquipmentAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace equipment_answer;
 
@@ -15,8 +16,8 @@ void EquipmentMaterialComposeHandler::handle(const engine::ValueMap& params) { R
 
 void EquipmentMaterialComposeHandler::onSuccess(const engine::ValueMap& params) {
     applyMaterial(params);
-    postAnswer("ui_equipment_material_composed_ok", params);
-    post("ui_equipment_data_updated");
+    postAnswer(notice::kUiEquipmentMaterialComposedOk, params);
+    post(notice::kUiEquipmentDataUpdated);
     queueEventPair("ui_equipment_material_composed_ok", params);
 }
 

@@ -1,6 +1,7 @@
 #include "Logic/Equipment/Handler/EquipmentPutOnHandler.h"
 
 #include "Logic/Equipment/Handler/EquipmentAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace equipment_answer;
 
@@ -16,10 +17,10 @@ void EquipmentPutOnHandler::handle(const engine::ValueMap& params) { ResponseHan
 void EquipmentPutOnHandler::onSuccess(const engine::ValueMap& params) {
     if (!hasHeroEquipment(params)) return;
     applyHeroEquipment(params);
-    post("ui_hero_info_updated");
+    post(notice::kUiHeroInfoUpdated);
     queueEventPair("ui_equipment_put_on_ok", params);
 }
 
 void EquipmentPutOnHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {
-    post("ui_hero_info_error");
+    post(notice::kUiHeroInfoError);
 }

@@ -2,6 +2,7 @@
 
 #include "Constants/ValueMapUtils.h"
 #include "Logic/Equipment/Handler/EquipmentAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace equipment_answer;
 
@@ -17,8 +18,8 @@ void EquipmentRemoveGemHandler::handle(const engine::ValueMap& params) { Respons
 void EquipmentRemoveGemHandler::onSuccess(const engine::ValueMap& params) {
     applyEquipment(params);
     applyGem(params);
-    post("ui_equipment_remove_gem_ok");
-    post("ui_equipment_data_updated");
+    post(notice::kUiEquipmentRemoveGemOk);
+    post(notice::kUiEquipmentDataUpdated);
     if (valuemap_contains_key(params, "item_id")) queueEventPair("ui_use_item_ok", params);
     queueEventPair("ui_equipment_remove_gem_ok", params);
 }

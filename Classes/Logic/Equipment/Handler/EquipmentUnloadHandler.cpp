@@ -1,6 +1,7 @@
 #include "Logic/Equipment/Handler/EquipmentUnloadHandler.h"
 
 #include "Logic/Equipment/Handler/EquipmentAnswer.h"
+#include "Logic/Notices.h"
 
 using namespace equipment_answer;
 
@@ -16,10 +17,10 @@ void EquipmentUnloadHandler::handle(const engine::ValueMap& params) { ResponseHa
 void EquipmentUnloadHandler::onSuccess(const engine::ValueMap& params) {
     if (!hasHeroEquipment(params)) return;
     applyHeroEquipment(params);
-    post("ui_hero_info_updated");
+    post(notice::kUiHeroInfoUpdated);
     queueEventPair("ui_equipment_put_off_ok", params);
 }
 
 void EquipmentUnloadHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {
-    post("ui_hero_info_error");
+    post(notice::kUiHeroInfoError);
 }

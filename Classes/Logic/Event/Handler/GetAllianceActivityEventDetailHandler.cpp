@@ -2,6 +2,7 @@
 
 #include "Constants/ValueMapUtils.h"
 #include "Data/Event/EventDataManager.h"
+#include "Logic/Notices.h"
 #include "core/NotificationCenter.h"
 
 namespace {
@@ -21,7 +22,7 @@ void GetAllianceActivityEventDetailHandler::onSuccess(const engine::ValueMap& pa
     if (!isValueVector(params, "alliance_member_score")) return;
     if (EventDataManager* store = EventDataManager::getInstance())
         store->addEventMemberScores(params.at("alliance_member_score").asValueVector());
-    post("ui_get_alliance_activity_event_detail_ok");
+    post(notice::kUiGetAllianceActivityEventDetailOk);
 }
 
 void GetAllianceActivityEventDetailHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

@@ -2,6 +2,7 @@
 
 #include "Constants/ValueMapUtils.h"
 #include "Data/Event/EventDataManager.h"
+#include "Logic/Notices.h"
 #include "core/NotificationCenter.h"
 
 namespace {
@@ -23,7 +24,7 @@ void GetEventInfoHandler::onSuccess(const engine::ValueMap& params) {
         store->addEventInfoDatas(try_get_value_vector(params, "event_info", none));
         store->addComingEventInfoDatas(try_get_value_vector(params, "coming_event_info", none));
     }
-    post("ui_get_event_info_ok");
+    post(notice::kUiGetEventInfoOk);
 }
 
 void GetEventInfoHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

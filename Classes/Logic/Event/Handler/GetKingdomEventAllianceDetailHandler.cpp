@@ -2,6 +2,7 @@
 
 #include "Constants/ValueMapUtils.h"
 #include "Data/Event/EventDataManager.h"
+#include "Logic/Notices.h"
 #include "core/NotificationCenter.h"
 
 namespace {
@@ -21,7 +22,7 @@ void GetKingdomEventAllianceDetailHandler::onSuccess(const engine::ValueMap& par
     if (!isValueVector(params, "alliance_member_score")) return;
     if (EventDataManager* store = EventDataManager::getInstance())
         store->addKingdomEventMemberScores(params.at("alliance_member_score").asValueVector());
-    post("ui_kingdom_event_alliance_detail_updated");
+    post(notice::kUiKingdomEventAllianceDetailUpdated);
 }
 
 void GetKingdomEventAllianceDetailHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

@@ -2,6 +2,7 @@
 
 #include "Constants/ValueMapUtils.h"
 #include "Data/Event/EventDataManager.h"
+#include "Logic/Notices.h"
 #include "core/NotificationCenter.h"
 
 std::shared_ptr<PushEventStateRewardHandler> PushEventStateRewardHandler::getInstance() {
@@ -17,7 +18,7 @@ void PushEventStateRewardHandler::onSuccess(const engine::ValueMap& params) {
     if (!isValueVector(params, "event_info")) return;
     if (EventDataManager* store = EventDataManager::getInstance())
         store->addEventInfoDatas(params.at("event_info").asValueVector());
-    engine::NotificationCenter::getInstance().postNotification("ui_reach_event_stage_reward",
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiReachEventStageReward,
                                                                const_cast<engine::ValueMap*>(&params));
 }
 

@@ -5,6 +5,7 @@
 
 #include "Constants/ValueMapUtils.h"
 #include "Data/Mail/MailDataManager.h"
+#include "Logic/Building/BuildingConstants.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "core/NotificationCenter.h"
 
@@ -47,12 +48,12 @@ void post(const char* name, const engine::ValueMap& answer) {
 
 void queueInfo(const char* name, const engine::Value& data) {
     const engine::ValueMap payload{{"name", name}, {"data", data}};
-    MTNotificationQueue::postUICopy("ui_info_event", &payload);
+    MTNotificationQueue::postUICopy(UI_INFO_EVENT, &payload);
 }
 
 void queueSound(const char* name, const engine::Value& data) {
     const engine::ValueMap payload{{"name", name}, {"data", data}};
-    MTNotificationQueue::postUICopy("ui_sound_event", &payload);
+    MTNotificationQueue::postUICopy(UI_SOUND_EVENT, &payload);
 }
 
 }  // namespace mail_answer

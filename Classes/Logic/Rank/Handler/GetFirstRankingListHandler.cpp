@@ -2,6 +2,7 @@
 
 #include "Constants/ValueMapUtils.h"
 #include "Data/Rank/RankDataManager.h"
+#include "Logic/Notices.h"
 #include "core/NotificationCenter.h"
 
 std::shared_ptr<GetFirstRankingListHandler> GetFirstRankingListHandler::getInstance() {
@@ -17,9 +18,9 @@ void GetFirstRankingListHandler::onSuccess(const engine::ValueMap& params) {
     if (!isValueVector(params, "list")) return;
     if (RankDataManager* store = RankDataManager::getInstance())
         store->addFirstRankDatas(params.at("list").asValueVector());
-    engine::NotificationCenter::getInstance().postNotification("ui_first_rank_list_updated");
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiFirstRankListUpdated);
 }
 
 void GetFirstRankingListHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {
-    engine::NotificationCenter::getInstance().postNotification("ui_first_rank_list_error", nullptr);
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiFirstRankListError, nullptr);
 }

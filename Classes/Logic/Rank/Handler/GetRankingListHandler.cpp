@@ -2,6 +2,7 @@
 
 #include "Constants/ValueMapUtils.h"
 #include "Data/Rank/RankDataManager.h"
+#include "Logic/Notices.h"
 #include "core/NotificationCenter.h"
 
 std::shared_ptr<GetRankingListHandler> GetRankingListHandler::getInstance() {
@@ -17,10 +18,10 @@ void GetRankingListHandler::onSuccess(const engine::ValueMap& params) {
     if (!valuemap_contains_key(params, "type")) return;
     if (RankDataManager* store = RankDataManager::getInstance())
         store->addRankData(try_get_int_value(params, "type", 0), params);
-    engine::NotificationCenter::getInstance().postNotification("ui_rank_list_updated",
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiRankListUpdated,
                                                                const_cast<engine::ValueMap*>(&params));
 }
 
 void GetRankingListHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {
-    engine::NotificationCenter::getInstance().postNotification("ui_rank_list_error", nullptr);
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiRankListError, nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
+#include "Logic/Notices.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 #include "core/NotificationCenter.h"
 
@@ -20,7 +21,7 @@ void AddFavoriteMaxHandler::onSuccess(const engine::ValueMap& params) {
     GameUser* user = GameUser::getInstance();
     if (user == nullptr) return;
     user->setFavoriteMax(try_get_int_value(params, "favorite_max", 0));
-    engine::NotificationCenter::getInstance().postNotification("ui_favorite_max_update");
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiFavoriteMaxUpdate);
 }
 
 void AddFavoriteMaxHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

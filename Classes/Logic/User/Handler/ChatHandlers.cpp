@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 #include "Logic/User/Handler/GetChatMessageListHandler.h"
 #include "Logic/User/UserManager.h"
 
@@ -11,7 +12,7 @@ using building_answer::post;
 void SendChatMessageHandler::onSuccess(const engine::ValueMap& params) {
     if (!GetChatMessageListHandler::storeMessages(params)) return;
     post(UserManager::kMessageUpdated, params);
-    post("ui_message_sent");
+    post(notice::kUiMessageSent);
     const std::string self = GameUser::getInstance()->getId();
     for (const engine::Value& message : params.at("chat_list").asValueVector()) {
         if (message.getType() != engine::Value::Type::MAP) continue;
@@ -23,9 +24,9 @@ void SendChatMessageHandler::onSuccess(const engine::ValueMap& params) {
 }
 
 void SendChatMessageHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {
-    post("ui_message_sent_error");
+    post(notice::kUiMessageSentError);
 }
 
 void MessageTipsHandler::onSuccess(const engine::ValueMap& params) {
-    if (valuemap_contains_key(params, "type")) post("ui_message_tips_updated", params);
+    if (valuemap_contains_key(params, "type")) post(notice::kUiMessageTipsUpdated, params);
 }

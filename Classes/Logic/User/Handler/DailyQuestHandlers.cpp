@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Quest/QuestDataManager.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 #include "Logic/User/Handler/ItemHandlers.h"
 #include "base/SaturatingMath.h"
 
@@ -69,7 +70,7 @@ void StartDailyQuestHandler::onSuccess(const engine::ValueMap& params) {
 void DailyQuestCompletedHander::onSuccess(const engine::ValueMap& params) {
     if (!applyNestedBlock(params)) return;
     post(kListUpdated);
-    post("ui_tick_task_completed");
+    post(notice::kUiTickTaskCompleted);
     if (!scalarAt(params, "type")) return;
     static const char* const kEvents[] = {"ui_daily_task_complete", "ui_alliance_task_complete",
                                           "ui_vip_task_complete"};
@@ -81,7 +82,7 @@ void DailyQuestRewardHandler::onSuccess(const engine::ValueMap& params) {
     if (!applyNestedBlock(params)) return;
     if (isValueMap(params, "reward")) {
         const engine::ValueMap& reward = params.at("reward").asValueMap();
-        if (isValueMap(reward, "vip_box")) post("ui_tick_task_vip_box_reward", reward.at("vip_box").asValueMap());
+        if (isValueMap(reward, "vip_box")) post(notice::kUiTickTaskVipBoxReward, reward.at("vip_box").asValueMap());
     }
     announceRewardClaimed(params);
 }

@@ -2,6 +2,7 @@
 
 #include "Data/GameUser.h"
 #include "Data/Hero/General.h"
+#include "Logic/Notices.h"
 #include "core/NotificationCenter.h"
 
 std::shared_ptr<GeneralUpgradeHandler> GeneralUpgradeHandler::getInstance() {
@@ -19,8 +20,8 @@ void GeneralUpgradeHandler::onSuccess(const engine::ValueMap& params) {
     hero->fromValueMap(params);
     engine::ValueMap push = params;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.postNotification("ui_hero_info_updated");
-    center.postNotification("ui_general_level_updated", &push);
+    center.postNotification(notice::kUiHeroInfoUpdated);
+    center.postNotification(notice::kUiGeneralLevelUpdated, &push);
 }
 
 void GeneralUpgradeHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

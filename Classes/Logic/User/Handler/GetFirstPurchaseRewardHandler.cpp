@@ -2,10 +2,11 @@
 
 #include "Constants/ValueMapUtils.h"
 #include "Data/User/UserDataManager.h"
+#include "Logic/Notices.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 
 void GetFirstPurchaseRewardHandler::onSuccess(const engine::ValueMap& params) {
     if (UserDataManager* users = UserDataManager::getInstance()) users->addFirstPurchaseGiftData(params);
-    user_answer::post("ui_first_purchase_reward_claimed", params);
+    user_answer::post(notice::kUiFirstPurchaseRewardClaimed, params);
     user_answer::queueInfo("ui_first_purchase_reward_claimed", engine::Value(params));
 }

@@ -2,9 +2,10 @@
 
 #include "Constants/ValueMapUtils.h"
 #include "Data/User/UserDataManager.h"
+#include "Logic/Notices.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 
 void GetFirstPurchaseStatusHandler::onSuccess(const engine::ValueMap& params) {
     if (UserDataManager* users = UserDataManager::getInstance()) users->addFirstPurchaseGiftData(params);
-    user_answer::post("ui_first_purchase_status_updated", params);
+    user_answer::post(notice::kUiFirstPurchaseStatusUpdated, params);
 }

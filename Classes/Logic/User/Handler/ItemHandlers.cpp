@@ -6,6 +6,8 @@
 #include "Data/Recharge/RechargeDataManager.h"
 #include "Data/User/UserDataManager.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
+#include "Logic/User/Handler/UserAnswerKeys.h"
 
 using building_answer::post;
 
@@ -26,11 +28,11 @@ void queueUseItemOk(const engine::ValueMap& params) {
 }  // namespace item_answer
 
 void UseItemHandler::onSuccess(const engine::ValueMap& params) {
-    if (item_answer::storeItems(params)) post("ui_use_item_ok");
+    if (item_answer::storeItems(params)) post(user_answer::kUseItemOk);
     item_answer::queueUseItemOk(params);
 }
 
-void UseItemHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) { post("ui_use_item_error"); }
+void UseItemHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) { post(notice::kUiUseItemError); }
 
 void GetItemListHandler::onSuccess(const engine::ValueMap& params) {
     item_answer::storeItems(params);
@@ -41,7 +43,7 @@ void GetItemListHandler::onSuccess(const engine::ValueMap& params) {
         if (isValueMap(params, "gift_model")) users->addMyGiftFavorites(params.at("gift_model").asValueMap());
         users->addOnSaleItemIds(params);
     }
-    post("ui_item_list_updated");
+    post(notice::kUiItemListUpdated);
 }
 
 void GetEffectListHandler::onSuccess(const engine::ValueMap& params) {
@@ -49,7 +51,7 @@ void GetEffectListHandler::onSuccess(const engine::ValueMap& params) {
     if (EffectDataManager* effects = EffectDataManager::getInstance()) {
         effects->addEffectDatas(params.at("effect").asValueVector());
     }
-    post("ui_effect_list_updated");
+    post(notice::kUiEffectListUpdated);
 }
 
 void BuffListHandler::onSuccess(const engine::ValueMap& params) {
@@ -57,7 +59,7 @@ void BuffListHandler::onSuccess(const engine::ValueMap& params) {
     if (EffectDataManager* effects = EffectDataManager::getInstance()) {
         effects->addCityBuffDatas(params.at("buff").asValueVector());
     }
-    post("ui_city_buff_list_updated");
+    post(notice::kUiCityBuffListUpdated);
 }
 
 void QueueAccelerationByDiamondHandler::onSuccess(const engine::ValueMap& params) {
@@ -69,9 +71,9 @@ void OpenNewExchangeShopHandler::onSuccess(const engine::ValueMap& params) {
         if (isValueMap(params, "purchase_score")) shop->addPurchaseScore(params.at("purchase_score").asValueMap());
         if (isValueVector(params, "giftbag_list")) shop->addGiftBagDatas(params.at("giftbag_list").asValueVector());
     }
-    post("ui_exchange_data_updated");
+    post(notice::kUiExchangeDataUpdated);
 }
 
 void OpenNewExchangeShopHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {
-    post("ui_exchange_data_error");
+    post(notice::kUiExchangeDataError);
 }

@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
 #include "Data/Hero/General.h"
+#include "Logic/Notices.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 
 void LearnSkillPointHandler::onSuccess(const engine::ValueMap& params) {
@@ -14,7 +15,7 @@ void LearnSkillPointHandler::onSuccess(const engine::ValueMap& params) {
     hero->updateSkillDatas(user_answer::mapAt(params, "node"));
     hero->setSkillPoint(try_get_int_value(params, "skill_point", 0));
     hero->setMonsterPoint(try_get_int_value(params, "monster_point", 0));
-    user_answer::post("ui_learn_skill_point_ok");
-    user_answer::post("ui_hero_info_updated");
+    user_answer::post(notice::kUiLearnSkillPointOk);
+    user_answer::post(notice::kUiHeroInfoUpdated);
     user_answer::queueEvents("ui_learn_skill_point_ok", engine::Value(params));
 }

@@ -8,6 +8,9 @@
 #include "Data/GameUser.h"
 #include "Data/Quest/QuestDataManager.h"
 #include "Data/Recharge/RechargeDataManager.h"
+#include "Logic/Battle/BattleConstants.h"
+#include "Logic/Building/BuildingConstants.h"
+#include "Logic/Notices.h"
 #include "core/NotificationCenter.h"
 
 namespace {
@@ -31,10 +34,10 @@ void announceAlarms(const engine::ValueMap& tower) {
     const bool hasHostile = scalarAt(tower, "hostile", hostile);
     const bool hasClash = scalarAt(tower, "clash", clash);
     const bool hasFriendly = scalarAt(tower, "friendly", friendly);
-    if ((hasHostile && hostile > 0) || (hasClash && clash > 0)) post("ui_new_alarm_enemy_started");
-    if (hasHostile && hostile == 0 && hasClash && clash == 0) post("ui_new_alarm_enemy_finished");
-    if (hasFriendly && friendly > 0) post("ui_new_alarm_friend_started");
-    if (hasFriendly && friendly == 0) post("ui_new_alarm_friend_finished");
+    if ((hasHostile && hostile > 0) || (hasClash && clash > 0)) post(notice::kUiNewAlarmEnemyStarted);
+    if (hasHostile && hostile == 0 && hasClash && clash == 0) post(notice::kUiNewAlarmEnemyFinished);
+    if (hasFriendly && friendly > 0) post(notice::kUiNewAlarmFriendStarted);
+    if (hasFriendly && friendly == 0) post(notice::kUiNewAlarmFriendFinished);
 }
 
 }  // namespace
@@ -55,18 +58,18 @@ void MainUIHandler::onSuccess(const engine::ValueMap& params) {
         BuildingDataManager* buildings = BuildingDataManager::getInstance();
         if (isValueVector(queues, "building_queue") && buildings != nullptr) {
             buildings->addBuildingQueues(queues.at("building_queue").asValueVector());
-            post("ui_building_queues_updated");
+            post(UI_BUILDING_QUEUES_UPDATED);
         }
         if (isValueVector(queues, "research_queue") && buildings != nullptr) {
             buildings->addResearchQueues(queues.at("research_queue").asValueVector());
-            post("ui_research_queues_updated");
+            post(notice::kUiResearchQueuesUpdated);
         }
         if (isValueVector(queues, "march_queue") && user != nullptr) {
             for (const engine::Value& march : queues.at("march_queue").asValueVector()) {
                 if (march.getType() == engine::Value::Type::MAP) user->addMarchQueue(march.asValueMap());
             }
             engine::ValueMap whole = params;
-            post("ui_march_queues_updated", &whole);
+            post(UI_MARCH_QUEUES_UPDATED, &whole);
         }
     }
     if (isValueMap(params, "tips")) {
@@ -86,7 +89,7 @@ void MainUIHandler::onSuccess(const engine::ValueMap& params) {
         if (isValueMap(tips, "new_purchase_giftbag")) {
             engine::ValueMap pack = tips.at("new_purchase_giftbag").asValueMap();
             if (RechargeDataManager* store = RechargeDataManager::getInstance()) store->addGiftBagData(pack);
-            post("ui_gift_bag_pushed", &pack);
+            post(notice::kUiGiftBagPushed, &pack);
         }
         if (tips.find("updatetime") == tips.end()) {
             const int64_t now = GameUser::correctedNow();
@@ -94,7 +97,7 @@ void MainUIHandler::onSuccess(const engine::ValueMap& params) {
         }
         if (user != nullptr) user->addTips(tips);
     }
-    post("ui_main_ui_updated");
+    post(notice::kUiMainUiUpdated);
 }
 
 void MainUIHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

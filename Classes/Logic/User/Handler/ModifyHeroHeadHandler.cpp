@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
 #include "Data/Hero/General.h"
+#include "Logic/Notices.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 
 void ModifyHeroHeadHandler::onSuccess(const engine::ValueMap& params) {
@@ -10,7 +11,7 @@ void ModifyHeroHeadHandler::onSuccess(const engine::ValueMap& params) {
     if (const std::shared_ptr<General> hero = GameUser::getInstance()->getGeneral()) {
         hero->setHead(try_get_int_value(params, "hero_head", 0));
     }
-    user_answer::post("ui_modify_hero_head_ok");
-    user_answer::post("ui_hero_info_updated");
+    user_answer::post(notice::kUiModifyHeroHeadOk);
+    user_answer::post(notice::kUiHeroInfoUpdated);
     user_answer::queueUseItem(user_answer::kHeroHeadItem);
 }

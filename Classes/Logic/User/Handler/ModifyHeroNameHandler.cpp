@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
 #include "Data/Hero/General.h"
+#include "Logic/Notices.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 
 void ModifyHeroNameHandler::onSuccess(const engine::ValueMap& params) {
@@ -10,7 +11,7 @@ void ModifyHeroNameHandler::onSuccess(const engine::ValueMap& params) {
     if (const std::shared_ptr<General> hero = GameUser::getInstance()->getGeneral()) {
         hero->setName(try_get_string_value(params, "hero_name", ""));
     }
-    user_answer::post("ui_modify_hero_name_ok");
-    user_answer::post("ui_hero_info_updated");
+    user_answer::post(notice::kUiModifyHeroNameOk);
+    user_answer::post(notice::kUiHeroInfoUpdated);
     user_answer::queueUseItem(user_answer::kHeroNameItem);
 }

@@ -2,6 +2,7 @@
 
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
+#include "Logic/Notices.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 #include "base/Log.h"
 
@@ -11,6 +12,6 @@ void ModifyNicknameHandler::onSuccess(const engine::ValueMap& params) {
         return;
     }
     GameUser::getInstance()->setUserName(try_get_string_value(params, "nickname", ""));
-    user_answer::post("ui_modity_username_ok");
+    user_answer::post(notice::kUiModityUsernameOk);
     user_answer::queueUseItem(user_answer::kLordNameItem);
 }

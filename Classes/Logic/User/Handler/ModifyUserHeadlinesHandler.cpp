@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
 #include "Data/Lord/LordInfo.h"
+#include "Logic/Notices.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 
 void ModifyUserHeadlinesHandler::onSuccess(const engine::ValueMap& params) {
@@ -10,6 +11,6 @@ void ModifyUserHeadlinesHandler::onSuccess(const engine::ValueMap& params) {
     const std::shared_ptr<LordInfo> lord = GameUser::getInstance()->getLordInfo();
     if (!lord) return;
     lord->setHeadLines(try_get_string_value(params, "headlines", ""));
-    user_answer::post("ui_lord_info_updated");
-    user_answer::post("ui_modify_user_headlines_ok");
+    user_answer::post(notice::kUiLordInfoUpdated);
+    user_answer::post(notice::kUiModifyUserHeadlinesOk);
 }

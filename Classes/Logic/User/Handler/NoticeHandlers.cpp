@@ -3,9 +3,10 @@
 #include "Constants/ValueMapUtils.h"
 #include "Controller/LogController.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 void PushSystemNoticeHandler::onSuccess(const engine::ValueMap& params) {
-    building_answer::post("ui_system_notice_updated", params);
+    building_answer::post(notice::kUiSystemNoticeUpdated, params);
 }
 
 void PushLogOpenHandler::onSuccess(const engine::ValueMap& params) {

@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/User/PendingPurchases.h"
 #include "Data/User/UserDataManager.h"
+#include "Logic/Notices.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/VUVIVO.h"
@@ -28,7 +29,7 @@ void PurchaseSuccessHandler::onSuccess(const engine::ValueMap& params) {
             account->setPurchasePriceMax(try_get_double_value(params, "purchase_price_max", 0));
         }
     }
-    user_answer::post("ui_exchange_ok", params);
+    user_answer::post(notice::kUiExchangeOk, params);
     user_answer::queueEvents("ui_exchange_sound", engine::Value(params));
     if (VUVIVO* platform = VUVIVO::getInstance()) platform->logPurchaseSuccess("purchase", params);
 }
@@ -38,5 +39,5 @@ void PurchaseSuccessHandler::onError(int /*status*/, const engine::ValueMap& par
     // refusal of an order answered already was shown then; one that names no
     // order and answers no send of this connection is shown, as a refusal.
     if (!settles(params) && !PendingPurchases::orderOf(params).empty()) return;
-    user_answer::post("ui_exchange_error", params);
+    user_answer::post(notice::kUiExchangeError, params);
 }

@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
 #include "Data/Lord/LordInfo.h"
+#include "Logic/Notices.h"
 #include "core/NotificationCenter.h"
 
 std::shared_ptr<PushPowerHandler> PushPowerHandler::getInstance() {
@@ -20,7 +21,7 @@ void PushPowerHandler::onSuccess(const engine::ValueMap& params) {
     const std::shared_ptr<LordInfo> lord = user->getLordInfo(user->getId());
     if (!lord) return;
     lord->setPower(try_get_longlong_value(params, "power", 0));
-    engine::NotificationCenter::getInstance().postNotification("ui_lord_info_updated");
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiLordInfoUpdated);
 }
 
 void PushPowerHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

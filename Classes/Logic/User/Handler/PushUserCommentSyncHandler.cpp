@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
 #include "Data/User/UserCommentList.h"
+#include "Logic/Notices.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 
 void PushUserCommentSyncHandler::onSuccess(const engine::ValueMap& params) {
@@ -21,9 +22,9 @@ void PushUserCommentSyncHandler::onSuccess(const engine::ValueMap& params) {
                 session->addCommentAndSort(item);
             }
         }
-        user_answer::post("ui_sync_add_user_comment_ok", params);
+        user_answer::post(notice::kUiSyncAddUserCommentOk, params);
     } else if (type == kSyncDelete) {
         user_answer::removeComment(owner, try_get_int_value(params, "comment_id", 0));
-        user_answer::post("ui_sync_delete_user_comment_ok");
+        user_answer::post(notice::kUiSyncDeleteUserCommentOk);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Data/GameUser.h"
 #include "Data/User/VipData.h"
+#include "Logic/Notices.h"
 #include "core/NotificationCenter.h"
 
 std::shared_ptr<PushVipInfoHandler> PushVipInfoHandler::getInstance() {
@@ -17,7 +18,7 @@ void PushVipInfoHandler::onSuccess(const engine::ValueMap& params) {
     const std::shared_ptr<VipData> vip = GameUser::getInstance()->getVipData();
     if (!vip) return;
     vip->fromValueMap(params);
-    engine::NotificationCenter::getInstance().postNotification("ui_vip_info_updated");
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiVipInfoUpdated);
 }
 
 void PushVipInfoHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

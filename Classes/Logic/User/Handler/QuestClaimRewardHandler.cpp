@@ -2,10 +2,11 @@
 
 #include "Constants/ValueMapUtils.h"
 #include "Data/Quest/QuestDataManager.h"
+#include "Logic/Notices.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 
 void QuestClaimRewardHandler::onSuccess(const engine::ValueMap& params) {
     if (QuestDataManager* quests = QuestDataManager::getInstance()) quests->fromValueMap(params);
-    user_answer::post("ui_quest_info_updated");
+    user_answer::post(notice::kUiQuestInfoUpdated);
     user_answer::queueInfo("ui_quest_claim_reward_ok", engine::Value(params));
 }

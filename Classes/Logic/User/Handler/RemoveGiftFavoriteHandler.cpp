@@ -2,10 +2,11 @@
 
 #include "Constants/ValueMapUtils.h"
 #include "Data/User/UserDataManager.h"
+#include "Logic/Notices.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 
 void RemoveGiftFavoriteHandler::onSuccess(const engine::ValueMap& params) {
     if (UserDataManager* users = UserDataManager::getInstance()) users->addMyGiftFavorites(params);
-    user_answer::post("ui_remove_gift_favorite_updated");
+    user_answer::post(notice::kUiRemoveGiftFavoriteUpdated);
     user_answer::queueInfo("ui_remove_gift_favorite_updated", engine::Value(params));
 }

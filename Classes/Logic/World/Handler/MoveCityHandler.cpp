@@ -2,6 +2,7 @@
 
 #include "Constants/ValueMapUtils.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 std::shared_ptr<MoveCityHandler> MoveCityHandler::getInstance() {
     static const std::shared_ptr<MoveCityHandler> instance(new MoveCityHandler());
@@ -13,7 +14,7 @@ MoveCityHandler::~MoveCityHandler() = default;
 void MoveCityHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void MoveCityHandler::onSuccess(const engine::ValueMap& params) {
-    building_answer::post("world_move_city_ok", params);
+    building_answer::post(notice::kWorldMoveCityOk, params);
     if (valuemap_contains_key(params, "item_id")) {
         building_answer::queueEvents("ui_use_item_ok", engine::Value(params), engine::Value());
     }

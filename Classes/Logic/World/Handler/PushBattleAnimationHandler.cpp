@@ -1,6 +1,7 @@
 #include "Logic/World/Handler/PushBattleAnimationHandler.h"
 
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 std::shared_ptr<PushBattleAnimationHandler> PushBattleAnimationHandler::getInstance() {
     static const std::shared_ptr<PushBattleAnimationHandler> instance(new PushBattleAnimationHandler());
@@ -12,10 +13,10 @@ PushBattleAnimationHandler::~PushBattleAnimationHandler() = default;
 void PushBattleAnimationHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void PushBattleAnimationHandler::onSuccess(const engine::ValueMap& params) {
-    building_answer::post("world_push_battle_animation", params);
+    building_answer::post(notice::kWorldPushBattleAnimation, params);
     building_answer::queueEvents("world_push_battle_animation", engine::Value(params));
 }
 
 void PushBattleAnimationHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    building_answer::post("ui_march_error", params);
+    building_answer::post(notice::kUiMarchError, params);
 }

@@ -1,6 +1,7 @@
 #include "Logic/World/Handler/PushMoveCityHandler.h"
 
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 std::shared_ptr<PushMoveCityHandler> PushMoveCityHandler::getInstance() {
     static const std::shared_ptr<PushMoveCityHandler> instance(new PushMoveCityHandler());
@@ -12,7 +13,7 @@ PushMoveCityHandler::~PushMoveCityHandler() = default;
 void PushMoveCityHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void PushMoveCityHandler::onSuccess(const engine::ValueMap& params) {
-    building_answer::post("world_other_move_city_ok", params);
+    building_answer::post(notice::kWorldOtherMoveCityOk, params);
     building_answer::queueEvents("world_other_move_city_ok", engine::Value(params), false);
 }
 

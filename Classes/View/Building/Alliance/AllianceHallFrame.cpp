@@ -3,6 +3,7 @@
 #include "Constants/GameLookupUtils.h"
 #include "Constants/ResponseConstants.h"
 #include "View/Building/JoinAllianceWindowWidget.h"
+#include "View/Notices.h"
 #include "View/ScreenParts.h"
 #include "base/Log.h"
 #include "base/Value.h"
@@ -41,7 +42,7 @@ void AllianceHallFrame::showJoin() {
     joinWindow->setLocalZOrder(kJoinWindowZOrder);
     joinWindow->updateWindow([] {
         engine::ValueMap options{{"show_join_alliance_window", engine::Value(false)}};
-        engine::NotificationCenter::getInstance().postNotification("ui_open_alliance_layer", &options);
+        engine::NotificationCenter::getInstance().postNotification(notice::kUiOpenAllianceLayer, &options);
     });
     joinWindow->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     const engine::Size size = host->getContentSize();

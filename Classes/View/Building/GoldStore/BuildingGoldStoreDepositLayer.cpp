@@ -17,6 +17,7 @@
 #include "Data/Building/Building.h"
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/User/GoldStoreDepositData.h"
+#include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
 #include "View/Building/Detail/NewBuildingDetailPopupLayer.h"
 #include "View/Building/GoldStore/GoldStoreOffer.h"
@@ -132,7 +133,7 @@ bool BuildingGoldStoreDepositLayer::onIdleClick(engine::Touch* touch) {
         const int64_t amount = gold_store::amountAtPercent(*offer, amountSlider->getPercent());
         if (!hasEnoughCoins(static_cast<int>(amount))) return true;
         const int receipt = offerIndex;
-        sendWaiting(depositButton, "ui_gold_store_deposit_updated", [receipt, amount] {
+        sendWaiting(depositButton, notice::kUiGoldStoreDepositUpdated, [receipt, amount] {
             UserManager::getInstance()->doGoldStoreDeposit(receipt, static_cast<double>(amount));
         });
         return true;
@@ -156,7 +157,7 @@ bool BuildingGoldStoreDepositLayer::onFinishedClick(engine::Touch* touch) {
     engine::Button* collect = actionButton("Panel_b", "Button_y");
     if (collect != nullptr && ui_button_is_clicked(collect, touch)) {
         if (!RequestingSprite::hasRequestingSprite(collect)) {
-            sendWaiting(collect, "ui_gold_store_deposit_completed",
+            sendWaiting(collect, notice::kUiGoldStoreDepositCompleted,
                         [] { UserManager::getInstance()->doGoldStoreDepositComplete(); });
         }
         return true;
@@ -167,7 +168,8 @@ bool BuildingGoldStoreDepositLayer::onFinishedClick(engine::Touch* touch) {
 void BuildingGoldStoreDepositLayer::onGoldStoreDepositCancelConfirmed() {
     engine::Button* cancel = actionButton("Panel_b", "Button_b1");
     if (cancel == nullptr || RequestingSprite::hasRequestingSprite(cancel)) return;
-    sendWaiting(cancel, "ui_gold_store_deposit_canceled", [] { UserManager::getInstance()->doGoldStoreDepositCancel(); });
+    sendWaiting(cancel, notice::kUiGoldStoreDepositCanceled,
+                [] { UserManager::getInstance()->doGoldStoreDepositCancel(); });
 }
 
 void BuildingGoldStoreDepositLayer::onGoldStoreDepositFinished() { UIManager::getInstance()->closeLayer(this); }

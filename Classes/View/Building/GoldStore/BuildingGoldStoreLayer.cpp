@@ -11,6 +11,7 @@
 #include "Data/Building/Building.h"
 #include "Data/User/GoldStoreDepositData.h"
 #include "Constants/ResponseConstants.h"
+#include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
 #include "View/Building/Detail/NewBuildingDetailPopupLayer.h"
 #include "View/Building/GoldStore/BuildingGoldStoreDepositLayer.h"
@@ -29,8 +30,8 @@ constexpr const char* kDetailsLayout = "mission_new_06_1";
 constexpr const char* kRowLayout = "coffers_new_1_1";
 constexpr float kBottomBorder = 150;
 constexpr const char* kDataUpdated = "ui_gold_store_data_updated";
-constexpr const char* kNotices[] = {"ui_gold_store_data_updated", "ui_gold_store_deposit_updated",
-                                    "ui_gold_store_deposit_completed", "ui_gold_store_deposit_canceled"};
+constexpr const char* kNotices[] = {notice::kUiGoldStoreDataUpdated, notice::kUiGoldStoreDepositUpdated,
+                                    notice::kUiGoldStoreDepositCompleted, notice::kUiGoldStoreDepositCanceled};
 
 engine::Widget* panelOf(engine::Widget* row, const char* name) {
     engine::Widget* panel = ui_get_child_widget(row, name);

@@ -12,11 +12,13 @@
 #include "Config/Equipment/GemConfig.h"
 #include "Config/Equipment/MaterialDesc.h"
 #include "Config/LanguageConfig.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
 #include "Controller/BuildingController.h"
 #include "Data/Equipment/EquipmentDataManager.h"
+#include "Logic/Building/BuildingConstants.h"
 #include "Logic/Equipment/EquipmentManager.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "View/Building/NewIronSmith/IronSimithPopupLayer.h"
@@ -374,7 +376,7 @@ void CombineLayer::doCombine(bool all) {
     combining = true;
     disableAll(true);
     RequestingSprite::addRequestingSprite(this, materials ? kMaterialComposed : kGemComposed,
-                                          materials ? kMaterialComposeOk : kGemComposeOk, "logic_error_message",
+                                          materials ? kMaterialComposeOk : kGemComposeOk, LOGIC_ERROR_MESSAGE,
                                           kCombineWaitEnded, kCombineWaitEnded, nullptr, [recordId, all, materials] {
                                               if (materials) {
                                                   EquipmentManager::getInstance()->doMaterialCompose(recordId, all);
@@ -430,7 +432,7 @@ void CombineLayer::onComposed(const engine::Notice& object, CombineCommandWidget
             auto* event = new engine::ValueMap{
                 {"name", engine::Value(name)},
                 {"data", engine::Value(engine::ValueMap{{idName, engine::Value(id)}, {"compose_nums", engine::Value(count)}})}};
-            MTNotificationQueue::getInstance()->postUINotification("ui_info_event", event);
+            MTNotificationQueue::getInstance()->postUINotification(UI_INFO_EVENT, event);
         }),
         engine::Delay::create(kFreeDelay), engine::Call::create([this] { endCombining(); })));
 }

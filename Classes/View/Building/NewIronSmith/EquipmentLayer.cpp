@@ -5,6 +5,7 @@
 #include "2d/ColorLayer.h"
 #include "Config/Equipment/EquipmentConfig.h"
 #include "Config/Equipment/GemConfig.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/ui_detail.h"
@@ -210,7 +211,7 @@ void EquipmentLayer::onGemChosen(int position, int gemId) {
     const int equipment = equipmentId;
     const int gem = held->getId();
     RequestingSprite::addRequestingSprite(
-        this, smithy_requests::kEquipmentDataUpdated, "", "logic_error_message", kInlayEnded, kInlayEnded, nullptr,
+        this, smithy_requests::kEquipmentDataUpdated, "", LOGIC_ERROR_MESSAGE, kInlayEnded, kInlayEnded, nullptr,
         [equipment, position, gem] { EquipmentManager::getInstance()->doInlayGem(equipment, position, gem); });
     IronSimithPopupLayer::close();
 }

@@ -12,6 +12,7 @@
 #include "Config/LanguageConfig.h"
 #include "Controller/WindowController.h"
 #include "Data/Equipment/EquipmentDataManager.h"
+#include "Logic/Building/BuildingConstants.h"
 #include "Logic/Equipment/EquipmentManager.h"
 #include "View/Building/NewIronSmith/IronSimithPopupLayer.h"
 #include "View/Building/NewIronSmith/SmithyRequests.h"
@@ -56,7 +57,7 @@ bool NewEquipmentForgeLayer::init() {
     // A request its own check refused sends nothing: its wait ends at once.
     center.addObserver(
         this, [this](const engine::Notice&) { RequestingSprite::removeRequestingSprite(this, maskLayer); },
-        "ui_error_message");
+        UI_ERROR_MESSAGE);
     addUIMenu(kTitle);
     addScreenBackground(this, rootWidget, "new/general_4_1", visibleSize);
     maskLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height));

@@ -1,5 +1,6 @@
 #include "View/Building/NewIronSmith/SmithyRequests.h"
 
+#include "Constants/ResponseConstants.h"
 #include "Logic/Equipment/EquipmentManager.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
@@ -9,9 +10,8 @@ namespace smithy_requests {
 bool fetchEquipmentData(engine::Node* screen, engine::Node* waitNode, const char* endedName) {
     if (screen == nullptr || RequestingSprite::hasRequestingSprite(screen)) return false;
     if (waitNode != nullptr) waitNode->setVisible(true);
-    RequestingSprite::addRequestingSprite(screen, kEquipmentDataUpdated, "", "logic_error_message", endedName,
-                                          endedName, waitNode,
-                                          [] { EquipmentManager::getInstance()->doGetEquipmentData(); });
+    RequestingSprite::addRequestingSprite(screen, kEquipmentDataUpdated, "", LOGIC_ERROR_MESSAGE, endedName, endedName,
+                                          waitNode, [] { EquipmentManager::getInstance()->doGetEquipmentData(); });
     return true;
 }
 

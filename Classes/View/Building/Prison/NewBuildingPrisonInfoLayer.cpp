@@ -18,6 +18,7 @@
 #include "Data/GameUser.h"
 #include "Data/User/Item.h"
 #include "Logic/Building/BuildingManager.h"
+#include "Logic/Notices.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Lord/Hero/HeroImageWidget.h"
 #include "View/Mail/Inbox/MailWriteLayer.h"
@@ -68,12 +69,12 @@ bool NewBuildingPrisonInfoLayer::init() {
     addUIMenu("N101500");
     auto& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice& object) { onCaptureReleased(object); }, "building_ui_capture_released");
+        this, [this](const engine::Notice& object) { onCaptureReleased(object); }, notice::kBuildingUiCaptureReleased);
     center.addObserver(
-        this, [this](const engine::Notice& object) { onCaptureExeuted(object); }, "building_ui_capture_executed");
+        this, [this](const engine::Notice& object) { onCaptureExeuted(object); }, notice::kBuildingUiCaptureExecuted);
     center.addObserver(
         this, [this](const engine::Notice& object) { onCaptureNameChanged(object); },
-        "building_ui_capture_name_changed");
+        notice::kBuildingUiCaptureNameChanged);
     // Its spinner stands still while a release or an execution is asked for.
     wait.setTurning(false);
     wait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});

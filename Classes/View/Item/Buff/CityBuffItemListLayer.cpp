@@ -18,9 +18,11 @@
 #include "Data/GameUser.h"
 #include "Data/User/Item.h"
 #include "Constants/ResponseConstants.h"
+#include "Logic/User/Handler/UserAnswerKeys.h"
 #include "Logic/User/UserManager.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/Shop/NewAllianceRackLayer.h"
+#include "View/Notices.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "base/RefCounted.h"
@@ -42,9 +44,9 @@ bool CityBuffItemListLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice& object) { onItemBought(object); }, "ui_buy_item_ok");
+        this, [this](const engine::Notice& object) { onItemBought(object); }, notice::kUiBuyItemOk);
     center.addObserver(
-        this, [this](const engine::Notice& object) { onItemUsed(object); }, "ui_use_item_ok");
+        this, [this](const engine::Notice& object) { onItemUsed(object); }, user_answer::kUseItemOk);
     replyWait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     replyWait.setOnEnd([this](RequestWait::End end) {
         if (end != RequestWait::End::Answered) endRequest();

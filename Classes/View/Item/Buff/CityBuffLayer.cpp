@@ -18,6 +18,7 @@
 #include "Data/User/Item.h"
 #include "Data/World/KingdomWarData.h"
 #include "Data/World/WorldDataManager.h"
+#include "Logic/Notices.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/MainScene.h"
 #include "base/Log.h"
@@ -72,7 +73,7 @@ CityBuffTableViewLayer::~CityBuffTableViewLayer() {
 bool CityBuffTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& object) { onCityBuffDataUpdated(object); }, "ui_city_buff_list_updated");
+        this, [this](const engine::Notice& object) { onCityBuffDataUpdated(object); }, notice::kUiCityBuffListUpdated);
     topBorder = CityBuffLayer::topHeight;
     bottomBorder = 150;
     cellWidth = viewWidth;

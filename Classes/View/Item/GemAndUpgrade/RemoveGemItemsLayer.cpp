@@ -13,6 +13,7 @@
 #include "Data/GameUser.h"
 #include "Data/User/Item.h"
 #include "Logic/Equipment/EquipmentManager.h"
+#include "Logic/Notices.h"
 #include "View/MainScene.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
@@ -53,7 +54,8 @@ bool RemoveGemItemsLayer::init() {
     if (!ScrollLayer::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice& object) { onEquipmentDataUpdated(object); }, "ui_equipment_data_updated");
+        this, [this](const engine::Notice& object) { onEquipmentDataUpdated(object); },
+        notice::kUiEquipmentDataUpdated);
     wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     wait.setOnEnd([this](RequestWait::End end) {
         if (end != RequestWait::End::Answered) enableButtons();

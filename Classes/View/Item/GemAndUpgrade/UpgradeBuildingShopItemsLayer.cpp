@@ -16,6 +16,7 @@
 #include "Constants/ResponseConstants.h"
 #include "Logic/User/UserManager.h"
 #include "View/MainScene.h"
+#include "View/Notices.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -36,10 +37,10 @@ bool UpgradeBuildingShopItemsLayer::init() {
     if (!ScrollLayer::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_push_item_list");
+        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, notice::kUiPushItemList);
     // The purchase's own answer carries the new stock as well.
     center.addObserver(
-        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, "ui_buy_item_ok");
+        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, notice::kUiBuyItemOk);
     wait.setTurning(false);
     wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     wait.setOnEnd([this](RequestWait::End end) {

@@ -9,6 +9,7 @@
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
 #include "Data/User/UserDataManager.h"
+#include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Item/Gift/GiftModeWidget.h"
@@ -114,7 +115,7 @@ bool GiftModeLayer::init() {
     addScreenBackground(this, rootWidget, kLayout, visibleSize);
     engine::NotificationCenter::getInstance().addObserver(
         this, [this](const engine::Notice& object) { onGiftFavoriteListUpdated(object); },
-        "ui_get_gift_favorite_list_updated");
+        notice::kUiGetGiftFavoriteListUpdated);
     return true;
 }
 

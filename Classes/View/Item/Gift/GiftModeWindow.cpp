@@ -8,7 +8,9 @@
 #include "Constants/ui/new_widget.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
+#include "View/Notices.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/RefCounted.h"
 #include "ui/Button.h"
@@ -74,8 +76,8 @@ bool GiftModeWindow::onClickAndStay(engine::Touch* touch) {
     // A refusal of the gift ends the wait as well as its confirmation.
     const std::string receiver = receiverId;
     const int item = itemId;
-    RequestingSprite::addRequestingSprite(panel, "ui_send_gift_updated", "ui_close_all_window", LOGIC_ERROR_MESSAGE, "",
-                                          "", nullptr,
+    RequestingSprite::addRequestingSprite(panel, notice::kUiSendGiftUpdated, notice::kUiCloseAllWindow,
+                                          LOGIC_ERROR_MESSAGE, "", "", nullptr,
                                           [receiver, item] { UserManager::getInstance()->doSendGift(receiver, item); });
     return true;
 }

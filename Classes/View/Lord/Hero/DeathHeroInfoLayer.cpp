@@ -5,6 +5,7 @@
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -160,7 +161,7 @@ bool DeathHeroInfoLayer::onClick(engine::Touch* touch) {
                 MainScene* scene = mainScene();
                 engine::Node* popup = scene != nullptr ? scene->getPopupLayer() : nullptr;
                 // The refusal ends the wait too; no answer ends it by time-out.
-                RequestingSprite::addRequestingSprite(popup, kReviveOk, kReviveConfirmOk, "logic_error_message", "", "",
+                RequestingSprite::addRequestingSprite(popup, kReviveOk, kReviveConfirmOk, LOGIC_ERROR_MESSAGE, "", "",
                                                       nullptr, [] {
                                                           if (UserManager* users = UserManager::getInstance())
                                                               users->doReviveHeroByItem();

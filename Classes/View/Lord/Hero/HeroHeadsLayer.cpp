@@ -7,6 +7,7 @@
 #include "2d/ColorLayer.h"
 #include "2d/ScaleTo.h"
 #include "Config/Item/ItemConfig.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -19,6 +20,7 @@
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/CommonPopupLayer.h"
+#include "View/Notices.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
@@ -171,8 +173,8 @@ void HeroHeadsLayer::doRecruit() {
             if (itemsLayer == nullptr || RequestingSprite::hasRequestingSprite(this)) return;
             const int head = itemsLayer->getSelectedHead();
             // A refusal ends the wait as well; no answer ends it by time-out.
-            RequestingSprite::addRequestingSprite(this, kRecruited, kRecruitOk, "logic_error_message", "", "",
-                                                  maskLayer, [head] {
+            RequestingSprite::addRequestingSprite(this, kRecruited, kRecruitOk, LOGIC_ERROR_MESSAGE, "", "", maskLayer,
+                                                  [head] {
                                                       if (UserManager* users = UserManager::getInstance())
                                                           users->doRecruitHero(head);
                                                   });
@@ -182,7 +184,7 @@ void HeroHeadsLayer::doRecruit() {
 
 void HeroHeadsLayer::onRecruitHeroOK(const engine::Notice& /*object*/) {
     UIManager::getInstance()->closeLayer(this);
-    engine::NotificationCenter::getInstance().postNotification("ui_close_death_hero_info_layer");
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiCloseDeathHeroInfoLayer);
     HeroController::getInstance()->openSelfHeroInfoLayer();
 }
 

@@ -24,6 +24,7 @@
 #include "Data/Equipment/EquipmentDataManager.h"
 #include "Data/GameUser.h"
 #include "Logic/Equipment/EquipmentManager.h"
+#include "Logic/Notices.h"
 #include "Plugin/AppseeSDK.h"
 #include "Plugin/Kivo/AsyncImagesLoader.h"
 #include "Plugin/Kivo/ImageDownloaderNode.h"
@@ -35,6 +36,7 @@
 #include "View/Lord/Hero/HeroScreenLayer.h"
 #include "View/Lord/Hero/OtherHeroEquipmentWindow.h"
 #include "View/MainScene.h"
+#include "View/Notices.h"
 #include "View/UIManager.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
@@ -46,9 +48,9 @@
 namespace {
 
 constexpr const char* kHeroRefusal = "ui_hero_info_error";
-constexpr const char* kHeroNames[] = {"ui_hero_info_updated", kHeroRefusal, "ui_equipment_inlay_gem_ok",
-                                      "ui_equipment_remove_gem_ok"};
-constexpr const char* kBeginNames[] = {"ui_begin_equip_equipment", "ui_begin_unequip_equipment"};
+constexpr const char* kHeroNames[] = {notice::kUiHeroInfoUpdated, kHeroRefusal, notice::kUiEquipmentInlayGemOk,
+                                      notice::kUiEquipmentRemoveGemOk};
+constexpr const char* kBeginNames[] = {notice::kUiBeginEquipEquipment, notice::kUiBeginUnequipEquipment};
 // The place screen's requests behind the two begin notices.
 constexpr const char* kEquipCommand = "ep";
 constexpr const char* kUnequipCommand = "eu";

@@ -21,9 +21,11 @@
 #include "Data/Hero/General.h"
 #include "Data/Hero/SkillData.h"
 #include "Data/User/Item.h"
+#include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImagesLoader.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
+#include "View/Notices.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
@@ -41,7 +43,7 @@ using tree_geometry::midpoint;
 
 constexpr const char* kHeroUpdated = "ui_hero_info_updated";
 constexpr const char* kLearnOk = "ui_learn_skill_point_ok";
-constexpr const char* kItemNames[] = {"ui_item_list_updated", "ui_push_item_list"};
+constexpr const char* kItemNames[] = {notice::kUiItemListUpdated, notice::kUiPushItemList};
 constexpr const char* kErrorNames[] = {"logic_error_message", "user_data_error"};
 constexpr int kPanelOrder = 499;
 constexpr int kWindowOrder = 9999;

@@ -14,6 +14,7 @@
 #include "Controller/WindowController.h"
 #include "Data/GameUser.h"
 #include "Data/User/UserCommentList.h"
+#include "Logic/Building/BuildingConstants.h"
 #include "Logic/User/UserManager.h"
 #include "Logic/User/Validator/MessageValidator.h"
 #include "Plugin/InputHelper.h"
@@ -292,7 +293,7 @@ bool WriteUserCommentLayer::doSendComment(const std::string& text) {
     validator.setMessage(trimmed);
     if (!validator.validate()) {
         engine::ValueMap error{{"icon", engine::Value("icon_tip0")}, {"text", engine::Value(validator.getText())}};
-        engine::NotificationCenter::getInstance().postNotification("ui_error_message", &error);
+        engine::NotificationCenter::getInstance().postNotification(UI_ERROR_MESSAGE, &error);
         return false;
     }
     sendingText = text;

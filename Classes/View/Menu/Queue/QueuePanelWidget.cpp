@@ -23,17 +23,20 @@
 #include "Data/Queue/IQueue.h"
 #include "Data/Queue/ResearchQueue.h"
 #include "Data/World/MarchQueue.h"
+#include "Logic/Battle/BattleConstants.h"
 #include "Logic/Battle/BattleManager.h"
 #include "Logic/Battle/Validator/SoldierRecoverCompleteValidator.h"
 #include "Logic/Building/BuildingConstants.h"
 #include "Logic/Building/BuildingManager.h"
 #include "Logic/Building/Validator/BuildingCompleteValidator.h"
 #include "Logic/Equipment/EquipmentManager.h"
+#include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
 #include "Logic/World/WorldManager.h"
 #include "View/MainScene.h"
 #include "View/Menu/NewMenuLayer.h"
 #include "View/Menu/Queue/QueuePanelSizes.h"
+#include "View/Notices.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
 #include "base/SaturatingMath.h"
@@ -45,12 +48,20 @@ using namespace queue_panel;
 namespace {
 
 constexpr const char* kObserved[] = {
-    "ui_building_queues_updated", "ui_research_queues_updated", "ui_equipment_forge_queue_updated",
-    "ui_training_queues_updated", "ui_recover_queues_updated",  "ui_trap_queues_updated",
-    "ui_march_queues_updated",    "ui_tick_task_list_updated",  "building_ui_free_ok",
-    "ui_enter_building_edit_mode", "ui_exit_building_edit_mode", "ui_did_exit_building_edit_mode",
+    UI_BUILDING_QUEUES_UPDATED,
+    notice::kUiResearchQueuesUpdated,
+    notice::kUiEquipmentForgeQueueUpdated,
+    UI_TRAINING_QUEUES_UPDATED,
+    UI_RECOVER_QUEUES_UPDATED,
+    UI_TRAP_QUEUES_UPDATED,
+    UI_MARCH_QUEUES_UPDATED,
+    notice::kUiTickTaskListUpdated,
+    BUILDING_UI_FREE_OK,
+    notice::kUiEnterBuildingEditMode,
+    notice::kUiExitBuildingEditMode,
+    notice::kUiDidExitBuildingEditMode,
     // The help answer ends a row's request.
-    "ui_call_alliance_help_ok",
+    notice::kUiCallAllianceHelpOk,
 };
 
 std::string join(std::initializer_list<int64_t> parts) {
@@ -131,18 +142,18 @@ bool QueuePanelWidget::init() {
         center.addObserver(
             this,
             [this, observed](const engine::Notice& object) {
-                if (observed == "ui_building_queues_updated") return onBuildingQueuesUpdated(object);
-                if (observed == "ui_research_queues_updated") return onResearchQueuesUpdated(object);
-                if (observed == "ui_equipment_forge_queue_updated") return onForgeQueuesUpdated(object);
-                if (observed == "ui_training_queues_updated") return onTrainingQueuesUpdated(object);
-                if (observed == "ui_recover_queues_updated") return onHospitalQueuesUpdated(object);
-                if (observed == "ui_trap_queues_updated") return onTrapQueuesUpdated(object);
-                if (observed == "ui_march_queues_updated") return onMarchQueuesUpdated(object);
-                if (observed == "ui_tick_task_list_updated") return onTickTaskQueueUpdated(object);
-                if (observed == "building_ui_free_ok") return onBuildingFreeOK(object);
-                if (observed == "ui_enter_building_edit_mode") return onEnterBuildingEditMode(object);
-                if (observed == "ui_call_alliance_help_ok") return onHelpAnswer(object);
-                if (observed == "ui_exit_building_edit_mode" || observed == "ui_did_exit_building_edit_mode") {
+                if (observed == UI_BUILDING_QUEUES_UPDATED) return onBuildingQueuesUpdated(object);
+                if (observed == notice::kUiResearchQueuesUpdated) return onResearchQueuesUpdated(object);
+                if (observed == notice::kUiEquipmentForgeQueueUpdated) return onForgeQueuesUpdated(object);
+                if (observed == UI_TRAINING_QUEUES_UPDATED) return onTrainingQueuesUpdated(object);
+                if (observed == UI_RECOVER_QUEUES_UPDATED) return onHospitalQueuesUpdated(object);
+                if (observed == UI_TRAP_QUEUES_UPDATED) return onTrapQueuesUpdated(object);
+                if (observed == UI_MARCH_QUEUES_UPDATED) return onMarchQueuesUpdated(object);
+                if (observed == notice::kUiTickTaskListUpdated) return onTickTaskQueueUpdated(object);
+                if (observed == BUILDING_UI_FREE_OK) return onBuildingFreeOK(object);
+                if (observed == notice::kUiEnterBuildingEditMode) return onEnterBuildingEditMode(object);
+                if (observed == notice::kUiCallAllianceHelpOk) return onHelpAnswer(object);
+                if (observed == notice::kUiExitBuildingEditMode || observed == notice::kUiDidExitBuildingEditMode) {
                     return onExitBuildingEditMode(object);
                 }
             },

@@ -14,6 +14,7 @@
 #include "View/MainSceneRegistry.h"
 #include "View/NewAlliance/Join/AlliancePickerFrame.h"
 #include "View/NewAlliance/Join/NewAllianceFlagLayer.h"
+#include "View/Notices.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
@@ -160,6 +161,6 @@ void NewAllianceFlagConfirmLayer::onFlagSettingUpdated(const engine::Notice& obj
             alliance->setFlagIcon(newIcon);
         }
     }
-    engine::NotificationCenter::getInstance().postNotification("ui_alliance_flag_changed");
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiAllianceFlagChanged);
     closePages(true);
 }

@@ -19,6 +19,7 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Alliance/Validator/AllianceNameValidator.h"
 #include "Logic/Alliance/Validator/AllianceShortNameValidator.h"
+#include "Logic/Building/BuildingConstants.h"
 #include "Plugin/InputHelper.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/Join/NewAllianceFlagLayer.h"
@@ -476,7 +477,7 @@ void NewCreateAllianceScrollLayer::creationSteps() {
         std::string failure;
         if (passesRules(shortField, text, &failure)) continue;
         engine::ValueMap notice{{"icon", engine::Value("icon_tip0")}, {"text", engine::Value(failure)}};
-        engine::NotificationCenter::getInstance().postNotification("ui_error_message", &notice);
+        engine::NotificationCenter::getInstance().postNotification(UI_ERROR_MESSAGE, &notice);
         return;
     }
     createWait_.start(createButton, [this, &name, &shortName] {

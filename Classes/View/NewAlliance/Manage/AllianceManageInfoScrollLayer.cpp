@@ -13,12 +13,14 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Alliance/Validator/AllianceNameValidator.h"
 #include "Logic/Alliance/Validator/AllianceShortNameValidator.h"
+#include "Logic/Building/BuildingConstants.h"
 #include "Plugin/InputHelper.h"
 #include "View/MainScene.h"
 #include "View/MainSceneRegistry.h"
 #include "View/NewAlliance/Manage/AllianceManageInfoLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageScreens.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
+#include "View/Notices.h"
 #include "View/UIManager.h"
 #include "2d/Sprite.h"
 #include "base/Log.h"
@@ -275,7 +277,7 @@ bool AllianceManageInfoScrollLayer::onClick(engine::Touch* touch) {
         const std::string text = field->box != nullptr ? field->box->getText() : std::string();
         if (passesRule(text, field == &shortName, &refusal)) continue;
         engine::ValueMap message{{"icon", "icon_tip0"}, {"text", refusal}};
-        engine::NotificationCenter::getInstance().postNotification("ui_error_message", &message);
+        engine::NotificationCenter::getInstance().postNotification(UI_ERROR_MESSAGE, &message);
         return true;
     }
     NewAlliancePopupLayer::showUseItemConfirm(kRenameItem, std::function<void()>([] {
@@ -322,7 +324,7 @@ void AllianceManageInfoScrollLayer::onAllianceInfoChanged(const engine::Notice& 
         if (!name.newText.empty()) alliance->setName(name.newText);
         if (!shortName.newText.empty()) alliance->setShortName(shortName.newText);
     }
-    engine::NotificationCenter::getInstance().postNotification("ui_alliance_info_refresh");
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiAllianceInfoRefresh);
     if (MainScene* scene = mainScene()) scene->closeAllianceManageInfoLayer();
     alliance_manage::nextFrame([] {
         if (WindowController* windows = WindowController::getInstance()) {

@@ -19,10 +19,12 @@
 #include "Data/GameUser.h"
 #include "Data/LocalDataManager.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Notices.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "Plugin/RapidJSONUtil.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
+#include "View/Notices.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
@@ -158,8 +160,8 @@ bool NewJoinAllianceWidget::onClick(engine::Touch* touch) {
         const bool open = alliance->getIsOpen() > 0;
         // A refusal ends the wait too: the button works again and the window stays.
         RequestingSprite::addRequestingSprite(
-            button, open ? "ui_join_alliance_ok" : "ui_apply_join_alliance_ok", open ? kJoined : kApplied,
-            open ? "ui_join_alliance_error" : "ui_apply_join_alliance_error", "", "", nullptr, [alliance] {
+            button, open ? notice::kUiJoinAllianceOk : notice::kUiApplyJoinAllianceOk, open ? kJoined : kApplied,
+            open ? notice::kUiJoinAllianceError : notice::kUiApplyJoinAllianceError, "", "", nullptr, [alliance] {
                 if (AllianceManager* alliances = AllianceManager::getInstance())
                     alliances->doApplyOrJoinAlliance(alliance);
             });
@@ -419,7 +421,7 @@ void NewJoinAllianceWindow::onJoinAlliance(const engine::Notice&) {
     doCloseWindow();
     if (openHome) {
         engine::ValueMap options{{"show_join_alliance_window", engine::Value(false)}};
-        engine::NotificationCenter::getInstance().postNotification("ui_open_alliance_layer", &options);
+        engine::NotificationCenter::getInstance().postNotification(notice::kUiOpenAllianceLayer, &options);
     }
 }
 

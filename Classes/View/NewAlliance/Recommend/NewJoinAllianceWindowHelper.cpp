@@ -4,6 +4,7 @@
 
 #include "Controller/WindowController.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Notices.h"
 #include "View/NewAlliance/Recommend/NewJoinAllianceWindow.h"
 #include "View/Widget/RequestingSprite.h"
 #include "core/NotificationCenter.h"
@@ -21,10 +22,11 @@ void NewJoinAllianceWindowHelper::start(engine::Node* parent, bool openAllianceL
     starter->showFilterButton_ = showFilterButton;
     parent->addChild(starter);
     // A refusal ends the wait as the time-out does: no window opens.
-    RequestingSprite::addRequestingSprite(
-        parent, kListArrived, kListShown, "ui_get_recommend_alliance_list_error", "", "", nullptr, [] {
-            if (AllianceManager* alliances = AllianceManager::getInstance()) alliances->doGetRecommendAllianceList();
-        });
+    RequestingSprite::addRequestingSprite(parent, kListArrived, kListShown, notice::kUiGetRecommendAllianceListError,
+                                          "", "", nullptr, [] {
+                                              if (AllianceManager* alliances = AllianceManager::getInstance())
+                                                  alliances->doGetRecommendAllianceList();
+                                          });
 }
 
 NewJoinAllianceWindowHelper* NewJoinAllianceWindowHelper::create() {

@@ -17,6 +17,7 @@
 #include "Data/Alliance/AllianceMember.h"
 #include "Data/GameUser.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Building/BuildingConstants.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
@@ -427,7 +428,7 @@ void NewAllianceRackLayer::onPurchaseSuccess(const engine::Notice& object) {
         {"data", engine::Value(engine::ValueMap{{"item_icon", engine::Value(desc->getIcon())},
                                                 {"item_nums", engine::Value(count)},
                                                 {"item_name", engine::Value(desc->getName())}})}};
-    MTNotificationQueue::getInstance()->postUINotification("ui_info_event", toast);
+    MTNotificationQueue::getInstance()->postUINotification(UI_INFO_EVENT, toast);
 }
 
 void NewAllianceRackLayer::onStockSuccess(const engine::Notice& object) {
@@ -443,5 +444,5 @@ void NewAllianceRackLayer::onStockSuccess(const engine::Notice& object) {
         {"name", engine::Value("ui_alliance_stock_success")},
         {"data", engine::Value(engine::ValueMap{{"item_icon", engine::Value(desc->getIcon())},
                                                 {"item_name", engine::Value(desc->getName())}})}};
-    MTNotificationQueue::getInstance()->postUINotification("ui_info_event", toast);
+    MTNotificationQueue::getInstance()->postUINotification(UI_INFO_EVENT, toast);
 }

@@ -3,6 +3,7 @@
 #include "View/Setting/Search/SettingSearchLayer.h"
 
 #include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -213,8 +214,8 @@ void SettingSearchLayer::search(bool players) {
     TouchChainNode* list = players ? static_cast<TouchChainNode*>(userList) : static_cast<TouchChainNode*>(allianceList);
     if (button == nullptr || RequestingSprite::hasRequestingSprite(button) || list == nullptr || !list->isVisible()) return;
     // A refused search ends the wait too, so the button works again.
-    RequestingSprite::addRequestingSprite(button, players ? kUsersFound : kAlliancesFound, "", "logic_error_message",
-                                          "", "", nullptr, [this, players, &keyword] {
+    RequestingSprite::addRequestingSprite(button, players ? kUsersFound : kAlliancesFound, "", LOGIC_ERROR_MESSAGE, "",
+                                          "", nullptr, [this, players, &keyword] {
                                               if (players)
                                                   userList->showUserList(keyword);
                                               else

@@ -6,6 +6,7 @@
 #include "Config/Arm/ArmConfig.h"
 #include "Config/Arm/ArmDesc.h"
 #include "Config/ConfigManager.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/shown_name.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -207,7 +208,7 @@ bool MailReportBattleDetailWindow::init() {
     center.addObserver(
         this, [this](const engine::Notice& sender) { onDetailDataUpdated(sender); }, kDetailOk);
     // A refused request ends the wait; the table stays empty.
-    detailWait.endOn({}, {"logic_error_message", "user_data_error"});
+    detailWait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     scheduleUpdate();
     return true;
 }

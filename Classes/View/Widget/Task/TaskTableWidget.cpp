@@ -8,6 +8,7 @@
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
 #include "Data/Quest/QuestDataManager.h"
+#include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
 #include "View/UIManager.h"
 #include "View/UIPoolManager.h"
@@ -44,7 +45,7 @@ bool TaskTableWidget::init() {
     if (header == nullptr) engine::Log::assertion(kSource, __func__, __LINE__);
     // The claim's answer ends the wait also when this block is not redrawn
     // (its group emptied by the claim is 0 high and may not be asked for).
-    claim.endOn({"ui_quest_info_updated"}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    claim.endOn({notice::kUiQuestInfoUpdated}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     return true;
 }
 

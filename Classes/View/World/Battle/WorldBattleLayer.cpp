@@ -31,6 +31,7 @@
 #include "View/Item/ItemPurchaseLayer.h"
 #include "View/MainScene.h"
 #include "View/Menu/UIMenuTopLayer.h"
+#include "View/Notices.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
@@ -526,7 +527,7 @@ void WorldBattleLayer::onMarchQueuesUpdated(const engine::Notice& object) {
     const int queueId = marchQueueId;
     closeSelf();
     engine::ValueMap step{{"command", engine::Value("march")}};
-    engine::NotificationCenter::getInstance().postNotification("guide_waiting_update", &step);
+    engine::NotificationCenter::getInstance().postNotification(notice::kGuideWaitingUpdate, &step);
     engine::Director::getInstance().getScheduler().runOnGlThread([queueId] {
         GameUser* user = GameUser::getInstance();
         const std::shared_ptr<MarchQueue> march = user != nullptr ? user->getMarchQueue(queueId) : nullptr;

@@ -1,5 +1,9 @@
 #include "View/World/Layers/WorldMapAnimationLayer.h"
 
+#include "Constants/WorldConstants.h"
+#include "Logic/Battle/BattleConstants.h"
+#include "Logic/Notices.h"
+#include "View/Notices.h"
 #include "View/World/Layers/BattleTiming.h"
 
 #include <algorithm>
@@ -152,27 +156,31 @@ bool WorldMapAnimationLayer::init() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     auto payload = [](const engine::Notice& object) { return object.map(); };
     centre.addObserver(
-        this, [this](const engine::Notice&) { onMarchUpdated(); }, "ui_march_queues_updated");
-    centre.addObserver(this, [this](const engine::Notice&) { onMapDataAreaUpdated(); }, "world_map_data_update");
+        this, [this](const engine::Notice&) { onMarchUpdated(); }, UI_MARCH_QUEUES_UPDATED);
     centre.addObserver(
-        this, [this](const engine::Notice&) { onMapDataAreaUpdated(); }, "ui_world_map_march_queue_updated");
-    centre.addObserver(this, [this](const engine::Notice&) { onMapDataAreaUpdated(); }, "world_map_tiles_update");
+        this, [this](const engine::Notice&) { onMapDataAreaUpdated(); }, notice::kWorldMapDataUpdate);
+    centre.addObserver(
+        this, [this](const engine::Notice&) { onMapDataAreaUpdated(); }, UI_WORLD_MAP_MARCH_QUEUE_UPDATED);
+    centre.addObserver(
+        this, [this](const engine::Notice&) { onMapDataAreaUpdated(); }, notice::kWorldMapTilesUpdate);
     centre.addObserver(
         this, [this, payload](const engine::Notice& o) { onOtherMoveCityUpdated(payload(o)); },
-        "world_other_move_city_ok");
+        notice::kWorldOtherMoveCityOk);
     centre.addObserver(
         this, [this, payload](const engine::Notice& o) { onBattleAnimationPushed(payload(o)); },
-        "world_push_battle_animation");
+        notice::kWorldPushBattleAnimation);
     centre.addObserver(
         this, [this, payload](const engine::Notice& o) { onAttackCityAnimationRemoved(payload(o)); },
-        "ui_world_attack_city_animation_removed");
+        UI_WORLD_ATTACK_CITY_ANIMATION_REMOVED);
     centre.addObserver(
         this, [this, payload](const engine::Notice& o) { onAttackMonsterAnimationRemoved(payload(o)); },
-        "ui_world_attack_monster_animation_removed");
-    centre.addObserver(this, [this, payload](const engine::Notice& o) { onWorldShowFullFootprint(payload(o)); },
-                       "ui_world_show_full_footprint");
-    centre.addObserver(this, [this, payload](const engine::Notice& o) { onWorldHideFullFootprint(payload(o)); },
-                       "ui_world_hide_full_footprint");
+        UI_WORLD_ATTACK_MONSTER_ANIMATION_REMOVED);
+    centre.addObserver(
+        this, [this, payload](const engine::Notice& o) { onWorldShowFullFootprint(payload(o)); },
+        UI_WORLD_SHOW_FULL_FOOTPRINT);
+    centre.addObserver(
+        this, [this, payload](const engine::Notice& o) { onWorldHideFullFootprint(payload(o)); },
+        UI_WORLD_HIDE_FULL_FOOTPRINT);
     scheduleUpdate();
     return true;
 }

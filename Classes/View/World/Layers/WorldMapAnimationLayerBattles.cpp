@@ -2,6 +2,8 @@
 // the world map.
 #include "View/World/Layers/WorldMapAnimationLayer.h"
 
+#include "Constants/WorldConstants.h"
+#include "View/Notices.h"
 #include "View/World/Layers/BattleTiming.h"
 
 #include <algorithm>
@@ -225,7 +227,7 @@ void WorldMapAnimationLayer::playAttackAnimation(const std::string& globalId, in
     engine::Node* node = makeBattleNode(art, globalId, MapViewArea::getViewPos(tile));
     if (node == nullptr) return;
     node->runAction(battleLifetime(world_battle::battleSeconds(1), [globalId] {
-        post("ui_world_attack_city_animation_removed", {{"id", globalId}});
+        post(UI_WORLD_ATTACK_CITY_ANIMATION_REMOVED, {{"id", globalId}});
     }));
     addChild(node);
     attackCityAnimations[globalId] = RetainedNode(node);
@@ -238,7 +240,7 @@ void WorldMapAnimationLayer::playAttackMonsterAnimation(const std::string& globa
     const std::shared_ptr<TileData> d = store != nullptr ? store->getTileData(tile) : nullptr;
     if (!d) return;
     const int64_t tileId = d->getId();
-    post("ui_monster_will_play_attack", {{"id", engine::Value(static_cast<long long>(tileId))}});
+    post(UI_MONSTER_WILL_PLAY_ATTACK, {{"id", engine::Value(static_cast<long long>(tileId))}});
     const engine::Vec2 p = MapViewArea::getViewPos(tile);
     const std::string art = loadBattleArt(kMonsterMarchType, male);
     engine::Node* node = art.empty() ? nullptr : makeBattleNode(art, globalId, p);
@@ -248,7 +250,7 @@ void WorldMapAnimationLayer::playAttackMonsterAnimation(const std::string& globa
         return;
     }
     node->runAction(battleLifetime(world_battle::battleSeconds(2), [globalId, tileId, monsterDead] {
-        post("ui_world_attack_monster_animation_removed",
+        post(UI_WORLD_ATTACK_MONSTER_ANIMATION_REMOVED,
              {{"id", globalId}, {"tile_id", engine::Value(static_cast<long long>(tileId))}, {"is_dead", monsterDead}});
     }));
     addChild(node);
@@ -269,7 +271,7 @@ void WorldMapAnimationLayer::playAttackMonsterAnimation(const std::string& globa
 }
 
 void WorldMapAnimationLayer::announceMonsterBattleEnd(int64_t tileId, bool dead) {
-    post(dead ? "ui_monster_will_play_dead" : "ui_monster_will_play_idle",
+    post(dead ? UI_MONSTER_WILL_PLAY_DEAD : UI_MONSTER_WILL_PLAY_IDLE,
          {{"id", engine::Value(static_cast<long long>(tileId))}});
 }
 
@@ -357,7 +359,7 @@ void WorldMapAnimationLayer::showMoveCity(const WorldPoint& from, const WorldPoi
     }
     WorldDataManager* store = WorldDataManager::getInstance();
     if (store != nullptr) store->resetTileData(from);
-    post("world_map_tile_update", {{"tile_id", engine::Value(static_cast<long long>(TileData::generateId(from)))}});
+    post(notice::kWorldMapTileUpdate, {{"tile_id", engine::Value(static_cast<long long>(TileData::generateId(from)))}});
 }
 
 engine::Node* WorldMapAnimationLayer::getAttackCityAnimation(const std::string& globalId) const {

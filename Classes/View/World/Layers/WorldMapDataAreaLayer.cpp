@@ -10,13 +10,16 @@
 #include "2d/Sprite.h"
 #include "Constants/ObserverTable.h"
 #include "Constants/ValueMapUtils.h"
+#include "Constants/WorldConstants.h"
 #include "Data/GameUser.h"
 #include "Data/Village.h"
 #include "Data/World/TileData.h"
 #include "Data/World/WorldDataManager.h"
+#include "Logic/Notices.h"
 #include "Logic/World/WorldManager.h"
 #include "Controller/WorldController.h"
 #include "Data/World/WorldDistance.h"
+#include "View/Notices.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
@@ -80,19 +83,19 @@ WorldMapDataAreaLayer::~WorldMapDataAreaLayer() { engine::NotificationCenter::re
 
 bool WorldMapDataAreaLayer::init() {
     if (!engine::Layer::init()) return false;
-    observe_member(this, "world_map_data_update", &WorldMapDataAreaLayer::onMapDataUpdated);
-    observe_member(this, "world_map_tiles_update", &WorldMapDataAreaLayer::onMapTilesUpdated);
-    observe_member(this, "world_map_tile_update", &WorldMapDataAreaLayer::onMapTileUpdated);
-    observe_member(this, "ui_join_alliance_ok", &WorldMapDataAreaLayer::onJoinOrLeaveLeague);
-    observe_member(this, "ui_quit_alliance_ok", &WorldMapDataAreaLayer::onLeaveLeague);
-    observe_member(this, "ui_change_alliance_setting_ok", &WorldMapDataAreaLayer::onJoinOrLeaveLeague);
-    observe_member(this, "ui_tile_resource_updated", &WorldMapDataAreaLayer::onTileResourceUpdated);
-    observe_member(this, "ui_monster_will_play_attack", &WorldMapDataAreaLayer::onMonsterWillPlayAttack);
-    observe_member(this, "ui_monster_will_play_dead", &WorldMapDataAreaLayer::onMonsterWillPlayDead);
-    observe_member(this, "ui_monster_will_play_idle", &WorldMapDataAreaLayer::onMonsterWillPlayIdle);
-    observe_member(this, "ui_monster_did_play_attack", &WorldMapDataAreaLayer::onMonsterDidPlayAttack);
-    observe_member(this, "ui_monster_did_play_dead", &WorldMapDataAreaLayer::onMonsterDidPlayDead);
-    observe_member(this, "ui_monster_resource_updated", &WorldMapDataAreaLayer::onMonsterResourceUpdated);
+    observe_member(this, notice::kWorldMapDataUpdate, &WorldMapDataAreaLayer::onMapDataUpdated);
+    observe_member(this, notice::kWorldMapTilesUpdate, &WorldMapDataAreaLayer::onMapTilesUpdated);
+    observe_member(this, notice::kWorldMapTileUpdate, &WorldMapDataAreaLayer::onMapTileUpdated);
+    observe_member(this, notice::kUiJoinAllianceOk, &WorldMapDataAreaLayer::onJoinOrLeaveLeague);
+    observe_member(this, notice::kUiQuitAllianceOk, &WorldMapDataAreaLayer::onLeaveLeague);
+    observe_member(this, notice::kUiChangeAllianceSettingOk, &WorldMapDataAreaLayer::onJoinOrLeaveLeague);
+    observe_member(this, notice::kUiTileResourceUpdated, &WorldMapDataAreaLayer::onTileResourceUpdated);
+    observe_member(this, UI_MONSTER_WILL_PLAY_ATTACK, &WorldMapDataAreaLayer::onMonsterWillPlayAttack);
+    observe_member(this, UI_MONSTER_WILL_PLAY_DEAD, &WorldMapDataAreaLayer::onMonsterWillPlayDead);
+    observe_member(this, UI_MONSTER_WILL_PLAY_IDLE, &WorldMapDataAreaLayer::onMonsterWillPlayIdle);
+    observe_member(this, UI_MONSTER_DID_PLAY_ATTACK, &WorldMapDataAreaLayer::onMonsterDidPlayAttack);
+    observe_member(this, UI_MONSTER_DID_PLAY_DEAD, &WorldMapDataAreaLayer::onMonsterDidPlayDead);
+    observe_member(this, notice::kUiMonsterResourceUpdated, &WorldMapDataAreaLayer::onMonsterResourceUpdated);
     schedule([this](float dt) { updatePerSecond(dt); }, 1.0f, "world_map_data_area_per_second");
     return true;
 }

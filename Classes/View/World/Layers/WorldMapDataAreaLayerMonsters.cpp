@@ -3,6 +3,7 @@
 // movements the battle animations ask for, and the countdown refresh.
 #include "View/World/Layers/WorldMapDataAreaLayer.h"
 
+#include "View/Notices.h"
 #include "View/World/Layers/BattleTiming.h"
 
 #include <algorithm>
@@ -396,7 +397,7 @@ void WorldMapDataAreaLayer::onMonsterDidPlayDead(const engine::Notice& payload) 
     int64_t id = 0;
     if (!payloadTileId(payload, id)) return;
     setAnimationStatus(id, TileData::NoAnimation);
-    postTile("world_map_tile_update", "tile_id", id);
+    postTile(notice::kWorldMapTileUpdate, "tile_id", id);
 }
 
 void WorldMapDataAreaLayer::onMonsterResourceUpdated(const engine::Notice& payload) {

@@ -11,6 +11,7 @@
 #include "Logic/Building/BuildingManager.h"
 #include "Logic/Building/Handler/GetCaptureListHandler.h"
 #include "2d/Sprite.h"
+#include "Logic/Notices.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
@@ -38,9 +39,10 @@ bool WorldCaptruedHeroWindowScrollLayer::init() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
         this, [this](const engine::Notice& object) { onCaptureListUpdated(object); },
-        "building_ui_prison_data_updated");
+        notice::kBuildingUiPrisonDataUpdated);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onCaptureListFailed(object); }, "building_ui_prison_data_failed");
+        this, [this](const engine::Notice& object) { onCaptureListFailed(object); },
+        notice::kBuildingUiPrisonDataFailed);
     wait_.setOnEnd([this](RequestWait::End end) {
         // No answer in time, or none asked: a later answer is not this list's; it stays empty.
         if (end == RequestWait::End::TimedOut || end == RequestWait::End::NotSent)

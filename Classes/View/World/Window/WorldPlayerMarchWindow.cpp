@@ -3,6 +3,7 @@
 #include <memory>
 #include <new>
 
+#include "Constants/WorldConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Controller/WorldController.h"
@@ -32,7 +33,7 @@ WorldPlayerMarchWindow* WorldPlayerMarchWindow::create() {
     return engine::initAutoreleased(new (std::nothrow) WorldPlayerMarchWindow());
 }
 
-WorldPlayerMarchWindow::~WorldPlayerMarchWindow() { postFootprint("ui_world_hide_full_footprint", globalMarchId_); }
+WorldPlayerMarchWindow::~WorldPlayerMarchWindow() { postFootprint(UI_WORLD_HIDE_FULL_FOOTPRINT, globalMarchId_); }
 
 bool WorldPlayerMarchWindow::init() {
     if (!initWithLayout(kLayout)) return false;
@@ -47,7 +48,7 @@ void WorldPlayerMarchWindow::showWindow(const MarchQueue& march) {
     game::ui::setRawText(rootWidget_, "Label_1", world_march_window::ownerLine(march));
     game::ui::setText(rootWidget_, "Label_2", "300305", world_march_window::target(march));
     game::ui::setRawText(rootWidget_, "Label_3", world_march_window::remainingTime(march));
-    postFootprint("ui_world_show_full_footprint", globalMarchId_);
+    postFootprint(UI_WORLD_SHOW_FULL_FOOTPRINT, globalMarchId_);
 }
 
 bool WorldPlayerMarchWindow::onCloseClick(engine::Touch* touch) {

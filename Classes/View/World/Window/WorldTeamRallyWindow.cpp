@@ -7,6 +7,7 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "View/MainScene.h"
+#include "View/Notices.h"
 #include "View/UIManager.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
@@ -66,7 +67,7 @@ bool WorldTeamRallyWindow::onClickAndClose(engine::Touch* touch) {
     if (ui_child_button_is_clicked(rootWidget_, "Button_right", touch)) {
         engine::ValueMap answer;
         answer["rally_time"] = engine::Value(selectedRallyTime_);
-        engine::NotificationCenter::getInstance().postNotification("ui_team_rally_time_selected", &answer);
+        engine::NotificationCenter::getInstance().postNotification(notice::kUiTeamRallyTimeSelected, &answer);
         return true;
     }
     return false;
