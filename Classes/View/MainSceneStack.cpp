@@ -145,14 +145,21 @@ void MainScene::doCloseLayer(int tag) {
     removeTouchChainNode(tag);
     removeChildByTag(tag, true);
     if (!hasUILayers()) post(UI_BACK_TO_MAIN_LAYER);
+    // A screen closed onto the base view takes its title entry off too, as
+    // every other close does: else each such close leaves one on the bar, and
+    // a later popup's copy of the top entry shows a screen long gone.
+    const auto toTheBaseView = [this, tag] {
+        if (menuTopLayer_ != nullptr && isUILayerPriority(tag)) menuTopLayer_->goBack();
+        showMenuLayer();
+    };
     const std::vector<TouchChainNode*> added = getAddedNodes();
     if (added.empty() || added.back() == nullptr) {
-        showMenuLayer();
+        toTheBaseView();
         return;
     }
     TouchChainNode* last = added.back();
     if (!isUILayerPriority(last->getTouchChainPriority())) {
-        showMenuLayer();
+        toTheBaseView();
         return;
     }
     hideAll(nullptr);

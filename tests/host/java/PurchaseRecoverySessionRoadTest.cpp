@@ -86,6 +86,19 @@ protected:
         return at;
     }
 
+    // Back in the game after a drop: the client has its user again and the
+    // supervisor's episode is over, its overlay no longer taking the taps.
+    // The transport has the user as soon as the login is answered; the game's
+    // login ends later, with the player's state read on the GL thread.
+    bool backInTheGame() const {
+        return client_->hasUser() && !supervisor_->isAutoReconnecting() && !supervisor_->isAutoRetrying();
+    }
+    std::size_t logins() const {
+        std::size_t n = 0;
+        for (const auto& r : server_.received()) n += r.kind == host::ScriptedGameServer::Received::Kind::Login;
+        return n;
+    }
+
     // Whether each "ps" the server took repeated an order it had credited.
     std::vector<bool> purchasesTaken() const {
         std::vector<bool> repeated;
@@ -168,14 +181,15 @@ TEST_F(PurchaseRecoverySessionRoadTest, AServerThatDropsOnEveryReceiptHoldsTheSe
         }
         return logins;
     };
-    ASSERT_TRUE(pumpUntil([&] { return loginsAfterPurchase(2) > 0 && client_->hasUser(); })) << HostControl::posted();
+    ASSERT_TRUE(pumpUntil([&] { return loginsAfterPurchase(2) > 0 && backInTheGame(); })) << HostControl::posted();
     session_->frames(30);
     // The held-back receipt's time may come while a step plays (the hold runs on the clock, and a loaded machine
     // plays slowly): its drop cuts that step off, and the step plays after the next login.
     const auto playsBetweenDrops = [this](const std::function<bool()>& step) {
         for (int attempt = 0; attempt < 3; ++attempt) {
+            const std::size_t before = logins();
             if (step()) return true;
-            if (!pumpUntil([&] { return client_->hasUser(); })) return false;
+            if (!pumpUntil([&] { return logins() > before && backInTheGame(); })) return false;
             session_->frames(30);
         }
         return false;
@@ -193,12 +207,10 @@ TEST_F(PurchaseRecoverySessionRoadTest, AServerThatDropsOnEveryReceiptHoldsTheSe
     EXPECT_EQ(PendingPurchases::all().size(), 1u);
     EXPECT_LE(received("ps"), mostPurchaseSends(engine::Clock::nowMillis() - start));
     // Each drop cost one login, no more.
-    std::size_t logins = 0;
-    for (const auto& r : server_.received()) logins += r.kind == host::ScriptedGameServer::Received::Kind::Login;
-    EXPECT_LE(logins, received("ps") + 1);
+    EXPECT_LE(logins(), received("ps") + 1);
     // Back after the last send's drop (the client may not have seen it yet), the session plays on.
     const std::size_t sent = received("ps");
-    ASSERT_TRUE(pumpUntil([&] { return loginsAfterPurchase(sent) > 0 && client_->hasUser(); }))
+    ASSERT_TRUE(pumpUntil([&] { return loginsAfterPurchase(sent) > 0 && backInTheGame(); }))
         << HostControl::posted();
     EXPECT_TRUE(session_->leaderboards());
 }

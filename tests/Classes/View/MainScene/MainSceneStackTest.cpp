@@ -308,6 +308,55 @@ TEST_F(MainSceneStackTest, CloseOperationsCloseTheirTagAtOnceOrOnTheNextTick) {
     EXPECT_NE(MainScene::kSettingPushLayerTag, 800);
 }
 
+TEST_F(MainSceneStackTest, EveryCloseOfAScreenTakesItsTitleEntryOffTheBar) {
+    const auto entries = [this] { return scene->getUIMenuTopLayer()->getMenuStack().size(); };
+    ASSERT_EQ(entries(), 0u);
+    struct Case {
+        const char* label;
+        int opened;
+        std::function<void(MainScene*, Screen* top)> close;
+        std::size_t left;
+    };
+    const Case cases[] = {
+        {"back, the only screen", 1, [](MainScene* s, Screen*) { s->closeTopUILayer(); }, 0},
+        {"by tag, the only screen", 1, [](MainScene* s, Screen* top) { s->doCloseLayer(top->getTag()); }, 0},
+        {"by tag on the next tick, the only screen", 1,
+         [this](MainScene* s, Screen* top) {
+             s->doCloseLayerLater(top->getTag());
+             step();
+         },
+         0},
+        {"by tag, the screen below back", 2, [](MainScene* s, Screen* top) { s->doCloseLayer(top->getTag()); }, 1},
+        {"all of them", 2, [](MainScene* s, Screen*) { s->closeUILayers(); }, 0},
+        // A map made after the screens: the base view comes back over the one left.
+        {"by tag, a map the last node", 2,
+         [](MainScene* s, Screen* top) {
+             s->getKingdomMapLayer();
+             s->doCloseLayer(top->getTag());
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Screen* top = nullptr;
+        for (int i = 0; i < c.opened; ++i) top = open("screen " + std::to_string(i));
+        c.close(scene, top);
+        EXPECT_EQ(entries(), c.left);
+        scene->closeUILayers();
+        ASSERT_EQ(entries(), 0u);
+    }
+    // A screen that closed itself leaves no title for the next one to copy:
+    // a popup screen opened over the city shows no bar.
+    Screen* closing = open("closes itself");
+    scene->doCloseLayerLater(closing->getTag());
+    step();
+    Screen* popup = Screen::create("popup");
+    UIMenuTopLayer::addUIMenuTopCopy();
+    scene->openLayer(popup);
+    EXPECT_TRUE(shown(popup));
+    EXPECT_TRUE(hidden(scene->getUIMenuTopLayer()));
+}
+
 TEST_F(MainSceneStackTest, OpeningAndClosingAHundredTimesLeavesNothingBehind) {
     const auto cycle = [this] {
         open("a");
@@ -317,11 +366,13 @@ TEST_F(MainSceneStackTest, OpeningAndClosingAHundredTimesLeavesNothingBehind) {
         step();
     };
     // What the scene itself holds, on the GL thread alone: the nodes of its
-    // tree and their running actions, the chain's nodes and the touch
-    // listeners. Objects other threads let go of on their own time are not
-    // counted, nor the bar's title entries, which open() pushes itself.
+    // tree and their running actions, the chain's nodes, the touch listeners
+    // and the top bar's title entries (one pushed by each screen, as a screen
+    // pushes its own when made). Objects other threads let go of on their own
+    // time are not counted.
     const auto held = [this] {
-        std::size_t count = scene->getAddedNodes().size() + director().getEventDispatcher().getListenerCount();
+        std::size_t count = scene->getAddedNodes().size() + director().getEventDispatcher().getListenerCount() +
+                            scene->getUIMenuTopLayer()->getMenuStack().size();
         std::vector<const engine::Node*> pending{scene};
         while (!pending.empty()) {
             const engine::Node* node = pending.back();
