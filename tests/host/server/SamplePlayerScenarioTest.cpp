@@ -733,4 +733,41 @@ TEST_F(SamplePlayerScenarioTest, TheRecommendedAlliancesOfferTheSearchedOneAsIts
     EXPECT_EQ(found, 1);
 }
 
+TEST_F(SamplePlayerScenarioTest, EveryMarchOfTheAnswersIsTimedInMilliseconds) {
+    // A march comes with its times in milliseconds (the city's jobs in seconds): a time in seconds
+    // would put the march's end in 1970, as ended.
+    std::ifstream in(std::string(KC_TEST_FIXTURES) + "/../../../assets/server/scenario.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    rapidjson::Document file;
+    file.Parse(text.c_str());
+    ASSERT_TRUE(file.IsObject() && file.HasMember("commands"));
+    int marches = 0;
+    for (const auto& command : file["commands"].GetObject()) {
+        const std::string code = command.name.GetString();
+        if (code.empty() || code[0] == '_' || !command.value.IsObject()) continue;
+        for (const std::set<std::string>& received : {std::set<std::string>{}, std::set<std::string>{"mm"}}) {
+            const std::vector<rapidjson::Document> sent = answerAfter(received, code.c_str());
+            std::vector<const rapidjson::Value*> open;
+            for (const rapidjson::Document& message : sent) open.push_back(&message);
+            while (!open.empty()) {
+                const rapidjson::Value* value = open.back();
+                open.pop_back();
+                if (value->IsArray()) {
+                    for (const rapidjson::Value& item : value->GetArray()) open.push_back(&item);
+                } else if (value->IsObject()) {
+                    if (value->HasMember("march_type") && value->HasMember("endtime") && (*value)["endtime"].IsString()) {
+                        ++marches;
+                        for (const char* key : {"starttime", "endtime"}) {
+                            const long long time = std::stoll((*value)[key].GetString());
+                            EXPECT_TRUE(time == 0 || time > kAt / 10) << code << " " << key << " " << time;
+                        }
+                    }
+                    for (const auto& member : value->GetObject()) open.push_back(&member.value);
+                }
+            }
+        }
+    }
+    EXPECT_GT(marches, 0);
+}
+
 }  // namespace
