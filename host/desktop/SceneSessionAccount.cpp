@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "Config/LanguageConfig.h"
+#include "Config/Reward/RewardContent.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Constants/ui/ui.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/User/FirstPurchaseGiftData.h"
+#include "Data/User/Item.h"
 #include "Data/User/UserDataManager.h"
 #include "Data/Village.h"
 #include "Plugin/Kivo/ImageDownloaderNode.h"
@@ -338,6 +340,24 @@ bool SceneSession::firstPurchase() {
         backToTheCity();
         return false;
     }
+    // The gift's items and how many of each the bag holds before the claim.
+    struct GiftItem {
+        int id;
+        int nums;
+        int before;
+    };
+    const auto inBag = [](int id) {
+        const std::shared_ptr<Item> held = GameUser::getInstance()->getItem(id);
+        return held != nullptr ? held->getCount() : 0;
+    };
+    std::vector<GiftItem> giftItems;
+    if (const auto offer = UserDataManager::getInstance()->getFirstPurchaseGiftData()) {
+        if (const std::shared_ptr<RewardContent> reward = offer->getRewardContent()) {
+            for (const RewardContent::ItemInfo& item : reward->getItemInfos()) {
+                giftItems.push_back({item.id, item.nums, inBag(item.id)});
+            }
+        }
+    }
     engine::Widget* claim = ui_get_child_widget(window->getRootWidget(), "Button_buy");
     if (claim != nullptr) claim->retain();
     tapOn(claim);
@@ -346,9 +366,19 @@ bool SceneSession::firstPurchase() {
         kAnswerSeconds);
     if (claim != nullptr) claim->release();
     frames(5);
-    ok &= record("first-purchase-claimed", claimed,
+    // The item push that follows the claim puts the gift's items in the bag.
+    bool bagged = true;
+    std::string bag;
+    for (const GiftItem& item : giftItems) {
+        const int now = inBag(item.id);
+        bagged &= now == item.before + item.nums;
+        bag += ", " + std::to_string(now) + " of item " + std::to_string(item.id) + " in the bag (" +
+               std::to_string(item.before) + " before)";
+    }
+    ok &= record("first-purchase-claimed", claimed && bagged,
                  claimed ? std::string("tapped \"claim\" (\"fpr\"): the reward is taken") +
-                               (shownOnPopup<FirstPurchaseWindowWidget>(scene_) == nullptr ? ", the window closed" : "")
+                               (shownOnPopup<FirstPurchaseWindowWidget>(scene_) == nullptr ? ", the window closed" : "") +
+                               bag
                          : unanswered("fpr"));
     backToTheCity();
     return ok;

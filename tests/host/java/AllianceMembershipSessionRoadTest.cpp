@@ -164,7 +164,8 @@ const std::vector<Refusal>& refusals() {
         {"atl", false, [](SceneSession& s) { return s.leadershipHandedOver(); }, [] { return ownRank() == 5; }},
         {"qa", false,
          [](SceneSession& s) { return s.leadershipHandedOver() && s.allianceLeft("alliance-left"); },
-         [] { return ownAlliance() == "a42" && ownRank() == 4; }},
+         // The rank the handover's answer gives the old leader.
+         [] { return ownAlliance() == "a42" && ownRank() == 1; }},
         {"gal", true, [](SceneSession& s) { return s.allianceSearchedAndJoined(); },
          [] { return !alliances()->hasAlliance(); }},
         {"ja", true, [](SceneSession& s) { return s.allianceSearchedAndJoined(); },

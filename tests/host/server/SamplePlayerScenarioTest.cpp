@@ -414,6 +414,16 @@ TEST_F(SamplePlayerScenarioTest, TheFoundedAllianceHasItsOneMembersPower) {
     EXPECT_EQ(founded["power"].GetInt64(), power);
     const std::vector<rapidjson::Document> home = answer("gai", R"({"alliance_id":"a43"})");
     EXPECT_EQ(of(home, "egai")["alliance"]["power"].GetInt64(), power);
+    // Its member list, as the mail's recipient list asks for it later: the player alone, as its leader.
+    const std::vector<rapidjson::Document> members = answerAfter({"mm", "atl", "ja", "qa", "ca"}, "gaml",
+                                                                 R"({"alliance_id":"a43"})");
+    const rapidjson::Value& list = of(members, "egaml");
+    EXPECT_EQ(list["alliance_id"], founded["id"]);
+    ASSERT_EQ(list["alliance_member_list"].Size(), 1u);
+    const rapidjson::Value& member = list["alliance_member_list"][0];
+    EXPECT_STREQ(member["id"].GetString(), "1000042");
+    EXPECT_EQ(member["privilege"].GetInt(), 5);
+    EXPECT_EQ(member["power"].GetInt64(), power);
 }
 
 TEST_F(SamplePlayerScenarioTest, AfterTheMoveEveryAnswerPutsTheCityOnItsNewTile) {
@@ -620,6 +630,144 @@ TEST_F(SamplePlayerScenarioTest, TheNewAccountsQuestsFollowItsStrongholdOfLevelO
     // The first account's list still has it done.
     const std::vector<rapidjson::Document> first = answer("gql");
     EXPECT_EQ(of(first, "egql")["completed"][0]["id"].GetInt(), 1001);
+}
+
+
+TEST_F(SamplePlayerScenarioTest, TheFirstPurchaseGiftsItemsReachTheBagAndTheLoginAfterTheClaim) {
+    const std::vector<rapidjson::Document> claimed = answer("fpr");
+    const rapidjson::Value& gift = of(claimed, "efpr")["first_purchase_reward"];
+    ASSERT_TRUE(gift.HasMember("item_array"));
+    ASSERT_FALSE(gift["item_array"].Empty());
+    // A bag as an item push or a login gives it whole: item id to count.
+    const auto bag = [](const rapidjson::Value& list) {
+        std::map<int, int> counts;
+        for (const rapidjson::Value& item : list.GetArray()) counts[item["item_id"].GetInt()] += item["item_nums"].GetInt();
+        return counts;
+    };
+    const auto count = [](const std::map<int, int>& counts, int id) {
+        const auto found = counts.find(id);
+        return found != counts.end() ? found->second : 0;
+    };
+    const std::vector<rapidjson::Document> dropped = laterLogin({"atd"});
+    const std::vector<rapidjson::Document> later = laterLogin({"atd", "fpr"});
+    const std::map<int, int> before = bag(of(dropped, "ejzh")["items"]);
+    ASSERT_TRUE(of(claimed, "pil").HasMember("item_list")) << "the claim pushes the bag";
+    const std::map<int, int> pushed = bag(of(claimed, "pil")["item_list"]);
+    const std::map<std::string, double> table = sampleTable("item", "price");
+    for (const rapidjson::Value& item : gift["item_array"].GetArray()) {
+        const int id = item["id"].GetInt();
+        SCOPED_TRACE(id);
+        EXPECT_EQ(table.count(std::to_string(id)), 1u) << "an item of the table, which the bag can show";
+        EXPECT_EQ(count(pushed, id), count(before, id) + item["nums"].GetInt());
+    }
+    EXPECT_EQ(bag(of(later, "ejzh")["items"]), pushed);
+}
+
+TEST_F(SamplePlayerScenarioTest, TheMemberListAndTheOfficersProfileRankAsTheHandoverLeftThem) {
+    const std::vector<rapidjson::Document> handed = answer("atl", R"({"target_id":"1000051"})");
+    const rapidjson::Value& handover = of(handed, "eatl");
+    // After a handover the client ranks its own member entry lowest; the answer's membership agrees.
+    EXPECT_EQ(handover["alliance_member_info"]["privilege"].GetInt(), 1);
+    const std::vector<rapidjson::Document> joining = answer("ja", R"({"alliance_id":"a42"})");
+    struct State {
+        const char* what;
+        std::set<std::string> received;  // in the walk's order, every member list after the city's move
+        std::string leader;
+        int own;  // the player's rank
+    };
+    const State states[] = {
+        {"before the handover", {"mm"}, "1000042", 5},
+        {"after the handover", {"mm", "atl"}, handover["alliance_info"]["leader"].GetString(),
+         handover["alliance_member_info"]["privilege"].GetInt()},
+        {"after the join", {"mm", "atl", "qa", "gal", "ja"}, of(joining, "eja")["alliance_info"]["leader"].GetString(),
+         of(joining, "eja")["alliance_member_info"]["privilege"].GetInt()},
+    };
+    for (const State& state : states) {
+        SCOPED_TRACE(state.what);
+        const std::vector<rapidjson::Document> members = answerAfter(state.received, "gaml", R"({"alliance_id":"a42"})");
+        const rapidjson::Value* officer = nullptr;
+        int leaders = 0;
+        for (const rapidjson::Value& member : of(members, "egaml")["alliance_member_list"].GetArray()) {
+            const std::string id = member["id"].GetString();
+            if (member["privilege"].GetInt() == 5) {
+                ++leaders;
+                EXPECT_EQ(id, state.leader);
+            }
+            if (id == "1000042") {
+                EXPECT_EQ(member["privilege"].GetInt(), state.own);
+            }
+            if (id == "1000051") officer = &member;
+        }
+        EXPECT_EQ(leaders, 1);
+        ASSERT_NE(officer, nullptr);
+        // Her profile, as her member row's caravan button opens it, shows what her row shows.
+        const std::vector<rapidjson::Document> own = answerAfter(state.received, "gu", R"({"target_id":"1000051"})");
+        const rapidjson::Value& profile = of(own, "egu");
+        EXPECT_EQ(profile["nickname"], (*officer)["nickname"]);
+        EXPECT_EQ(profile["privilege"], (*officer)["privilege"]);
+        EXPECT_EQ(profile["power"].GetInt64(), (*officer)["power"].GetInt64());
+        EXPECT_EQ(profile["statistics"]["kills"].GetInt64(), (*officer)["kills"].GetInt64());
+        EXPECT_EQ(profile["x"], (*officer)["x"]);
+        EXPECT_EQ(profile["y"], (*officer)["y"]);
+    }
+}
+
+TEST_F(SamplePlayerScenarioTest, TheRecommendedAlliancesOfferTheSearchedOneAsItsCardShowsIt) {
+    const std::vector<rapidjson::Document> recommended = answer("gral");
+    const rapidjson::Value& offer = of(recommended, "egral");
+    ASSERT_TRUE(offer.HasMember("alliance_list")) << "the list under the key the recommendations are read from";
+    const std::vector<rapidjson::Document> search = answer("gal", R"({"page":1,"keywords":"Dawn"})");
+    const rapidjson::Value& card = of(search, "egal")["alliance_list"][0];
+    int found = 0;
+    for (const rapidjson::Value& alliance : offer["alliance_list"].GetArray()) {
+        SCOPED_TRACE(alliance["id"].GetString());
+        EXPECT_STRNE(alliance["name"].GetString(), "");
+        EXPECT_STRNE(alliance["leader_nickname"].GetString(), "");
+        EXPECT_GT(alliance["member"].GetInt(), 0);
+        if (alliance["id"] != card["id"]) continue;
+        ++found;
+        for (const char* key : {"name", "short_name", "leader", "leader_nickname", "member", "power", "is_open"}) {
+            EXPECT_EQ(alliance[key], card[key]) << key;
+        }
+    }
+    EXPECT_EQ(found, 1);
+}
+
+TEST_F(SamplePlayerScenarioTest, EveryMarchOfTheAnswersIsTimedInMilliseconds) {
+    // A march comes with its times in milliseconds (the city's jobs in seconds): a time in seconds
+    // would put the march's end in 1970, as ended.
+    std::ifstream in(std::string(KC_TEST_FIXTURES) + "/../../../assets/server/scenario.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    rapidjson::Document file;
+    file.Parse(text.c_str());
+    ASSERT_TRUE(file.IsObject() && file.HasMember("commands"));
+    int marches = 0;
+    for (const auto& command : file["commands"].GetObject()) {
+        const std::string code = command.name.GetString();
+        if (code.empty() || code[0] == '_' || !command.value.IsObject()) continue;
+        for (const std::set<std::string>& received : {std::set<std::string>{}, std::set<std::string>{"mm"}}) {
+            const std::vector<rapidjson::Document> sent = answerAfter(received, code.c_str());
+            std::vector<const rapidjson::Value*> open;
+            for (const rapidjson::Document& message : sent) open.push_back(&message);
+            while (!open.empty()) {
+                const rapidjson::Value* value = open.back();
+                open.pop_back();
+                if (value->IsArray()) {
+                    for (const rapidjson::Value& item : value->GetArray()) open.push_back(&item);
+                } else if (value->IsObject()) {
+                    if (value->HasMember("march_type") && value->HasMember("endtime") && (*value)["endtime"].IsString()) {
+                        ++marches;
+                        for (const char* key : {"starttime", "endtime"}) {
+                            const long long time = std::stoll((*value)[key].GetString());
+                            EXPECT_TRUE(time == 0 || time > kAt / 10) << code << " " << key << " " << time;
+                        }
+                    }
+                    for (const auto& member : value->GetObject()) open.push_back(&member.value);
+                }
+            }
+        }
+    }
+    EXPECT_GT(marches, 0);
 }
 
 }  // namespace

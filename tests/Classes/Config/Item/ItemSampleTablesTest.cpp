@@ -10,6 +10,8 @@
 #include "Config/Effect/CityBuffDesc.h"
 #include "Config/Item/ItemConfig.h"
 #include "Config/Item/ItemDesc.h"
+#include "Config/LanguageConfig.h"
+#include "View/Lord/Hero/ReviveHeroWindowWidget.h"
 
 namespace {
 class ItemSampleTablesTest : public ::testing::Test {
@@ -52,4 +54,18 @@ TEST_F(ItemSampleTablesTest, NamedItemsExist) {
             EXPECT_NE(ItemDesc::getItemDesc(itemId), nullptr) << entry.first << " " << itemId;
         }
     }
+}
+
+// The revive window prices the revival by the item's own id, in gems and in
+// alliance loyalty: the item is a row of the table with both prices and an
+// English name.
+TEST_F(ItemSampleTablesTest, TheRevivalItemHasItsPricesAndName) {
+    LanguageConfig::getInstance()->loadPath(std::string(KC_TEST_FIXTURES) + "/../../../assets/language/en.properties");
+    const std::shared_ptr<ItemConfig> config = ItemConfig::getItemConfig(ReviveHeroWindowWidget::kReviveItem);
+    const std::shared_ptr<ItemDesc> desc = ItemDesc::getItemDesc(ReviveHeroWindowWidget::kReviveItem);
+    ASSERT_NE(config, nullptr);
+    ASSERT_NE(desc, nullptr);
+    EXPECT_GT(config->getPrice(), 0);
+    EXPECT_GT(config->getPriceAlliance(), 0);
+    EXPECT_TRUE(LanguageConfig::getInstance()->hasString(desc->getName())) << desc->getName();
 }

@@ -16,6 +16,12 @@ protected:
         if (HasFatalFailure()) return;
         std::string error;
         ASSERT_TRUE(every_screen::loadSample(assetsFolder(), sample, error)) << error;
+        // The login as the server fills it at the sample world's moment: its
+        // times run from there, and its stamp sets the game's now to it.
+        sample.deliverFromLogin("ejzh");
+        every_screen::SampleAnswers::stillFrames(2);
+        // Past the new-user tutorial still, as the city stage put it.
+        if (GameUser::getInstance()->getGeneral() != nullptr) GameUser::getInstance()->getGeneral()->setLevel(30);
     }
 
     every_screen::SampleAnswers sample;

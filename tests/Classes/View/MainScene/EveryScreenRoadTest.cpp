@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <iostream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -28,6 +29,7 @@
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
 #include "View/Menu/UIMenuTopLayer.h"
+#include "View/Recharge/RechargeRichBagWindow.h"
 #include "ui/Text.h"
 
 namespace {
@@ -263,6 +265,27 @@ TEST_F(EveryScreenRoadTest, ATitleOverAShadeIsNoContent) {
     EXPECT_TRUE(unsaid.failed());
     const Outcome said = every_screen::sweepOne(*scene, titled("it waits for a later step"), sample, transport);
     EXPECT_FALSE(said.failed()) << said.why();
+}
+
+// The sample's packs end three days after the sample world's moment, and
+// their countdowns run from the game's now, which the sample's login stamps:
+// a pack's window counts down days from there, not from 1970.
+TEST_F(EveryScreenRoadTest, APacksCountdownRunsFromTheSampleWorldsMoment) {
+    sample.deliver("ones");
+    every_screen::SampleAnswers::stillFrames(2);
+    RechargeRichBagWindow* window = RechargeRichBagWindow::create();
+    ASSERT_NE(window, nullptr);
+    scene->addChild(window);
+    window->updateBagWindowImmediately(33000);
+    const std::string shown = window->dump();
+    window->removeFromParent();
+    const std::regex countdown(R"re(texts=\["(?:[^"]*: )?(\d+)d \d\d:\d\d:\d\d"\])re");
+    int countdowns = 0;
+    for (auto it = std::sregex_iterator(shown.begin(), shown.end(), countdown); it != std::sregex_iterator(); ++it) {
+        ++countdowns;
+        EXPECT_LE(std::stoi((*it)[1]), 3) << it->str();
+    }
+    EXPECT_GT(countdowns, 0) << shown;
 }
 
 TEST(EveryScreenKeyCheck, TellsKeysFromTexts) {
