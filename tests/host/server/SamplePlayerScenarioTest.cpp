@@ -21,6 +21,22 @@ using host::Scenario;
 
 namespace {
 
+// Every object anywhere in the value, itself included.
+template <typename Visit>
+void eachObject(const rapidjson::Value& root, Visit visit) {
+    std::vector<const rapidjson::Value*> open{&root};
+    while (!open.empty()) {
+        const rapidjson::Value* value = open.back();
+        open.pop_back();
+        if (value->IsArray()) {
+            for (const rapidjson::Value& item : value->GetArray()) open.push_back(&item);
+        } else if (value->IsObject()) {
+            visit(*value);
+            for (const auto& member : value->GetObject()) open.push_back(&member.value);
+        }
+    }
+}
+
 constexpr long long kAt = 1717300123456;  // the scenario clock's reading in these answers
 
 class SamplePlayerScenarioTest : public ::testing::Test {
@@ -474,20 +490,11 @@ TEST_F(SamplePlayerScenarioTest, AfterTheMoveEveryAnswerPutsTheCityOnItsNewTile)
     // The places an answer names, anywhere in it.
     const auto places = [](const rapidjson::Value& params, const char* xKey, const char* yKey) {
         std::vector<Place> found;
-        std::vector<const rapidjson::Value*> open{&params};
-        while (!open.empty()) {
-            const rapidjson::Value* value = open.back();
-            open.pop_back();
-            if (value->IsArray()) {
-                for (const rapidjson::Value& item : value->GetArray()) open.push_back(&item);
-            } else if (value->IsObject()) {
-                if (value->HasMember(xKey) && value->HasMember(yKey) && (*value)[xKey].IsInt() &&
-                    (*value)[yKey].IsInt()) {
-                    found.push_back({(*value)[xKey].GetInt(), (*value)[yKey].GetInt()});
-                }
-                for (const auto& member : value->GetObject()) open.push_back(&member.value);
+        eachObject(params, [&](const rapidjson::Value& value) {
+            if (value.HasMember(xKey) && value.HasMember(yKey) && value[xKey].IsInt() && value[yKey].IsInt()) {
+                found.push_back({value[xKey].GetInt(), value[yKey].GetInt()});
             }
-        }
+        });
         return found;
     };
     const auto names = [](const std::vector<Place>& found, Place place) {
@@ -747,23 +754,17 @@ TEST_F(SamplePlayerScenarioTest, EveryMarchOfTheAnswersIsTimedInMilliseconds) {
         if (code.empty() || code[0] == '_' || !command.value.IsObject()) continue;
         for (const std::set<std::string>& received : {std::set<std::string>{}, std::set<std::string>{"mm"}}) {
             const std::vector<rapidjson::Document> sent = answerAfter(received, code.c_str());
-            std::vector<const rapidjson::Value*> open;
-            for (const rapidjson::Document& message : sent) open.push_back(&message);
-            while (!open.empty()) {
-                const rapidjson::Value* value = open.back();
-                open.pop_back();
-                if (value->IsArray()) {
-                    for (const rapidjson::Value& item : value->GetArray()) open.push_back(&item);
-                } else if (value->IsObject()) {
-                    if (value->HasMember("march_type") && value->HasMember("endtime") && (*value)["endtime"].IsString()) {
-                        ++marches;
-                        for (const char* key : {"starttime", "endtime"}) {
-                            const long long time = std::stoll((*value)[key].GetString());
-                            EXPECT_TRUE(time == 0 || time > kAt / 10) << code << " " << key << " " << time;
-                        }
+            for (const rapidjson::Document& message : sent) {
+                eachObject(message, [&](const rapidjson::Value& value) {
+                    if (!value.HasMember("march_type") || !value.HasMember("endtime") || !value["endtime"].IsString()) {
+                        return;
                     }
-                    for (const auto& member : value->GetObject()) open.push_back(&member.value);
-                }
+                    ++marches;
+                    for (const char* key : {"starttime", "endtime"}) {
+                        const long long time = std::stoll(value[key].GetString());
+                        EXPECT_TRUE(time == 0 || time > kAt / 10) << code << " " << key << " " << time;
+                    }
+                });
             }
         }
     }
