@@ -26,8 +26,21 @@ DevicePlatformUtil* platformNow() { return engine::PlatformSlot<DevicePlatformUt
 }  // namespace
 
 DeviceUtil* DeviceUtil::getInstance() {
+    // What it learnt came from one engine life's store and platform.
     return engine::process_instance::once<DeviceUtil>([] { return new (std::nothrow) DeviceUtil(); },
-                                                      engine::process_instance::nothingToReset);
+                                                      &DeviceUtil::forgetDevice);
+}
+
+void DeviceUtil::forgetDevice() {
+    guarded([&] {
+        std::lock_guard<std::recursive_mutex> lock(mutex);
+        factsFrom = nullptr;
+        deviceInfo.clear();
+        performanceLevel = 0;
+        deviceUID.clear();
+        version.clear();
+        deviceModel.clear();
+    });
 }
 
 void DeviceUtil::init() { engine::PlatformSlot<DevicePlatformUtil>::provide(DeviceAndroidUtil::getInstance()); }

@@ -80,6 +80,7 @@ private:
     // The platform now; under the lock, first forgets the device facts when
     // they came from another one.
     DevicePlatformUtil* platformOfFacts();
+    void forgetDevice();
 
     // The platform the cached device facts came from.
     DevicePlatformUtil* factsFrom = nullptr;

@@ -36,9 +36,10 @@ std::string printableCode(const std::string& code) {
 }  // namespace
 
 ExtensionHandler* ExtensionHandler::getInstance() {
-    // The handlers the managers registered stay for the process.
+    // The handlers the managers registered stay for the process; the codes
+    // logged as unhandled belong to one engine life.
     return engine::process_instance::once<ExtensionHandler>([] { return new (std::nothrow) ExtensionHandler(); },
-                                                            engine::process_instance::nothingToReset);
+                                                            &ExtensionHandler::forgetReportedCodes);
 }
 
 ExtensionHandler::ExtensionHandler() : handlers_(10) {}
@@ -85,6 +86,10 @@ std::shared_ptr<ResponseHandler> ExtensionHandler::findHandler(const std::string
         }
     });
     return handler;
+}
+
+void ExtensionHandler::forgetReportedCodes() {
+    run_locked(kOwner, mutex_, [&] { unhandledReported_.clear(); });
 }
 
 void ExtensionHandler::reportUnhandled(const std::string& code) {

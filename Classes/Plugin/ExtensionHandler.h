@@ -53,6 +53,7 @@ private:
 
     std::shared_ptr<ResponseHandler> findHandler(const std::string& code);
     void reportUnhandled(const std::string& code);
+    void forgetReportedCodes();
 
     std::recursive_mutex mutex_;
     std::unordered_map<std::string, std::shared_ptr<ResponseHandler>> handlers_;

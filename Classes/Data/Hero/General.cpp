@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <cstdio>
+#include <mutex>
+#include <vector>
 
 #include "Config/ConfigManager.h"
 #include "Config/Skill/SkillDesc.h"
@@ -13,14 +15,28 @@
 #include "Plugin/ThreadSafeFileUtils.h"
 #include "base/Log.h"
 #include "base/SaturatingMath.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 constexpr const char* kOwner = "General";
 constexpr int kMaxFigures = 99;
 
-std::atomic<int> g_headsCount{0};
-std::mutex g_figuresMutex;
-std::vector<General::GeneralFigure> g_figures;
+// The figures found among the files. An engine reset forgets the files'
+// search paths, and with them what was found there.
+struct HeroFigures {
+    std::atomic<int> headsCount{0};
+    std::mutex mutex;
+    std::vector<General::GeneralFigure> figures;
+    void forget() {
+        headsCount.store(0);
+        std::lock_guard<std::mutex> lock(mutex);
+        figures.clear();
+    }
+};
+
+HeroFigures& heroFigures() {
+    return *engine::process_instance::once<HeroFigures>([] { return new HeroFigures(); }, &HeroFigures::forget);
+}
 
 std::string formatted(const char* format, int number) {
     char text[64];
@@ -225,7 +241,8 @@ std::string General::getIcon() const { return getGeneralIcon(head_); }
 std::string General::getPicture() const { return getGeneralPicture(head_); }
 
 int General::getHeadsCount() {
-    const int cached = g_headsCount.load();
+    std::atomic<int>& cache = heroFigures().headsCount;
+    const int cached = cache.load();
     if (cached >= 1) return cached;
     ThreadSafeFileUtils* const files = ThreadSafeFileUtils::getInstance();
     int count = kMaxFigures;
@@ -235,19 +252,20 @@ int General::getHeadsCount() {
             break;
         }
     }
-    g_headsCount.store(count);
+    cache.store(count);
     return count;
 }
 
 std::vector<General::GeneralFigure> General::getGeneralFigures() {
-    std::lock_guard<std::mutex> lock(g_figuresMutex);
-    if (g_figures.empty()) {
+    HeroFigures& found = heroFigures();
+    std::lock_guard<std::mutex> lock(found.mutex);
+    if (found.figures.empty()) {
         const int count = getHeadsCount();
         for (int figure = 1; figure <= count; ++figure) {
-            g_figures.push_back({formatted("lord_%d_body", figure), formatted("lord_%d_head", figure)});
+            found.figures.push_back({formatted("lord_%d_body", figure), formatted("lord_%d_head", figure)});
         }
     }
-    return g_figures;
+    return found.figures;
 }
 
 std::string General::getGeneralIcon(int figure) {

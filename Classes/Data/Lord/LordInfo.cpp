@@ -7,10 +7,22 @@
 #include "Constants/ValueMapUtils.h"
 #include "Data/Effect/CityBuffData.h"
 #include "Plugin/ThreadSafeFileUtils.h"
+#include "core/ProcessInstance.h"
 
 namespace {
 constexpr int kMaxPortraits = 99;
-std::atomic<int> g_headsCount{0};
+
+// The portraits found among the files. An engine reset forgets the files'
+// search paths, and with them what was found there.
+struct PortraitCount {
+    std::atomic<int> value{0};
+    void forget() { value.store(0); }
+};
+
+std::atomic<int>& portraitCount() {
+    return engine::process_instance::once<PortraitCount>([] { return new PortraitCount(); }, &PortraitCount::forget)
+        ->value;
+}
 
 std::string formatted(const char* format, int number) {
     char text[64];
@@ -183,7 +195,8 @@ void LordInfo::readStatistics(const engine::ValueMap& s) {
 }
 
 int LordInfo::getHeadsCount() {
-    const int cached = g_headsCount.load();
+    std::atomic<int>& cache = portraitCount();
+    const int cached = cache.load();
     if (cached >= 1) return cached;
     ThreadSafeFileUtils* const files = ThreadSafeFileUtils::getInstance();
     int count = kMaxPortraits;
@@ -193,7 +206,7 @@ int LordInfo::getHeadsCount() {
             break;
         }
     }
-    g_headsCount.store(count);
+    cache.store(count);
     return count;
 }
 

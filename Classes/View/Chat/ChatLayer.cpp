@@ -35,6 +35,7 @@
 #include "base/Value.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
+#include "core/Engine.h"
 #include "core/Scheduler.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -89,6 +90,9 @@ ChatLayer::~ChatLayer() {
 
 bool ChatLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
+    // The unsent text belongs to one engine life, as the screens do.
+    static const bool forgottenAtReset = (engine::Engine::addResetHook([] { userInputString.clear(); }), true);
+    static_cast<void>(forgottenAtReset);
     if (const auto& appsee = AppseeSDK::getInstance()) appsee->startScreen("chat");
     channel = AllianceDataManager::isMember() ? ALLIANCE : WORLD;
     addUIMenu("202200");

@@ -5,8 +5,10 @@
 #include <sys/mman.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Constants/PlainBuffer.h"
@@ -155,17 +157,31 @@ TEST(PageStockTest, BuffersBackedByTheStockKeepTheirValuesAsTheyGrowAndShrink) {
 // A table of many rows keeps its items in a block of its own; the ids too
 // long to lie in their items are the heap's, and stay reachable through it
 // while the table lives.
-TEST(PageStockTest, IdsHeldInAMappedBlockAreNoLeak) {
+std::unique_ptr<RowTable> manyLongIds() {
     auto table = std::make_unique<RowTable>();
     for (int i = 0; i < 3000; ++i) {
         const std::string id = "a_record_id_longer_than_its_item_" + std::to_string(i);
-        ASSERT_TRUE(table->beginRow(id));
+        if (!table->beginRow(id)) return nullptr;
         table->addCell("id", id);
     }
     table->shrink();
+    return table;
+}
+
+TEST(PageStockTest, IdsHeldInAMappedBlockAreNoLeak) {
+    const auto table = manyLongIds();
+    ASSERT_NE(table, nullptr);
     ASSERT_GE(table->size() * sizeof(RowTable::Item), PageStock::kMappedFrom);
 #if defined(KC_TEST_LEAKS)
-    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+    // Checked in a process of this test alone: what other tests of a whole
+    // run left inside the system's libraries is not the table's.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const auto held = manyLongIds();
+            std::_Exit(held != nullptr && __lsan_do_recoverable_leak_check() == 0 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 #endif
     EXPECT_NE(table->find("a_record_id_longer_than_its_item_2999"), table->end());
 }

@@ -15,6 +15,7 @@
 #include "Constants/DeviceConstants.h"
 #include "LogCapture.h"
 #include "Plugin/DeviceUtil.h"
+#include "core/Engine.h"
 #include "platform/PlatformSlot.h"
 #include "platform/UserStore.h"
 
@@ -210,6 +211,22 @@ TEST_F(DeviceUtilTest, AnotherPlatformIsAskedTheDeviceFactsAgainButTheUidStays) 
     useOther.reset();
     UsePlatform none(nullptr);
     EXPECT_EQ(device_.getPerformanceLevel(), 0);
+}
+
+// The shared instance learns the device again in a fresh engine, whose
+// store holds no UID yet.
+TEST_F(DeviceUtilTest, TheSharedInstanceLearnsTheDeviceAgainAfterAnEngineReset) {
+    DeviceUtil* shared = DeviceUtil::getInstance();
+    ASSERT_NE(shared, nullptr);
+    platform_.uid = "uid-1";
+    platform_.model = "Phone 1";
+    EXPECT_EQ(shared->getDeviceUID(), "uid-1");
+    EXPECT_EQ(shared->getDeviceModel(), "Phone 1");
+    engine::Engine::reset();
+    platform_.uid = "uid-2";
+    platform_.model = "Phone 2";
+    EXPECT_EQ(shared->getDeviceUID(), "uid-2");
+    EXPECT_EQ(shared->getDeviceModel(), "Phone 2");
 }
 
 TEST_F(DeviceUtilTest, VersionAndBuildNumberComeFromAppBuild) {

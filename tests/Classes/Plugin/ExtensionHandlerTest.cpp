@@ -10,6 +10,7 @@
 #include "Logic/ResponseHandler.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/RapidJSONUtil.h"
+#include "core/Engine.h"
 
 namespace {
 
@@ -239,6 +240,15 @@ TEST_F(ExtensionHandlerTest, UnhandledCodesAreRememberedUpToABound) {
     log.clear();
     registry->handle(message("t_one_more", engine::ValueMap()));
     EXPECT_TRUE(log.lines().empty());
+    // A fresh engine logs them afresh; the handlers stay.
+    registry->addHandler("t_a", std::make_shared<RecordingHandler>());
+    engine::Engine::reset();
+    registry->handle(message("t_made_up_0", engine::ValueMap()));
+    registry->handle(message("t_one_more", engine::ValueMap()));
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"ExtensionHandler no handler for cmd t_made_up_0",
+                                                     "ExtensionHandler no handler for cmd t_one_more"}));
+    const std::vector<std::string> codes = registry->registeredCodes();
+    EXPECT_NE(std::find(codes.begin(), codes.end(), "t_a"), codes.end());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Data/Hero/SkillData.h"
 #include "base/Value.h"
 #include "core/Clock.h"
+#include "core/Engine.h"
 #include "platform/FileUtils.h"
 
 namespace {
@@ -129,6 +130,26 @@ TEST(GeneralTest, FiguresAreTheHeadImagesFound) {
     EXPECT_EQ(General::getGeneralIcon(40), "lord_40_head");
     EXPECT_EQ(General::getGeneralPicture(2), "lord_2_body");
     std::filesystem::remove_all(folder);
+}
+
+// What one engine's files held is not kept into the next: the reset forgets
+// the search paths, and the heads are probed again in the new ones.
+TEST(GeneralTest, AnEngineResetCountsTheHeadImagesAgain) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("kc_general_reset_" + std::to_string(::getpid()));
+    for (const int count : {3, 5, 2}) {
+        SCOPED_TRACE(count);
+        const std::filesystem::path folder = root / std::to_string(count);
+        std::filesystem::create_directories(folder / "image");
+        for (int i = 1; i <= count; ++i) std::ofstream(folder / "image" / ("lord_" + std::to_string(i) + "_head.epng")) << "x";
+        engine::FileUtils::getInstance().setSearchPaths({folder.string() + "/"});
+        EXPECT_EQ(General::getHeadsCount(), count);
+        const auto figures = General::getGeneralFigures();
+        ASSERT_EQ(figures.size(), static_cast<size_t>(count));
+        EXPECT_EQ(figures.back().head, "lord_" + std::to_string(count) + "_head");
+        engine::Engine::reset();
+    }
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

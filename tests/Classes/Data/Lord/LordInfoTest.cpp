@@ -8,6 +8,7 @@
 
 #include "Data/Effect/CityBuffData.h"
 #include "base/Value.h"
+#include "core/Engine.h"
 #include "platform/FileUtils.h"
 
 namespace {
@@ -77,6 +78,25 @@ TEST(LordInfoTest, PortraitNamesStayWithinTheImagesFound) {
     for (int head : {0, -3, 21}) EXPECT_EQ(LordInfo::getLordIcon(head), "player_1") << head;
     EXPECT_EQ(LordInfo::getLordIcon(20), "player_20");
     std::filesystem::remove_all(folder);
+}
+
+// What one engine's files held is not kept into the next: the reset forgets
+// the search paths, and the portraits are probed again in the new ones.
+TEST(LordInfoTest, AnEngineResetCountsThePortraitsAgain) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("kc_lord_reset_" + std::to_string(::getpid()));
+    for (const int count : {3, 5, 2}) {
+        SCOPED_TRACE(count);
+        const std::filesystem::path folder = root / std::to_string(count);
+        std::filesystem::create_directories(folder / "image");
+        for (int i = 1; i <= count; ++i) std::ofstream(folder / "image" / ("player_" + std::to_string(i) + ".epng")) << "x";
+        engine::FileUtils::getInstance().setSearchPaths({folder.string() + "/"});
+        EXPECT_EQ(LordInfo::getHeadsCount(), count);
+        EXPECT_EQ(LordInfo::getLordIcon(count), "player_" + std::to_string(count));
+        EXPECT_EQ(LordInfo::getLordIcon(count + 1), "player_1");
+        engine::Engine::reset();
+    }
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace

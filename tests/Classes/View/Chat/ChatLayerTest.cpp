@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Engine.h"
+
 #include <cstdio>
 #include <string>
 #include <unistd.h>
@@ -173,6 +175,15 @@ TEST_F(ChatLayerTest, ASentMessageWaitsUnderASpinnerUntilItsAnswerAndShowsInTheL
     EXPECT_FALSE(screen->isPending());
     EXPECT_EQ(screen->getSpinner(), nullptr);
     EXPECT_EQ(texts(screen->peekWorldChannelLayer()), std::vector<std::string>{"hi there"});
+}
+
+// The kept text is the running game's: a fresh engine starts with none.
+TEST_F(ChatLayerTest, TheUnsentTextIsNotKeptIntoAFreshEngine) {
+    open(ChatLayer::WORLD);
+    typing("not sent");
+    EXPECT_EQ(ChatLayer::userInputString, "not sent");
+    engine::Engine::reset();
+    EXPECT_EQ(ChatLayer::userInputString, "");
 }
 
 TEST_F(ChatLayerTest, ARefusedOrUnansweredSendEndsItsWaitAndKeepsTheText) {

@@ -707,8 +707,12 @@ TEST_F(HeroHeadsTest, TheGridShowsThreeToARowWithTheHerosPortraitSelected) {
     ASSERT_NE(picker, nullptr);
     HeroHeadsItemsLayer* grid = picker->getItemsLayer();
     ASSERT_NE(grid, nullptr);
+    // The ten portraits the fixture puts in, not the few shipped ones.
     const int count = General::getHeadsCount();
+    ASSERT_EQ(count, 10);
     EXPECT_EQ(grid->getHeadWidgets().size(), static_cast<size_t>(count));
+    ASSERT_NE(grid->getHeadWidget(2), nullptr);
+    ASSERT_NE(grid->getHeadWidget(5), nullptr);
     EXPECT_FLOAT_EQ(grid->getActualHeight(),
                     getUIResourceMenuHeight() + 245 + 280 * static_cast<float>((count + 2) / 3));
     EXPECT_EQ(grid->getSelectedHead(), 5);
