@@ -35,7 +35,7 @@
 #include "base/Value.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
-#include "core/Engine.h"
+#include "core/ProcessInstance.h"
 #include "core/Scheduler.h"
 #include "ui/Button.h"
 #include "ui/ImageView.h"
@@ -43,6 +43,9 @@
 #include "ui/TextField.h"
 
 namespace {
+
+// The unsent text's life: kept for the process, its reset step empties the text.
+struct UnsentTextLife {};
 
 constexpr const char* kMessageInfoUpdated = "ui_message_info_updated";
 constexpr const char* kMessageSent = "ui_message_sent";
@@ -90,9 +93,9 @@ ChatLayer::~ChatLayer() {
 
 bool ChatLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
-    // The unsent text belongs to one engine life, as the screens do.
-    static const bool forgottenAtReset = (engine::Engine::addResetHook([] { userInputString.clear(); }), true);
-    static_cast<void>(forgottenAtReset);
+    // The unsent text outlives the screen; an engine reset starts it again.
+    engine::process_instance::once<UnsentTextLife>([] { return new UnsentTextLife(); },
+                                                   [](UnsentTextLife&) { userInputString.clear(); });
     if (const auto& appsee = AppseeSDK::getInstance()) appsee->startScreen("chat");
     channel = AllianceDataManager::isMember() ? ALLIANCE : WORLD;
     addUIMenu("202200");
