@@ -177,7 +177,6 @@ const Allowed kAllowed[] = {
      "the support desk's tags name the player's purchase bracket"},
     {"Plugin/HelpshiftAndroidSDK.cpp", "Data/GameUser.h", "the host's support desk is told the player's name"},
     {"Plugin/FacebookLikeUrl.cpp", "Data/LocalDataManager.h", "the like link is kept in the device store"},
-    {"Plugin/FacebookSDK.cpp", "Data/LocalDataManager.h", "the like link is taken out of the device store once opened"},
     {"Plugin/Kivo/VUVIVO.cpp", "Data/LocalDataManager.h",
      "the analytics address follows the device's server settings"},
     {"Plugin/Kivo/VUVIVO.cpp", "Data/Recharge/GiftBagData.h", "a store purchase buys a shop pack"},
