@@ -4,6 +4,9 @@
 // blocks that fault page by page and that the heap keeps once freed). Past
 // the block, pools come from the heap as usual. Shared with whatever measures
 // the load against a bare parse.
+//
+// A block serves only the thread that made it (the current block is per
+// thread), where the table load parses.
 
 #include <cstddef>
 

@@ -4,6 +4,8 @@
 // account screens.
 // Identifiers: the text in capitals; request codes get the prefix CMD_, answer
 // and push codes the prefix ANSWER_.
+//
+// Names only, no state: any thread.
 
 #include <array>
 

@@ -2,6 +2,7 @@
 // Names of the table store: the table database file, the load's notifications,
 // the owner name of its log lines and the table of data constants (the other
 // tables are named by their record classes' TABLE_NAME).
+// Names only, no state: any thread.
 
 inline constexpr const char* CONFIG_DATABASE_FILE = "config/Database.yy";
 

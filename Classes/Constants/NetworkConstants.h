@@ -2,6 +2,7 @@
 // Notification names of the game-server connection: the transport's events
 // as the host posts them, and the names the client posts in turn.
 // Identifiers: the text in capitals.
+// Names only, no state: any thread.
 
 #include <array>
 

@@ -3,6 +3,9 @@
 // answer is read: one log line per kind ("ebnc answer: levels clamped (2)"),
 // however many values of the kind there were. Outside an answer nothing is
 // told: the tables and the stores' own reads are no answers.
+//
+// Any thread: the reading in scope is per thread, so an answer read on one
+// thread gathers only that thread's notes.
 
 #include <cstddef>
 #include <string>

@@ -2,6 +2,7 @@
 // Small steps the world controller's flows share: the alert of a refused
 // action, a step handed to a following frame, after the current touch, and
 // whether the player is in an alliance.
+// GL thread only, as the world controller.
 
 #include <functional>
 #include <utility>

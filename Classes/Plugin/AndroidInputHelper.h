@@ -2,6 +2,8 @@
 // The native edit box, keyboard and clipboard of the Android host: every
 // operation is one call of a static method of the host's Java class
 // "com/vantel/common/input/InputHelper". Static operations only, no state.
+// GL thread, as the edit box that calls it; a call runs on the calling thread's
+// attached environment.
 
 #include <cstdint>
 #include <string>

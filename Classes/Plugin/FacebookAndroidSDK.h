@@ -3,6 +3,9 @@
 // static method of the host's Java classes. The app events and the link are
 // methods of "com/vantel/common/sdk/FacebookSDK"; login, logout and the
 // invitation belong to the platform-services class "com/vantel/common/sdk/VUVIVO".
+//
+// Any thread, as FacebookSDK calls it: no state, and each call runs on the
+// calling thread's attached environment.
 
 #include <cstdint>
 #include <string>

@@ -8,7 +8,6 @@
 
 #include "Constants/SocialConstants.h"
 #include "Constants/ValueMapUtils.h"
-#include "Data/LocalDataManager.h"
 #include "Plugin/DeviceUtil.h"
 #include "Plugin/FacebookAndroidSDK.h"
 #include "Plugin/FacebookLikeUrl.h"
@@ -144,9 +143,7 @@ void FacebookSDK::openLikeURL() {
 }
 
 void FacebookSDK::resetLikeURL() {
-    if (const auto& local = LocalDataManager::getInstance()) {
-        local->setUserValueMap(USER_FACEBOOK_LIKE_URL, engine::ValueMap());
-    }
+    FacebookLikeUrl::setFacebookLikeUrl(engine::ValueMap());
 }
 
 FacebookLoginResult FacebookSDK::getLoginResult() const { return static_cast<FacebookLoginResult>(loginResult_.load()); }

@@ -7,12 +7,10 @@
 #include "2d/ColorLayer.h"
 #include "Constants/ui/ui.h"
 #include "View/MainScene.h"
-#include "View/Menu/UIMenuTopLayer.h"
 #include "View/ScreenParts.h"
 #include "View/TouchChainOwner.h"
 #include "View/UIManager.h"
 #include "View/Window/HeldCall.h"
-#include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/Widget.h"
@@ -89,16 +87,7 @@ bool CommonPopupLayer::init() {
     if (!TouchChainNodeLayer::init()) return false;
     engine::NotificationCenter::getInstance().addObserver(
         this, [this](const engine::Notice& object) { onPincodeFrequencyChanged(object); }, kPinCodeFrequencyChanged);
-    const engine::ViewSize size = engine::Director::getInstance().getVisibleSize();
-    setContentSize(engine::Size(size.width, size.height));
-    setAnchorPoint(engine::Vec2(0, 0));
-    setPosition(engine::Vec2(0, 0));
-    setVisible(true);
-    mask = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height), kMaskZOrder, kMaskOpacity);
-    // The close takes one title entry off the bar: this copy, so the screen
-    // underneath keeps its own title and back button.
-    UIMenuTopLayer::addUIMenuTopCopy();
-    scheduleUpdate();
+    mask = screen_parts::framePopup(this);
     return true;
 }
 

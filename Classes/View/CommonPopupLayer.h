@@ -78,8 +78,6 @@ public:
     static constexpr int kTag = 10021;
     // Local z-order of every window; the mask stays beneath at 1.
     static constexpr int kWindowZOrder = 9999;
-    static constexpr int kMaskZOrder = 1;
-    static constexpr uint8_t kMaskOpacity = 175;
 
     // The values of windowKind; the numbering is fixed and has gaps (3, 9,
     // 13, 18, 35 and every value above 36 name no window).

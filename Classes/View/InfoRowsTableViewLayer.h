@@ -46,6 +46,17 @@ public:
     const std::vector<Info>& getRows() const { return rows; }
 
 protected:
+    // The list's init: between the borders, rows as wide as the view, each as
+    // tall as its record asks.
+    bool initRows(float top, float bottom) {
+        if (!TableViewLayer::init()) return false;
+        topBorder = top;
+        bottomBorder = bottom;
+        cellWidth = viewWidth;
+        cellHeight = 1;
+        initTableView();
+        return true;
+    }
     // Appends the records and shows the list again.
     void addRows(const std::vector<Info>& more) {
         for (const Info& info : more) {

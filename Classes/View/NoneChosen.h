@@ -1,5 +1,6 @@
 #pragma once
 // The start value of a screen's chosen id or count.
+// A constant, no state: any thread.
 
 #include <cstdint>
 #include <limits>

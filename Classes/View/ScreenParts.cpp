@@ -5,6 +5,7 @@
 #include "2d/ColorLayer.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "View/Menu/UIMenuTopLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "base/Geometry.h"
 #include "base/Log.h"
@@ -26,6 +27,18 @@ engine::ColorLayer* addMask(engine::Node* parent, const engine::Size& size, int 
     mask->setPosition(engine::Vec2(0, 0));
     mask->setVisible(false);
     parent->addChild(mask, zOrder);
+    return mask;
+}
+
+engine::ColorLayer* framePopup(engine::Node* layer) {
+    const engine::Size size = screenSize();
+    layer->setContentSize(size);
+    layer->setAnchorPoint(engine::Vec2(0, 0));
+    layer->setPosition(engine::Vec2(0, 0));
+    layer->setVisible(true);
+    engine::ColorLayer* mask = addMask(layer, size, 1, 175);
+    UIMenuTopLayer::addUIMenuTopCopy();
+    layer->scheduleUpdate();
     return mask;
 }
 

@@ -23,6 +23,12 @@ engine::Size screenSize();
 // Without a parent it is made and not added.
 engine::ColorLayer* addMask(engine::Node* parent, const engine::Size& size, int zOrder = 9998,
                             std::uint8_t alpha = 175);
+// The frame of a popup: the layer over the whole screen at the origin,
+// shown, with its hidden mask (the alpha 175 at the z-order 1), one title
+// entry pushed on the top bar and its per-frame update scheduled. The
+// popup's close takes one title entry off the bar: this copy, so the screen
+// underneath keeps its own title and back button. Returns the mask.
+engine::ColorLayer* framePopup(engine::Node* layer);
 // The screen's list at the origin with the size, the order (400 unless
 // given) as its z-order and touch-chain priority, shown and taking taps, in
 // the screen's touch chain. Nothing for a null screen or list.

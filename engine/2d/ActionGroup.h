@@ -2,6 +2,7 @@
 // What the action groups (Sequence, Parallel) share: their parts, retained,
 // kept from a list that skips null entries and refuses actions without end,
 // and which parts have finished since the group started.
+// GL thread only, as every action.
 
 #include <vector>
 

@@ -3,6 +3,8 @@
 // (FrameDisplay), each for a delay, a number of loops; optionally the
 // target's frame from before comes back when the action stops. A target that
 // shows no frames is left alone (error line) while the action runs its time.
+//
+// GL thread only, as every action.
 
 #include <vector>
 

@@ -1,6 +1,7 @@
 #pragma once
 // Calls a function at once: as a step of a sequence, when run on a node (at
 // the next tick), or by hand with execute() (a window's continuation).
+// GL thread only, as every action; the function runs there.
 
 #include <functional>
 

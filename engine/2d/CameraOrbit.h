@@ -2,6 +2,7 @@
 // Moves a camera around the target on a sphere: radius, angle about the z
 // axis and angle about the x axis (degrees) each go from a start by a change.
 // Headless: the target keeps the orbit (Node::getOrbitCamera).
+// GL thread only, as every action.
 
 #include "2d/IntervalAction.h"
 

@@ -2,6 +2,7 @@
 // A node kind that clips what its children draw to a rectangle of its own
 // space (a clipping panel, for example) says so here, so that pictures of a
 // scene honour the clipping. The clip-rectangle node is known without it.
+// GL thread only, as the nodes.
 
 #include "base/Geometry.h"
 

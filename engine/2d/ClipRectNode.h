@@ -2,6 +2,7 @@
 // Clips its children to a rectangle in its own space, when clipping is on.
 // Headless: the renderer records the region (in world space) for the visit,
 // and containsWorldPoint serves hit tests.
+// GL thread only.
 
 #include "2d/Node.h"
 

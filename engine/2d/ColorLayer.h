@@ -1,6 +1,7 @@
 #pragma once
 // A layer filled with one colour (the node's colour and opacity): masks and
 // veils. It draws one untextured quad.
+// GL thread only.
 
 #include "2d/Layer.h"
 #include "core/BlendFunc.h"

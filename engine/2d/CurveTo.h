@@ -2,6 +2,7 @@
 // Moves the target along a cubic Bezier curve from where it is at start, with
 // two control points, to an end point (all in the parent's space), at even
 // speed in the curve parameter.
+// GL thread only, as every action.
 
 #include "2d/IntervalAction.h"
 #include "base/Geometry.h"

@@ -1,5 +1,6 @@
 #pragma once
 // Waits for its duration and changes nothing.
+// GL thread only, as every action.
 
 #include "2d/IntervalAction.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // Texts as the scene dump writes them (Node::dump), for the kinds whose dump
 // line names texts of their own.
+// Pure functions: any thread (the dump itself is the GL thread's).
 
 #include <string>
 

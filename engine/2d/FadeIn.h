@@ -1,5 +1,6 @@
 #pragma once
 // Fades the target's opacity to 255; its reverse is a FadeOut.
+// GL thread only, as every action.
 
 #include "2d/FadeTo.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 // Fades the target's opacity to 0; its reverse is a FadeIn.
+// GL thread only, as every action.
 
 #include "2d/FadeTo.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 // Fades the target's opacity from what it is at start to a value.
+// GL thread only, as every action.
 
 #include <cstdint>
 

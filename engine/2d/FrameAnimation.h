@@ -2,6 +2,7 @@
 // A frame-by-frame animation: sprite frames shown in turn, each for the same
 // delay, played a number of times; with restore on, the sprite goes back to
 // the frame it showed before the run.
+// GL thread only, as the sprites it runs on.
 
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #pragma once
 // What shows one sprite frame at a time: the target AnimateFrames needs.
 // Sprites implement it beside Node.
+// GL thread only, as the sprites.
 
 namespace engine {
 

@@ -2,6 +2,7 @@
 // A colour layer that blends from a start colour and opacity to an end colour
 // and opacity along a direction (default (0, -1): start at the top, end at
 // the bottom). The node's displayed opacity scales both opacities.
+// GL thread only.
 
 #include "2d/ColorLayer.h"
 

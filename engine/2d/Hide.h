@@ -1,5 +1,6 @@
 #pragma once
 // Makes the target invisible at once; its reverse is a Show.
+// GL thread only, as every action.
 
 #include "2d/InstantAction.h"
 

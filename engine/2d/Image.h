@@ -4,6 +4,9 @@
 // PNG bytes in memory, or from an RGBA buffer a test registered under a file
 // name. A missing or damaged file leaves the image empty (0 x 0) with a log
 // line; nothing here throws.
+//
+// An image is one thread's at a time; the registered buffers are locked, so any
+// thread may read or register.
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,7 @@
 #pragma once
 // An action of no duration: its one step (or its update, inside a sequence)
 // does its work and it is done.
+// GL thread only, as every action.
 
 #include "2d/Action.h"
 

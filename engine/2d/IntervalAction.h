@@ -5,6 +5,8 @@
 // and stop, and shows its state in update(t). The elapsed time counts every
 // step, the first included, so an action reaches its end state exactly when
 // its duration has passed.
+//
+// GL thread only, as every action.
 
 #include "2d/Action.h"
 

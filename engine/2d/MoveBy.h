@@ -1,5 +1,6 @@
 #pragma once
 // Moves the target by an offset from where it is at start.
+// GL thread only, as every action.
 
 #include "2d/IntervalAction.h"
 #include "base/Geometry.h"

@@ -1,5 +1,6 @@
 #pragma once
 // Moves the target in a straight line from where it is at start to a point.
+// GL thread only, as every action.
 
 #include "2d/IntervalAction.h"
 #include "base/Geometry.h"

@@ -3,6 +3,8 @@
 // child added with a ratio and an offset stands at offset + ratio x the
 // node's screen offset (the sum of its and its ancestors' positions), as seen
 // from the node. Children follow when the node is visited.
+//
+// GL thread only.
 
 #include <vector>
 

@@ -1,6 +1,7 @@
 #pragma once
 // Actions side by side, all started together; it lasts as long as the
 // longest. Actions without end cannot be part of it.
+// GL thread only, as every action.
 
 #include <vector>
 

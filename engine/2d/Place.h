@@ -1,5 +1,6 @@
 #pragma once
 // Puts the target at a position at once.
+// GL thread only, as every action.
 
 #include "2d/InstantAction.h"
 #include "base/Geometry.h"

@@ -1,5 +1,6 @@
 #pragma once
 // Removes the target from its parent at once, with cleanup by default.
+// GL thread only, as every action.
 
 #include "2d/InstantAction.h"
 

@@ -2,6 +2,7 @@
 // One action a whole number of times (the system repeats up to 864000 times
 // for "for ever, in practice"); it lasts the action's duration times the
 // count. Each round starts the action again on the target.
+// GL thread only, as every action.
 
 #include "2d/IntervalAction.h"
 

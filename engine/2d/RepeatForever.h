@@ -1,6 +1,7 @@
 #pragma once
 // One action round after round until stopped; never done. A round of no
 // duration runs once per tick.
+// GL thread only, as every action.
 
 #include "2d/Action.h"
 

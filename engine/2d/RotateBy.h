@@ -1,5 +1,6 @@
 #pragma once
 // Turns the target by an angle (degrees, clockwise) from its rotation at start.
+// GL thread only, as every action.
 
 #include "2d/IntervalAction.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 // Scales the target from its scale at start to a scale (per axis).
+// GL thread only, as every action.
 
 #include "2d/IntervalAction.h"
 

@@ -2,6 +2,7 @@
 // Actions one after another; the time left over when one ends goes to the
 // next, so the sequence lasts the sum of their durations. Actions without end
 // (RepeatForever) cannot be part of it.
+// GL thread only, as every action.
 
 #include <vector>
 

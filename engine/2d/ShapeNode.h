@@ -1,6 +1,7 @@
 #pragma once
 // Draws lines it was given, in its own space, until cleared. One draw adds
 // one batch and two vertices per line.
+// GL thread only.
 
 #include <vector>
 

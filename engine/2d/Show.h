@@ -1,5 +1,6 @@
 #pragma once
 // Makes the target visible at once; its reverse is a Hide.
+// GL thread only, as every action.
 
 #include "2d/InstantAction.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 // One named region of a texture: its rectangle on the texture, whether it is
 // stored rotated, the offset of its trimmed centre and its untrimmed size.
+// A frame is one thread's while it is built, then read on the GL thread; its
+// reference count is atomic.
 
 #include <string>
 

@@ -8,6 +8,8 @@
 //
 // A frame name keeps the frame it was first added with; a later list with the
 // same name leaves it alone. Removing a list removes only the frames it added.
+//
+// Any thread: every operation takes the cache's recursive lock.
 
 #include <mutex>
 #include <set>

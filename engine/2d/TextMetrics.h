@@ -14,6 +14,8 @@
 //
 // Lengths count UTF-8 code points, never bytes, read strictly: each invalid
 // part counts as one code point (see ui/CodePoints.h).
+//
+// Pure functions: any thread.
 
 #include <cstddef>
 #include <string>

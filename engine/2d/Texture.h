@@ -2,6 +2,8 @@
 // A texture record: the file it came from and its pixel size. Nothing is
 // decoded or uploaded; the size comes from a PNG's header, or from a file whose
 // text is "{w,h}" (the headless stand-in of a compressed texture), else 0 x 0.
+// A texture is made on one thread (the texture cache's under its lock), then
+// read on the GL thread; its reference count is atomic.
 
 #include <string>
 

@@ -1,5 +1,6 @@
 #pragma once
 // Tints the target from its colour at start to a colour.
+// GL thread only, as every action.
 
 #include "2d/IntervalAction.h"
 #include "core/Color.h"

@@ -1,5 +1,6 @@
 #pragma once
 // Plain 2D geometry: a point, a size and a rectangle (origin and size).
+// Plain values, no shared state: any thread.
 
 namespace engine {
 

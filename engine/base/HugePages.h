@@ -3,6 +3,8 @@
 // block of tens of megabytes then costs a few page faults instead of one per
 // 4 KB. Below the huge page size, or where the system has none, a block is
 // plain heap memory.
+//
+// Any thread: each block is its caller's; nothing is shared.
 
 #include <cstddef>
 #include <new>

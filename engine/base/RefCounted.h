@@ -1,6 +1,8 @@
 #pragma once
 // Reference-counted object base. A new object has a count of 1; autorelease
 // hands that reference to the release pool, drained at the end of each frame.
+// retain and release may be called from any thread (the count is atomic);
+// autorelease and the pool only on the GL thread.
 
 #include <atomic>
 #include <cstddef>

@@ -1,5 +1,7 @@
 #pragma once
 // A vector that holds one reference to each of its elements.
+// Not locked: one thread at a time, as the objects it holds (GL thread for
+// nodes).
 
 #include <algorithm>
 #include <vector>

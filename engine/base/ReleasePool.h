@@ -1,6 +1,7 @@
 #pragma once
 // The pool of autoreleased objects: each is released once when the pool is
 // drained, which the director does at the end of every frame.
+// GL thread only; no lock.
 
 #include <vector>
 

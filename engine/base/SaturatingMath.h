@@ -1,6 +1,7 @@
 #pragma once
 // 64-bit arithmetic held at the ends of the range instead of overflowing:
 // times and amounts from the wire may be anything.
+// Pure functions: any thread.
 
 #include <cstdint>
 #include <limits>

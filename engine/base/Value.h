@@ -6,6 +6,9 @@
 //
 // "long" and "unsigned long" are the 32-bit kinds of the phone; the C++ types
 // long and long long both make the signed 64-bit kind here.
+//
+// No lock: a value is any thread's, one thread at a time; only reads may share
+// one.
 
 #include <cstdint>
 #include <cstring>

@@ -9,6 +9,10 @@
 // lives, whatever that object holds after a move or swap. Copies of a
 // container are made on the heap (select_on_container_copy_construction);
 // moves and swaps take the arena along.
+//
+// While open, an arena is its parse's thread alone; sealed, its count is atomic
+// and its containers go to any thread. A Gathering counts on its own thread
+// only (thread-local).
 
 #include <atomic>
 #include <cstddef>

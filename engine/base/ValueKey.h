@@ -5,6 +5,8 @@
 // that holds it, else on the heap. A copy or a move owns its text; a key never
 // points into the text it was read from. It reads like a name: views, texts,
 // comparisons, c_str() and streaming.
+//
+// Plain values, no lock: any thread, one at a time per key.
 
 #include <cstddef>
 #include <cstdint>

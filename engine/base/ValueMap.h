@@ -13,6 +13,9 @@
 // chain's and means nothing; no caller may lean on it.
 //
 // Included by Value.h once the value is complete; include Value.h instead.
+//
+// No lock: a map is any thread's, one thread at a time; only reads may share
+// one.
 
 #include <algorithm>
 #include <cstddef>

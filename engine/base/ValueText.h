@@ -2,6 +2,7 @@
 // How a text reads as a number or a truth value: the one rule for a value
 // holding a text and for the text cells of a table row. Each text must end
 // with a NUL; reading stops there, as it does in a value's own text.
+// Pure functions: any thread.
 
 #include <cstdint>
 #include <string_view>

@@ -1,6 +1,7 @@
 #pragma once
 // Words read from text at any address, for code that compares, copies or
 // hashes short texts a word at a time rather than byte by byte.
+// Pure functions: any thread.
 
 #include <cstdint>
 #include <cstring>

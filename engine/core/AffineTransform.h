@@ -1,6 +1,7 @@
 #pragma once
 // A 2D affine transform: x' = a x + c y + tx, y' = b x + d y + ty. Node,
 // world and draw transforms of the headless scene graph.
+// Plain values: any thread.
 
 #include "base/Geometry.h"
 

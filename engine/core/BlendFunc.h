@@ -1,5 +1,6 @@
 #pragma once
 // Source and destination blend factors of a draw, as GL enums.
+// Plain values: any thread.
 
 #include <cstdint>
 

@@ -1,6 +1,7 @@
 #pragma once
 // Colours of nodes and draws: three or four 8-bit channels, or four floats
 // from 0 to 1.
+// Plain values: any thread.
 
 #include <cstdint>
 

@@ -2,6 +2,7 @@
 // A function the renderer calls at its place in the run order: the drawing
 // of nodes with a program of their own. The function counts its own batches
 // and vertices in the renderer's statistics.
+// GL thread only, as the renderer.
 
 #include <functional>
 

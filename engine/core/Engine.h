@@ -1,5 +1,7 @@
 #pragma once
 // Process-wide engine state.
+// reset() on the GL thread (its first step stops the engine's other threads);
+// addResetHook from any thread (the hooks are locked).
 
 #include <functional>
 

@@ -1,6 +1,7 @@
 #pragma once
 // An event handed to listeners by the event dispatcher. A listener may stop
 // its propagation: no later listener gets it.
+// GL thread only, as the event dispatcher.
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #pragma once
 // An event known by name, with a pointer the sender chooses (never
 // dereferenced by the engine).
+// GL thread only, as the event dispatcher.
 
 #include <string>
 

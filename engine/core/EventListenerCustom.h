@@ -1,5 +1,6 @@
 #pragma once
 // Hears the custom events of one name.
+// GL thread only, as the event dispatcher.
 
 #include <functional>
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 // Hears each touch phase with all its touches together (those no one-by-one
 // listener swallowed).
+// GL thread only, as the event dispatcher.
 
 #include <functional>
 #include <vector>

@@ -3,6 +3,8 @@
 // true answer claims the touch, and only a claiming listener hears its moved,
 // ended and cancelled phases. With swallowing on, a claimed touch goes to no
 // later listener.
+//
+// GL thread only, as the event dispatcher.
 
 #include <algorithm>
 #include <functional>

@@ -1,6 +1,7 @@
 #pragma once
 // One phase of touches: the touches that began, moved, ended or were
 // cancelled together.
+// GL thread only, as the event dispatcher.
 
 #include <vector>
 

@@ -8,6 +8,9 @@
 // One of another kind reads as null, and the first such read per notification
 // name and kind asked for logs an information line
 // ("notice \"<name>\" holds <kind>, read as <kind>").
+//
+// A notice lives on its post's thread, for the delivery; the log of the first
+// wrong read is locked, so any thread may read.
 
 #include <cstddef>
 #include <string>

@@ -2,6 +2,7 @@
 // Quads of one texture, program state and blend under one transform. Quads
 // next to each other in the run order with the same texture, program state
 // and blend are drawn as one batch.
+// GL thread only, as the renderer.
 
 #include <cstdint>
 #include <vector>

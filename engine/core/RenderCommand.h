@@ -1,6 +1,7 @@
 #pragma once
 // A draw handed to the renderer during a visit. The renderer keeps a copy, so
 // a node may reuse one command member every frame.
+// GL thread only, as the renderer.
 
 #include <memory>
 

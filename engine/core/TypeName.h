@@ -4,6 +4,8 @@
 // compiler's name demangled, with namespaces and template arguments' own
 // namespaces stripped. Names are cached per class; the reference stays valid
 // for the life of the process.
+//
+// Any thread: the cache is locked, with a per-thread cache in front.
 
 #include <string>
 #include <typeinfo>

@@ -5,6 +5,9 @@
 // failure (refused, timed out, bad address) has code -1, an empty body and the
 // reason in the error text; another status keeps its code and body, with an
 // error text naming the status.
+//
+// Made and read on the GL thread, for the callback's call; a callback that
+// keeps it retains it.
 
 #include <string>
 #include <vector>

@@ -2,6 +2,8 @@
 // A reference-counted, string-keyed dictionary read from a property list:
 // leaves are texts, nested dictionaries and arrays keep their shape. Also the
 // readers of the text forms "{x,y}", "{w,h}" and "{{x,y},{w,h}}".
+// No lock: a dictionary is one thread's at a time (its reference count is
+// atomic).
 
 #include <string>
 #include <vector>

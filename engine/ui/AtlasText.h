@@ -3,6 +3,8 @@
 // character from the start character on. One line; its size is the number of
 // characters times the cell width by the cell height. An exact text class of
 // the two-pass draw.
+//
+// GL thread only.
 
 #include "ui/TextWidget.h"
 

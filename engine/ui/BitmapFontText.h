@@ -2,6 +2,7 @@
 // A text in a bitmap font (a ".fnt" file). Measured with the fixed metrics
 // at the font's native size from the font configuration (20 when it lists
 // none); one line per "\n". An exact text class of the two-pass draw.
+// GL thread only.
 
 #include "ui/TextWidget.h"
 

@@ -8,6 +8,8 @@
 // The title renderer is a Text owned by the button and drawn with it (in the
 // text pass); it is not one of the button's children, so searches, clones
 // and child lists never meet it. There is none until a title is set.
+//
+// GL thread only.
 
 #include "ui/Text.h"
 #include "ui/Widget.h"

@@ -4,6 +4,8 @@
 // U+10FFFF, a cut sequence, a lone continuation byte) reads as U+FFFD, one
 // for each maximal part that begins a well-formed sequence but cannot end
 // one (a byte that begins none is such a part of its own).
+//
+// Pure functions: any thread.
 
 #include <cstddef>
 #include <string>

@@ -5,6 +5,8 @@
 // offset from where it began, which also takes the child's highlight. The
 // drag itself (press, move, release) is the subclass's. The per-frame update
 // runs while the layout is on the stage; leaving it drops the touch.
+//
+// GL thread only.
 
 #include "ui/Layout.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 // A picture (see PictureWidget); its tint is the node colour.
+// GL thread only.
 
 #include "ui/PictureWidget.h"
 

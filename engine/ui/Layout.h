@@ -5,6 +5,8 @@
 // panel opens a clipping region with the renderer while its children draw
 // (both clipping types record the same region), and hit tests of the widgets
 // inside it honour it (Widget::isClippingParentContainsPoint).
+//
+// GL thread only.
 
 #include "2d/ChildClipping.h"
 #include "ui/Widget.h"

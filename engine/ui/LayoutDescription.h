@@ -2,6 +2,8 @@
 // The plain description of a layout document (see LAYOUT.md): one WidgetDesc
 // per widget, holding every field the document may give it, defaults filled
 // in. No nodes: widgets are built from it elsewhere.
+// Plain data, no lock: any thread, one at a time per tree (the reader checks it
+// on any thread, the widgets are built on the GL thread).
 
 #include <cstdint>
 #include <string>

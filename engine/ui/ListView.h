@@ -5,6 +5,8 @@
 // below the view), its top edge kept in place. Items are widgets; the list
 // holds a reference to each, and an item removed from its parent by other
 // means drops out at the next arrangement.
+//
+// GL thread only.
 
 #include <vector>
 

@@ -1,6 +1,7 @@
 #pragma once
 // A progress bar: a picture (see PictureWidget) filled to a percent,
 // from the left or from the right. The percent is kept from 0 to 100.
+// GL thread only.
 
 #include "ui/PictureWidget.h"
 

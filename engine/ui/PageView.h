@@ -10,6 +10,8 @@
 // the page-turned listener is told (also after scrollToPage). A touch that
 // moved no page turns nothing and tells nobody. The current
 // page index changes when a turn starts. Clipping is on by default.
+//
+// GL thread only.
 
 #include <vector>
 

@@ -4,6 +4,8 @@
 // nine-sliced with cap insets. With the automatic size (the default) its
 // content size is the picture's size; a picture that is not found leaves the
 // size as it was.
+//
+// GL thread only.
 
 #include "ui/Widget.h"
 

@@ -22,6 +22,8 @@
 //   stops at the end.
 // - Timed scrolls (scrollTo...) are automatic scrolls too; jumps (jumpTo...)
 //   are immediate and stop any motion. A new touch stops any motion.
+//
+// GL thread only.
 
 #include <cstdint>
 #include <deque>

@@ -3,6 +3,8 @@
 // as records) at a whole percent from 0 to 100. A touch that begins on the
 // slider, and each move of it, sets the percent from the touch's place
 // along the width; a change fires the percent-changed listener.
+//
+// GL thread only.
 
 #include "ui/Widget.h"
 

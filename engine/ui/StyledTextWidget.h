@@ -1,6 +1,7 @@
 #pragma once
 // A text in a layout font at a size and colour, aligned in its box, optionally
 // in a text area, measured with the engine's fixed metrics (TextMetrics).
+// GL thread only.
 
 #include "2d/TextMetrics.h"
 #include "ui/TextFontConfig.h"

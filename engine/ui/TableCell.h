@@ -2,6 +2,7 @@
 // One row of a table view. The table places it, tells it its index and takes
 // it back for reuse when it scrolls out of view; what the row shows is the
 // data source's (the system's row widget is the cell's child with tag 100).
+// GL thread only.
 
 #include <sys/types.h>
 

@@ -7,6 +7,8 @@
 // automatic size off, the text is laid out in the content size. The font
 // drawn is the font configuration's choice for the layout font
 // (TextFontConfig). Text is an exact text class of the two-pass draw.
+//
+// GL thread only.
 
 #include <string>
 #include <vector>

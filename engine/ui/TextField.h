@@ -16,6 +16,8 @@
 // The container (ext) is the panel the field is typed in, handed over by the
 // system; it is not retained and is forgotten when it is destroyed.
 // TextField is an exact text class of the two-pass draw.
+//
+// GL thread only.
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the text widgets share: the string, counted in code points, and the
 // text's place, its anchor in the middle with the automatic size on.
+// GL thread only.
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #pragma once
 // Holds a reference for a scope: a callback may remove and release the
 // object it was called for, which must live until the caller is done.
+// GL thread only, as the widgets it holds.
 
 #include "base/RefCounted.h"
 

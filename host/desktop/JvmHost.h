@@ -3,6 +3,10 @@
 // classes on its class path, handed to the engine's JNI support, with the
 // library's natives registered on the host classes that declare them (the
 // natives stay exported too, as the phone's VM finds them by name).
+//
+// start() first, on one thread (the one VM is made once, thread-safe); the
+// calls after may come from any thread, each on its environment attached on
+// demand.
 
 #include <jni.h>
 

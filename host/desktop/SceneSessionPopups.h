@@ -1,6 +1,7 @@
 #pragma once
 // The windows the walk reads on the main scene's popup layer, and the
 // player's typing on the host.
+// GL thread only, as the walk.
 
 #include <string>
 

@@ -2,6 +2,8 @@
 // What the scripted HTTP service answers, read from a JSON scenario (see PROTOCOL.md):
 // the configuration folder's file list and files, the server status, the account
 // web server, and per-path controls (delay, status, body, truncation, failures).
+// Plain data: built on one thread, then only read, from any of the service's
+// threads.
 
 #include <map>
 #include <optional>

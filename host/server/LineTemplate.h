@@ -1,6 +1,8 @@
 #pragma once
 // One line the scripted server sends: a message, an event or a raw text, kept as
 // a template whose "${...}" placeholders are filled from the request that led to it.
+// Plain data: built with its scenario, then only read, from any of the server's
+// threads.
 
 #include <memory>
 #include <string>

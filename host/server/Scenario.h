@@ -1,5 +1,7 @@
 #pragma once
 // What the scripted game server answers, read from a JSON scenario (see PROTOCOL.md).
+// Plain data: built on one thread, then only read, from any of the server's
+// threads (the server holds it as a shared const).
 
 #include <map>
 #include <memory>

@@ -2,6 +2,9 @@
 // The scripted game server: listens on loopback, reads one JSON object per line
 // (logins, logouts, requests) and answers as its scenario says. Records what it
 // received for tests, which may also push lines and drop connections at will.
+// Threads: one acceptor, one reader per connection and one scheduler of delayed
+// pushes; the state is under one lock, the logger under its own, and it runs on
+// those threads. Tests call from any thread.
 
 #include <atomic>
 #include <chrono>

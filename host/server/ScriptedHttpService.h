@@ -3,6 +3,10 @@
 // (see PROTOCOL.md): the configuration folder's file list "md5.json" and its files,
 // the server status, the account web server's recovery answers, with per-path
 // delays, status codes, bodies, truncations and failures. Records every request.
+//
+// Threads: the listening thread answers; the state is under one lock, the
+// logger under its own, and it runs on the answering thread. Tests call from
+// any thread.
 
 #include <atomic>
 #include <chrono>

@@ -1,13 +1,15 @@
 // The layers of the system: a lower layer includes nothing of a higher one.
 // Constants, Config, Data and Logic include nothing of View; Constants, Config
-// and Data nothing of Controller, in any include form and through the headers
-// they include. A file whose own rule reaches up stands on the list below with
-// why; the list holds only what is still true.
+// and Data nothing of Controller; Plugin, at the bottom, nothing but Constants
+// and its own; in any include form and through the headers they include. A
+// file whose own rule reaches up stands on the list below with why; the list
+// holds only what is still true, and README names each of Plugin's.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -26,6 +28,7 @@ const std::map<std::string, std::vector<std::string>>& forbidden() {
         {"Config", {"View", "Controller"}},
         {"Data", {"View", "Controller"}},
         {"Logic", {"View"}},
+        {"Plugin", {"View", "Controller", "Logic", "Data", "Config"}},
     };
     return rules;
 }
@@ -149,6 +152,36 @@ const Allowed kAllowed[] = {
      "an area is aligned to the map view's block"},
     {"Logic/World/WorldManagerMapAreas.cpp", "View/World/MapViewArea.h",
      "the areas asked for are the view's blocks around the centre"},
+    {"Plugin/ExtensionHandler.cpp", "Logic/ResponseHandler.h",
+     "the dispatch hands each answer to the handler its command code names"},
+    {"Plugin/Kivo/ImageDownloaderNode.cpp", "Controller/DownloadController.h",
+     "a picture not on the device is downloaded by the download controller"},
+    {"Plugin/Kivo/ImageDownloaderNode.cpp", "Controller/DownloadTask.h",
+     "the node waits on the download's task"},
+    {"Plugin/Kivo/ImageDownloaderNode.cpp", "Controller/ImageDownloadController.h",
+     "a picture's file name and whether it is downloaded are the image controller's"},
+    {"Plugin/Kivo/LanguageDownloaderNode.cpp", "Controller/DownloadController.h",
+     "the language pack is downloaded by the download controller"},
+    {"Plugin/Kivo/LanguageDownloaderNode.cpp", "Controller/LanguageDownloadController.h",
+     "the pack's file name and whether a text is downloaded are the language controller's"},
+    {"Plugin/AsyncTaskManager.cpp", "Config/ConfigManager.h",
+     "the loading's worker loads the tables, and makes their manager before its threads"},
+    {"Plugin/AsyncTaskManager.cpp", "Data/LocalDataManager.h",
+     "the device store is made before the worker's threads, which read it"},
+    {"Plugin/AppseeSDK.cpp", "Controller/BuildingController.h",
+     "the login's whole-session rule reads the stronghold level"},
+    {"Plugin/AppseeSDK.cpp", "Data/User/UserDataManager.h",
+     "the login's whole-session rule reads the purchase sum and the register time"},
+    {"Plugin/HelpshiftSDK.cpp", "Data/GameUser.h", "the support desk's tags name the player's world server"},
+    {"Plugin/HelpshiftSDK.cpp", "Data/User/UserDataManager.h",
+     "the support desk's tags name the player's purchase bracket"},
+    {"Plugin/HelpshiftAndroidSDK.cpp", "Data/GameUser.h", "the host's support desk is told the player's name"},
+    {"Plugin/FacebookLikeUrl.cpp", "Data/LocalDataManager.h", "the like link is kept in the device store"},
+    {"Plugin/Kivo/VUVIVO.cpp", "Data/LocalDataManager.h",
+     "the analytics address follows the device's server settings"},
+    {"Plugin/Kivo/VUVIVO.cpp", "Data/Recharge/GiftBagData.h", "a store purchase buys a shop pack"},
+    {"Plugin/Kivo/VUVIVO.cpp", "Config/Tutorial/NewTutorialConfig.h",
+     "a new user's step goes to session analytics only inside the new-user tutorial"},
 };
 
 std::set<Reach> allowed() {
@@ -159,6 +192,9 @@ std::set<Reach> allowed() {
 
 // The system's sources: the fixtures folder is tests/Classes/fixtures.
 fs::path classesSource() { return fs::path(KC_TEST_FIXTURES).parent_path().parent_path().parent_path() / "Classes"; }
+
+// A path's file name without its extension ("AppseeSDK" of "Plugin/AppseeSDK.cpp").
+std::string stemOf(const char* path) { return fs::path(path).stem().string(); }
 
 TEST(LayersTest, NoLowerLayerIncludesAHigherOneOffTheList) {
     ASSERT_TRUE(fs::is_directory(classesSource() / "Data")) << classesSource();
@@ -173,6 +209,20 @@ TEST(LayersTest, NoLowerLayerIncludesAHigherOneOffTheList) {
     }
 }
 
+// README draws Plugin at the bottom and names each file of it that reaches up
+// and what it includes, so that the two say the same.
+TEST(LayersTest, ReadmeNamesEachOfPluginsIncludesThatReachUp) {
+    std::ifstream in(classesSource().parent_path() / "README.md");
+    ASSERT_TRUE(in.good());
+    const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const Allowed& a : kAllowed) {
+        if (std::string(a.file).rfind("Plugin/", 0) != 0) continue;
+        EXPECT_NE(readme.find(stemOf(a.file)), std::string::npos) << "README does not name " << a.file;
+        EXPECT_NE(readme.find(stemOf(a.header)), std::string::npos)
+            << "README does not name " << a.header << " of " << a.file;
+    }
+}
+
 // Made-up files in a folder of their own, each include form among them.
 TEST(LayersTest, AMadeUpIncludeOfAHigherLayerIsFoundInEveryForm) {
     const fs::path root = fs::path(testing::TempDir()) / "layers_made_up";
@@ -184,9 +234,15 @@ TEST(LayersTest, AMadeUpIncludeOfAHigherLayerIsFoundInEveryForm) {
                                                  << "  #include \"View/Shop/ShopLayer.h\"\n";
     std::ofstream(root / "Data/Shop/Price.cpp") << "#include <View/Shop/PriceLayer.h>\n#include <vector>\n";
     std::ofstream(root / "Data/City/Lot.cpp") << "#include \"../../View/City/LotLayer.h\"\n";
-    // Through a header: the Plugin header may include View, the Config file that includes it may not.
+    // Through a header: the Logic header may include Controller, the Config
+    // file that includes it may not.
+    std::ofstream(root / "Config/Table.cpp") << "#include \"Logic/Rule.h\"\n";
+    // Plugin at the bottom: neither a store nor a screen, nor through its own
+    // header, which alone is named for the Config file that includes it.
     std::ofstream(root / "Plugin/Bridge.h") << "#include \"View/Main/Bridged.h\"\n";
-    std::ofstream(root / "Config/Table.cpp") << "#include \"Plugin/Bridge.h\"\n";
+    std::ofstream(root / "Plugin/Bridge.cpp") << "#include \"Plugin/Bridge.h\"\n#include \"Data/Shop/Offer.h\"\n"
+                                              << "#include \"Constants/Helper.h\"\n";
+    std::ofstream(root / "Config/Rows.cpp") << "#include \"Plugin/Bridge.h\"\n";
     // A header beside the file, named without its folder, and under the same
     // rule: it alone is named.
     std::ofstream(root / "Constants/Helper.h") << "#include \"Controller/GameController.h\"\n";
@@ -197,7 +253,9 @@ TEST(LayersTest, AMadeUpIncludeOfAHigherLayerIsFoundInEveryForm) {
     EXPECT_EQ(found, (std::set<Reach>{{"Data/Shop/Offer.cpp", "View/Shop/ShopLayer.h"},
                                       {"Data/Shop/Price.cpp", "View/Shop/PriceLayer.h"},
                                       {"Data/City/Lot.cpp", "View/City/LotLayer.h"},
-                                      {"Config/Table.cpp", "View/Main/Bridged.h"},
+                                      {"Config/Table.cpp", "Controller/GameController.h"},
+                                      {"Plugin/Bridge.h", "View/Main/Bridged.h"},
+                                      {"Plugin/Bridge.cpp", "Data/Shop/Offer.h"},
                                       {"Constants/Helper.h", "Controller/GameController.h"}}));
     fs::remove_all(root);
 }

@@ -4,6 +4,9 @@
 // services, analytics, attribution, Facebook purchase logging) or
 // "com/vantel/common/sdk/PaySDK" (the store purchase). It keeps nothing; the
 // three message keys are fixed here and the host is not asked for them.
+//
+// Any thread, as VUVIVO calls it: no state, and each call runs on the calling
+// thread's attached environment.
 
 #include <memory>
 #include <string>

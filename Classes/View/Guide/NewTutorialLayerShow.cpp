@@ -91,6 +91,20 @@ engine::NineSliceSprite* createFrameSprite() {
     return engine::NineSliceSprite::create();
 }
 
+// A box of the layout read into the slot at the origin with the anchor, at
+// the boxes' z-order, hidden and taking no touch; false when it is not read.
+bool addHiddenBox(engine::Node* parent, engine::Widget*& slot, const char* layout, const engine::Vec2& anchor) {
+    addWidget(parent, slot, layout, engine::Vec2(0, 0));
+    if (slot == nullptr) return false;
+    slot->setAnchorPoint(anchor);
+    slot->setPosition(engine::Vec2(0, 0));
+    slot->setLocalZOrder(kBoxZ);
+    slot->setEnabled(false);
+    slot->setTouchEnabled(false);
+    slot->setVisible(false);
+    return true;
+}
+
 }  // namespace
 
 void NewTutorialLayer::initOverlayNodes() {
@@ -111,14 +125,7 @@ void NewTutorialLayer::initOverlayNodes() {
         frameSprite->setVisible(false);
         addChild(frameSprite, kFrameZ);
     }
-    addWidget(this, dialogueWidget, "new/guide_001_1", engine::Vec2(0, 0));
-    if (dialogueWidget != nullptr) {
-        dialogueWidget->setAnchorPoint(engine::Vec2(0, 0));
-        dialogueWidget->setPosition(engine::Vec2(0, 0));
-        dialogueWidget->setLocalZOrder(kBoxZ);
-        dialogueWidget->setEnabled(false);
-        dialogueWidget->setTouchEnabled(false);
-        dialogueWidget->setVisible(false);
+    if (addHiddenBox(this, dialogueWidget, "new/guide_001_1", engine::Vec2(0, 0))) {
         GlobalData* settings = GlobalData::getInstance();
         if (settings != nullptr && settings->booleanFromKey("tutorial_dialogue_zombies")) {
             game::ui::setImage(dialogueWidget, "Image_vns", "guide_new_05");
@@ -131,15 +138,7 @@ void NewTutorialLayer::initOverlayNodes() {
             }
         }
     }
-    addWidget(this, tipWidget, "new/guide_002_1", engine::Vec2(0, 0));
-    if (tipWidget != nullptr) {
-        tipWidget->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        tipWidget->setPosition(engine::Vec2(0, 0));
-        tipWidget->setLocalZOrder(kBoxZ);
-        tipWidget->setEnabled(false);
-        tipWidget->setTouchEnabled(false);
-        tipWidget->setVisible(false);
-    }
+    addHiddenBox(this, tipWidget, "new/guide_002_1", engine::Vec2(0.5f, 0.5f));
     if ((arrowArmature = engine::SkeletonNode::create(kArrowName)) != nullptr) {
         arrowArmature->setAnchorPoint(engine::Vec2(0, 0));
         arrowArmature->setPosition(engine::Vec2(0, 0));

@@ -22,11 +22,9 @@
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
 #include "View/MainScene.h"
-#include "View/Menu/UIMenuTopLayer.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "base/RefCounted.h"
-#include "core/Director.h"
 #include "base/Log.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
@@ -35,8 +33,6 @@
 
 namespace {
 
-constexpr int kMaskOpacity = 175;
-constexpr int kMaskZOrder = 1;
 constexpr int kWindowZOrder = 9999;
 constexpr int kTradeHall = 101200;
 constexpr float kLoyaltyHeight = 350.0f;
@@ -109,14 +105,7 @@ NewAlliancePopupLayer::~NewAlliancePopupLayer() {
 
 bool NewAlliancePopupLayer::init() {
     if (!TouchChainNodeLayer::init()) return false;
-    setContentSize(visibleSize);
-    setAnchorPoint(engine::Vec2(0, 0));
-    setPosition(engine::Vec2(0, 0));
-    setVisible(true);
-    mask = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height), kMaskZOrder, kMaskOpacity);
-    // Closing takes one title entry off the bar: this copy.
-    UIMenuTopLayer::addUIMenuTopCopy();
-    scheduleUpdate();
+    mask = screen_parts::framePopup(this);
     return true;
 }
 

@@ -186,25 +186,35 @@ engine::Widget* BuildingHeadquartersBuffLayer::addRow(float y, std::vector<engin
     return row;
 }
 
-void BuildingHeadquartersBuffLayer::updateBattle() {
-    shownCategory = kBattleCategory;
+void BuildingHeadquartersBuffLayer::openCategory(int category, const std::string& icon, const std::string& title,
+                                                 const std::string& subtitle) {
+    shownCategory = category;
     resetWidgets();
-    setUIMenu("140510");
-    if (header != nullptr) {
-        game::ui::setImage(header, "Image_zy", "attack_icon");
-        game::ui::setText(header, "Label_font1", "140510");
-        game::ui::setText(header, "Label_font2", "140511");
-    }
+    setUIMenu(title);
+    if (header == nullptr) return;
+    game::ui::setImage(header, "Image_zy", icon);
+    game::ui::setText(header, "Label_font1", title);
+    game::ui::setText(header, "Label_font2", subtitle);
+}
+
+float BuildingHeadquartersBuffLayer::addValueRow(float y, const std::string& nameKey, const engine::Color3B& colour,
+                                                 const std::string& value) {
+    y -= kRowHeight;
+    engine::Widget* row = addRow(y, valueRows);
+    if (row == nullptr) return y;
+    SET_SHOWN(row, "Image_white", true);
+    SET_SHOWN(row, "Image_black", false);
+    SET_SHOWN(row, "Label_middle", false);
+    game::ui::setText(row, "Label_left", nameKey);
+    SET_VALUE(row, value, colour);
+    return y;
+}
+
+void BuildingHeadquartersBuffLayer::updateBattle() {
+    openCategory(kBattleCategory, "attack_icon", "140510", "140511");
     float y = (header != nullptr ? header->getPositionY() : viewHeight - topBorder - bottomBorder - kHeaderDrop) - 5;
     for (const BattleRow& entry : battleRows) {
-        y -= kRowHeight;
-        engine::Widget* row = addRow(y, valueRows);
-        if (row == nullptr) continue;
-        SET_SHOWN(row, "Image_white", true);
-        SET_SHOWN(row, "Image_black", false);
-        SET_SHOWN(row, "Label_middle", false);
-        game::ui::setText(row, "Label_left", std::get<0>(entry));
-        SET_VALUE(row, std::get<2>(entry)(), std::get<1>(entry));
+        y = addValueRow(y, std::get<0>(entry), std::get<1>(entry), std::get<2>(entry)());
     }
     updateSoldiers(y);
     updateTraps(y);
@@ -309,24 +319,10 @@ void BuildingHeadquartersBuffLayer::updateStrongholdInfos(StrongHoldInfo& info, 
 void BuildingHeadquartersBuffLayer::updateResource(ResourceType type) {
     const auto titles = resourceTitles.find(type);
     if (titles == resourceTitles.end()) return;
-    shownCategory = type;
-    resetWidgets();
-    setUIMenu(titles->second.title);
-    if (header != nullptr) {
-        game::ui::setImage(header, "Image_zy", ResourceController::getResourceBuffIcon(type));
-        game::ui::setText(header, "Label_font1", titles->second.title);
-        game::ui::setText(header, "Label_font2", titles->second.subtitle);
-    }
+    openCategory(type, ResourceController::getResourceBuffIcon(type), titles->second.title, titles->second.subtitle);
     float y = header != nullptr ? header->getPositionY() : viewHeight - topBorder - bottomBorder - kHeaderDrop;
     for (const ResourceRow& entry : type == FOOD ? foodResourceRows : resourceRows) {
-        y -= kRowHeight;
-        engine::Widget* row = addRow(y, valueRows);
-        if (row == nullptr) continue;
-        SET_SHOWN(row, "Image_white", true);
-        SET_SHOWN(row, "Image_black", false);
-        SET_SHOWN(row, "Label_middle", false);
-        game::ui::setText(row, "Label_left", std::get<0>(entry));
-        SET_VALUE(row, std::get<2>(entry)(type), std::get<1>(entry));
+        y = addValueRow(y, std::get<0>(entry), std::get<1>(entry), std::get<2>(entry)(type));
     }
     engine::Widget* title = nullptr;
     addWidget(container, title, kTitleLayout, engine::Vec2(0, y));

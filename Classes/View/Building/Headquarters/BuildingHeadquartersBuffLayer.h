@@ -82,6 +82,12 @@ protected:
     };
 
     engine::Widget* addRow(float y, std::vector<engine::Widget*>& into);
+    // Shows the category: the lists emptied, the bar's title and the header's
+    // icon, title and subtitle.
+    void openCategory(int category, const std::string& icon, const std::string& title, const std::string& subtitle);
+    // A value row one row below y (white, no middle text): the name key on
+    // the left, the value in its colour on the right. Returns its y.
+    float addValueRow(float y, const std::string& nameKey, const engine::Color3B& colour, const std::string& value);
     void fillBattleTables();
 
     engine::Widget* background = nullptr;

@@ -33,7 +33,7 @@ namespace {
 
 using N = MailAllianceInvitationScrollLayer::Names;
 
-constexpr float kHeaderHeight = 80;
+constexpr float kHeaderHeight = mail_screens::kTitleHeight;
 constexpr float kBodyBottom = 80;
 
 }  // namespace
@@ -49,17 +49,7 @@ MailAllianceInvitationLayer::~MailAllianceInvitationLayer() = default;
 
 bool MailAllianceInvitationLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
-    const float width = visibleSize.width;
-    const float height = visibleSize.height;
-    const float top = getUIResourceMenuHeight();
-    menu = MailMenuWidget::addTo(this, height, [this] { onBackButtonClicked(); });
-    addScreenBackground(this, background, kBackgroundLayout, engine::Size(width, height));
-    header = NewMailReportTitleWidget::create();
-    if (header != nullptr) {
-        header->setPosition(engine::Vec2(0, height - top - kHeaderHeight));
-        header->setLocalZOrder(500);
-        addChild(header);
-    }
+    mail_screens::addFrame(this, visibleSize, background, menu, header, [this] { onBackButtonClicked(); });
     return true;
 }
 

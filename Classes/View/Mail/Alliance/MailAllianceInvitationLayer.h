@@ -38,7 +38,6 @@ class NewMailReportTitleWidget;
 
 class MailAllianceInvitationLayer : public TouchChainMiddleLayer {
 public:
-    static constexpr const char* kBackgroundLayout = "new/general_4_1";
     static constexpr const char* kAtlasTexture = "plist/league-0.pvr.ccz";
     static constexpr const char* kAtlasList = "plist/league-0.plist";
 

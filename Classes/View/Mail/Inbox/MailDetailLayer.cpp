@@ -34,7 +34,7 @@ using N = MailDetailScrollLayer::Names;
 
 constexpr const char* kTranslateChanged = "ui_mail_translate_status_changed";
 constexpr const char* kFont = "Thonburi";
-constexpr float kTitleHeight = 80;
+constexpr float kTitleHeight = mail_screens::kTitleHeight;
 constexpr float kBodyBottom = 80;
 constexpr float kBodyGap = 155;
 constexpr float kBodyWidth = 640;
@@ -62,20 +62,11 @@ MailDetailLayer::MailDetailLayer() : mailId(0), background(nullptr), menu(nullpt
 
 bool MailDetailLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
-    const float width = visibleSize.width;
-    const float height = visibleSize.height;
-    const float top = getUIResourceMenuHeight();
-    menu = MailMenuWidget::addTo(this, height, [this] { onBackButtonClicked(); });
-    addScreenBackground(this, background, kBackgroundLayout, engine::Size(width, height));
-    title = NewMailReportTitleWidget::create();
-    if (title != nullptr) {
-        title->setPosition(engine::Vec2(0, height - top - kTitleHeight));
-        title->setLocalZOrder(500);
-        addChild(title);
-    }
+    mail_screens::addFrame(this, visibleSize, background, menu, title, [this] { onBackButtonClicked(); });
     body = MailDetailScrollLayer::create();
     if (body != nullptr) {
-        screen_parts::addList(this, body, engine::Size(width, height - top - kBodyGap));
+        screen_parts::addList(this, body,
+                              engine::Size(visibleSize.width, visibleSize.height - getUIResourceMenuHeight() - kBodyGap));
     }
     return true;
 }

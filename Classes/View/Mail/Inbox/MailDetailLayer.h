@@ -45,8 +45,6 @@ struct SMDSLAttachmentInfo {
 
 class MailDetailLayer : public TouchChainMiddleLayer {
 public:
-    static constexpr const char* kBackgroundLayout = "new/general_4_1";
-
     static MailDetailLayer* create();
 
     bool init() override;

@@ -37,29 +37,16 @@ FirstPurchaseGiftWidget::~FirstPurchaseGiftWidget() {
 
 bool FirstPurchaseGiftWidget::init() {
     if (!UIWidget::init()) return false;
-    addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
-    if (rootWidget_ != nullptr) {
-        rootWidget_->setLocalZOrder(1);
-        setContentSize(rootWidget_->getContentSize());
-    }
-    initWidget();
+    side::buildGiftIcon(this, kLayout, kAnimation, rootWidget_, countdownPanel_, giftArmature_);
+    updateGiftArmature(false);
     engine::NotificationCenter::getInstance().addObserver(
         this, [this](const engine::Notice& object) { onGiftStatusUpdated(object); }, kStatusUpdated);
     scheduleUpdate();
     return true;
 }
 
-void FirstPurchaseGiftWidget::initWidget() {
-    countdownPanel_ = ui_get_child_widget(rootWidget_, "Panel_1");
-    if (countdownPanel_ == nullptr || ui_get_child_widget(countdownPanel_, "Label_12") == nullptr) ENGINE_ASSERT_LOG();
-    giftArmature_ = side::addIconArmature(this, kAnimation, 0.55f);
-    updateGiftArmature(false);
-}
-
 void FirstPurchaseGiftWidget::update(float) {
-    const int32_t n = frameCounter_ % 10000;
-    frameCounter_ = n + 1;
-    if (n % 10 == 0) updateGift();
+    if (side::tenthFrame(frameCounter_)) updateGift();
 }
 
 void FirstPurchaseGiftWidget::initGiftCountdown() {

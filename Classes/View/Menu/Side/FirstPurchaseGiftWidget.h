@@ -33,7 +33,6 @@ public:
     engine::SkeletonNode* getGiftArmature() const { return giftArmature_; }
 
 private:
-    void initWidget();
     void initGiftCountdown();
     void updateGift();
     void updateGiftArmature(bool unused);

@@ -34,6 +34,24 @@ engine::SkeletonNode* side::addIconArmature(engine::Node* host, const char* anim
     return node;
 }
 
+void side::buildGiftIcon(UIWidget* icon, const char* layout, const char* animation, engine::Widget*& root,
+                         engine::Widget*& countdownPanel, engine::SkeletonNode*& armature) {
+    addWidget(icon, root, layout, engine::Vec2(0, 0));
+    if (root != nullptr) {
+        root->setLocalZOrder(1);
+        icon->setContentSize(root->getContentSize());
+    }
+    countdownPanel = ui_get_child_widget(root, "Panel_1");
+    if (countdownPanel == nullptr || ui_get_child_widget(countdownPanel, "Label_12") == nullptr) ENGINE_ASSERT_LOG();
+    armature = addIconArmature(icon, animation, 0.55f);
+}
+
+bool side::tenthFrame(int32_t& frames) {
+    const int32_t n = frames % 10000;
+    frames = n + 1;
+    return n % 10 == 0;
+}
+
 namespace {
 
 constexpr const char* kPerSecondKey = "side_widget_per_second";

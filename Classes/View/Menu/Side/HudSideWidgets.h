@@ -5,6 +5,8 @@
 // HUD calls for a tap while the icon is visible: true when the tap hit it and
 // its action ran. GL thread only.
 
+#include <cstdint>
+
 #include "View/Widget/UIWidget.h"
 
 namespace engine {
@@ -100,4 +102,12 @@ namespace side {
 // The icon animation of a side widget: centred on (63, 70) of the host, at
 // the scale, above the layout (z-order 500); null when it cannot be made.
 engine::SkeletonNode* addIconArmature(engine::Node* host, const char* animation, float scale);
+
+// The parts of a timed gift icon: its layout read as the root (z-order 1,
+// its size the icon's), the countdown panel "Panel_1" (a soft assertion when
+// it or its "Label_12" is missing) and the gift's animation at 0.55.
+void buildGiftIcon(UIWidget* icon, const char* layout, const char* animation, engine::Widget*& root,
+                   engine::Widget*& countdownPanel, engine::SkeletonNode*& armature);
+// Counts a frame: true on one of every ten, the count kept below 10000.
+bool tenthFrame(int32_t& frames);
 }  // namespace side

@@ -40,12 +40,8 @@ OnlinePrizeGiftWidget::~OnlinePrizeGiftWidget() {
 
 bool OnlinePrizeGiftWidget::init() {
     if (!UIWidget::init()) return false;
-    addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
-    if (rootWidget_ != nullptr) {
-        rootWidget_->setLocalZOrder(1);
-        setContentSize(rootWidget_->getContentSize());
-    }
-    initWidget();
+    side::buildGiftIcon(this, kLayout, kAnimation, rootWidget_, countdownPanel_, giftArmature_);
+    updateGiftArmature(false);
     side::installPrizeCompleteAnswer();
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
@@ -70,17 +66,8 @@ bool OnlinePrizeGiftWidget::init() {
     return true;
 }
 
-void OnlinePrizeGiftWidget::initWidget() {
-    countdownPanel_ = ui_get_child_widget(rootWidget_, "Panel_1");
-    if (countdownPanel_ == nullptr || ui_get_child_widget(countdownPanel_, "Label_12") == nullptr) ENGINE_ASSERT_LOG();
-    giftArmature_ = side::addIconArmature(this, kAnimation, 0.55f);
-    updateGiftArmature(false);
-}
-
 void OnlinePrizeGiftWidget::update(float) {
-    const int32_t n = frameCounter_ % 10000;
-    frameCounter_ = n + 1;
-    if (n % 10 == 0) updateGift();
+    if (side::tenthFrame(frameCounter_)) updateGift();
 }
 
 void OnlinePrizeGiftWidget::initGiftCountdown() {

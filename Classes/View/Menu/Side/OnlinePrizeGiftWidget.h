@@ -43,7 +43,6 @@ public:
     bool isWaitingForCompletion() const { return completionWait_.isWaiting(); }
 
 private:
-    void initWidget();
     void initGiftCountdown();
     void updateGift();
     void updateGiftArmature(bool playClosing);

@@ -203,18 +203,25 @@ bool NewAllianceMemberLayer::onMemberWindowClick(engine::Touch* touch) {
 
 void NewAllianceMemberLayer::initChangeRankWindow() { addWindow(rankWindow, kRankWindowLayout); }
 
-void NewAllianceMemberLayer::showChangeRankWindow() {
+std::shared_ptr<AllianceMember> NewAllianceMemberLayer::openRankWindow(WindowMode mode, const char* cancelKey,
+                                                                       const char* confirmKey) {
     initChangeRankWindow();
-    windowMode = kRankPicker;
-    const std::shared_ptr<AllianceMember> record = memberOf(allianceId, memberId);
-    if (record == nullptr || rankWindow == nullptr) return;
+    windowMode = mode;
+    std::shared_ptr<AllianceMember> record = memberOf(allianceId, memberId);
+    if (record == nullptr || rankWindow == nullptr) return nullptr;
+    game::ui::setVisible(rankWindow, kRankPanel, mode == kRankPicker);
+    game::ui::setVisible(rankWindow, kKickPanel, mode == kKickConfirm);
+    game::ui::hide(rankWindow, "Panel_quit2");
+    titled(rankWindow, kCancel, cancelKey);
+    titled(rankWindow, kConfirm, confirmKey);
+    return record;
+}
+
+void NewAllianceMemberLayer::showChangeRankWindow() {
+    const std::shared_ptr<AllianceMember> record = openRankWindow(kRankPicker, "B100034", "B100205");
+    if (record == nullptr) return;
     const int current = record->getPrivilege();
     selectedRank = current;
-    game::ui::hide(rankWindow, kKickPanel);
-    game::ui::hide(rankWindow, "Panel_quit2");
-    game::ui::show(rankWindow, kRankPanel);
-    titled(rankWindow, kCancel, "B100034");
-    titled(rankWindow, kConfirm, "B100205");
     engine::Widget* panel = ui_get_child_widget(rankWindow, kRankPanel);
     game::ui::setText(panel, "Label_3", "A200054");
     game::ui::setText(panel, "Label_1", "A200055", {record->getNickname(), toThousandSeparatorString(current)});
@@ -275,15 +282,8 @@ bool NewAllianceMemberLayer::onChangeRankWindowClick(engine::Touch* touch) {
 // ---- expulsion ----
 
 void NewAllianceMemberLayer::showKickWindow() {
-    initChangeRankWindow();
-    windowMode = kKickConfirm;
-    const std::shared_ptr<AllianceMember> record = memberOf(allianceId, memberId);
-    if (record == nullptr || rankWindow == nullptr) return;
-    game::ui::show(rankWindow, kKickPanel);
-    game::ui::hide(rankWindow, "Panel_quit2");
-    game::ui::hide(rankWindow, kRankPanel);
-    titled(rankWindow, kCancel, "B100199");
-    titled(rankWindow, kConfirm, "B100198");
+    const std::shared_ptr<AllianceMember> record = openRankWindow(kKickConfirm, "B100199", "B100198");
+    if (record == nullptr) return;
     engine::Widget* panel = ui_get_child_widget(rankWindow, kKickPanel);
     game::ui::setText(panel, "Label_3", "A200056");
     game::ui::setText(panel, "Label_1", "A200057", {record->getNickname()});

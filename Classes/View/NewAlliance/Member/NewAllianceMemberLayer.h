@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ class Sprite;
 class Touch;
 class Widget;
 }  // namespace engine
+class AllianceMember;
 
 class NewAllianceMemberLayer;
 
@@ -215,6 +217,10 @@ private:
     // A window of the layout into the slot once: centred, above the dim layer, hidden.
     void addWindow(engine::Widget*& slot, const char* layout);
     void hideWindows();
+    // The rank window in the mode (the rank picker or the expulsion), its
+    // panel shown and the others hidden, the two buttons titled by the keys;
+    // the member's record, null when it or the window is missing.
+    std::shared_ptr<AllianceMember> openRankWindow(WindowMode mode, const char* cancelKey, const char* confirmKey);
     // Sends under the wait, the dim layer shown meanwhile.
     void startRequest(const std::function<void()>& send);
 

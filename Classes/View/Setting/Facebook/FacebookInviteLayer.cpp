@@ -19,15 +19,7 @@ InviteInfoTableViewLayer* InviteInfoTableViewLayer::create() {
 
 InviteInfoTableViewLayer::~InviteInfoTableViewLayer() = default;
 
-bool InviteInfoTableViewLayer::init() {
-    if (!TableViewLayer::init()) return false;
-    topBorder = getUIResourceMenuHeight() + getFacebookInvitation01Height();
-    bottomBorder = 260;
-    cellWidth = viewWidth;
-    cellHeight = 1;
-    initTableView();
-    return true;
-}
+bool InviteInfoTableViewLayer::init() { return initRows(getUIResourceMenuHeight() + getFacebookInvitation01Height(), 260); }
 
 void InviteInfoTableViewLayer::updateInfos() {
     addRows({InviteInfoWidget::makeTipInfo("203801"), InviteInfoWidget::makeStepsInfo(),

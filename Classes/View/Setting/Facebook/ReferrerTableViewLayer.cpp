@@ -117,15 +117,7 @@ ReferrerTableViewLayer* ReferrerTableViewLayer::create() {
 
 ReferrerTableViewLayer::~ReferrerTableViewLayer() = default;
 
-bool ReferrerTableViewLayer::init() {
-    if (!TableViewLayer::init()) return false;
-    topBorder = getUIResourceMenuHeight() + getFacebookInvitation01Height();
-    bottomBorder = 260;
-    cellWidth = viewWidth;
-    cellHeight = 1;
-    initTableView();
-    return true;
-}
+bool ReferrerTableViewLayer::init() { return initRows(getUIResourceMenuHeight() + getFacebookInvitation01Height(), 260); }
 
 void ReferrerTableViewLayer::updateReferrers() {
     addRows({ReferrerWidget::makeTipInfo("_Friends invited_"),

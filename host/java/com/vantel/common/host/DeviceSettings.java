@@ -58,8 +58,7 @@ public final class DeviceSettings {
     private static int screenWidth = DEFAULT_SCREEN_WIDTH;
     private static boolean keyboardWithEditBox = true;
 
-    private static final CallRecord calls = new CallRecord("host call ");
-    private static final CallRecord posted = new CallRecord("host posts ");
+    private static final HostRecords records = new HostRecords();
 
     /** One thread posts every event, so they arrive in the order they happened. */
     private static final ExecutorService events =
@@ -306,33 +305,25 @@ public final class DeviceSettings {
     // ---- Records ----
 
     /** Prints every call and event to stderr as it happens (the launcher's trace). */
-    public static void setVerbose(boolean on) {
-        calls.setVerbose(on);
-        posted.setVerbose(on);
-    }
+    public static void setVerbose(boolean on) { records.setVerbose(on); }
 
     /** Notes a call of the host: "method(arg1,arg2)". */
-    public static void recordCall(String method, Object... args) {
-        calls.addCall(method, args);
-    }
+    public static void recordCall(String method, Object... args) { records.calls.addCall(method, args); }
 
     /** The calls so far, one per line, oldest first. */
-    public static String calls() { return calls.joined(); }
+    public static String calls() { return records.calls.joined(); }
     /** The events posted so far ("name" or "name {json}"), one per line, oldest first. */
-    public static String posted() { return posted.joined(); }
+    public static String posted() { return records.posted.joined(); }
 
-    public static void clearRecords() {
-        calls.clear();
-        posted.clear();
-    }
+    public static void clearRecords() { records.clear(); }
 
     /** Waits (bounded) until a recorded call starts with the prefix. */
     public static boolean waitForCall(String prefix, long timeoutMs) throws InterruptedException {
-        return calls.waitFor(prefix, timeoutMs);
+        return records.calls.waitFor(prefix, timeoutMs);
     }
     /** Waits (bounded) until a posted event starts with the prefix. */
     public static boolean waitForPosted(String prefix, long timeoutMs) throws InterruptedException {
-        return posted.waitFor(prefix, timeoutMs);
+        return records.posted.waitFor(prefix, timeoutMs);
     }
 
     private static String textArgs(String text) {
@@ -350,9 +341,9 @@ public final class DeviceSettings {
     private static void post(String name, String argsJson) {
         events.execute(() -> {
             if (argsJson == null) {
-                posted.post(name);
+                records.posted.post(name);
             } else {
-                posted.postArgs(name, argsJson);
+                records.posted.postArgs(name, argsJson);
             }
         });
     }

@@ -32,8 +32,7 @@ public final class HostSettings {
 
     private static final Object threadsLock = new Object();
     private static int connectionThreads;
-    private static final CallRecord calls = new CallRecord("host call ");
-    private static final CallRecord posted = new CallRecord("host posts ");
+    private static final HostRecords records = new HostRecords();
 
     private HostSettings() {}
 
@@ -94,38 +93,30 @@ public final class HostSettings {
     public static int reconnectionSeconds() { return reconnectionSeconds; }
 
     /** Prints every call and event to stderr as it happens (the launcher's trace). */
-    public static void setVerbose(boolean on) {
-        calls.setVerbose(on);
-        posted.setVerbose(on);
-    }
+    public static void setVerbose(boolean on) { records.setVerbose(on); }
 
     /** Notes a call of the host: "method(arg1,arg2)". */
-    public static void recordCall(String method, Object... args) {
-        calls.addCall(method, args);
-    }
+    public static void recordCall(String method, Object... args) { records.calls.addCall(method, args); }
 
     /** Notes an event the host posted: "name" or "name {json}". */
     public static void recordPosted(String name, String args) {
-        posted.addEvent(name, args);
+        records.posted.addEvent(name, args);
     }
 
     /** The calls so far, one per line, oldest first. */
-    public static String calls() { return calls.joined(); }
+    public static String calls() { return records.calls.joined(); }
     /** The events posted so far, one per line, oldest first. */
-    public static String posted() { return posted.joined(); }
+    public static String posted() { return records.posted.joined(); }
 
-    public static void clearRecords() {
-        calls.clear();
-        posted.clear();
-    }
+    public static void clearRecords() { records.clear(); }
 
     /** Waits (bounded) until a recorded event starts with the prefix. */
     public static boolean waitForPosted(String prefix, long timeoutMs) throws InterruptedException {
-        return posted.waitFor(prefix, timeoutMs);
+        return records.posted.waitFor(prefix, timeoutMs);
     }
     /** Waits (bounded) until a recorded call starts with the prefix. */
     public static boolean waitForCall(String prefix, long timeoutMs) throws InterruptedException {
-        return calls.waitFor(prefix, timeoutMs);
+        return records.calls.waitFor(prefix, timeoutMs);
     }
 
     /** Bookkeeping of the transport: a connection's reader thread started or ended. */
@@ -156,8 +147,8 @@ public final class HostSettings {
     }
 
     /** Posts a host event into the library, as the transport would. */
-    public static void postNotification(String name) { posted.post(name); }
-    public static void postNotification(String name, String argsJson) { posted.postArgs(name, argsJson); }
+    public static void postNotification(String name) { records.posted.post(name); }
+    public static void postNotification(String name, String argsJson) { records.posted.postArgs(name, argsJson); }
     /** Delivers a server message (JSON text) as the transport would. */
     public static void deliverResponse(String json) {
         Net.deliver(json);

@@ -3,8 +3,8 @@ package com.vantel.common.host;
 /**
  * What the stand-in host's social services (Facebook, the support desk, push
  * notifications) answer and what they were asked. A test or the launcher sets
- * the answers, reads the record of the calls the native side made and of the
- * results the host posted, and can post Facebook login results itself. Results
+ * the answers, reads the record of the calls the native side made, and can
+ * post Facebook login results itself (recorded beside the calls). Results
  * go into the library from a thread of their own, as the real host's do. All
  * methods are static and thread-safe.
  */
@@ -31,8 +31,7 @@ public final class SocialSettings {
     private static final Object deepLinkLock = new Object();
     private static String deepLink = "";
 
-    private static final CallRecord calls = new CallRecord("host call ");
-    private static final CallRecord posted = new CallRecord("host posts ");
+    private static final HostRecords records = new HostRecords();
 
     private SocialSettings() {}
 
@@ -76,10 +75,7 @@ public final class SocialSettings {
     }
 
     /** Prints every call and event to stderr as it happens (the launcher's trace). */
-    public static void setVerbose(boolean on) {
-        calls.setVerbose(on);
-        posted.setVerbose(on);
-    }
+    public static void setVerbose(boolean on) { records.setVerbose(on); }
 
     /** The host's login ran: its result goes in as set, after the delay. */
     public static void answerFacebookLogin() {
@@ -99,27 +95,16 @@ public final class SocialSettings {
     }
 
     /** Notes a call of the host: "method(arg1,arg2)". */
-    public static void recordCall(String method, Object... args) {
-        calls.addCall(method, args);
-    }
+    public static void recordCall(String method, Object... args) { records.calls.addCall(method, args); }
 
     /** The calls so far, one per line, oldest first. */
-    public static String calls() { return calls.joined(); }
-    /** The results posted so far ("name" or "name {json}"), one per line, oldest first. */
-    public static String posted() { return posted.joined(); }
+    public static String calls() { return records.calls.joined(); }
 
-    public static void clearRecords() {
-        calls.clear();
-        posted.clear();
-    }
+    public static void clearRecords() { records.clear(); }
 
     /** Waits (bounded) until a recorded call starts with the prefix. */
     public static boolean waitForCall(String prefix, long timeoutMs) throws InterruptedException {
-        return calls.waitFor(prefix, timeoutMs);
-    }
-    /** Waits (bounded) until a posted result starts with the prefix. */
-    public static boolean waitForPosted(String prefix, long timeoutMs) throws InterruptedException {
-        return posted.waitFor(prefix, timeoutMs);
+        return records.calls.waitFor(prefix, timeoutMs);
     }
 
     private static Thread postLater(int answer, String valuesJson, int delayMs) {
@@ -140,13 +125,13 @@ public final class SocialSettings {
     private static void post(int answer, String valuesJson) {
         switch (answer) {
             case LOGIN_SUCCESS:
-                posted.postArgs(LOGIN_SUCCESS_NAME, valuesJson);
+                records.posted.postArgs(LOGIN_SUCCESS_NAME, valuesJson);
                 break;
             case LOGIN_CANCEL:
-                posted.post(LOGIN_CANCEL_NAME);
+                records.posted.post(LOGIN_CANCEL_NAME);
                 break;
             case LOGIN_ERROR:
-                posted.postArgs(LOGIN_ERROR_NAME, valuesJson);
+                records.posted.postArgs(LOGIN_ERROR_NAME, valuesJson);
                 break;
             default:
                 break;
