@@ -279,6 +279,51 @@ bool isControl(const engine::Node* node) {
            dynamic_cast<const engine::ScrollView*>(node) == nullptr && dynamic_cast<const engine::PageView*>(node) == nullptr;
 }
 
+// A node that paints a picture of its own: an image view or a sprite with one.
+bool isPicture(const engine::Node* node) {
+    if (const auto* image = dynamic_cast<const engine::ImageView*>(node)) return !image->getImage().empty();
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(node)) {
+        return !sprite->getSpriteFrameName().empty() || !sprite->getTextureFileName().empty();
+    }
+    return false;
+}
+
+// A button's own image shows its face: it is set and is none of the plain frames.
+bool ownImageIsFace(const engine::Button* button, const std::vector<std::string>& plainFrames) {
+    const engine::WidgetImage& image = button->getNormalImage();
+    if (image.empty()) return false;
+    const std::string& path = image.ref.path;
+    const std::size_t slash = path.find_last_of('/');
+    const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+    return std::find(plainFrames.begin(), plainFrames.end(), file) == plainFrames.end();
+}
+
+// A view that scrolls now, its content's box and its window's in the world:
+// what lies past the content's end along the scroll, or is larger than the
+// window, never comes wholly into sight. False for any other node, and for a
+// pager (its pages are its content).
+bool scrollExtent(const engine::Node* node, bool& alongX, bool& alongY, Box& content, Box& window) {
+    if (dynamic_cast<const engine::PageView*>(node) != nullptr) return false;
+    engine::Size windowSize;
+    if (!scrollsNow(node, alongX, alongY, windowSize) || (!alongX && !alongY)) return false;
+    window = boxOf(node->getNodeToWorldTransform(), 0, 0, windowSize.width, windowSize.height);
+    if (const auto* zoom = dynamic_cast<const engine::ZoomScrollView*>(node)) {
+        const engine::Node* container = zoom->getContainer();
+        if (container == nullptr) return false;
+        content = boxOf(container->getNodeToWorldTransform(), 0, 0, zoom->getContentSize().width,
+                        zoom->getContentSize().height);
+        return true;
+    }
+    if (const auto* scroll = dynamic_cast<const engine::ScrollView*>(node)) {
+        const engine::Node* inner = scroll->getInnerContainer();
+        if (inner == nullptr) return false;
+        content = boxOf(inner->getNodeToWorldTransform(), 0, 0, scroll->getInnerContainerSize().width,
+                        scroll->getInnerContainerSize().height);
+        return true;
+    }
+    return false;
+}
+
 // A code point that shows no ink: a space of any width, a tab, a line end.
 bool isSpace(char32_t c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0 || c == 0x3000 || (c >= 0x2000 && c <= 0x200B);
@@ -468,11 +513,14 @@ public:
     Judge(const Options& options, std::vector<Finding>& out) : options_(options), out_(out) {}
 
     bool allowed(const std::string& a, const std::string& b = "") const {
+        const auto matches = [](const std::string& path, const std::string& pattern) {
+            return pattern == "*" || endsWith(path, pattern);
+        };
         for (const Allowed& entry : options_.allowed) {
             if (b.empty()) {
                 if (entry.second.empty() && endsWith(a, entry.first)) return true;
-            } else if ((endsWith(a, entry.first) && endsWith(b, entry.second)) ||
-                       (endsWith(b, entry.first) && endsWith(a, entry.second))) {
+            } else if (!entry.second.empty() && ((matches(a, entry.first) && matches(b, entry.second)) ||
+                                                 (matches(b, entry.first) && matches(a, entry.second)))) {
                 return true;
             }
         }
@@ -679,9 +727,96 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
             }
         }
     }
-    // Empty buttons and labels a player sees: an empty label has no size, it
-    // is taken at its anchor.
+    // A text partly under an opaque panel or picture of another widget,
+    // painted after it: what shows of it is a piece of a word. A text a view
+    // moves now slides from under what does not move with it.
+    const auto movesWith = [](const Painted& t, const Painted& q) {
+        for (const engine::Node* node : t.ancestors) {
+            bool x = false;
+            bool y = false;
+            engine::Size window;
+            if (scrollsNow(node, x, y, window) && (x || y) && !isAncestor(q, node)) return false;
+        }
+        return true;
+    };
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Painted* t = texts[i];
+        for (std::size_t j = static_cast<std::size_t>(t->order) + 1; j < painted.size() && j < shades[i]; ++j) {
+            const Painted& q = painted[j];
+            if (!covers(q.node) || isControl(q.node) || isAncestor(*t, q.node)) continue;
+            const Box shown = clipped(q, q.box);
+            if (meet(shown, screen).area() >= kBlockingShare * screenArea || !lineOver(*t, shown)) continue;
+            if (!movesWith(*t, q)) continue;
+            judge.find("text " + t->path + " " + quoted(t->shown) + " lies partly under " + q.path, q.path, t->path);
+        }
+    }
+    // Controls over one another: a tap on the one is a tap on the other. One
+    // laid wholly on a control twice its size or more is on it (a badge, an
+    // icon on its button); one painted after a shade is a screen in front.
+    std::vector<const Painted*> controls;
     for (const Painted& p : painted) {
+        if (isControl(p.node) && !p.box.empty() && seen(p, p.box)) controls.push_back(&p);
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const Painted& a = *controls[i];
+            const Painted& b = *controls[j];
+            if (isAncestor(a, b.node) || isAncestor(b, a.node)) continue;
+            const Box boxA = clipped(a, a.box);
+            const Box boxB = clipped(b, b.box);
+            if (!overlaps(boxA, boxB)) continue;
+            const float blocking = kBlockingShare * screenArea;
+            if (meet(boxA, screen).area() >= blocking || meet(boxB, screen).area() >= blocking) continue;
+            const bool aOnB = inside(boxA, boxB) && 2 * boxA.area() <= boxB.area();
+            const bool bOnA = inside(boxB, boxA) && 2 * boxB.area() <= boxA.area();
+            if (aOnB || bOnA || shadeAfter(a, meet(boxA, boxB)) < static_cast<std::size_t>(b.order)) continue;
+            judge.find("control " + b.path + " lies over control " + a.path, b.path, a.path);
+        }
+    }
+    // What a view that scrolls now can never bring wholly into sight: past
+    // its content's end along the scroll (a row taller than its cell, at the
+    // first or last), or larger than its window.
+    for (const Painted& p : painted) {
+        const bool text = p.text && !p.lines.empty();
+        if (!text && !isControl(p.node) && groundOpacity(p.node) == 0) continue;
+        const Box box = text ? p.ink : p.box;
+        if (box.empty() || !seen(p, box)) continue;
+        const std::vector<std::string> parts = split(p.path);
+        for (std::size_t k = 0; k < p.ancestors.size(); ++k) {
+            bool x = false;
+            bool y = false;
+            Box content;
+            Box window;
+            if (!scrollExtent(p.ancestors[k], x, y, content, window)) continue;
+            const bool pastX = x && (!insideX(box, content) || box.x1 - box.x0 > window.x1 - window.x0 + kSlack);
+            const bool pastY = y && (!insideY(box, content) || box.y1 - box.y0 > window.y1 - window.y0 + kSlack);
+            if (!pastX && !pastY) continue;
+            std::string view;
+            for (std::size_t part = 0; part <= k && part < parts.size(); ++part) view += (part == 0 ? "" : "/") + parts[part];
+            judge.find((text ? "text " + p.path + " " + quoted(p.shown) : "node " + p.path) +
+                           " can never scroll wholly into view of " + view,
+                       p.path);
+            break;
+        }
+    }
+    // Empty buttons and labels a player sees: an empty label has no size, it
+    // is taken at its anchor. A button with no title shows a face by its own
+    // image, a text laid on it or a picture within its box.
+    for (const Painted& p : painted) {
+        const auto* button = dynamic_cast<const engine::Button*>(p.node);
+        const bool titled = button != nullptr && button->getTitleRenderer() != nullptr &&
+                            button->getTitleRenderer()->isVisible() && !isBlank(button->getTitleText());
+        if (button != nullptr && !p.emptyTitle && !titled && !p.box.empty() && seen(p, p.box) &&
+            !ownImageIsFace(button, options.plainFrames)) {
+            bool face = false;
+            for (const Painted& q : painted) {
+                if (&q == &p) continue;
+                const bool laidText = q.text && !q.lines.empty() && q.order > p.order && inside(q.ink, p.box);
+                const bool picture = isPicture(q.node) && !q.box.empty() && inside(q.box, p.box) && seen(q, q.box);
+                face = face || laidText || picture;
+            }
+            if (!face) judge.find("button " + p.path + " shows no title, icon or picture", p.path);
+        }
         if (p.emptyTitle) {
             bool labelled = false;
             // Its words may be a label of their own laid on it.
@@ -791,6 +926,15 @@ std::vector<Finding> checkScene(engine::Node* root) {
     const std::string offCentre = offCentreWindow(root);
     if (!offCentre.empty()) found.push_back(Finding{offCentre});
     return found;
+}
+
+const std::vector<std::string>& samplePlainFrames() {
+    static const std::vector<std::string> frames = {
+        "button_common.png", "common_button.png", "btn_common.png", "button_normal.png", "btn_blue.png",
+        "button_blue.png",   "btn_red.png",       "btn_green.png",  "btn_yellow.png",    "button_yellow.png",
+        "btn_round.png",     "action_frame.png",  "league_9patch_01.png",
+    };
+    return frames;
 }
 
 const std::vector<Allowed>& sampleAllowances() {
