@@ -775,12 +775,13 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
     }
     // What a view that scrolls now can never bring wholly into sight: past
     // its content's end along the scroll (a row taller than its cell, at the
-    // first or last), or larger than its window.
+    // first or last), or larger than its window. Whether it shows now or
+    // lies scrolled out of sight.
     for (const Painted& p : painted) {
         const bool text = p.text && !p.lines.empty();
         if (!text && !isControl(p.node) && groundOpacity(p.node) == 0) continue;
         const Box box = text ? p.ink : p.box;
-        if (box.empty() || !seen(p, box)) continue;
+        if (box.empty()) continue;
         const std::vector<std::string> parts = split(p.path);
         for (std::size_t k = 0; k < p.ancestors.size(); ++k) {
             bool x = false;
@@ -945,6 +946,10 @@ const std::vector<Allowed>& sampleAllowances() {
         {"ScrollView_headline/Layout/text_clone_1", "",
          "the headline's running copy: it slides through the headline's window, in at one end and out at the other"},
         {"ScrollView_headline/Layout/text_clone_2", "", "the headline's second running copy, as the first"},
+        {"PopupLayer/root", "*",
+         "the message window: it flips in over whatever screen is up, stays a second and flips out, a notice "
+         "over the screen and not part of its layout"},
+        {"PopupLayer/root/icon_type", "*", "the message window's icon, flipping in and out with it"},
         {"lords_new_05_1/Panel_1/Label_7", "lords_new_05_1/Panel_1/Panel_18/Button_17",
          "an item row's description wraps at its layout's width, past the count button a usable item shows in the "
          "shop (left as found)"},
