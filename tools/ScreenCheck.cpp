@@ -298,14 +298,15 @@ bool ownImageIsFace(const engine::Button* button, const std::vector<std::string>
     return std::find(plainFrames.begin(), plainFrames.end(), file) == plainFrames.end();
 }
 
-// A view that scrolls now, its content's box and its window's in the world:
+// A list that scrolls now, its content's box and its window's in the world:
 // what lies past the content's end along the scroll, or is larger than the
-// window, never comes wholly into sight. False for any other node, and for a
-// pager (its pages are its content).
+// window, never comes wholly into sight. False for any other node, for a
+// pager (its pages are its content) and for a map that pans both ways (its
+// scenery runs past its edges).
 bool scrollExtent(const engine::Node* node, bool& alongX, bool& alongY, Box& content, Box& window) {
     if (dynamic_cast<const engine::PageView*>(node) != nullptr) return false;
     engine::Size windowSize;
-    if (!scrollsNow(node, alongX, alongY, windowSize) || (!alongX && !alongY)) return false;
+    if (!scrollsNow(node, alongX, alongY, windowSize) || alongX == alongY) return false;
     window = boxOf(node->getNodeToWorldTransform(), 0, 0, windowSize.width, windowSize.height);
     if (const auto* zoom = dynamic_cast<const engine::ZoomScrollView*>(node)) {
         const engine::Node* container = zoom->getContainer();
@@ -729,7 +730,8 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
     }
     // A text partly under an opaque panel or picture of another widget,
     // painted after it: what shows of it is a piece of a word. A text a view
-    // moves now slides from under what does not move with it.
+    // moves now slides from under what does not move with it; the sprites of
+    // a map lie over one another as the map is drawn.
     const auto movesWith = [](const Painted& t, const Painted& q) {
         for (const engine::Node* node : t.ancestors) {
             bool x = false;
@@ -744,6 +746,7 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
         for (std::size_t j = static_cast<std::size_t>(t->order) + 1; j < painted.size() && j < shades[i]; ++j) {
             const Painted& q = painted[j];
             if (!covers(q.node) || isControl(q.node) || isAncestor(*t, q.node)) continue;
+            if (dynamic_cast<const engine::Widget*>(q.node) == nullptr) continue;
             const Box shown = clipped(q, q.box);
             if (meet(shown, screen).area() >= kBlockingShare * screenArea || !lineOver(*t, shown)) continue;
             if (!movesWith(*t, q)) continue;
@@ -752,7 +755,17 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
     }
     // Controls over one another: a tap on the one is a tap on the other. One
     // laid wholly on a control twice its size or more is on it (a badge, an
-    // icon on its button); one painted after a shade is a screen in front.
+    // icon on its button); one painted after a shade, or on an opaque ground
+    // of its own painted over the other (a window's button), is in front.
+    const auto onGroundOver = [&](const Painted& under, const Painted& over, const Box& overBox) {
+        for (int j = under.order + 1; j < over.order; ++j) {
+            const Painted& g = painted[static_cast<std::size_t>(j)];
+            if (!covers(g.node) || isAncestor(under, g.node)) continue;
+            const Box ground = clipped(g, g.box);
+            if (inside(overBox, ground) && overlaps(ground, clipped(under, under.box))) return true;
+        }
+        return false;
+    };
     std::vector<const Painted*> controls;
     for (const Painted& p : painted) {
         if (isControl(p.node) && !p.box.empty() && seen(p, p.box)) controls.push_back(&p);
@@ -770,6 +783,7 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
             const bool aOnB = inside(boxA, boxB) && 2 * boxA.area() <= boxB.area();
             const bool bOnA = inside(boxB, boxA) && 2 * boxB.area() <= boxA.area();
             if (aOnB || bOnA || shadeAfter(a, meet(boxA, boxB)) < static_cast<std::size_t>(b.order)) continue;
+            if (onGroundOver(a, b, boxB)) continue;
             judge.find("control " + b.path + " lies over control " + a.path, b.path, a.path);
         }
     }
