@@ -23,6 +23,7 @@
 #include "core/Engine.h"
 #include "core/GlView.h"
 #include "platform/FileUtils.h"
+#include "ui/Button.h"
 #include "ui/Layout.h"
 #include "ui/LayoutReader.h"
 #include "ui/Text.h"
@@ -325,6 +326,23 @@ TEST_F(ScreenCheckFacesTest, FindsFacelessButtonsControlsOverControlsAndARowOutO
     // Apart, the two buttons are drawn right.
     root->getChildByName("Button_right")->setPositionX(290);
     EXPECT_EQ(naming(found(), "Scene/root/Button_right"), std::vector<std::string>{});
+}
+
+// A window of a tree of its own, its panel opaque, over the corner of a
+// control of the screen behind: its button lies on the window, in front.
+TEST_F(ScreenCheckFacesTest, AWindowsButtonOnItsOwnPanelIsInFrontOfTheControlUnderIt) {
+    engine::Layout* window = addCover(engine::Vec2(400, 820), engine::Size(200, 60));
+    auto* ok = engine::Button::create();
+    ok->setName("Button_ok");
+    ok->setTitleText("OK");
+    ok->setContentSize(engine::Size(60, 40));
+    ok->setPosition(engine::Vec2(170, 50));
+    window->addChild(ok);
+    EXPECT_EQ(naming(found(), "Scene/cover/Button_ok"), std::vector<std::string>{}) << ::testing::PrintToString(found());
+    // Through a translucent panel the control behind still shows under the button.
+    window->setBackGroundColorOpacity(128);
+    EXPECT_EQ(naming(found(), "Scene/cover/Button_ok"),
+              std::vector<std::string>{"control Scene/cover/Button_ok lies over control Scene/root/Button_close"});
 }
 
 TEST_F(ScreenCheckFacesTest, ATextPartlyUnderAnOpaquePanelOfAnotherWidget) {
