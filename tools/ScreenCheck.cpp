@@ -171,7 +171,8 @@ struct Clip {
 // along which the content is larger than its window (a list whose rows all
 // fit does not scroll). False for a node that scrolls nothing; the window is
 // the view's own box in its space.
-bool scrollsNow(const engine::Node* node, bool& alongX, bool& alongY, engine::Size& window) {
+bool scrollsNow(const engine::Node* node, bool& alongX, bool& alongY, engine::Size& window, bool* canX = nullptr,
+                bool* canY = nullptr) {
     alongX = alongY = false;
     window = node->getContentSize();
     engine::Size content;
@@ -200,6 +201,8 @@ bool scrollsNow(const engine::Node* node, bool& alongX, bool& alongY, engine::Si
     } else {
         return false;
     }
+    if (canX != nullptr) *canX = alongX;
+    if (canY != nullptr) *canY = alongY;
     alongX = alongX && content.width > window.width + kSlack;
     alongY = alongY && content.height > window.height + kSlack;
     return true;
@@ -298,31 +301,41 @@ bool ownImageIsFace(const engine::Button* button, const std::vector<std::string>
     return std::find(plainFrames.begin(), plainFrames.end(), file) == plainFrames.end();
 }
 
-// A list that scrolls now, its content's box and its window's in the world:
-// what lies past the content's end along the scroll, or is larger than the
-// window, never comes wholly into sight. False for any other node, for a
-// pager (its pages are its content) and for a map that pans both ways (its
-// scenery runs past its edges).
-bool scrollExtent(const engine::Node* node, bool& alongX, bool& alongY, Box& content, Box& window) {
+// A list, along the one axis it scrolls, and the box in the world it can
+// bring into sight: its content's while the content is larger than its
+// window, else its window's (the content stays put, the window cuts it).
+// What lies past that, or is larger than the window, never comes wholly into
+// sight. False for any other node, for a list that fits and draws past its
+// window, for a pager (its pages are its content) and for a map that pans
+// both ways (its scenery runs past its edges).
+bool listReach(const engine::Node* node, bool& alongX, bool& alongY, bool& scrolls, Box& reach, Box& window) {
     if (dynamic_cast<const engine::PageView*>(node) != nullptr) return false;
     engine::Size windowSize;
-    if (!scrollsNow(node, alongX, alongY, windowSize) || alongX == alongY) return false;
+    bool nowX = false;
+    bool nowY = false;
+    if (!scrollsNow(node, nowX, nowY, windowSize, &alongX, &alongY) || alongX == alongY) return false;
     window = boxOf(node->getNodeToWorldTransform(), 0, 0, windowSize.width, windowSize.height);
+    scrolls = nowX || nowY;
+    if (!scrolls) {
+        engine::Rect clip;
+        bool clipX = false;
+        bool clipY = false;
+        reach = window;
+        return clipOf(node, clip, clipX, clipY);
+    }
+    // The node that moves, and the size of what it holds.
+    const engine::Node* moved = nullptr;
+    engine::Size size;
     if (const auto* zoom = dynamic_cast<const engine::ZoomScrollView*>(node)) {
-        const engine::Node* container = zoom->getContainer();
-        if (container == nullptr) return false;
-        content = boxOf(container->getNodeToWorldTransform(), 0, 0, zoom->getContentSize().width,
-                        zoom->getContentSize().height);
-        return true;
+        moved = zoom->getContainer();
+        size = zoom->getContentSize();
+    } else if (const auto* scroll = dynamic_cast<const engine::ScrollView*>(node)) {
+        moved = scroll->getInnerContainer();
+        size = scroll->getInnerContainerSize();
     }
-    if (const auto* scroll = dynamic_cast<const engine::ScrollView*>(node)) {
-        const engine::Node* inner = scroll->getInnerContainer();
-        if (inner == nullptr) return false;
-        content = boxOf(inner->getNodeToWorldTransform(), 0, 0, scroll->getInnerContainerSize().width,
-                        scroll->getInnerContainerSize().height);
-        return true;
-    }
-    return false;
+    if (moved == nullptr) return false;
+    reach = boxOf(moved->getNodeToWorldTransform(), 0, 0, size.width, size.height);
+    return true;
 }
 
 // A code point that shows no ink: a space of any width, a tab, a line end.
@@ -787,10 +800,11 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
             judge.find("control " + b.path + " lies over control " + a.path, b.path, a.path);
         }
     }
-    // What a view that scrolls now can never bring wholly into sight: past
-    // its content's end along the scroll (a row taller than its cell, at the
-    // first or last), or larger than its window. Whether it shows now or
-    // lies scrolled out of sight.
+    // What a list can never bring wholly into sight: past its content's end
+    // along the scroll (a row taller than its cell, at the first or last), or
+    // larger than its window; in a list that fits, past its window (a text
+    // there is cut, as above). Whether it shows now or lies scrolled out of
+    // sight.
     for (const Painted& p : painted) {
         const bool text = p.text && !p.lines.empty();
         if (!text && !isControl(p.node) && groundOpacity(p.node) == 0) continue;
@@ -800,11 +814,12 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
         for (std::size_t k = 0; k < p.ancestors.size(); ++k) {
             bool x = false;
             bool y = false;
-            Box content;
+            bool scrolls = false;
+            Box reach;
             Box window;
-            if (!scrollExtent(p.ancestors[k], x, y, content, window)) continue;
-            const bool pastX = x && (!insideX(box, content) || box.x1 - box.x0 > window.x1 - window.x0 + kSlack);
-            const bool pastY = y && (!insideY(box, content) || box.y1 - box.y0 > window.y1 - window.y0 + kSlack);
+            if (!listReach(p.ancestors[k], x, y, scrolls, reach, window) || (text && !scrolls)) continue;
+            const bool pastX = x && (!insideX(box, reach) || box.x1 - box.x0 > window.x1 - window.x0 + kSlack);
+            const bool pastY = y && (!insideY(box, reach) || box.y1 - box.y0 > window.y1 - window.y0 + kSlack);
             if (!pastX && !pastY) continue;
             std::string view;
             for (std::size_t part = 0; part <= k && part < parts.size(); ++part) view += (part == 0 ? "" : "/") + parts[part];

@@ -273,7 +273,7 @@ TEST_F(ScreenCheckUnseenTest, TheScreensListOfAllowancesTakesTheNewFindingsByPat
 }
 
 // The layout of what the check saw next: buttons whose faces a player cannot
-// tell apart, two buttons over each other, a row that sticks out of its list.
+// tell apart, two buttons over each other, rows that stick out of their lists.
 class ScreenCheckFacesTest : public ScreenCheckTest {
 protected:
     void SetUp() override {
@@ -294,7 +294,7 @@ protected:
     }
 };
 
-TEST_F(ScreenCheckFacesTest, FindsFacelessButtonsControlsOverControlsAndARowOutOfReach) {
+TEST_F(ScreenCheckFacesTest, FindsFacelessButtonsControlsOverControlsAndRowsOutOfReach) {
     const std::vector<std::string> lines = found();
     const struct {
         const char* node;
@@ -316,6 +316,11 @@ TEST_F(ScreenCheckFacesTest, FindsFacelessButtonsControlsOverControlsAndARowOutO
          "Scene/root/ScrollView_rows"},
         {"Scene/root/ScrollView_rows/Layout/Panel_tall/Text_row", ""},
         {"Scene/root/ScrollView_rows/Layout/Panel_fits", ""},
+        // A list whose one row fits in its window but pokes out of its top: that part is never seen.
+        {"Scene/root/ScrollView_short/Layout/Panel_row",
+         "node Scene/root/ScrollView_short/Layout/Panel_row can never scroll wholly into view of "
+         "Scene/root/ScrollView_short"},
+        {"Scene/root/ScrollView_short/Layout/Panel_row/Text_row", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.node);
