@@ -12,10 +12,12 @@
 // empty or blank title, none shows a face without a title, icon or picture
 // of its own (its own image a plain frame, no picture within its box) and no
 // visible label is empty; no control lies over another (one laid wholly on a
-// larger one, a badge on its button, is on it); nothing under a view that
-// scrolls lies where the view can never scroll it wholly into sight (past
-// its content's end, or larger than its window); no text lies partly under
-// an opaque panel or picture painted after it. Texts are measured in
+// larger one, a badge on its button, is on it, and one on an opaque ground of
+// its own over the other, a window's button, is in front); nothing in a list
+// lies where the list can never bring it wholly into sight (past its
+// content's end or its window's, or larger than its window); no text lies
+// partly under an opaque panel or picture of another widget painted after it
+// (the sprites of a map lie over one another). Texts are measured in
 // the engine's fixed metrics (TextMetrics) and laid out in their boxes as the
 // scene picture draws them; what is painted later over a text, wholly and
 // opaquely, hides it and it is not checked; a shade over half the view or
