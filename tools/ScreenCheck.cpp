@@ -171,7 +171,8 @@ struct Clip {
 // along which the content is larger than its window (a list whose rows all
 // fit does not scroll). False for a node that scrolls nothing; the window is
 // the view's own box in its space.
-bool scrollsNow(const engine::Node* node, bool& alongX, bool& alongY, engine::Size& window) {
+bool scrollsNow(const engine::Node* node, bool& alongX, bool& alongY, engine::Size& window, bool* canX = nullptr,
+                bool* canY = nullptr) {
     alongX = alongY = false;
     window = node->getContentSize();
     engine::Size content;
@@ -200,6 +201,8 @@ bool scrollsNow(const engine::Node* node, bool& alongX, bool& alongY, engine::Si
     } else {
         return false;
     }
+    if (canX != nullptr) *canX = alongX;
+    if (canY != nullptr) *canY = alongY;
     alongX = alongX && content.width > window.width + kSlack;
     alongY = alongY && content.height > window.height + kSlack;
     return true;
@@ -277,6 +280,62 @@ bool isControl(const engine::Node* node) {
     const auto* widget = dynamic_cast<const engine::Widget*>(node);
     return widget != nullptr && widget->isTouchEnabled() && !engine::TextNodeKinds::isText(node) &&
            dynamic_cast<const engine::ScrollView*>(node) == nullptr && dynamic_cast<const engine::PageView*>(node) == nullptr;
+}
+
+// A node that paints a picture of its own: an image view or a sprite with one.
+bool isPicture(const engine::Node* node) {
+    if (const auto* image = dynamic_cast<const engine::ImageView*>(node)) return !image->getImage().empty();
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(node)) {
+        return !sprite->getSpriteFrameName().empty() || !sprite->getTextureFileName().empty();
+    }
+    return false;
+}
+
+// A button's own image shows its face: it is set and is none of the plain frames.
+bool ownImageIsFace(const engine::Button* button, const std::vector<std::string>& plainFrames) {
+    const engine::WidgetImage& image = button->getNormalImage();
+    if (image.empty()) return false;
+    const std::string& path = image.ref.path;
+    const std::size_t slash = path.find_last_of('/');
+    const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+    return std::find(plainFrames.begin(), plainFrames.end(), file) == plainFrames.end();
+}
+
+// A list, along the one axis it scrolls, and the box in the world it can
+// bring into sight: its content's while the content is larger than its
+// window, else its window's (the content stays put, the window cuts it).
+// What lies past that, or is larger than the window, never comes wholly into
+// sight. False for any other node, for a list that fits and draws past its
+// window, for a pager (its pages are its content) and for a map that pans
+// both ways (its scenery runs past its edges).
+bool listReach(const engine::Node* node, bool& alongX, bool& alongY, bool& scrolls, Box& reach, Box& window) {
+    if (dynamic_cast<const engine::PageView*>(node) != nullptr) return false;
+    engine::Size windowSize;
+    bool nowX = false;
+    bool nowY = false;
+    if (!scrollsNow(node, nowX, nowY, windowSize, &alongX, &alongY) || alongX == alongY) return false;
+    window = boxOf(node->getNodeToWorldTransform(), 0, 0, windowSize.width, windowSize.height);
+    scrolls = nowX || nowY;
+    if (!scrolls) {
+        engine::Rect clip;
+        bool clipX = false;
+        bool clipY = false;
+        reach = window;
+        return clipOf(node, clip, clipX, clipY);
+    }
+    // The node that moves, and the size of what it holds.
+    const engine::Node* moved = nullptr;
+    engine::Size size;
+    if (const auto* zoom = dynamic_cast<const engine::ZoomScrollView*>(node)) {
+        moved = zoom->getContainer();
+        size = zoom->getContentSize();
+    } else if (const auto* scroll = dynamic_cast<const engine::ScrollView*>(node)) {
+        moved = scroll->getInnerContainer();
+        size = scroll->getInnerContainerSize();
+    }
+    if (moved == nullptr) return false;
+    reach = boxOf(moved->getNodeToWorldTransform(), 0, 0, size.width, size.height);
+    return true;
 }
 
 // A code point that shows no ink: a space of any width, a tab, a line end.
@@ -468,11 +527,14 @@ public:
     Judge(const Options& options, std::vector<Finding>& out) : options_(options), out_(out) {}
 
     bool allowed(const std::string& a, const std::string& b = "") const {
+        const auto matches = [](const std::string& path, const std::string& pattern) {
+            return pattern == "*" || endsWith(path, pattern);
+        };
         for (const Allowed& entry : options_.allowed) {
             if (b.empty()) {
                 if (entry.second.empty() && endsWith(a, entry.first)) return true;
-            } else if ((endsWith(a, entry.first) && endsWith(b, entry.second)) ||
-                       (endsWith(b, entry.first) && endsWith(a, entry.second))) {
+            } else if (!entry.second.empty() && ((matches(a, entry.first) && matches(b, entry.second)) ||
+                                                 (matches(b, entry.first) && matches(a, entry.second)))) {
                 return true;
             }
         }
@@ -679,9 +741,112 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
             }
         }
     }
-    // Empty buttons and labels a player sees: an empty label has no size, it
-    // is taken at its anchor.
+    // A text partly under an opaque panel or picture of another widget,
+    // painted after it: what shows of it is a piece of a word. A text a view
+    // moves now slides from under what does not move with it; the sprites of
+    // a map lie over one another as the map is drawn.
+    const auto movesWith = [](const Painted& t, const Painted& q) {
+        for (const engine::Node* node : t.ancestors) {
+            bool x = false;
+            bool y = false;
+            engine::Size window;
+            if (scrollsNow(node, x, y, window) && (x || y) && !isAncestor(q, node)) return false;
+        }
+        return true;
+    };
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Painted* t = texts[i];
+        for (std::size_t j = static_cast<std::size_t>(t->order) + 1; j < painted.size() && j < shades[i]; ++j) {
+            const Painted& q = painted[j];
+            if (!covers(q.node) || isControl(q.node) || isAncestor(*t, q.node)) continue;
+            if (dynamic_cast<const engine::Widget*>(q.node) == nullptr) continue;
+            const Box shown = clipped(q, q.box);
+            if (meet(shown, screen).area() >= kBlockingShare * screenArea || !lineOver(*t, shown)) continue;
+            if (!movesWith(*t, q)) continue;
+            judge.find("text " + t->path + " " + quoted(t->shown) + " lies partly under " + q.path, q.path, t->path);
+        }
+    }
+    // Controls over one another: a tap on the one is a tap on the other. One
+    // laid wholly on a control twice its size or more is on it (a badge, an
+    // icon on its button); one painted after a shade, or on an opaque ground
+    // of its own painted over the other (a window's button), is in front.
+    const auto onGroundOver = [&](const Painted& under, const Painted& over, const Box& overBox) {
+        for (int j = under.order + 1; j < over.order; ++j) {
+            const Painted& g = painted[static_cast<std::size_t>(j)];
+            if (!covers(g.node) || isAncestor(under, g.node)) continue;
+            const Box ground = clipped(g, g.box);
+            if (inside(overBox, ground) && overlaps(ground, clipped(under, under.box))) return true;
+        }
+        return false;
+    };
+    std::vector<const Painted*> controls;
     for (const Painted& p : painted) {
+        if (isControl(p.node) && !p.box.empty() && seen(p, p.box)) controls.push_back(&p);
+    }
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const Painted& a = *controls[i];
+            const Painted& b = *controls[j];
+            if (isAncestor(a, b.node) || isAncestor(b, a.node)) continue;
+            const Box boxA = clipped(a, a.box);
+            const Box boxB = clipped(b, b.box);
+            if (!overlaps(boxA, boxB)) continue;
+            const float blocking = kBlockingShare * screenArea;
+            if (meet(boxA, screen).area() >= blocking || meet(boxB, screen).area() >= blocking) continue;
+            const bool aOnB = inside(boxA, boxB) && 2 * boxA.area() <= boxB.area();
+            const bool bOnA = inside(boxB, boxA) && 2 * boxB.area() <= boxA.area();
+            if (aOnB || bOnA || shadeAfter(a, meet(boxA, boxB)) < static_cast<std::size_t>(b.order)) continue;
+            if (onGroundOver(a, b, boxB)) continue;
+            judge.find("control " + b.path + " lies over control " + a.path, b.path, a.path);
+        }
+    }
+    // What a list can never bring wholly into sight: past its content's end
+    // along the scroll (a row taller than its cell, at the first or last), or
+    // larger than its window; in a list that fits, past its window (a text
+    // there is cut, as above). Whether it shows now or lies scrolled out of
+    // sight.
+    for (const Painted& p : painted) {
+        const bool text = p.text && !p.lines.empty();
+        if (!text && !isControl(p.node) && groundOpacity(p.node) == 0) continue;
+        const Box box = text ? p.ink : p.box;
+        if (box.empty()) continue;
+        const std::vector<std::string> parts = split(p.path);
+        for (std::size_t k = 0; k < p.ancestors.size(); ++k) {
+            bool x = false;
+            bool y = false;
+            bool scrolls = false;
+            Box reach;
+            Box window;
+            if (!listReach(p.ancestors[k], x, y, scrolls, reach, window) || (text && !scrolls)) continue;
+            const bool pastX = x && (!insideX(box, reach) || box.x1 - box.x0 > window.x1 - window.x0 + kSlack);
+            const bool pastY = y && (!insideY(box, reach) || box.y1 - box.y0 > window.y1 - window.y0 + kSlack);
+            if (!pastX && !pastY) continue;
+            std::string view;
+            for (std::size_t part = 0; part <= k && part < parts.size(); ++part) view += (part == 0 ? "" : "/") + parts[part];
+            judge.find((text ? "text " + p.path + " " + quoted(p.shown) : "node " + p.path) +
+                           " can never scroll wholly into view of " + view,
+                       p.path);
+            break;
+        }
+    }
+    // Empty buttons and labels a player sees: an empty label has no size, it
+    // is taken at its anchor. A button with no title shows a face by its own
+    // image, a text laid on it or a picture within its box.
+    for (const Painted& p : painted) {
+        const auto* button = dynamic_cast<const engine::Button*>(p.node);
+        const bool titled = button != nullptr && button->getTitleRenderer() != nullptr &&
+                            button->getTitleRenderer()->isVisible() && !isBlank(button->getTitleText());
+        if (button != nullptr && !p.emptyTitle && !titled && !p.box.empty() && seen(p, p.box) &&
+            !ownImageIsFace(button, options.plainFrames)) {
+            bool face = false;
+            for (const Painted& q : painted) {
+                if (&q == &p) continue;
+                const bool laidText = q.text && !q.lines.empty() && q.order > p.order && inside(q.ink, p.box);
+                const bool picture = isPicture(q.node) && !q.box.empty() && inside(q.box, p.box) && seen(q, q.box);
+                face = face || laidText || picture;
+            }
+            if (!face) judge.find("button " + p.path + " shows no title, icon or picture", p.path);
+        }
         if (p.emptyTitle) {
             bool labelled = false;
             // Its words may be a label of their own laid on it.
@@ -793,6 +958,15 @@ std::vector<Finding> checkScene(engine::Node* root) {
     return found;
 }
 
+const std::vector<std::string>& samplePlainFrames() {
+    static const std::vector<std::string> frames = {
+        "button_common.png", "common_button.png", "btn_common.png", "button_normal.png", "btn_blue.png",
+        "button_blue.png",   "btn_red.png",       "btn_green.png",  "btn_yellow.png",    "button_yellow.png",
+        "btn_round.png",     "action_frame.png",  "league_9patch_01.png",
+    };
+    return frames;
+}
+
 const std::vector<Allowed>& sampleAllowances() {
     static const std::vector<Allowed> allowed = {
         {"MailMenuWidget/mail_main_view_03/Label_5", "", "the title of the mail shown: empty while none is open"},
@@ -801,6 +975,10 @@ const std::vector<Allowed>& sampleAllowances() {
         {"ScrollView_headline/Layout/text_clone_1", "",
          "the headline's running copy: it slides through the headline's window, in at one end and out at the other"},
         {"ScrollView_headline/Layout/text_clone_2", "", "the headline's second running copy, as the first"},
+        {"PopupLayer/root", "*",
+         "the message window: it flips in over whatever screen is up, stays a second and flips out, a notice "
+         "over the screen and not part of its layout"},
+        {"PopupLayer/root/icon_type", "*", "the message window's icon, flipping in and out with it"},
         {"lords_new_05_1/Panel_1/Label_7", "lords_new_05_1/Panel_1/Panel_18/Button_17",
          "an item row's description wraps at its layout's width, past the count button a usable item shows in the "
          "shop (left as found)"},

@@ -9,7 +9,15 @@
 // stays readable under a translucent panel that carries texts of its own (a
 // tip); every glyph of a text is one the scene picture draws; no text ends in
 // an empty value after its label ("Device: "); no visible button shows an
-// empty or blank title and no visible label is empty. Texts are measured in
+// empty or blank title, none shows a face without a title, icon or picture
+// of its own (its own image a plain frame, no picture within its box) and no
+// visible label is empty; no control lies over another (one laid wholly on a
+// larger one, a badge on its button, is on it, and one on an opaque ground of
+// its own over the other, a window's button, is in front); nothing in a list
+// lies where the list can never bring it wholly into sight (past its
+// content's end or its window's, or larger than its window); no text lies
+// partly under an opaque panel or picture of another widget painted after it
+// (the sprites of a map lie over one another). Texts are measured in
 // the engine's fixed metrics (TextMetrics) and laid out in their boxes as the
 // scene picture draws them; what is painted later over a text, wholly and
 // opaquely, hides it and it is not checked; a shade over half the view or
@@ -36,17 +44,24 @@ namespace screen_check {
 // (a nameless node by its kind). A pattern matches a path that ends with
 // it, component by component. With `second` empty the allowance is for the
 // first node alone (an empty label, a cut text); otherwise for the pair, in
-// either order.
+// either order, "*" matching any node.
 struct Allowed {
     std::string first;
     std::string second;
     std::string why;
 };
 
+// The button images of the sample that are a plain frame, alike on every
+// button that has them: a button whose own image is one of them shows a
+// face only by a title, a text or a picture laid on it.
+const std::vector<std::string>& samplePlainFrames();
+
 struct Options {
     // The view in design points; (0, 0): the director's window size.
     engine::Size view;
     std::vector<Allowed> allowed;
+    // Images, by their file's name, that are a button's frame, not its face.
+    std::vector<std::string> plainFrames = samplePlainFrames();
 };
 
 // One thing the check found, in words, naming the nodes by their paths.

@@ -3,8 +3,11 @@
 // no title (a row half scrolled out of its list is no fault); one with what
 // a player sees wrong beyond that (a heading across an icon button, a blank
 // title, an empty value after its label, a cut in a list that cannot scroll,
-// a glyph the picture lacks, a chat line under a translucent tip); and the
-// sample's own rules (a text key shown, a window off the middle).
+// a glyph the picture lacks, a chat line under a translucent tip); one with
+// what a player still saw wrong (a button of a plain frame alone, two buttons
+// over each other, a row out of its list's reach, a text partly under an
+// opaque panel); and the sample's own rules (a text key shown, a window off
+// the middle, the timed message window over any text).
 #include "ScreenCheck.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +23,7 @@
 #include "core/Engine.h"
 #include "core/GlView.h"
 #include "platform/FileUtils.h"
+#include "ui/Button.h"
 #include "ui/Layout.h"
 #include "ui/LayoutReader.h"
 #include "ui/Text.h"
@@ -60,6 +64,29 @@ protected:
         bar->setTouchEnabled(true);
         scene->addChild(bar);
         return bar;
+    }
+
+    bool has(const std::vector<std::string>& lines, const std::string& line) const {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+    // The lines that name the node, whatever they say of it.
+    std::vector<std::string> naming(const std::vector<std::string>& lines, const std::string& path) const {
+        std::vector<std::string> out;
+        for (const std::string& line : lines) {
+            if (line.find(path + " ") != std::string::npos ||
+                (line.size() >= path.size() && line.compare(line.size() - path.size(), path.size(), path) == 0)) {
+                out.push_back(line);
+            }
+        }
+        return out;
+    }
+    // The layout in place of the first one.
+    void replaceRoot(const std::string& layout) {
+        root->removeFromParent();
+        root = engine::LayoutReader::load(layout);
+        ASSERT_NE(root, nullptr);
+        scene->addChild(root);
+        engine::Director::getInstance().step(0);
     }
 
     engine::Scene* scene = nullptr;
@@ -172,29 +199,11 @@ class ScreenCheckUnseenTest : public ScreenCheckTest {
 protected:
     void SetUp() override {
         ScreenCheckTest::SetUp();
-        root->removeFromParent();
-        root = engine::LayoutReader::load("ui/new/screen_check_unseen.csb");
-        ASSERT_NE(root, nullptr);
-        scene->addChild(root);
+        replaceRoot("ui/new/screen_check_unseen.csb");
         tip = engine::LayoutReader::load("ui/new/screen_check_tip.csb");
         ASSERT_NE(tip, nullptr);
         scene->addChild(tip);
         engine::Director::getInstance().step(0);
-    }
-
-    bool has(const std::vector<std::string>& lines, const std::string& line) const {
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    }
-    // The lines that name the node, whatever they say of it.
-    std::vector<std::string> naming(const std::vector<std::string>& lines, const std::string& path) const {
-        std::vector<std::string> out;
-        for (const std::string& line : lines) {
-            if (line.find(path + " ") != std::string::npos ||
-                (line.size() >= path.size() && line.compare(line.size() - path.size(), path.size(), path) == 0)) {
-                out.push_back(line);
-            }
-        }
-        return out;
     }
 
     engine::Widget* tip = nullptr;
@@ -261,6 +270,118 @@ TEST_F(ScreenCheckUnseenTest, TheScreensListOfAllowancesTakesTheNewFindingsByPat
                        {"Text_glyphs", "", "a glyph of a font of its own"},
                        {"Panel_tip", "Text_chat", "a tip over the chat on purpose"}};
     EXPECT_EQ(found(options), std::vector<std::string>{});
+}
+
+// The layout of what the check saw next: buttons whose faces a player cannot
+// tell apart, two buttons over each other, rows that stick out of their lists.
+class ScreenCheckFacesTest : public ScreenCheckTest {
+protected:
+    void SetUp() override {
+        ScreenCheckTest::SetUp();
+        replaceRoot("ui/new/screen_check_faces.csb");
+    }
+
+    // A panel of a tree of its own, opaque, painted over the layout.
+    engine::Layout* addCover(const engine::Vec2& at, const engine::Size& size) {
+        auto* cover = engine::Layout::create();
+        cover->setName("cover");
+        cover->setBackGroundColorType(engine::BackgroundType::Solid);
+        cover->setBackGroundColorOpacity(255);
+        cover->setContentSize(size);
+        cover->setPosition(at);
+        scene->addChild(cover);
+        return cover;
+    }
+};
+
+TEST_F(ScreenCheckFacesTest, FindsFacelessButtonsControlsOverControlsAndRowsOutOfReach) {
+    const std::vector<std::string> lines = found();
+    const struct {
+        const char* node;
+        const char* line;  // "" when the node is drawn right
+    } cases[] = {
+        // A plain frame, the picture beside it half off it.
+        {"Scene/root/Button_frame", "button Scene/root/Button_frame shows no title, icon or picture"},
+        {"Scene/root/Image_beside", ""},
+        // A picture within its box is its face, as a side icon is drawn; so is an icon of its own.
+        {"Scene/root/Button_side", ""},
+        {"Scene/root/Button_close", ""},
+        {"Scene/root/Button_right", "control Scene/root/Button_right lies over control Scene/root/Button_left"},
+        // A badge laid on its button.
+        {"Scene/root/Image_badge", ""},
+        {"Scene/root/Button_mail", ""},
+        // A 130-point row in a 115-point cell at the top: its top never comes into view.
+        {"Scene/root/ScrollView_rows/Layout/Panel_tall",
+         "node Scene/root/ScrollView_rows/Layout/Panel_tall can never scroll wholly into view of "
+         "Scene/root/ScrollView_rows"},
+        {"Scene/root/ScrollView_rows/Layout/Panel_tall/Text_row", ""},
+        {"Scene/root/ScrollView_rows/Layout/Panel_fits", ""},
+        // A list whose one row fits in its window but pokes out of its top: that part is never seen.
+        {"Scene/root/ScrollView_short/Layout/Panel_row",
+         "node Scene/root/ScrollView_short/Layout/Panel_row can never scroll wholly into view of "
+         "Scene/root/ScrollView_short"},
+        {"Scene/root/ScrollView_short/Layout/Panel_row/Text_row", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.node);
+        const std::vector<std::string> expected =
+            *c.line == '\0' ? std::vector<std::string>{} : std::vector<std::string>{c.line};
+        EXPECT_EQ(naming(lines, c.node), expected) << ::testing::PrintToString(lines);
+    }
+    // Apart, the two buttons are drawn right.
+    root->getChildByName("Button_right")->setPositionX(290);
+    EXPECT_EQ(naming(found(), "Scene/root/Button_right"), std::vector<std::string>{});
+}
+
+// A window of a tree of its own, its panel opaque, over the corner of a
+// control of the screen behind: its button lies on the window, in front.
+TEST_F(ScreenCheckFacesTest, AWindowsButtonOnItsOwnPanelIsInFrontOfTheControlUnderIt) {
+    engine::Layout* window = addCover(engine::Vec2(400, 820), engine::Size(200, 60));
+    auto* ok = engine::Button::create();
+    ok->setName("Button_ok");
+    ok->setTitleText("OK");
+    ok->setContentSize(engine::Size(60, 40));
+    ok->setPosition(engine::Vec2(170, 50));
+    window->addChild(ok);
+    EXPECT_EQ(naming(found(), "Scene/cover/Button_ok"), std::vector<std::string>{}) << ::testing::PrintToString(found());
+    // Through a translucent panel the control behind still shows under the button.
+    window->setBackGroundColorOpacity(128);
+    EXPECT_EQ(naming(found(), "Scene/cover/Button_ok"),
+              std::vector<std::string>{"control Scene/cover/Button_ok lies over control Scene/root/Button_close"});
+}
+
+TEST_F(ScreenCheckFacesTest, ATextPartlyUnderAnOpaquePanelOfAnotherWidget) {
+    const std::string partly = "text Scene/root/Text_gold \"Gold 1,000\" lies partly under Scene/cover";
+    engine::Layout* cover = addCover(engine::Vec2(60, 180), engine::Size(80, 40));
+    EXPECT_EQ(naming(found(), "Scene/root/Text_gold"), std::vector<std::string>{partly});
+    // Wholly under it the text is not seen; beside it, it is whole.
+    cover->setContentSize(engine::Size(300, 40));
+    cover->setPositionX(0);
+    EXPECT_EQ(naming(found(), "Scene/root/Text_gold"), std::vector<std::string>{});
+    cover->setPositionX(400);
+    EXPECT_EQ(naming(found(), "Scene/root/Text_gold"), std::vector<std::string>{});
+}
+
+// The message window flips in over whatever screen is up, for a second, and
+// out again: what it covers meanwhile is no fault of that screen.
+TEST_F(ScreenCheckFacesTest, TheTimedMessageWindowMayLieOverAnyText) {
+    engine::FileUtils::getInstance().setSearchPaths({std::string(KC_TEST_FIXTURES) + "/", KC_SOURCE_ASSETS});
+    auto* popups = PopupLayer::create();
+    ASSERT_NE(popups, nullptr);
+    scene->addChild(popups, PopupLayer::kLayerTag, PopupLayer::kLayerTag);
+    auto* under = engine::Text::create("Upgrade", "", 20);
+    under->setName("Text_under");
+    under->setAnchorPoint(engine::Vec2(0, 0.5f));
+    under->setPosition(engine::Vec2(4, 81));
+    root->addChild(under);
+    popups->showWarning("Not enough wood");
+    for (int i = 0; i < 5; ++i) engine::Director::getInstance().step(0.1f);
+    const std::vector<std::string> plain = naming(found(), "Scene/root/Text_under");
+    EXPECT_TRUE(has(plain, "text Scene/root/Text_under \"Upgrade\" lies partly under Scene/PopupLayer/root"))
+        << ::testing::PrintToString(plain);
+    std::vector<std::string> sample;
+    for (const screen_check::Finding& f : screen_check::checkScene(scene)) sample.push_back(f.what);
+    EXPECT_EQ(naming(sample, "Scene/root/Text_under"), std::vector<std::string>{}) << ::testing::PrintToString(sample);
 }
 
 // A window of the popup layer's stack, as wide as its callers make it.

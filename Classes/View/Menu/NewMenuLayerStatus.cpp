@@ -215,8 +215,10 @@ void NewMenuLayer::initAds() {
         buff->setVisible(!newUser);
     }
 
-    const engine::Vec2 marchAt = buff != nullptr ? engine::Vec2(buff->getPositionX(), buff->getPositionY() - 32)
-                                                 : engine::Vec2(555, top - 307);
+    // Right under the buff button, not over it: both show on the world map.
+    const engine::Vec2 marchAt = buff != nullptr ? engine::Vec2(buff->getPositionX(),
+                                                                buff->getPositionY() - buff->getContentSize().height)
+                                                 : engine::Vec2(555, top - 355);
     engine::Widget* march = loadButton(this, &pool, kStatusLayout, topLeft, marchAt);
     marchInfoPanel = march;
     if (march != nullptr) {

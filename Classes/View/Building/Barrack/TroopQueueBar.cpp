@@ -60,6 +60,9 @@ bool TroopQueueBar::attach(engine::Node* owner, WidgetPoolList* pool, const engi
     engine::LoadingBar* progress = progressBar();
     if (progress == nullptr) return false;
     progress->setPercent(0);
+    // Side by side, the two buttons show what they do.
+    game::ui::setButtonText(ui_get_child_button(panel(), "Button_3"), "B100002");
+    game::ui::setButtonText(ui_get_child_button(panel(), "Button_4"), "B100034");
     if (setup_.canHelp) {
         game::ui::setButtonText(ui_get_child_button(panel(), "Button_5"), "B100008");
         if (engine::LoadingBar* helped = ui_get_child_loadingbar(panel(), "ProgressBar_2")) helped->setPercent(0);

@@ -90,8 +90,8 @@ public:
     TroopQueueBar& operator=(const TroopQueueBar&) = delete;
 
     // Loads the bar into the owner at the position, hidden, its progress at
-    // 0 %; with help, the help button titled "B100008" and the help progress
-    // at 0 %. Starts observing the notices. False when the layout or its
+    // 0 %, the speed-up button titled "B100002" and the cancel "B100034";
+    // with help, the help button titled "B100008" and the help progress at 0 %. Starts observing the notices. False when the layout or its
     // "ProgressBar_1" is missing.
     bool attach(engine::Node* owner, WidgetPoolList* pool, const engine::Vec2& position);
 

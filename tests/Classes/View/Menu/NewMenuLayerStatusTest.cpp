@@ -173,7 +173,8 @@ TEST_F(NewMenuLayerStatusTest, TheFiveButtonsStandAtTheirPlacesAndOnlyTheBuffSho
     };
     const Case cases[] = {
         {hud()->getCityBuffPanel(), 555, h - 275, true, true},
-        {hud()->getMarchInfoPanel(), 555, h - 307, true, false},
+        // Under the buff button, its height below it: the two show together on the world map.
+        {hud()->getMarchInfoPanel(), 555, h - 355, true, false},
         // Shown when made, hidden by the first refresh without events.
         {hud()->getEventPanel(), 500, 380, false, false},
         {hud()->getAlarmPanel(), 555, 315, false, false},
