@@ -163,10 +163,17 @@ TEST_F(ChatListTest, TheTranslationSwitchResizesItsRowBothWays) {
     list->onTranslateClicked(*shown);
     EXPECT_NE(shown->canShowTranslatedMessage(), first);
     EXPECT_FLOAT_EQ(list->getRowHeight(0), first ? plain : translated);
-    // The rows fill the view: the place stays.
-    EXPECT_FLOAT_EQ(screenY(list, 19), before);
+    // Read at the newest row, the list keeps that row whole at its foot: the older rows move by the change.
+    EXPECT_TRUE(whollyInView(list, 20));
+    EXPECT_FLOAT_EQ(screenY(list, 19), before + (first ? plain - translated : translated - plain));
+    // Scrolled up so that the newest row is partly out of view, the reader's place stays.
+    list->setContentOffset(engine::Vec2(0, list->getContentOffset().y - 60));
+    step();
+    ASSERT_FALSE(whollyInView(list, 20));
+    const float older = screenY(list, 19);
     list->onTranslateClicked(*shown);
     EXPECT_FLOAT_EQ(list->getRowHeight(0), first ? translated : plain);
+    EXPECT_FLOAT_EQ(screenY(list, 19), older);
 }
 
 }  // namespace
