@@ -1,6 +1,13 @@
 // The table of every screen and window the sweep opens (EveryScreen.h).
 #include "EveryScreen.h"
 
+#include <fstream>
+#include <iterator>
+
+#include "Data/Recharge/GiftBagData.h"
+#include "Data/Recharge/RechargeDataManager.h"
+#include "Plugin/ZUBFileUtil.h"
+
 namespace every_screen {
 
 namespace {
@@ -9,6 +16,23 @@ namespace {
 constexpr int kSamplePackOfType1 = 34001;
 constexpr int kSamplePackOfType2 = 34002;
 constexpr int kSamplePackOfType3 = 34003;
+
+// The pack's pictures on the device, as the sample's configuration service
+// hands them out once fetched (the game opens a pack's window with its
+// pictures fetched or fetching them).
+void packPicturesFetched(int packId) {
+    RechargeDataManager* shop = RechargeDataManager::getInstance();
+    const std::shared_ptr<GiftBagData> pack = shop != nullptr ? shop->getGiftBagData(packId) : nullptr;
+    if (pack == nullptr) return;
+    const std::string served = std::string(KC_TEST_FIXTURES) + "/../../../assets/server/http-root/";
+    for (const std::string& name : {pack->getImage1(), pack->getImage2()}) {
+        if (name.empty()) continue;
+        const std::string file = "image/" + name + ".png";
+        std::ifstream in(served + file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!bytes.empty()) ZUBFileUtil::saveFile(file, bytes);
+    }
+}
 
 template <typename Screen>
 std::function<bool(MainScene&)> shownAt(int tag) {
@@ -305,7 +329,7 @@ inline std::vector<Row> registryRows() {
                                 [](S& s, A& sample) {
                                     sample.deliver("gql");
                                     A::stillFrames(2);
-                                    s.showTaskDetailLayer(1002);
+                                    s.showTaskDetailLayer(1004);
                                 }),
         screen<ChatLayer>("ChatLayer", 210, &S::showChatLayer),
         screen<SettingLayer>("SettingLayer", 220, &S::showSettingLayer),
@@ -973,6 +997,7 @@ inline std::vector<Row> popupRows() {
                      [](A& sample) {
                          sample.deliver("ones");
                          A::stillFrames(2);
+                         packPicturesFetched(kSamplePackOfType3);
                          C::showRechargeRichBag(kSamplePackOfType3);
                      }),
         commonWindow("common: account choose", C::kAccountChoose,
@@ -1084,6 +1109,7 @@ inline std::vector<Row> popupRows() {
             [](A& sample) {
                 sample.deliver("ones");
                 A::stillFrames(2);
+                packPicturesFetched(kSamplePackOfType2);
             },
             Placing::Middle,
             [](RechargeRichBagWindow& w, A&) {
