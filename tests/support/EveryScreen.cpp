@@ -17,6 +17,20 @@ constexpr int kSamplePackOfType1 = 34001;
 constexpr int kSamplePackOfType2 = 34002;
 constexpr int kSamplePackOfType3 = 34003;
 
+// The lord's pieces, as the hero screen asks for them, and the first slot
+// some of them fit (its pieces in infos; none when no slot has any).
+EquipmentPos firstHeldSlot(SampleAnswers& sample, NewPlaceInfoLayer::Infos& infos) {
+    EquipmentManager::getInstance();
+    sample.deliver("ob");
+    SampleAnswers::stillFrames(2);
+    for (int slot = 1; slot <= 7; ++slot) {
+        const auto pos = static_cast<EquipmentPos>(slot);
+        infos = NewPlaceInfoLayer::getInfos(pos);
+        if (!infos.empty()) return pos;
+    }
+    return static_cast<EquipmentPos>(1);
+}
+
 // The pack's pictures on the device, as the sample's configuration service
 // hands them out once fetched (the game opens a pack's window with its
 // pictures fetched or fetching them).
@@ -353,15 +367,10 @@ inline std::vector<Row> registryRows() {
         // The first slot the lord holds equipment for, as a tap on that slot of the hero screen opens it.
         screen<NewPlaceInfoLayer>("NewPlaceInfoLayer", 320,
                                   [](S& s, A& sample) {
-                                      // The lord's pieces, as the hero screen asks for them.
-                                      EquipmentManager::getInstance();
-                                      sample.deliver("ob");
-                                      A::stillFrames(2);
-                                      for (int slot = 1; slot <= 7; ++slot) {
-                                          const auto pos = static_cast<EquipmentPos>(slot);
-                                          if (NewPlaceInfoLayer::getInfos(pos).empty()) continue;
+                                      NewPlaceInfoLayer::Infos infos;
+                                      const EquipmentPos pos = firstHeldSlot(sample, infos);
+                                      if (!infos.empty()) {
                                           if (NewPlaceInfoLayer* place = s.getNewPlaceInfoLayer()) place->updatePlace(pos);
-                                          break;
                                       }
                                       s.showNewPlaceInfoLayer();
                                   }),
@@ -676,16 +685,11 @@ inline std::vector<Row> registryRows() {
         // The lord's first piece that fits a slot, as the slot's screen opens it.
         screen<EquipmentLayer>("EquipmentLayer", 1480,
                                [](S& s, A& sample) {
-                                   EquipmentManager::getInstance();
-                                   sample.deliver("ob");
-                                   A::stillFrames(2);
-                                   for (int slot = 1; slot <= 7; ++slot) {
-                                       const auto infos = NewPlaceInfoLayer::getInfos(static_cast<EquipmentPos>(slot));
-                                       if (infos.empty()) continue;
-                                       if (EquipmentLayer* piece = s.getEquipmentLayer()) {
-                                           piece->updateEquipment(infos.front().id);
-                                       }
-                                       break;
+                                   NewPlaceInfoLayer::Infos infos;
+                                   firstHeldSlot(sample, infos);
+                                   if (!infos.empty()) {
+                                       EquipmentLayer* piece = s.getEquipmentLayer();
+                                       if (piece != nullptr) piece->updateEquipment(infos.front().id);
                                    }
                                    s.showEquipmentLayer();
                                }),
