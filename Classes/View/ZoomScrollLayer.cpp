@@ -1,12 +1,10 @@
 #include "View/ZoomScrollLayer.h"
 
-#include <cstdlib>
-
-#include "Constants/CommonUtils.h"
 #include "View/ScrollLayer.h"
 #include "View/TouchChainTap.h"
 #include "View/ViewConstants.h"
 #include "base/Log.h"
+#include "core/Clock.h"
 #include "core/Director.h"
 #include "core/Touch.h"
 
@@ -26,13 +24,13 @@ ZoomScrollLayer::~ZoomScrollLayer() {
 
 void ZoomScrollLayer::scrollViewDidScroll(engine::ZoomScrollView*) {}
 
-void ZoomScrollLayer::scrollViewDidZoom(engine::ZoomScrollView*) { lastZoomTime = client_timestamp(); }
+void ZoomScrollLayer::scrollViewDidZoom(engine::ZoomScrollView*) { lastZoomTime = engine::Clock::steadyMillis(); }
 
 bool ZoomScrollLayer::isMoving() { return mapView != nullptr && mapView->isMoving(); }
 
 bool ZoomScrollLayer::isScaling() {
     if (mapView != nullptr && mapView->isZoomAnimating()) return true;
-    return std::llabs(client_timestamp() - lastZoomTime) < kZoomSettleMillis;
+    return engine::Clock::steadyMillis() - lastZoomTime < kZoomSettleMillis;
 }
 
 void ZoomScrollLayer::onShow() {
@@ -140,11 +138,11 @@ bool ZoomScrollLayer::touchesBegan(const Touches&, engine::Event*) { return fals
 bool ZoomScrollLayer::touchesMoved(const Touches& touches, engine::Event*) {
     if (!scroll_tap::gateHolds(this, touchChainEnabled, touches)) return false;
     if (isMoving()) {
-        lastMoveTime = client_timestamp();
+        lastMoveTime = engine::Clock::steadyMillis();
         return true;
     }
     if (isScaling()) {
-        lastZoomTime = client_timestamp();
+        lastZoomTime = engine::Clock::steadyMillis();
         return true;
     }
     return false;

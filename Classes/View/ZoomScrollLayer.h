@@ -65,6 +65,7 @@ protected:
     float bottomBorder = 0;
     float minScale = 1.0f;
     float maxScale = 1.0f;
+    // The last drag and zoom step, on the steady reading (ms).
     int64_t lastMoveTime = 0;
     int64_t lastZoomTime = 0;
 };

@@ -93,10 +93,10 @@ constexpr int kTechId = 5200;
 constexpr int kHourItemId = 200003;
 // The wood pack used from the bag and bought in its shop.
 constexpr int kWoodPackId = 210001;
-constexpr int kResourceTab = 3;
-// The hero's portrait item, in the bag's first tab.
+constexpr int kResourceTab = 1;
+// The hero's portrait item, in the bag's others.
 constexpr int kHeroPortraitItemId = 1000041;
-constexpr int kPortraitTab = 1;
+constexpr int kPortraitTab = 4;
 
 GameUser* user() { return GameUser::getInstance(); }
 EquipmentDataManager* smithy() { return EquipmentDataManager::getInstance(); }

@@ -1,9 +1,52 @@
 // The table of every screen and window the sweep opens (EveryScreen.h).
 #include "EveryScreen.h"
 
+#include <fstream>
+#include <iterator>
+
+#include "Data/Recharge/GiftBagData.h"
+#include "Data/Recharge/RechargeDataManager.h"
+#include "Plugin/ZUBFileUtil.h"
+
 namespace every_screen {
 
 namespace {
+
+// The sample shop's packs of each type the game opens a pack window for.
+constexpr int kSamplePackOfType1 = 34001;
+constexpr int kSamplePackOfType2 = 34002;
+constexpr int kSamplePackOfType3 = 34003;
+
+// The lord's pieces, as the hero screen asks for them, and the first slot
+// some of them fit (its pieces in infos; none when no slot has any).
+EquipmentPos firstHeldSlot(SampleAnswers& sample, NewPlaceInfoLayer::Infos& infos) {
+    EquipmentManager::getInstance();
+    sample.deliver("ob");
+    SampleAnswers::stillFrames(2);
+    for (int slot = 1; slot <= 7; ++slot) {
+        const auto pos = static_cast<EquipmentPos>(slot);
+        infos = NewPlaceInfoLayer::getInfos(pos);
+        if (!infos.empty()) return pos;
+    }
+    return static_cast<EquipmentPos>(1);
+}
+
+// The pack's pictures on the device, as the sample's configuration service
+// hands them out once fetched (the game opens a pack's window with its
+// pictures fetched or fetching them).
+void packPicturesFetched(int packId) {
+    RechargeDataManager* shop = RechargeDataManager::getInstance();
+    const std::shared_ptr<GiftBagData> pack = shop != nullptr ? shop->getGiftBagData(packId) : nullptr;
+    if (pack == nullptr) return;
+    const std::string served = std::string(KC_TEST_FIXTURES) + "/../../../assets/server/http-root/";
+    for (const std::string& name : {pack->getImage1(), pack->getImage2()}) {
+        if (name.empty()) continue;
+        const std::string file = "image/" + name + ".png";
+        std::ifstream in(served + file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!bytes.empty()) ZUBFileUtil::saveFile(file, bytes);
+    }
+}
 
 template <typename Screen>
 std::function<bool(MainScene&)> shownAt(int tag) {
@@ -275,7 +318,12 @@ inline std::vector<Row> registryRows() {
                                  }),
         screen<BuildingHeadquartersBuffLayer>("BuildingHeadquartersBuffLayer", 52,
                                               [](S& s, A&) { s.showBuildingHeadquartersBuffLayer(); }),
-        screen<WorldBookmarkLayer>("WorldBookmarkLayer", 160, &S::showWorldBookmarkLayer),
+        // As the world menu opens it: the bookmarks asked for first.
+        screen<WorldBookmarkLayer>("WorldBookmarkLayer", 160,
+                                   [](S& s, A&) {
+                                       WorldBookmarkLayer::showBookmarks();
+                                       s.showWorldBookmarkLayer();
+                                   }),
         screen<RechargeLayer>("RechargeLayer", 170, [](S& s, A&) { s.showRechargeLayer(); }),
         [] {
             Row row = screen<MarchQueueLayer>("MarchQueueLayer", 180, &S::showMarchQueueLayer);
@@ -295,7 +343,7 @@ inline std::vector<Row> registryRows() {
                                 [](S& s, A& sample) {
                                     sample.deliver("gql");
                                     A::stillFrames(2);
-                                    s.showTaskDetailLayer(1002);
+                                    s.showTaskDetailLayer(1004);
                                 }),
         screen<ChatLayer>("ChatLayer", 210, &S::showChatLayer),
         screen<SettingLayer>("SettingLayer", 220, &S::showSettingLayer),
@@ -319,15 +367,10 @@ inline std::vector<Row> registryRows() {
         // The first slot the lord holds equipment for, as a tap on that slot of the hero screen opens it.
         screen<NewPlaceInfoLayer>("NewPlaceInfoLayer", 320,
                                   [](S& s, A& sample) {
-                                      // The lord's pieces, as the hero screen asks for them.
-                                      EquipmentManager::getInstance();
-                                      sample.deliver("ob");
-                                      A::stillFrames(2);
-                                      for (int slot = 1; slot <= 7; ++slot) {
-                                          const auto pos = static_cast<EquipmentPos>(slot);
-                                          if (NewPlaceInfoLayer::getInfos(pos).empty()) continue;
+                                      NewPlaceInfoLayer::Infos infos;
+                                      const EquipmentPos pos = firstHeldSlot(sample, infos);
+                                      if (!infos.empty()) {
                                           if (NewPlaceInfoLayer* place = s.getNewPlaceInfoLayer()) place->updatePlace(pos);
-                                          break;
                                       }
                                       s.showNewPlaceInfoLayer();
                                   }),
@@ -639,12 +682,43 @@ inline std::vector<Row> registryRows() {
         }),
         screen<CombineLayer>("CombineLayer", 1461, &S::showCombineLayer),
         screen<InventoryLayer>("InventoryLayer", 1470, &S::showInventoryLayer),
-        screen<EquipmentLayer>("EquipmentLayer", 1480, &S::showEquipmentLayer),
+        // The lord's first piece that fits a slot, as the slot's screen opens it.
+        screen<EquipmentLayer>("EquipmentLayer", 1480,
+                               [](S& s, A& sample) {
+                                   NewPlaceInfoLayer::Infos infos;
+                                   firstHeldSlot(sample, infos);
+                                   if (!infos.empty()) {
+                                       EquipmentLayer* piece = s.getEquipmentLayer();
+                                       if (piece != nullptr) piece->updateEquipment(infos.front().id);
+                                   }
+                                   s.showEquipmentLayer();
+                               }),
         screen<GemMaterialInventoryLayer>("GemMaterialInventoryLayer", 1490, &S::showGemMaterialInventoryLayer),
         screen<SpecialRecipeLayer>("SpecialRecipeLayer", 1500, &S::showSpecialRecipeLayer),
         screen<NewBuildingPrisonInfoLayer>("NewBuildingPrisonInfoLayer", 1501, &S::showNewBuildingPrisonInfoLayer),
         screen<NewEventEntranceLayer>("NewEventEntranceLayer", 1510, &S::showNewEventEntranceLayer),
-        screen<NewEventLayer>("NewEventLayer", 1520, &S::showNewEventLayer),
+        // The sample's first running event, as a tap on its row of the entrance opens it.
+        screen<NewEventLayer>("NewEventLayer", 1520,
+                              [](S& s, A& sample) {
+                                  EventManager::getInstance();
+                                  sample.deliver("gei");
+                                  A::stillFrames(2);
+                                  EventDataManager* store = EventDataManager::getInstance();
+                                  const auto events = store != nullptr ? store->getEventInfoDatas() : nullptr;
+                                  if (events != nullptr) {
+                                      for (const auto& entry : *events) {
+                                          const std::shared_ptr<EventInfoData>& event = entry.second;
+                                          if (event == nullptr || (event->getStatus() != 2 && event->getStatus() != 3)) {
+                                              continue;
+                                          }
+                                          if (NewEventLayer* page = s.getNewEventLayer()) {
+                                              page->updateView4Type(event->getType(), false);
+                                          }
+                                          break;
+                                      }
+                                  }
+                                  s.showNewEventLayer();
+                              }),
         screen<ChangeNameLayer>("ChangeNameLayer", 1530, &S::showChangeNameLayer),
         // The speed-up of the sample's busy building queue, as the queue panel opens it.
         screen<BoostLayer>("BoostLayer", 1540,
@@ -915,18 +989,20 @@ inline std::vector<Row> popupRows() {
             },
             ""},
         commonWindow("common: gold streak", C::kGoldStreak, [](A&) { C::showGoldStreak(false); }),
-        // The sample shop's first pack.
+        // The sample shop's pack of type 1, as its row's "more" in the shop opens it.
         commonWindow("common: recharge bag", C::kRechargeBag,
                      [](A& sample) {
                          sample.deliver("ones");
                          A::stillFrames(2);
-                         C::showRechargeBag(33000, nullptr);
+                         C::showRechargeBag(kSamplePackOfType1, nullptr);
                      }),
+        // The sample's pack of type 3 with its pictures, as the HUD's offer opens it.
         commonWindow("common: recharge rich bag", C::kRechargeRichBag,
                      [](A& sample) {
                          sample.deliver("ones");
                          A::stillFrames(2);
-                         C::showRechargeRichBag(33000);
+                         packPicturesFetched(kSamplePackOfType3);
+                         C::showRechargeRichBag(kSamplePackOfType3);
                      }),
         commonWindow("common: account choose", C::kAccountChoose,
                      [](A&) { C::showAccountChoose(AccountChooseWindow::Mode::Begin); }),
@@ -1030,12 +1106,14 @@ inline std::vector<Row> popupRows() {
                                                      A::stillFrames(2);
                                                  },
                                                  Placing::Middle),
-        // The sample shop's first pack, as a tap on the shop banner's page opens it.
+        // The sample shop's pack of type 2, as a tap on the shop banner's page opens it.
         stackedWindow<RechargeRichBagWindow>(
-            "popup: RechargeRichBagWindow", [](RechargeRichBagWindow& w, A&) { w.updateBagWindowImmediately(33000); },
+            "popup: RechargeRichBagWindow",
+            [](RechargeRichBagWindow& w, A&) { w.updateBagWindowImmediately(kSamplePackOfType2); },
             [](A& sample) {
                 sample.deliver("ones");
                 A::stillFrames(2);
+                packPicturesFetched(kSamplePackOfType2);
             },
             Placing::Middle,
             [](RechargeRichBagWindow& w, A&) {

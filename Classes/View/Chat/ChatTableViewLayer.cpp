@@ -85,6 +85,8 @@ std::map<int64_t, std::shared_ptr<MessageData>> ChatTableViewLayer::channelMessa
 }
 
 void ChatTableViewLayer::updateMessages(int value, bool reset) {
+    // Read before the rows change: a reader at the newest row stays with the newest.
+    const bool readingNewest = showsNewestRow();
     channel = value;
     const auto messages = channelMessages();
     rowHeights.clear();
@@ -116,7 +118,7 @@ void ChatTableViewLayer::updateMessages(int value, bool reset) {
             tableView->setBounceable(true);
         }
     }
-    if (jumpPending || reset || actualHeight < viewHeight || isBottom()) {
+    if (jumpPending || reset || actualHeight < viewHeight || isBottom() || readingNewest) {
         resetTableView();
         jumpPending = false;
     } else {
@@ -133,6 +135,15 @@ bool ChatTableViewLayer::isBottom() {
     const std::shared_ptr<MessageData>& newest = messages.rbegin()->second;
     const std::shared_ptr<MessageData>& last = rows.back();
     return newest && last && newest->getId() == last->getId() && newest->getUID() == last->getUID();
+}
+
+bool ChatTableViewLayer::showsNewestRow() const {
+    if (tableView == nullptr || rows.empty()) return false;
+    // Row 0 lies at the bottom of the content: it is wholly in view while the
+    // content's bottom is not below the view's and the row's top not above it.
+    constexpr float kSlack = 0.5f;
+    const float bottom = tableView->getContentOffset().y;
+    return bottom >= -kSlack && bottom + getRowHeight(0) <= tableView->getViewSize().height + kSlack;
 }
 
 float ChatTableViewLayer::getRowHeight(int row) const {

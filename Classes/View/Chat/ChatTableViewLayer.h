@@ -6,8 +6,9 @@
 // and alliance cards only show while the alliance-card switch is on.
 //
 // After a rebuild the list jumps to the newest row on its first fill, when
-// asked to, or while its rows do not fill the view; otherwise it keeps the
-// rows the reader looks at. A tap on a message's head or bubble opens the
+// asked to, while its rows do not fill the view, or when the reader had the
+// newest row wholly in view (so a line sent and its replies come into sight);
+// otherwise it keeps the rows the reader looks at. A tap on a message's head or bubble opens the
 // chat screen's command menu; a tap on an alliance card opens that
 // alliance's profile.
 //
@@ -63,6 +64,8 @@ public:
     void updateMessages(int channel, bool reset);
     void refresh();
     bool isBottom();
+    // The newest row is wholly in view.
+    bool showsNewestRow() const;
     void onTranslateClicked(MessageData& message);
     void onKeyboardDidShow(const engine::Notice& object);
     ChatLayer* getChatLayer();

@@ -458,7 +458,9 @@ void VillageLayer::scrollViewDidScroll(engine::ZoomScrollView* view) {
     ZoomScrollLayer::scrollViewDidScroll(view);
     const std::shared_ptr<NewTutorialConfig> step = TutorialUIManager::getInstance()->getNewTutorialConfig();
     if (step == nullptr || !step->isGoTo() || !step->isCityLimit()) return;
-    if (client_timestamp() - lastMoveTime <= kGuideDragMillis) TutorialUIManager::getInstance()->finishTutorialGoTo();
+    if (engine::Clock::steadyMillis() - lastMoveTime <= kGuideDragMillis) {
+        TutorialUIManager::getInstance()->finishTutorialGoTo();
+    }
 }
 
 void VillageLayer::scrollViewDidZoom(engine::ZoomScrollView* view) {
@@ -469,7 +471,9 @@ void VillageLayer::scrollViewDidZoom(engine::ZoomScrollView* view) {
     if (!pinching) lastZoomTime = before;
     const std::shared_ptr<NewTutorialConfig> step = TutorialUIManager::getInstance()->getNewTutorialConfig();
     if (step == nullptr || !step->isGoTo() || !step->isCityLimit()) return;
-    if (client_timestamp() - lastZoomTime <= kGuideDragMillis) TutorialUIManager::getInstance()->finishTutorialGoTo();
+    if (engine::Clock::steadyMillis() - lastZoomTime <= kGuideDragMillis) {
+        TutorialUIManager::getInstance()->finishTutorialGoTo();
+    }
 }
 
 void VillageLayer::updateIdleGuide(float) {

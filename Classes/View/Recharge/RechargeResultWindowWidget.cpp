@@ -51,7 +51,9 @@ engine::Widget* RechargeResultWindowWidget::createWindow() {
     addWidget(this, rootWidget_, kLayout, engine::Vec2(0, 0));
     if (rootWidget_ == nullptr) return nullptr;
     const int shown = std::min(static_cast<int>(lines_.size()), kShownLines);
-    const engine::Size size(rootWidget_->getContentSize().width, 370.0f + 36.0f * static_cast<float>(shown));
+    // The list holds its shown lines whole, and the window grows by the list.
+    const float listHeight = RechargeBagItemsWidget::kRowHeight * static_cast<float>(shown);
+    const engine::Size size(rootWidget_->getContentSize().width, 370.0f + listHeight);
     // The headings and the close cross above the list rise with the
     // window's growth, so the lines never cover them.
     const float growth = size.height - rootWidget_->getContentSize().height;
@@ -60,8 +62,8 @@ engine::Widget* RechargeResultWindowWidget::createWindow() {
     }
     rootWidget_->setContentSize(size);
     setContentSize(size);
-    packItems_ = RechargeBagItemsWidget::create(
-        engine::Size(engine::Director::getInstance().getVisibleSize().width, 44.0f * static_cast<float>(shown)));
+    packItems_ =
+        RechargeBagItemsWidget::create(engine::Size(engine::Director::getInstance().getVisibleSize().width, listHeight));
     if (packItems_ != nullptr) {
         packItems_->setPosition(engine::Vec2(0, kListY));
         packItems_->setScrollEnabled(true);

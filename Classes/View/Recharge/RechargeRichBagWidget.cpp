@@ -210,10 +210,18 @@ void RechargeRichBagWidget::updateBottomWidget(bool window) {
     if (packItems_ == nullptr) {
         const float width = engine::Director::getInstance().getVisibleSize().width;
         const float height = downloads_ ? 168 + growth : 250 + growth - (window ? 0 : 80);
+        const float bottom = window && !downloads_ ? 120 : 190;
+        // What stands above the list rises with the window's growth, so the list's lines never cover it.
+        if (growth > 0) {
+            const float top = bottom + height - growth;
+            for (engine::Node* child : lowerPart_->getChildren()) {
+                if (child->getPositionY() > top) child->setPositionY(child->getPositionY() + growth);
+            }
+        }
         packItems_ = RechargeBagItemsWidget::create(engine::Size(width, height));
         if (packItems_ != nullptr) {
             packItems_->setScrollEnabled(window);
-            packItems_->setPosition(engine::Vec2(0, window && !downloads_ ? 120 : 190));
+            packItems_->setPosition(engine::Vec2(0, bottom));
             lowerPart_->addChild(packItems_);
         }
     }

@@ -199,6 +199,7 @@ void ItemWidget::tryUpdateItem() {
     setItemName(desc->getName());
     game::ui::setMultiLineText(rootWidget_, "Label_7", desc->getDescription().empty() ? " " : desc->getDescription(),
                                false, false);
+    showIf(child("Label_7"), true);
     const int owned = ItemRowServices::get().ownedCount(info.itemId);
     setItemCount(owned);
 
@@ -213,6 +214,8 @@ void ItemWidget::tryUpdateItem() {
         case ButtonMode::Buy:
             if (desc->getUse() != 0) {
                 showIf(child("Label_4"), false);
+                // The use panel stands where the description runs: the name and the count tell the item here.
+                showIf(child("Label_7"), false);
                 if (owned >= 1) {
                     showIf(child("Panel_19"), true);
                     if (auto* count = dynamic_cast<engine::Text*>(child("Panel_19", "Label_23")))

@@ -1,5 +1,6 @@
 // The chat's message list on its own: the newest hundred of a long channel,
-// the reader's place kept when a message arrives and the newest shown when
+// a reader at the newest row kept there as messages come (a line sent and its
+// reply in view), a reader scrolled up kept in place, the newest shown when
 // the keyboard opens, the alliance card's tap, and a row resized by its
 // translation switch.
 
@@ -52,6 +53,17 @@ protected:
         }
         return nullptr;
     }
+    // The message's row lies wholly inside the list's view.
+    static bool whollyInView(ChatTableViewLayer* list, int64_t id) {
+        ChatTableCellWidget* row = rowOf(list, id);
+        if (row == nullptr) return false;
+        engine::TableView* table = list->getTableView();
+        const float viewBottom = table->convertToWorldSpace(engine::Vec2()).y;
+        const float viewTop = viewBottom + table->getViewSize().height;
+        const float bottom = row->convertToWorldSpace(engine::Vec2()).y;
+        const float top = bottom + row->getContentSize().height;
+        return bottom >= viewBottom - 0.5f && top <= viewTop + 0.5f;
+    }
     // Where the message's row stands on the screen; NaN when it is not shown.
     static float screenY(ChatTableViewLayer* list, int64_t id) {
         ChatTableCellWidget* row = rowOf(list, id);
@@ -69,23 +81,43 @@ TEST_F(ChatListTest, ALongChannelShowsItsNewestHundred) {
     EXPECT_EQ(list->numberOfCellsInTableView(list->getTableView()), 100);
 }
 
-TEST_F(ChatListTest, AnArrivalKeepsTheReadersPlaceAndTheKeyboardShowsTheNewest) {
+TEST_F(ChatListTest, AReaderAtTheNewestStaysThereAReaderScrolledUpKeepsPlaceAndTheKeyboardShowsTheNewest) {
     arrive(numbered(1, 30));
     ChatTableViewLayer* list = openWorld();
     ASSERT_NE(list, nullptr);
     // Opened on the newest.
-    ASSERT_NE(list->getTableView()->cellAtIndex(0), nullptr);
-    const float before = screenY(list, 30);
-    ASSERT_FALSE(std::isnan(before));
+    ASSERT_TRUE(whollyInView(list, 30));
     arrive(numbered(31, 31));
     EXPECT_EQ(list->getRows().front()->getId(), 31);
-    // The row read stays where it was.
-    EXPECT_FLOAT_EQ(screenY(list, 30), before);
+    EXPECT_TRUE(whollyInView(list, 31));
+    // Scrolled up to older rows, the reader keeps them where they are.
+    list->setContentOffset(engine::Vec2(0, list->getContentOffset().y - 900));
+    step();
+    const float before = screenY(list, 20);
+    ASSERT_FALSE(std::isnan(before));
+    ASSERT_FALSE(whollyInView(list, 31));
+    arrive(numbered(32, 32));
+    EXPECT_EQ(list->getRows().front()->getId(), 32);
+    EXPECT_FLOAT_EQ(screenY(list, 20), before);
+    EXPECT_FALSE(whollyInView(list, 32));
     engine::NotificationCenter::getInstance().postNotification("ui_keyboard_did_show", nullptr);
     step();
-    engine::TableCell* newest = list->getTableView()->cellAtIndex(0);
-    ASSERT_NE(newest, nullptr);
-    ASSERT_NE(rowOf(list, 31), nullptr);
+    EXPECT_TRUE(whollyInView(list, 32));
+}
+
+TEST_F(ChatListTest, TheLineSentFromTheNewestRowAndItsReplyComeIntoView) {
+    arrive(numbered(1, 30));
+    ChatTableViewLayer* list = openWorld();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(whollyInView(list, 30));
+    ValueMap typed{{INPUT_TEXT_KEY, Value("on my way")}};
+    engine::NotificationCenter::getInstance().postNotification(UI_INPUT_TEXT_DONE, &typed);
+    ASSERT_TRUE(scene->getChatLayer()->isPending());
+    deliver("escm", chatList(0, {message("31", kPlayer, "on my way")}));
+    EXPECT_TRUE(whollyInView(list, 31)) << "the player's own line";
+    arrive({message("32", "u2", "see you there")});
+    EXPECT_TRUE(whollyInView(list, 31));
+    EXPECT_TRUE(whollyInView(list, 32)) << "the reply";
 }
 
 TEST_F(ChatListTest, OnlyATapOnTheAllianceCardOpensTheAlliancesProfile) {
@@ -131,10 +163,17 @@ TEST_F(ChatListTest, TheTranslationSwitchResizesItsRowBothWays) {
     list->onTranslateClicked(*shown);
     EXPECT_NE(shown->canShowTranslatedMessage(), first);
     EXPECT_FLOAT_EQ(list->getRowHeight(0), first ? plain : translated);
-    // The rows fill the view: the place stays.
-    EXPECT_FLOAT_EQ(screenY(list, 19), before);
+    // Read at the newest row, the list keeps that row whole at its foot: the older rows move by the change.
+    EXPECT_TRUE(whollyInView(list, 20));
+    EXPECT_FLOAT_EQ(screenY(list, 19), before + (first ? plain - translated : translated - plain));
+    // Scrolled up so that the newest row is partly out of view, the reader's place stays.
+    list->setContentOffset(engine::Vec2(0, list->getContentOffset().y - 60));
+    step();
+    ASSERT_FALSE(whollyInView(list, 20));
+    const float older = screenY(list, 19);
     list->onTranslateClicked(*shown);
     EXPECT_FLOAT_EQ(list->getRowHeight(0), first ? translated : plain);
+    EXPECT_FLOAT_EQ(screenY(list, 19), older);
 }
 
 }  // namespace

@@ -287,4 +287,31 @@ TEST_F(VillageAmbientTest, ATutorialStepAcceptsTapsOnlyOnItsTargetAndADragEndsIt
     EXPECT_EQ(playing(), 0) << "the go-to ended";
 }
 
+TEST_F(VillageAmbientTest, TheGoToStepCountsTheLastDragAndPinchOnTheSteadyReading) {
+    usualCity();
+    openScene();
+    TutorialUIManager* tutorial = TutorialUIManager::getInstance();
+    const auto playing = [tutorial] {
+        const std::shared_ptr<NewTutorialConfig> now = tutorial->getNewTutorialConfig();
+        return now != nullptr ? now->getId() : 0;
+    };
+    for (const bool pinch : {false, true}) {
+        SCOPED_TRACE(pinch ? "pinch" : "drag");
+        if (pinch) {
+            view->pinch(engine::ViewPoint{320, 568}, 300, 200, 10, 1.0f / 60);
+        } else {
+            view->drag(engine::ViewPoint{300, 600}, engine::ViewPoint{200, 500}, 10, 1.0f / 60);
+        }
+        step(1.0f, 2);
+        tutorial->forceUpdateTutorial(501);
+        ASSERT_EQ(playing(), 501);
+        // The device's clock goes back an hour: the player's move is still two seconds old.
+        engine::Clock::setMillis(engine::Clock::nowMillis() - 3600 * 1000LL);
+        city->centerMoveTo(engine::Vec2(700, 500), false);
+        city->changeScaleTo(city->getRealScale() * 1.1f, false);
+        step(1.0f / 60, 2);
+        EXPECT_EQ(playing(), 501) << "a program's move ended the go-to";
+    }
+}
+
 }  // namespace

@@ -857,7 +857,7 @@ engine::Node* firstItemButton(ItemTableViewLayer* table) {
 engine::Node* firstBuffItemButton(CityBuffItemListLayer& list) { return firstItemButton(list.getItemTable()); }
 
 // The bag's tab of the resource packs, of which the sample's shop sells some.
-constexpr int kResourcePacks = 3;
+constexpr int kResourcePacks = 1;
 
 // The sheets the screens asked for, landed.
 void sheetsLanded(Stage&) {

@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(ShopResultsTest, PurchaseShowsItsGemsAndGrowsWithItsLines) {
-    const std::vector<std::pair<int, float>> cases{{0, 370}, {3, 478}, {7, 550}};
+    const std::vector<std::pair<int, float>> cases{{0, 370}, {3, 538}, {7, 650}};
     for (const auto& [lines, height] : cases) {
         auto* window = add<RechargeSuccessWindowWidget>();
         window->rechargeSuccess({{"diamond", 1234567}, {"reward_content", reward(lines)}});
@@ -50,7 +50,10 @@ TEST_F(ShopResultsTest, PurchaseShowsItsGemsAndGrowsWithItsLines) {
         sheetLoaded();
         ASSERT_NE(window->getRootWidget(), nullptr);
         EXPECT_FLOAT_EQ(window->getContentSize().height, height) << lines;
-        EXPECT_FLOAT_EQ(window->getItemsWidget()->getContentSize().height, 44.0f * std::min(lines, 5)) << lines;
+        // Every line in view is whole.
+        EXPECT_FLOAT_EQ(window->getItemsWidget()->getContentSize().height,
+                        RechargeBagItemsWidget::kRowHeight * static_cast<float>(std::min(lines, 5)))
+            << lines;
         // The headings and the close cross keep to the window's top, clear of the lines.
         engine::Widget* panel = ui_get_child_widget(window->getRootWidget(), "Panel_3");
         engine::Widget* cross = ui_get_child_widget(window->getRootWidget(), "Button_k");

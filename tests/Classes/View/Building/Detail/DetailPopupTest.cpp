@@ -120,6 +120,24 @@ TEST_F(DetailPopupTest, OpenersWithoutAnIdOpenNothingAndTheListBuildsInItsFifthF
     EXPECT_EQ(popupOnScene(scene), nullptr);
 }
 
+TEST_F(DetailPopupTest, TheTitleAndTheCloseButtonStandInTheBandAboveTheList) {
+    NewBuildingDetailPopupLayer::showBuildingDetailInfo(3, 101800);
+    NewBuildingDetailPopupLayer* popup = popupOnScene(scene);
+    ASSERT_NE(popup, nullptr);
+    step(6);
+    // The list's rows start 70 points under the screen's top.
+    const float band = building_test::kViewHeight - 70;
+    for (const char* name : {"Label_text", "Button_close"}) {
+        engine::Widget* widget = ui_get_child_widget(popup->getWindowWidget(), name);
+        ASSERT_NE(widget, nullptr) << name;
+        const engine::Vec2 corner = widget->convertToWorldSpace(engine::Vec2());
+        EXPECT_GE(corner.y, band) << name;
+        EXPECT_LE(corner.y + widget->getContentSize().height, building_test::kViewHeight) << name;
+        EXPECT_GE(corner.x, 0) << name;
+        EXPECT_LE(corner.x + widget->getContentSize().width, 640) << name;
+    }
+}
+
 TEST_F(DetailPopupTest, TheMainTableHighlightsTheLevelRowAndStripesTheOthersAndTheExtraTableKeysByValue) {
     NewBuildingDetailScrollLayer* list = openBuilt(3, 101800);
     ASSERT_NE(list, nullptr);
