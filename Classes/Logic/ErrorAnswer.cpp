@@ -43,11 +43,13 @@ bool sameValue(const engine::Value& mine, const engine::Value& theirs) {
         read = value.asDouble();
         return true;
     };
+    // Two integers or two booleans differ as their texts do (no rounding of large ids).
+    const bool sameKind = (mine.isInteger() && theirs.isInteger()) ||
+                          (mine.getType() == engine::Value::Type::BOOLEAN &&
+                           theirs.getType() == engine::Value::Type::BOOLEAN);
     double left = 0;
     double right = 0;
-    const bool bothBooleans =
-        mine.getType() == engine::Value::Type::BOOLEAN && theirs.getType() == engine::Value::Type::BOOLEAN;
-    return !bothBooleans && number(mine, left) && number(theirs, right) && left == right;
+    return !sameKind && number(mine, left) && number(theirs, right) && left == right;
 }
 
 // A list of the answer names the request's list when each of its items is one of the request's.
@@ -109,7 +111,7 @@ bool holds(const engine::ValueMap& params, const engine::ValueMap& values) {
     return std::all_of(values.begin(), values.end(), [&](const auto& entry) {
         const auto found = params.find(entry.first);
         return found != params.end() && !found->second.isContainer() && !entry.second.isContainer() &&
-               found->second.asString() == entry.second.asString();
+               sameValue(found->second, entry.second);
     });
 }
 

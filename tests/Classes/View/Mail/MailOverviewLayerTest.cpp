@@ -164,6 +164,31 @@ TEST_F(MailOverviewLayerTest, TheFirstPageWaitEndsOnItsAnswerItsOwnRefusalOrTheT
     }
 }
 
+// The server answers the first page under another "type" than asked (the
+// last mail's id, say): that answer is still the request's, and the refusal
+// of each later first page ends its own wait.
+TEST_F(MailOverviewLayerTest, APageAnsweredUnderAnotherTypeLeavesEachLaterRefusalItsOwn) {
+    // A connection of its own: nothing sent before awaits an answer.
+    SFSClient::getInstance()->disconnect();
+    MailDataManager::getInstance()->resetAllData();
+    MailOverviewLayer* screen = open(kMailTypeSystem);
+    ASSERT_TRUE(screen->isWaiting());
+    receive("eglbnt", {{"type", 0}, {"list", Value(ValueVector{})}, {"count", 0}});
+    scene->closeMailOverviewLayer();
+    frames();
+    for (int opening = 1; opening <= 3; ++opening) {
+        SCOPED_TRACE(opening);
+        MailDataManager::getInstance()->resetAllData();
+        screen = open(kMailTypeSystem);
+        ASSERT_TRUE(screen->isWaiting());
+        refuse("eglbnt");
+        EXPECT_FALSE(screen->isWaiting());
+        scene->closeMailOverviewLayer();
+        frames();
+    }
+    EXPECT_TRUE(SentRecord::awaiting("eglbnt").empty());
+}
+
 TEST_F(MailOverviewLayerTest, TheMoreRowAsksForTheNextPageOnceAndItsWaitEndsOnEveryAnswer) {
     MailOverviewLayer* screen = open(kMailTypeInbox);
     page(1, inboxOf(20), 45);
