@@ -177,15 +177,22 @@ void sendPurchasesDueBy(ReceiptSends& record, int64_t now) {
     std::size_t held = 0;
     bool waits = false;
     int64_t next = 0;
+    // When it may go again: at its hold after a loss, or while a send of it
+    // awaits its answer on this connection, at its unanswered hold.
+    const auto dueOf = [](const Sends& sends) {
+        return awaitsAnswer(sends) ? sends.sentMs + unansweredHold(sends.orders.size()) : sends.dueMs;
+    };
     for (const Value& receipt : pending) {
         const Sends& sends = record.byPurchase[PendingPurchases::purchaseOf(receipt.asValueMap())];
         const bool awaiting = awaitsAnswer(sends);
-        const int64_t due = awaiting ? sends.sentMs + unansweredHold(sends.orders.size()) : sends.dueMs;
-        if (due <= now) {
-            if (sendPurchase(record, receipt.asValueMap())) ++(awaiting ? unanswered : sent);
-            continue;
+        if (dueOf(sends) <= now) {
+            if (!sendPurchase(record, receipt.asValueMap())) continue;
+            ++(awaiting ? unanswered : sent);
+        } else if (!awaiting) {
+            ++held;
         }
-        if (!awaiting) ++held;
+        // Sent now, it awaits its answer until its next hold.
+        const int64_t due = dueOf(sends);
         next = waits ? std::min(next, due) : due;
         waits = true;
     }

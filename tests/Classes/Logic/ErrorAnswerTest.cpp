@@ -133,8 +133,8 @@ TEST(ErrorAnswerTest, ARefusalAnswersTheRequestItNamesOrTheOneSentFirst) {
         SFSClient::getInstance()->send(SFSExtensionRequest(
             "lgara", {{"ids", Value(engine::ValueVector{Value(4), Value(5)})}}, false));
     });
-    const ValueMap some{{"ids", Value(engine::ValueVector{Value(5)})}};
-    const ValueMap others{{"ids", Value(engine::ValueVector{Value(5), Value(6)})}};
+    const ValueMap some = refusal({{"ids", Value(engine::ValueVector{Value(5)})}});
+    const ValueMap others = refusal({{"ids", Value(engine::ValueVector{Value(5), Value(6)})}});
     EXPECT_TRUE(collect.answeredBy("elgara", &some));
     EXPECT_FALSE(collect.answeredBy("elgara", &others));
     useTransport.end();

@@ -672,7 +672,9 @@ TEST_F(PendingPurchaseTest, AnAnswerNamingNoOrderSettlesNoneOfTwoAwaitingReceipt
         EXPECT_EQ(kept, c.kept);
         EXPECT_EQ(seen("ui_exchange_ok"), c.windows);
         EXPECT_EQ(seen("ui_exchange_error"), c.errors);
-        if (c.windows == 0 && c.errors == 0) EXPECT_TRUE(logs.contains("answer names no order: no receipt settled"));
+        if (c.windows == 0 && c.errors == 0) {
+            EXPECT_TRUE(logs.contains("answer names no order: no receipt settled"));
+        }
         // The kept ones go again at their hold, on this connection.
         transport.clear();
         if (!c.kept.empty()) {

@@ -79,6 +79,14 @@ protected:
         return false;
     }
 
+    // The bag as an answer's "item_list": item id and count.
+    static engine::Value bagOf(const std::vector<std::pair<int, int>>& held) {
+        engine::ValueVector list;
+        for (const auto& [itemId, count] : held) {
+            list.emplace_back(engine::ValueMap{{"id", itemId}, {"uid", "me"}, {"item_id", itemId}, {"item_nums", count}});
+        }
+        return engine::Value(list);
+    }
     // A message of the server, through the dispatch.
     void dispatch(const std::string& code, const engine::ValueMap& params) {
         ExtensionHandler::getInstance()->handle({{"cmd", code}, {"params", params}});
@@ -430,8 +438,7 @@ TEST_F(ItemTableTest, AUseAnsweredWithTheCountLeftLeavesEachLaterRefusalItsOwn) 
     useRow(1);
     step();
     ASSERT_EQ(lastParams("ui").at("item_nums").asInt(), 1);
-    hold(1, 4);
-    dispatch("eui", {{"response_status", 200}, {"item_id", 1}, {"item_nums", 4}});
+    dispatch("eui", {{"response_status", 200}, {"item_id", 1}, {"item_nums", 4}, {"item_list", bagOf({{1, 4}})}});
     ASSERT_FALSE(table->isAwaitingUseReply());
     for (int use = 1; use <= 3; ++use) {
         SCOPED_TRACE(use);
@@ -448,8 +455,9 @@ TEST_F(ItemTableTest, AUseAnsweredWithTheCountLeftLeavesEachLaterRefusalItsOwn) 
 // A speed-up of 2 items awaits, then a use of 1 from the bag: an answer
 // naming the count as 1.0, or the bag's flag as 1, is the bag's.
 TEST_F(ItemTableTest, AnAnswerNamingTheBagsValuesInAnotherKindTakesTheBagsSend) {
-    const engine::ValueMap asDouble{{"response_status", 200}, {"item_nums", 1.0}};
-    const engine::ValueMap asNumber{{"response_status", 200}, {"bag_flag", 1}};
+    const engine::Value bag = bagOf({{1, 4}, {7, 5}});
+    const engine::ValueMap asDouble{{"response_status", 200}, {"item_nums", 1.0}, {"item_list", bag}};
+    const engine::ValueMap asNumber{{"response_status", 200}, {"bag_flag", 1}, {"item_list", bag}};
     for (const engine::ValueMap* answer : {&asDouble, &asNumber}) {
         SCOPED_TRACE(answer == &asDouble ? "1.0" : "bag_flag 1");
         SFSClient::getInstance()->disconnect();
@@ -465,7 +473,8 @@ TEST_F(ItemTableTest, AnAnswerNamingTheBagsValuesInAnotherKindTakesTheBagsSend) 
         const std::vector<SentRequest> left = SentRecord::awaiting("eui");
         ASSERT_EQ(left.size(), 1u);
         EXPECT_EQ(left[0].params.at("item_id").asInt(), 7) << "the speed-up's awaits";
-        dispatch("eui", {{"response_status", 200}});
+        EXPECT_FALSE(table->isAwaitingUseReply());
+        dispatch("eui", {{"response_status", 200}, {"item_list", bag}});
         later();
     }
 }

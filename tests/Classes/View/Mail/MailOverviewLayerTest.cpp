@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Logic/Mail/MailManager.h"
 #include "Plugin/SFSClient.h"
 #include "MailStage.h"
 #include "PictureFile.h"
@@ -364,7 +365,8 @@ TEST_F(MailOverviewLayerTest, ACollectMarksItsMailsOnlyOnItsOwnAnswer) {
         tapNode(rowOf(screen, 411)->getLetterView());
         tap(panelOf(screen->getCommandBar()), "Image_11");
         ASSERT_EQ(sentWith("lgara"), std::vector<std::string>{"lgara {ids:[411]}"});
-        // An answer that names other mails is another screen's: nothing marked.
+        // An answer that names other mails is another screen's collect: nothing marked.
+        MailManager::getInstance()->doGetAttachmentRewards({410});
         receive("elgara", {{"ids", ValueVector{Value(410)}}});
         EXPECT_EQ(MailDataManager::getInstance()->getMailData_(411)->getAttached(), 0);
         receive("elgara", {{"type", 4}});
