@@ -171,7 +171,7 @@ public:
     // the payment by then: the receipt stays in the player's store
     // (PendingPurchases) until the answer to "ps" or its refusal, and goes
     // again after each login ("loading_user_login_ok") until then; one whose
-    // sends keep ending with the connection goes at growing intervals.
+    // sends are lost or go unanswered goes again at growing intervals.
     void doGooglePlayPurchaseSuccess(const engine::Notice& object);
     void doGooglePlayPurchaseError(const engine::Notice& object);
     void doApplePurchaseSuccess(const engine::Notice& object);

@@ -73,7 +73,8 @@ constexpr const char* kResendKey = "purchase_resend";
 // waits longer each time before it goes again, so that a server that fails on
 // it cannot hold the session in a reconnect loop: after the first loss it goes
 // at the next login, after the next ones 30 s after its last sending, doubling
-// up to 15 minutes. It stays kept. The hold is elapsed time: measured on the
+// up to 15 minutes. One whose send awaits its answer on a live connection goes
+// again on it at the same growing hold. It stays kept. The hold is elapsed time: measured on the
 // steady reading, which a change of the device's clock does not move.
 constexpr int64_t kFirstHoldMs = 30 * 1000;
 constexpr int64_t kLongestHoldMs = 15 * 60 * 1000;
@@ -103,23 +104,19 @@ ReceiptSends* receiptSends() {
     return engine::process_instance::once<ReceiptSends>([] { return new (std::nothrow) ReceiptSends(); });
 }
 
-int64_t holdAfter(int lost) {
-    if (lost <= 1) return 0;
-    int64_t hold = kFirstHoldMs;
-    for (int n = 2; n < lost && hold < kLongestHoldMs; ++n) hold *= 2;
-    return std::min(hold, kLongestHoldMs);
-}
-
-engine::Scheduler& scheduler() { return engine::Director::getInstance().getScheduler(); }
-
-// While a send of a receipt awaits its answer on this connection, the hold
-// before it goes again on it: 30 s after the first, doubling with each send
-// up to 15 minutes.
+// The hold after the sends so far: 30 s after the first, doubling with each
+// send up to 15 minutes. While a send of a receipt awaits its answer on this
+// connection, it goes again on it after this hold of its sends.
 int64_t unansweredHold(std::size_t sent) {
     int64_t hold = kFirstHoldMs;
     for (std::size_t n = 1; n < sent && hold < kLongestHoldMs; ++n) hold *= 2;
     return std::min(hold, kLongestHoldMs);
 }
+
+// After losses in a row: none after the first, then the same growing hold.
+int64_t holdAfter(int lost) { return lost <= 1 ? 0 : unansweredHold(static_cast<std::size_t>(lost - 1)); }
+
+engine::Scheduler& scheduler() { return engine::Director::getInstance().getScheduler(); }
 
 // A receipt as "ps", with the time of day of this sending as its
 // "message_id"; true when it went. One that did not go out (no connection)
