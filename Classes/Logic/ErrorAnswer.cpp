@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Constants/ValueMapUtils.h"
+#include "Data/User/PendingPurchases.h"
 #include "Logic/ResponseHandler.h"
 #include "Plugin/SFSClient.h"
 #include "base/Value.h"
@@ -29,12 +30,34 @@ bool isAnswerKey(const std::string& key) {
     return key == "response_status" || key == kAnswerCodeKey || key == kAnswerSendKey;
 }
 
+// Two single values are the same: as texts ("1" and 1), or as numbers
+// whatever their kind (1 and 1.0), a boolean counting as 1 or 0 against a number.
+bool sameValue(const engine::Value& mine, const engine::Value& theirs) {
+    if (mine.asString() == theirs.asString()) return true;
+    const auto number = [](const engine::Value& value, double& read) {
+        if (value.getType() == engine::Value::Type::BOOLEAN) {
+            read = value.asBool() ? 1 : 0;
+            return true;
+        }
+        if (!value.isNumber()) return false;
+        read = value.asDouble();
+        return true;
+    };
+    // Two integers or two booleans differ as their texts do (no rounding of large ids).
+    const bool sameKind = (mine.isInteger() && theirs.isInteger()) ||
+                          (mine.getType() == engine::Value::Type::BOOLEAN &&
+                           theirs.getType() == engine::Value::Type::BOOLEAN);
+    double left = 0;
+    double right = 0;
+    return !sameKind && number(mine, left) && number(theirs, right) && left == right;
+}
+
 // A list of the answer names the request's list when each of its items is one of the request's.
 bool namesList(const engine::ValueVector& answered, const engine::ValueVector& asked) {
     if (answered.empty()) return false;
     return std::all_of(answered.begin(), answered.end(), [&](const engine::Value& item) {
         return !item.isContainer() && std::any_of(asked.begin(), asked.end(), [&](const engine::Value& mine) {
-                   return !mine.isContainer() && mine.asString() == item.asString();
+                   return !mine.isContainer() && sameValue(mine, item);
                });
     });
 }
@@ -52,7 +75,7 @@ int naming(const SentRequest& request, const engine::ValueMap& values) {
         if (value.getType() == engine::Value::Type::VECTOR && theirs.getType() == engine::Value::Type::VECTOR) {
             same = namesList(theirs.asValueVector(), value.asValueVector());
         } else if (!value.isContainer() && !theirs.isContainer()) {
-            same = theirs.asString() == value.asString();
+            same = sameValue(value, theirs);
         } else {
             continue;
         }
@@ -62,12 +85,33 @@ int naming(const SentRequest& request, const engine::ValueMap& values) {
     return result;
 }
 
+// A refusal says how it went other than well; an answer without a status is a success.
+bool isRefusal(const engine::ValueMap& values) {
+    const auto status = values.find("response_status");
+    return status != values.end() && !status->second.isContainer() && status->second.asInt() != 200;
+}
+
+// A receipt's success answer is taken by the receipt it names and no other:
+// one that names no order is taken only by a receipt of no order of its own
+// (kept by its signed data) whose sends alone await.
+bool takesOnlyNamed(const std::string& code) { return code == SentRecord::answerCodeOf("ps"); }
+
+const SentRequest* loneOrderless(const std::vector<SentRequest>& awaiting, const engine::ValueMap& values) {
+    if (awaiting.empty() || !PendingPurchases::orderOf(values).empty()) return nullptr;
+    const std::string purchase = PendingPurchases::purchaseOf(awaiting.front().params);
+    const bool alone = std::all_of(awaiting.begin(), awaiting.end(), [&](const SentRequest& request) {
+        return PendingPurchases::orderOf(request.params).empty() &&
+               PendingPurchases::purchaseOf(request.params) == purchase;
+    });
+    return alone && !purchase.empty() ? &awaiting.front() : nullptr;
+}
+
 // The request's values hold each of these.
 bool holds(const engine::ValueMap& params, const engine::ValueMap& values) {
     return std::all_of(values.begin(), values.end(), [&](const auto& entry) {
         const auto found = params.find(entry.first);
         return found != params.end() && !found->second.isContainer() && !entry.second.isContainer() &&
-               found->second.asString() == entry.second.asString();
+               sameValue(found->second, entry.second);
     });
 }
 
@@ -80,9 +124,12 @@ std::string refusalCode(const engine::Notice& object) {
 
 bool matchSend(const std::string& code, const engine::ValueMap& values, SentRequest& found) {
     if (code.empty()) return false;
-    // Oldest first: the first that names it, else the first that names none of its keys.
-    const SentRequest* unnamed = nullptr;
     const std::vector<SentRequest> awaiting = SentRecord::awaiting(code);
+    // Oldest first: the first that names it; else a refusal takes the first
+    // that names none of its keys, a success answer the first still awaiting,
+    // whatever its values say (a count left, a cursor): a connection answers
+    // in the order sent.
+    const SentRequest* unnamed = nullptr;
     for (const SentRequest& request : awaiting) {
         const int says = naming(request, values);
         if (says > 0) {
@@ -91,8 +138,17 @@ bool matchSend(const std::string& code, const engine::ValueMap& values, SentRequ
         }
         if (says == 0 && unnamed == nullptr) unnamed = &request;
     }
-    if (unnamed == nullptr) return false;
-    found = *unnamed;
+    const bool refusal = isRefusal(values);
+    const SentRequest* taken = nullptr;
+    if (refusal) {
+        taken = unnamed;
+    } else if (takesOnlyNamed(code)) {
+        taken = loneOrderless(awaiting, values);
+    } else if (!awaiting.empty()) {
+        taken = &awaiting.front();
+    }
+    if (taken == nullptr) return false;
+    found = *taken;
     return true;
 }
 

@@ -9,11 +9,15 @@
 //
 // Each answer and refusal answers one request sent on the connection
 // (SentRecord): of its code, the one that names the values it names (a
-// value or items of a list under a key of the request), else the oldest
-// that names none of them, whichever screen (or none) sent it. It takes
-// that request out at its dispatch; a wait ends on it only when it awaits
-// that request. One that matches no request takes none and ends no wait of
-// a request.
+// value or items of a list under a key of the request; numbers by their
+// value whatever their kind, a boolean as 1 or 0), else for a refusal the
+// oldest that names none of them, for a success answer the oldest still
+// awaiting whatever its values say (a connection answers in the order sent),
+// whichever screen (or none) sent it. A receipt's success answer ("eps")
+// takes only the send of the receipt it names, or, naming no order, that of
+// the one receipt of no order awaiting alone. It takes that request out at
+// its dispatch; a wait ends on it only when it awaits that request. One
+// that matches no request takes none and ends no wait of a request.
 //
 // GL thread only.
 

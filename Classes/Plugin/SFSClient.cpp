@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <iterator>
+#include <map>
 #include <new>
 #include <unordered_map>
 #include <stdexcept>
@@ -211,9 +212,21 @@ bool awaitsNoAnswer(const std::string& command) {
 
 struct KeptSends {
     std::mutex mutex;
-    std::deque<std::pair<std::string, SentRequest>> kept;  // by answer code, oldest first
-    std::unordered_map<std::string, uint64_t> lastOrders;  // by command
+    std::unordered_map<std::string, std::deque<SentRequest>> byCode;  // oldest first
+    std::unordered_map<std::string, uint64_t> lastOrders;            // by command
+    // Sends dropped for the bound on this connection, by command.
+    std::map<std::string, std::size_t> dropped;
 };
+
+// "ps 1, mc 3": the commands and their counts, by command.
+std::string countsText(const std::map<std::string, std::size_t>& counts) {
+    std::string text;
+    for (const auto& [command, count] : counts) {
+        if (!text.empty()) text += ", ";
+        text += command + " " + std::to_string(count);
+    }
+    return text.empty() ? std::string("none") : text;
+}
 
 KeptSends& keptSends() {
     static KeptSends sends;
@@ -245,52 +258,58 @@ std::string SentRecord::answerCodeOf(const std::string& command) {
 
 void SentRecord::keep(const SentRequest& request) {
     KeptSends& sends = keptSends();
-    std::lock_guard<std::mutex> lock(sends.mutex);
-    if (sends.lastOrders.size() < kMaxKept || sends.lastOrders.count(request.command) != 0) {
-        sends.lastOrders[request.command] = request.order;
+    std::string droppedCommand;
+    {
+        std::lock_guard<std::mutex> lock(sends.mutex);
+        if (sends.lastOrders.size() < kMaxKept || sends.lastOrders.count(request.command) != 0) {
+            sends.lastOrders[request.command] = request.order;
+        }
+        const std::string code = answerCodeOf(request.command);
+        if (code.empty()) return;
+        // Each code has its own bound: a burst of one command pushes out none of another's.
+        std::deque<SentRequest>& kept = sends.byCode[code];
+        kept.push_back(request);
+        if (kept.size() <= kMaxKept) return;
+        const std::string command = kept.front().command;
+        kept.pop_front();
+        if (sends.dropped.empty()) droppedCommand = command;
+        ++sends.dropped[command];
     }
-    const std::string code = answerCodeOf(request.command);
-    if (code.empty()) return;
-    sends.kept.emplace_back(code, request);
-    if (sends.kept.size() > kMaxKept) sends.kept.pop_front();
+    if (!droppedCommand.empty()) {
+        engine::Log::info("%s keeps %zu sends awaiting one answer code: the oldest %s goes unanswered", kOwner,
+                          kMaxKept, droppedCommand.c_str());
+    }
 }
 
 std::vector<SentRequest> SentRecord::awaiting(const std::string& answerCode) {
     KeptSends& sends = keptSends();
     std::lock_guard<std::mutex> lock(sends.mutex);
-    std::vector<SentRequest> found;
-    for (const auto& [code, request] : sends.kept) {
-        if (code == answerCode) found.push_back(request);
-    }
-    return found;
+    const auto found = sends.byCode.find(answerCode);
+    if (found == sends.byCode.end()) return {};
+    return std::vector<SentRequest>(found->second.begin(), found->second.end());
 }
 
 bool SentRecord::take(uint64_t order) {
     KeptSends& sends = keptSends();
     std::lock_guard<std::mutex> lock(sends.mutex);
-    const auto found = std::find_if(sends.kept.begin(), sends.kept.end(),
-                                    [order](const auto& entry) { return entry.second.order == order; });
-    if (found == sends.kept.end()) return false;
-    sends.kept.erase(found);
-    return true;
+    for (auto& entry : sends.byCode) {
+        std::deque<SentRequest>& kept = entry.second;
+        const auto found =
+            std::find_if(kept.begin(), kept.end(), [order](const SentRequest& request) { return request.order == order; });
+        if (found == kept.end()) continue;
+        kept.erase(found);
+        return true;
+    }
+    return false;
 }
 
 bool SentRecord::isAwaiting(uint64_t order) {
     KeptSends& sends = keptSends();
     std::lock_guard<std::mutex> lock(sends.mutex);
-    return std::any_of(sends.kept.begin(), sends.kept.end(),
-                       [order](const auto& entry) { return entry.second.order == order; });
-}
-
-bool SentRecord::firstSince(const std::string& command, uint64_t since, SentRequest& found) {
-    KeptSends& sends = keptSends();
-    std::lock_guard<std::mutex> lock(sends.mutex);
-    for (const auto& entry : sends.kept) {
-        if (entry.second.command != command || entry.second.order < since) continue;
-        found = entry.second;
-        return true;
-    }
-    return false;
+    return std::any_of(sends.byCode.begin(), sends.byCode.end(), [order](const auto& entry) {
+        return std::any_of(entry.second.begin(), entry.second.end(),
+                           [order](const SentRequest& request) { return request.order == order; });
+    });
 }
 
 uint64_t SentRecord::lastSentOrder(const std::string& command) {
@@ -302,14 +321,28 @@ uint64_t SentRecord::lastSentOrder(const std::string& command) {
 
 void SentRecord::connectionEnded(const std::vector<uint64_t>& stillQueued) {
     KeptSends& sends = keptSends();
-    std::lock_guard<std::mutex> lock(sends.mutex);
-    std::deque<std::pair<std::string, SentRequest>> queued;
-    for (auto& entry : sends.kept) {
-        if (std::find(stillQueued.begin(), stillQueued.end(), entry.second.order) != stillQueued.end()) {
-            queued.push_back(std::move(entry));
+    std::map<std::string, std::size_t> unanswered;
+    std::map<std::string, std::size_t> dropped;
+    {
+        std::lock_guard<std::mutex> lock(sends.mutex);
+        for (auto& entry : sends.byCode) {
+            std::deque<SentRequest> queued;
+            for (SentRequest& request : entry.second) {
+                if (std::find(stillQueued.begin(), stillQueued.end(), request.order) != stillQueued.end()) {
+                    queued.push_back(std::move(request));
+                } else {
+                    ++unanswered[request.command];
+                }
+            }
+            entry.second.swap(queued);
         }
+        dropped.swap(sends.dropped);
     }
-    sends.kept.swap(queued);
+    // What the connection took with it unanswered, so that a run shows any send left standing.
+    engine::Log::info("%s connection ended, sends unanswered: %s", kOwner, countsText(unanswered).c_str());
+    if (!dropped.empty()) {
+        engine::Log::info("%s sends dropped unanswered for the bound: %s", kOwner, countsText(dropped).c_str());
+    }
 }
 
 void SFSClient::forgetSent() {

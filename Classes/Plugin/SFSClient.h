@@ -68,8 +68,9 @@ private:
 // takes it or the connection ends (a request still queued then stays: it goes
 // on the next). Kept under the code its answer comes by ("e" and the command,
 // or the code a few commands are answered under); commands that await no
-// answer are not kept. Bounded: past kMaxKept the oldest goes. Safe from any
-// thread.
+// answer are not kept. Bounded by code: past kMaxKept sends of one code the
+// oldest of that code goes, logged. At each connection's end it logs what
+// the connection took with it unanswered. Safe from any thread.
 class SentRecord {
 public:
     SentRecord() = delete;
@@ -87,13 +88,10 @@ public:
     static bool take(uint64_t order);
     // The request of that order is kept (sent on this connection, not answered).
     static bool isAwaiting(uint64_t order);
-    // The first request of the command sent with an order of at least since,
-    // still kept; false when none.
-    static bool firstSince(const std::string& command, uint64_t since, SentRequest& found);
     // The order of the last request of the command sent, kept or not; 0 for none.
     static uint64_t lastSentOrder(const std::string& command);
     // The connection ended: all but the requests of these orders (queued, not
-    // sent yet) go.
+    // sent yet) go, and the log names the commands and counts of those.
     static void connectionEnded(const std::vector<uint64_t>& stillQueued = {});
 };
 

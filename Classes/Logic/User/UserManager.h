@@ -171,7 +171,7 @@ public:
     // the payment by then: the receipt stays in the player's store
     // (PendingPurchases) until the answer to "ps" or its refusal, and goes
     // again after each login ("loading_user_login_ok") until then; one whose
-    // sends keep ending with the connection goes at growing intervals.
+    // sends are lost or go unanswered goes again at growing intervals.
     void doGooglePlayPurchaseSuccess(const engine::Notice& object);
     void doGooglePlayPurchaseError(const engine::Notice& object);
     void doApplePurchaseSuccess(const engine::Notice& object);
@@ -226,12 +226,21 @@ public:
     void doSetTranslateLanguage(const std::string& languageCode, int value);
     void doSetLanguage(const std::string& languageCode);
 
+    // What an answer of "ps" did to the kept receipts.
+    enum class Settled {
+        // It ended the receipt of the send it answers.
+        Ended,
+        // It answers another send of a receipt ended already: nothing changes.
+        Repeat,
+        // It answers no send of this connection.
+        NoSend,
+    };
     // The answer or the refusal of "ps" ends the receipt of the send it
-    // answers: the one of the order it names, or, naming none, the oldest
-    // sent on this connection and not answered yet (the server answers in
-    // order). True when it ended one; false for an answer of no send, or of
-    // another send of a receipt settled already, which is to change nothing.
-    bool settlePurchase(const engine::ValueMap& answer);
+    // answers: the one whose order (or signed data) it names; a refusal
+    // naming none, the oldest sent on this connection and not answered yet
+    // (the server answers in order). A success answer naming no order
+    // answers none but the one receipt of no order of its own awaiting alone.
+    Settled settlePurchase(const engine::ValueMap& answer);
 
 private:
     UserManager() = default;

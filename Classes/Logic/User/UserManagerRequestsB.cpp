@@ -73,7 +73,8 @@ constexpr const char* kResendKey = "purchase_resend";
 // waits longer each time before it goes again, so that a server that fails on
 // it cannot hold the session in a reconnect loop: after the first loss it goes
 // at the next login, after the next ones 30 s after its last sending, doubling
-// up to 15 minutes. It stays kept. The hold is elapsed time: measured on the
+// up to 15 minutes. One whose send awaits its answer on a live connection goes
+// again on it at the same growing hold. It stays kept. The hold is elapsed time: measured on the
 // steady reading, which a change of the device's clock does not move.
 constexpr int64_t kFirstHoldMs = 30 * 1000;
 constexpr int64_t kLongestHoldMs = 15 * 60 * 1000;
@@ -103,32 +104,42 @@ ReceiptSends* receiptSends() {
     return engine::process_instance::once<ReceiptSends>([] { return new (std::nothrow) ReceiptSends(); });
 }
 
-int64_t holdAfter(int lost) {
-    if (lost <= 1) return 0;
+// The hold after the sends so far: 30 s after the first, doubling with each
+// send up to 15 minutes. While a send of a receipt awaits its answer on this
+// connection, it goes again on it after this hold of its sends.
+int64_t unansweredHold(std::size_t sent) {
     int64_t hold = kFirstHoldMs;
-    for (int n = 2; n < lost && hold < kLongestHoldMs; ++n) hold *= 2;
+    for (std::size_t n = 1; n < sent && hold < kLongestHoldMs; ++n) hold *= 2;
     return std::min(hold, kLongestHoldMs);
 }
+
+// After losses in a row: none after the first, then the same growing hold.
+int64_t holdAfter(int lost) { return lost <= 1 ? 0 : unansweredHold(static_cast<std::size_t>(lost - 1)); }
 
 engine::Scheduler& scheduler() { return engine::Director::getInstance().getScheduler(); }
 
 // A receipt as "ps", with the time of day of this sending as its
-// "message_id". One that did not go out (no connection) awaits no answer and
-// was not lost: the next login sends it.
-void sendPurchase(ReceiptSends& record, const ValueMap& receipt) {
+// "message_id"; true when it went. One that did not go out (no connection)
+// awaits no answer and was not lost: the next login sends it.
+bool sendPurchase(ReceiptSends& record, const ValueMap& receipt) {
     SFSClient* client = SFSClient::getInstance();
-    if (client == nullptr) return;
+    if (client == nullptr) return false;
     ValueMap params = receipt;
     params.insert_or_assign(kMessageId, Value(client_timestamp()));
     const SentRequestsScope went;
     client->send(SFSExtensionRequest("ps", params, false));
+    bool sent = false;
     for (const SentRequest& request : went.requests()) {
         if (request.command != "ps") continue;
         Sends& sends = record.byPurchase[PendingPurchases::purchaseOf(receipt)];
         sends.orders.push_back(request.order);
         sends.sentMs = engine::Clock::steadyMillis();
+        sent = true;
     }
+    return sent;
 }
+
+void sendPurchasesDueBy(ReceiptSends& record, int64_t now);
 
 // Kept before it is sent: the store took the payment, and a request lost with
 // the connection goes again after the next login, until the server answers.
@@ -141,14 +152,15 @@ void verifyPurchase(const ValueMap& receipt) {
     Sends& sends = record->byPurchase[PendingPurchases::purchaseOf(receipt)];
     sends.lost = 0;
     sends.dueMs = 0;
-    sendPurchase(*record, receipt);
+    if (sendPurchase(*record, receipt)) sendPurchasesDueBy(*record, engine::Clock::steadyMillis());
 }
 
 void sendDuePurchases();
 
-// Sends the kept receipts that are due and not awaiting an answer; the
-// others wait for a timer at the earliest one's time. The record keeps only
-// kept purchases.
+// Sends the kept receipts that are due: those not awaiting an answer at
+// their hold after a loss, those awaiting one on this connection at their
+// unanswered hold; the others wait for a timer at the earliest one's time.
+// The record keeps only kept purchases.
 void sendPurchasesDueBy(ReceiptSends& record, int64_t now) {
     const engine::ValueVector pending = PendingPurchases::all();
     std::map<std::string, Sends> kept;
@@ -158,25 +170,40 @@ void sendPurchasesDueBy(ReceiptSends& record, int64_t now) {
     }
     record.byPurchase.swap(kept);
     std::size_t sent = 0;
+    std::size_t unanswered = 0;
     std::size_t held = 0;
+    bool waits = false;
     int64_t next = 0;
+    // When it may go again: at its hold after a loss, or while a send of it
+    // awaits its answer on this connection, at its unanswered hold.
+    const auto dueOf = [](const Sends& sends) {
+        return awaitsAnswer(sends) ? sends.sentMs + unansweredHold(sends.orders.size()) : sends.dueMs;
+    };
     for (const Value& receipt : pending) {
         const Sends& sends = record.byPurchase[PendingPurchases::purchaseOf(receipt.asValueMap())];
-        if (awaitsAnswer(sends)) continue;
-        if (sends.dueMs <= now) {
-            sendPurchase(record, receipt.asValueMap());
-            ++sent;
-        } else {
+        const bool awaiting = awaitsAnswer(sends);
+        if (dueOf(sends) <= now) {
+            if (!sendPurchase(record, receipt.asValueMap())) continue;
+            ++(awaiting ? unanswered : sent);
+        } else if (!awaiting) {
             ++held;
-            next = held == 1 ? sends.dueMs : std::min(next, sends.dueMs);
         }
+        // Sent now, it awaits its answer until its next hold.
+        const int64_t due = dueOf(sends);
+        next = waits ? std::min(next, due) : due;
+        waits = true;
     }
     // The counts only: a receipt carries the store's signature.
     if (sent > 0) engine::Log::info("UserManager store receipts not yet answered, sent again: %zu", sent);
+    if (unanswered > 0) {
+        engine::Log::info("UserManager store receipts unanswered on this connection, sent again: %zu", unanswered);
+    }
     scheduler().unschedule(kResendKey, &record);
-    if (held == 0) return;
-    engine::Log::info("UserManager store receipts whose sends were lost, held back: %zu, next in %lld s", held,
-                      static_cast<long long>((next - now + 999) / 1000));
+    if (!waits) return;
+    if (held > 0) {
+        engine::Log::info("UserManager store receipts whose sends were lost, held back: %zu, next in %lld s", held,
+                          static_cast<long long>((next - now + 999) / 1000));
+    }
     scheduler().scheduleOnce([](float) { sendDuePurchases(); }, &record, static_cast<float>(next - now) / 1000.0f,
                              kResendKey);
 }
@@ -289,17 +316,16 @@ void UserManager::addPurchaseObservers() {
 
 void UserManager::resetWithEngine() { addPurchaseObservers(); }
 
-bool UserManager::settlePurchase(const ValueMap& answer) {
-    // The "ps" it answers, by the order or the message it names, else the
-    // oldest awaiting one; an answer of no send, or of another send of a
-    // receipt settled already, ends nothing.
+UserManager::Settled UserManager::settlePurchase(const ValueMap& answer) {
+    // The "ps" it answers (error_answer::matchSend); an answer of another
+    // send of a receipt settled already ends nothing.
     SentRequest send;
     if (!error_answer::answeredSend(SentRecord::answerCodeOf("ps"), answer, send) || send.command != "ps") {
-        return false;
+        return Settled::NoSend;
     }
     const std::string purchase = PendingPurchases::purchaseOf(send.params);
     if (ReceiptSends* record = receiptSends()) record->byPurchase.erase(purchase);
-    return PendingPurchases::end(purchase);
+    return PendingPurchases::end(purchase) ? Settled::Ended : Settled::Repeat;
 }
 
 void UserManager::removePurchaseObservers() {

@@ -106,7 +106,7 @@ bool ServerMapLayer::init() {
         centre.addObserver(
             this,
             [this](const engine::Notice& object) {
-                if (waitingForList && error_answer::answers(object, "gsl")) endListWait();
+                if (waitingForList && listSend.endedBy(object)) endListWait();
             },
             error);
     }
@@ -130,8 +130,11 @@ void ServerMapLayer::showServerMap() {
     waitingForList = true;
     initServerMap();
     showBackground();
-    RequestingSprite::addRequestingSprite(this, kListOk, "", LOGIC_ERROR_MESSAGE, "", kListExpired, nullptr, [] {
-        if (WorldManager* world = WorldManager::getInstance()) world->doGetServerList();
+    listSend.clear();
+    RequestingSprite::addRequestingSprite(this, kListOk, "", LOGIC_ERROR_MESSAGE, "", kListExpired, nullptr, [this] {
+        listSend.send([] {
+            if (WorldManager* world = WorldManager::getInstance()) world->doGetServerList();
+        });
     });
 }
 

@@ -3,8 +3,8 @@
 // priority 6): every kingdom as a picture at its place on the kingdom grid
 // over a background of whole-screen tiles, a card on every opened kingdom,
 // centred on the player's own kingdom. Each showing asks for the kingdom
-// list ("gsl") under a spinner; the wait ends on the answer, its refusal or
-// the spinner's time-out. An answer that comes while the map is hidden is
+// list ("gsl") under a spinner; the wait ends on the answer, the refusal of
+// its own send (not of a "gsl" sent by other code) or the spinner's time-out. An answer that comes while the map is hidden is
 // not drawn, and the next showing asks again. A tap on a kingdom zooms in on
 // it and tells the HUD ("ui_enter_server_map_show"); a pan or zoom after the
 // next second hides the HUD's widget again. Tiles, pictures and cards are
@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "Logic/ErrorAnswer.h"
 
 #include "View/ServerMap/NodeGrid.h"
 #include "View/ZoomScrollLayer.h"
@@ -118,4 +120,6 @@ private:
     engine::Vec2 centerPoint;
     std::vector<int> kingdoms;
     bool waitingForList = false;
+    // The "gsl" the spinner stands for, whose refusal ends the wait.
+    error_answer::AwaitedRequests listSend;
 };

@@ -133,10 +133,47 @@ TEST(ErrorAnswerTest, ARefusalAnswersTheRequestItNamesOrTheOneSentFirst) {
         SFSClient::getInstance()->send(SFSExtensionRequest(
             "lgara", {{"ids", Value(engine::ValueVector{Value(4), Value(5)})}}, false));
     });
-    const ValueMap some{{"ids", Value(engine::ValueVector{Value(5)})}};
-    const ValueMap others{{"ids", Value(engine::ValueVector{Value(5), Value(6)})}};
+    const ValueMap some = refusal({{"ids", Value(engine::ValueVector{Value(5)})}});
+    const ValueMap others = refusal({{"ids", Value(engine::ValueVector{Value(5), Value(6)})}});
     EXPECT_TRUE(collect.answeredBy("elgara", &some));
     EXPECT_FALSE(collect.answeredBy("elgara", &others));
+    useTransport.end();
+}
+
+// A refusal names a request by a value of it: as its text ("1" and 1), or
+// as a number whatever its kind (1 and 1.0), a boolean as 1 or 0.
+TEST(ErrorAnswerTest, ValuesNameTheRequestAsNumbersWhateverTheirKind) {
+    RecordingPlatformClient transport;
+    transport.connected = true;
+    transport.user = true;
+    TransportStandIn useTransport(&transport);
+    const struct {
+        const char* label;
+        Value sent;
+        Value named;
+        bool names;
+    } cases[] = {
+        {"1 and 1.0", Value(1), Value(1.0), true},
+        {"1.0 and 1", Value(1.0), Value(1), true},
+        {"1 and 1.0f", Value(1), Value(1.0f), true},
+        {"\"1\" and 1", Value("1"), Value(1), true},
+        {"true and 1", Value(true), Value(1), true},
+        {"false and 0.0", Value(false), Value(0.0), true},
+        {"true and 0", Value(true), Value(0), false},
+        {"true and \"1\"", Value(true), Value("1"), false},
+        {"2 and 2.5", Value(2), Value(2.5), false},
+        {"2^53 and 2^53 + 1", Value(static_cast<int64_t>(1LL << 53)), Value(static_cast<int64_t>((1LL << 53) + 1)),
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        SFSClient::getInstance()->disconnect();
+        SFSClient::getInstance()->send(SFSExtensionRequest("ui", {{"item_nums", c.sent}}, false));
+        SentRequest taken;
+        const ValueMap refusal{{"response_status", Value(400)}, {"item_nums", c.named}};
+        EXPECT_EQ(error_answer::takeSend("eui", refusal, taken), c.names);
+    }
+    SFSClient::getInstance()->disconnect();
     useTransport.end();
 }
 

@@ -771,4 +771,36 @@ TEST_F(SamplePlayerScenarioTest, EveryMarchOfTheAnswersIsTimedInMilliseconds) {
     EXPECT_GT(marches, 0);
 }
 
+// Each answer names its request as the request named itself: the rally
+// join's march its war, a page of mail its box, a march's completion its
+// queue; a first page of a box adds nothing to what the login gave.
+TEST_F(SamplePlayerScenarioTest, AnswersNameTheValuesOfTheirRequests) {
+    const char* join = R"({"queueid":3,"march_type":15,"warid":71,"endX":256,"endY":500,"general":true})";
+    for (const std::set<std::string>& received : {std::set<std::string>{}, std::set<std::string>{"mm"}}) {
+        SCOPED_TRACE(received.empty() ? "at home" : "after the move");
+        const std::vector<rapidjson::Document> sent = answerAfter(received, "m", join);
+        const rapidjson::Value& march = of(sent, "em");
+        EXPECT_EQ(march["warid"], 71);
+        EXPECT_EQ(march["id"], 3);
+    }
+    const std::vector<rapidjson::Document> home = answer("m", R"({"queueid":2,"march_type":1,"endX":250,"endY":490})");
+    const rapidjson::Value& plain = of(home, "em");
+    EXPECT_TRUE(plain["warid"].IsNull()) << "a march of no war names none";
+    for (const char* box : {R"({"type":2,"last_mail_id":0})", R"({"type":1,"last_mail_id":1})"}) {
+        SCOPED_TRACE(box);
+        rapidjson::Document request;
+        request.Parse(box);
+        const std::vector<rapidjson::Document> sent = answer("glbnt", box);
+        const rapidjson::Value& page = of(sent, "eglbnt");
+        EXPECT_EQ(page["type"], request["type"]);
+        if (request["last_mail_id"] == 0) {
+            EXPECT_TRUE(page["list"].Empty());
+        }
+    }
+    const std::vector<rapidjson::Document> completion = answer("mc", R"({"queueid":4})");
+    const rapidjson::Value& completed = of(completion, "emc");
+    EXPECT_EQ(completed["id"], 4);
+    EXPECT_EQ(completed["response_status"], 200);
+}
+
 }  // namespace

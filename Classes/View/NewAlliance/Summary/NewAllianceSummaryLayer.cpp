@@ -104,9 +104,10 @@ bool NewAllianceSummaryLayer::isForShownAlliance(const engine::Notice& object) c
 
 void NewAllianceSummaryLayer::onRefused(const engine::Notice& object) {
     if (!wait_.isWaiting()) return;
+    // Its own send's refusal only: one of a list another screen asked for leaves it standing.
     const bool pendingRequest = (membersPending && error_answer::answers(object, "gaml")) ||
                                 (statisticsPending && error_answer::answers(object, "gas"));
-    if (!pendingRequest) return;
+    if (!pendingRequest || !wait_.awaited().endedBy(object)) return;
     // A refusal that names another alliance is another page's.
     std::string named;
     if (namedAlliance(object, named) && named != allianceId) return;

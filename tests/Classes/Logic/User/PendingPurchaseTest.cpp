@@ -24,6 +24,9 @@
 #include "Constants/NetworkConstants.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "Plugin/SFSClient.h"
+#include "Plugin/SFSExtensionRequest.h"
+#include "Constants/ResponseConstants.h"
+#include "View/RequestWait.h"
 #include "base/Value.h"
 #include "core/Clock.h"
 #include "core/Engine.h"
@@ -197,12 +200,12 @@ TEST_F(PendingPurchaseTest, AReceiptGoesAgainAfterEachLoginUntilItsAnswerOrRefus
              refused({});
          },
          {"B"}},
-        {"an answer naming no order ends the receipt it answers",
+        {"an answer naming no order ends no receipt of an order",
          [this] {
              buy("A");
              answer("eps", {{"purchase_diamond", 500}});
          },
-         {}},
+         {"A"}},
         {"the answer to another order ends nothing",
          [this] {
              online(false);
@@ -235,7 +238,8 @@ TEST_F(PendingPurchaseTest, AReceiptGoesAgainAfterEachLoginUntilItsAnswerOrRefus
         login();
         EXPECT_EQ(verified(), c.resent);
         // Each login sends them again until the answers come (a send lost
-        // again waits its hold, here passed).
+        // again waits its hold, here passed while the connection is down).
+        online(false);
         step(30.0f);
         login();
         EXPECT_EQ(verified(), c.resent);
@@ -359,7 +363,7 @@ TEST_F(PendingPurchaseTest, AnOrderAnsweredTwiceOpensOneWindowAndCreditsOnce) {
              answer("eps", {{"purchase_diamond", 500}, {"purchase_price_max", 99.0}});
              answer("eps", {{"purchase_diamond", 500}, {"purchase_price_max", 99.0}});
          },
-         1, 99.0, false},
+         0, 4.99, true},
         {"a refusal of an order answered already",
          [this] {
              buy("A");
@@ -539,10 +543,13 @@ TEST_F(PendingPurchaseTest, AReceiptSentTwiceThenAnotherEachEndByTheirOwnAnswers
             buy("", "a");
         }
         buy(c.orderB, "b");
-        // The server answers each send but B's, in order, naming no order.
+        // The server answers each send but B's, in order, naming A's signed
+        // data (two receipts of no order await together: an answer naming
+        // nothing would be neither's).
         const std::size_t sends = verified().size();
         ASSERT_GE(sends, 2u);
-        for (std::size_t i = 0; i + 1 < sends; ++i) answer("eps", {{"purchase_diamond", 500}});
+        const ValueMap ofA{{"order_id", ""}, {"gp_iab_signeddata", purchaseRecord("", "a")}, {"purchase_diamond", 500}};
+        for (std::size_t i = 0; i + 1 < sends; ++i) answer("eps", ofA);
         EXPECT_EQ(seen("ui_exchange_ok"), 1u);
         const ValueVector left = PendingPurchases::all();
         EXPECT_EQ(left.size(), 1u);
@@ -552,7 +559,7 @@ TEST_F(PendingPurchaseTest, AReceiptSentTwiceThenAnotherEachEndByTheirOwnAnswers
         // B's answer lost with the connection: the next one sends B again, and its answer ends it.
         login();
         EXPECT_EQ(verified(), Orders{c.orderB});
-        answer("eps", {{"purchase_diamond", 500}});
+        answer("eps", {{"order_id", c.orderB}, {"purchase_diamond", 500}});
         EXPECT_TRUE(PendingPurchases::all().empty());
         EXPECT_EQ(seen("ui_exchange_ok"), 2u);
     }
@@ -586,14 +593,125 @@ TEST_F(PendingPurchaseTest, TheRecordOfSendsStartsAfreshWithTheEngine) {
     // As another test leaves it: a receipt sent, its answer not come.
     buy("B");
     ASSERT_EQ(verified(), Orders{"B"});
-    // The next test, on a fresh engine: the answer naming no order is its own receipt's.
+    // The next test, on a fresh engine: the refusal naming no order is its own receipt's.
     TearDown();
     engine::Engine::reset();
     SetUp();
     buy("A");
-    answer("eps", {{"purchase_diamond", 500}});
+    refused({});
+    EXPECT_TRUE(PendingPurchases::all().empty());
+    EXPECT_EQ(seen("ui_exchange_error"), 1u);
+}
+
+// Its answer lost while the connection lives: sent again on it 30 s after,
+// then 60 s after that; the late answer of the first send settles it with
+// one window, the others' answers end nothing.
+TEST_F(PendingPurchaseTest, AnUnansweredReceiptGoesAgainOnTheSameConnectionAndItsLateAnswerSettlesItOnce) {
+    LogCapture logs;
+    buy("A");
+    ASSERT_EQ(verified(), Orders{"A"});
+    transport.clear();
+    const int first = secondsUntilVerified(40);
+    EXPECT_GE(first, 29);
+    EXPECT_LE(first, 31);
+    EXPECT_EQ(verified(), Orders{"A"});
+    EXPECT_TRUE(logs.contains("unanswered on this connection, sent again: 1"));
+    transport.clear();
+    const int second = secondsUntilVerified(90);
+    EXPECT_GE(second, 59);
+    EXPECT_LE(second, 61);
+    credited("A");
+    EXPECT_TRUE(PendingPurchases::all().empty());
+    credited("A");
+    credited("A");
+    EXPECT_EQ(seen("ui_exchange_ok"), 1u);
+    transport.clear();
+    step(1.0f, 200);
+    EXPECT_EQ(verified(), Orders{});
+}
+
+// Receipts A and B await. An answer naming no order is neither's: both stay
+// kept and go again at their hold; a repeat of A's answer without its order
+// ends not B; refusals naming no order end them in the order sent.
+TEST_F(PendingPurchaseTest, AnAnswerNamingNoOrderSettlesNoneOfTwoAwaitingReceipts) {
+    struct Case {
+        const char* label;
+        std::function<void()> answers;
+        Orders kept;
+        std::size_t windows;
+        std::size_t errors;
+    };
+    const ValueMap nameless{{"purchase_diamond", 500}};
+    const std::vector<Case> cases = {
+        {"an unasked answer naming no order", [&] { answer("eps", nameless); }, {"A", "B"}, 0, 0},
+        {"A answered by its order, then again without it",
+         [&] {
+             credited("A");
+             answer("eps", nameless);
+         },
+         {"B"}, 1, 0},
+        {"two refusals naming no order", [this] {
+             refused({});
+             EXPECT_EQ(PendingPurchases::all().size(), 1u);
+             refused({});
+         },
+         {}, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        engine::UserStore::getInstance().deleteValueForKey(kStoreKey);
+        login();
+        posts.clear();
+        LogCapture logs;
+        buy("A");
+        buy("B");
+        ASSERT_EQ(verified(), (Orders{"A", "B"}));
+        c.answers();
+        Orders kept;
+        for (const Value& receipt : PendingPurchases::all()) kept.push_back(PendingPurchases::orderOf(receipt.asValueMap()));
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(seen("ui_exchange_ok"), c.windows);
+        EXPECT_EQ(seen("ui_exchange_error"), c.errors);
+        if (c.windows == 0 && c.errors == 0) {
+            EXPECT_TRUE(logs.contains("answer names no order: no receipt settled"));
+        }
+        // The kept ones go again at their hold, on this connection.
+        transport.clear();
+        if (!c.kept.empty()) {
+            const int waited = secondsUntilVerified(40);
+            EXPECT_LE(waited, 31);
+        }
+        EXPECT_EQ(verified(), c.kept);
+        for (const std::string& order : c.kept) credited(order);
+        EXPECT_TRUE(PendingPurchases::all().empty());
+        EXPECT_EQ(seen("ui_exchange_ok"), c.windows + c.kept.size());
+    }
+}
+
+// 600 marches end at once and their "mc" go unanswered: the wait's send and
+// the receipt's sent before stay in the record, so the wait ends on its own
+// refusal and the receipt's answer settles it with one window.
+TEST_F(PendingPurchaseTest, ABurstOfOneCommandPushesOutNoOtherCommandsSend) {
+    // A connection of its own: nothing sent before awaits an answer.
+    SFSClient::getInstance()->disconnect();
+    LogCapture logs;
+    RequestWait wait;
+    wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    ASSERT_TRUE(wait.start(nullptr, [] { UserManager::getInstance()->doGetQuestList(); }));
+    buy("A");
+    for (int queue = 0; queue < 600; ++queue) {
+        SFSClient::getInstance()->send(SFSExtensionRequest("mc", {{"queueid", Value(queue)}}, false));
+    }
+    EXPECT_TRUE(logs.contains("the oldest mc goes unanswered"));
+    answer("egql", {{"response_status", 400}});
+    EXPECT_FALSE(wait.isWaiting());
+    credited("A");
     EXPECT_TRUE(PendingPurchases::all().empty());
     EXPECT_EQ(seen("ui_exchange_ok"), 1u);
+    // The connection's end tells what it left unanswered, and what the bound dropped.
+    SFSClient::getInstance()->disconnect();
+    EXPECT_TRUE(logs.contains("connection ended, sends unanswered: mc 512"));
+    EXPECT_TRUE(logs.contains("sends dropped unanswered for the bound: mc 88"));
 }
 
 TEST_F(PendingPurchaseTest, AKeptReceiptReachesNoLogLineAndNoFileInTheClear) {

@@ -18,6 +18,7 @@
 #include "Controller/WorldController.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/ExtensionHandler.h"
+#include "Plugin/SFSClient.h"
 #include "Data/Hero/General.h"
 #include "Data/Village.h"
 #include "KingdomList.h"
@@ -76,6 +77,20 @@ protected:
         for (const auto& info : table->getItemInfos())
             if (info->loadingAnimation) return true;
         return false;
+    }
+
+    // The bag as an answer's "item_list": item id and count.
+    static engine::Value bagOf(const std::vector<std::pair<int, int>>& held) {
+        engine::ValueVector list;
+        for (const auto& [itemId, count] : held) {
+            list.emplace_back(engine::ValueMap{{"id", itemId}, {"uid", "me"}, {"item_id", itemId}, {"item_nums", count}});
+        }
+        return engine::Value(list);
+    }
+    // A message of the server, through the dispatch.
+    void dispatch(const std::string& code, const engine::ValueMap& params) {
+        ExtensionHandler::getInstance()->handle({{"cmd", code}, {"params", params}});
+        step();
     }
 
     ItemTableViewLayer* table = nullptr;
@@ -409,6 +424,58 @@ TEST_F(ItemTableTest, EveryWaitEndsOnItsRefusalOrTimeOutNotOnAnothersError) {
         EXPECT_FALSE(table->isAwaitingBuyReply());
         EXPECT_FALSE(table->isAwaitingUseReply());
         EXPECT_FALSE(anyRowLoading());
+    }
+}
+
+// A use answered with the count left (not the count used): the answer is
+// the use's, and each later use's refusal ends its own wait at once.
+TEST_F(ItemTableTest, AUseAnsweredWithTheCountLeftLeavesEachLaterRefusalItsOwn) {
+    // A connection of its own: nothing sent before awaits an answer.
+    SFSClient::getInstance()->disconnect();
+    items({{1, 0, 0}});
+    hold(1, 5);
+    table->updateShopItems(0, true);
+    useRow(1);
+    step();
+    ASSERT_EQ(lastParams("ui").at("item_nums").asInt(), 1);
+    dispatch("eui", {{"response_status", 200}, {"item_id", 1}, {"item_nums", 4}, {"item_list", bagOf({{1, 4}})}});
+    ASSERT_FALSE(table->isAwaitingUseReply());
+    for (int use = 1; use <= 3; ++use) {
+        SCOPED_TRACE(use);
+        useRow(1);
+        step();
+        ASSERT_TRUE(table->isAwaitingUseReply());
+        dispatch("eui", {{"response_status", 400}});
+        EXPECT_FALSE(table->isAwaitingUseReply());
+        EXPECT_FALSE(table->isBusy());
+    }
+    EXPECT_TRUE(SentRecord::awaiting("eui").empty());
+}
+
+// A speed-up of 2 items awaits, then a use of 1 from the bag: an answer
+// naming the count as 1.0, or the bag's flag as 1, is the bag's.
+TEST_F(ItemTableTest, AnAnswerNamingTheBagsValuesInAnotherKindTakesTheBagsSend) {
+    const engine::Value bag = bagOf({{1, 4}, {7, 5}});
+    const engine::ValueMap asDouble{{"response_status", 200}, {"item_nums", 1.0}, {"item_list", bag}};
+    const engine::ValueMap asNumber{{"response_status", 200}, {"bag_flag", 1}, {"item_list", bag}};
+    for (const engine::ValueMap* answer : {&asDouble, &asNumber}) {
+        SCOPED_TRACE(answer == &asDouble ? "1.0" : "bag_flag 1");
+        SFSClient::getInstance()->disconnect();
+        items({{1, 0, 0}, {7, 0, 0}});
+        hold(1, 5);
+        hold(7, 5);
+        table->updateShopItems(0, true);
+        UserManager::getInstance()->doUseBoostItem(3, UserManager::QUEUE_TYPE_BUILDING, 7, 2, "");
+        useRow(1);
+        step();
+        ASSERT_EQ(SentRecord::awaiting("eui").size(), 2u);
+        dispatch("eui", *answer);
+        const std::vector<SentRequest> left = SentRecord::awaiting("eui");
+        ASSERT_EQ(left.size(), 1u);
+        EXPECT_EQ(left[0].params.at("item_id").asInt(), 7) << "the speed-up's awaits";
+        EXPECT_FALSE(table->isAwaitingUseReply());
+        dispatch("eui", {{"response_status", 200}, {"item_list", bag}});
+        later();
     }
 }
 

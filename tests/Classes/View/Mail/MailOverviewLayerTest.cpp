@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Logic/Mail/MailManager.h"
 #include "Plugin/SFSClient.h"
 #include "MailStage.h"
 #include "PictureFile.h"
@@ -162,6 +163,31 @@ TEST_F(MailOverviewLayerTest, TheFirstPageWaitEndsOnItsAnswerItsOwnRefusalOrTheT
         frames();
         takeSent();
     }
+}
+
+// The server answers the first page under another "type" than asked (the
+// last mail's id, say): that answer is still the request's, and the refusal
+// of each later first page ends its own wait.
+TEST_F(MailOverviewLayerTest, APageAnsweredUnderAnotherTypeLeavesEachLaterRefusalItsOwn) {
+    // A connection of its own: nothing sent before awaits an answer.
+    SFSClient::getInstance()->disconnect();
+    MailDataManager::getInstance()->resetAllData();
+    MailOverviewLayer* screen = open(kMailTypeSystem);
+    ASSERT_TRUE(screen->isWaiting());
+    receive("eglbnt", {{"type", 0}, {"list", Value(ValueVector{})}, {"count", 0}});
+    scene->closeMailOverviewLayer();
+    frames();
+    for (int opening = 1; opening <= 3; ++opening) {
+        SCOPED_TRACE(opening);
+        MailDataManager::getInstance()->resetAllData();
+        screen = open(kMailTypeSystem);
+        ASSERT_TRUE(screen->isWaiting());
+        refuse("eglbnt");
+        EXPECT_FALSE(screen->isWaiting());
+        scene->closeMailOverviewLayer();
+        frames();
+    }
+    EXPECT_TRUE(SentRecord::awaiting("eglbnt").empty());
 }
 
 TEST_F(MailOverviewLayerTest, TheMoreRowAsksForTheNextPageOnceAndItsWaitEndsOnEveryAnswer) {
@@ -339,7 +365,8 @@ TEST_F(MailOverviewLayerTest, ACollectMarksItsMailsOnlyOnItsOwnAnswer) {
         tapNode(rowOf(screen, 411)->getLetterView());
         tap(panelOf(screen->getCommandBar()), "Image_11");
         ASSERT_EQ(sentWith("lgara"), std::vector<std::string>{"lgara {ids:[411]}"});
-        // An answer that names other mails is another screen's: nothing marked.
+        // An answer that names other mails is another screen's collect: nothing marked.
+        MailManager::getInstance()->doGetAttachmentRewards({410});
         receive("elgara", {{"ids", ValueVector{Value(410)}}});
         EXPECT_EQ(MailDataManager::getInstance()->getMailData_(411)->getAttached(), 0);
         receive("elgara", {{"type", 4}});

@@ -296,6 +296,16 @@ void refuseForAnother(const SFSExtensionRequest& request) {
     answer("e" + request.getCommand(), params);
 }
 
+// A success answer of the request's command whose values are not the
+// request's (a count left, a cursor), as a server may answer.
+void answerWithOtherValues(const SFSExtensionRequest& request) {
+    engine::ValueMap params{{"response_status", engine::Value(200)}};
+    for (const auto& [key, value] : request.getParams()) {
+        if (!value.isContainer()) params[key] = engine::Value("another " + value.asString());
+    }
+    answer("e" + request.getCommand(), params);
+}
+
 // The refusal of the request that names its values.
 void refuseNaming(const SFSExtensionRequest& request) {
     engine::ValueMap params{{"response_status", engine::Value(400)}};
@@ -381,6 +391,15 @@ TEST_P(WaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
     engine::Clock::advance(RequestWait::kTimeoutMs);
     SampleAnswers::stillFrames(1);
     close(row, earlier);
+    // Another earlier opening, its requests answered once timed out with
+    // values other than theirs: each answer takes the send of its command
+    // sent first, whatever its values say.
+    const Opened differed = open(row);
+    engine::Clock::advance(RequestWait::kTimeoutMs);
+    SampleAnswers::stillFrames(1);
+    for (const SFSExtensionRequest& request : differed.requests) answerWithOtherValues(request);
+    SampleAnswers::stillFrames(1);
+    close(row, differed);
 
     const Opened refused = open(row);
     if (refused.sent.empty()) {
@@ -405,7 +424,8 @@ TEST_P(WaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
     SampleAnswers::stillFrames(1);
     EXPECT_EQ(every_screen::waitsRunning(*scene), refused.waits) << row.name << ": the refusal of " << sibling;
     // The earlier requests of its commands refused, naming nothing: they
-    // answer those requests, sent first, and the waits stand.
+    // answer those requests, sent first (the success answers took as many),
+    // and the waits stand.
     for (const SFSExtensionRequest& request : earlier.requests) refuse(request.getCommand());
     SampleAnswers::stillFrames(1);
     EXPECT_EQ(every_screen::waitsRunning(*scene), refused.waits) << row.name << ": an earlier request's refusal";

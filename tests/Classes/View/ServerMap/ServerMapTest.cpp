@@ -17,8 +17,11 @@
 #include "Data/World/WorldDataManager.h"
 #include "Logic/ErrorAnswer.h"
 #include "Logic/World/Handler/GetServerListHandler.h"
+#include "Logic/World/WorldManager.h"
 #include "PictureFile.h"
+#include "Plugin/ExtensionHandler.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
+#include "Plugin/SFSClient.h"
 #include "View/ServerMap/NodeGrid.h"
 #include "View/ServerMap/ServerMapGoWindow.h"
 #include "View/ServerMap/ServerMapLayer.h"
@@ -199,6 +202,29 @@ TEST_F(ServerMapTest, TheListWaitEndsOnItsRefusalItsTimeOutOrAnAnswerWhileHidden
     EXPECT_EQ(sentCount("gsl"), 4u);
     answer({{5, 1}});
     EXPECT_EQ(map->getKingdoms(), (std::vector<int>{1, 5}));
+}
+
+// A "gsl" sent before the map's, with no wait (the kingdom refresh): its
+// refusal, through the dispatch, leaves the map's wait standing; the next
+// is the map's own and ends it.
+TEST_F(ServerMapTest, TheListWaitStandsOnTheRefusalOfAListAskedForByOtherCode) {
+    // A connection of its own: nothing sent before awaits an answer.
+    SFSClient::getInstance()->disconnect();
+    WorldManager::getInstance()->doGetServerList();
+    ServerMapLayer* map = open();
+    ASSERT_TRUE(map->isWaitingForList());
+    const auto refusedOverTheWire = [] {
+        ExtensionHandler::getInstance()->handle({{"cmd", "egsl"}, {"params", engine::ValueMap{{"response_status", 400}}}});
+        frames(1);
+    };
+    refusedOverTheWire();
+    EXPECT_TRUE(map->isWaitingForList());
+    EXPECT_TRUE(RequestingSprite::hasRequestingSprite(map));
+    refusedOverTheWire();
+    EXPECT_FALSE(map->isWaitingForList());
+    EXPECT_FALSE(RequestingSprite::hasRequestingSprite(map));
+    map->updateServerMap();
+    EXPECT_TRUE(map->isWaitingForList());
 }
 
 TEST_F(ServerMapTest, TapsOnKingdoms) {
