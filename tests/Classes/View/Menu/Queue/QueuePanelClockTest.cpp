@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/text.h"
@@ -49,6 +50,27 @@ protected:
     // The device's date moved by the shift; no time passes.
     static void moveDate(int64_t shift) { engine::Clock::setMillis(client_timestamp() + shift); }
 
+    // A building, a research, a training and a healing begun a minute ago and
+    // ending at `end`, shown by the panel.
+    struct FourQueues {
+        std::shared_ptr<BuildingQueue> building;
+        std::shared_ptr<ResearchQueue> research;
+        std::shared_ptr<TrainingQueue> training;
+        std::shared_ptr<HospitalQueue> healing;
+        std::vector<int> statuses() const {
+            return {building->getStatus(), research->getStatus(), training->getStatus(), healing->getStatus()};
+        }
+    };
+    FourQueues showFourQueues(int64_t end) {
+        FourQueues queues{addBuildingQueue(11, 3, 1, kServer - kMinute, end),
+                          addResearchQueue(21, 20001, 1, kServer - kMinute, end),
+                          addTrainingQueue(41, 1, kServer - kMinute, end),
+                          setHospitalQueue(51, 1, kServer - kMinute, end)};
+        addPanel();
+        frames(6);
+        return queues;
+    }
+
     int64_t stampedAt_ = 0;
 };
 
@@ -57,13 +79,7 @@ const char* const kCompletions[] = {"bc", "rc", "stc", "src"};
 TEST_F(QueuePanelClockTest, AQueueAnHourAwayIsNeitherFinishedNorAskedForWhenTheDateMovesADay) {
     ASSERT_NEAR(now(), kServer, 100);
     addBuilding(3, 101800, 1, 2);
-    const int64_t end = kServer + kHour;
-    const auto building = addBuildingQueue(11, 3, 1, kServer - kMinute, end);
-    const auto research = addResearchQueue(21, 20001, 1, kServer - kMinute, end);
-    const auto training = addTrainingQueue(41, 1, kServer - kMinute, end);
-    const auto healing = setHospitalQueue(51, 1, kServer - kMinute, end);
-    addPanel();
-    frames(6);
+    const FourQueues queues = showFourQueues(kServer + kHour);
     ASSERT_EQ(countdowns().size(), 4u);
     for (const int64_t shift : {kDay, -2 * kDay, kDay}) {
         SCOPED_TRACE(shift);
@@ -73,10 +89,7 @@ TEST_F(QueuePanelClockTest, AQueueAnHourAwayIsNeitherFinishedNorAskedForWhenTheD
         EXPECT_EQ(countdowns(), before);
         frames(60 * 5);
         for (const char* code : kCompletions) EXPECT_TRUE(sent(code).empty()) << code;
-        for (const int status : {building->getStatus(), research->getStatus(), training->getStatus(),
-                                 healing->getStatus()}) {
-            EXPECT_EQ(status, 1);
-        }
+        EXPECT_EQ(queues.statuses(), std::vector<int>(4, 1));
         EXPECT_EQ(countdowns().size(), 4u);
     }
     EXPECT_EQ(errors_, 0);
@@ -118,12 +131,7 @@ TEST_F(QueuePanelClockTest, AStampADayAheadPutRightByTheNextMovesNoQueueAndNoFoo
     village->updateResource();
     const int64_t filledAt = serverTime();
     const int64_t end = kServer + kHour;
-    const auto building = addBuildingQueue(11, 3, 1, kServer - kMinute, end);
-    const auto research = addResearchQueue(21, 20001, 1, kServer - kMinute, end);
-    const auto training = addTrainingQueue(41, 1, kServer - kMinute, end);
-    const auto healing = setHospitalQueue(51, 1, kServer - kMinute, end);
-    addPanel();
-    frames(6);
+    const FourQueues queues = showFourQueues(end);
     // What the panel and the city show at the server's time now.
     const auto expectAsWithoutIt = [&] {
         const int64_t left = end - serverTime();
@@ -145,10 +153,7 @@ TEST_F(QueuePanelClockTest, AStampADayAheadPutRightByTheNextMovesNoQueueAndNoFoo
     expectAsWithoutIt();
     EXPECT_EQ(now(), serverTime());
     for (const char* code : kCompletions) EXPECT_TRUE(sent(code).empty()) << code;
-    for (const int status :
-         {building->getStatus(), research->getStatus(), training->getStatus(), healing->getStatus()}) {
-        EXPECT_EQ(status, 1);
-    }
+    EXPECT_EQ(queues.statuses(), std::vector<int>(4, 1));
     EXPECT_EQ(errors_, 0);
 }
 
