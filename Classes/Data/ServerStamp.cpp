@@ -22,7 +22,9 @@ struct StampState {
 };
 
 // An engine life's own: a fresh engine takes its first server time whatever it says.
-StampState* state() { return engine::process_instance::once<StampState>([] { return new (std::nothrow) StampState(); }); }
+StampState* state() {
+    return engine::process_instance::once<StampState>([] { return new (std::nothrow) StampState(); });
+}
 
 bool agree(int64_t a, int64_t b) {
     const int64_t apart = engine::saturatingSub(a, b);

@@ -53,9 +53,13 @@ bool containsAll(const engine::ValueMap& params, std::initializer_list<const cha
 // 64 bits.
 bool isSaneServerTime(int64_t server) { return server > 0 && server <= kLatestQueueTimeMs; }
 
-// The answers that carry the player's whole state set the city at their own
-// stamp: theirs is taken however far it lies.
-bool carriesWholeState(const std::string& code) { return code == ANSWER_JOIN_ZONE || code == ANSWER_RELOAD; }
+// The answers that carry the player's whole state (those that succeed) set
+// the city at their own stamp: theirs is taken however far it lies.
+bool carriesWholeState(const engine::ValueMap& params) {
+    const std::string code = AnswerCodeScope::current();
+    if (code != ANSWER_JOIN_ZONE && code != ANSWER_RELOAD) return false;
+    return !valuemap_contains_key(params, kResponseStatus) || try_get_int_value(params, kResponseStatus, 0) == 200;
+}
 
 void syncServerClock(const engine::ValueMap& params, long long now) {
     if (!valuemap_contains_key(params, kTimestamp)) return;
@@ -65,7 +69,7 @@ void syncServerClock(const engine::ValueMap& params, long long now) {
         return;
     }
     const long long diff = difference(server, now);
-    if (!server_stamp::offer(server, now, carriesWholeState(AnswerCodeScope::current()))) {
+    if (!server_stamp::offer(server, now, carriesWholeState(params))) {
         engine::Log::info("timestamp client %lld server %lld held, diff %lld", now, server, diff);
         return;
     }
