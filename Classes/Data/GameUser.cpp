@@ -40,6 +40,7 @@
 #include "Data/Quest/QuestDataManager.h"
 #include "Data/User/Item.h"
 #include "Data/User/UserDataManager.h"
+#include "Data/ServerStamp.h"
 #include "Data/Village.h"
 #include "Data/User/BlacklistData.h"
 #include "Data/User/UserCommentList.h"
@@ -210,6 +211,8 @@ void GameUser::resetAllData() {
         initData();
         clearAccountData();
     });
+    // The next login's server time is taken whatever it says.
+    server_stamp::reopen();
     // The other stores follow outside the player-state lock, in this order.
     if (BuildingConfigManager* buildings = BuildingConfigManager::getInstance()) buildings->resetAllData();
     if (ConfigManager* tables = ConfigManager::getInstance()) tables->resetAllData();

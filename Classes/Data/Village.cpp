@@ -65,16 +65,13 @@ double cityAmount(double (Village::*amount)() const) {
     return village ? ((*village).*amount)() : 0.0;
 }
 
-// A new server time may put the estimate back by the answer's latency: that
-// span already grew, so it grows and charges nothing again.
+// A new server time may put the estimate back, by an answer's latency or
+// more: the span up to the time an amount has grown to already counted, so
+// each span of the estimate grows and charges once. The amount waits until
+// the estimate passes that time again; only the server's amounts set it anew.
 double elapsedMillis(int64_t now, int64_t since) { return now > since ? static_cast<double>(now - since) : 0.0; }
 
-// The latest an answer's latency may set the estimate back: within it the
-// time an amount has grown to stays; a step further back is a new clock, and
-// the amount runs from it.
-constexpr int64_t kLatencyStepMs = 60 * 1000;
-
-int64_t grownUntil(int64_t now, int64_t since) { return now < since && since - now <= kLatencyStepMs ? since : now; }
+int64_t grownUntil(int64_t now, int64_t since) { return now > since ? now : since; }
 
 }  // namespace
 

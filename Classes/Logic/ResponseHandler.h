@@ -1,8 +1,8 @@
 #pragma once
 // Base of every handler of a game-server response or push. The dispatch
 // registry calls handle() with the message's "params" on the thread that
-// delivered the message. handle() does what every response shares: it moves
-// the player's server clock ("timestamp"), sends the latency reports
+// delivered the message. handle() does what every response shares: it offers
+// "timestamp" to the player's server clock (server_stamp), sends the latency reports
 // ("request_performance", "android_performance"), passes the integer
 // "response_status" (0 when absent) to doHandle() and finally posts
 // "app_heartbeat_updated" to the GL thread.

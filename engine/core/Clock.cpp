@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 
 #include "base/SaturatingMath.h"
 
@@ -31,8 +32,17 @@ int64_t Clock::nowMillis() { return floorDiv(nowMicros(), 1000); }
 
 int64_t Clock::steadyMicros() {
     if (g_manual.load(std::memory_order_acquire)) return g_manualSteadyMicros.load(std::memory_order_acquire);
+#if defined(__linux__)
+    // The platform's elapsed real time (Linux and Android): it goes on while
+    // the device sleeps, where the monotonic clock of std::chrono stops.
+    timespec reading{};
+    clock_gettime(CLOCK_BOOTTIME, &reading);
+    return saturatingAdd(saturatingMul(static_cast<int64_t>(reading.tv_sec), 1000000),
+                         static_cast<int64_t>(reading.tv_nsec / 1000));
+#else
     using namespace std::chrono;
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+#endif
 }
 
 int64_t Clock::steadyMillis() { return floorDiv(steadyMicros(), 1000); }

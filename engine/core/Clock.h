@@ -2,9 +2,9 @@
 // The one clock of the engine: the scheduler's frame delta, the director's
 // real-time loop and the system's time stamp all read it. By default it is the
 // system's time of day; a test switches it to a manual clock that only the
-// test moves. Beside the time of day it keeps a steady reading, which a change
-// of the device's clock does not move: elapsed times are measured on it.
-// Readable and settable from any thread.
+// test moves. Beside the time of day it keeps a steady reading that counts
+// the device's sleep and that a change of its clock does not move: elapsed
+// times are measured on it (timed waits of threads on std::chrono). Any thread.
 
 #include <cstdint>
 
@@ -16,9 +16,9 @@ public:
     static int64_t nowMicros();
     // Milliseconds since the epoch: seconds * 1000 + microseconds / 1000.
     static int64_t nowMillis();
-    // Steady microseconds and milliseconds from an arbitrary origin: they only
-    // grow, whatever the time of day does. On the manual clock they move with
-    // advance (and so with the frames), not with set.
+    // Steady microseconds and milliseconds from an arbitrary origin, sleep
+    // counted: they only grow, whatever the time of day does. On the manual
+    // clock they move with advance (the frames, or a sleep), not with set.
     static int64_t steadyMicros();
     static int64_t steadyMillis();
 

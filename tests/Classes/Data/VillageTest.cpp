@@ -4,6 +4,8 @@
 
 #include "TableReset.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +18,10 @@
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/GameUser.h"
+#include "Logic/User/UserManager.h"
+#include "Plugin/ExtensionHandler.h"
 #include "core/Clock.h"
+#include "core/Director.h"
 #include "core/NotificationCenter.h"
 
 namespace {
@@ -326,9 +331,9 @@ TEST_F(VillageTest, AClockThatStepsBackProducesNothing) {
     EXPECT_EQ(village.getFood(), 100);
 }
 
-// A new server time a little behind the estimate (the answer's latency) puts
-// the clock back: the span already counted grows and is charged nothing
-// again. A step back past any latency is a new clock the amounts run from.
+// A new server time behind the estimate puts the clock back, by an answer's
+// latency or more: the span already counted grows and is charged nothing
+// again, until the estimate passes the time each amount has grown to.
 TEST_F(VillageTest, ANewServerTimeBehindTheEstimateCountsNoSpanTwice) {
     const struct {
         const char* label;
@@ -359,8 +364,53 @@ TEST_F(VillageTest, ANewServerTimeBehindTheEstimateCountsNoSpanTwice) {
         user->setTimeDiff(user->getTimeDiff() - 3600 * 1000);
         EXPECT_DOUBLE_EQ(village.getWood(), 1011);
         EXPECT_DOUBLE_EQ(village.getFood(), 1000 + 11 * c.perSecond);
+        engine::Clock::advance(3600 * 1000);
+        EXPECT_DOUBLE_EQ(village.getWood(), 1011);
+        EXPECT_DOUBLE_EQ(village.getFood(), 1000 + 11 * c.perSecond);
         engine::Clock::advance(1000);
         EXPECT_DOUBLE_EQ(village.getWood(), 1012);
         EXPECT_DOUBLE_EQ(village.getFood(), 1000 + 12 * c.perSecond);
+    }
+}
+
+// The city read as the HUD reads it while stamped answers move the estimate
+// back and put it right: the amounts grow each span once and end where the
+// server has them. With 1,000 wood growing 3,600 an hour (and 1,000 food
+// eaten at 3,600 an hour more than the farm gives): 10 s, a stamp behind,
+// 20 s, the right stamp.
+TEST_F(VillageTest, AStampBehindThenTheRightOneLeavesTheServersAmounts) {
+    const struct {
+        const char* label;
+        int64_t behind;
+    } cases[] = {{"90 s behind", 90000}, {"2 s behind", 2000}, {"4 minutes behind", 240000}};
+    UserManager::getInstance();  // its push "pmui" carries the server's time
+    upkeep_test::troopsEat(7200);
+    // The server's time: a second ahead of the device's, on the steady reading.
+    const auto truth = [] { return engine::Clock::steadyMillis() + 1000; };
+    const auto stamp = [](int64_t server) {
+        ExtensionHandler::getInstance()->handle(
+            {{"cmd", "pmui"}, {"params", engine::ValueMap{{"timestamp", std::to_string(server)}}}});
+        engine::Director::getInstance().step(0.0f);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        stamp(truth());
+        city()->fromValueMap({{"wood", 1000}, {"food", 1000}});
+        city()->updateResource();
+        engine::Clock::advance(10000);
+        EXPECT_DOUBLE_EQ(city()->getWood(), 1010);
+        EXPECT_DOUBLE_EQ(city()->getFood(), 990);
+        stamp(truth() - c.behind);
+        EXPECT_DOUBLE_EQ(city()->getWood(), 1010);
+        for (int second = 1; second <= 20; ++second) {
+            engine::Clock::advance(1000);
+            // Nothing grows until the estimate passes the 10 s grown to.
+            const int64_t grown = std::max<int64_t>(10, 10 + second - c.behind / 1000);
+            EXPECT_DOUBLE_EQ(city()->getWood(), 1000 + grown);
+            EXPECT_DOUBLE_EQ(city()->getFood(), 1000 - grown);
+        }
+        stamp(truth());
+        EXPECT_DOUBLE_EQ(city()->getWood(), 1030);
+        EXPECT_DOUBLE_EQ(city()->getFood(), 970);
     }
 }

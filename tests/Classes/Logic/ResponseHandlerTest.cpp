@@ -96,6 +96,8 @@ struct ClockCase {
     int64_t diff;
 };
 
+// Each stamp the first since the reset, so taken however far from the
+// estimate it lies.
 TEST_F(ResponseHandlerTest, TimestampMovesTheServerClockAndTheDifference) {
     const std::vector<ClockCase> cases = {
         {"decimal text", 500, Value("750"), 750, 250},
@@ -106,6 +108,7 @@ TEST_F(ResponseHandlerTest, TimestampMovesTheServerClockAndTheDifference) {
     auto handler = std::make_shared<GlThreadHandler>(journal);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
+        GameUser::getInstance()->resetAllData();
         engine::Clock::setMillis(c.now);
         LogCapture log;
         handler->handle({{"timestamp", c.timestamp}});
@@ -158,10 +161,93 @@ TEST_F(ResponseHandlerTest, AServerTimeOutsideTheSaneRangeIsRefusedAndTheClockSt
         EXPECT_FALSE(log.contains(" diff "));
         EXPECT_EQ(journal.names(), (std::vector<std::string>{"success"}));
     }
-    registry->handle(
-        {{"cmd", Value("t_eclock")}, {"params", Value(ValueMap{{"timestamp", Value(kLatestQueueTimeMs)}})}});
+    // The latest sane time, far from the estimate: held, then taken when the next agrees.
+    for (const int64_t diff : {int64_t{250}, kLatestQueueTimeMs - 1700000000000}) {
+        registry->handle(
+            {{"cmd", Value("t_eclock")}, {"params", Value(ValueMap{{"timestamp", Value(kLatestQueueTimeMs)}})}});
+        EXPECT_EQ(GameUser::getInstance()->getTimeDiff(), diff);
+    }
     registry->removeHandler("t_eclock");
-    EXPECT_EQ(GameUser::getInstance()->getTimeDiff(), kLatestQueueTimeMs - 1700000000000);
+}
+
+// One stamp far from the estimate does not move the clock alone: it is held
+// until the next stamped answer agrees with it (allowing for the steady time
+// between them); one agreeing with the estimate drops it. The first stamp
+// since the reset is taken at once (and so are those of the answers with the
+// player's whole state: JoinZoneHandlerTest).
+TEST_F(ResponseHandlerTest, AStampFarFromTheEstimateIsHeldUntilAnotherAgrees) {
+    constexpr int64_t kMinute = 60 * 1000;
+    constexpr int64_t kDay = 24 * 60 * kMinute;
+    struct Step {
+        int64_t advance;  // steady time passing before the answer
+        int64_t stamp;    // the answer's stamp from the server's true time
+        bool taken;
+        int64_t estimate;  // the estimate after it, from the true time
+        bool resetFirst = false;
+    };
+    struct Case {
+        const char* label;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {"within five minutes", {{0, 4 * kMinute, true, 4 * kMinute},
+                                 {0, -kMinute, true, -kMinute},
+                                 {0, 4 * kMinute, true, 4 * kMinute}}},
+        {"a day ahead, then the right one", {{0, kDay, false, 0},
+                                             {56, 0, true, 0},
+                                             {1000, kDay, false, 0},
+                                             {1000, 0, true, 0}}},
+        {"a day ahead twice in a row", {{0, kDay, false, 0}, {10000, kDay, true, kDay}}},
+        {"a day behind twice in a row", {{0, -kDay, false, 0}, {10000, -kDay, true, -kDay}}},
+        {"agreeing with neither replaces the held one", {{0, kDay, false, 0},
+                                                         {1000, 2 * kDay, false, 0},
+                                                         {1000, kDay, false, 0},
+                                                         {1000, kDay, true, kDay}}},
+        // Ten minutes later the held stamp has run on ten minutes: its own value again agrees no more.
+        {"the held one runs on the steady time", {{0, kDay, false, 0},
+                                                  {10 * kMinute, kDay - 10 * kMinute, false, 0},
+                                                  {10 * kMinute, kDay - 10 * kMinute, true,
+                                                   kDay - 10 * kMinute}}},
+        {"the first since the reset", {{0, kDay, false, 0},
+                                       {1000, -kDay, true, -kDay, true}}},
+    };
+    auto handler = std::make_shared<GlThreadHandler>(journal);
+    ExtensionHandler* registry = ExtensionHandler::getInstance();
+    registry->addHandler("t_eclock", handler);
+    GameUser* user = GameUser::getInstance();
+    // The server's true time runs on the steady reading.
+    const int64_t origin = 1700000000000 - engine::Clock::steadyMillis();
+    const auto truth = [&] { return origin + engine::Clock::steadyMillis(); };
+    const auto answer = [&](int64_t stamp) {
+        registry->handle({{"cmd", Value("t_eclock")}, {"params", Value(ValueMap{{"timestamp", Value(stamp)}})}});
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        user->resetAllData();
+        answer(truth());
+        ASSERT_EQ(GameUser::correctedNow(), truth());
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Step& step = c.steps[i];
+            if (step.resetFirst) user->resetAllData();
+            engine::Clock::advance(step.advance);
+            const int64_t before = GameUser::correctedNow();
+            const int64_t stamp = truth() + step.stamp;
+            const std::string logged = "timestamp client " + std::to_string(engine::Clock::nowMillis()) +
+                                       " server " + std::to_string(stamp) + (step.taken ? " diff " : " held, diff ");
+            LogCapture log;
+            answer(stamp);
+            EXPECT_TRUE(log.contains(logged)) << logged;
+            EXPECT_EQ(GameUser::correctedNow(), step.taken ? stamp : before);
+            EXPECT_EQ(GameUser::correctedNow(), truth() + step.estimate);
+        }
+    }
+    registry->removeHandler("t_eclock");
+    engine::Director::getInstance().step(0.0f);
+    // Every answer is handled, its stamp taken or held.
+    std::size_t answers = 0;
+    for (const Case& c : cases) answers += 1 + c.steps.size();
+    EXPECT_EQ(journal.names(), std::vector<std::string>(answers, "success"));
 }
 
 TEST_F(ResponseHandlerTest, WithoutTimestampTheClockStaysAndTheResponseIsStillDispatched) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <limits>
 #include <thread>
 
@@ -53,6 +54,22 @@ TEST(ClockTest, TheSteadyReadingMovesWithTimePassingNotWithTheTimeOfDay) {
     const int64_t first = Clock::steadyMicros();
     EXPECT_LE(first, Clock::steadyMicros());
 }
+
+#if defined(__linux__)
+// The platform's elapsed real time, which goes on while the device sleeps.
+TEST(ClockTest, TheSystemsSteadyReadingIsTheElapsedRealTimeSleepCounted) {
+    const auto bootMicros = [] {
+        timespec reading{};
+        clock_gettime(CLOCK_BOOTTIME, &reading);
+        return static_cast<int64_t>(reading.tv_sec) * 1000000 + reading.tv_nsec / 1000;
+    };
+    const int64_t before = bootMicros();
+    const int64_t steady = Clock::steadyMicros();
+    const int64_t after = bootMicros();
+    EXPECT_GE(steady, before);
+    EXPECT_LE(steady, after);
+}
+#endif
 
 TEST(ClockTest, ANewDateOnTheManualClockLeavesTheSteadyReadingGrowing) {
     Clock::useManualClock(1700000000000);

@@ -5,7 +5,8 @@
 // gathering and research, every tap through the GL view. The date goes a day
 // back at one step and a day forward at a later one; the game's clock is the
 // server's, carried by the steady reading, so every step ends as it does with
-// the date left alone and no queue is asked to finish before its end. The
+// the date left alone and no queue is asked to finish before its end; so
+// does the walk with one answer after the login stamped a day ahead. The
 // test thread plays the worker pump and the GL thread; the game clock is
 // stepped.
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "Constants/CommonUtils.h"
 #include "Data/World/WorldDataManager.h"
 #include "GameApplication.h"
+#include "LogCapture.h"
 #include "Plugin/RapidJSONUtil.h"
 #include "SceneSession.h"
 #include "View/MainScene.h"
@@ -41,6 +43,22 @@ ValueMap steadyScenario() {
     return scenario;
 }
 
+// The same with one push 8 s after the login stamped a day ahead: the login's
+// own "pmui" again, its time stamp wrong.
+ValueMap withAStampADayAhead(ValueMap scenario) {
+    engine::ValueVector& reply = scenario["login"].asValueMap()["reply"].asValueVector();
+    for (const engine::Value& item : engine::ValueVector(reply)) {
+        const ValueMap& line = item.asValueMap();
+        if (line.at("cmd").asString() != "pmui") continue;
+        ValueMap push = line;
+        push["params"].asValueMap()["timestamp"] = engine::Value("${time_ms+86400000}");
+        push["delay_ms"] = engine::Value(8000);
+        reply.push_back(engine::Value(push));
+        break;
+    }
+    return scenario;
+}
+
 // The requests that finish a queue at its end.
 const std::vector<std::string>& completions() {
     static const std::vector<std::string> codes = {"bc", "rc", "stc", "src", "ttc", "mc"};
@@ -52,6 +70,8 @@ struct DateMoves {
     const char* label;
     // Before the step of this index, the date moves by the shift.
     std::map<std::size_t, int64_t> shifts;
+    // One answer after the login comes stamped a day ahead.
+    bool aStampADayAhead = false;
 };
 
 class GameClockSessionRoadTest : public road::SessionRoadStage, public ::testing::WithParamInterface<DateMoves> {
@@ -77,7 +97,10 @@ protected:
 }  // namespace
 
 TEST_P(GameClockSessionRoadTest, EveryRoadEndsAsWithTheDateLeftAloneAndNoQueueIsAskedToFinishEarly) {
-    ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario(), true));
+    const DateMoves& moves = GetParam();
+    LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(
+        logIn(moves.aStampADayAhead ? withAStampADayAhead(steadyScenario()) : steadyScenario(), true));
     SceneSession& walk = *session_;
     const struct {
         const char* name;
@@ -94,7 +117,6 @@ TEST_P(GameClockSessionRoadTest, EveryRoadEndsAsWithTheDateLeftAloneAndNoQueueIs
         {"research", [&] { return walk.researchStartedAndSpedUp(); }},
         {"gather", [&] { return walk.gatherMarch(); }},
     };
-    const DateMoves& moves = GetParam();
     for (std::size_t i = 0; i < sizeof steps / sizeof steps[0]; ++i) {
         SCOPED_TRACE(steps[i].name);
         const auto shift = moves.shifts.find(i);
@@ -110,13 +132,18 @@ TEST_P(GameClockSessionRoadTest, EveryRoadEndsAsWithTheDateLeftAloneAndNoQueueIs
                                                       {"src", 0}, {"ttc", 0}, {"mc", 2}};
     EXPECT_EQ(sent, plain);
     EXPECT_TRUE(walk.notices().empty()) << walk.notices().front();
+    // The wrong stamp came and was held, not taken.
+    EXPECT_EQ(log.contains(" held, diff "), moves.aStampADayAhead);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, GameClockSessionRoadTest,
     ::testing::Values(DateMoves{"left alone", {}},
                       // A day back before the training, a day ahead of the true date before the research.
-                      DateMoves{"back then forward", {{5, -kDay}, {8, 2 * kDay}}}),
+                      DateMoves{"back then forward", {{5, -kDay}, {8, 2 * kDay}}},
+                      DateMoves{"one stamp a day ahead", {}, true}),
     [](const ::testing::TestParamInfo<DateMoves>& info) {
-        return std::string(info.param.label) == "left alone" ? "LeftAlone" : "BackADayThenForwardADay";
+        const std::string label = info.param.label;
+        if (label == "left alone") return std::string("LeftAlone");
+        return std::string(label == "back then forward" ? "BackADayThenForwardADay" : "OneStampADayAhead");
     });

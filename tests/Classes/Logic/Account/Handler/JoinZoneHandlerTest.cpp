@@ -30,6 +30,7 @@
 #include "Logic/Account/AccountManager.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/RapidJSONUtil.h"
+#include "core/Clock.h"
 #include "core/Director.h"
 #include "core/Engine.h"
 #include "core/NotificationCenter.h"
@@ -269,6 +270,40 @@ TEST_F(JoinZoneHandlerTest, AReloadFillsTheSameWayWithoutEmptyingFirst) {
     EXPECT_EQ(user()->getBarrackData(2001), nullptr);  // a list replaces the troops
     EXPECT_NE(user()->getItem(200001), nullptr);
     EXPECT_NE(user()->getMarchQueue(401), nullptr);
+}
+
+// The login's answer comes after a reset of the player state: its stamp is
+// taken at once, a day off the device's time of day as it may be, and the city
+// is set at it; so is a reload's, which carries the whole state too. A
+// refused reload carries none: its stamp far off is held.
+TEST_F(JoinZoneHandlerTest, TheLoginsStampADayOffTheDevicesTimeOfDayIsTakenAtOnce) {
+    constexpr int64_t kDevice = 1700000000000;
+    constexpr int64_t kDay = 24 * 3600 * 1000LL;
+    engine::Clock::useManualClock(kDevice);
+    ExtensionHandler::getInstance()->addHandler("ejzh", JoinZoneHandler::getInstance());
+    ExtensionHandler::getInstance()->addHandler("ereload", JoinZoneHandler::getInstance());
+    engine::Director& director = engine::Director::getInstance();
+    const struct {
+        const char* code;
+        int status;  // 0: none
+        int64_t stamp;
+        int64_t estimate;
+    } answers[] = {{"ejzh", 0, kDevice - kDay, kDevice - kDay},
+                   {"ereload", 200, kDevice + kDay, kDevice + kDay},
+                   {"ereload", 500, kDevice + 3 * kDay, kDevice + kDay}};
+    user()->resetAllData();
+    for (const auto& a : answers) {
+        SCOPED_TRACE(std::string(a.code) + " " + std::to_string(a.status));
+        engine::ValueMap answer = minimalAnswer();
+        answer["timestamp"] = std::to_string(a.stamp);
+        if (a.status != 0) answer["response_status"] = a.status;
+        ExtensionHandler::getInstance()->handle({{"cmd", a.code}, {"params", answer}});
+        director.step(0.0f);
+        EXPECT_EQ(user()->getTimeDiff(), a.estimate - kDevice);
+        EXPECT_EQ(GameUser::correctedNow(), a.estimate);
+        EXPECT_EQ(user()->getVillage()->getUserWoodTime(), a.estimate);
+    }
+    engine::Clock::useSystemClock();
 }
 
 TEST_F(JoinZoneHandlerTest, NegativeCountsAndAmountsFromTheServerReadAsZero) {

@@ -5,9 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Constants/CommonUtils.h"
+#include "Constants/ui/text.h"
+#include "Data/Village.h"
+#include "LogCapture.h"
+#include "Logic/Account/AccountManager.h"
 #include "Logic/User/UserManager.h"
 #include "QueuePanelStage.h"
 #include "ui/Text.h"
@@ -44,6 +50,27 @@ protected:
     // The device's date moved by the shift; no time passes.
     static void moveDate(int64_t shift) { engine::Clock::setMillis(client_timestamp() + shift); }
 
+    // A building, a research, a training and a healing begun a minute ago and
+    // ending at `end`, shown by the panel.
+    struct FourQueues {
+        std::shared_ptr<BuildingQueue> building;
+        std::shared_ptr<ResearchQueue> research;
+        std::shared_ptr<TrainingQueue> training;
+        std::shared_ptr<HospitalQueue> healing;
+        std::vector<int> statuses() const {
+            return {building->getStatus(), research->getStatus(), training->getStatus(), healing->getStatus()};
+        }
+    };
+    FourQueues showFourQueues(int64_t end) {
+        FourQueues queues{addBuildingQueue(11, 3, 1, kServer - kMinute, end),
+                          addResearchQueue(21, 20001, 1, kServer - kMinute, end),
+                          addTrainingQueue(41, 1, kServer - kMinute, end),
+                          setHospitalQueue(51, 1, kServer - kMinute, end)};
+        addPanel();
+        frames(6);
+        return queues;
+    }
+
     int64_t stampedAt_ = 0;
 };
 
@@ -52,13 +79,7 @@ const char* const kCompletions[] = {"bc", "rc", "stc", "src"};
 TEST_F(QueuePanelClockTest, AQueueAnHourAwayIsNeitherFinishedNorAskedForWhenTheDateMovesADay) {
     ASSERT_NEAR(now(), kServer, 100);
     addBuilding(3, 101800, 1, 2);
-    const int64_t end = kServer + kHour;
-    const auto building = addBuildingQueue(11, 3, 1, kServer - kMinute, end);
-    const auto research = addResearchQueue(21, 20001, 1, kServer - kMinute, end);
-    const auto training = addTrainingQueue(41, 1, kServer - kMinute, end);
-    const auto healing = setHospitalQueue(51, 1, kServer - kMinute, end);
-    addPanel();
-    frames(6);
+    const FourQueues queues = showFourQueues(kServer + kHour);
     ASSERT_EQ(countdowns().size(), 4u);
     for (const int64_t shift : {kDay, -2 * kDay, kDay}) {
         SCOPED_TRACE(shift);
@@ -68,10 +89,7 @@ TEST_F(QueuePanelClockTest, AQueueAnHourAwayIsNeitherFinishedNorAskedForWhenTheD
         EXPECT_EQ(countdowns(), before);
         frames(60 * 5);
         for (const char* code : kCompletions) EXPECT_TRUE(sent(code).empty()) << code;
-        for (const int status : {building->getStatus(), research->getStatus(), training->getStatus(),
-                                 healing->getStatus()}) {
-            EXPECT_EQ(status, 1);
-        }
+        EXPECT_EQ(queues.statuses(), std::vector<int>(4, 1));
         EXPECT_EQ(countdowns().size(), 4u);
     }
     EXPECT_EQ(errors_, 0);
@@ -97,6 +115,69 @@ TEST_F(QueuePanelClockTest, ATrainingAndAHealingEndOnTheSteadyTimeAfterTheDateGo
         ASSERT_EQ(sent(c.code).size(), 1u);
         EXPECT_EQ(sent(c.code)[0].at("queueid").asInt(), c.code == std::string("stc") ? 41 : 51);
     }
+    EXPECT_EQ(errors_, 0);
+}
+
+// One answer stamped a day ahead, put right by the next stamped answer: the
+// stamp is held, so nothing is finished or asked for, and the countdowns and
+// the food (the troops eating 100 an hour more than the farm gives) run on as
+// without it.
+TEST_F(QueuePanelClockTest, AStampADayAheadPutRightByTheNextMovesNoQueueAndNoFood) {
+    addBuilding(3, 101800, 1, 0);  // a farm: 100 food an hour
+    user()->addBarrackDatas(engine::ValueVector{engine::Value(engine::ValueMap{
+        {"soldier_id", 1001}, {"soldier_nums", 50}, {"military_nums", 0}, {"unlock", 1}})});  // 200 an hour
+    const std::shared_ptr<Village> village = user()->getVillage();
+    village->fromValueMap({{"food", 500}});
+    village->updateResource();
+    const int64_t filledAt = serverTime();
+    const int64_t end = kServer + kHour;
+    const FourQueues queues = showFourQueues(end);
+    // What the panel and the city show at the server's time now.
+    const auto expectAsWithoutIt = [&] {
+        const int64_t left = end - serverTime();
+        const std::string countdown = getTimeDiffDeviationString(left / 1000 + (left % 1000 != 0 ? 1 : 0));
+        const std::map<std::string, std::string> shown = countdowns();
+        EXPECT_EQ(shown.size(), 4u);
+        for (const auto& row : shown) EXPECT_EQ(row.second, countdown) << row.first;
+        // The HUD reads the food as it goes.
+        EXPECT_NEAR(village->getFood(), 500 - 100.0 * static_cast<double>(serverTime() - filledAt) / kHour, 1e-6);
+    };
+    expectAsWithoutIt();
+
+    deliver("pmui", {{"timestamp", std::to_string(serverTime() + kDay)}});
+    expectAsWithoutIt();
+    frames(60 * 5);
+    expectAsWithoutIt();
+    deliver("pmui", {{"timestamp", std::to_string(serverTime())}});
+    frames(60 * 5);
+    expectAsWithoutIt();
+    EXPECT_EQ(now(), serverTime());
+    for (const char* code : kCompletions) EXPECT_TRUE(sent(code).empty()) << code;
+    EXPECT_EQ(queues.statuses(), std::vector<int>(4, 1));
+    EXPECT_EQ(errors_, 0);
+}
+
+// An hour asleep: no frame runs, and the steady reading counts the sleep, so
+// the "reload" answer on waking agrees with the estimate and is taken, and a
+// training due half an hour into the sleep completes with one "stc".
+TEST_F(QueuePanelClockTest, AfterAnHourAsleepTheReloadIsTakenAndATrainingDueInItCompletesOnce) {
+    AccountManager::getInstance();  // its "ereload" answer carries the player's state
+    addTrainingQueue(41, 1, kServer - kMinute, kServer + 30 * kMinute);
+    addPanel();
+    frames(2);
+    engine::Clock::advance(kHour);
+    LogCapture log;
+    const int64_t stamp = serverTime() + 150;
+    deliver("ereload", {{"timestamp", std::to_string(stamp)},
+                        {"user", engine::ValueMap{{"id", "lord-1"}}},
+                        {"general", engine::ValueMap{{"target_id", "lord-1"}}},
+                        {"village", engine::ValueMap{{"food", 400}}},
+                        {"queue", engine::ValueMap{{"march_queue", engine::ValueVector{}}}}});
+    EXPECT_TRUE(log.contains(" server " + std::to_string(stamp) + " diff "));
+    EXPECT_EQ(now(), serverTime() + 150);
+    frames(60 * 3);
+    ASSERT_EQ(sent("stc").size(), 1u);
+    EXPECT_EQ(sent("stc")[0].at("queueid").asInt(), 41);
     EXPECT_EQ(errors_, 0);
 }
 
