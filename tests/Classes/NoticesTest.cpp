@@ -1342,6 +1342,12 @@ const Unread kUnread[] = {
      "the scripted server's events, under the names its scenario gives them"},
 };
 
+std::string joinedWith(const std::set<std::string>& parts, const char* between) {
+    std::string out;
+    for (const std::string& p : parts) out += (out.empty() ? "" : between) + p;
+    return out;
+}
+
 // What is wrong with the names: one line each.
 std::vector<std::string> faults(const Tree& tree) {
     Scanner scanner(tree);
@@ -1379,6 +1385,17 @@ std::vector<std::string> faults(const Tree& tree) {
     }
     for (const auto& u : unread) {
         if (seen.count(u) == 0) out.push_back(u.first + ": " + u.second + "'s name is read now: strike it off");
+    }
+    // A name has one constant in the system's classes, whichever files use it.
+    std::map<std::string, std::set<std::string>> constants;
+    for (const auto& [path, source] : tree.sources) {
+        if (path.rfind("Classes/", 0) != 0) continue;
+        for (const auto& [id, d] : source.definitions) {
+            if (!d.table && sides.count(d.values.front()) == 1) constants[d.values.front()].insert(path);
+        }
+    }
+    for (const auto& [name, files] : constants) {
+        if (files.size() > 1) out.push_back("\"" + name + "\" has a constant in " + joinedWith(files, ", ") + ": keep one");
     }
     return out;
 }
@@ -1431,6 +1448,16 @@ TEST(NoticesTest, AMistypedNameInAWaitsListAndAPartNotReadFail) {
     EXPECT_EQ(faults(tree), (std::vector<std::string>{
                                 "\"user_data_eror\" is observed and never posted (Classes/View/MadeUp/MadeUpLayer.cpp:4)",
                                 "Classes/View/MadeUp/MadeUpLayer.cpp: the name endOn takes is not read"}));
+}
+
+TEST(NoticesTest, ASecondConstantOfANameFails) {
+    Tree tree = systemTree();
+    addSource(tree, "Classes/View/MadeUp/MadeUpLayer.cpp",
+              "namespace {\nconstexpr const char* kLogicError = \"logic_error_message\";\n}\n"
+              "void MadeUpLayer::init() { wait.endOn({}, {kLogicError}); }\n");
+    EXPECT_EQ(faults(tree), (std::vector<std::string>{"\"logic_error_message\" has a constant in "
+                                                      "Classes/Constants/ResponseConstants.h, "
+                                                      "Classes/View/MadeUp/MadeUpLayer.cpp: keep one"}));
 }
 
 // Each name of a made-up tree: "posted", "observed" or "both".

@@ -11,6 +11,7 @@
 #include "Data/World/TileData.h"
 #include "Data/World/WorldDataManager.h"
 #include "Constants/ValueMapUtils.h"
+#include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Battle/BattleConstants.h"
 #include "Logic/Battle/Handler/CancelSoldierRecoverHandler.h"
 #include "Logic/Battle/Handler/CancelSoldierTrainingHandler.h"
@@ -140,7 +141,7 @@ BattleManager::~BattleManager() {
 
 void BattleManager::postFailure(const std::string& text) {
     engine::ValueMap notice{{"icon", "icon_tip0"}, {"text", text}};
-    engine::NotificationCenter::getInstance().postNotification(UI_ERROR_MESSAGE, &notice);
+    engine::NotificationCenter::getInstance().postNotification(AllianceManager::kErrorMessage, &notice);
 }
 
 bool BattleManager::passes(RequestValidator& validator) {

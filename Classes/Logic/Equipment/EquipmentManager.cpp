@@ -3,6 +3,7 @@
 #include <new>
 
 #include "Data/Equipment/EquipmentDataManager.h"
+#include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Building/BuildingConstants.h"
 #include "Logic/Equipment/Handler/CancelEquipmentForgeHandler.h"
 #include "Logic/Equipment/Handler/EquipmentDataHandler.h"
@@ -60,7 +61,7 @@ EquipmentManager::~EquipmentManager() { feature_registry::remove(registeredCodes
 
 void EquipmentManager::refuse(const std::string& text) {
     engine::ValueMap notice{{"icon", "icon_tip0"}, {"text", text}};
-    engine::NotificationCenter::getInstance().postNotification(UI_ERROR_MESSAGE, &notice);
+    engine::NotificationCenter::getInstance().postNotification(AllianceManager::kErrorMessage, &notice);
 }
 
 bool EquipmentManager::passes(RequestValidator& validator) {

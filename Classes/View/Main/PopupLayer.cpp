@@ -17,8 +17,10 @@
 #include "Constants/ui/widget_util.h"
 #include "Controller/PopupEffectController.h"
 #include "Controller/WindowController.h"
+#include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Building/BuildingConstants.h"
 #include "Logic/Notices.h"
+#include "Logic/User/UserManager.h"
 #include "View/MainScene.h"
 #include "View/Notices.h"
 #include "View/ScreenParts.h"
@@ -53,7 +55,7 @@ PopupLayer* PopupLayer::create() {
 
 const std::vector<std::string>& PopupLayer::observedNotifications() {
     static const std::vector<std::string> names = {
-        UI_ERROR_MESSAGE,
+        AllianceManager::kErrorMessage,
         LOGIC_ERROR_MESSAGE,
         notice::kUiExchangeOk,
         notice::kUiExchangeError,
@@ -68,7 +70,7 @@ const std::vector<std::string>& PopupLayer::observedNotifications() {
         notice::kUiCloseAllWindow,
         AbstractWindowWidget::kCloseWindowNotification,
         notice::kUiTickTaskVipBoxReward,
-        notice::kUiAddBlacklist,
+        UserManager::kBlacklistAdded,
     };
     return names;
 }
@@ -131,7 +133,7 @@ void PopupLayer::addObservers() {
         Handler handler;
     };
     const Row rows[] = {
-        {UI_ERROR_MESSAGE, &PopupLayer::onMessageUpdated},
+        {AllianceManager::kErrorMessage, &PopupLayer::onMessageUpdated},
         {LOGIC_ERROR_MESSAGE, &PopupLayer::onErrorUpdated},
         {notice::kUiExchangeOk, &PopupLayer::showExchangeOK},
         {notice::kUiExchangeError, &PopupLayer::showExchangeError},
@@ -146,7 +148,7 @@ void PopupLayer::addObservers() {
         {notice::kUiCloseAllWindow, &PopupLayer::onCloseAllWindow},
         {AbstractWindowWidget::kCloseWindowNotification, &PopupLayer::onCloseWindow},
         {notice::kUiTickTaskVipBoxReward, &PopupLayer::onVipBoxReward},
-        {notice::kUiAddBlacklist, &PopupLayer::onAddBlacklist},
+        {UserManager::kBlacklistAdded, &PopupLayer::onAddBlacklist},
     };
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     for (const Row& row : rows) {

@@ -12,8 +12,10 @@
 #include "Config/LanguageConfig.h"
 #include "Controller/WindowController.h"
 #include "Data/Equipment/EquipmentDataManager.h"
+#include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Building/BuildingConstants.h"
 #include "Logic/Equipment/EquipmentManager.h"
+#include "Logic/Notices.h"
 #include "View/Building/NewIronSmith/IronSimithPopupLayer.h"
 #include "View/Building/NewIronSmith/SmithyRequests.h"
 #include "View/Common/BoostLayer.h"
@@ -28,9 +30,6 @@
 namespace {
 
 constexpr const char* kTitle = "142200";
-constexpr const char* kQueueUpdated = "ui_equipment_forge_queue_updated";
-constexpr const char* kForgeError = "ui_equipment_forge_error";
-constexpr const char* kImmediateError = "ui_equipment_forge_immediate_error";
 constexpr const char* kImmediateOk = "ui_forge_immediate_ok";
 constexpr int kGridZ = 400;
 constexpr int kForgeQueueType = 6;
@@ -51,13 +50,13 @@ bool NewEquipmentForgeLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice& o) { onForgeQueueUpdated(o); }, kQueueUpdated);
+        this, [this](const engine::Notice& o) { onForgeQueueUpdated(o); }, notice::kUiEquipmentForgeQueueUpdated);
     center.addObserver(
         this, [this](const engine::Notice& o) { onForgeImmediateOK(o); }, kImmediateOk);
     // A request its own check refused sends nothing: its wait ends at once.
     center.addObserver(
         this, [this](const engine::Notice&) { RequestingSprite::removeRequestingSprite(this, maskLayer); },
-        UI_ERROR_MESSAGE);
+        AllianceManager::kErrorMessage);
     addUIMenu(kTitle);
     addScreenBackground(this, rootWidget, "new/general_4_1", visibleSize);
     maskLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height));
@@ -186,7 +185,7 @@ void NewEquipmentForgeLayer::onForgeClicked(int id, const Materials& materials) 
     // A forge that the manager's own check refuses sends nothing; the spinner
     // and its mask still stand to the time-out.
     RequestingSprite::addRequestingSprite(
-        this, kQueueUpdated, "", kForgeError, "", "", maskLayer,
+        this, notice::kUiEquipmentForgeQueueUpdated, "", notice::kUiEquipmentForgeError, "", "", maskLayer,
         [id, materials] { EquipmentManager::getInstance()->doForgeEquipment(id, toRequest(materials)); }, true);
 }
 
@@ -203,7 +202,8 @@ void NewEquipmentForgeLayer::onInstantForgeClicked(int id, const Materials& mate
             if (alive.expired() || RequestingSprite::hasRequestingSprite(this)) return;
             maskLayer->setVisible(true);
             RequestingSprite::addRequestingSprite(
-                this, kQueueUpdated, kImmediateOk, kImmediateError, "", "", maskLayer,
+                this, notice::kUiEquipmentForgeQueueUpdated, kImmediateOk, notice::kUiEquipmentForgeImmediateError, "",
+                "", maskLayer,
                 [id, materials, materialIds] {
                     EquipmentManager::getInstance()->doForgeEquipmentImmediate(id, toRequest(materials), materialIds);
                 },
