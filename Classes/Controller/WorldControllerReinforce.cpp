@@ -20,8 +20,8 @@
 #include "Data/World/MarchQueue.h"
 #include "Data/World/TileData.h"
 #include "Data/World/WorldDataManager.h"
-#include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Alliance/Validator/JoinTeamAttackValidator.h"
+#include "Logic/Building/BuildingConstants.h"
 #include "Logic/World/WorldManager.h"
 #include "View/CommonPopupLayer.h"
 #include "View/MainScene.h"
@@ -204,7 +204,7 @@ void WorldController::joinTeamRally(int32_t warId) {
         validator.setAllianceWarData(war);
         if (!validator.validate()) {
             engine::ValueMap notice{{"icon", "icon_tip0"}, {"text", validator.getText()}};
-            engine::NotificationCenter::getInstance().postNotification(AllianceManager::kErrorMessage, &notice);
+            engine::NotificationCenter::getInstance().postNotification(UI_ERROR_MESSAGE, &notice);
             return;
         }
         target = tileOf(war->getStartX(), war->getStartY(), war->getStartServerId());

@@ -25,6 +25,7 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Battle/BattleManager.h"
 #include "Logic/Battle/Validator/ScoutValidator.h"
+#include "Logic/Building/BuildingConstants.h"
 #include "View/CommonPopupLayer.h"
 #include "View/Item/ItemPurchaseLayer.h"
 #include "View/Lord/NewLordInfoLayer.h"
@@ -105,7 +106,7 @@ void WorldController::scout(int64_t tileId, double scoutCost) {
     if (!validator.validate()) {
         // The screens show this icon whatever the validator's own.
         engine::ValueMap notice{{"icon", "icon_tip0"}, {"text", validator.getText()}};
-        engine::NotificationCenter::getInstance().postNotification(AllianceManager::kErrorMessage, &notice);
+        engine::NotificationCenter::getInstance().postNotification(UI_ERROR_MESSAGE, &notice);
         return;
     }
     // Scouting checks no march range.

@@ -3,9 +3,11 @@
 // read from the sources as the code uses them: the centre's post and observe
 // calls and the forms that forward to them (the answer helpers, the thread
 // queue, the host's posts), the wait's ending names, the shared spinner's
-// names, the names held in constants (followed through the includes) and the
-// tables whose entries are posted or observed. A call whose name the scan
-// cannot read is a fault too, unless listed with why.
+// names, the names held in constants (followed through the includes), the
+// tables whose entries are posted or observed and the lists of names a call
+// takes (braced, by their begin and end, built at run time or held by a
+// setup). A call whose name the scan cannot read whole is a fault too, unless
+// listed with why, and so is a name with a constant in two files.
 
 #include <gtest/gtest.h>
 
@@ -759,8 +761,6 @@ private:
 
     struct Found {
         std::vector<std::string> names;
-        // The parts it could not read.
-        int gaps = 0;
         // The text parameters of its function it passes on, by index.
         std::vector<int> params;
         // The members it reads, set elsewhere in the file.
@@ -785,18 +785,17 @@ private:
         int inCall = 0;
         // Where the operand at hand starts: a condition (`a == b ? x : y`)
         // names nothing.
-        std::tuple<size_t, size_t, int> operand{0, 0, 0};
+        std::pair<size_t, size_t> operand{0, 0};
         for (size_t k = from; k < to; ++k) {
             if (isPunct(t[k], "(")) ++inCall;
             if (isPunct(t[k], ")")) --inCall;
             if (isPunct(t[k], "?")) {
-                out.names.resize(std::get<0>(operand));
-                out.members.resize(std::get<1>(operand));
-                out.gaps = std::get<2>(operand);
+                out.names.resize(operand.first);
+                out.members.resize(operand.second);
             }
             if (isPunct(t[k], "(") || isPunct(t[k], ",") || isPunct(t[k], "{") || isPunct(t[k], ":") ||
                 isPunct(t[k], "?")) {
-                operand = {out.names.size(), out.members.size(), out.gaps};
+                operand = {out.names.size(), out.members.size()};
             }
             // A literal a local's initialiser passes to a call is the call's
             // (a key read, a text built).
@@ -867,7 +866,6 @@ private:
                     local = true;
                     const Found inner = names(s, m + 4, closing(t, m + 3), depth + 1);
                     out.names.insert(out.names.end(), inner.names.begin(), inner.names.end());
-                    out.gaps += inner.gaps;
                     out.members.insert(out.members.end(), inner.members.begin(), inner.members.end());
                     continue;
                 }
@@ -879,7 +877,6 @@ private:
                 if (depth > 1 || numberAt(t, m)) continue;
                 const Found inner = names(s, m + 2, expressionEnd(t, m + 2, set ? 0 : 1), depth + 1);
                 out.names.insert(out.names.end(), inner.names.begin(), inner.names.end());
-                out.gaps += inner.gaps;
                 out.members.insert(out.members.end(), inner.members.begin(), inner.members.end());
             }
             if (!local) out.members.push_back(t[k].text);
@@ -1192,17 +1189,15 @@ private:
                     }
                 }
                 size_t setters = 0;
-                bool gap = found.gaps > 0;
                 for (const std::string& m : found.members) {
                     const size_t of = settersOf(s, m, side);
                     setters += of;
-                    gap = gap || of == 0;
+                    // A member nothing sets from a name: a part no reading reaches.
+                    partly = partly || of == 0;
                 }
                 read = read || !found.names.empty() || !found.params.empty() || setters > 0;
                 // A name held by a variable, not a call's result or a lambda.
                 named_ = named_ || holdsText(s, args[a].first, args[a].second);
-                // A part of the argument that no reading reaches.
-                partly = partly || gap;
             }
             if (((!read && named_) || partly) && !isForm(s.path)) unread_.emplace(s.path, call);
         }
@@ -1395,7 +1390,8 @@ std::vector<std::string> faults(const Tree& tree) {
         }
     }
     for (const auto& [name, files] : constants) {
-        if (files.size() > 1) out.push_back("\"" + name + "\" has a constant in " + joinedWith(files, ", ") + ": keep one");
+        if (files.size() > 1)
+            out.push_back("\"" + name + "\" has a constant in " + joinedWith(files, ", ") + ": keep one");
     }
     return out;
 }

@@ -11,7 +11,6 @@
 #include "Data/World/TileData.h"
 #include "Data/World/WorldDataManager.h"
 #include "Constants/ValueMapUtils.h"
-#include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Battle/BattleConstants.h"
 #include "Logic/Battle/Handler/CancelSoldierRecoverHandler.h"
 #include "Logic/Battle/Handler/CancelSoldierTrainingHandler.h"
@@ -141,7 +140,7 @@ BattleManager::~BattleManager() {
 
 void BattleManager::postFailure(const std::string& text) {
     engine::ValueMap notice{{"icon", "icon_tip0"}, {"text", text}};
-    engine::NotificationCenter::getInstance().postNotification(AllianceManager::kErrorMessage, &notice);
+    engine::NotificationCenter::getInstance().postNotification(UI_ERROR_MESSAGE, &notice);
 }
 
 bool BattleManager::passes(RequestValidator& validator) {

@@ -4,6 +4,7 @@
 
 inline constexpr const char* BUILDING_UPDATED = "building_updated";
 inline constexpr const char* UI_BUILDING_QUEUES_UPDATED = "ui_building_queues_updated";
+inline constexpr const char* UI_ERROR_MESSAGE = "ui_error_message";
 inline constexpr const char* UI_INFO_EVENT = "ui_info_event";
 inline constexpr const char* UI_SOUND_EVENT = "ui_sound_event";
 inline constexpr const char* BUILDING_NOT_EXISTS = "building_not_exists";

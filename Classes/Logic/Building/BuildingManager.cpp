@@ -6,7 +6,6 @@
 
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/Queue/BuildingQueue.h"
-#include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Building/BuildingDataHandlers.h"
 #include "Logic/Building/BuildingConstants.h"
 #include "Logic/Building/Handler/BuildingBurnUpHandler.h"
@@ -89,7 +88,7 @@ BuildingManager::~BuildingManager() {
 bool BuildingManager::passes(RequestValidator& validator) {
     if (validator.validate()) return true;
     engine::ValueMap notice{{"icon", "icon_tip0"}, {"text", validator.getText()}};
-    engine::NotificationCenter::getInstance().postNotification(AllianceManager::kErrorMessage, &notice);
+    engine::NotificationCenter::getInstance().postNotification(UI_ERROR_MESSAGE, &notice);
     return false;
 }
 

@@ -3,7 +3,6 @@
 #include <new>
 
 #include "Data/Equipment/EquipmentDataManager.h"
-#include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Building/BuildingConstants.h"
 #include "Logic/Equipment/Handler/CancelEquipmentForgeHandler.h"
 #include "Logic/Equipment/Handler/EquipmentDataHandler.h"
@@ -61,7 +60,7 @@ EquipmentManager::~EquipmentManager() { feature_registry::remove(registeredCodes
 
 void EquipmentManager::refuse(const std::string& text) {
     engine::ValueMap notice{{"icon", "icon_tip0"}, {"text", text}};
-    engine::NotificationCenter::getInstance().postNotification(AllianceManager::kErrorMessage, &notice);
+    engine::NotificationCenter::getInstance().postNotification(UI_ERROR_MESSAGE, &notice);
 }
 
 bool EquipmentManager::passes(RequestValidator& validator) {

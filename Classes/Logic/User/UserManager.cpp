@@ -5,7 +5,6 @@
 
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/Queue/ResearchQueue.h"
-#include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Building/BuildingConstants.h"
 #include "Logic/User/Handler/AddBlacklistHandler.h"
 #include "Logic/User/Handler/GetQuestListHandler.h"
@@ -187,7 +186,7 @@ UserManager::~UserManager() {
 bool UserManager::passes(RequestValidator& validator) {
     if (validator.validate()) return true;
     ValueMap notice{{"icon", "icon_tip0"}, {"text", validator.getText()}};
-    engine::NotificationCenter::getInstance().postNotification(AllianceManager::kErrorMessage, &notice);
+    engine::NotificationCenter::getInstance().postNotification(UI_ERROR_MESSAGE, &notice);
     return false;
 }
 

@@ -16,9 +16,9 @@
 #include "Data/World/MarchQueue.h"
 #include "Data/World/TileData.h"
 #include "Data/World/WorldDataManager.h"
-#include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Alliance/Validator/ReinforceTeamDefenseValidator.h"
 #include "Logic/Alliance/Validator/JoinTeamAttackValidator.h"
+#include "Logic/Building/BuildingConstants.h"
 #include "Logic/World/WorldManager.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
@@ -41,7 +41,7 @@ void send(const std::string& command, const engine::ValueMap& params) {
 // The notice lives only while it is posted; observers copy what they keep.
 void postRefusal(const std::string& text) {
     engine::ValueMap notice{{"icon", "icon_tip0"}, {"text", text}};
-    engine::NotificationCenter::getInstance().postNotification(AllianceManager::kErrorMessage, &notice);
+    engine::NotificationCenter::getInstance().postNotification(UI_ERROR_MESSAGE, &notice);
 }
 
 bool passes(RequestValidator& validator) {

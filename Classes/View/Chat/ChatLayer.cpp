@@ -13,7 +13,6 @@
 #include "Data/Chat/MessageData.h"
 #include "Data/GameUser.h"
 #include "Data/User/Item.h"
-#include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Building/BuildingConstants.h"
 #include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
@@ -322,7 +321,7 @@ bool ChatLayer::send(const std::string& typed) {
     validator.setMessage(text);
     if (!validator.validate()) {
         engine::ValueMap error{{"icon", engine::Value("icon_tip0")}, {"text", engine::Value(validator.getText())}};
-        engine::NotificationCenter::getInstance().postNotification(AllianceManager::kErrorMessage, &error);
+        engine::NotificationCenter::getInstance().postNotification(UI_ERROR_MESSAGE, &error);
         return false;
     }
     pendingText = typed;

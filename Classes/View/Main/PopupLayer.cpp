@@ -17,7 +17,6 @@
 #include "Constants/ui/widget_util.h"
 #include "Controller/PopupEffectController.h"
 #include "Controller/WindowController.h"
-#include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Building/BuildingConstants.h"
 #include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
@@ -55,7 +54,7 @@ PopupLayer* PopupLayer::create() {
 
 const std::vector<std::string>& PopupLayer::observedNotifications() {
     static const std::vector<std::string> names = {
-        AllianceManager::kErrorMessage,
+        UI_ERROR_MESSAGE,
         LOGIC_ERROR_MESSAGE,
         notice::kUiExchangeOk,
         notice::kUiExchangeError,
@@ -133,7 +132,7 @@ void PopupLayer::addObservers() {
         Handler handler;
     };
     const Row rows[] = {
-        {AllianceManager::kErrorMessage, &PopupLayer::onMessageUpdated},
+        {UI_ERROR_MESSAGE, &PopupLayer::onMessageUpdated},
         {LOGIC_ERROR_MESSAGE, &PopupLayer::onErrorUpdated},
         {notice::kUiExchangeOk, &PopupLayer::showExchangeOK},
         {notice::kUiExchangeError, &PopupLayer::showExchangeError},

@@ -9,7 +9,6 @@
 #include "Constants/ui/ui.h"
 #include "Data/GameUser.h"
 #include "Data/Queue/IQueue.h"
-#include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Battle/BattleConstants.h"
 #include "Logic/Building/BuildingConstants.h"
 #include "View/Building/Barrack/TroopScreenWindows.h"
@@ -40,7 +39,7 @@ bool TroopQueueBar::attach(engine::Node* owner, WidgetPoolList* pool, const engi
     center.removeAllObservers(this);
     // A refusal comes while the request is being sent: nothing went out.
     center.addObserver(
-        this, [this](const engine::Notice&) { refused_ = refused_ || sending_; }, AllianceManager::kErrorMessage);
+        this, [this](const engine::Notice&) { refused_ = refused_ || sending_; }, UI_ERROR_MESSAGE);
     // The error answer of the awaited request, or a request given back, ends the wait.
     std::vector<std::string> refusals = setup_.giveBack;
     refusals.push_back(LOGIC_ERROR_MESSAGE);

@@ -12,7 +12,6 @@
 #include "Config/LanguageConfig.h"
 #include "Controller/WindowController.h"
 #include "Data/Equipment/EquipmentDataManager.h"
-#include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Building/BuildingConstants.h"
 #include "Logic/Equipment/EquipmentManager.h"
 #include "Logic/Notices.h"
@@ -56,7 +55,7 @@ bool NewEquipmentForgeLayer::init() {
     // A request its own check refused sends nothing: its wait ends at once.
     center.addObserver(
         this, [this](const engine::Notice&) { RequestingSprite::removeRequestingSprite(this, maskLayer); },
-        AllianceManager::kErrorMessage);
+        UI_ERROR_MESSAGE);
     addUIMenu(kTitle);
     addScreenBackground(this, rootWidget, "new/general_4_1", visibleSize);
     maskLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height));

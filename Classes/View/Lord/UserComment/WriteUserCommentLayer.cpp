@@ -15,7 +15,6 @@
 #include "Controller/WindowController.h"
 #include "Data/GameUser.h"
 #include "Data/User/UserCommentList.h"
-#include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Building/BuildingConstants.h"
 #include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
@@ -300,7 +299,7 @@ bool WriteUserCommentLayer::doSendComment(const std::string& text) {
     validator.setMessage(trimmed);
     if (!validator.validate()) {
         engine::ValueMap error{{"icon", engine::Value("icon_tip0")}, {"text", engine::Value(validator.getText())}};
-        engine::NotificationCenter::getInstance().postNotification(AllianceManager::kErrorMessage, &error);
+        engine::NotificationCenter::getInstance().postNotification(UI_ERROR_MESSAGE, &error);
         return false;
     }
     sendingText = text;

@@ -480,7 +480,7 @@ void NewCreateAllianceScrollLayer::creationSteps() {
         std::string failure;
         if (passesRules(shortField, text, &failure)) continue;
         engine::ValueMap notice{{"icon", engine::Value("icon_tip0")}, {"text", engine::Value(failure)}};
-        engine::NotificationCenter::getInstance().postNotification(AllianceManager::kErrorMessage, &notice);
+        engine::NotificationCenter::getInstance().postNotification(UI_ERROR_MESSAGE, &notice);
         return;
     }
     createWait_.start(createButton, [this, &name, &shortName] {

@@ -274,7 +274,7 @@ bool AllianceManageInfoScrollLayer::onClick(engine::Touch* touch) {
         const std::string text = field->box != nullptr ? field->box->getText() : std::string();
         if (passesRule(text, field == &shortName, &refusal)) continue;
         engine::ValueMap message{{"icon", "icon_tip0"}, {"text", refusal}};
-        engine::NotificationCenter::getInstance().postNotification(AllianceManager::kErrorMessage, &message);
+        engine::NotificationCenter::getInstance().postNotification(UI_ERROR_MESSAGE, &message);
         return true;
     }
     NewAlliancePopupLayer::showUseItemConfirm(kRenameItem, std::function<void()>([] {
