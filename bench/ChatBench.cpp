@@ -22,6 +22,7 @@
 
 #include "SampleSession.h"
 #include "Data/Chat/ChatDataManager.h"
+#include "Logic/User/UserManager.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Chat/ChatLayer.h"
@@ -84,7 +85,7 @@ void BM_ChatUpdateOf100Messages(benchmark::State& state) {
         fillWorld(base += 100);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        engine::NotificationCenter::getInstance().postNotification(ChatUIManager::kMessageUpdated, &update);
+        engine::NotificationCenter::getInstance().postNotification(UserManager::kMessageUpdated, &update);
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
         sample_session::step(1, 0);
@@ -106,7 +107,7 @@ void BM_ChatScrolledFrame(benchmark::State& state) {
     }
     fillWorld(1000);
     engine::ValueMap update{{"chat_channel", engine::Value(0)}};
-    engine::NotificationCenter::getInstance().postNotification(ChatUIManager::kMessageUpdated, &update);
+    engine::NotificationCenter::getInstance().postNotification(UserManager::kMessageUpdated, &update);
     list->updateMessages(0, true);
     sample_session::step();
     // The offsets run from the top rows in view (lowest) to the bottom ones (0).

@@ -12,6 +12,7 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceWarData.h"
 #include "Data/Building/Building.h"
+#include "Logic/Notices.h"
 #include "core/ProcessInstance.h"
 #include "Logic/Alliance/Validator/ApplyJoinAllianceValidator.h"
 #include "Controller/WindowController.h"
@@ -51,7 +52,7 @@ void AllianceController::init() {
     center.addObserver(
         this, [this](const engine::Notice& object) { onAllianceWarShowed(object); }, kWarShowed);
     center.addObserver(
-        this, [this](const engine::Notice& object) { onAllianceJoined(object); }, kJoinOk);
+        this, [this](const engine::Notice& object) { onAllianceJoined(object); }, notice::kUiJoinAllianceOk);
 }
 
 void AllianceController::onAllianceWarDetailShow(const engine::Notice& object) {

@@ -19,7 +19,6 @@ class Button;
 
 class AllianceController {
 public:
-    static constexpr const char* kJoinOk = "ui_join_alliance_ok";
     // {"war_id": n}: show that war's detail, through the war list.
     static constexpr const char* kWarDetailShow = "ui_alliance_war_detail_show";
     // The war list has been refreshed.

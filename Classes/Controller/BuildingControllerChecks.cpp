@@ -26,6 +26,7 @@
 #include "Data/Queue/BuildingQueue.h"
 #include "Data/Queue/IQueue.h"
 #include "Data/Queue/ResearchQueue.h"
+#include "Logic/Notices.h"
 #include "View/Building/BuildingUpdateWindow.h"
 #include "View/Common/BoostLayer.h"
 #include "View/MainScene.h"
@@ -36,8 +37,6 @@
 #include "core/Scheduler.h"
 
 namespace {
-
-constexpr const char* kStrongholdLevelup = "building_ui_stronghold_levelup";
 
 void later(std::function<void()> fn) { engine::Director::getInstance().getScheduler().runOnGlThread(std::move(fn)); }
 
@@ -71,7 +70,8 @@ engine::Call* boostOnConfirm(const std::shared_ptr<IQueue>& queue, int queueType
 void BuildingController::init() {
     mainMenuTopHeight_ = 108;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& object) { onBuildingUpdated(object); }, kStrongholdLevelup);
+        this, [this](const engine::Notice& object) { onBuildingUpdated(object); },
+        notice::kBuildingUiStrongholdLevelup);
 }
 
 bool BuildingController::checkIfCanDestoryBuilding(int buildingId) {

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "Constants/ValueMapUtils.h"
+#include "Logic/Notices.h"
 #include "core/ProcessInstance.h"
 #include "Controller/WindowController.h"
 #include "View/Event/EventRewardReachWindowWidget.h"
@@ -26,7 +27,7 @@ EventController::~EventController() { engine::NotificationCenter::removeAllObser
 
 bool EventController::init() {
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& object) { onEventStateReached(object); }, kStageReached);
+        this, [this](const engine::Notice& object) { onEventStateReached(object); }, notice::kUiReachEventStageReward);
     return true;
 }
 

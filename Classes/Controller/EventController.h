@@ -15,7 +15,6 @@ class NewEventRewardInfoWindow;
 
 class EventController : public engine::RefCounted {
 public:
-    static constexpr const char* kStageReached = "ui_reach_event_stage_reward";
 
     // Made once on first call (then init); null only when it could not be
     // allocated.

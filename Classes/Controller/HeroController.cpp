@@ -13,6 +13,7 @@
 #include "Constants/ConfigUtils.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Logic/Notices.h"
 #include "core/ProcessInstance.h"
 #include "Controller/LogController.h"
 #include "Controller/WindowController.h"
@@ -68,7 +69,7 @@ HeroController* HeroController::getInstance() {
 
 void HeroController::init() {
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& object) { onHeroUpdated(object); }, kHeroLevelUpdated);
+        this, [this](const engine::Notice& object) { onHeroUpdated(object); }, notice::kUiGeneralLevelUpdated);
 }
 
 std::string HeroController::getEquipmentQualityName(int quality) {

@@ -22,7 +22,6 @@ class HeroController {
 public:
     // Registers the observers; run once by getInstance.
     void init();
-    static constexpr const char* kHeroLevelUpdated = "ui_general_level_updated";
 
     // The process-wide instance, made once on first call; null only when it
     // could not be allocated.

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "Logic/Notices.h"
 #include "core/ProcessInstance.h"
 #include "Controller/WindowController.h"
 #include "Data/Recharge/RechargeDataManager.h"
@@ -33,9 +34,10 @@ RechargeController::~RechargeController() { engine::NotificationCenter::removeAl
 bool RechargeController::init() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onRechargeRewardUpdated(object); }, kRewardUpdated);
+        this, [this](const engine::Notice& object) { onRechargeRewardUpdated(object); },
+        notice::kExchangePurchaseScoreRewardUpdated);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onPurchaseSuccess(object); }, kExchangeOk);
+        this, [this](const engine::Notice& object) { onPurchaseSuccess(object); }, notice::kUiExchangeOk);
     return true;
 }
 

@@ -18,8 +18,6 @@ class GiftBagData;
 
 class RechargeController : public engine::RefCounted {
 public:
-    static constexpr const char* kRewardUpdated = "exchange_purchase_score_reward_updated";
-    static constexpr const char* kExchangeOk = "ui_exchange_ok";
 
     // Made once on first call (then init); null only when it could not be
     // allocated.

@@ -13,6 +13,7 @@
 #include "Constants/ConfigUtils.h"
 #include "Constants/ValueMapUtils.h"
 #include "Constants/ui/text.h"
+#include "Logic/Notices.h"
 #include "core/ProcessInstance.h"
 #include "Data/GameUser.h"
 #include "core/NotificationCenter.h"
@@ -63,7 +64,7 @@ SystemNoticeController::~SystemNoticeController() { engine::NotificationCenter::
 
 bool SystemNoticeController::init() {
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& object) { onSystemNoticeUpdated(object); }, kNoticeUpdated);
+        this, [this](const engine::Notice& object) { onSystemNoticeUpdated(object); }, notice::kUiSystemNoticeUpdated);
     return true;
 }
 

@@ -53,7 +53,6 @@ public:
 
 class SystemNoticeController : public engine::RefCounted {
 public:
-    static constexpr const char* kNoticeUpdated = "ui_system_notice_updated";
     using Notices = std::vector<std::shared_ptr<SystemNotice>>;
 
     // Made once on first call (then init); null only when it could not be

@@ -6,6 +6,7 @@
 #include "Config/Item/ItemConfig.h"
 #include "Constants/AppConstants.h"
 #include "Constants/WorldConstants.h"
+#include "Logic/Notices.h"
 #include "core/ProcessInstance.h"
 #include "Controller/ResourceController.h"
 #include "Controller/WindowController.h"
@@ -46,7 +47,7 @@ int resourceTypeOfKind(int kind) {
 }  // namespace
 
 const char* const WorldController::kObservedEvents[8] = {
-    UI_WORLD_REINFORCE_EVENT, APP_DID_ENTER_MAIN_SCENE, UI_WORLD_NEVER_SHOW_GATHER_GOLD_TIP, kWorldMoveCityOk,
+    UI_WORLD_REINFORCE_EVENT, APP_DID_ENTER_MAIN_SCENE, UI_WORLD_NEVER_SHOW_GATHER_GOLD_TIP, notice::kWorldMoveCityOk,
     APP_DID_AUTO_RECONNECT,   APP_DID_AUTO_RETRY,       kNewbieMoveCityEvent,                kEpicMoveCityEvent,
 };
 

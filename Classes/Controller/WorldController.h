@@ -76,8 +76,6 @@ class WorldController : public engine::RefCounted {
 public:
     // The march recall item.
     static constexpr int kRecallItemId = 1000000;
-    // Posted with {"war_id"} to open a rally's alliance war.
-    static constexpr const char* kAllianceWarDetailShow = "ui_alliance_war_detail_show";
 
     // The process-wide controller, made once (construction, then init); null
     // only when it could not be allocated.
@@ -139,7 +137,6 @@ public:
     // --- Set-up: the events, the popup host, tile kinds and animation states ---
 
     // The observed events, in registration order.
-    static constexpr const char* kWorldMoveCityOk = "world_move_city_ok";
     static constexpr const char* kNewbieMoveCityEvent = "ui_newbie_move_city_event";
     static constexpr const char* kEpicMoveCityEvent = "ui_epic_move_city_event";
     static const char* const kObservedEvents[8];
@@ -322,7 +319,6 @@ private:
     // The recall by id after the use-item answer, decided on the state then.
     static void recallWithItem(int queueId);
 
-
     // Set-up state, in this order.
     WorldWindowLayer* windowLayer_ = nullptr;
     std::unordered_map<int64_t, int32_t> tileAnimationStatuses_;
@@ -371,7 +367,6 @@ public:
     void showKingdomCityDetailInfoWindow();
     // The rally-time window of the march setup, for the tile of that id.
     void showTeamRallyWindow(int64_t tileId);
-
 
     // --- March phases, kingdom titles and the jump to the world map ---
 public:
@@ -485,7 +480,6 @@ public:
     static constexpr int kTradeHallType = 101200;
     // Hero energy items in the item purchase screen.
     static constexpr int kHeroEnergyPurchase = 1;
-    static constexpr const char* kShowScoutResearch = "ui_show_scout_research";
 
     // The occupant's lord profile; nothing for a tile the store does not hold.
     void showProfile(int64_t tileId);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Config/Item/ItemConfig.h"
+#include "Controller/AllianceController.h"
 #include "Controller/ItemController.h"
 #include "Controller/WindowController.h"
 #include "Controller/WorldController.h"
@@ -121,7 +122,7 @@ void WorldController::recallWithItem(int queueId) {
 void WorldController::goToAllianceWar(const MarchQueue& march) {
     if (!waitsInRally(march)) return;
     engine::ValueMap detail{{"war_id", march.getWarId()}};
-    engine::NotificationCenter::getInstance().postNotification(kAllianceWarDetailShow, &detail);
+    engine::NotificationCenter::getInstance().postNotification(AllianceController::kWarDetailShow, &detail);
 }
 
 void WorldController::goToMap(const MarchQueue& march) {

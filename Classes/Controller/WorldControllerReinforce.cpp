@@ -21,6 +21,7 @@
 #include "Data/World/TileData.h"
 #include "Data/World/WorldDataManager.h"
 #include "Logic/Alliance/Validator/JoinTeamAttackValidator.h"
+#include "Logic/Building/BuildingConstants.h"
 #include "Logic/World/WorldManager.h"
 #include "View/CommonPopupLayer.h"
 #include "View/MainScene.h"
@@ -35,10 +36,7 @@ namespace {
 using world_steps::alert;
 using world_steps::later;
 
-constexpr const char* kErrorMessage = "ui_error_message";
-
 // After the current touch has finished: at the start of a following frame.
-
 
 void alertLater(const char* title, const char* text) {
     later([title, text] { alert(title, text); });
@@ -206,7 +204,7 @@ void WorldController::joinTeamRally(int32_t warId) {
         validator.setAllianceWarData(war);
         if (!validator.validate()) {
             engine::ValueMap notice{{"icon", "icon_tip0"}, {"text", validator.getText()}};
-            engine::NotificationCenter::getInstance().postNotification(kErrorMessage, &notice);
+            engine::NotificationCenter::getInstance().postNotification(UI_ERROR_MESSAGE, &notice);
             return;
         }
         target = tileOf(war->getStartX(), war->getStartY(), war->getStartServerId());

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "Controller/ResearchController.h"
 #include "Controller/WindowController.h"
 #include "Controller/WorldControllerSteps.h"
 #include "Data/Alliance/AllianceDataManager.h"
@@ -24,6 +25,7 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Battle/BattleManager.h"
 #include "Logic/Battle/Validator/ScoutValidator.h"
+#include "Logic/Building/BuildingConstants.h"
 #include "View/CommonPopupLayer.h"
 #include "View/Item/ItemPurchaseLayer.h"
 #include "View/Lord/NewLordInfoLayer.h"
@@ -39,8 +41,6 @@
 namespace {
 using world_steps::alert;
 using world_steps::later;
-
-constexpr const char* kErrorMessage = "ui_error_message";
 
 std::shared_ptr<TileData> storedTile(int64_t tileId) {
     WorldDataManager* store = WorldDataManager::getInstance();
@@ -92,7 +92,8 @@ void WorldController::showScout(int64_t tileId) {
     const std::shared_ptr<TechData> research = user != nullptr ? user->getTechData(kScoutTech) : nullptr;
     if (!research || research->getLevel() <= 0) {
         if (WindowController* confirm = WindowController::getInstance())
-            confirm->showConfirmWindow("A10001", "A40001", kShowScoutResearch, "", "B100033", "B100034", "");
+            confirm->showConfirmWindow("A10001", "A40001", ResearchController::kShowScoutResearch, "", "B100033",
+                                       "B100034", "");
         return;
     }
     windows->showScoutWindow(tileId);
@@ -105,7 +106,7 @@ void WorldController::scout(int64_t tileId, double scoutCost) {
     if (!validator.validate()) {
         // The screens show this icon whatever the validator's own.
         engine::ValueMap notice{{"icon", "icon_tip0"}, {"text", validator.getText()}};
-        engine::NotificationCenter::getInstance().postNotification(kErrorMessage, &notice);
+        engine::NotificationCenter::getInstance().postNotification(UI_ERROR_MESSAGE, &notice);
         return;
     }
     // Scouting checks no march range.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Config/Tutorial/NewTutorialConfig.h"
+#include "Constants/LoadingConstants.h"
 #include "Data/Alliance/AllianceFilterData.h"
 #include "Constants/CommonUtils.h"
 #include "Controller/BuildingController.h"
@@ -69,7 +70,6 @@ constexpr const char* kBlogLastOpenTime = "blog_last_open_time";
 constexpr const char* kGuideTrigger = "guide_trigger";
 constexpr const char* kStrongholdLevelFormat = "stronghold_level_%02d";
 
-constexpr const char* kLoginOk = "loading_user_login_ok";
 constexpr const char* kLevelAchievedEvent = "af_level_achieved";
 
 // Marks an enciphered credential; a plain MD5 digest never starts with it.
@@ -116,12 +116,13 @@ LocalDataManager* LocalDataManager::getInstance() {
 }
 
 LocalDataManager::~LocalDataManager() {
-    if (!engine::NotificationCenter::isInstanceGone()) engine::NotificationCenter::getInstance().removeObserver(this, kLoginOk);
+    if (!engine::NotificationCenter::isInstanceGone())
+        engine::NotificationCenter::getInstance().removeObserver(this, LOADING_USER_LOGIN_OK);
 }
 
 bool LocalDataManager::init() {
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& sender) { onUserLoginSuccess(sender); }, kLoginOk);
+        this, [this](const engine::Notice& sender) { onUserLoginSuccess(sender); }, LOADING_USER_LOGIN_OK);
     return true;
 }
 

@@ -11,12 +11,11 @@
 #include "Data/Building/Building.h"
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/GameUser.h"
+#include "Logic/Building/BuildingConstants.h"
+#include "Logic/Notices.h"
 #include "core/NotificationCenter.h"
 
 namespace {
-
-constexpr const char* kBuildingUpdated = "building_updated";
-constexpr const char* kEffectListUpdated = "ui_effect_list_updated";
 
 constexpr int32_t kEffectWood = 1000;
 constexpr int32_t kEffectIron = 1001;
@@ -32,7 +31,6 @@ constexpr int32_t kIronBuildingType = 101900;
 constexpr int32_t kFoodBuildingType = 101800;
 constexpr int32_t kGoldBuildingType = 100900;
 constexpr int32_t kStoneBuildingType = 102500;
-
 
 void clearPercents(ResourceProductivity& record) {
     record.detailPercentBuilding = 0;
@@ -83,16 +81,16 @@ double ResourceProductivity::getTotalEffect() const {
 Village::Village() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& sender) { onResourceBuildingUpdated(sender); }, kBuildingUpdated);
+        this, [this](const engine::Notice& sender) { onResourceBuildingUpdated(sender); }, BUILDING_UPDATED);
     centre.addObserver(
-        this, [this](const engine::Notice& sender) { onEffectListUpdated(sender); }, kEffectListUpdated);
+        this, [this](const engine::Notice& sender) { onEffectListUpdated(sender); }, notice::kUiEffectListUpdated);
 }
 
 Village::~Village() {
     if (engine::NotificationCenter::isInstanceGone()) return;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.removeObserver(this, kBuildingUpdated);
-    centre.removeObserver(this, kEffectListUpdated);
+    centre.removeObserver(this, BUILDING_UPDATED);
+    centre.removeObserver(this, notice::kUiEffectListUpdated);
 }
 
 int32_t Village::getId() const { return id_; }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Config/ConfigManager.h"
+#include "Constants/ConfigConstants.h"
 #include "Constants/GuardedStep.h"
 #include "Data/LocalDataManager.h"
 #include "Plugin/DeviceUtil.h"
@@ -17,8 +18,6 @@
 #include "net/HttpClient.h"
 
 namespace {
-
-constexpr const char* kLoadingInitStarted = "ui_loading_init_started";
 
 constexpr const char* kOwner = "AsyncTaskManager";
 
@@ -72,10 +71,9 @@ AsyncTaskManager* AsyncTaskManager::getInstance() {
     return instance;
 }
 
-
 AsyncTaskManager::~AsyncTaskManager() {
     if (ThreadNotificationCenter* centre = ThreadNotificationCenter::getInstance()) {
-        centre->removeObserver(this, kLoadingInitStarted);
+        centre->removeObserver(this, UI_LOADING_INIT_STARTED);
     }
     shutdown();
 }
@@ -91,9 +89,9 @@ bool AsyncTaskManager::init() {
     });
     if (ThreadNotificationCenter* centre = ThreadNotificationCenter::getInstance()) {
         // Exactly one registration, also when init runs again after a stop.
-        centre->removeObserver(this, kLoadingInitStarted);
+        centre->removeObserver(this, UI_LOADING_INIT_STARTED);
         centre->addObserver(this, thread_notification_selector(&AsyncTaskManager::onLoadingInitStarted),
-                            kLoadingInitStarted);
+                            UI_LOADING_INIT_STARTED);
     }
     return true;
 }

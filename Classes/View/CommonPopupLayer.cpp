@@ -6,6 +6,7 @@
 #include "2d/Call.h"
 #include "2d/ColorLayer.h"
 #include "Constants/ui/ui.h"
+#include "View/Account/PinCodeFrequencyWindow.h"
 #include "View/MainScene.h"
 #include "View/ScreenParts.h"
 #include "View/TouchChainOwner.h"
@@ -20,7 +21,6 @@ using held_call::hold;
 
 namespace {
 
-constexpr const char* kPinCodeFrequencyChanged = "PinCodeFrequencyWindowSetPinCodeExpireOK";
 constexpr const char* kCloseKey = "common_popup_close";
 
 // The running main scene's own, through its getter (found or created there).
@@ -78,7 +78,7 @@ void CommonPopupLayer::showVipConfirm(engine::Call* confirmAction, engine::Call*
 // ---- Life.
 
 CommonPopupLayer::~CommonPopupLayer() {
-    engine::NotificationCenter::getInstance().removeObserver(this, kPinCodeFrequencyChanged);
+    engine::NotificationCenter::getInstance().removeObserver(this, PinCodeFrequencyWindow::kExpireOK);
     // A layer closed without closeLayer (closeWindows) still holds its actions.
     giveBackActions();
 }
@@ -86,7 +86,8 @@ CommonPopupLayer::~CommonPopupLayer() {
 bool CommonPopupLayer::init() {
     if (!TouchChainNodeLayer::init()) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& object) { onPincodeFrequencyChanged(object); }, kPinCodeFrequencyChanged);
+        this, [this](const engine::Notice& object) { onPincodeFrequencyChanged(object); },
+        PinCodeFrequencyWindow::kExpireOK);
     mask = screen_parts::framePopup(this);
     return true;
 }

@@ -27,6 +27,7 @@
 #include "View/Lord/HeroBoostsWindowWidget.h"
 #include "View/Lord/HeroPopupWindowWidget.h"
 #include "View/Menu/RateWindowWidget.h"
+#include "View/Notices.h"
 #include "View/Recharge/GoldStreakWindowWidget.h"
 #include "View/Recharge/RechargeBagWindowWidget.h"
 #include "Data/Recharge/RechargeDataManager.h"
@@ -48,8 +49,6 @@
 
 namespace {
 
-constexpr const char* kOpenAllianceLayer = "ui_open_alliance_layer";
-
 // The shop store's pack of the id.
 bool storedGiftBag(int giftBagId) {
     RechargeDataManager* store = RechargeDataManager::getInstance();
@@ -69,7 +68,7 @@ void onLayer(Work&& work) {
 // The alliance screen opens without its join window.
 void postOpenAllianceLayer() {
     engine::ValueMap object{{"show_join_alliance_window", engine::Value(false)}};
-    engine::NotificationCenter::getInstance().postNotification(kOpenAllianceLayer, &object);
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiOpenAllianceLayer, &object);
 }
 
 }  // namespace

@@ -17,6 +17,9 @@
 #include "Data/GameUser.h"
 #include "Data/User/Item.h"
 #include "Data/Village.h"
+#include "Logic/Building/BuildingConstants.h"
+#include "Logic/Notices.h"
+#include "Logic/User/Handler/PushItemListHandler.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
@@ -31,10 +34,6 @@
 #include "core/NotificationCenter.h"
 
 namespace {
-constexpr const char* kItemListUpdated = "ui_item_list_updated";
-constexpr const char* kPushItemList = "ui_push_item_list";
-constexpr const char* kInfoEvent = "ui_info_event";
-constexpr const char* kMessageTipsUpdated = "ui_message_tips_updated";
 // Each of these means an answer in flight is not coming.
 const char* const kConnectionLost[] = {NETWORK_STATUS_ERROR, APP_WILL_AUTO_RECONNECT, APP_AUTO_RECONNECT_EXPIRED};
 
@@ -72,13 +71,13 @@ UIManager::UIManager() {
 void UIManager::addObservers() {
     auto& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& p) { onItemListUpdated(p); }, kItemListUpdated);
+        this, [this](const engine::Notice& p) { onItemListUpdated(p); }, notice::kUiItemListUpdated);
     centre.addObserver(
-        this, [this](const engine::Notice& p) { onItemListUpdated(p); }, kPushItemList);
+        this, [this](const engine::Notice& p) { onItemListUpdated(p); }, PushItemListHandler::kPushed);
     centre.addObserver(
-        this, [this](const engine::Notice& p) { onInfoUpdated(p); }, kInfoEvent);
+        this, [this](const engine::Notice& p) { onInfoUpdated(p); }, UI_INFO_EVENT);
     centre.addObserver(
-        this, [this](const engine::Notice& p) { onMessageTipsUpdated(p); }, kMessageTipsUpdated);
+        this, [this](const engine::Notice& p) { onMessageTipsUpdated(p); }, notice::kUiMessageTipsUpdated);
     for (const char* name : kConnectionLost)
         centre.addObserver(
             this, [this](const engine::Notice& p) { onConnectionLost(p); }, name);

@@ -3,9 +3,11 @@
 // read from the sources as the code uses them: the centre's post and observe
 // calls and the forms that forward to them (the answer helpers, the thread
 // queue, the host's posts), the wait's ending names, the shared spinner's
-// names, the names held in constants (followed through the includes) and the
-// tables whose entries are posted or observed. A call whose name the scan
-// cannot read is a fault too, unless listed with why.
+// names, the names held in constants (followed through the includes), the
+// tables whose entries are posted or observed and the lists of names a call
+// takes (braced, by their begin and end, built at run time or held by a
+// setup). A call whose name the scan cannot read whole is a fault too, unless
+// listed with why, and so is a name with a constant in two files.
 
 #include <gtest/gtest.h>
 
@@ -681,7 +683,10 @@ private:
         return out;
     }
 
-    // The index of a text parameter of the function by that name, or -1.
+    // The index of a text parameter of the function by that name, or -1
+    // (kOtherParameter for a parameter of another type).
+    static constexpr int kOtherParameter = -2;
+
     static int textParameter(const std::vector<Token>& t, const Head& head, const std::string& id) {
         int index = 0;
         size_t typeFrom = head.open + 1;
@@ -711,7 +716,7 @@ private:
                     const std::string& type = t[q].text;
                     if (type == "std::string" || type == "char" || type == "String" || type == "string") return index;
                 }
-                return -1;
+                return kOtherParameter;
             }
         }
         return -1;
@@ -732,6 +737,27 @@ private:
         }
         return end;
     }
+
+    // A local declared as a number or a flag there: no name.
+    static bool numberAt(const std::vector<Token>& t, size_t at) {
+        static const std::set<std::string> types = {"int", "bool", "long", "float", "double", "size_t", "int64_t",
+                                                    "boolean"};
+        for (size_t q = at; q-- > 0;) {
+            if (t[q].kind == Token::Punct && (t[q].text == ";" || t[q].text == "{" || t[q].text == "}")) break;
+            if (types.count(t[q].text) == 1) return true;
+        }
+        return false;
+    }
+
+    // Calls that stand for what they are given: the list or text inside.
+    static bool passesOn(const std::string& id) {
+        static const std::set<std::string> ids = {"std::move", "std::begin",  "std::cbegin", "std::string",
+                                                  "std::vector", "std::initializer_list", "const", "char",
+                                                  "nullptr", "true", "false"};
+        return ids.count(id) == 1;
+    }
+    // The end of a list whose begin stands for it.
+    static bool endsList(const std::string& id) { return id == "std::end" || id == "std::cend"; }
 
     struct Found {
         std::vector<std::string> names;
@@ -757,16 +783,32 @@ private:
         const std::vector<Token>& t = s.tokens;
         Found out;
         int inCall = 0;
+        // Where the operand at hand starts: a condition (`a == b ? x : y`)
+        // names nothing.
+        std::pair<size_t, size_t> operand{0, 0};
         for (size_t k = from; k < to; ++k) {
             if (isPunct(t[k], "(")) ++inCall;
             if (isPunct(t[k], ")")) --inCall;
+            if (isPunct(t[k], "?")) {
+                out.names.resize(operand.first);
+                out.members.resize(operand.second);
+            }
+            if (isPunct(t[k], "(") || isPunct(t[k], ",") || isPunct(t[k], "{") || isPunct(t[k], ":") ||
+                isPunct(t[k], "?")) {
+                operand = {out.names.size(), out.members.size()};
+            }
             // A literal a local's initialiser passes to a call is the call's
             // (a key read, a text built).
             if (t[k].kind == Token::Str) {
                 if (depth == 0 || inCall <= 0) out.names.push_back(t[k].text);
                 continue;
             }
-            if (t[k].kind != Token::Id || t[k].text == "this" || t[k].text == "std::move") continue;
+            if (t[k].kind != Token::Id || t[k].text == "this" || passesOn(t[k].text)) continue;
+            // The end of a list its begin has named already.
+            if (endsList(t[k].text) && k + 1 < to && isPunct(t[k + 1], "(")) {
+                k = closing(t, k + 1);
+                continue;
+            }
             // A member read (entry.name) goes by what its object is; this's by
             // what sets it.
             const bool ofThis = k >= 2 && t[k - 2].text == "this" && (isPunct(t[k - 1], "->") || isPunct(t[k - 1], "."));
@@ -796,6 +838,13 @@ private:
                 k = closing(t, k + 1);
                 continue;
             }
+            // A list of texts a struct the file sees holds (`setup.names`).
+            if (!ofThis && k + 2 < to && (isPunct(t[k + 1], ".") || isPunct(t[k + 1], "->")) &&
+                t[k + 2].kind == Token::Id && !(k + 3 < to && isPunct(t[k + 3], "(")) &&
+                fieldNames(s, t[k + 2].text, out.names)) {
+                k += 2;
+                continue;
+            }
             if (s.functionOf[from] < 0) continue;
             const Head& head = s.heads[s.functionOf[from]];
             // A parameter of the function, passed on as it stands.
@@ -805,6 +854,7 @@ private:
                 if (alone) out.params.push_back(index);
                 continue;
             }
+            if (index == kOtherParameter) continue;
             // A local of the function: what it is made from and set to.
             bool local = false;
             for (size_t m = head.body; m < from && !ofThis; ++m) {
@@ -813,8 +863,10 @@ private:
                 // A list of names filled by push_back.
                 if (isPunct(t[m + 1], ".") && (t[m + 2].text == "push_back" || t[m + 2].text == "emplace_back") &&
                     m + 3 < t.size() && isPunct(t[m + 3], "(")) {
+                    local = true;
                     const Found inner = names(s, m + 4, closing(t, m + 3), depth + 1);
                     out.names.insert(out.names.end(), inner.names.begin(), inner.names.end());
+                    out.members.insert(out.members.end(), inner.members.begin(), inner.members.end());
                     continue;
                 }
                 const bool set = isPunct(t[m + 1], "=") && !isPunct(t[m + 2], "=");
@@ -822,12 +874,146 @@ private:
                                   t[m - 1].text != "return";
                 if (!set && !made) continue;
                 local = true;
-                if (depth > 1) continue;
+                if (depth > 1 || numberAt(t, m)) continue;
                 const Found inner = names(s, m + 2, expressionEnd(t, m + 2, set ? 0 : 1), depth + 1);
                 out.names.insert(out.names.end(), inner.names.begin(), inner.names.end());
                 out.members.insert(out.members.end(), inner.members.begin(), inner.members.end());
             }
             if (!local) out.members.push_back(t[k].text);
+        }
+        return out;
+    }
+
+    // The struct of the file that declares a list of texts by that name, and
+    // the field's place among its data members.
+    static bool fieldOf(const Source& s, const std::string& field, std::string& owner, int& index) {
+        const std::vector<Token>& t = s.tokens;
+        for (size_t k = 0; k + 2 < t.size(); ++k) {
+            if (!(t[k].text == "struct" || t[k].text == "class") || t[k + 1].kind != Token::Id ||
+                !isPunct(t[k + 2], "{")) {
+                continue;
+            }
+            const size_t close = closing(t, k + 2);
+            int place = 0;
+            size_t from = k + 3;
+            bool function = false;
+            bool text = false;
+            bool list = false;
+            int depth = 0;
+            int angle = 0;
+            for (size_t m = k + 3; m < close; ++m) {
+                const std::string& x = t[m].text;
+                if (isPunct(t[m], "{") || isPunct(t[m], "(") || isPunct(t[m], "[")) ++depth;
+                if (isPunct(t[m], "}") || isPunct(t[m], ")") || isPunct(t[m], "]")) --depth;
+                if (isPunct(t[m], "<")) ++angle;
+                if (isPunct(t[m], ">")) --angle;
+                if (depth == 0 && isPunct(t[m], "(")) function = true;
+                if (depth == 1 && angle == 0 && isPunct(t[m], "(")) function = true;
+                if (x == "std::string" || x == "char" || x == "String") text = true;
+                if (x == "std::vector") list = true;
+                if (x == "static" || x == "using" || x == "friend" || x == "enum" || x == "typedef") function = true;
+                // An access label starts the next statement.
+                if (depth == 0 && isPunct(t[m], ":") && m == from + 1) {
+                    from = m + 1;
+                    continue;
+                }
+                const bool ends = depth == 0 && (isPunct(t[m], ";") || (isPunct(t[m], "}") && function));
+                if (!ends) continue;
+                if (!function && m > from) {
+                    // The field's name: before its default, or last.
+                    size_t name = m - 1;
+                    for (size_t q = from; q < m; ++q) {
+                        if (isPunct(t[q], "=") || isPunct(t[q], "{")) {
+                            name = q - 1;
+                            break;
+                        }
+                    }
+                    if (t[name].text == field) {
+                        if (!text || !list) return false;
+                        owner = lastPart(t[k + 1].text);
+                        index = place;
+                        return true;
+                    }
+                    ++place;
+                }
+                from = m + 1;
+                function = false;
+                text = false;
+                list = false;
+                angle = 0;
+            }
+        }
+        return false;
+    }
+
+    // A function that returns the struct by that name.
+    static bool returnsStruct(const Source& s, int fn, const std::string& owner) {
+        const std::vector<Token>& t = s.tokens;
+        for (size_t q = s.heads[fn].open - 1; q-- > 0;) {
+            if (isPunct(t[q], ";") || isPunct(t[q], "{") || isPunct(t[q], "}")) break;
+            if (t[q].kind == Token::Id && lastPart(t[q].text) == owner) return true;
+        }
+        return false;
+    }
+
+    // The names a text field of a struct the file sees is given anywhere:
+    // set (`x.field = ...`), filled (`x.field.push_back(...)`) or in its place
+    // of the braced struct a function returns. False when no struct the file
+    // sees has the field.
+    bool fieldNames(const Source& s, const std::string& field, std::vector<std::string>& out) {
+        std::string owner;
+        int index = -1;
+        for (const Source* src : visible(s)) {
+            if (fieldOf(*src, field, owner, index)) break;
+        }
+        if (index < 0) return false;
+        const std::string key = owner + "::" + field;
+        auto known = fields_.find(key);
+        if (known == fields_.end()) {
+            // A field given another's value reads that one once.
+            fields_.emplace(key, std::vector<std::string>{});
+            std::vector<std::string> given = givenTo(field, owner, index);
+            known = fields_.find(key);
+            known->second = std::move(given);
+        }
+        out.insert(out.end(), known->second.begin(), known->second.end());
+        return true;
+    }
+
+    std::vector<std::string> givenTo(const std::string& field, const std::string& owner, int index) {
+        std::vector<std::string> out;
+        for (const auto& [path, other] : tree_.sources) {
+            const std::vector<Token>& t = other.tokens;
+            const auto take = [&](size_t from, size_t to) {
+                const Found found = names(other, from, to, 1);
+                out.insert(out.end(), found.names.begin(), found.names.end());
+            };
+            for (size_t k = 1; k + 3 < t.size(); ++k) {
+                if (t[k].text == field && (isPunct(t[k - 1], ".") || isPunct(t[k - 1], "->"))) {
+                    if (isPunct(t[k + 1], "=") && !isPunct(t[k + 2], "=")) take(k + 2, expressionEnd(t, k + 2, 0));
+                    if (isPunct(t[k + 1], ".") && (t[k + 2].text == "push_back" || t[k + 2].text == "emplace_back") &&
+                        isPunct(t[k + 3], "(")) {
+                        take(k + 4, closing(t, k + 3));
+                    }
+                }
+                if (t[k].text != "return" || !isPunct(t[k + 1], "{") || other.functionOf[k] < 0 ||
+                    !returnsStruct(other, other.functionOf[k], owner)) {
+                    continue;
+                }
+                const size_t close = closing(t, k + 1);
+                int place = 0;
+                size_t start = k + 2;
+                for (size_t m = k + 2; m <= close; ++m) {
+                    if (m < close && (isPunct(t[m], "(") || isPunct(t[m], "[") || isPunct(t[m], "{"))) {
+                        m = closing(t, m);
+                        continue;
+                    }
+                    if (m == close || isPunct(t[m], ",")) {
+                        if (place++ == index) take(start, m);
+                        start = m + 1;
+                    }
+                }
+            }
         }
         return out;
     }
@@ -987,6 +1173,7 @@ private:
                 }
             }
             bool read = false;
+            bool partly = false;
             named_ = false;
             for (const auto& [side, a] : named) {
                 if (a >= static_cast<int>(args.size())) continue;
@@ -1002,12 +1189,17 @@ private:
                     }
                 }
                 size_t setters = 0;
-                for (const std::string& m : found.members) setters += settersOf(s, m, side);
+                for (const std::string& m : found.members) {
+                    const size_t of = settersOf(s, m, side);
+                    setters += of;
+                    // A member nothing sets from a name: a part no reading reaches.
+                    partly = partly || of == 0;
+                }
                 read = read || !found.names.empty() || !found.params.empty() || setters > 0;
                 // A name held by a variable, not a call's result or a lambda.
                 named_ = named_ || holdsText(s, args[a].first, args[a].second);
             }
-            if (!read && named_ && !isForm(s.path)) unread_.emplace(s.path, call);
+            if (((!read && named_) || partly) && !isForm(s.path)) unread_.emplace(s.path, call);
         }
     }
 
@@ -1022,6 +1214,7 @@ private:
     std::map<std::pair<const Source*, std::string>, const Definition*> defined_;
     std::map<std::tuple<const Source*, size_t, size_t>, Found> found_;
     std::map<std::tuple<const Source*, std::string, Side>, size_t> setters_;
+    std::map<std::string, std::vector<std::string>> fields_;
 };
 
 // ---- The check.
@@ -1140,7 +1333,15 @@ const Unread kUnread[] = {
      "the name a switch's requester gave in its map, posted after the switch"},
     {"Classes/Plugin/SFSAndroidClient.cpp", "postNotification",
      "the host's bridge: the names come from the host's classes, read there"},
+    {"host/java/com/vantel/common/NetConnection.java", "post",
+     "the scripted server's events, under the names its scenario gives them"},
 };
+
+std::string joinedWith(const std::set<std::string>& parts, const char* between) {
+    std::string out;
+    for (const std::string& p : parts) out += (out.empty() ? "" : between) + p;
+    return out;
+}
 
 // What is wrong with the names: one line each.
 std::vector<std::string> faults(const Tree& tree) {
@@ -1180,6 +1381,18 @@ std::vector<std::string> faults(const Tree& tree) {
     for (const auto& u : unread) {
         if (seen.count(u) == 0) out.push_back(u.first + ": " + u.second + "'s name is read now: strike it off");
     }
+    // A name has one constant in the system's classes, whichever files use it.
+    std::map<std::string, std::set<std::string>> constants;
+    for (const auto& [path, source] : tree.sources) {
+        if (path.rfind("Classes/", 0) != 0) continue;
+        for (const auto& [id, d] : source.definitions) {
+            if (!d.table && sides.count(d.values.front()) == 1) constants[d.values.front()].insert(path);
+        }
+    }
+    for (const auto& [name, files] : constants) {
+        if (files.size() > 1)
+            out.push_back("\"" + name + "\" has a constant in " + joinedWith(files, ", ") + ": keep one");
+    }
     return out;
 }
 
@@ -1217,6 +1430,30 @@ TEST(NoticesTest, AMadeUpObserverOfAMistypedNameFails) {
               "}\n");
     EXPECT_EQ(faults(tree), (std::vector<std::string>{"\"building_upated\" is observed and never posted "
                                                       "(Classes/View/MadeUp/MadeUpLayer.cpp:3)"}));
+}
+
+TEST(NoticesTest, AMistypedNameInAWaitsListAndAPartNotReadFail) {
+    Tree tree = systemTree();
+    addSource(tree, "Classes/View/MadeUp/MadeUpLayer.cpp",
+              "#include \"Constants/ResponseConstants.h\"\n"
+              "constexpr const char* kErrorNames[] = {\"logic_error_message\", \"user_data_eror\"};\n"
+              "void MadeUpLayer::init() {\n"
+              "    wait.endOn({}, {std::begin(kErrorNames), std::end(kErrorNames)});\n"
+              "    other.endOn({}, {LOGIC_ERROR_MESSAGE, owner_.refusals});\n"
+              "}\n");
+    EXPECT_EQ(faults(tree), (std::vector<std::string>{
+                                "\"user_data_eror\" is observed and never posted (Classes/View/MadeUp/MadeUpLayer.cpp:4)",
+                                "Classes/View/MadeUp/MadeUpLayer.cpp: the name endOn takes is not read"}));
+}
+
+TEST(NoticesTest, ASecondConstantOfANameFails) {
+    Tree tree = systemTree();
+    addSource(tree, "Classes/View/MadeUp/MadeUpLayer.cpp",
+              "namespace {\nconstexpr const char* kLogicError = \"logic_error_message\";\n}\n"
+              "void MadeUpLayer::init() { wait.endOn({}, {kLogicError}); }\n");
+    EXPECT_EQ(faults(tree), (std::vector<std::string>{"\"logic_error_message\" has a constant in "
+                                                      "Classes/Constants/ResponseConstants.h, "
+                                                      "Classes/View/MadeUp/MadeUpLayer.cpp: keep one"}));
 }
 
 // Each name of a made-up tree: "posted", "observed" or "both".
@@ -1281,6 +1518,18 @@ TEST(NoticesTest, TheFormsTheCodeUsesAreRead) {
           {"Classes/View/Layer.cpp", "#include \"Plugin/Node.h\"\nvoid Layer::init() { node->start(\"ui_m\"); }\n"},
           {"Classes/Plugin/Node.h", "class Node {};\n"}},
          {{"ui_m", "posted"}}},
+        {"a list as its begin and end, a list built at run time and a list a setup holds",
+         {{"Classes/View/Setup.h", "struct Setup {\n  std::string owner;\n  std::function<void(int)> done;\n"
+                                   "  std::vector<std::string> giveBack;\n  int kind = 0;\n};\n"},
+          {"Classes/View/Screen.cpp", "constexpr const char* kErrors[] = {\"ui_e1\", \"ui_e2\"};\n"
+                                      "Setup Screen::setup() { return {\"Screen\", [](int) {}, {\"ui_g1\"}, 3}; }\n"
+                                      "void Screen::init() {\n  wait.endOn({}, {std::begin(kErrors), std::end(kErrors)});\n"
+                                      "  setup_.giveBack.push_back(\"ui_g2\");\n}\n"},
+          {"Classes/View/Bar.cpp", "#include \"View/Setup.h\"\n"
+                                   "void Bar::attach() {\n  std::vector<std::string> refusals = setup_.giveBack;\n"
+                                   "  refusals.push_back(\"ui_r\");\n  wait_.endOn({}, refusals);\n}\n"}},
+         {{"ui_e1", "observed"}, {"ui_e2", "observed"}, {"ui_g1", "observed"}, {"ui_g2", "observed"},
+          {"ui_r", "observed"}}},
         {"a lambda's parameter is followed in its own file only",
          {{"Classes/Controller/Flows.cpp", "void Flows::check() {\n  const auto refuse = [](const char* why) {\n"
                                            "    centre.postNotification(why);\n    return false;\n  };\n"

@@ -9,13 +9,12 @@
 #include "Constants/ui/text.h"
 #include "Data/Chat/ChatDataManager.h"
 #include "Data/GameUser.h"
+#include "Logic/Notices.h"
 #include "base/Log.h"
 #include "core/NotificationCenter.h"
 #include "core/ProcessInstance.h"
 
 namespace {
-constexpr const char* kQuitAllianceOk = "ui_quit_alliance_ok";
-constexpr const char* kDismissAllianceOk = "ui_dismiss_alliance_ok";
 constexpr std::size_t kBucketHint = 10;
 
 // Function ids of the member actions in the rank table.
@@ -82,8 +81,8 @@ AllianceDataManager::AllianceDataManager()
 AllianceDataManager::~AllianceDataManager() {
     destroyData();
     if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeObserver(this, kQuitAllianceOk);
-        engine::NotificationCenter::getInstance().removeObserver(this, kDismissAllianceOk);
+        engine::NotificationCenter::getInstance().removeObserver(this, notice::kUiQuitAllianceOk);
+        engine::NotificationCenter::getInstance().removeObserver(this, notice::kUiDismissAllianceOk);
     }
 }
 
@@ -94,10 +93,10 @@ void AllianceDataManager::init() {
 
 void AllianceDataManager::observeLeave() {
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& object) { onLeaveLeagueUpdated(object); }, kQuitAllianceOk);
+        this, [this](const engine::Notice& object) { onLeaveLeagueUpdated(object); }, notice::kUiQuitAllianceOk);
     // A dissolved alliance is gone at once, not when the server next pushes it.
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& object) { onLeaveLeagueUpdated(object); }, kDismissAllianceOk);
+        this, [this](const engine::Notice& object) { onLeaveLeagueUpdated(object); }, notice::kUiDismissAllianceOk);
 }
 
 void AllianceDataManager::initData() {

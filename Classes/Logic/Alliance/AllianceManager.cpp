@@ -13,6 +13,7 @@
 #include "Data/World/MarchQueue.h"
 #include "Data/World/TileData.h"
 #include "Logic/Alliance/Validator/UnlockTeamAttackValidator.h"
+#include "Logic/Building/BuildingConstants.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
@@ -39,7 +40,7 @@ void send(const char* code, const ValueMap& params = ValueMap()) {
 void postRefusal(const std::string& text) {
     auto* notice = new (std::nothrow) ValueMap{{"icon", Value("icon_tip0")}, {"text", Value(text)}};
     if (notice == nullptr) return;
-    engine::NotificationCenter::getInstance().postNotification(AllianceManager::kErrorMessage, notice);
+    engine::NotificationCenter::getInstance().postNotification(UI_ERROR_MESSAGE, notice);
     notice->clear();
     delete notice;
 }

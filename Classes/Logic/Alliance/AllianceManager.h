@@ -50,9 +50,6 @@ public:
     static constexpr const char* kWarDataAdded = "ui_alliance_war_data_added";
     static constexpr const char* kWarDataDeleted = "ui_allliane_war_data_deleted";
     static constexpr const char* kWarDataUpdated = "ui_alliance_war_data_updated";
-    static constexpr const char* kSubscribeWarListOk = "ui_subcribe_war_list_ui_ok";
-    // Posted, with {"icon": "icon_tip0", "text"}, when a request is refused on the device.
-    static constexpr const char* kErrorMessage = "ui_error_message";
 
     // Tile x, tile y and kingdom server id of a member's city.
     using TargetPosition = std::array<float, 3>;

@@ -45,9 +45,7 @@ class Widget;
 
 class WorldManager : public engine::RefCounted {
 public:
-    // Posted after the player's marches changed.
-    static constexpr const char* kMarchQueuesUpdated = "ui_march_queues_updated";
-    // Posted after a recall's answer, after kMarchQueuesUpdated.
+    // Posted after a recall's answer, after "ui_march_queues_updated".
     static constexpr const char* kMarchQueueRecallUpdated = "ui_march_queue_recall_updated";
     // Posted (the answer as object) when the list or a recall is refused.
     static constexpr const char* kMarchQueuesError = "ui_march_queues_error";
@@ -143,16 +141,12 @@ public:
     // Posted (the answer as object) after a march started; also the name
     // of its info and sound events.
     static constexpr const char* kMarchOk = "ui_march_ok";
-    // Posted (the answer as object) when a march or a march push is refused.
-    static constexpr const char* kMarchError = "ui_march_error";
     // Posted after a march started, without object.
     static constexpr const char* kAllianceWarMembersUpdated = "ui_alliance_war_members_updated";
     // Queued (the whole answer as payload) after map data was stored.
     static constexpr const char* kMapDataUpdate = "world_map_data_update";
     // Queued (the whole answer as payload) after single tiles were stored.
     static constexpr const char* kMapTilesUpdate = "world_map_tiles_update";
-    // Queued without payload after other players' marches were stored.
-    static constexpr const char* kMapMarchQueueUpdated = "ui_world_map_march_queue_updated";
 
     using MapAreaMap = MapArea::Table;
     // Observes "loading_user_login_ok" with onUserLogin, once however often

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Constants/CommonUtils.h"
+#include "Constants/LoadingConstants.h"
 #include "Controller/WorldCrossServerController.h"
 #include "Data/World/TileData.h"
 #include "Logic/World/WorldManager.h"
@@ -19,7 +20,6 @@
 #include "core/NotificationCenter.h"
 
 namespace {
-constexpr const char* kUserLogin = "loading_user_login_ok";
 constexpr const char* kAreasKey = "cross_map_area";
 constexpr const char* kPointsKey = "cross_map_points";
 
@@ -55,9 +55,9 @@ void guarded(Change change) {
 
 void WorldManager::start() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.removeObserver(this, kUserLogin);
+    centre.removeObserver(this, LOADING_USER_LOGIN_OK);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onUserLogin(object); }, kUserLogin);
+        this, [this](const engine::Notice& object) { onUserLogin(object); }, LOADING_USER_LOGIN_OK);
     observesLogin_ = true;
 }
 

@@ -18,6 +18,7 @@
 #include "Data/World/WorldDataManager.h"
 #include "Logic/Alliance/Validator/ReinforceTeamDefenseValidator.h"
 #include "Logic/Alliance/Validator/JoinTeamAttackValidator.h"
+#include "Logic/Building/BuildingConstants.h"
 #include "Logic/World/WorldManager.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr const char* kErrorMessage = "ui_error_message";
 constexpr const char* kNoIdleQueue = "W101001";
 // The kingdom city's tile in every kingdom.
 constexpr int kKingdomCityX = 256;
@@ -41,7 +41,7 @@ void send(const std::string& command, const engine::ValueMap& params) {
 // The notice lives only while it is posted; observers copy what they keep.
 void postRefusal(const std::string& text) {
     engine::ValueMap notice{{"icon", "icon_tip0"}, {"text", text}};
-    engine::NotificationCenter::getInstance().postNotification(kErrorMessage, &notice);
+    engine::NotificationCenter::getInstance().postNotification(UI_ERROR_MESSAGE, &notice);
 }
 
 bool passes(RequestValidator& validator) {

@@ -11,6 +11,7 @@
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Constants/AppConstants.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/LoadingConstants.h"
 #include "Constants/SdkConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/LocalDataManager.h"
@@ -36,9 +37,6 @@
 #include "platform/UserStore.h"
 
 namespace {
-
-// Posted by the login answer once the player state is filled.
-constexpr const char* kLoadingUserLoginOk = "loading_user_login_ok";
 
 constexpr const char* kLoadingEventName = "loading";
 constexpr const char* kLoadingCounterPrefix = "loading_";
@@ -155,7 +153,7 @@ void VUVIVO::init() {
     }
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     const std::pair<const char*, void (VUVIVO::*)(const engine::Notice&)> observers[] = {
-        {kLoadingUserLoginOk, &VUVIVO::onUserLoginSuccess},
+        {LOADING_USER_LOGIN_OK, &VUVIVO::onUserLoginSuccess},
         {APP_WILL_ENTER_FOREGROUND, &VUVIVO::onAppWillEnterForeground},
         {APP_DID_ENTER_MAIN_SCENE, &VUVIVO::onAppDidEnterMainScene},
         {UI_RELOAD_GAME_EVENT, &VUVIVO::onAppWillReconnect},

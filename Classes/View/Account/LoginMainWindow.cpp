@@ -4,6 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "Constants/AppConstants.h"
+#include "Constants/LoadingConstants.h"
+#include "Constants/SessionConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
@@ -26,18 +29,13 @@ namespace {
 
 using N = LoginMainWindow::Names;
 
-constexpr const char* kShowJuxLogin = "ui_show_jux_login_window";
-constexpr const char* kShowLoginWindow = "ui_show_login_window";
-constexpr const char* kShowLoginError = "ui_show_login_error";
-constexpr const char* kCloseAll = "ui_notify_close_all";
-constexpr const char* kDoLogin = "ui_account_do_login";
 constexpr int kNewGameError = 107;
 
 void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
 
 void postNewGameQuestion() {
     engine::ValueMap object{{"error", engine::Value(kNewGameError)}};
-    engine::NotificationCenter::getInstance().postNotification(kShowLoginError, &object);
+    engine::NotificationCenter::getInstance().postNotification(UI_SHOW_LOGIN_ERROR, &object);
 }
 
 void showSupport() {
@@ -70,7 +68,7 @@ bool LoginMainWindow::isWaitingForFacebook() const { return pending_->waiting; }
 
 bool LoginMainWindow::onClicked(engine::Touch* touch) {
     if (ui_child_button_is_clicked(rootWidget_, N::kEmailButton, touch)) {
-        post(kShowJuxLogin);
+        post(UI_SHOW_JUX_LOGIN_WINDOW);
     } else if (ui_child_button_is_clicked(rootWidget_, N::kFacebookButton, touch)) {
         doFacebookLogin();
     } else if (ui_child_button_is_clicked(rootWidget_, N::kNewGameButton, touch)) {
@@ -107,7 +105,7 @@ void LoginMainWindow::onFacebookResult(FacebookLoginResult result, const engine:
     LocalDataManager* local = LocalDataManager::getInstance();
     if (result != FacebookLoginResult::Success) {
         if (local != nullptr) local->clearUserAllBindInfo();
-        post(kShowLoginWindow);
+        post(UI_SHOW_LOGIN_WINDOW);
         return;
     }
     if (!valuemap_contains_key(data, "user_id")) return;
@@ -120,6 +118,6 @@ void LoginMainWindow::onFacebookResult(FacebookLoginResult result, const engine:
         loading->changeAccount(LoginRequest::LOGIN_TYPE_FACEBOOK);
     }
     pending_->waiting = false;
-    post(kCloseAll);
-    post(kDoLogin);
+    post(UI_NOTIFY_CLOSE_ALL);
+    post(UI_ACCOUNT_DO_LOGIN);
 }

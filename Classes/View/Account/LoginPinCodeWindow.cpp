@@ -9,16 +9,13 @@
 #include "Data/LocalDataManager.h"
 #include "Plugin/SFSClient.h"
 #include "View/Account/AccountWindowParts.h"
+#include "View/Notices.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 #include "core/Scheduler.h"
 #include "ui/TextField.h"
-
-namespace {
-constexpr const char* kShowForgetPincode = "ui_show_forget_pincode_window";
-}  // namespace
 
 LoginPinCodeWindow* LoginPinCodeWindow::create() {
     return engine::initAutoreleased(new (std::nothrow) LoginPinCodeWindow());
@@ -53,7 +50,7 @@ bool LoginPinCodeWindow::init() {
 bool LoginPinCodeWindow::onClicked(engine::Touch* touch) {
     if (!ui_child_button_is_clicked(rootWidget_, kButtonOk, touch)) return false;
     engine::ValueMap values{{"email", engine::Value(email_)}};
-    engine::NotificationCenter::getInstance().postNotification(kShowForgetPincode, &values);
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiShowForgetPincodeWindow, &values);
     return true;
 }
 

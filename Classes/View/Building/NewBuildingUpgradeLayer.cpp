@@ -16,6 +16,7 @@
 #include "Config/Item/ItemConfig.h"
 #include "Config/Science/ScienceDesc.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/SessionConstants.h"
 #include "Constants/ui/widget_util.h"
 #include "Controller/BuildingController.h"
 #include "Controller/WindowController.h"
@@ -24,6 +25,8 @@
 #include "Data/Queue/ResearchQueue.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Building/BuildingManager.h"
+#include "Logic/Notices.h"
+#include "Logic/User/Handler/PushItemListHandler.h"
 #include "Logic/User/UserManager.h"
 #include "View/Building/BuildingUpgradeDetailLayer.h"
 #include "View/Common/BoostLayer.h"
@@ -40,11 +43,6 @@
 
 namespace {
 
-constexpr const char* kItemListUpdated = "ui_push_item_list";
-constexpr const char* kResourceUpdated = "ui_resource_updated";
-constexpr const char* kResearchCompleteOk = "ui_research_complete_ok";
-constexpr const char* kResearchQueuesUpdated = "ui_research_queues_updated";
-constexpr const char* kLogicError = "logic_error_message";
 constexpr int kStrongholdType = 100000;
 
 // The open screen, looked up when a confirmation answers: the screen may
@@ -79,16 +77,16 @@ bool NewBuildingUpgradeLayer::init() {
     setContentSize(engine::Size(visibleSize.width, visibleSize.height));
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice& o) { onItemListUpdated(o); }, kItemListUpdated);
+        this, [this](const engine::Notice& o) { onItemListUpdated(o); }, PushItemListHandler::kPushed);
     center.addObserver(
-        this, [this](const engine::Notice& o) { onResourceUpdated(o); }, kResourceUpdated);
+        this, [this](const engine::Notice& o) { onResourceUpdated(o); }, UI_RESOURCE_UPDATED);
     center.addObserver(
-        this, [this](const engine::Notice& o) { onResearchCompleted(o); }, kResearchCompleteOk);
+        this, [this](const engine::Notice& o) { onResearchCompleted(o); }, notice::kUiResearchCompleteOk);
     center.addObserver(
         this, [this](const engine::Notice& o) { onResearchQueueUpdated(o); }, kResearchQueueUpdated);
     addScreenBackground(this, rootWidget, kRootLayout, engine::Size(visibleSize.width, visibleSize.height));
     maskLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height), kMaskZOrder);
-    instantWait.endOn({}, {kLogicError, USER_DATA_ERROR});
+    instantWait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     instantWait.setOnEnd([this](RequestWait::End end) {
         if (maskLayer != nullptr) maskLayer->setVisible(false);
         if (end == RequestWait::End::Answered) {
@@ -334,8 +332,8 @@ void NewBuildingUpgradeLayer::sendInstantResearch(int id) {
 }
 
 void NewBuildingUpgradeLayer::awaitResearchQueues(const char* answer, const std::function<void()>& send) {
-    RequestingSprite::addRequestingSprite(this, answer, kResearchQueueUpdated, kLogicError, kResearchQueueUpdated, "",
-                                          maskLayer, send);
+    RequestingSprite::addRequestingSprite(this, answer, kResearchQueueUpdated, LOGIC_ERROR_MESSAGE,
+                                          kResearchQueueUpdated, "", maskLayer, send);
 }
 
 void NewBuildingUpgradeLayer::onResearchClicked(int id) {
@@ -358,7 +356,8 @@ void NewBuildingUpgradeLayer::onResearchCancelClicked(int id) {
         "A200086", "A200087", engine::Call::create([queueId] {
             NewBuildingUpgradeLayer* screen = openScreen();
             if (screen == nullptr || RequestingSprite::hasRequestingSprite(screen)) return;
-            screen->awaitResearchQueues(kResearchQueuesUpdated, [queueId] { UserManager::getInstance()->doCancelResearch(queueId); });
+            screen->awaitResearchQueues(notice::kUiResearchQueuesUpdated,
+                                        [queueId] { UserManager::getInstance()->doCancelResearch(queueId); });
         }),
         nullptr, "B100033", "B100034", nullptr);
 }

@@ -40,6 +40,7 @@
 #include "View/Mail/Inbox/MailWriteLayer.h"
 #include "View/Main/PopupLayer.h"
 #include "View/MainScene.h"
+#include "View/Notices.h"
 #include "View/UIManager.h"
 #include "View/UIPoolManager.h"
 #include "View/Widget/RequestingSprite.h"
@@ -80,8 +81,6 @@ namespace chat_command {
 inline constexpr const char* kLayout = "new/mail_letter_view_09_1";
 inline constexpr const char* kGoToWorldMap = "ui_chat_go_to_world_map";
 inline constexpr const char* kTranslate = "ui_chat_translate";
-inline constexpr const char* kTranslateStatusChanged = "ui_chat_translate_status_changed";
-inline constexpr const char* kBlacklistAnswered = "ui_backlist_updated";
 inline constexpr const char* kBlacklistUpdated = "ui_chat_blacklist_updated";
 inline constexpr const char* kBlockFailed = "ui_chat_block_user_failed";
 inline constexpr int kFirstRow = 10;
@@ -322,7 +321,7 @@ private:
         add(C::GoToWorldMap, "", true, [] { chat_command::post(chat_command::kGoToWorldMap); });
         add(C::Translate, "B100147", true, [] {
             chat_command::post(chat_command::kTranslate);
-            chat_command::post(chat_command::kTranslateStatusChanged);
+            chat_command::post(notice::kUiChatTranslateStatusChanged);
         });
         add(C::Copy, "B100149", true, [this] {
             if (std::shared_ptr<T> record = getMessageData()) updateCopy(*record);
@@ -389,7 +388,7 @@ private:
     static void awaitBlacklist(const std::function<void()>& send) {
         MainScene* scene = mainScene();
         engine::Node* popup = scene != nullptr ? scene->getPopupLayer() : nullptr;
-        RequestingSprite::addRequestingSprite(popup, chat_command::kBlacklistAnswered, chat_command::kBlacklistUpdated,
+        RequestingSprite::addRequestingSprite(popup, UserManager::kBlacklistUpdated, chat_command::kBlacklistUpdated,
                                               "", "", "", nullptr, send);
     }
 

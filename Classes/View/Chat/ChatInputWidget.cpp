@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <new>
 
+#include "Constants/DeviceConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -15,27 +16,22 @@
 #include "ui/Text.h"
 #include "ui/TextField.h"
 
-namespace {
-constexpr const char* kKeyboardDidShow = "ui_keyboard_did_show";
-constexpr const char* kKeyboardDidHide = "ui_keyboard_did_hide";
-}  // namespace
-
 ChatInputWidget* ChatInputWidget::create() { return engine::initAutoreleased(new (std::nothrow) ChatInputWidget()); }
 
 ChatInputWidget::~ChatInputWidget() {
     if (engine::NotificationCenter::isInstanceGone()) return;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.removeObserver(this, kKeyboardDidShow);
-    centre.removeObserver(this, kKeyboardDidHide);
+    centre.removeObserver(this, UI_KEYBOARD_DID_SHOW);
+    centre.removeObserver(this, UI_KEYBOARD_DID_HIDE);
 }
 
 bool ChatInputWidget::init() {
     if (!UIWidget::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onKeyboardDidShow(object); }, kKeyboardDidShow);
+        this, [this](const engine::Notice& object) { onKeyboardDidShow(object); }, UI_KEYBOARD_DID_SHOW);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onKeyboardDidHide(object); }, kKeyboardDidHide);
+        this, [this](const engine::Notice& object) { onKeyboardDidHide(object); }, UI_KEYBOARD_DID_HIDE);
     addWidget(this, root, kLayout, engine::Vec2(0, 0));
     if (root != nullptr) {
         root->setEnabled(true);

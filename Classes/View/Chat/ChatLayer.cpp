@@ -5,6 +5,7 @@
 
 #include "Config/Item/ItemConfig.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/DeviceConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Controller/WindowController.h"
@@ -13,6 +14,7 @@
 #include "Data/GameUser.h"
 #include "Data/User/Item.h"
 #include "Logic/Building/BuildingConstants.h"
+#include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
 #include "Logic/User/Validator/MessageValidator.h"
 #include "Plugin/AppseeSDK.h"
@@ -20,6 +22,7 @@
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Chat/ChatCommandWidget.h"
 #include "View/Chat/ChatTableViewLayer.h"
+#include "View/Chat/ChatUIManager.h"
 #include "View/Common/ChangeNameLayer.h"
 #include "View/CommonPopupLayer.h"
 #include "View/MainScene.h"
@@ -46,11 +49,6 @@ namespace {
 
 // The unsent text's life: kept for the process, its reset step empties the text.
 struct UnsentTextLife {};
-
-constexpr const char* kMessageInfoUpdated = "ui_message_info_updated";
-constexpr const char* kMessageSent = "ui_message_sent";
-constexpr const char* kMessageSentError = "ui_message_sent_error";
-constexpr const char* kKeyboardDidShow = "ui_keyboard_did_show";
 
 void later(std::function<void()> task) {
     engine::Director::getInstance().getScheduler().runOnGlThread(std::move(task));
@@ -154,13 +152,13 @@ bool ChatLayer::init() {
 
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onChatUpdated(object); }, kMessageInfoUpdated);
+        this, [this](const engine::Notice& object) { onChatUpdated(object); }, ChatUIManager::kMessageInfoUpdated);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onMessageSent(object); }, kMessageSent);
-    sendWait.endOn({}, {kMessageSentError});
+        this, [this](const engine::Notice& object) { onMessageSent(object); }, notice::kUiMessageSent);
+    sendWait.endOn({}, {notice::kUiMessageSentError});
     sendWait.setOnEnd([this](RequestWait::End end) { endSend(end == RequestWait::End::Answered); });
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onKeyboardDidShow(object); }, kKeyboardDidShow);
+        this, [this](const engine::Notice& object) { onKeyboardDidShow(object); }, UI_KEYBOARD_DID_SHOW);
     centre.addObserver(
         this, [this](const engine::Notice& object) { onBlacklistUpdated(object); }, chat_command::kBlacklistUpdated);
     centre.addObserver(

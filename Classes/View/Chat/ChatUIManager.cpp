@@ -5,6 +5,7 @@
 
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Logic/User/UserManager.h"
 #include "View/Widget/MeasuringLabel.h"
 #include "core/NotificationCenter.h"
 #include "core/ProcessInstance.h"
@@ -38,9 +39,9 @@ void ChatUIManager::setEnabled(bool enabled) {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     if (enabled) {
         centre.addObserver(
-            this, [this](const engine::Notice& object) { onChatUpdated(object); }, kMessageUpdated);
+            this, [this](const engine::Notice& object) { onChatUpdated(object); }, UserManager::kMessageUpdated);
     } else {
-        centre.removeObserver(this, kMessageUpdated);
+        centre.removeObserver(this, UserManager::kMessageUpdated);
     }
 }
 

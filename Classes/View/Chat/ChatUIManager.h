@@ -30,7 +30,6 @@ class Text;
 
 class ChatUIManager {
 public:
-    static constexpr const char* kMessageUpdated = "ui_message_updated";
     static constexpr const char* kMessageInfoUpdated = "ui_message_info_updated";
     // The cell layout the two measuring texts are taken from.
     static constexpr const char* kMeasureLayout = "new/mail_letter_detail_02_1";

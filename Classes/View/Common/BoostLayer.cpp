@@ -12,6 +12,8 @@
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
 #include "Data/Queue/IQueue.h"
+#include "Logic/Notices.h"
+#include "Logic/User/Handler/PushItemListHandler.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/AppseeSDK.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
@@ -27,9 +29,6 @@
 #include "ui/Widget.h"
 
 namespace {
-constexpr const char* kItemListUpdated = "ui_item_list_updated";
-constexpr const char* kItemListPushed = "ui_push_item_list";
-constexpr const char* kTaskCompleted = "ui_tick_task_completed";
 constexpr float kProgressGap = 50;
 constexpr float kListGap = 32;
 constexpr int kListOrder = 400;
@@ -44,7 +43,9 @@ BoostLayer* BoostLayer::create() {
 BoostLayer::~BoostLayer() {
     if (!engine::NotificationCenter::isInstanceGone()) {
         engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-        for (const char* name : {kItemListUpdated, kItemListPushed, kTaskCompleted}) centre.removeObserver(this, name);
+        for (const char* name :
+             {notice::kUiItemListUpdated, PushItemListHandler::kPushed, notice::kUiTickTaskCompleted})
+            centre.removeObserver(this, name);
     }
     if (const auto& appsee = AppseeSDK::getInstance()) appsee->pause();
 }
@@ -58,11 +59,11 @@ bool BoostLayer::init() {
     }
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice&) { onItemListUpdated(); }, kItemListUpdated);
+        this, [this](const engine::Notice&) { onItemListUpdated(); }, notice::kUiItemListUpdated);
     centre.addObserver(
-        this, [this](const engine::Notice&) { onItemListPushed(); }, kItemListPushed);
+        this, [this](const engine::Notice&) { onItemListPushed(); }, PushItemListHandler::kPushed);
     centre.addObserver(
-        this, [this](const engine::Notice&) { onQueueCompleted(); }, kTaskCompleted);
+        this, [this](const engine::Notice&) { onQueueCompleted(); }, notice::kUiTickTaskCompleted);
     itemsWait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
     itemsWait.setOnEnd([this](RequestWait::End end) {
         if (end == RequestWait::End::Answered) return;

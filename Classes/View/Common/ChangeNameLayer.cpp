@@ -14,6 +14,7 @@
 #include "Data/Hero/General.h"
 #include "Data/User/Item.h"
 #include "Logic/Building/BuildingManager.h"
+#include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
 #include "Logic/User/Validator/ModifyNameValidator.h"
 #include "Plugin/InputHelper.h"
@@ -28,10 +29,6 @@
 #include "ui/Widget.h"
 
 namespace {
-constexpr const char* kChecked = "ui_username_checked";
-constexpr const char* kLordRenamed = "ui_modity_username_ok";
-constexpr const char* kHeroRenamed = "ui_modify_hero_name_ok";
-constexpr const char* kCaptiveRenamed = "building_ui_capture_name_changed";
 constexpr const char* kConfirm = "Button_7";
 constexpr float kHeaderGap = 32;
 constexpr float kFormGap = 225;
@@ -56,7 +53,8 @@ ChangeNameLayer* ChangeNameLayer::create() {
 ChangeNameLayer::~ChangeNameLayer() {
     if (engine::NotificationCenter::isInstanceGone()) return;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    for (const char* name : {kChecked, kLordRenamed, kHeroRenamed, kCaptiveRenamed, LOGIC_ERROR_MESSAGE}) {
+    for (const char* name : {notice::kUiUsernameChecked, notice::kUiModityUsernameOk, notice::kUiModifyHeroNameOk,
+                             notice::kBuildingUiCaptureNameChanged, LOGIC_ERROR_MESSAGE}) {
         centre.removeObserver(this, name);
     }
 }
@@ -66,8 +64,10 @@ bool ChangeNameLayer::init() {
     setContentSize(visibleSize);
     addScreenBackground(this, rootWidget, kBackgroundLayout, visibleSize);
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onNameValidated(object); }, kChecked);
-    for (const char* name : {kLordRenamed, kHeroRenamed, kCaptiveRenamed}) {
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onNameValidated(object); }, notice::kUiUsernameChecked);
+    for (const char* name :
+         {notice::kUiModityUsernameOk, notice::kUiModifyHeroNameOk, notice::kBuildingUiCaptureNameChanged}) {
         centre.addObserver(this, [this](const engine::Notice& object) { onNameModified(object); }, name);
     }
     wait.endOn({}, {LOGIC_ERROR_MESSAGE});

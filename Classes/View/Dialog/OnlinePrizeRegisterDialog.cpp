@@ -1,5 +1,6 @@
 #include <new>
 
+#include "Logic/User/Handler/UserAnswerKeys.h"
 #include "View/Dialog/OnlinePrizeRegisterDialog.h"
 
 #include "Constants/ui/image.h"
@@ -9,17 +10,12 @@
 #include "Logic/User/UserManager.h"
 #include "View/CommonPopupLayer.h"
 #include "View/MainScene.h"
+#include "View/Notices.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
 #include "ui/Widget.h"
-
-namespace {
-constexpr const char* kPrizeUpdated = "ui_menu_online_prize_updated";
-constexpr const char* kClaimOk = "ui_get_online_prize_reward_ok";
-constexpr const char* kClaimError = "ui_online_prize_reward_error";
-}  // namespace
 
 OnlinePrizeRegisterDialog* OnlinePrizeRegisterDialog::create() {
     return engine::initAutoreleased(new (std::nothrow) OnlinePrizeRegisterDialog());
@@ -27,7 +23,7 @@ OnlinePrizeRegisterDialog* OnlinePrizeRegisterDialog::create() {
 
 OnlinePrizeRegisterDialog::~OnlinePrizeRegisterDialog() {
     if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeObserver(this, kPrizeUpdated);
+        engine::NotificationCenter::getInstance().removeObserver(this, notice::kUiMenuOnlinePrizeUpdated);
     }
 }
 
@@ -45,7 +41,7 @@ void OnlinePrizeRegisterDialog::showReward() {
 bool OnlinePrizeRegisterDialog::init() {
     if (!PopupDialogLayer::init()) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice&) { onOnlinePrizeUpdated(); }, kPrizeUpdated);
+        this, [this](const engine::Notice&) { onOnlinePrizeUpdated(); }, notice::kUiMenuOnlinePrizeUpdated);
     return true;
 }
 
@@ -88,7 +84,8 @@ void OnlinePrizeRegisterDialog::doRegister() { CommonPopupLayer::showAccountChoo
 void OnlinePrizeRegisterDialog::doClaimReward() {
     if (claimButton == nullptr || RequestingSprite::hasRequestingSprite(claimButton)) return;
     claimButton->setBright(false);
-    RequestingSprite::addRequestingSprite(claimButton, kClaimOk, kPrizeUpdated, kClaimError, kPrizeUpdated, "", nullptr,
+    RequestingSprite::addRequestingSprite(claimButton, kOnlinePrizeRewardOk, notice::kUiMenuOnlinePrizeUpdated,
+                                          kOnlinePrizeRewardError, notice::kUiMenuOnlinePrizeUpdated, "", nullptr,
                                           [] { UserManager::getInstance()->doGetOnlinePrizeReward(); });
 }
 

@@ -12,10 +12,12 @@
 #include "Data/GameUser.h"
 #include "Data/User/OnlinePrizeData.h"
 #include "Data/User/UserDataManager.h"
+#include "Logic/User/Handler/UserAnswerKeys.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/ImageDownloaderNode.h"
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
 #include "View/MainScene.h"
+#include "View/Notices.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/RefCounted.h"
@@ -23,9 +25,6 @@
 #include "ui/Widget.h"
 
 namespace {
-constexpr const char* kPrizeUpdated = "ui_menu_online_prize_updated";
-constexpr const char* kClaimOk = "ui_get_online_prize_reward_ok";
-constexpr const char* kClaimError = "ui_online_prize_reward_error";
 constexpr const char* kPlaceholder = "icon_material_0000";
 
 std::shared_ptr<OnlinePrizeData> storedPrize() {
@@ -44,7 +43,7 @@ OnlinePrizeRewardDialog* OnlinePrizeRewardDialog::create() {
 
 OnlinePrizeRewardDialog::~OnlinePrizeRewardDialog() {
     if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeObserver(this, kPrizeUpdated);
+        engine::NotificationCenter::getInstance().removeObserver(this, notice::kUiMenuOnlinePrizeUpdated);
     }
 }
 
@@ -66,7 +65,7 @@ void OnlinePrizeRewardDialog::showReward() {
 bool OnlinePrizeRewardDialog::init() {
     if (!PopupDialogLayer::init()) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice&) { onOnlinePrizeUpdated(); }, kPrizeUpdated);
+        this, [this](const engine::Notice&) { onOnlinePrizeUpdated(); }, notice::kUiMenuOnlinePrizeUpdated);
     return true;
 }
 
@@ -130,7 +129,8 @@ void OnlinePrizeRewardDialog::updatePerSecond() {
 void OnlinePrizeRewardDialog::doClaimReward() {
     if (claimButton == nullptr || RequestingSprite::hasRequestingSprite(claimButton)) return;
     claimButton->setBright(false);
-    RequestingSprite::addRequestingSprite(claimButton, kClaimOk, kPrizeUpdated, kClaimError, kPrizeUpdated, "", nullptr,
+    RequestingSprite::addRequestingSprite(claimButton, kOnlinePrizeRewardOk, notice::kUiMenuOnlinePrizeUpdated,
+                                          kOnlinePrizeRewardError, notice::kUiMenuOnlinePrizeUpdated, "", nullptr,
                                           [] { UserManager::getInstance()->doGetOnlinePrizeReward(); });
 }
 

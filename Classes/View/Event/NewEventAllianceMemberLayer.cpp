@@ -1,3 +1,4 @@
+#include "Logic/Notices.h"
 #include "View/Dialog/NewEventAllianceMemberInfoDialog.h"
 #include "View/Event/NewEventAllianceMemberLayer.h"
 
@@ -23,8 +24,6 @@
 
 namespace {
 
-constexpr const char* kAllianceScores = "ui_get_alliance_activity_event_detail_ok";
-constexpr const char* kKingdomScores = "ui_kingdom_event_alliance_detail_updated";
 constexpr int kKingdomEvent = 3;
 
 }  // namespace
@@ -148,9 +147,11 @@ bool NewEventAllianceMemberLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     auto& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& o) { onAllianceMemberDataUpdated(o); }, kAllianceScores);
+        this, [this](const engine::Notice& o) { onAllianceMemberDataUpdated(o); },
+        notice::kUiGetAllianceActivityEventDetailOk);
     centre.addObserver(
-        this, [this](const engine::Notice& o) { onAllianceMemberDataUpdated(o); }, kKingdomScores);
+        this, [this](const engine::Notice& o) { onAllianceMemberDataUpdated(o); },
+        notice::kUiKingdomEventAllianceDetailUpdated);
     addUIMenu("204217");
     const engine::Size size = getContentSize();
     addPoolWidget(this, &pool, titleBar, "new/font_new_06_1",
@@ -172,16 +173,17 @@ void NewEventAllianceMemberLayer::updateAllianceMember(int type) {
     const std::string allianceId = alliance != nullptr ? alliance->getMyAllianceId() : std::string();
     const bool kingdom = type == kKingdomEvent;
     // The refusal ends the wait too, so the screen never keeps its spinner.
-    RequestingSprite::addRequestingSprite(this, kingdom ? kKingdomScores : kAllianceScores, "", LOGIC_ERROR_MESSAGE, "",
-                                          "", nullptr, [kingdom, allianceId] {
-                                              EventManager* events = EventManager::getInstance();
-                                              if (events == nullptr) return;
-                                              if (kingdom) {
-                                                  events->doGetKingdomMemberScores(allianceId);
-                                              } else {
-                                                  events->doGetMemberScores(allianceId);
-                                              }
-                                          });
+    RequestingSprite::addRequestingSprite(
+        this, kingdom ? notice::kUiKingdomEventAllianceDetailUpdated : notice::kUiGetAllianceActivityEventDetailOk, "",
+        LOGIC_ERROR_MESSAGE, "", "", nullptr, [kingdom, allianceId] {
+            EventManager* events = EventManager::getInstance();
+            if (events == nullptr) return;
+            if (kingdom) {
+                events->doGetKingdomMemberScores(allianceId);
+            } else {
+                events->doGetMemberScores(allianceId);
+            }
+        });
 }
 
 void NewEventAllianceMemberLayer::onAllianceMemberDataUpdated(const engine::Notice& /*object*/) { refreshUI(); }

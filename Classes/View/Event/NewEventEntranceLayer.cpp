@@ -15,6 +15,7 @@
 #include "Data/Event/EventInfoData.h"
 #include "Data/GameUser.h"
 #include "Logic/Event/EventManager.h"
+#include "Logic/Notices.h"
 #include "Plugin/AppseeSDK.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "Plugin/Kivo/ImageDownloaderNode.h"
@@ -41,7 +42,6 @@
 namespace {
 
 using N = NewEventEntranceListView::Names;
-constexpr const char* kEventsUpdated = "ui_get_event_info_ok";
 constexpr int kAllianceEvent = 1;
 constexpr int kKingdomEvent = 3;
 
@@ -110,7 +110,7 @@ NewEventEntranceListView::~NewEventEntranceListView() { engine::NotificationCent
 bool NewEventEntranceListView::init() {
     if (!ScrollLayer::init()) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& o) { onEventListUpdated(o); }, kEventsUpdated);
+        this, [this](const engine::Notice& o) { onEventListUpdated(o); }, notice::kUiGetEventInfoOk);
     layOutBetweenBorders(getUIResourceMenuHeight(), 150);
     if (container != nullptr) addWidget(container, header, "new/font_new_02_1", engine::Vec2(0, 0));
     if (header != nullptr) {
@@ -139,9 +139,11 @@ bool NewEventEntranceListView::init() {
 void NewEventEntranceListView::updateEntranceList() {
     if (RequestingSprite::hasRequestingSprite(this)) return;
     // A refusal ends the wait too; the list stays as it was.
-    RequestingSprite::addRequestingSprite(this, kEventsUpdated, "", LOGIC_ERROR_MESSAGE, "", "", nullptr, [] {
-        if (EventManager* events = EventManager::getInstance()) events->doGetEventInfo();
-    });
+    RequestingSprite::addRequestingSprite(this, notice::kUiGetEventInfoOk, "", LOGIC_ERROR_MESSAGE, "", "", nullptr,
+                                          [] {
+                                              if (EventManager* events = EventManager::getInstance())
+                                                  events->doGetEventInfo();
+                                          });
 }
 
 std::vector<std::shared_ptr<EventInfoData>> NewEventEntranceListView::sortedByOrder(

@@ -17,6 +17,7 @@
 #include "Data/Event/EventHistoryData.h"
 #include "Logic/Event/EventManager.h"
 #include "2d/Sprite.h"
+#include "Logic/Notices.h"
 #include "View/ScreenParts.h"
 #include "base/RefCounted.h"
 #include "core/Director.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr const char* kHistoryUpdated = "ui_get_event_history_ok";
 constexpr int kStrongholdType = 100000;
 constexpr int kAllianceEvent = 1;
 constexpr int kKingdomEvent = 3;
@@ -352,7 +352,7 @@ bool NewEventHistoryLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     auto& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& o) { onEventHistoryUpdated(o); }, kHistoryUpdated);
+        this, [this](const engine::Notice& o) { onEventHistoryUpdated(o); }, notice::kUiGetEventHistoryOk);
     // A refused history ends the wait, so the next showing asks again.
     wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     return true;

@@ -7,6 +7,7 @@
 #include "Constants/ui/ui.h"
 #include "Data/Event/EventDataManager.h"
 #include "Logic/Event/EventManager.h"
+#include "Logic/Notices.h"
 #include "View/Event/NewEventHistoryLayer.h"
 #include "View/Event/NewEventPersonalChallengeLayer.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
@@ -16,12 +17,6 @@
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/Widget.h"
-
-namespace {
-
-constexpr const char* kEventsUpdated = "ui_get_event_info_ok";
-
-}  // namespace
 
 NewEventLayer* NewEventLayer::create() {
     return engine::initAutoreleased(new (std::nothrow) NewEventLayer());
@@ -37,7 +32,7 @@ bool NewEventLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     // Observed before any spinner of this screen, so the answer finds the spinner still on.
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& o) { onEventListUpdated(o); }, kEventsUpdated);
+        this, [this](const engine::Notice& o) { onEventListUpdated(o); }, notice::kUiGetEventInfoOk);
     addUIMenu("204100");
     const engine::Size size = getContentSize();
     addScreenBackground(this, background, "new/general_4_1", size);
@@ -89,9 +84,11 @@ void NewEventLayer::loadingResourceFinished(engine::Texture* /*texture*/) {
 void NewEventLayer::requestEventList() {
     if (RequestingSprite::hasRequestingSprite(this)) return;
     // The refusal ends the wait too, so a later tap can ask again.
-    RequestingSprite::addRequestingSprite(this, kEventsUpdated, "", LOGIC_ERROR_MESSAGE, "", "", nullptr, [] {
-        if (EventManager* events = EventManager::getInstance()) events->doGetEventInfo();
-    });
+    RequestingSprite::addRequestingSprite(this, notice::kUiGetEventInfoOk, "", LOGIC_ERROR_MESSAGE, "", "", nullptr,
+                                          [] {
+                                              if (EventManager* events = EventManager::getInstance())
+                                                  events->doGetEventInfo();
+                                          });
 }
 
 void NewEventLayer::onEventListUpdated(const engine::Notice& /*object*/) {

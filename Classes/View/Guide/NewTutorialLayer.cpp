@@ -12,16 +12,19 @@
 #include "Controller/WindowController.h"
 #include "Data/GlobalData.h"
 #include "Data/LocalDataManager.h"
+#include "Logic/User/Handler/UserAnswerKeys.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/FacebookSDK.h"
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Tutorial/TutorialUIManager.h"
 #include "View/Guide/IdleGuideWindow.h"
 #include "View/MainScene.h"
+#include "View/Notices.h"
 #include "View/ShaderNodeMasking.h"
 #include "View/ShaderNodeRectHole.h"
 #include "View/UIManager.h"
 #include "2d/SkeletonStore.h"
+#include "View/World/WorldMapLayer.h"
 #include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/GlView.h"
@@ -29,13 +32,8 @@
 #include "core/Scheduler.h"
 
 namespace {
-constexpr const char* kIdle = "ui_idle_guide_idle";
-constexpr const char* kUpdate = "ui_idle_guide_update";
-constexpr const char* kWaiting = "guide_waiting_update";
 constexpr const char* kShowParticle = "guide_show_particle";
 constexpr const char* kHideParticle = "guide_hide_particle";
-constexpr const char* kTrigger = "ui_guide_trigger";
-constexpr const char* kFinished = "guide_has_finished";
 constexpr const char* kArrowSheet = "plist/mail-0.pvr.ccz";
 constexpr const char* kArrowSheetFrames = "plist/mail-0.plist";
 constexpr const char* kArrowAnimation = "ui/new/guide_arrows_b.csb";
@@ -62,8 +60,9 @@ NewTutorialLayer::NewTutorialLayer() {
 NewTutorialLayer::~NewTutorialLayer() {
     if (engine::NotificationCenter::isInstanceGone()) return;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    for (const char* name : {kWaiting, kShowParticle, kHideParticle, kTrigger, kIdle, kUpdate, IdleGuideWindow::kClosed,
-                             UI_SWITCH_TO_VILLAGE_END_EVENT}) {
+    for (const char* name :
+         {notice::kGuideWaitingUpdate, kShowParticle, kHideParticle, notice::kUiGuideTrigger,
+          WorldMapLayer::kIdleGuideIdle, kIdleGuideUpdate, IdleGuideWindow::kClosed, UI_SWITCH_TO_VILLAGE_END_EVENT}) {
         centre.removeObserver(this, name);
     }
 }
@@ -90,17 +89,17 @@ bool NewTutorialLayer::init() {
 
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onWaitingUpdated(object); }, kWaiting);
+        this, [this](const engine::Notice& object) { onWaitingUpdated(object); }, notice::kGuideWaitingUpdate);
     centre.addObserver(
         this, [this](const engine::Notice& object) { onGuideShowParticle(object); }, kShowParticle);
     centre.addObserver(
         this, [this](const engine::Notice& object) { onGuideHideParticle(object); }, kHideParticle);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onGuideTrigger(object); }, kTrigger);
+        this, [this](const engine::Notice& object) { onGuideTrigger(object); }, notice::kUiGuideTrigger);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onIdleGuideStart(object); }, kIdle);
+        this, [this](const engine::Notice& object) { onIdleGuideStart(object); }, WorldMapLayer::kIdleGuideIdle);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onIdleGuideUpdate(object); }, kUpdate);
+        this, [this](const engine::Notice& object) { onIdleGuideUpdate(object); }, kIdleGuideUpdate);
     centre.addObserver(
         this, [this](const engine::Notice& object) { onIdleGuideClose(object); }, IdleGuideWindow::kClosed);
     centre.addObserver(
@@ -253,7 +252,8 @@ void NewTutorialLayer::forceFinishGuideStep(int id) {
     }
     const std::shared_ptr<NewTutorialConfig> next = NewTutorialConfig::getNewTutorialConfig(finished->getNext());
     if (!next) {
-        if (finished->isNewUser()) engine::NotificationCenter::getInstance().postNotification(kFinished);
+        if (finished->isNewUser())
+            engine::NotificationCenter::getInstance().postNotification(notice::kGuideHasFinished);
         if (finished->isNewUser() && finished->isMark()) UserManager::getInstance()->doUpdateGuideStep(id + 1);
         endGuide();
         logNewUserEvent("new_user_end");

@@ -14,6 +14,7 @@
 #include "Data/Village.h"
 #include "Data/World/WorldPoint.h"
 #include "Logic/Notices.h"
+#include "Logic/User/Handler/PushItemListHandler.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/AppseeSDK.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
@@ -70,7 +71,7 @@ bool ItemLayer::init() {
     center.addObserver(
         this, [this](const engine::Notice& object) { onItemListUpdated(object); }, notice::kUiItemListUpdated);
     center.addObserver(
-        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, notice::kUiPushItemList);
+        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, PushItemListHandler::kPushed);
     center.addObserver(
         this, [this](const engine::Notice& object) { onWorldCityMoveCanceled(object); }, UI_WORLD_MOVE_CITY_CANCEL);
     dimLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height));

@@ -3,6 +3,7 @@
 #include "2d/ColorLayer.h"
 #include "Constants/ResponseConstants.h"
 #include "Logic/Notices.h"
+#include "Logic/User/Handler/PushItemListHandler.h"
 #include "View/Notices.h"
 #include "core/NotificationCenter.h"
 
@@ -11,7 +12,7 @@ namespace item_list_wait {
 void observeItemList(const void* target, const std::function<void(const engine::Notice&)>& onList) {
     auto& center = engine::NotificationCenter::getInstance();
     center.addObserver(target, onList, notice::kUiItemListUpdated);
-    center.addObserver(target, onList, notice::kUiPushItemList);
+    center.addObserver(target, onList, PushItemListHandler::kPushed);
 }
 
 void endWithDimming(RequestWait& wait, engine::ColorLayer* const& dimming) {

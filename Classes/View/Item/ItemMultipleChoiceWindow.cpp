@@ -17,6 +17,7 @@
 #include "Logic/User/Handler/UserAnswerKeys.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
+#include "View/Notices.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr int kRowTag = 100;
 constexpr const char* kSelected = "ui_item_multiple_choice_selected";
-constexpr const char* kChosen = "ui_item_multiple_choice_ok";
 
 bool foldable(int id) {
     const ItemController* items = ItemController::getInstance();
@@ -268,7 +268,7 @@ bool ItemMultipleChoiceWindow::init() {
     setAutoHide(false);
     auto& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice& object) { onMultipleChoiceOK(object); }, kChosen);
+        this, [this](const engine::Notice& object) { onMultipleChoiceOK(object); }, notice::kUiItemMultipleChoiceOk);
     center.addObserver(
         this, [this](const engine::Notice& object) { onMultipleChoiceSelected(object); }, kSelected);
     return true;
@@ -313,7 +313,7 @@ bool ItemMultipleChoiceWindow::onClickAndStay(engine::Touch* touch) {
             // A refusal of the use ends the wait as well as its success.
             const int chest = itemId;
             RequestingSprite::addRequestingSprite(
-                ok, user_answer::kUseItemOk, kChosen, LOGIC_ERROR_MESSAGE, "", "", nullptr,
+                ok, user_answer::kUseItemOk, notice::kUiItemMultipleChoiceOk, LOGIC_ERROR_MESSAGE, "", "", nullptr,
                 [chest, chosen] { UserManager::getInstance()->doUseItem(chest, 1, chosen); });
         }
         return true;

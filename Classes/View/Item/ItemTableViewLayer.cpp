@@ -25,6 +25,8 @@
 #include "Data/User/ItemBoxData.h"
 #include "Data/User/UserDataManager.h"
 #include "Logic/Notices.h"
+#include "Logic/User/Handler/BuyItemHandler.h"
+#include "Logic/User/Handler/PushItemListHandler.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 #include "Logic/User/UserManager.h"
 #include "View/Common/ChangeNameLayer.h"
@@ -42,8 +44,6 @@
 namespace {
 
 constexpr const char* kTutorialRow = "item_widget";
-// The refusal of a use, posted for every "ui" refused.
-constexpr const char* kUseRefusal = "ui_use_item_error";
 constexpr int kChestType = 4;
 constexpr int kXpPara = 105;
 constexpr int kEnergyPara = 107;
@@ -88,8 +88,8 @@ bool ItemTableViewLayer::init() {
     for (const char* name : {notice::kUiModifyHeroHeadOk, notice::kUiModifyHeroNameOk, notice::kUiModityUsernameOk,
                              notice::kUiModifyHeadOk})
         on(name, &ItemTableViewLayer::onNameOrHeadModified);
-    on(notice::kUiPushItemList, &ItemTableViewLayer::onItemPushed);
-    for (const char* name : {user_answer::kUseItemOk, notice::kUiBuyItemOk, kUseRefusal})
+    on(PushItemListHandler::kPushed, &ItemTableViewLayer::onItemPushed);
+    for (const char* name : {user_answer::kUseItemOk, BuyItemHandler::kBought, notice::kUiUseItemError})
         on(name, &ItemTableViewLayer::onItemBuyOrUseUpdated);
     // The use flows' notices this list started, and no other list's.
     const engine::RefCounted* self = this;
@@ -544,7 +544,7 @@ void ItemTableViewLayer::onItemPushed(const engine::Notice& object) {
 
 void ItemTableViewLayer::onItemBuyOrUseUpdated(const engine::Notice& object) {
     // A use refused for another screen's request (the move overlay's) leaves this list's wait standing.
-    if (replyWait.isWaiting() && object.name() == kUseRefusal && !replyWait.isOwn(object)) return;
+    if (replyWait.isWaiting() && object.name() == notice::kUiUseItemError && !replyWait.isOwn(object)) return;
     replyWait.answered();
     clearLoading();
     if (awaitingBuyReply) {

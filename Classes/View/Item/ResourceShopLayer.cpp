@@ -8,6 +8,7 @@
 #include "Data/Building/Building.h"
 #include "Data/GameUser.h"
 #include "Data/User/Item.h"
+#include "Logic/User/Handler/PushItemListHandler.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Item/ItemResourceLayer.h"
 #include "View/Notices.h"
@@ -33,7 +34,7 @@ ResourceShopLayer::~ResourceShopLayer() {
 bool ResourceShopLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, notice::kUiPushItemList);
+        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, PushItemListHandler::kPushed);
     addUIMenu("200600");
     addScreenBackground(this, rootWidget, kLayout, visibleSize);
     return true;

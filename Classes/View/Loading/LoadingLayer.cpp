@@ -50,6 +50,7 @@
 #include "View/MainScene.h"
 #include "2d/Scene.h"
 #include "2d/Sprite.h"
+#include "View/Notices.h"
 #include "base/Log.h"
 #include "core/Director.h"
 #include "core/EventDispatcher.h"
@@ -59,10 +60,6 @@
 #include "ui/Widget.h"
 
 namespace {
-
-// Notifications observed here that no constants header names.
-constexpr const char* kShowForgetPasswordWindow = "ui_show_forget_password_window";
-constexpr const char* kShowForgetPincodeWindow = "ui_show_forget_pincode_window";
 
 // Feedback statuses of a password recovery and the e-mail notice's kinds.
 constexpr int kFeedbackSent = 105;
@@ -159,8 +156,8 @@ LoadingLayer::~LoadingLayer() {
     for (const char* name :
          {LOADING_LOGIN_FINISHED_EVENT, LOADING_LOGIN_VERSION_ERROR, NETWORK_UPDATE_CHECK_FAILED,
           LOADING_SERVER_UNDER_MAINTAINCE, LOADING_NETWORK_NOT_REACHABLE, LOADING_NETWORK_ERROR,
-          LOADING_SHOW_LOGIN_WINDOW, UI_SHOW_JUX_LOGIN_WINDOW, kShowForgetPasswordWindow,
-          UI_SHOW_FORGET_PASSWORD_HANDLE_FEEDBACK, LOADING_SHOW_PINCODE_WINDOW, kShowForgetPincodeWindow,
+          LOADING_SHOW_LOGIN_WINDOW, UI_SHOW_JUX_LOGIN_WINDOW, notice::kUiShowForgetPasswordWindow,
+          UI_SHOW_FORGET_PASSWORD_HANDLE_FEEDBACK, LOADING_SHOW_PINCODE_WINDOW, notice::kUiShowForgetPincodeWindow,
           UI_CLOSE_FORGET_PASSWORD_WINDOW, UI_SHOW_LOGIN_ERROR, UI_NOTIFY_CLOSE_ALL, LOADING_USER_BANNED}) {
         centre.removeObserver(this, name);
     }
@@ -214,10 +211,10 @@ void LoadingLayer::addObservers() {
     observe_member(this, LOADING_NETWORK_ERROR, &LoadingLayer::onNetworkError);
     observe_member(this, LOADING_SHOW_LOGIN_WINDOW, &LoadingLayer::onNotifiedShowLoginMainWindow);
     observe_member(this, UI_SHOW_JUX_LOGIN_WINDOW, &LoadingLayer::onNotifiedShowLoginJuxMainWindow);
-    observe_member(this, kShowForgetPasswordWindow, &LoadingLayer::onNotifiedShowForgetPasswordWindow);
+    observe_member(this, notice::kUiShowForgetPasswordWindow, &LoadingLayer::onNotifiedShowForgetPasswordWindow);
     observe_member(this, UI_SHOW_FORGET_PASSWORD_HANDLE_FEEDBACK, &LoadingLayer::onNotifiedForgetPasswordFeedback);
     observe_member(this, LOADING_SHOW_PINCODE_WINDOW, &LoadingLayer::onNotifiedShowPinCodeWindow);
-    observe_member(this, kShowForgetPincodeWindow, &LoadingLayer::onNotifiedForgetPinCodeWindow);
+    observe_member(this, notice::kUiShowForgetPincodeWindow, &LoadingLayer::onNotifiedForgetPinCodeWindow);
     observe_member(this, UI_CLOSE_FORGET_PASSWORD_WINDOW, &LoadingLayer::onNotifiedCloseForgetPasswordWindow);
     observe_member(this, UI_SHOW_LOGIN_ERROR, &LoadingLayer::onNotifiedLoginError);
     observe_member(this, UI_NOTIFY_CLOSE_ALL, &LoadingLayer::onNotifiedCloseAll);

@@ -9,6 +9,7 @@
 #include "Config/World/KingdomWarTitleDesc.h"
 #include "Config/World/WorldConfigManager.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/image.h"
 #include "Constants/ui/new_widget.h"
 #include "Constants/ui/shown_name.h"
@@ -26,6 +27,8 @@
 #include "Data/Lord/LordInfo.h"
 #include "Data/User/Item.h"
 #include "Data/User/UserDataManager.h"
+#include "Logic/Notices.h"
+#include "Logic/User/Handler/GetLordInfoHandler.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Building/Grave/GraveLayer.h"
@@ -54,10 +57,7 @@
 
 namespace {
 
-constexpr const char* kUpdated = "ui_lord_info_updated";
-constexpr const char* kFailed = "ui_get_lord_info_error";
-constexpr const char* kHeadlineOk = "ui_modify_user_headlines_ok";
-constexpr const char* kErrorNames[] = {"logic_error_message", "user_data_error"};
+constexpr const char* kErrorNames[] = {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR};
 constexpr const char* kGiftWatchKey = "lord_info_gift_mode";
 constexpr int kMaskOrder = 9998;
 constexpr int kInputOrder = 500;
@@ -86,18 +86,20 @@ NewLordInfoLayer* NewLordInfoLayer::create() {
 NewLordInfoLayer::~NewLordInfoLayer() {
     if (engine::NotificationCenter::isInstanceGone()) return;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    for (const char* name : {kUpdated, kFailed, kHeadlineOk}) centre.removeObserver(this, name);
+    for (const char* name : {notice::kUiLordInfoUpdated, GetLordInfoHandler::kError, notice::kUiModifyUserHeadlinesOk})
+        centre.removeObserver(this, name);
 }
 
 bool NewLordInfoLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onLordInfoUpdated(object); }, kUpdated);
+        this, [this](const engine::Notice& object) { onLordInfoUpdated(object); }, notice::kUiLordInfoUpdated);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onLordInfoFailed(object); }, kFailed);
+        this, [this](const engine::Notice& object) { onLordInfoFailed(object); }, GetLordInfoHandler::kError);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onChangeHeadlineSuccess(object); }, kHeadlineOk);
+        this, [this](const engine::Notice& object) { onChangeHeadlineSuccess(object); },
+        notice::kUiModifyUserHeadlinesOk);
     // A refusal of either request ends its own wait: the screen stays as it is.
     for (RequestWait* wait : {&lordInfoWait, &headlineWait}) {
         wait->endOn({}, {std::begin(kErrorNames), std::end(kErrorNames)});

@@ -1,12 +1,14 @@
 #include "View/Mail/MailOverviewBaseLayer.h"
 
 #include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
 #include "Controller/WindowController.h"
 #include "Data/Mail/MailDataManager.h"
 #include "Data/Mail/MailListData.h"
+#include "Logic/Mail/Handler/MailHandlers.h"
 #include "Logic/Mail/MailManager.h"
 #include "View/Mail/Inbox/MailWriteLayer.h"
 #include "View/Mail/MailOverviewTableViewBaseLayer.h"
@@ -26,12 +28,6 @@ namespace {
 
 using N = MailOverviewBaseLayer::Names;
 
-constexpr const char* kListUpdated = "ui_mail_list_updated";
-constexpr const char* kMailDelete = "ui_mail_delete";
-constexpr const char* kMailUpdate = "ui_mail_update";
-constexpr const char* kCollectedAll = "ui_letter_get_attachment_reward_all_ok";
-constexpr const char* kUserDataError = "user_data_error";
-constexpr const char* kLogicError = "logic_error_message";
 constexpr int kTableZOrder = 400;
 constexpr int kBarZOrder = 500;
 constexpr int kDimZOrder = 9998;
@@ -45,11 +41,11 @@ bool MailOverviewBaseLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice&) { onMailListUpdated(); }, kListUpdated);
+        this, [this](const engine::Notice&) { onMailListUpdated(); }, mail_notice::kListUpdated);
     center.addObserver(
-        this, [this](const engine::Notice&) { doUpdateMails(false); }, kMailDelete);
+        this, [this](const engine::Notice&) { doUpdateMails(false); }, mail_notice::kDelete);
     center.addObserver(
-        this, [this](const engine::Notice&) { doUpdateMails(true); }, kMailUpdate);
+        this, [this](const engine::Notice&) { doUpdateMails(true); }, mail_notice::kUpdate);
     // A collect marks its mails only on the answer to its own request (the
     // one that names its mails, or its box); a refusal, the time-out or
     // another screen's collect leave them as they are.
@@ -58,15 +54,15 @@ bool MailOverviewBaseLayer::init() {
         [this](const engine::Notice& object) {
             if (collectWait.isWaiting() && collectWait.isOwn(object)) collectWait.answered();
         },
-        kCollectedAll);
-    collectWait.endOn({}, {kUserDataError, kLogicError});
+        mail_notice::kAttachmentRewardAll);
+    collectWait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
     collectWait.setOnEnd([this](RequestWait::End end) {
         if (end == RequestWait::End::Answered) onRewardsCollected();
         collecting.clear();
     });
     // Only the refusal of the screen's own list request ends its wait; any
     // end shows what the store holds.
-    listWait.endOn({}, {kUserDataError, kLogicError});
+    listWait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
     listWait.setOnEnd([this](RequestWait::End) {
         if (dimLayer != nullptr) dimLayer->setVisible(false);
         doUpdateMails(false);

@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/widget_util.h"
 #include "Data/Mail/MailDataManager.h"
 #include "Data/Mail/MailListData.h"
+#include "Logic/Mail/Handler/MailHandlers.h"
 #include "Logic/Mail/MailManager.h"
 #include "View/Mail/Alliance/MailAllianceInvitationLayer.h"
 #include "View/Mail/Inbox/MailDetailLayer.h"
@@ -25,11 +27,6 @@
 #include "ui/TableView.h"
 
 namespace {
-
-constexpr const char* kListUpdated = "ui_mail_list_updated";
-constexpr const char* kNewMailPushed = "ui_new_mail_pushed";
-constexpr const char* kUserDataError = "user_data_error";
-constexpr const char* kLogicError = "logic_error_message";
 
 enum class Screen { None, Thread, Detail, Report, Invitation, Tutorial, Reward };
 
@@ -71,11 +68,11 @@ bool MailOverviewTableViewBaseLayer::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice&) { onMailListUpdated(); }, kListUpdated);
+        this, [this](const engine::Notice&) { onMailListUpdated(); }, mail_notice::kListUpdated);
     center.addObserver(
-        this, [this](const engine::Notice&) { updateMails(); }, kNewMailPushed);
+        this, [this](const engine::Notice&) { updateMails(); }, mail_notice::kNewMailPushed);
     // Only the refusal of this table's own page request ends its wait.
-    moreWait.endOn({}, {kUserDataError, kLogicError});
+    moreWait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
     actualHeight = viewHeight;
     topBorder = getUIResourceMenuHeight();
     bottomBorder = kBottomBorder;

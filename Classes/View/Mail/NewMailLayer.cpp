@@ -1,5 +1,6 @@
 #include <new>
 
+#include "Logic/Mail/Handler/MailHandlers.h"
 #include "View/Mail/NewMailLayer.h"
 
 #include "Constants/ui/text.h"
@@ -35,7 +36,7 @@ bool NewMailLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     if (const auto& appsee = AppseeSDK::getInstance()) appsee->startScreen("mail");
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& object) { onOverviewUpdated(object); }, kOverviewOk);
+        this, [this](const engine::Notice& object) { onOverviewUpdated(object); }, mail_notice::kOverview);
     return true;
 }
 

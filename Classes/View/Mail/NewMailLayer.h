@@ -22,7 +22,6 @@ class RechargeBannerWidget;
 class NewMailLayer : public TouchChainMiddleLayer {
 public:
     static constexpr const char* kBackgroundLayout = "new/general_4_1";
-    static constexpr const char* kOverviewOk = "ui_get_letter_overview_ok";
 
     struct Names {
         static constexpr const char* kTitle = "Label_5";  // "130000"

@@ -19,6 +19,7 @@
 #include "Controller/WindowController.h"
 #include "Logic/Building/BuildingConstants.h"
 #include "Logic/Notices.h"
+#include "Logic/User/UserManager.h"
 #include "View/MainScene.h"
 #include "View/Notices.h"
 #include "View/ScreenParts.h"
@@ -68,7 +69,7 @@ const std::vector<std::string>& PopupLayer::observedNotifications() {
         notice::kUiCloseAllWindow,
         AbstractWindowWidget::kCloseWindowNotification,
         notice::kUiTickTaskVipBoxReward,
-        notice::kUiAddBlacklist,
+        UserManager::kBlacklistAdded,
     };
     return names;
 }
@@ -146,7 +147,7 @@ void PopupLayer::addObservers() {
         {notice::kUiCloseAllWindow, &PopupLayer::onCloseAllWindow},
         {AbstractWindowWidget::kCloseWindowNotification, &PopupLayer::onCloseWindow},
         {notice::kUiTickTaskVipBoxReward, &PopupLayer::onVipBoxReward},
-        {notice::kUiAddBlacklist, &PopupLayer::onAddBlacklist},
+        {UserManager::kBlacklistAdded, &PopupLayer::onAddBlacklist},
     };
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     for (const Row& row : rows) {

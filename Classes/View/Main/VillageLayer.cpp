@@ -37,7 +37,9 @@
 #include "View/Main/BuildingSprite.h"
 #include "View/Main/VillageScrollView.h"
 #include "View/MainScene.h"
+#include "View/Notices.h"
 #include "View/UIManager.h"
+#include "View/World/WorldMapLayer.h"
 #include "audio/AudioEngine.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -59,13 +61,6 @@ int of(double base, double x, double y, double height) {
 
 namespace {
 
-constexpr const char* kGuideCameraPosition = "guide_camera_position";
-constexpr const char* kGuideCameraBuilding = "guide_camera_building";
-constexpr const char* kGuideCameraBuildingPosition = "guide_camera_building_position";
-constexpr const char* kEnterEditMode = "ui_enter_building_edit_mode";
-constexpr const char* kExitEditMode = "ui_exit_building_edit_mode";
-constexpr const char* kIdleGuideIdle = "ui_idle_guide_idle";
-constexpr const char* kIdleGuideTouch = "ui_idle_guide_user_touch_event";
 constexpr const char* kCityMountain = "city_moutain";
 constexpr const char* kStartWindowPos = "default_city_window_pos";
 constexpr const char* kCloudFile = "ui/new/cloud1.plist";
@@ -76,9 +71,17 @@ const engine::Vec2 kCloudPlace(3500, 2000);
 
 // The observers of the layer, each with its handler.
 const char* const kObserved[] = {
-    BUILDING_UPDATED,  UI_BUILDING_QUEUES_UPDATED, kGuideCameraPosition, kGuideCameraBuilding,
-    kGuideCameraBuildingPosition, kEnterEditMode, kExitEditMode, BUILDING_UI_EXCHANGE_POSITION_OK,
-    APP_DID_ENTER_FOREGROUND, APP_WILL_AUTO_RETRY, kIdleGuideTouch,
+    BUILDING_UPDATED,
+    UI_BUILDING_QUEUES_UPDATED,
+    notice::kGuideCameraPosition,
+    notice::kGuideCameraBuilding,
+    notice::kGuideCameraBuildingPosition,
+    notice::kUiEnterBuildingEditMode,
+    notice::kUiExitBuildingEditMode,
+    BUILDING_UI_EXCHANGE_POSITION_OK,
+    APP_DID_ENTER_FOREGROUND,
+    APP_WILL_AUTO_RETRY,
+    UI_IDLE_GUIDE_USER_TOUCH_EVENT,
 };
 
 engine::Node* makeLayerNode(const engine::Size& size) {
@@ -272,16 +275,16 @@ void VillageLayer::registerObservers() {
     center.addObserver(
         this, [this](const engine::Notice& object) { onBuildingUpdated(object); }, UI_BUILDING_QUEUES_UPDATED);
     center.addObserver(
-        this, [this](const engine::Notice& object) { onGuideCameraPosition(object); }, kGuideCameraPosition);
+        this, [this](const engine::Notice& object) { onGuideCameraPosition(object); }, notice::kGuideCameraPosition);
     center.addObserver(
-        this, [this](const engine::Notice& object) { onGuideCameraBuilding(object); }, kGuideCameraBuilding);
+        this, [this](const engine::Notice& object) { onGuideCameraBuilding(object); }, notice::kGuideCameraBuilding);
     center.addObserver(
         this, [this](const engine::Notice& object) { onGuideCameraBuildingPosition(object); },
-        kGuideCameraBuildingPosition);
+        notice::kGuideCameraBuildingPosition);
     center.addObserver(
-        this, [this](const engine::Notice&) { changeMode(Edit); }, kEnterEditMode);
+        this, [this](const engine::Notice&) { changeMode(Edit); }, notice::kUiEnterBuildingEditMode);
     center.addObserver(
-        this, [this](const engine::Notice&) { changeMode(Normal); }, kExitEditMode);
+        this, [this](const engine::Notice&) { changeMode(Normal); }, notice::kUiExitBuildingEditMode);
     center.addObserver(
         this, [this](const engine::Notice&) { changeMode(Edit); }, BUILDING_UI_EXCHANGE_POSITION_OK);
     center.addObserver(
@@ -289,7 +292,8 @@ void VillageLayer::registerObservers() {
     center.addObserver(
         this, [this](const engine::Notice&) { changeMode(Normal); }, APP_WILL_AUTO_RETRY);
     center.addObserver(
-        this, [this](const engine::Notice& object) { onIdleGuideUserTouchEvent(object); }, kIdleGuideTouch);
+        this, [this](const engine::Notice& object) { onIdleGuideUserTouchEvent(object); },
+        UI_IDLE_GUIDE_USER_TOUCH_EVENT);
 }
 
 void VillageLayer::update(float dt) {
@@ -490,7 +494,7 @@ void VillageLayer::updateIdleGuide(float) {
     if (now - lastActiveTime > static_cast<int64_t>(idleGuideSeconds) * 1000) {
         lastActiveTime = now;
         engine::ValueMap payload{{"type", engine::Value(0)}};
-        engine::NotificationCenter::getInstance().postNotification(kIdleGuideIdle, &payload);
+        engine::NotificationCenter::getInstance().postNotification(WorldMapLayer::kIdleGuideIdle, &payload);
     }
 }
 

@@ -34,6 +34,7 @@
 #include "View/Main/VillageLayer.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
+#include "View/Notices.h"
 #include "View/ShaderShadeHighLight.h"
 #include "View/UIManager.h"
 #include "core/NotificationCenter.h"
@@ -41,7 +42,6 @@
 
 namespace {
 
-constexpr const char* kDidExitEditMode = "ui_did_exit_building_edit_mode";
 const engine::Color3B kWhite(255, 255, 255);
 const engine::Color3B kGreen(0, 255, 0);
 const engine::Color3B kRed(255, 0, 0);
@@ -295,7 +295,7 @@ void VillageLayer::enterNormalMode() {
     }
     for (const auto& entry : lotSprites) entry.second->setColor(kWhite);
     selectedBuildingId = 0;
-    engine::NotificationCenter::getInstance().postNotification(kDidExitEditMode);
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiDidExitBuildingEditMode);
 }
 
 void VillageLayer::enterEditMode() {

@@ -12,6 +12,7 @@
 #include "Controller/WorldController.h"
 #include "Data/GameUser.h"
 #include "Data/World/MarchQueue.h"
+#include "Logic/Battle/BattleConstants.h"
 #include "Logic/World/WorldManager.h"
 #include "View/MainScene.h"
 #include "View/Menu/MarchQueueItemWidget.h"
@@ -51,7 +52,7 @@ MarchQueueLayer* MarchQueueLayer::create() {
 }
 
 MarchQueueLayer::~MarchQueueLayer() {
-    engine::NotificationCenter::getInstance().removeObserver(this, WorldManager::kMarchQueuesUpdated);
+    engine::NotificationCenter::getInstance().removeObserver(this, UI_MARCH_QUEUES_UPDATED);
     // The rows are the content node's children: they go with it.
     rows.clear();
     for (MarchQueueItemWidget* row : spareRows) row->release();
@@ -74,13 +75,13 @@ bool MarchQueueLayer::init() {
     }
     mask = screen_parts::addMask(this, engine::Size(viewWidth, viewHeight), kMaskZOrder, kMaskOpacity);
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& object) { onMarchQueueUpdated(object); }, WorldManager::kMarchQueuesUpdated);
+        this, [this](const engine::Notice& object) { onMarchQueueUpdated(object); }, UI_MARCH_QUEUES_UPDATED);
     scheduleUpdate();
     return true;
 }
 
 void MarchQueueLayer::waitForMarchQueues(const std::function<void()>& send) {
-    RequestingSprite::addRequestingSprite(this, WorldManager::kMarchQueuesUpdated, "", WorldManager::kMarchQueuesError,
+    RequestingSprite::addRequestingSprite(this, UI_MARCH_QUEUES_UPDATED, "", WorldManager::kMarchQueuesError,
                                           "", "", mask, send);
 }
 

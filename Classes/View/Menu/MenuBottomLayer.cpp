@@ -4,6 +4,7 @@
 
 #include "View/MainScene.h"
 #include "View/Menu/MenuBottomWidget.h"
+#include "View/Notices.h"
 #include "View/UIManager.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
@@ -13,8 +14,8 @@ MenuBottomLayer* MenuBottomLayer::create() { return engine::initAutoreleased(new
 MenuBottomLayer::~MenuBottomLayer() {
     if (engine::NotificationCenter::isInstanceGone()) return;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.removeObserver(this, kToShow);
-    centre.removeObserver(this, kToHide);
+    centre.removeObserver(this, notice::kUiBottomMenuToShow);
+    centre.removeObserver(this, notice::kUiBottomMenuToHide);
 }
 
 bool MenuBottomLayer::init() {
@@ -27,9 +28,9 @@ bool MenuBottomLayer::init() {
     if (bottomWidget != nullptr) setContentSize(bottomWidget->getContentSize());
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onBottomMenuToShow(object); }, kToShow);
+        this, [this](const engine::Notice& object) { onBottomMenuToShow(object); }, notice::kUiBottomMenuToShow);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onBottomMenuToHide(object); }, kToHide);
+        this, [this](const engine::Notice& object) { onBottomMenuToHide(object); }, notice::kUiBottomMenuToHide);
     return true;
 }
 

@@ -22,8 +22,6 @@ public:
     static constexpr int32_t kClickEffect = 35075;
     static constexpr int kWidgetZOrder = 500;
     static constexpr const char* kGuideName = "bottom";
-    static constexpr const char* kToShow = "ui_bottom_menu_to_show";
-    static constexpr const char* kToHide = "ui_bottom_menu_to_hide";
 
     static MenuBottomLayer* create();
     ~MenuBottomLayer() override;

@@ -5,6 +5,7 @@
 #include "Constants/WorldConstants.h"
 #include "Logic/Mail/Handler/MailHandlers.h"
 #include "Logic/Notices.h"
+#include "Logic/User/UserManager.h"
 #include "View/Menu/MenuBottomWidget.h"
 #include "View/Notices.h"
 
@@ -40,7 +41,6 @@ namespace {
 
 constexpr const char* kModePanel = "Panel_4";
 constexpr const char* kTabPanel = "Panel_5";
-constexpr const char* kExitBuildingEditMode = "ui_exit_building_edit_mode";
 constexpr const char* kRequestChatKey = "MenuBottomWidget::updateRequestChat";
 constexpr float kRequestChatDelay = 1.0f;
 
@@ -100,7 +100,7 @@ void MenuBottomWidget::addObservers() {
         {UI_OPEN_LAYER, &MenuBottomWidget::onOpenLayer},
         {UI_BACK_TO_MAIN_LAYER, &MenuBottomWidget::onBackToMainLayer},
         {notice::kUiDefaultChatChannelChanged, &MenuBottomWidget::onDefaultChatChannelChanged},
-        {notice::kUiBacklistUpdated, &MenuBottomWidget::onBlacklistUpdated},
+        {UserManager::kBlacklistUpdated, &MenuBottomWidget::onBlacklistUpdated},
         {notice::kUiEnterBuildingEditMode, &MenuBottomWidget::onEnterBuildingEditMode},
         {notice::kUiDidExitBuildingEditMode, &MenuBottomWidget::onExitBuildingEditMode},
         {UI_WORLD_AFTER_CROSS_SERVER_MOVE_CITY, &MenuBottomWidget::onAfterCrossServerMoveCity},
@@ -165,7 +165,7 @@ void MenuBottomWidget::initButtons() {
     buttonConfigs.push_back(makeConfig(&MenuBottomWidget::exitEditButton, kModePanel, "Button_14", "",
                                        action([](MainScene&) {
                                            engine::NotificationCenter::getInstance().postNotification(
-                                               kExitBuildingEditMode);
+                                               notice::kUiExitBuildingEditMode);
                                        })));
     buttonConfigs.push_back(makeConfig(&MenuBottomWidget::taskButton, kTabPanel, "Button_10", "Image_80",
                                        action([](MainScene&) {

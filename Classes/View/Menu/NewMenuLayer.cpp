@@ -2,6 +2,7 @@
 
 #include "Constants/AllianceListConstants.h"
 #include "Constants/WorldConstants.h"
+#include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Notices.h"
 #include "View/Menu/Queue/QueuePanelWidget.h"
 #include "View/Notices.h"
@@ -45,7 +46,7 @@ const std::vector<std::string>& NewMenuLayer::observedNotifications() {
         notice::kUiHeroInfoUpdated,
         notice::kUiGeneralLevelUpdated,
         notice::kUiMainUiUpdated,
-        notice::kUiCallAllianceHelpOk,
+        AllianceManager::kCallHelpOk,
         notice::kUiGetRecommendAlliance,
         UI_GET_ALLIANCE_INVITATION,
         notice::kUiGiftBagPushed,
@@ -88,7 +89,7 @@ void NewMenuLayer::observe() {
             handler = [this](const engine::Notice& object) { onEnterServerMapShow(object); };
         } else if (name == UI_ENTER_SERVER_MAP_HIDE) {
             handler = [this](const engine::Notice& object) { onEnterServerMapHide(object); };
-        } else if (name == notice::kUiCallAllianceHelpOk) {
+        } else if (name == AllianceManager::kCallHelpOk) {
             handler = [this](const engine::Notice& object) { onCallAllianceHelpUpdated(object); };
         } else if (name == notice::kUiTaskPanelShowOrHide) {
             handler = [this](const engine::Notice& object) { onTaskPanelShowOrHide(object); };
@@ -102,9 +103,9 @@ void NewMenuLayer::observe() {
             handler = [this](const engine::Notice& object) { onGuideHasFinished(object); };
         } else if (name == notice::kUiGiftBagPushed) {
             handler = [this](const engine::Notice& object) { onGiftBagPushed(object); };
-        } else if (name == kGiftBagDownloaded) {
+        } else if (name == notice::kUiGiftBagResourceDownloaded) {
             handler = [this](const engine::Notice& object) { onGiftBagResourceDownloaded(object); };
-        } else if (name == kGiftWindowDownloaded) {
+        } else if (name == notice::kUiGiftWindowResourceDownloaded) {
             handler = [this](const engine::Notice& object) { onGiftWindowResourceDownloaded(object); };
         } else if (name == notice::kUiGetRecommendAlliance) {
             handler = [this](const engine::Notice& object) { onGetRecommendAllianceUpdated(object); };

@@ -331,8 +331,6 @@ public:
     // offer and window, the rating and join-alliance prompts, the alliance
     // recommendation and the join-alliance reward. The tries run on every
     // tenth frame; each offer shows at most once per HUD life.
-    static constexpr const char* kGiftBagDownloaded = "ui_gift_bag_resource_downloaded";
-    static constexpr const char* kGiftWindowDownloaded = "ui_gift_window_resource_downloaded";
     static constexpr int kRecommendWindowZOrder = 9999;
     static constexpr float kRecommendWindowY = 150;
     // The recommendation is asked for this many seconds after the tutorial,

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "Constants/WorldConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/shown_name.h"
 #include "Constants/ui/ui.h"
@@ -28,8 +29,6 @@ struct PinRow {
 // The row index is the pin type.
 constexpr PinRow kPinRows[] = {
     {"Panel_1", "302000"}, {"Panel_2", "302001"}, {"Panel_3", "302002"}, {"Panel_4", "302006"}};
-
-constexpr const char* kPinTypeToggled = "ui_pin_type_toggled";
 
 // The own kingdom's war as the world store holds it; null when not loaded.
 std::shared_ptr<KingdomWarData> ownKingdomWar() {
@@ -122,5 +121,5 @@ void NewMenuLayer::togglePinType(int type, engine::Widget* row) {
     if (on != nullptr) on->setVisible(isOn);
     if (off != nullptr) off->setVisible(!isOn);
     engine::ValueMap payload{{"type", engine::Value(type)}, {"isOn", engine::Value(isOn)}};
-    engine::NotificationCenter::getInstance().postNotification(kPinTypeToggled, &payload);
+    engine::NotificationCenter::getInstance().postNotification(UI_PIN_TYPE_TOGGLED, &payload);
 }

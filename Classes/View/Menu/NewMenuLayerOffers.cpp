@@ -28,6 +28,7 @@
 #include "View/Menu/Side/MenuGiftBagWidget.h"
 #include "View/Menu/Side/SideSources.h"
 #include "View/NewAlliance/Recommend/NewAllianceRecommendWindow.h"
+#include "View/Notices.h"
 #include "base/Log.h"
 #include "base/Value.h"
 #include "core/Random.h"
@@ -104,7 +105,7 @@ void NewMenuLayer::doShowRichBag(int giftBagId) {
         !ArmatureDownloadController::isArmatureDownloaded(animation) &&
         richBagFetchedAnimations.count(animation) == 0) {
         std::shared_ptr<DownloadTaskGroup> group =
-            ArmatureDownloadController::downloadArmature(animation, kGiftBagDownloaded);
+            ArmatureDownloadController::downloadArmature(animation, notice::kUiGiftBagResourceDownloaded);
         if (group) {
             richBagDownloading = true;
             richBagDownloadId = group->getId();
@@ -138,7 +139,7 @@ void NewMenuLayer::tryShowRichWindow() {
         // second one, and the window is not shown without its images.
         if (!richWindowFetchedPacks.insert(id).second) return;
         std::shared_ptr<DownloadTaskGroup> group =
-            ResourceDownloadController::downloadResources(pack.get(), kGiftWindowDownloaded);
+            ResourceDownloadController::downloadResources(pack.get(), notice::kUiGiftWindowResourceDownloaded);
         if (group) {
             richWindowDownloadId = group->getId();
             richWindowDownloading = true;

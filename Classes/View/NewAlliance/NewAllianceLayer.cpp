@@ -51,11 +51,6 @@
 
 namespace {
 
-constexpr const char* kInfoOk = "ui_get_alliance_info_ok";
-constexpr const char* kInfoError = "ui_get_alliance_info_error";
-constexpr const char* kMainUIUpdated = "ui_main_ui_updated";
-constexpr const char* kSettingOk = "ui_change_alliance_setting_ok";
-constexpr const char* kSettingError = "ui_change_alliance_setting_error";
 constexpr const char* kRefreshNames[] = {notice::kUiAllianceInfoRefresh, notice::kUiAllianceKickMemberOk,
                                          notice::kUiAllianceTransferLeadershipOk,
                                          notice::kUiModifyAllianceMemberPrivilegeOk, notice::kUiAllianceFlagChanged};
@@ -111,7 +106,8 @@ NewAllianceLayer* NewAllianceLayer::create() {
 NewAllianceLayer::~NewAllianceLayer() {
     if (engine::NotificationCenter::isInstanceGone()) return;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    for (const char* name : {kInfoOk, kInfoError, kMainUIUpdated, kSettingOk, kSettingError}) {
+    for (const char* name : {notice::kUiGetAllianceInfoOk, notice::kUiGetAllianceInfoError, notice::kUiMainUiUpdated,
+                             notice::kUiChangeAllianceSettingOk, notice::kUiChangeAllianceSettingError}) {
         centre.removeObserver(this, name);
     }
     for (const char* name : kRefreshNames) centre.removeObserver(this, name);
@@ -122,11 +118,11 @@ bool NewAllianceLayer::init() {
     if (const auto& appsee = AppseeSDK::getInstance()) appsee->startScreen("alliance");
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onAllianceInfoUpdated(object); }, kInfoOk);
+        this, [this](const engine::Notice& object) { onAllianceInfoUpdated(object); }, notice::kUiGetAllianceInfoOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onMainUIUpdated(object); }, kMainUIUpdated);
+        this, [this](const engine::Notice& object) { onMainUIUpdated(object); }, notice::kUiMainUiUpdated);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onSloganChanged(object); }, kSettingOk);
+        this, [this](const engine::Notice& object) { onSloganChanged(object); }, notice::kUiChangeAllianceSettingOk);
     for (const char* name : kRefreshNames) {
         centre.addObserver(
             this, [this](const engine::Notice& object) { onAllianceInfoRefresh(object); }, name);
@@ -140,8 +136,8 @@ bool NewAllianceLayer::init() {
         engine::ValueMap trigger{{"id", engine::Value("first_open_allianceUI")}};
         centre.postNotification(notice::kUiGuideTrigger, &trigger);
     }
-    infoWait_.endOn({}, {kInfoError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
-    sloganWait_.endOn({}, {kSettingError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    infoWait_.endOn({}, {notice::kUiGetAllianceInfoError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    sloganWait_.endOn({}, {notice::kUiChangeAllianceSettingError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     infoWait_.setOnEnd([this](RequestWait::End end) {
         if (dimmer != nullptr) dimmer->setVisible(isSloganPending());
         if (end != RequestWait::End::Answered) giveUpInfoWait();

@@ -1,5 +1,6 @@
 #include <new>
 
+#include "Logic/Notices.h"
 #include "View/Rank/RankCategoryLayer.h"
 
 #include "2d/ColorLayer.h"
@@ -24,8 +25,9 @@ bool RankCategoryLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& sender) { onFirstRankingListUpdated(sender); }, kListUpdated);
-    wait.endOn({}, {kListError});
+        this, [this](const engine::Notice& sender) { onFirstRankingListUpdated(sender); },
+        notice::kUiFirstRankListUpdated);
+    wait.endOn({}, {notice::kUiFirstRankListError});
     // Whatever ended the wait, the list shows what is stored.
     wait.setOnEnd([this](RequestWait::End) { showAnswer(); });
     addUIMenu("203000");

@@ -24,8 +24,6 @@ class RankCategoryTableViewLayer;
 
 class RankCategoryLayer : public TouchChainMiddleLayer {
 public:
-    static constexpr const char* kListUpdated = "ui_first_rank_list_updated";
-    static constexpr const char* kListError = "ui_first_rank_list_error";
 
     static RankCategoryLayer* create();
     ~RankCategoryLayer() override;

@@ -1,5 +1,6 @@
 #include <new>
 
+#include "Logic/Notices.h"
 #include "View/Rank/RankLayer.h"
 
 #include "2d/ColorLayer.h"
@@ -34,8 +35,8 @@ bool RankLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& sender) { onRankDataUpdated(sender); }, kListUpdated);
-    wait.endOn({}, {kListError});
+        this, [this](const engine::Notice& sender) { onRankDataUpdated(sender); }, notice::kUiRankListUpdated);
+    wait.endOn({}, {notice::kUiRankListError});
     // Whatever ended the wait, the rows of the ranking asked are those stored.
     wait.setOnEnd([this](RequestWait::End) { showAnswer(); });
     addUIMenu("203000");

@@ -24,8 +24,6 @@ class RankTableViewLayer;
 
 class RankLayer : public TouchChainMiddleLayer {
 public:
-    static constexpr const char* kListUpdated = "ui_rank_list_updated";
-    static constexpr const char* kListError = "ui_rank_list_error";
 
     static RankLayer* create();
     ~RankLayer() override;

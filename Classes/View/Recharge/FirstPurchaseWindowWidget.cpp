@@ -12,8 +12,10 @@
 #include "Data/GameUser.h"
 #include "Data/User/FirstPurchaseGiftData.h"
 #include "Data/User/UserDataManager.h"
+#include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
+#include "View/Notices.h"
 #include "View/Recharge/RechargeRichBagWidget.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
@@ -160,8 +162,10 @@ bool FirstPurchaseWindowWidget::onClickAndStay(engine::Touch* touch) {
     if (record == nullptr || !record->isClaimable()) return false;
     engine::Widget* button = ui_get_child_widget(rootWidget_, "Button_buy");
     // The refusal of the claim ends the wait too, so the button works again.
-    RequestingSprite::addRequestingSprite(button, kClaimed, kCloseAll, LOGIC_ERROR_MESSAGE, "", "", nullptr, [] {
-        if (UserManager* users = UserManager::getInstance()) users->doGetFirstPurchaseReward();
-    });
+    RequestingSprite::addRequestingSprite(button, notice::kUiFirstPurchaseRewardClaimed, notice::kUiCloseAllWindow,
+                                          LOGIC_ERROR_MESSAGE, "", "", nullptr, [] {
+                                              if (UserManager* users = UserManager::getInstance())
+                                                  users->doGetFirstPurchaseReward();
+                                          });
     return true;
 }

@@ -37,8 +37,6 @@ protected:
 class FirstPurchaseWindowWidget : public AbstractWindowWidget {
 public:
     static constexpr const char* kLayout = "new/recharge_new11_1";
-    static constexpr const char* kClaimed = "ui_first_purchase_reward_claimed";
-    static constexpr const char* kCloseAll = "ui_close_all_window";
     static constexpr int kMaxShownLines = 7;
     static constexpr int kRechargeSource = 4;
 

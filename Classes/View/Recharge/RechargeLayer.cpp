@@ -12,6 +12,7 @@
 #include "Data/GameUser.h"
 #include "Data/Recharge/RechargeDataManager.h"
 #include "Data/Village.h"
+#include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/AppseeSDK.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
@@ -42,10 +43,11 @@ bool RechargeLayer::init() {
     }
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onExchangeListUpdated(object); }, kListUpdated);
+        this, [this](const engine::Notice& object) { onExchangeListUpdated(object); }, notice::kUiExchangeDataUpdated);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onImageDownloaded(object); }, kImageDownloaded);
-    wait.endOn({}, {kListError});
+        this, [this](const engine::Notice& object) { onImageDownloaded(object); },
+        RechargeItemsTableViewLayer::kImageDownloadedEvent);
+    wait.endOn({}, {notice::kUiExchangeDataError});
     wait.setOnEnd([this](RequestWait::End end) {
         endWait();
         // A lost answer shows the packs stored.

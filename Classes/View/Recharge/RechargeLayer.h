@@ -30,9 +30,6 @@ class RechargeLayer : public TouchChainMiddleLayer {
 public:
     static constexpr int kTag = 170;
     static constexpr float kTopBarHeight = 80;
-    static constexpr const char* kListUpdated = "ui_exchange_data_updated";
-    static constexpr const char* kListError = "ui_exchange_data_error";
-    static constexpr const char* kImageDownloaded = "ui_recharge_image_downloaded";
 
     static RechargeLayer* create();
     ~RechargeLayer() override;

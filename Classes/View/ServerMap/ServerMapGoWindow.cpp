@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "Constants/WorldConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -61,7 +62,7 @@ bool ServerMapGoWindow::onClickAndClose(engine::Touch* touch) {
     const int kingdom = typedKingdom();
     if (!canGoTo(kingdom)) return false;
     engine::ValueMap target{{"id", engine::Value(kingdom)}};
-    engine::NotificationCenter::getInstance().postNotification(kGoTo, &target);
+    engine::NotificationCenter::getInstance().postNotification(UI_SERVER_MAP_GO_TO, &target);
     return true;
 }
 

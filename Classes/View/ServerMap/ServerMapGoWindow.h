@@ -16,7 +16,6 @@
 class ServerMapGoWindow : public AbstractWindowWidget {
 public:
     static constexpr const char* kLayout = "new/world_map_12_1";
-    static constexpr const char* kGoTo = "ui_server_map_go_to";
     static constexpr int kMaxDigits = 5;
 
     static ServerMapGoWindow* create();

@@ -13,6 +13,7 @@
 #include "Constants/CommonUtils.h"
 #include "Constants/ResponseConstants.h"
 #include "Constants/ValueMapUtils.h"
+#include "Constants/WorldConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -94,14 +95,14 @@ bool ServerMapLayer::init() {
     changeScaleTo(1.0f, false);
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onServerListUpdate(object); }, kListOk);
+        this, [this](const engine::Notice& object) { onServerListUpdate(object); }, UI_GET_SERVER_LIST_OK);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onServerMapMoveToSelf(object); }, kMoveToSelf);
+        this, [this](const engine::Notice& object) { onServerMapMoveToSelf(object); }, UI_SERVER_MAP_MOVE_TO_SELF);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onServerMapGoTo(object); }, kGoTo);
+        this, [this](const engine::Notice& object) { onServerMapGoTo(object); }, UI_SERVER_MAP_GO_TO);
     // A list that never came or was refused is asked for at the next showing.
     centre.addObserver(
-        this, [this](const engine::Notice&) { endListWait(); }, kListExpired);
+        this, [this](const engine::Notice&) { endListWait(); }, UI_GET_SERVER_LIST_EXPIRE);
     for (const char* error : {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR}) {
         centre.addObserver(
             this,
@@ -131,7 +132,8 @@ void ServerMapLayer::showServerMap() {
     initServerMap();
     showBackground();
     listSend.clear();
-    RequestingSprite::addRequestingSprite(this, kListOk, "", LOGIC_ERROR_MESSAGE, "", kListExpired, nullptr, [this] {
+    RequestingSprite::addRequestingSprite(this, UI_GET_SERVER_LIST_OK, "", LOGIC_ERROR_MESSAGE, "",
+                                          UI_GET_SERVER_LIST_EXPIRE, nullptr, [this] {
         listSend.send([] {
             if (WorldManager* world = WorldManager::getInstance()) world->doGetServerList();
         });
@@ -456,14 +458,15 @@ bool ServerMapLayer::onClick(engine::Touch* touch) {
     changeScaleTo(maxScale, false);
     centerMoveTo(getViewPos(256, 512, kingdom), false);
     engine::ValueMap shown{{"id", engine::Value(kingdom)}};
-    engine::NotificationCenter::getInstance().postNotification(kEnterShow, &shown);
+    engine::NotificationCenter::getInstance().postNotification(UI_ENTER_SERVER_MAP_SHOW, &shown);
     unscheduleUpdate();
     schedule([this](float seconds) { updatePerSecond(seconds); }, 1.0f, kPerSecondKey);
     return true;
 }
 
 void ServerMapLayer::update(float /*seconds*/) {
-    if (isScaling() || isMoving()) engine::NotificationCenter::getInstance().postNotification(kEnterHide, nullptr);
+    if (isScaling() || isMoving())
+        engine::NotificationCenter::getInstance().postNotification(UI_ENTER_SERVER_MAP_HIDE, nullptr);
 }
 
 void ServerMapLayer::updatePerSecond(float /*seconds*/) {

@@ -38,12 +38,6 @@ public:
     static constexpr const char* kSheetImage = "plist/server-map-0.pvr.ccz";
     static constexpr const char* kSheetList = "plist/server-map-0.plist";
     static constexpr const char* kCardLayout = "ui/new/world_map_35_1.csb";
-    static constexpr const char* kListOk = "ui_get_server_list_ok";
-    static constexpr const char* kListExpired = "ui_get_server_list_expire";
-    static constexpr const char* kMoveToSelf = "ui_server_map_move_to_self";
-    static constexpr const char* kGoTo = "ui_server_map_go_to";
-    static constexpr const char* kEnterShow = "ui_enter_server_map_show";
-    static constexpr const char* kEnterHide = "ui_enter_server_map_hide";
     static constexpr int kRedTag = 3416;
     static constexpr float kTileWidth = 640;
     static constexpr float kTileHeight = 1136;

@@ -11,6 +11,7 @@
 #include "Controller/AudioController.h"
 #include "Data/GameUser.h"
 #include "Data/LocalDataManager.h"
+#include "View/Notices.h"
 #include "View/Setting/SettingSoundLayer.h"
 #include "audio/AudioEngine.h"
 #include "base/RefCounted.h"
@@ -76,7 +77,10 @@ void SettingOptionLayer::updateOptions() {
         "202504", std::vector<std::shared_ptr<Line>>{
                       line("202505", &LocalDataManager::isIdleGuideOn, &LocalDataManager::setIdleGuideOn),
                       line("202506", &LocalDataManager::isTaskGuideOn, &LocalDataManager::setTaskGuideOn,
-                           [](bool) { engine::NotificationCenter::getInstance().postNotification(kTaskPanelEvent, nullptr); }),
+                           [](bool) {
+                               engine::NotificationCenter::getInstance().postNotification(
+                                   notice::kUiTaskPanelShowOrHide, nullptr);
+                           }),
                       line("202507", &LocalDataManager::isMarchHeroAlertOn, &LocalDataManager::setMarchHeroAlertOn)}));
     options.push_back(std::make_shared<SettingOptionInfo>(
         "202508",

@@ -52,7 +52,6 @@ struct SettingOptionInfo {
 
 class SettingOptionLayer : public ScrollLayer {
 public:
-    static constexpr const char* kTaskPanelEvent = "ui_task_panel_show_or_hide";
 
     static SettingOptionLayer* create();
     bool init() override;

@@ -12,6 +12,7 @@
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Data/Quest/QuestDataManager.h"
+#include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImagesLoader.h"
 #include "View/MainScene.h"
@@ -30,7 +31,6 @@ namespace {
 using N = TaskDetailInfoLayer::Names;
 constexpr const char* kDetailSource = "Classes/View/Task/TaskDetailLayer";
 constexpr const char* kInfoSource = "Classes/View/Task/TaskDetailInfoLayer";
-constexpr const char* kQuestUpdated = "ui_quest_info_updated";
 constexpr const char* kClaimTitle = "B100058";
 constexpr float kHintHeight = 55;
 constexpr float kPanelBase = 130;
@@ -54,7 +54,7 @@ bool TaskDetailInfoLayer::init() {
     if (!ScrollLayer::init()) return false;
     auto& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& o) { onTaskInfoUpdated(o); }, kQuestUpdated);
+        this, [this](const engine::Notice& o) { onTaskInfoUpdated(o); }, notice::kUiQuestInfoUpdated);
     claim.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     layOutBetweenBorders(getUIResourceMenuHeight(), kBottomBorder);
     const float y = viewHeight - topBorder - bottomBorder;

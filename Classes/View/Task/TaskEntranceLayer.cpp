@@ -15,6 +15,7 @@
 #include "Data/GameUser.h"
 #include "Data/Quest/QuestDataManager.h"
 #include "Data/User/VipData.h"
+#include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/CommonPopupLayer.h"
@@ -42,9 +43,6 @@ namespace {
 
 using N = TaskEntranceListLayer::Names;
 constexpr const char* kListSource = "Classes/View/Task/TaskEntranceListLayer";
-constexpr const char* kListUpdated = "ui_quest_list_updated";
-constexpr const char* kTickListUpdated = "ui_tick_task_list_updated";
-constexpr const char* kVipUpdated = "ui_vip_info_updated";
 // The quest list's wait ended without the list: refused or timed out.
 constexpr const char* kListWaitEnded = "ui_task_entrance_list_ended";
 constexpr int kMainKind = QuestDataManager::kMain;
@@ -83,8 +81,8 @@ bool TaskEntranceListLayer::init() {
     if (!ScrollLayer::init()) return false;
     auto& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& o) { onDailyQuestListUpdated(o); }, kTickListUpdated);
-    centre.addObserver(this, [this](const engine::Notice& o) { onVipInfoUpdated(o); }, kVipUpdated);
+        this, [this](const engine::Notice& o) { onDailyQuestListUpdated(o); }, notice::kUiTickTaskListUpdated);
+    centre.addObserver(this, [this](const engine::Notice& o) { onVipInfoUpdated(o); }, notice::kUiVipInfoUpdated);
     layOutBetweenBorders(getUIResourceMenuHeight() + bannerHeight() + TaskEntranceLayer::imageWidgetHeight,
                          kBottomBorder);
     entries.push_back({&mainWidget, kMainKind, "150000", "quest_city_icon", [] {
@@ -268,7 +266,7 @@ bool TaskEntranceLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     if (TaskController* tasks = TaskController::getInstance()) tasks->setTaskEntranceOpened(true);
     auto& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& o) { onTaskListUpdated(o); }, kListUpdated);
+    centre.addObserver(this, [this](const engine::Notice& o) { onTaskListUpdated(o); }, notice::kUiQuestListUpdated);
     centre.addObserver(
         this, [this](const engine::Notice& o) { onRefreshTaskEntraceLayer(o); }, TaskController::kRefreshTaskEntrance);
     centre.addObserver(
@@ -292,8 +290,8 @@ void TaskEntranceLayer::updateTask() {
     if (RequestingSprite::hasRequestingSprite(this)) return;
     requesting = true;
     // The refusal and the time-out end the wait too, so the screen is built from what the store holds.
-    RequestingSprite::addRequestingSprite(this, kListUpdated, "", LOGIC_ERROR_MESSAGE, kListWaitEnded, kListWaitEnded,
-                                          nullptr, [] {
+    RequestingSprite::addRequestingSprite(this, notice::kUiQuestListUpdated, "", LOGIC_ERROR_MESSAGE, kListWaitEnded,
+                                          kListWaitEnded, nullptr, [] {
                                               if (UserManager* user = UserManager::getInstance())
                                                   user->doGetQuestList();
                                           });

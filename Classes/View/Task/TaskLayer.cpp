@@ -14,6 +14,7 @@
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
 #include "Data/Quest/QuestDataManager.h"
+#include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/AppseeSDK.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
@@ -33,8 +34,6 @@
 namespace {
 
 constexpr const char* kSource = "Classes/View/Task/TaskLayer";
-constexpr const char* kListUpdated = "ui_quest_list_updated";
-constexpr const char* kQuestUpdated = "ui_quest_info_updated";
 constexpr uint8_t kDimAlpha = 175;
 constexpr int kDimZOrder = 9998;
 
@@ -179,9 +178,9 @@ bool TaskLayer::init() {
     if (const auto& appsee = AppseeSDK::getInstance()) appsee->startScreen("quest");
     auto& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& o) { onTaskListUpdated(o); }, kListUpdated);
+        this, [this](const engine::Notice& o) { onTaskListUpdated(o); }, notice::kUiQuestListUpdated);
     centre.addObserver(
-        this, [this](const engine::Notice& o) { onTaskListUpdated(o); }, kQuestUpdated);
+        this, [this](const engine::Notice& o) { onTaskListUpdated(o); }, notice::kUiQuestInfoUpdated);
     // A refused or lost list ends the wait, so the screen never stays dimmed.
     list.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     list.setOnEnd([this](RequestWait::End) { endWait(); });

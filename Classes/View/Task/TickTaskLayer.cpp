@@ -11,6 +11,7 @@
 #include "Data/GameUser.h"
 #include "Data/Quest/QuestDataManager.h"
 #include "Data/User/Item.h"
+#include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
 #include "View/CommonPopupLayer.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
@@ -27,7 +28,6 @@ namespace {
 
 using N = TickTaskLayer::Names;
 constexpr const char* kSource = "Classes/View/Task/TickTaskLayer";
-constexpr const char* kListUpdated = "ui_tick_task_list_updated";
 
 constexpr TickTaskLayer::KindTexts kKinds[] = {
     {"150001", "150301", 1000070, "201807"},
@@ -61,7 +61,7 @@ bool TickTaskLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     auto& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& o) { onTickTaskListUpdated(o); }, kListUpdated);
+        this, [this](const engine::Notice& o) { onTickTaskListUpdated(o); }, notice::kUiTickTaskListUpdated);
     // A refused list ends the wait, so the spinner never stays.
     wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     addUIMenu("");

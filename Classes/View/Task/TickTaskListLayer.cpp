@@ -18,6 +18,7 @@
 #include "Data/GameUser.h"
 #include "Data/Queue/IQueue.h"
 #include "Data/User/VipData.h"
+#include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
 #include "View/Common/BoostLayer.h"
 #include "View/MainScene.h"
@@ -33,7 +34,6 @@ namespace {
 
 using N = TickTaskListLayer::Names;
 constexpr const char* kSource = "Classes/View/Task/TickTaskListLayer";
-constexpr const char* kListUpdated = "ui_tick_task_list_updated";
 constexpr const char* kEmptyLayout = "new/mission_new_13_1";
 constexpr const char* kBoxLayout = "new/mission_new_11_1";
 constexpr const char* kRowLayout = "new/mission_new_07_1";
@@ -109,7 +109,8 @@ TickTaskListLayer::~TickTaskListLayer() {
 bool TickTaskListLayer::init() {
     if (!ScrollLayer::init()) return false;
     auto& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& o) { onTickTaskListUpdated(o); }, kListUpdated);
+    centre.addObserver(
+        this, [this](const engine::Notice& o) { onTickTaskListUpdated(o); }, notice::kUiTickTaskListUpdated);
     centre.addObserver(
         this, [this](const engine::Notice& o) { onRequestEnded(o); }, kRequestEnded);
     boostQueue = std::make_shared<IQueue>();
@@ -538,8 +539,8 @@ void TickTaskListLayer::disableButtons(bool disable) {
 
 void TickTaskListLayer::addLoadingSpriteToButton(engine::Widget* button, const std::function<void()>& send) {
     // The refusal and the time-out end the wait too, so the buttons light again.
-    RequestingSprite::addRequestingSprite(button, kListUpdated, "", LOGIC_ERROR_MESSAGE, kRequestEnded, kRequestEnded,
-                                          nullptr, send);
+    RequestingSprite::addRequestingSprite(button, notice::kUiTickTaskListUpdated, "", LOGIC_ERROR_MESSAGE,
+                                          kRequestEnded, kRequestEnded, nullptr, send);
 }
 
 void TickTaskListLayer::onTickTaskListUpdated(const engine::Notice& /*sender*/) {

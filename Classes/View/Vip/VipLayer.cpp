@@ -16,6 +16,7 @@
 #include "Controller/WindowController.h"
 #include "Data/GameUser.h"
 #include "Data/User/VipData.h"
+#include "Logic/Notices.h"
 #include "Logic/User/VipManager.h"
 #include "Plugin/AppseeSDK.h"
 #include "View/MainScene.h"
@@ -35,7 +36,6 @@ namespace {
 
 using N = VipLayer::Names;
 constexpr const char* kSource = "Classes/View/Vip/VipLayer";
-constexpr const char* kVipUpdated = "ui_vip_info_updated";
 constexpr const char* kStatusTitles[VipLayer::kStatusRows] = {"200105", "200107", "200108", "200109", "200110"};
 
 std::shared_ptr<VipData> vipData() {
@@ -176,12 +176,13 @@ bool VipLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     if (const auto& appsee = AppseeSDK::getInstance()) appsee->startScreen("vip");
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& o) { onVipInfoUpdated(o); }, kVipUpdated);
+        this, [this](const engine::Notice& o) { onVipInfoUpdated(o); }, notice::kUiVipInfoUpdated);
     addUIMenu("200100");
     addScreenBackground(this, background, "new/general_4_1", getContentSize());
-    RequestingSprite::addRequestingSprite(this, kVipUpdated, "ui_vip_layer_update", "", "", "", nullptr, [] {
-        if (VipManager* vip = VipManager::getInstance()) vip->doGetVipInfo();
-    });
+    RequestingSprite::addRequestingSprite(this, notice::kUiVipInfoUpdated, "ui_vip_layer_update", "", "", "", nullptr,
+                                          [] {
+                                              if (VipManager* vip = VipManager::getInstance()) vip->doGetVipInfo();
+                                          });
     schedule([this](float dt) { updatePerSecond(dt); }, 1.0f, "vip_per_second");
     return true;
 }

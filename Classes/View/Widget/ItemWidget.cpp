@@ -15,6 +15,7 @@
 #include "Controller/ResourceController.h"
 #include "Data/GameUser.h"
 #include "Data/User/Item.h"
+#include "Logic/Notices.h"
 #include "Plugin/Kivo/ImageDownloaderNode.h"
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
 #include "Config/Reward/RewardContent.h"
@@ -31,8 +32,6 @@
 
 namespace {
 
-const char* const kAddFavoriteUpdated = "ui_add_gift_favorite_updated";
-const char* const kRemoveFavoriteUpdated = "ui_remove_gift_favorite_updated";
 constexpr int kEquipmentType = 6;
 
 void showIf(engine::Widget* widget, bool visible) {
@@ -107,9 +106,10 @@ bool ItemWidget::init() {
     setAnchorPoint(engine::Vec2(0, 0));
     auto& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice& object) { onFavoriteUpdated(object); }, kAddFavoriteUpdated);
+        this, [this](const engine::Notice& object) { onFavoriteUpdated(object); }, notice::kUiAddGiftFavoriteUpdated);
     center.addObserver(
-        this, [this](const engine::Notice& object) { onFavoriteUpdated(object); }, kRemoveFavoriteUpdated);
+        this, [this](const engine::Notice& object) { onFavoriteUpdated(object); },
+        notice::kUiRemoveGiftFavoriteUpdated);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "Data/GameUser.h"
 #include "Data/Lord/LordInfo.h"
 #include "Logic/User/UserManager.h"
+#include "View/Chat/ChatCommandWidget.h"
 #include "View/Main/PopupLayer.h"
 #include "View/MainScene.h"
 #include "View/UIManager.h"
@@ -110,6 +111,6 @@ void LordManageWindowWidget::confirmBlock(const std::string& targetId) {
 void LordManageWindowWidget::waitForBlacklistAnswer(const std::function<void()>& send) {
     MainScene* scene = mainScene();
     PopupLayer* host = scene != nullptr ? scene->getPopupLayer() : nullptr;
-    RequestingSprite::addRequestingSprite(host, UserManager::kBlacklistUpdated, kChatBlacklistUpdated,
+    RequestingSprite::addRequestingSprite(host, UserManager::kBlacklistUpdated, chat_command::kBlacklistUpdated,
                                           LOGIC_ERROR_MESSAGE, "", "", nullptr, send);
 }

@@ -52,9 +52,6 @@ public:
     static constexpr const char* kFullMessageKey = "A600013";
     static constexpr const char* kNoProfileTitleKey = "W10011";
     static constexpr const char* kNoProfileMessageKey = "A600014";
-    // The spinner ends on the blacklist answer or a refusal of the server;
-    // on the answer it posts the chat's refresh.
-    static constexpr const char* kChatBlacklistUpdated = "ui_chat_blacklist_updated";
 
     // Null when the base widget or the layout cannot be made.
     static LordManageWindowWidget* create(std::string targetId);

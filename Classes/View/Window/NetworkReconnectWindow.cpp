@@ -7,6 +7,7 @@
 #include "2d/Call.h"
 #include "2d/FadeOut.h"
 #include "2d/Sequence.h"
+#include "Constants/AppConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Controller/LogController.h"
@@ -89,7 +90,7 @@ bool NetworkReconnectWindow::onClickAndStay(engine::Touch* touch) {
     } else if (hit(kSupportButton)) {
         if (const auto& support = HelpshiftSDK::getInstance()) support->showConversation(kSupportTags);
     } else if (hit(kReloadButton)) {
-        engine::NotificationCenter::getInstance().postNotification(kReloadGameNotification);
+        engine::NotificationCenter::getInstance().postNotification(UI_RELOAD_GAME_EVENT);
     }
     return true;
 }

@@ -24,7 +24,6 @@
 class NetworkReconnectWindow : public AbstractWindowWidget {
 public:
     static constexpr const char* kLayoutName = "new/Popup_window_new_05_1";
-    static constexpr const char* kReloadGameNotification = "ui_reload_game_event";
     static constexpr float kQuitFadeSeconds = 0.3f;
 
     // Autoreleased; null when the widget cannot be initialised or its layout

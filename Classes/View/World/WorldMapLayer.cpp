@@ -17,6 +17,7 @@
 #include "Config/Tutorial/NewTutorialConfig.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/ValueMapUtils.h"
+#include "Constants/WorldConstants.h"
 #include "Constants/ui/ui.h"
 #include "Controller/AudioController.h"
 #include "Controller/BuildingController.h"
@@ -108,8 +109,8 @@ WorldMapLayer::WorldMapLayer() = default;
 WorldMapLayer::~WorldMapLayer() {
     if (!engine::NotificationCenter::isInstanceGone()) {
         engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-        centre.removeObserver(this, kShowTileWindow);
-        centre.removeObserver(this, kIdleGuideUserTouch);
+        centre.removeObserver(this, UI_WORLD_SHOW_TILE_WINDOW);
+        centre.removeObserver(this, UI_IDLE_GUIDE_USER_TOUCH_EVENT);
     }
     resourceLoaders.clear();
 }
@@ -121,9 +122,10 @@ bool WorldMapLayer::init() {
     setPosition(engine::Vec2(0, 0));
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onShowTileWindow(object); }, kShowTileWindow);
+        this, [this](const engine::Notice& object) { onShowTileWindow(object); }, UI_WORLD_SHOW_TILE_WINDOW);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onIdleGuideUserTouchEvent(object); }, kIdleGuideUserTouch);
+        this, [this](const engine::Notice& object) { onIdleGuideUserTouchEvent(object); },
+        UI_IDLE_GUIDE_USER_TOUCH_EVENT);
     initResource();
     idleGuideSeconds = 0;
     if (isNewIdleGuide()) {
@@ -359,7 +361,7 @@ bool WorldMapLayer::onClick(engine::Touch* touch) {
     if (openMarchUnder(touch)) return true;
     if (AudioController* audio = AudioController::getInstance()) audio->triggerClientAudioEffect(kTileClickSound);
     engine::ValueMap payload{{"x", engine::Value(x)}, {"y", engine::Value(y)}, {"server_id", engine::Value(serverId)}};
-    engine::NotificationCenter::getInstance().postNotification(kTileClicked, &payload);
+    engine::NotificationCenter::getInstance().postNotification(UI_WORLD_TILE_CLICKED, &payload);
     return false;
 }
 

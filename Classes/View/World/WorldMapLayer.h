@@ -38,10 +38,7 @@ public:
     // At most this many animation sheets are looked for.
     static constexpr int kMaxAnimationSheets = 10;
 
-    static constexpr const char* kTileClicked = "ui_world_tile_clicked";
-    static constexpr const char* kShowTileWindow = "ui_world_show_tile_window";
     static constexpr const char* kIdleGuideIdle = "ui_idle_guide_idle";
-    static constexpr const char* kIdleGuideUserTouch = "ui_idle_guide_user_touch_event";
 
     // One frame animation the map registers by name.
     struct AnimationInfo {

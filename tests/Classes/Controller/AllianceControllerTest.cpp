@@ -19,6 +19,7 @@
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/GameUser.h"
 #include "LogCapture.h"
+#include "Logic/Notices.h"
 #include "View/MainSceneRegistry.h"
 #include "View/NewAlliance/NewAllianceLayer.h"
 #include "View/NewAlliance/War/NewAllianceWarDetailLayer.h"
@@ -87,12 +88,12 @@ TEST_F(AllianceControllerTest, AWarIsShownThroughTheWarListOnce) {
 TEST_F(AllianceControllerTest, AJoinIsGreetedWithTheAlliancesNameAndLeadsHome) {
     {
         LogCapture log;
-        post(AllianceController::kJoinOk);
+        post(notice::kUiJoinAllianceOk);
         EXPECT_TRUE(stack().empty());
         EXPECT_TRUE(log.contains("AllianceController: joined without the alliance's record"));
     }
     joinAlliance("LNS");
-    post(AllianceController::kJoinOk);
+    post(notice::kUiJoinAllianceOk);
     auto* alert = top<CommonAlertWindowWidget>();
     ASSERT_NE(alert, nullptr);
     const std::string dump = shown();
@@ -105,7 +106,7 @@ TEST_F(AllianceControllerTest, AJoinIsGreetedWithTheAlliancesNameAndLeadsHome) {
 
     // With a screen open, the open screens are asked to go home on the next pass.
     observe(AllianceController::kMainReopen);
-    post(AllianceController::kJoinOk);
+    post(notice::kUiJoinAllianceOk);
     alert = top<CommonAlertWindowWidget>();
     ASSERT_NE(alert, nullptr);
     EXPECT_NE(shown().find("Welcome to (LNS)Lions!"), std::string::npos);

@@ -16,6 +16,7 @@
 #include "Data/GameUser.h"
 #include "Data/Hero/General.h"
 #include "Controller/LogController.h"
+#include "Logic/Notices.h"
 #include "Plugin/Kivo/VUVIVO.h"
 #include "View/Lord/Hero/HeroHeadsLayer.h"
 #include "View/Lord/Hero/HeroScreenLayer.h"
@@ -201,10 +202,10 @@ TEST_F(HeroControllerTest, TheOtherHeroScreensAndWindowsOpen) {
     EXPECT_TRUE(revive->getLayout()->isVisible());
 
     // The level-up notification shows its window, never in an enforced tutorial step.
-    post(HeroController::kHeroLevelUpdated);
+    post(notice::kUiGeneralLevelUpdated);
     EXPECT_EQ(stack().size(), 1u);
     engine::ValueMap update{{"level", 7}};
-    post(HeroController::kHeroLevelUpdated, &update);
+    post(notice::kUiGeneralLevelUpdated, &update);
     auto* levelUp = top<HeroUpdateWindow>();
     ASSERT_NE(levelUp, nullptr);
     EXPECT_EQ(levelUp->getUpdate().at("level").asInt(), 7);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../Plugin/RecordingPlatformClient.h"
+#include "Controller/AllianceController.h"
 #include "Data/World/MarchQueue.h"
 #include "Plugin/SFSClient.h"
 #include "StageFixture.h"
@@ -76,7 +77,7 @@ TEST_F(WorldControllerSceneTest, OnlyTheWaitingRallyThePlayerLeadsIsDismissed) {
 TEST_F(WorldControllerSceneTest, OnlyAWaitingRallyOpensItsWarAndWithoutAMainSceneNothingOpens) {
     int opened = 0;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [&opened](const engine::Notice&) { ++opened; }, WorldController::kAllianceWarDetailShow);
+        this, [&opened](const engine::Notice&) { ++opened; }, AllianceController::kWarDetailShow);
     WorldController* world = WorldController::getInstance();
     world->goToAllianceWar(marchOf(2));
     world->goToAllianceWar(marchOf(15));

@@ -16,6 +16,7 @@
 #include "../View/CommonPopup/CommonPopupStage.h"
 #include "../View/Window/HostedWindowStage.h"
 #include "Config/Effect/CityBuffDesc.h"
+#include "Controller/ResearchController.h"
 #include "Controller/WindowController.h"
 #include "Controller/WorldController.h"
 #include "Data/Alliance/AllianceDataManager.h"
@@ -282,7 +283,7 @@ TEST_F(TileActionsTest, TheShieldFormOfTheMarchSetupAsksFirstWhileTheShieldRuns)
 
 TEST_F(TileActionsTest, ScoutingShowsTheResearchHintWithoutTheResearchAndElseTheScoutWindow) {
     const int64_t id = storeTile(city(120, 130));
-    observe(WorldController::kShowScoutResearch);
+    observe(ResearchController::kShowScoutResearch);
     const struct {
         const char* what;
         int level;  // -1: never researched

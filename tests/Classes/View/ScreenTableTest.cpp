@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -320,6 +321,83 @@ TEST_F(ScreenTable, EveryScreenStandsOnItsOwnBase) {
     }
 }
 
+// The children a fresh screen makes of its own, beside a scroll screen's
+// scroll view; a screen not named makes none.
+const std::map<std::string, std::size_t> kOwnChildren = {
+    {"NewAllianceSearchLayer", 3},  // the find tab: its paging bar, alliance list and dim layer
+    {"NewJoinInvitationLayer", 2},  // the applications and invitations tab: its pager and invitations list
+    {"AllianceNewsLayer", 2},  // its announcement box and its news list
+    {"NewAllianceMemberLayer", 2},  // the member list: its dim layer and table
+    {"NewAllianceWarLayer", 2},  // the war list: its dim layer and tab bar
+    {"NewAllianceWarDetailLayer", 1},  // its window mask
+    {"RankLayer", 2},  // the list and the mask
+    {"RankCategoryLayer", 2},  // the list and the mask
+    {"RechargeLayer", 1},  // the mask
+    {"CasinoLotteryLayer", 1},  // the node its draw spinner goes on
+    {"SettingLayer", 1},  // the list
+    {"SettingPushLayer", 1},  // the list
+    {"SettingLanguageLayer", 2},  // the list and the dim layer
+    {"SettingTranslationLayer", 2},  // the list and the dim layer
+    {"SettingSocialLayer", 2},  // the list and the dim layer
+    {"SettingBlacklistLayer", 1},  // the list
+    {"SettingChangeServerLayer", 1},  // the dim layer
+    {"MailAddLordLayer", 2},  // the tab bar and the list
+    {"CombineLayer", 2},  // the grid and the panel
+    {"MailWriteAttachmentLayer", 1},  // the bookmark list
+    {"MailDetailLayer", 3},  // the menu bar, the title and the body
+    {"MailAllianceInvitationLayer", 2},  // the menu bar and the title
+    {"MailSystemRewardLayer", 3},  // the menu bar, the title and the body
+    {"MailTutorialLayer", 3},  // the menu bar, the title and the body
+    {"NewMailReportLayer", 1},  // the menu bar
+    {"MailReportResourceGatherLayer", 1},  // the dim layer
+    {"MailOverviewLayer", 2},  // the command bar and the dim layer
+    {"MailReplyOverviewLayer", 2},  // the command bar and the dim layer
+    {"NewEquipmentForgeLayer", 2},  // the mask and the forge panel
+    {"RecipeCategoryLayer", 1},  // the mask
+    {"InventoryLayer", 1},  // the mask
+    {"EquipmentLayer", 1},  // the mask
+    {"GemMaterialInventoryLayer", 1},  // the mask
+    {"IronSimithPopupLayer", 1},  // the mask
+    {"MarchQueueLayer", 1},  // the march list's request mask, beside its scroll view
+    {"NewBuildingLayer", 1},  // the build screen's request mask
+    {"WorldKingdomCityLayer", 1},  // its title table
+    {"WorldKingdomTitleLayer", 1},  // its title table
+    {"WorldBookmarkLayer", 1},  // its table
+    {"WorldBattleLayer", 1},  // the march setup's request mask
+    {"NewAllianceLanguageLayer", 1},  // the language picker's list
+    {"NewAllianceFlagLayer", 1},  // the flag editor's list
+    {"NewAllianceCommentLayer", 1},  // the comment board's dim mask
+    {"NewAllianceGiftLayer", 1},  // the gift screen's dim mask
+    {"NewAlliancePopupLayer", 1},  // its mask
+    {"NewAllianceLayer", 1},  // the alliance home's dim mask
+    {"AllianceManageProfileLayer", 1},  // the profile's description
+    {"AllianceManageMemberLayer", 1},  // the member management list's dim layer
+    {"AllianceManageTransferLayer", 1},  // the leadership transfer's member list
+    {"NewAllianceManageLayer", 1},  // the management menu's list
+    {"NewAllianceRankLayer", 1},  // the rank privileges' list
+    {"AllianceManageInfoLayer", 1},  // the rename screen's list
+    {"AllianceManageLanguageLayer", 1},  // the language list
+    {"NewAllianceRackLayer", 1},  // the shop rack's mask
+    {"NewAllianceSummaryLayer", 1},  // the summary's dimmer
+    {"NewAllianceShopHistoryLayer", 1},  // its first tab's list
+    {"NewBuildingDetailPopupLayer", 1},  // its mask
+    {"VipBoxRewardDialog", 1},  // the dialog's dim layer
+    {"NewBuildingUpgradeLayer", 1},  // the building frame's dim layer
+    {"NewLordInfoLayer", 1},  // the dim mask
+    {"WriteUserCommentLayer", 1},  // the dim mask
+    {"TickTaskLayer", 1},  // the timed tasks' list
+    {"VipItemLayer", 1},  // the dim layer
+    {"VipInfoPageLayer", 1},  // the privileges' page view
+    {"ItemLayer", 1},  // the dim layer
+    {"ItemPurchaseLayer", 1},  // the buy-what-is-missing screen's dim layer
+    {"ItemResourceLayer", 1},  // the dim layer
+    {"UpgradeBuildingShopLayer", 1},  // the upgrade item shop's bundle list
+    {"OnlinePrizeRewardDialog", 1},  // the dialog's dim layer
+    {"OnlinePrizeRegisterDialog", 1},  // the binding prize dialog's dim layer
+    {"NewEventAllianceMemberInfoDialog", 1},  // the member score dialog's dim layer
+    {"WorldMapGoDialog", 1},  // the go-to dialog's dim layer
+};
+
 TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
     for (const ScreenRow& screen : screens()) {
         SCOPED_TRACE(screen.name);
@@ -340,82 +418,11 @@ TEST_F(ScreenTable, AFreshScreenIsEnabledVisibleAndUnplaced) {
         // no connection nothing goes, so no wait stands either.
         EXPECT_FALSE(made->isRequesting());
         // Construction and init load nothing: only a list's own scroll view
-        // (the march list also makes its request mask, and its background
-        // where the layout is found; the building frame's init adds its dim
-        // layer; the kingdom city and title screens make their title table, the
-        // bookmark list its table, the march setup its request mask, the
-        // alliance language picker and flag editor their lists, the alliance
-        // comment board and gift screen their dim masks, the find tab its
-        // paging bar, alliance list and dim layer, the alliance popup layer
-        // its mask, the alliance home its dim mask, the applications and
-        // invitations tab its pager and invitations list, the alliance profile
-        // its description, the member management list its dim layer, the
-        // leadership transfer its member list, the member list its dim layer
-        // and table; the alliance news its announcement box and its news
-        // list; the management menu, rank privileges and rename screens their
-        // lists, the alliance language screen its language list, the shop rack its
-        // mask; the alliance summary its dimmer, the shop history its first tab's list;
-        // the building detail popup its mask, the dialogs (VIP box, online prize, binding prize,
-        // member score, go-to) their dim layer, the build screen its request mask; the timed tasks
-        // their list, the VIP items their dim layer, the VIP privileges their page view; the item
-        // screen, the buy-what-is-missing screen and the resource items their dim layers, the
-        // upgrade item shop its bundle list; the casino lottery the node of its draw spinner).
-        const std::string name = screen.name;
-        const std::size_t own = name == "NewAllianceSearchLayer" ? 3u
-                                : name == "NewJoinInvitationLayer" ? 2u
-                                : name == "AllianceNewsLayer"    ? 2u
-                                : name == "NewAllianceMemberLayer" ? 2u
-                                : name == "NewAllianceWarLayer" ? 2u  // the war list's dim layer and tab bar
-                                : name == "NewAllianceWarDetailLayer" ? 1u  // the war detail's window mask
-                                : name == "RankLayer" || name == "RankCategoryLayer" ? 2u  // the list and the mask
-                                : name == "RechargeLayer" ? 1u                            // the mask
-                                : name == "CasinoLotteryLayer" ? 1u  // the node its draw spinner goes on
-                                : name == "SettingLayer" || name == "SettingPushLayer" ? 1u  // the list
-                                : name == "SettingLanguageLayer" || name == "SettingTranslationLayer" ||
-                                        name == "SettingSocialLayer"
-                                    ? 2u  // the list and the dim layer
-                                : name == "SettingBlacklistLayer" ? 1u     // the list
-                                : name == "SettingChangeServerLayer" ? 1u  // the dim layer
-                                : name == "MailAddLordLayer" ? 2u    // the tab bar and the list
-                                : name == "CombineLayer" ? 2u        // the grid and the panel
-                                : name == "MailWriteAttachmentLayer" ? 1u  // the bookmark list
-                                : name == "MailDetailLayer" ? 3u  // the menu bar, the title and the body
-                                : name == "MailAllianceInvitationLayer" ? 2u  // the menu bar and the title
-                                : name == "MailSystemRewardLayer" || name == "MailTutorialLayer"
-                                    ? 3u  // the menu bar, the title and the body
-                                : name == "NewMailReportLayer" ? 1u             // the menu bar
-                                : name == "MailReportResourceGatherLayer" ? 1u  // the dim layer
-                                : name == "MailOverviewLayer" || name == "MailReplyOverviewLayer"
-                                    ? 2u  // the command bar and the dim layer
-                                : name == "NewEquipmentForgeLayer" ? 2u  // the mask and the forge panel
-                                : name == "RecipeCategoryLayer" || name == "InventoryLayer" ||
-                                        name == "EquipmentLayer" || name == "GemMaterialInventoryLayer" ||
-                                        name == "IronSimithPopupLayer"
-                                    ? 1u  // the mask
-                                : name == "MarchQueueLayer" || name == "NewBuildingLayer" ||
-                                        name == "WorldKingdomCityLayer" || name == "WorldKingdomTitleLayer" ||
-                                        name == "WorldBookmarkLayer" || name == "WorldBattleLayer" ||
-                                        name == "NewAllianceLanguageLayer" || name == "NewAllianceFlagLayer" ||
-                                        name == "NewAllianceCommentLayer" || name == "NewAllianceGiftLayer" ||
-                                        name == "NewAlliancePopupLayer" || name == "NewAllianceLayer" ||
-                                        name == "AllianceManageProfileLayer" ||
-                                        name == "AllianceManageMemberLayer" || name == "AllianceManageTransferLayer" ||
-                                        name == "NewAllianceManageLayer" || name == "NewAllianceRankLayer" ||
-                                        name == "AllianceManageInfoLayer" || name == "AllianceManageLanguageLayer" ||
-                                        name == "NewAllianceRackLayer" || name == "NewAllianceSummaryLayer" ||
-                                        name == "NewAllianceShopHistoryLayer" || name == "NewBuildingDetailPopupLayer" ||
-                                        name == "VipBoxRewardDialog" || name == "NewBuildingUpgradeLayer" ||
-                                        name == "NewLordInfoLayer" ||  // the dim mask
-                                        name == "WriteUserCommentLayer" ||  // the dim mask
-                                        name == "TickTaskLayer" || name == "VipItemLayer" ||
-                                        name == "VipInfoPageLayer" || name == "ItemLayer" ||
-                                        name == "ItemPurchaseLayer" || name == "ItemResourceLayer" ||
-                                        name == "UpgradeBuildingShopLayer" ||
-                                        name == "OnlinePrizeRewardDialog" || name == "OnlinePrizeRegisterDialog" ||
-                                        name == "NewEventAllianceMemberInfoDialog" || name == "WorldMapGoDialog"
-                                    ? 1u
-                                    : 0u;
-        EXPECT_EQ(made->getChildrenCount(), (screen.base == Base::Scroll ? 1u : 0u) + own);
+        // and what the table below names (the march list's background only
+        // where its layout is found).
+        const auto own = kOwnChildren.find(screen.name);
+        const std::size_t ownCount = own == kOwnChildren.end() ? 0u : own->second;
+        EXPECT_EQ(made->getChildrenCount(), (screen.base == Base::Scroll ? 1u : 0u) + ownCount);
     }
 }
 

@@ -27,6 +27,7 @@
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Mail/Handler/MailHandlers.h"
 #include "Logic/Mail/MailManager.h"
+#include "Logic/Notices.h"
 #include "Plugin/ExtensionHandler.h"
 #include "base/Value.h"
 
@@ -327,10 +328,10 @@ const std::vector<Row>& rows() {
              return pageText(*page) + ", contribution " + std::to_string(page->getContribution());
          },
          "total 2 page 0 holds 2, contribution 45"},
-        {"swlu", [](AllianceManager& m) { m.doSubscribeWarListUI(); }, AllianceManager::kSubscribeWarListOk,
+        {"swlu", [](AllianceManager& m) { m.doSubscribeWarListUI(); }, notice::kUiSubcribeWarListUiOk,
          "ui_subcribe_war_list_ui_error", [] { return countText(*store().getAllianceWarDatas()); }, nullptr},
         // The detail's subscription is answered under the list's notice.
-        {"swdu", [](AllianceManager& m) { m.doSubscribeWarDetailUI(70); }, AllianceManager::kSubscribeWarListOk,
+        {"swdu", [](AllianceManager& m) { m.doSubscribeWarDetailUI(70); }, notice::kUiSubcribeWarListUiOk,
          "ui_subcribe_war_detail_ui_error", [] { return pageText(store().getWarDetailPageData()); }, nullptr},
         {"atd", [](AllianceManager& m) { m.doDismissAllianceTroops(70); }, "ui_dismiss_alliance_troops_ok",
          "ui_dismiss_alliance_troops_error", [] { return marchText(61); }, "march 61 status 1"},

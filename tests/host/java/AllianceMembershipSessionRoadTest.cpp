@@ -25,6 +25,7 @@
 #include "Data/Queue/BuildingQueue.h"
 #include "Data/World/WorldDataManager.h"
 #include "SceneSessionPopups.h"
+#include "Logic/Notices.h"
 #include "View/MainSceneRegistry.h"
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/Menu/MenuBottomWidget.h"
@@ -107,7 +108,7 @@ TEST_F(AllianceMembershipSessionRoadTest, HelpIsAskedAndGivenAndTheMembershipEnd
     ASSERT_EQ(ownRank(), 5);
     // The join's welcome and move home come from the controller the loading's start wires.
     EXPECT_TRUE(engine::NotificationCenter::getInstance().hasObserver(AllianceController::getInstance(),
-                                                                        AllianceController::kJoinOk));
+                                                                        notice::kUiJoinAllianceOk));
     EXPECT_TRUE(session_->allianceMembership());
     // Each request went out once; the join screen asked twice for its list
     // and once by the keyword.

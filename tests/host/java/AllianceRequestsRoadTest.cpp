@@ -21,6 +21,7 @@
 #include "Data/LocalDataManager.h"
 #include "HostControl.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Building/BuildingConstants.h"
 #include "Plugin/RapidJSONUtil.h"
 #include "base/Value.h"
 
@@ -302,7 +303,7 @@ TEST_F(AllianceRequestsRoadTest, WarEmbassyShopAndBlacklistRequestsReachTheServe
 }
 
 TEST_F(AllianceRequestsRoadTest, ARequestRefusedOnTheDeviceReachesNothingAndShowsWhy) {
-    road::GlPosts posts({AllianceManager::kErrorMessage});
+    road::GlPosts posts({UI_ERROR_MESSAGE});
     AllianceManager* manager = AllianceManager::getInstance();
     // The one march queue goes out: no caravan can leave.
     GameUser::getInstance()->addMarchQueue({{"id", 51}, {"uid", "lord-9"}, {"status", 1}, {"identity", 0}});

@@ -20,6 +20,7 @@
 #include "Data/LocalDataManager.h"
 #include "HostControl.h"
 #include "Logic/Account/AccountManager.h"
+#include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
 #include "Logic/User/VipManager.h"
 #include "Plugin/SFSClient.h"
@@ -149,9 +150,10 @@ TEST_F(HudPushRoadTest, ANoticePushScrollsOnTheStripAndAScoreRewardPushOpensItsW
         << HostControl::posted();
     EXPECT_EQ(strip->getNoticeText()->getString().rfind("The gates open in ", 0), 0u) << strip->getNoticeText()->getString();
 
-    Seen reward({RechargeController::kRewardUpdated});
+    Seen reward({notice::kExchangePurchaseScoreRewardUpdated});
     server_.pushMessage("ppsr", R"({"response_status": 200, "score": 5})");
-    ASSERT_TRUE(pumpUntil([&] { return reward.has(RechargeController::kRewardUpdated); })) << HostControl::posted();
+    ASSERT_TRUE(pumpUntil([&] { return reward.has(notice::kExchangePurchaseScoreRewardUpdated); }))
+        << HostControl::posted();
     engine::Director::getInstance().step(1.0f / 60);
     const std::string dump = scene_->dump();
     EXPECT_NE(dump.find("RechargeRewardWindowWidget"), std::string::npos) << dump;

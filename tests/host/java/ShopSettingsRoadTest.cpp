@@ -16,6 +16,7 @@
 
 #include "AlertWindows.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/WorldConstants.h"
 #include "Constants/ui/ui.h"
 #include "Controller/WindowController.h"
 #include "Data/GameUser.h"
@@ -242,7 +243,7 @@ TEST_P(ShopSettingsRoadTest, TheRequestTravelsOnceAndItsWaitEnds) {
             } heard;
             auto& centre = engine::NotificationCenter::getInstance();
             centre.addObserver(
-                &heard, [&heard](const engine::Notice&) { ++heard.count; }, ServerMapLayer::kListOk);
+                &heard, [&heard](const engine::Notice&) { ++heard.count; }, UI_GET_SERVER_LIST_OK);
             for (const char* error : {"logic_error_message", "user_data_error"}) {
                 centre.addObserver(
                     &heard,

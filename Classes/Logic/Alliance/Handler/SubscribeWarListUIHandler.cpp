@@ -2,6 +2,7 @@
 
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 #include "core/NotificationCenter.h"
 
 std::shared_ptr<SubscribeWarListUIHandler> SubscribeWarListUIHandler::getInstance() {
@@ -16,7 +17,7 @@ void SubscribeWarListUIHandler::handle(const engine::ValueMap& params) { Respons
 void SubscribeWarListUIHandler::onSuccess(const engine::ValueMap& params) {
     if (params.find("success") == params.end()) return;
     engine::ValueMap answer = params;
-    engine::NotificationCenter::getInstance().postNotification(AllianceManager::kSubscribeWarListOk, &answer);
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiSubcribeWarListUiOk, &answer);
 }
 
 void SubscribeWarListUIHandler::onError(int /*status*/, const engine::ValueMap& params) {

@@ -12,7 +12,6 @@ using building_answer::queueEvents;
 
 namespace {
 
-constexpr const char* kListUpdated = "ui_tick_task_list_updated";
 constexpr const char* kRewardClaimed = "ui_tick_task_list_reward_claimed";
 constexpr const char* kRefreshed = "ui_tick_task_refreshed";
 
@@ -49,7 +48,7 @@ bool applyNestedBlock(const engine::ValueMap& params) {
 }
 
 void announceRewardClaimed(const engine::ValueMap& params) {
-    post(kListUpdated);
+    post(notice::kUiTickTaskListUpdated);
     post(kRewardClaimed);
     queueEvents(kRewardClaimed, engine::Value(params));
 }
@@ -58,18 +57,18 @@ void announceRewardClaimed(const engine::ValueMap& params) {
 
 void GetDailyQuestListHandler::onSuccess(const engine::ValueMap& params) {
     applyBlock(params);
-    post(kListUpdated);
+    post(notice::kUiTickTaskListUpdated);
 }
 
 void StartDailyQuestHandler::onSuccess(const engine::ValueMap& params) {
     applyBlock(params);
-    post(kListUpdated);
+    post(notice::kUiTickTaskListUpdated);
     post("ui_tick_task_started");
 }
 
 void DailyQuestCompletedHander::onSuccess(const engine::ValueMap& params) {
     if (!applyNestedBlock(params)) return;
-    post(kListUpdated);
+    post(notice::kUiTickTaskListUpdated);
     post(notice::kUiTickTaskCompleted);
     if (!scalarAt(params, "type")) return;
     static const char* const kEvents[] = {"ui_daily_task_complete", "ui_alliance_task_complete",
@@ -94,7 +93,7 @@ void DailyQuestRewardVipHandler::onSuccess(const engine::ValueMap& params) {
 
 void RefreshDailyQuestHandler::onSuccess(const engine::ValueMap& params) {
     applyBlock(params);
-    post(kListUpdated);
+    post(notice::kUiTickTaskListUpdated);
     post(kRefreshed);
     item_answer::queueUseItemOk(params);
     queueEvents(kRefreshed, engine::Value(params));

@@ -2,6 +2,7 @@
 
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
+#include "Logic/Notices.h"
 #include "base/Log.h"
 #include "core/NotificationCenter.h"
 
@@ -19,7 +20,7 @@ void GetLordInfoHandler::onSuccess(const engine::ValueMap& params) {
     // still handed to the store, which keeps only profiles with a usable id.
     if (!valuemap_contains_key(params, "target_id")) ENGINE_ASSERT_LOG();
     if (GameUser* user = GameUser::getInstance()) user->addLordInfo(params);
-    engine::NotificationCenter::getInstance().postNotification(kUpdated);
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiLordInfoUpdated);
 }
 
 void GetLordInfoHandler::onError(int /*status*/, const engine::ValueMap& params) {

@@ -13,7 +13,6 @@
 
 class GetLordInfoHandler : public ResponseHandler {
 public:
-    static constexpr const char* kUpdated = "ui_lord_info_updated";
     static constexpr const char* kError = "ui_get_lord_info_error";
 
     static std::shared_ptr<GetLordInfoHandler> getInstance();

@@ -8,15 +8,12 @@
 #include "Data/GameUser.h"
 #include "Data/Queue/ResearchQueue.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 
 using building_answer::post;
 using building_answer::queueEvents;
 
 namespace {
-
-constexpr const char* kQueuesUpdated = "ui_research_queues_updated";
-constexpr const char* kTechUpdated = "ui_tech_updated";
-constexpr const char* kCompleteOk = "ui_research_complete_ok";
 
 // Stores "queue"; true when there was one.
 bool storeQueue(const engine::ValueMap& params) {
@@ -60,38 +57,38 @@ void restoreAnswered(const engine::ValueMap& params) {
     const std::shared_ptr<ResearchQueue> queue = answeredQueue(params);
     if (!queue) return;
     queue->setPending(false);
-    post(kQueuesUpdated);
+    post(notice::kUiResearchQueuesUpdated);
 }
 
 }  // namespace
 
 void ResearchHandler::onSuccess(const engine::ValueMap& params) {
     const bool node = storeAnswer(params);
-    post(kQueuesUpdated);
-    post(kTechUpdated, params);
+    post(notice::kUiResearchQueuesUpdated);
+    post(notice::kUiTechUpdated, params);
     if (node) queueEvents("ui_research_ok", params.at("node"));
 }
 
 void ResearchImmediateHandler::onSuccess(const engine::ValueMap& params) {
     const bool node = storeAnswer(params);
-    post(kCompleteOk);
-    post(kQueuesUpdated);
-    post(kTechUpdated);
-    if (node) queueEvents(kCompleteOk, params.at("node"));
+    post(notice::kUiResearchCompleteOk);
+    post(notice::kUiResearchQueuesUpdated);
+    post(notice::kUiTechUpdated);
+    if (node) queueEvents(notice::kUiResearchCompleteOk, params.at("node"));
 }
 
 void ResearchCompleteHandler::onSuccess(const engine::ValueMap& params) {
     // An answer that did not replace its queue gives it back: it is due again.
     if (!isValueMap(params, "queue")) restoreAnswered(params);
     const bool node = storeAnswer(params);
-    post(kQueuesUpdated);
-    post(kTechUpdated);
-    if (node) queueEvents(kCompleteOk, params.at("node"));
+    post(notice::kUiResearchQueuesUpdated);
+    post(notice::kUiTechUpdated);
+    if (node) queueEvents(notice::kUiResearchCompleteOk, params.at("node"));
 }
 
 void ResearchCompleteHandler::onError(int /*status*/, const engine::ValueMap& params) { restoreAnswered(params); }
 
 void CancelResearchHandler::onSuccess(const engine::ValueMap& params) {
     storeQueue(params);
-    post(kQueuesUpdated);
+    post(notice::kUiResearchQueuesUpdated);
 }

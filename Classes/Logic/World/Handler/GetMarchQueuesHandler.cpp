@@ -1,6 +1,7 @@
 #include "Logic/World/Handler/GetMarchQueuesHandler.h"
 
 #include "Data/GameUser.h"
+#include "Logic/Battle/BattleConstants.h"
 #include "Logic/World/WorldManager.h"
 #include "core/NotificationCenter.h"
 
@@ -23,7 +24,7 @@ void GetMarchQueuesHandler::onSuccess(const engine::ValueMap& params) {
             if (record.getType() == engine::Value::Type::MAP) user->addMarchQueue(record.asValueMap());
         }
     }
-    engine::NotificationCenter::getInstance().postNotification(WorldManager::kMarchQueuesUpdated);
+    engine::NotificationCenter::getInstance().postNotification(UI_MARCH_QUEUES_UPDATED);
 }
 
 void GetMarchQueuesHandler::onError(int /*status*/, const engine::ValueMap& params) {

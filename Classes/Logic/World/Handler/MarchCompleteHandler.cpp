@@ -3,6 +3,7 @@
 #include "Constants/ResponseConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Data/GameUser.h"
+#include "Logic/Battle/BattleConstants.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "Logic/World/WorldManager.h"
 #include "base/Log.h"
@@ -28,8 +29,8 @@ void MarchCompleteHandler::onSuccess(const engine::ValueMap& params) {
         building_answer::post(USER_DATA_ERROR);
         return;
     }
-    building_answer::post(WorldManager::kMarchQueuesUpdated, params);
-    building_answer::queueEvents(WorldManager::kMarchQueuesUpdated, engine::Value(params));
+    building_answer::post(UI_MARCH_QUEUES_UPDATED, params);
+    building_answer::queueEvents(UI_MARCH_QUEUES_UPDATED, engine::Value(params));
 }
 
 void MarchCompleteHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }

@@ -1,7 +1,9 @@
 #include "Logic/World/Handler/MarchHandler.h"
 
 #include "Data/GameUser.h"
+#include "Logic/Battle/BattleConstants.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 #include "Logic/World/WorldManager.h"
 
 std::shared_ptr<MarchHandler> MarchHandler::getInstance() {
@@ -15,12 +17,12 @@ void MarchHandler::handle(const engine::ValueMap& params) { ResponseHandler::han
 
 void MarchHandler::onSuccess(const engine::ValueMap& params) {
     if (GameUser* user = GameUser::getInstance()) user->addMarchQueue(params);
-    building_answer::post(WorldManager::kMarchQueuesUpdated, params);
+    building_answer::post(UI_MARCH_QUEUES_UPDATED, params);
     building_answer::post(WorldManager::kMarchOk, params);
     building_answer::post(WorldManager::kAllianceWarMembersUpdated);
     building_answer::queueEvents(WorldManager::kMarchOk, engine::Value(params));
 }
 
 void MarchHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    building_answer::post(WorldManager::kMarchError, params);
+    building_answer::post(notice::kUiMarchError, params);
 }

@@ -1,5 +1,6 @@
 #include "Logic/World/Handler/PushMapMarchQueueHandler.h"
 
+#include "Constants/WorldConstants.h"
 #include "Data/World/WorldDataManager.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "Logic/World/WorldManager.h"
@@ -16,7 +17,7 @@ void PushMapMarchQueueHandler::handle(const engine::ValueMap& params) { Response
 void PushMapMarchQueueHandler::onSuccess(const engine::ValueMap& params) {
     if (WorldDataManager* store = WorldDataManager::getInstance()) store->addMarchQueues(params);
     if (MTNotificationQueue* queue = MTNotificationQueue::getInstance()) {
-        queue->postUINotification(WorldManager::kMapMarchQueueUpdated, nullptr);
+        queue->postUINotification(UI_WORLD_MAP_MARCH_QUEUE_UPDATED, nullptr);
     }
 }
 

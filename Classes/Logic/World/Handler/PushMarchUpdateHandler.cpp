@@ -1,7 +1,9 @@
 #include "Logic/World/Handler/PushMarchUpdateHandler.h"
 
 #include "Data/GameUser.h"
+#include "Logic/Battle/BattleConstants.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
+#include "Logic/Notices.h"
 #include "Logic/World/WorldManager.h"
 
 std::shared_ptr<PushMarchUpdateHandler> PushMarchUpdateHandler::getInstance() {
@@ -15,9 +17,9 @@ void PushMarchUpdateHandler::handle(const engine::ValueMap& params) { ResponseHa
 
 void PushMarchUpdateHandler::onSuccess(const engine::ValueMap& params) {
     if (GameUser* user = GameUser::getInstance()) user->addMarchQueue(params);
-    building_answer::post(WorldManager::kMarchQueuesUpdated, params);
+    building_answer::post(UI_MARCH_QUEUES_UPDATED, params);
 }
 
 void PushMarchUpdateHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    building_answer::post(WorldManager::kMarchError, params);
+    building_answer::post(notice::kUiMarchError, params);
 }

@@ -23,6 +23,7 @@
 #include "View/Building/Casino/CasinoLotteryLayer.h"
 #include "View/MainScene.h"
 #include "View/MainSceneRegistry.h"
+#include "View/Notices.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
@@ -36,7 +37,6 @@ namespace {
 constexpr const char* kClosedBox = "icon_gift_29100";
 constexpr const char* kParticleFile = "ui/new/casino_select.plist";
 constexpr const char* kBombName = "casino_ba_3";
-constexpr const char* kCloseAll = "ui_close_all_window";
 
 enum SlotKind { kClosed = 0, kReward = 1, kBomb = 2, kCrossed = 3 };
 
@@ -90,8 +90,8 @@ bool claim(engine::Widget* root, const char* buttonName, int casinoId, engine::T
     // window stays while another request of that screen waits.
     if (CasinoLotteryLayer* lottery = lotteryOf(casinoId)) return lottery->claimChest();
     const int id = casinoId;
-    RequestingSprite::addRequestingSprite(button, casino_command::CHEST_REWARD.notification, kCloseAll, "", "", "",
-                                          nullptr,
+    RequestingSprite::addRequestingSprite(button, casino_command::CHEST_REWARD.notification, notice::kUiCloseAllWindow,
+                                          "", "", "", nullptr,
                                           [id] { BuildingManager::getInstance()->doClaimCasinoChestReward(id); });
     return true;
 }

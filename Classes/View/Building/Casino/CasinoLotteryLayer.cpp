@@ -35,6 +35,7 @@
 #include "View/Building/Casino/CasinoChestWindows.h"
 #include "View/Item/ItemPurchaseLayer.h"
 #include "View/MainScene.h"
+#include "View/Notices.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
@@ -53,7 +54,6 @@ constexpr const char* kAttackResource = "ui_casino_attack_resource_update";
 constexpr const char* kBackgroundResource = "ui_casino_background_resource_update";
 constexpr const char* kAttackStop = "ui_attack_animation_stop";
 constexpr const char* kAdvanceChestStep = "ui_casino_advance_chest_animation";
-constexpr const char* kCloseAllWindows = "ui_close_all_window";
 constexpr const char* kPackagedImage = "plist/ui-animation-0.pvr.ccz";
 constexpr const char* kPackagedSheet = "plist/ui-animation-0.plist";
 constexpr int kSlotCount = 9;
@@ -270,10 +270,10 @@ bool CasinoLotteryLayer::requestReward(bool free) {
 bool CasinoLotteryLayer::claimChest() {
     if (spinnerHost == nullptr || RequestingSprite::hasRequestingSprite(spinnerHost)) return false;
     const int id = casinoId;
-    RequestingSprite::addRequestingSprite(spinnerHost, casino_command::CHEST_REWARD.notification, kCloseAllWindows,
-                                          LOGIC_ERROR_MESSAGE, casino_command::CHEST_REWARD_EXPIRE,
-                                          casino_command::CHEST_REWARD_EXPIRE, nullptr,
-                                          [id] { BuildingManager::getInstance()->doClaimCasinoChestReward(id); });
+    RequestingSprite::addRequestingSprite(
+        spinnerHost, casino_command::CHEST_REWARD.notification, notice::kUiCloseAllWindow, LOGIC_ERROR_MESSAGE,
+        casino_command::CHEST_REWARD_EXPIRE, casino_command::CHEST_REWARD_EXPIRE, nullptr,
+        [id] { BuildingManager::getInstance()->doClaimCasinoChestReward(id); });
     return true;
 }
 

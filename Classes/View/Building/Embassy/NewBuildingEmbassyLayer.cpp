@@ -19,6 +19,7 @@
 #include "Data/Building/Building.h"
 #include "Data/Building/BuildingDataManager.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Notices.h"
 #include "base/Log.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
@@ -35,10 +36,6 @@ constexpr const char* kRowLayout = "new/font_new_03_1";
 constexpr float kBottomBorder = 150;
 constexpr float kListBottomBorder = 215;
 constexpr float kLine = 32;
-constexpr const char* kListOk = "ui_get_alliance_reinforce_list_ok";
-constexpr const char* kListError = "ui_get_alliance_reinforce_list_error";
-constexpr const char* kSendHomeOk = "ui_repatriate_alliance_reinforce_ok";
-constexpr const char* kSendHomeError = "ui_repatriate_alliance_reinforce_error";
 
 void setShown(engine::Widget* root, const std::string& name, bool visible) {
     engine::Widget* widget = ui_get_child_widget(root, name);
@@ -60,12 +57,13 @@ NewBuildingEmbassyLayer::~NewBuildingEmbassyLayer() { engine::NotificationCenter
 bool NewBuildingEmbassyLayer::init() {
     if (!ScrollLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    for (const char* name : {kSendHomeOk, kListOk}) {
+    for (const char* name : {notice::kUiRepatriateAllianceReinforceOk, notice::kUiGetAllianceReinforceListOk}) {
         center.addObserver(
             this, [this](const engine::Notice&) { onEmbassyDataUpdated(); }, name);
     }
     // An error answer ends the wait and leaves the screen as it was.
-    wait.endOn({}, {kSendHomeError, kListError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    wait.endOn({}, {notice::kUiRepatriateAllianceReinforceError, notice::kUiGetAllianceReinforceListError,
+                    LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     layOutBetweenBorders(getBuildingChildLayerTopBorder(), kBottomBorder);
 
     WidgetPoolList pool;

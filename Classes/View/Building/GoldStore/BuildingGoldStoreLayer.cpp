@@ -29,7 +29,6 @@ namespace {
 constexpr const char* kDetailsLayout = "mission_new_06_1";
 constexpr const char* kRowLayout = "coffers_new_1_1";
 constexpr float kBottomBorder = 150;
-constexpr const char* kDataUpdated = "ui_gold_store_data_updated";
 constexpr const char* kNotices[] = {notice::kUiGoldStoreDataUpdated, notice::kUiGoldStoreDepositUpdated,
                                     notice::kUiGoldStoreDepositCompleted, notice::kUiGoldStoreDepositCanceled};
 
@@ -89,8 +88,8 @@ void BuildingGoldStoreLayer::updateBuilding(std::shared_ptr<Building> building) 
     descId = desc->getId();
     // A refresh while the record is on its way sends nothing more.
     if (RequestingSprite::hasRequestingSprite(this)) return;
-    RequestingSprite::addRequestingSprite(this, kDataUpdated, "", LOGIC_ERROR_MESSAGE, "", "", nullptr,
-                                          [] { UserManager::getInstance()->doGetBankInfo(); });
+    RequestingSprite::addRequestingSprite(this, notice::kUiGoldStoreDataUpdated, "", LOGIC_ERROR_MESSAGE, "", "",
+                                          nullptr, [] { UserManager::getInstance()->doGetBankInfo(); });
 }
 
 bool BuildingGoldStoreLayer::onClick(engine::Touch* touch) {

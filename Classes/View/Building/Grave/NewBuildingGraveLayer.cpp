@@ -12,6 +12,7 @@
 #include "Data/Building/PrisonDataManager.h"
 #include "Data/GameUser.h"
 #include "Logic/Building/BuildingManager.h"
+#include "Logic/Notices.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Building/Grave/NewBuildingGraveTableViewLayer.h"
 #include "base/Log.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr const char* kTabsLayout = "new/death_new_01_1";
 constexpr const char* kDescLayout = "new/build_new_03_1";
 constexpr const char* kEmptyLayout = "new/font_new_01_1";
-constexpr const char* kGraveUpdated = "building_ui_grave_data_updated";
 constexpr const char* kSheetImage = "plist/prison-0.pvr.ccz";
 constexpr const char* kSheetList = "plist/prison-0.plist";
 constexpr int kListOrder = 400;
@@ -39,7 +39,7 @@ bool NewBuildingGraveLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice&) { onGraveDataUpdated(); }, kGraveUpdated);
+        this, [this](const engine::Notice&) { onGraveDataUpdated(); }, notice::kBuildingUiGraveDataUpdated);
     // Only the grave request's own refusal ends its wait.
     wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
 

@@ -26,6 +26,7 @@
 #include "Data/GameUser.h"
 #include "Data/Village.h"
 #include "Logic/Building/BuildingManager.h"
+#include "Logic/Notices.h"
 #include "View/Common/ChangeNameLayer.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
@@ -46,7 +47,6 @@ constexpr const char* kCitySheet = "plist/world-data-0";
 constexpr const char* kCityLayout = "new/build_new_09_1";
 constexpr const char* kTallCardLayout = "new/build_new_21_1";
 constexpr const char* kCardLayout = "new/build_new_20_1";
-constexpr const char* kInfoUpdated = "ui_get_stronghold_info_ok";
 constexpr float kBottomBorder = 150;
 constexpr float kTabBarHeight = 65;
 constexpr float kCityCardHeight = 95;
@@ -87,7 +87,8 @@ bool BuildingHeadquartersDetailLayer::init() {
     resize();
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice& object) { onStrongholdInfoUpdated(object); }, kInfoUpdated);
+        this, [this](const engine::Notice& object) { onStrongholdInfoUpdated(object); },
+        notice::kUiGetStrongholdInfoOk);
     // Only the refusal of this page's own request ends its wait.
     wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     scheduleUpdate();

@@ -40,7 +40,6 @@ namespace {
 using N = NewBuildingHospitalLayer::Names;
 using L = NewBuildingHospitalLayer::Layouts;
 
-constexpr const char* kRecoverSoldiersAdded = "ui_recover_soldiers_added";
 constexpr const char* kSheetImage = "plist/arm-0.pvr.ccz";
 constexpr const char* kSheetFrames = "plist/arm-0.plist";
 
@@ -90,7 +89,7 @@ bool NewBuildingHospitalLayer::init() {
     center.addObserver(
         this, [this](const engine::Notice&) { onSoldierDataUpdated(); }, UI_HOSPITAL_DATA_UPDATED);
     center.addObserver(
-        this, [this](const engine::Notice&) { onRecoverSoldierAdded(); }, kRecoverSoldiersAdded);
+        this, [this](const engine::Notice&) { onRecoverSoldierAdded(); }, HealingSelectLayer::kRecoverSoldiersAdded);
     // The queue changed without a wait of this screen (the queue panel's
     // collection, a mark given back): the view follows it. An answer posts
     // the queue before the hospital data, which ends its wait; a collection

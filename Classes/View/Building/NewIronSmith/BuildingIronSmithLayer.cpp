@@ -9,6 +9,7 @@
 #include "Config/Building/BuildingDesc.h"
 #include "Config/Equipment/EquipmentConfig.h"
 #include "Config/LanguageConfig.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/ui_detail.h"
@@ -16,6 +17,7 @@
 #include "Controller/WindowController.h"
 #include "Data/Equipment/EquipmentDataManager.h"
 #include "Logic/Equipment/EquipmentManager.h"
+#include "Logic/Notices.h"
 #include "Plugin/Kivo/AsyncImagesLoader.h"
 #include "Plugin/Kivo/ImageDownloaderNode.h"
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
@@ -37,11 +39,6 @@
 #include "ui/Text.h"
 
 namespace {
-
-constexpr const char* kQueueUpdated = "ui_equipment_forge_queue_updated";
-constexpr const char* kCancelOk = "building_ui_cancel_forge_ok";
-constexpr const char* kLogicError = "logic_error_message";
-constexpr const char* kUserDataError = "user_data_error";
 
 struct ModeRow {
     BuildingIronSmithItemsLayer::ItemMode mode;
@@ -156,10 +153,10 @@ bool BuildingIronSmithLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice& o) { onForgeQueueUpdated(o); }, kQueueUpdated);
+        this, [this](const engine::Notice& o) { onForgeQueueUpdated(o); }, notice::kUiEquipmentForgeQueueUpdated);
     center.addObserver(
-        this, [this](const engine::Notice& o) { onCancelForgeSuccess(o); }, kCancelOk);
-    cancelWait.endOn({}, {kLogicError, kUserDataError});
+        this, [this](const engine::Notice& o) { onCancelForgeSuccess(o); }, notice::kBuildingUiCancelForgeOk);
+    cancelWait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     cancelWait.setOnEnd([this](RequestWait::End) {
         if (cancelButton != nullptr) cancelButton->setBright(true);
     });

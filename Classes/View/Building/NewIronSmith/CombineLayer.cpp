@@ -20,6 +20,7 @@
 #include "Data/Equipment/EquipmentDataManager.h"
 #include "Logic/Building/BuildingConstants.h"
 #include "Logic/Equipment/EquipmentManager.h"
+#include "Logic/Notices.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "View/Building/NewIronSmith/IronSimithPopupLayer.h"
 #include "View/Building/NewIronSmith/SmithyRequests.h"
@@ -36,8 +37,6 @@
 
 namespace {
 
-constexpr const char* kMaterialComposed = "ui_equipment_material_composed_ok";
-constexpr const char* kGemComposed = "ui_equipment_gem_composed_ok";
 constexpr const char* kMaterialComposeOk = "ui_material_compose_ok";
 constexpr const char* kGemComposeOk = "ui_gem_compose_ok";
 constexpr const char* kTitle = "141901";
@@ -74,7 +73,7 @@ bool CombineLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice& o) { onEquipmentDataUpdated(o); }, smithy_requests::kEquipmentDataUpdated);
+        this, [this](const engine::Notice& o) { onEquipmentDataUpdated(o); }, notice::kUiEquipmentDataUpdated);
     center.addObserver(
         this, [this](const engine::Notice& o) { onMaterialComposed(o); }, kMaterialComposeOk);
     center.addObserver(
@@ -375,15 +374,16 @@ void CombineLayer::doCombine(bool all) {
     }
     combining = true;
     disableAll(true);
-    RequestingSprite::addRequestingSprite(this, materials ? kMaterialComposed : kGemComposed,
-                                          materials ? kMaterialComposeOk : kGemComposeOk, LOGIC_ERROR_MESSAGE,
-                                          kCombineWaitEnded, kCombineWaitEnded, nullptr, [recordId, all, materials] {
-                                              if (materials) {
-                                                  EquipmentManager::getInstance()->doMaterialCompose(recordId, all);
-                                              } else {
-                                                  EquipmentManager::getInstance()->doGemCompose(recordId, all);
-                                              }
-                                          });
+    RequestingSprite::addRequestingSprite(
+        this, materials ? notice::kUiEquipmentMaterialComposedOk : notice::kUiEquipmentGemComposedOk,
+        materials ? kMaterialComposeOk : kGemComposeOk, LOGIC_ERROR_MESSAGE, kCombineWaitEnded, kCombineWaitEnded,
+        nullptr, [recordId, all, materials] {
+            if (materials) {
+                EquipmentManager::getInstance()->doMaterialCompose(recordId, all);
+            } else {
+                EquipmentManager::getInstance()->doGemCompose(recordId, all);
+            }
+        });
 }
 
 void CombineLayer::disableAll(bool disable) {

@@ -1,5 +1,6 @@
 #include <new>
 
+#include "Logic/Notices.h"
 #include "View/Building/NewIronSmith/EquipmentLayer.h"
 
 #include "2d/ColorLayer.h"
@@ -13,6 +14,7 @@
 #include "Data/Equipment/EquipmentDataManager.h"
 #include "Logic/Equipment/EquipmentManager.h"
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
+#include "View/Building/NewIronSmith/GemCommandWidget.h"
 #include "View/Building/NewIronSmith/IronSimithPopupLayer.h"
 #include "View/Building/NewIronSmith/NewEquipmentInfoLayer.h"
 #include "View/Building/NewIronSmith/SmithyRequests.h"
@@ -31,7 +33,6 @@ namespace {
 
 constexpr const char* kStripLayout = "new/forge_new_30_1";
 constexpr const char* kWindowLayout = "new/forge_new_14_1";
-constexpr const char* kBeginInlay = "ui_begin_inlay_gem";
 constexpr const char* kInlayEnded = "ui_equipment_inlay_wait_ended";
 constexpr int kInfoZ = 400;
 constexpr int kPurchaseGems = 3;
@@ -53,7 +54,7 @@ bool EquipmentLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice& o) { onEquipmentDataUpdated(o); }, smithy_requests::kEquipmentDataUpdated);
+        this, [this](const engine::Notice& o) { onEquipmentDataUpdated(o); }, notice::kUiEquipmentDataUpdated);
     center.addObserver(
         this, [this](const engine::Notice& o) { onLanguageDownloaded(o); }, kLanguageDownloaded);
     center.addObserver(
@@ -205,13 +206,13 @@ void EquipmentLayer::onGemChosen(int position, int gemId) {
     const std::shared_ptr<GemData> held = EquipmentDataManager::getInstance()->getGemData(gemId);
     if (held == nullptr || inlayPending) return;
     engine::Value slot(position);
-    engine::NotificationCenter::getInstance().postNotification(kBeginInlay, &slot);
+    engine::NotificationCenter::getInstance().postNotification(GemCommandWidget::kBeginInlay, &slot);
     inlayPending = true;
     // The answer's data update ends the wait; a refusal or the time-out too.
     const int equipment = equipmentId;
     const int gem = held->getId();
     RequestingSprite::addRequestingSprite(
-        this, smithy_requests::kEquipmentDataUpdated, "", LOGIC_ERROR_MESSAGE, kInlayEnded, kInlayEnded, nullptr,
+        this, notice::kUiEquipmentDataUpdated, "", LOGIC_ERROR_MESSAGE, kInlayEnded, kInlayEnded, nullptr,
         [equipment, position, gem] { EquipmentManager::getInstance()->doInlayGem(equipment, position, gem); });
     IronSimithPopupLayer::close();
 }

@@ -13,6 +13,7 @@
 #include "Constants/ui/widget_util.h"
 #include "Controller/BuildingController.h"
 #include "Data/Equipment/EquipmentDataManager.h"
+#include "Logic/Notices.h"
 #include "View/Building/NewIronSmith/IronSimithPopupLayer.h"
 #include "View/Building/NewIronSmith/SmithyRequests.h"
 #include "View/ScreenParts.h"
@@ -57,7 +58,7 @@ bool GemMaterialInventoryLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice& o) { onEquipmentDataUpdated(o); }, smithy_requests::kEquipmentDataUpdated);
+        this, [this](const engine::Notice& o) { onEquipmentDataUpdated(o); }, notice::kUiEquipmentDataUpdated);
     center.addObserver(
         this, [this](const engine::Notice& o) { onWaitEnded(o); }, kWaitEnded);
     addUIMenu(kTitle);

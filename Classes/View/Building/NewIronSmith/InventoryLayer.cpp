@@ -7,6 +7,7 @@
 #include "Constants/ui/ui.h"
 #include "Constants/ui/ui_detail.h"
 #include "Constants/ui/widget_util.h"
+#include "Logic/Notices.h"
 #include "View/Building/NewIronSmith/EquipmentLayer.h"
 #include "View/Building/NewIronSmith/InventoryItemTableViewLayer.h"
 #include "View/Building/NewIronSmith/IronSimithPopupLayer.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr const char* kTitle = "141902";
 constexpr const char* kTabBarLayout = "new/forge_new_15_1";
-constexpr const char* kDecomposed = "ui_equipment_decomposed_ok";
 constexpr const char* kWaitEnded = "ui_equipment_inventory_wait_ended";
 constexpr const char* kEmptyTip = "141906";
 constexpr int kBagZ = 400;
@@ -46,9 +46,9 @@ bool InventoryLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice& o) { onEquipmentDataUpdated(o); }, smithy_requests::kEquipmentDataUpdated);
+        this, [this](const engine::Notice& o) { onEquipmentDataUpdated(o); }, notice::kUiEquipmentDataUpdated);
     center.addObserver(
-        this, [this](const engine::Notice& o) { onEquipmentDecomposed(o); }, kDecomposed);
+        this, [this](const engine::Notice& o) { onEquipmentDecomposed(o); }, notice::kUiEquipmentDecomposedOk);
     center.addObserver(
         this, [this](const engine::Notice& o) { onWaitEnded(o); }, kWaitEnded);
     addUIMenu(kTitle);

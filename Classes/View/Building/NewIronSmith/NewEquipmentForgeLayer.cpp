@@ -14,6 +14,7 @@
 #include "Data/Equipment/EquipmentDataManager.h"
 #include "Logic/Building/BuildingConstants.h"
 #include "Logic/Equipment/EquipmentManager.h"
+#include "Logic/Notices.h"
 #include "View/Building/NewIronSmith/IronSimithPopupLayer.h"
 #include "View/Building/NewIronSmith/SmithyRequests.h"
 #include "View/Common/BoostLayer.h"
@@ -28,9 +29,6 @@
 namespace {
 
 constexpr const char* kTitle = "142200";
-constexpr const char* kQueueUpdated = "ui_equipment_forge_queue_updated";
-constexpr const char* kForgeError = "ui_equipment_forge_error";
-constexpr const char* kImmediateError = "ui_equipment_forge_immediate_error";
 constexpr const char* kImmediateOk = "ui_forge_immediate_ok";
 constexpr int kGridZ = 400;
 constexpr int kForgeQueueType = 6;
@@ -51,7 +49,7 @@ bool NewEquipmentForgeLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice& o) { onForgeQueueUpdated(o); }, kQueueUpdated);
+        this, [this](const engine::Notice& o) { onForgeQueueUpdated(o); }, notice::kUiEquipmentForgeQueueUpdated);
     center.addObserver(
         this, [this](const engine::Notice& o) { onForgeImmediateOK(o); }, kImmediateOk);
     // A request its own check refused sends nothing: its wait ends at once.
@@ -186,7 +184,7 @@ void NewEquipmentForgeLayer::onForgeClicked(int id, const Materials& materials) 
     // A forge that the manager's own check refuses sends nothing; the spinner
     // and its mask still stand to the time-out.
     RequestingSprite::addRequestingSprite(
-        this, kQueueUpdated, "", kForgeError, "", "", maskLayer,
+        this, notice::kUiEquipmentForgeQueueUpdated, "", notice::kUiEquipmentForgeError, "", "", maskLayer,
         [id, materials] { EquipmentManager::getInstance()->doForgeEquipment(id, toRequest(materials)); }, true);
 }
 
@@ -203,7 +201,8 @@ void NewEquipmentForgeLayer::onInstantForgeClicked(int id, const Materials& mate
             if (alive.expired() || RequestingSprite::hasRequestingSprite(this)) return;
             maskLayer->setVisible(true);
             RequestingSprite::addRequestingSprite(
-                this, kQueueUpdated, kImmediateOk, kImmediateError, "", "", maskLayer,
+                this, notice::kUiEquipmentForgeQueueUpdated, kImmediateOk, notice::kUiEquipmentForgeImmediateError, "",
+                "", maskLayer,
                 [id, materials, materialIds] {
                     EquipmentManager::getInstance()->doForgeEquipmentImmediate(id, toRequest(materials), materialIds);
                 },

@@ -10,10 +10,12 @@
 #include "Data/Equipment/EquipmentDataManager.h"
 #include "Data/GameUser.h"
 #include "Logic/Equipment/EquipmentManager.h"
+#include "Logic/Notices.h"
 #include "View/Building/NewIronSmith/EquipmentLayer.h"
 #include "View/Building/NewIronSmith/IronSimithPopupLayer.h"
 #include "View/Building/NewIronSmith/PlaceInfoBottomWidget.h"
 #include "View/MainScene.h"
+#include "View/Notices.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -59,9 +61,9 @@ bool NewPlaceInfoLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice& o) { onInlayGemSuccess(o); }, kInlayOk);
+        this, [this](const engine::Notice& o) { onInlayGemSuccess(o); }, notice::kUiEquipmentInlayGemOk);
     center.addObserver(
-        this, [this](const engine::Notice& o) { onRemoveGemSuccess(o); }, kRemoveOk);
+        this, [this](const engine::Notice& o) { onRemoveGemSuccess(o); }, notice::kUiEquipmentRemoveGemOk);
     addUIMenu("");
     addScreenBackground(this, rootWidget, kBackground, visibleSize);
     return true;
@@ -178,7 +180,7 @@ void NewPlaceInfoLayer::onEquipButtonClicked(int id) {
     const std::shared_ptr<EquipmentData> owned = EquipmentDataManager::getInstance()->getEquipmentData(id);
     if (owned == nullptr) return;
     engine::Value position(static_cast<int>(place));
-    engine::NotificationCenter::getInstance().postNotification(kBeginEquip, &position);
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiBeginEquipEquipment, &position);
     EquipmentManager::getInstance()->doPutOnEquipment(static_cast<int>(place), owned->getId());
     if (MainScene* scene = mainScene()) scene->closeNewPlaceInfoLayer();
 }
@@ -193,7 +195,7 @@ void NewPlaceInfoLayer::onUnequipButtonClicked(int id) {
     }
     if (found == 0) return;
     engine::Value position(found);
-    engine::NotificationCenter::getInstance().postNotification(kBeginUnequip, &position);
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiBeginUnequipEquipment, &position);
     EquipmentManager::getInstance()->doUnloadEquipment(found);
     if (MainScene* scene = mainScene()) scene->closeNewPlaceInfoLayer();
 }

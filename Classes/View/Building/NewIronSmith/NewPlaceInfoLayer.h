@@ -28,10 +28,6 @@ class NewPlaceInfoLayer : public TouchChainMiddleLayer {
 public:
     using Grid = ItemContainerTableViewLayer<EquipmentItemWidget>;
     using Infos = std::vector<EquipmentItemWidget::Info>;
-    static constexpr const char* kBeginEquip = "ui_begin_equip_equipment";
-    static constexpr const char* kBeginUnequip = "ui_begin_unequip_equipment";
-    static constexpr const char* kInlayOk = "ui_equipment_inlay_gem_ok";
-    static constexpr const char* kRemoveOk = "ui_equipment_remove_gem_ok";
     // The title key of each slot: 900200 + the slot's equipment type.
     static const std::map<EquipmentPos, std::string> PLACE_TITLES;
 

@@ -10,6 +10,7 @@
 #include "Constants/ui/ui_detail.h"
 #include "Controller/WindowController.h"
 #include "Data/Equipment/EquipmentDataManager.h"
+#include "Logic/Notices.h"
 #include "Plugin/Kivo/ImageDownloaderNode.h"
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
 #include "View/Building/NewIronSmith/RecipeLayer.h"
@@ -120,7 +121,7 @@ RecipeCategoryLayer::~RecipeCategoryLayer() { engine::NotificationCenter::getIns
 bool RecipeCategoryLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& o) { onEquipmentDataUpdated(o); }, smithy_requests::kEquipmentDataUpdated);
+        this, [this](const engine::Notice& o) { onEquipmentDataUpdated(o); }, notice::kUiEquipmentDataUpdated);
     addUIMenu(kTitle);
     addScreenBackground(this, rootWidget, "new/general_4_1", visibleSize);
     addPoolWidget(this, &widgetPool, header, kHeaderLayout, engine::Vec2(0, 150));

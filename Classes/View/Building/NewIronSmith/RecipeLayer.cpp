@@ -10,6 +10,7 @@
 #include "Constants/ui/ui.h"
 #include "Constants/ui/ui_detail.h"
 #include "Constants/ui/widget_util.h"
+#include "Logic/Notices.h"
 #include "View/Building/NewIronSmith/IronSimithPopupLayer.h"
 #include "View/Building/NewIronSmith/NewEquipmentForgeLayer.h"
 #include "View/Building/NewIronSmith/RecipeItemWidget.h"
@@ -43,7 +44,7 @@ RecipeTableViewLayer::~RecipeTableViewLayer() { engine::NotificationCenter::getI
 bool RecipeTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& o) { onEquipmentDataUpdated(o); }, smithy_requests::kEquipmentDataUpdated);
+        this, [this](const engine::Notice& o) { onEquipmentDataUpdated(o); }, notice::kUiEquipmentDataUpdated);
     actualHeight = viewHeight;
     topBorder = getUIResourceMenuHeight();
     bottomBorder = kBottomBorder;

@@ -11,8 +11,6 @@ class Node;
 
 namespace smithy_requests {
 
-inline constexpr const char* kEquipmentDataUpdated = "ui_equipment_data_updated";
-
 // False (nothing sent) while the screen already waits. The wait node (a
 // mask) is hidden when the wait ends; a refusal or the time-out re-posts
 // endedName when one is given.

@@ -20,6 +20,7 @@
 #include "Data/World/MarchQueue.h"
 #include "Data/World/WorldPoint.h"
 #include "Logic/Building/BuildingManager.h"
+#include "Logic/Notices.h"
 #include "View/Building/Prison/NewBuildingPrisonInfoLayer.h"
 #include "View/MainScene.h"
 #include "View/ScreenParts.h"
@@ -35,9 +36,6 @@
 namespace {
 
 constexpr const char* kSource = "Classes/View/Building/Prison/NewBuildingPrisonLayer";
-constexpr const char* kListUpdated = "building_ui_prison_data_updated";
-constexpr const char* kReleased = "building_ui_capture_released";
-constexpr const char* kExecuted = "building_ui_capture_executed";
 
 std::shared_ptr<PrisonData> captiveOf(const std::string& uid) {
     return PrisonDataManager::getInstance()->getPrisonData(uid);
@@ -285,11 +283,11 @@ bool NewBuildingPrisonLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice& o) { onCaptureListUpdated(o); }, kListUpdated);
+        this, [this](const engine::Notice& o) { onCaptureListUpdated(o); }, notice::kBuildingUiPrisonDataUpdated);
     center.addObserver(
-        this, [this](const engine::Notice& o) { onCaptureHeroReleased(o); }, kReleased);
+        this, [this](const engine::Notice& o) { onCaptureHeroReleased(o); }, notice::kBuildingUiCaptureReleased);
     center.addObserver(
-        this, [this](const engine::Notice& o) { onCaptureHeroExecuted(o); }, kExecuted);
+        this, [this](const engine::Notice& o) { onCaptureHeroExecuted(o); }, notice::kBuildingUiCaptureExecuted);
     wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     addPoolWidget(this, &pool, noticeWidget, kNoticeLayout, engine::Vec2(0, 0));
     if (noticeWidget != nullptr) noticeWidget->setVisible(false);

@@ -16,6 +16,7 @@
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/Queue/ResearchQueue.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Building/Research/BuildingResearchLayer.h"
@@ -30,8 +31,6 @@
 namespace {
 
 constexpr const char* kSource = "Classes/View/Building/Research/BuildingAcademyLayer";
-constexpr const char* kResearchQueuesUpdated = "ui_research_queues_updated";
-constexpr const char* kCallHelpError = "ui_call_alliance_help_error";
 constexpr const char* kPerSecondKey = "academy_per_second";
 
 std::shared_ptr<ResearchQueue> queueOf(int id) {
@@ -76,10 +75,11 @@ bool BuildingAcademyLayer::init() {
     resize();
     schedule([this](float dt) { updatePerSecond(dt); }, 1.0f, kPerSecondKey);
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& o) { onResearchQueuesUpdated(o); }, kResearchQueuesUpdated);
-    helpWait.endOn({AllianceManager::kCallHelpOk}, {kCallHelpError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+        this, [this](const engine::Notice& o) { onResearchQueuesUpdated(o); }, notice::kUiResearchQueuesUpdated);
+    helpWait.endOn({AllianceManager::kCallHelpOk},
+                   {notice::kUiCallAllianceHelpError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     // The cancel's answer brings the queues anew.
-    cancelWait.endOn({kResearchQueuesUpdated}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    cancelWait.endOn({notice::kUiResearchQueuesUpdated}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     return true;
 }
 

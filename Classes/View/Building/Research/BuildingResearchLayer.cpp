@@ -1,5 +1,6 @@
 #include <new>
 
+#include "Logic/Notices.h"
 #include "View/Building/Research/BuildingResearchLayer.h"
 
 #include "Config/Science/ScienceDesc.h"
@@ -24,7 +25,7 @@ BuildingResearchLayer::~BuildingResearchLayer() {
 bool BuildingResearchLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& o) { onTechDataUpdated(o); }, kTechUpdated);
+        this, [this](const engine::Notice& o) { onTechDataUpdated(o); }, notice::kUiTechUpdated);
     addUIMenu("");
     addScreenBackground(this, backdrop, "new/general_4_1", visibleSize);
     return true;

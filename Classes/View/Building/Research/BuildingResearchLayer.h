@@ -26,7 +26,6 @@ class BuildingResearchLayer : public TouchChainMiddleLayer {
 public:
     static constexpr const char* kSheetImage = "plist/tech-0.pvr.ccz";
     static constexpr const char* kSheetList = "plist/tech-0.plist";
-    static constexpr const char* kTechUpdated = "ui_tech_updated";
     static constexpr int kTreeZ = 20;
 
     static BuildingResearchLayer* create();

@@ -12,6 +12,7 @@
 #include "Config/ConfigManager.h"
 #include "Config/Science/ScienceConfig.h"
 #include "Config/Science/ScienceDesc.h"
+#include "Constants/SessionConstants.h"
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -38,7 +39,6 @@
 namespace {
 
 constexpr const char* kSource = "Classes/View/Building/Research/BuildingResearchTreeLayer";
-constexpr const char* kResourceUpdated = "ui_resource_updated";
 constexpr float kTreeLeft = 30;
 constexpr float kDetourGap = 30;
 constexpr int kWindowZ = 9999;
@@ -104,7 +104,7 @@ bool BuildingResearchTreeLayer::init() {
     if (container != nullptr) addTipWidget(container, &widgetPool, tipWidget, engine::Vec2(0, 0), "142404");
     maskLayer = screen_parts::addMask(this, engine::Size(viewWidth, viewHeight), kMaskZ);
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& o) { onResourceUpdated(o); }, kResourceUpdated);
+        this, [this](const engine::Notice& o) { onResourceUpdated(o); }, UI_RESOURCE_UPDATED);
     scheduleUpdate();
     return true;
 }

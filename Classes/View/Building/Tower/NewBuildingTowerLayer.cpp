@@ -20,6 +20,7 @@
 #include "Data/Village.h"
 #include "Data/World/MarchQueue.h"
 #include "Logic/Building/BuildingManager.h"
+#include "Logic/Notices.h"
 #include "View/Building/BuildingChildRows.h"
 #include "View/Building/Tower/NewBuildingTowerInfoLayer.h"
 #include "View/MainScene.h"
@@ -37,7 +38,6 @@
 namespace {
 
 constexpr const char* kSource = "Classes/View/Building/Tower/NewBuildingTowerLayer";
-constexpr const char* kTowerDataUpdated = "ui_tower_data_updated";
 constexpr const char* kPerSecondKey = "tower_row_per_second";
 
 void askForTheMarches() { BuildingManager::getInstance()->doGetTowerData(); }
@@ -226,7 +226,7 @@ bool NewBuildingTowerLayer::init() {
     StopWatch watch("stopwatch: new tower layer init");
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.addObserver(this, [this](const engine::Notice& o) { onTowerDataUpdated(o); }, kTowerDataUpdated);
+    center.addObserver(this, [this](const engine::Notice& o) { onTowerDataUpdated(o); }, notice::kUiTowerDataUpdated);
     wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     addPoolWidget(this, &pool, headerWidget, "new/build_new_03_1",
                   engine::Vec2(0, getBuildingChildLayerHeight() - 45));

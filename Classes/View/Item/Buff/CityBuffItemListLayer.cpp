@@ -18,6 +18,7 @@
 #include "Data/GameUser.h"
 #include "Data/User/Item.h"
 #include "Constants/ResponseConstants.h"
+#include "Logic/User/Handler/BuyItemHandler.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 #include "Logic/User/UserManager.h"
 #include "View/MainScene.h"
@@ -44,7 +45,7 @@ bool CityBuffItemListLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice& object) { onItemBought(object); }, notice::kUiBuyItemOk);
+        this, [this](const engine::Notice& object) { onItemBought(object); }, BuyItemHandler::kBought);
     center.addObserver(
         this, [this](const engine::Notice& object) { onItemUsed(object); }, user_answer::kUseItemOk);
     replyWait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});

@@ -1,5 +1,7 @@
 #include <new>
 
+#include "Logic/User/Handler/BuyItemHandler.h"
+#include "Logic/User/Handler/PushItemListHandler.h"
 #include "View/Item/GemAndUpgrade/UpgradeBuildingShopItemsLayer.h"
 
 #include "2d/Sprite.h"
@@ -37,10 +39,10 @@ bool UpgradeBuildingShopItemsLayer::init() {
     if (!ScrollLayer::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, notice::kUiPushItemList);
+        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, PushItemListHandler::kPushed);
     // The purchase's own answer carries the new stock as well.
     center.addObserver(
-        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, notice::kUiBuyItemOk);
+        this, [this](const engine::Notice& object) { onItemListUpdated(object); }, BuyItemHandler::kBought);
     wait.setTurning(false);
     wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     wait.setOnEnd([this](RequestWait::End end) {

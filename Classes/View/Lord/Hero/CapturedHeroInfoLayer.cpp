@@ -13,6 +13,7 @@
 #include "Controller/WorldController.h"
 #include "Data/GameUser.h"
 #include "Data/World/WorldPoint.h"
+#include "Logic/Notices.h"
 #include "Logic/World/WorldManager.h"
 #include "Plugin/Kivo/AsyncImagesLoader.h"
 #include "View/CommonPopupLayer.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-constexpr const char* kHeroUpdated = "ui_hero_info_updated";
 constexpr int kPictureOrder = 498;
 constexpr float kPictureBottom = 248;
 constexpr float kPlateY = 150;
@@ -56,7 +56,7 @@ CapturedHeroInfoLayer::~CapturedHeroInfoLayer() = default;
 bool CapturedHeroInfoLayer::init() {
     if (!initHeroScreen(false)) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& object) { onHeroUpdated(object); }, kHeroUpdated);
+        this, [this](const engine::Notice& object) { onHeroUpdated(object); }, notice::kUiHeroInfoUpdated);
     addUIMenu("160500");
     scheduleUpdate();
     return true;

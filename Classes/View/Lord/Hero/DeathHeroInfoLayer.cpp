@@ -13,6 +13,7 @@
 #include "Data/GameUser.h"
 #include "Data/User/Item.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImagesLoader.h"
 #include "View/CommonPopupLayer.h"
@@ -20,6 +21,7 @@
 #include "View/Main/PopupLayer.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
+#include "View/Notices.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/RefCounted.h"
@@ -31,10 +33,6 @@
 
 namespace {
 
-constexpr const char* kHeroUpdated = "ui_hero_info_updated";
-constexpr const char* kReviveOk = "ui_revive_hero_ok";
-constexpr const char* kReviveConfirmOk = "ui_revive_hero_confirm_ok";
-constexpr const char* kCloseScreen = "ui_close_death_hero_info_layer";
 constexpr int kDeathImageOrder = 499;
 constexpr float kPlateY = 150;
 
@@ -59,11 +57,12 @@ bool DeathHeroInfoLayer::init() {
     addUIMenu("160500");
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onHeroUpdated(object); }, kHeroUpdated);
+        this, [this](const engine::Notice& object) { onHeroUpdated(object); }, notice::kUiHeroInfoUpdated);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onReviveHeroUpdated(object); }, kReviveOk);
+        this, [this](const engine::Notice& object) { onReviveHeroUpdated(object); }, notice::kUiReviveHeroOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onCloseDeathHeroInfoLayer(object); }, kCloseScreen);
+        this, [this](const engine::Notice& object) { onCloseDeathHeroInfoLayer(object); },
+        notice::kUiCloseDeathHeroInfoLayer);
     scheduleUpdate();
     return true;
 }
@@ -161,8 +160,8 @@ bool DeathHeroInfoLayer::onClick(engine::Touch* touch) {
                 MainScene* scene = mainScene();
                 engine::Node* popup = scene != nullptr ? scene->getPopupLayer() : nullptr;
                 // The refusal ends the wait too; no answer ends it by time-out.
-                RequestingSprite::addRequestingSprite(popup, kReviveOk, kReviveConfirmOk, LOGIC_ERROR_MESSAGE, "", "",
-                                                      nullptr, [] {
+                RequestingSprite::addRequestingSprite(popup, notice::kUiReviveHeroOk, notice::kUiReviveHeroConfirmOk,
+                                                      LOGIC_ERROR_MESSAGE, "", "", nullptr, [] {
                                                           if (UserManager* users = UserManager::getInstance())
                                                               users->doReviveHeroByItem();
                                                       });

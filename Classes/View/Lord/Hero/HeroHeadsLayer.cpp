@@ -17,6 +17,7 @@
 #include "Data/GameUser.h"
 #include "Data/Hero/General.h"
 #include "Data/User/Item.h"
+#include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/CommonPopupLayer.h"
@@ -36,7 +37,6 @@ namespace {
 
 constexpr int kMaskOrder = 9998;
 constexpr const char* kCells[] = {"Panel_1", "Panel_2", "Panel_3"};
-constexpr const char* kRecruited = "ui_recruit_hero_ok";
 
 const HeadsItemsLayer::Shape& shape() {
     static const HeadsItemsLayer::Shape grid{HeroHeadsItemsLayer::kRowLayout, HeroHeadsItemsLayer::kRowHeight,
@@ -173,8 +173,8 @@ void HeroHeadsLayer::doRecruit() {
             if (itemsLayer == nullptr || RequestingSprite::hasRequestingSprite(this)) return;
             const int head = itemsLayer->getSelectedHead();
             // A refusal ends the wait as well; no answer ends it by time-out.
-            RequestingSprite::addRequestingSprite(this, kRecruited, kRecruitOk, LOGIC_ERROR_MESSAGE, "", "", maskLayer,
-                                                  [head] {
+            RequestingSprite::addRequestingSprite(this, notice::kUiRecruitHeroOk, kRecruitOk, LOGIC_ERROR_MESSAGE, "",
+                                                  "", maskLayer, [head] {
                                                       if (UserManager* users = UserManager::getInstance())
                                                           users->doRecruitHero(head);
                                                   });

@@ -47,14 +47,12 @@
 
 namespace {
 
-constexpr const char* kHeroRefusal = "ui_hero_info_error";
-constexpr const char* kHeroNames[] = {notice::kUiHeroInfoUpdated, kHeroRefusal, notice::kUiEquipmentInlayGemOk,
-                                      notice::kUiEquipmentRemoveGemOk};
+constexpr const char* kHeroNames[] = {notice::kUiHeroInfoUpdated, notice::kUiHeroInfoError,
+                                      notice::kUiEquipmentInlayGemOk, notice::kUiEquipmentRemoveGemOk};
 constexpr const char* kBeginNames[] = {notice::kUiBeginEquipEquipment, notice::kUiBeginUnequipEquipment};
 // The place screen's requests behind the two begin notices.
 constexpr const char* kEquipCommand = "ep";
 constexpr const char* kUnequipCommand = "eu";
-constexpr const char* kDecomposed = "ui_equipment_decomposed_ok";
 constexpr int kPanelOrder = 500;
 constexpr int kPictureOrder = 499;
 constexpr int kTipOrder = 9999;
@@ -98,7 +96,8 @@ bool HeroInfoLayer::init() {
             this, [this](const engine::Notice& object) { onBeginEquipOrUnequip(object); }, name);
     }
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onEquipmentDecomposed(object); }, kDecomposed);
+        this, [this](const engine::Notice& object) { onEquipmentDecomposed(object); },
+        notice::kUiEquipmentDecomposedOk);
     addUIMenu("160500");
     game::ui::setImage(rootWidget, "Image_123_0", "general_5_640960");
     scheduleUpdate();
@@ -124,7 +123,7 @@ void HeroInfoLayer::updateHero(const std::string& user) {
 void HeroInfoLayer::onHeroUpdated(const engine::Notice& object) {
     if (heroWait.isWaiting()) endHeroRequest();
     // A refusal ends the slot's wait only when it refuses the slot's own request.
-    if (object.name() != kHeroRefusal || slotWait.isOwn(object)) slotWait.answered();
+    if (object.name() != notice::kUiHeroInfoError || slotWait.isOwn(object)) slotWait.answered();
     if (!imagesLoader) {
         imagesLoader = std::make_shared<AsyncImagesLoader>(
             std::vector<std::string>{"plist/hero-0.pvr.ccz", "plist/ironsmith-0.pvr.ccz", "plist/gem-0.pvr.ccz"},

@@ -5,6 +5,7 @@
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kErrorNames[] = {"logic_error_message", "user_data_error"};
+constexpr const char* kErrorNames[] = {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR};
 constexpr int kMaskOrder = 9998;
 constexpr uint8_t kMaskOpacity = 175;
 

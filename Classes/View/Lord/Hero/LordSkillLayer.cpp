@@ -12,6 +12,7 @@
 #include "Config/ConfigManager.h"
 #include "Config/Item/ItemConfig.h"
 #include "Config/Skill/SkillDesc.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -22,6 +23,7 @@
 #include "Data/Hero/SkillData.h"
 #include "Data/User/Item.h"
 #include "Logic/Notices.h"
+#include "Logic/User/Handler/PushItemListHandler.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImagesLoader.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
@@ -41,10 +43,8 @@ namespace {
 
 using tree_geometry::midpoint;
 
-constexpr const char* kHeroUpdated = "ui_hero_info_updated";
-constexpr const char* kLearnOk = "ui_learn_skill_point_ok";
-constexpr const char* kItemNames[] = {notice::kUiItemListUpdated, notice::kUiPushItemList};
-constexpr const char* kErrorNames[] = {"logic_error_message", "user_data_error"};
+constexpr const char* kItemNames[] = {notice::kUiItemListUpdated, PushItemListHandler::kPushed};
+constexpr const char* kErrorNames[] = {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR};
 constexpr int kPanelOrder = 499;
 constexpr int kWindowOrder = 9999;
 constexpr int kMaskOrder = 9998;
@@ -126,7 +126,7 @@ bool LordSkillTreeLayer::init() {
     }
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onLearnSkillPointUpdated(object); }, kLearnOk);
+        this, [this](const engine::Notice& object) { onLearnSkillPointUpdated(object); }, notice::kUiLearnSkillPointOk);
     for (const char* name : kItemNames)
         centre.addObserver(
             this, [this](const engine::Notice& object) { onItemUpdated(object); }, name);
@@ -526,7 +526,7 @@ bool LordSkillLayer::init() {
     treeType = 0;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onSkillDataUpdated(object); }, kHeroUpdated);
+        this, [this](const engine::Notice& object) { onSkillDataUpdated(object); }, notice::kUiHeroInfoUpdated);
     heroWait.endOn({}, {std::begin(kErrorNames), std::end(kErrorNames)});
     scheduleUpdate();
     return true;

@@ -5,6 +5,7 @@
 
 #include "Config/Item/ItemConfig.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/new_widget.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -15,7 +16,9 @@
 #include "Data/Lord/LordInfo.h"
 #include "Data/Village.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
+#include "View/Notices.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
@@ -26,10 +29,6 @@
 namespace {
 
 constexpr const char* kInventoryOk = "ui_get_alliance_inventory_ok";
-constexpr const char* kShopUpdated = "ui_alliance_shop_inventory_updated";
-constexpr const char* kReviveOk = "ui_revive_hero_ok";
-constexpr const char* kReviveConfirmOk = "ui_revive_hero_confirm_ok";
-constexpr const char* kLogicError = "logic_error_message";
 // Posted by the stock request's spinner when it ends without the stock (its
 // refusal or its time-out): the window shows the diamond way alone.
 constexpr const char* kStockUnknown = "ui_revive_hero_stock_unknown";
@@ -83,7 +82,7 @@ bool ReviveHeroWindowWidget::init() {
     centre.addObserver(
         this, [this](const engine::Notice& object) { onAllianceInventoryUpdated(object); }, kStockUnknown);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onHeroReviveUpdated(object); }, kReviveConfirmOk);
+        this, [this](const engine::Notice& object) { onHeroReviveUpdated(object); }, notice::kUiReviveHeroConfirmOk);
     return true;
 }
 
@@ -111,10 +110,11 @@ void ReviveHeroWindowWidget::showWindow() {
     }
     // A refused or unanswered stock request still shows the window, which
     // the player can pay by diamonds or close.
-    RequestingSprite::addRequestingSprite(this, kShopUpdated, kInventoryOk, kLogicError, kStockUnknown, kStockUnknown,
-                                          nullptr, [] {
-        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetShopInventory();
-    });
+    RequestingSprite::addRequestingSprite(this, notice::kUiAllianceShopInventoryUpdated, kInventoryOk,
+                                          LOGIC_ERROR_MESSAGE, kStockUnknown, kStockUnknown, nullptr, [] {
+                                              if (AllianceManager* manager = AllianceManager::getInstance())
+                                                  manager->doGetShopInventory();
+                                          });
 }
 
 void ReviveHeroWindowWidget::doUpdateWindow() {
@@ -153,8 +153,8 @@ bool ReviveHeroWindowWidget::onClickAndStay(engine::Touch* touch) {
         // A refused revival ends the wait as its answer would (the button is
         // bright again); no answer ends it by the spinner's time-out.
         const int way = selection;
-        RequestingSprite::addRequestingSprite(selectButton, kReviveOk, kReviveConfirmOk, kLogicError, "", "", nullptr,
-                                              [way] {
+        RequestingSprite::addRequestingSprite(selectButton, notice::kUiReviveHeroOk, notice::kUiReviveHeroConfirmOk,
+                                              LOGIC_ERROR_MESSAGE, "", "", nullptr, [way] {
                                                   UserManager* users = UserManager::getInstance();
                                                   if (users == nullptr) return;
                                                   if (way == 0) {

@@ -5,6 +5,7 @@
 
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -12,12 +13,14 @@
 #include "Data/Lord/LordInfo.h"
 #include "Data/User/UserComment.h"
 #include "Data/User/UserCommentList.h"
+#include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
 #include "View/Lord/NewLordInfoLayer.h"
 #include "View/Lord/UserComment/UserCommentUIMananger.h"
 #include "View/Lord/UserComment/UserCommentWidget.h"
 #include "View/Lord/UserComment/WriteUserCommentLayer.h"
 #include "View/MainScene.h"
+#include "View/Notices.h"
 #include "View/ScreenParts.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
@@ -29,11 +32,7 @@
 
 namespace {
 
-constexpr const char* kDeleted = "ui_delete_user_comment_ok";
-constexpr const char* kSyncAdded = "ui_sync_add_user_comment_ok";
-constexpr const char* kSyncDeleted = "ui_sync_delete_user_comment_ok";
-constexpr const char* kTranslateChanged = "ui_user_comment_translate_status_changed";
-constexpr const char* kErrorNames[] = {"logic_error_message", "user_data_error"};
+constexpr const char* kErrorNames[] = {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR};
 constexpr int kListOrder = 400;
 constexpr int kMaskOrder = 9998;
 constexpr float kBelowMenu = 100;
@@ -65,13 +64,15 @@ bool UserCommentTableViewLayer::init() {
         this, [this](const engine::Notice& object) { onUserCommentListUpdated(object); },
         UserCommentUIMananger::kWallMeasured);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onUserCommentDeleted(object); }, kDeleted);
+        this, [this](const engine::Notice& object) { onUserCommentDeleted(object); }, notice::kUiDeleteUserCommentOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onSyncCommentAdded(object); }, kSyncAdded);
+        this, [this](const engine::Notice& object) { onSyncCommentAdded(object); }, notice::kUiSyncAddUserCommentOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onSyncCommentDeleted(object); }, kSyncDeleted);
+        this, [this](const engine::Notice& object) { onSyncCommentDeleted(object); },
+        notice::kUiSyncDeleteUserCommentOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onUserCommentTranslateStatusChanged(object); }, kTranslateChanged);
+        this, [this](const engine::Notice& object) { onUserCommentTranslateStatusChanged(object); },
+        notice::kUiUserCommentTranslateStatusChanged);
     // A refused page or delete keeps the rows on show.
     for (RequestWait* wait : {&loadingWait, &deletingWait}) {
         wait->endOn({}, {std::begin(kErrorNames), std::end(kErrorNames)});

@@ -6,6 +6,7 @@
 #include "Data/GameUser.h"
 #include "Data/User/UserComment.h"
 #include "Data/User/UserCommentList.h"
+#include "Logic/Notices.h"
 #include "View/Widget/MeasuringLabel.h"
 #include "core/NotificationCenter.h"
 #include "core/ProcessInstance.h"
@@ -37,11 +38,13 @@ void UserCommentUIMananger::addObservers() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.removeAllObservers(this);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onUserCommentUpdated(object); }, kWallStored);
+        this, [this](const engine::Notice& object) { onUserCommentUpdated(object); }, notice::kUiGetUserCommentListOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onUserCommentSessionUpdated(object); }, kSessionStored);
+        this, [this](const engine::Notice& object) { onUserCommentSessionUpdated(object); },
+        notice::kUiGetUserCommentSessionOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onUserCommentSessionUpdated(object); }, kSessionPushed);
+        this, [this](const engine::Notice& object) { onUserCommentSessionUpdated(object); },
+        notice::kUiSyncAddUserCommentOk);
 }
 
 void UserCommentUIMananger::onUserCommentUpdated(const engine::Notice& object) {

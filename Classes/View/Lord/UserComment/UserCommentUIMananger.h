@@ -29,9 +29,6 @@ class Text;
 
 class UserCommentUIMananger {
 public:
-    static constexpr const char* kWallStored = "ui_get_user_comment_list_ok";
-    static constexpr const char* kSessionStored = "ui_get_user_comment_session_ok";
-    static constexpr const char* kSessionPushed = "ui_sync_add_user_comment_ok";
     static constexpr const char* kWallMeasured = "ui_user_comment_list_updated";
     static constexpr const char* kSessionMeasured = "ui_user_comment_session_list_updated";
     static constexpr const char* kWallLayout = "new/league_main_09_administrate17_1";

@@ -13,6 +13,7 @@
 #include "Data/GameUser.h"
 #include "Data/User/UserComment.h"
 #include "Data/User/UserCommentList.h"
+#include "View/Notices.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
@@ -20,8 +21,6 @@
 #include "ui/Text.h"
 
 namespace {
-
-constexpr const char* kTranslateChanged = "ui_user_comment_translate_status_changed";
 
 engine::Widget* required(engine::Widget* root, const char* name) {
     engine::Widget* widget = ui_get_child_widget(root, name);
@@ -162,7 +161,7 @@ bool UserCommentWidget::onClick(engine::Touch* touch) {
         const std::shared_ptr<UserComment> comment = commentOf(targetUid, commentId);
         if (comment != nullptr && comment->hasTranslatedMessage()) {
             comment->setTranslateShowing(!comment->isTranslateShowing());
-            engine::NotificationCenter::getInstance().postNotification(kTranslateChanged);
+            engine::NotificationCenter::getInstance().postNotification(notice::kUiUserCommentTranslateStatusChanged);
         }
         return true;
     }

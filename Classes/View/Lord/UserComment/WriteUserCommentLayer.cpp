@@ -7,6 +7,7 @@
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ValueMapUtils.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -15,10 +16,12 @@
 #include "Data/GameUser.h"
 #include "Data/User/UserCommentList.h"
 #include "Logic/Building/BuildingConstants.h"
+#include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
 #include "Logic/User/Validator/MessageValidator.h"
 #include "Plugin/InputHelper.h"
 #include "View/Chat/ChatCommandWidget.h"
+#include "View/Lord/UserComment/UserCommentUIMananger.h"
 #include "View/Lord/UserComment/UserCommentWidget.h"
 #include "View/ScreenParts.h"
 #include "View/Widget/TextFieldWrapper.h"
@@ -34,8 +37,7 @@
 
 namespace {
 
-constexpr const char* kSyncDeleted = "ui_sync_delete_user_comment_ok";
-constexpr const char* kErrorNames[] = {"logic_error_message", "user_data_error"};
+constexpr const char* kErrorNames[] = {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR};
 constexpr int kListOrder = 400;
 constexpr int kInputOrder = 500;
 constexpr int kMaskOrder = 9998;
@@ -74,7 +76,8 @@ UserCommentSessionTableViewLayer::~UserCommentSessionTableViewLayer() {
 bool UserCommentSessionTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& object) { onSyncCommentDeleted(object); }, kSyncDeleted);
+        this, [this](const engine::Notice& object) { onSyncCommentDeleted(object); },
+        notice::kUiSyncDeleteUserCommentOk);
     actualHeight = viewHeight;
     topBorder = getUIResourceMenuHeight();
     bottomBorder = kBottomBorder;
@@ -198,10 +201,13 @@ WriteUserCommentLayer::~WriteUserCommentLayer() { engine::NotificationCenter::re
 bool WriteUserCommentLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.addObserver(this, [this](const engine::Notice& object) { onUserCommentSessionUpdated(object); }, kSessionMeasured);
-    centre.addObserver(this, [this](const engine::Notice& object) { onWriteCommentSuccess(object); }, kWriteOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onWriteCommentFail(object); }, kWriteFail);
+        this, [this](const engine::Notice& object) { onUserCommentSessionUpdated(object); },
+        UserCommentUIMananger::kSessionMeasured);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onWriteCommentSuccess(object); }, notice::kUiWriteUserCommentOk);
+    centre.addObserver(
+        this, [this](const engine::Notice& object) { onWriteCommentFail(object); }, notice::kUiWriteUserCommentFail);
     // A refused session keeps the conversation as it stands.
     loadingWait.endOn({}, {std::begin(kErrorNames), std::end(kErrorNames)});
     loadingWait.setOnEnd([this](RequestWait::End) {

@@ -84,9 +84,6 @@ class WriteUserCommentLayer : public TouchChainMiddleLayer {
 public:
     static constexpr const char* kBaseLayout = "new/general_4_1";
     static constexpr const char* kInputLayout = "new/mail_letter_detail_05_1";
-    static constexpr const char* kSessionMeasured = "ui_user_comment_session_list_updated";
-    static constexpr const char* kWriteOk = "ui_write_user_comment_ok";
-    static constexpr const char* kWriteFail = "ui_write_user_comment_fail";
     static constexpr int kFullWallCode = 69;
 
     static WriteUserCommentLayer* create();

@@ -1,5 +1,6 @@
 #include <new>
 
+#include "Logic/Notices.h"
 #include "View/Mail/Alliance/MailAllianceInvitationLayer.h"
 
 #include "Config/LanguageConfig.h"
@@ -127,25 +128,25 @@ bool MailAllianceInvitationScrollLayer::init() {
         [this](const engine::Notice&) {
             if (waiting == kWaitingJoin) wait.answered();
         },
-        kJoinOk);
+        notice::kUiJoinAllianceOk);
     center.addObserver(
         this,
         [this](const engine::Notice&) {
             if (waiting == kWaitingJoin) wait.refused();
         },
-        kJoinError);
+        notice::kUiJoinAllianceError);
     center.addObserver(
         this,
         [this](const engine::Notice&) {
             if (waiting == kWaitingRefuse) wait.answered();
         },
-        kRefuseOk);
+        notice::kUiRefuseAllianceInvite);
     center.addObserver(
         this,
         [this](const engine::Notice&) {
             if (waiting == kWaitingRefuse) wait.refused();
         },
-        kRefuseError);
+        notice::kUiRefuseAllianceInviteError);
     wait.setOnEnd([this](RequestWait::End end) { endWait(end); });
     scheduleUpdate();
     return true;

@@ -72,10 +72,6 @@ class MailAllianceInvitationScrollLayer : public ScrollLayer {
 public:
     static constexpr const char* kBodyLayout = "new/mail_system_detail_02_1";
     static constexpr float kBodyHeight = 600;
-    static constexpr const char* kJoinOk = "ui_join_alliance_ok";
-    static constexpr const char* kJoinError = "ui_join_alliance_error";
-    static constexpr const char* kRefuseOk = "ui_refuse_alliance_invite";
-    static constexpr const char* kRefuseError = "ui_refuse_alliance_invite_error";
 
     struct Names {
         static constexpr const char* kRefuse = "Button_4";  // "B100085"

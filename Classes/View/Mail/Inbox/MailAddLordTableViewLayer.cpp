@@ -16,7 +16,9 @@
 #include "Data/Mail/ContactData.h"
 #include "Data/Mail/MailDataManager.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Mail/Handler/MailHandlers.h"
 #include "Logic/Mail/MailManager.h"
+#include "Logic/Notices.h"
 #include "ui/Widget.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -27,10 +29,6 @@
 namespace {
 
 using Cell = MailAddLordTableCellWidget;
-
-constexpr const char* kMembersOk = "ui_get_alliance_member_list_ok";
-constexpr const char* kMembersFailed = "ui_get_alliance_member_list_error";
-constexpr const char* kContactsOk = "ui_get_contact_list_ok";
 
 // Single, first, middle and last frames of a group's lord rows.
 void frameGroup(std::vector<MailAddLordTableViewLayer::Row>& rows, std::size_t first) {
@@ -58,11 +56,12 @@ bool MailAddLordTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onAllianceMemberListUpdated(object); }, kMembersOk);
+        this, [this](const engine::Notice& object) { onAllianceMemberListUpdated(object); },
+        AllianceManager::kMemberListOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onContactListUpdated(object); }, kContactsOk);
+        this, [this](const engine::Notice& object) { onContactListUpdated(object); }, mail_notice::kContactList);
     // A refused or unanswered list shows what the store holds.
-    membersWait.endOn({}, {kMembersFailed, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    membersWait.endOn({}, {notice::kUiGetAllianceMemberListError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     contactsWait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     const auto showStored = [this](RequestWait::End end) {
         if (end != RequestWait::End::Answered) updateUiType(static_cast<EMALTVLShowType>(showType));

@@ -18,6 +18,7 @@
 #include "View/ScreenParts.h"
 #include "View/Widget/Mail/MailCommandWidget.h"
 #include "View/Widget/Mail/MailMenuWidget.h"
+#include "View/Widget/Mail/MailOverviewItemWidget.h"
 #include "View/Widget/Mail/NewMailReportTitleWidget.h"
 #include "2d/Sprite.h"
 #include "base/Log.h"
@@ -32,7 +33,6 @@ namespace {
 
 using N = MailDetailScrollLayer::Names;
 
-constexpr const char* kTranslateChanged = "ui_mail_translate_status_changed";
 constexpr const char* kFont = "Thonburi";
 constexpr float kTitleHeight = mail_screens::kTitleHeight;
 constexpr float kBodyBottom = 80;
@@ -228,7 +228,8 @@ bool MailDetailScrollLayer::onClick(engine::Touch* touch) {
         if (MailDetailLayer* screen = getMailDetailLayer()) {
             screen->changeTranslateStatus(mailId);
             engine::ValueMap changed{{"id", engine::Value(mailId)}};
-            engine::NotificationCenter::getInstance().postNotification(kTranslateChanged, &changed);
+            engine::NotificationCenter::getInstance().postNotification(MailOverviewItemWidget::kTranslateChanged,
+                                                                       &changed);
         }
         return true;
     }

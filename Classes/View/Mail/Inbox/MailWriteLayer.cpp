@@ -20,7 +20,9 @@
 #include "Data/Mail/MailDataManager.h"
 #include "Data/World/TileMapBookmark.h"
 #include "Data/World/WorldDataManager.h"
+#include "Logic/Mail/Handler/MailHandlers.h"
 #include "Logic/Mail/MailManager.h"
+#include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/InputHelper.h"
 #include "View/Mail/Inbox/MailAddLordLayer.h"
@@ -45,12 +47,6 @@ namespace {
 
 using N = MailWriteLayer::Names;
 
-constexpr const char* kWriteDone = "ui_mail_write";
-constexpr const char* kReplyDone = "ui_mail_reply";
-constexpr const char* kAllianceDone = "ui_mail_alliance";
-constexpr const char* kSendFailed = "ui_mail_fail";
-constexpr const char* kNameChecked = "ui_username_checked";
-
 void alert(const char* title, const char* message) {
     if (WindowController* windows = WindowController::getInstance()) {
         windows->showAlertWindow(title, message, nullptr, "B100033");
@@ -71,14 +67,14 @@ bool MailWriteLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     receivers.assign(1, SMWLReceiveLordInfo());
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    for (const char* name : {kWriteDone, kReplyDone, kAllianceDone}) {
+    for (const char* name : {mail_notice::kWrite, mail_notice::kReply, mail_notice::kAlliance}) {
         centre.addObserver(
             this, [this](const engine::Notice& object) { onMailSendUpdate(object); }, name);
     }
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onMailSendFailed(object); }, kSendFailed);
+        this, [this](const engine::Notice& object) { onMailSendFailed(object); }, mail_notice::kFail);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onNameChecked(object); }, kNameChecked);
+        this, [this](const engine::Notice& object) { onNameChecked(object); }, notice::kUiUsernameChecked);
     nameWait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     scheduleUpdate();
     return true;

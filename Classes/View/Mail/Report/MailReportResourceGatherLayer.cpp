@@ -8,6 +8,7 @@
 #include "Config/World/TileDesc.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/GameLookupUtils.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -17,6 +18,7 @@
 #include "Data/Mail/MailDataManager.h"
 #include "Data/Mail/View/MarchReports.h"
 #include "Data/World/WorldPoint.h"
+#include "Logic/Mail/Handler/MailHandlers.h"
 #include "Logic/Mail/MailManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "Plugin/Kivo/ImageDownloaderNode.h"
@@ -37,9 +39,6 @@
 
 namespace {
 
-constexpr const char* kListUpdated = "ui_mail_list_updated";
-constexpr const char* kUserDataError = "user_data_error";
-constexpr const char* kLogicError = "logic_error_message";
 constexpr float kRowWidth = 640;
 constexpr float kRowHeight = 120;
 constexpr float kLineStep = 45;
@@ -299,9 +298,9 @@ bool MailReportResourceGatherLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice& object) { onMailListUpdated(object); }, kListUpdated);
+        this, [this](const engine::Notice& object) { onMailListUpdated(object); }, mail_notice::kListUpdated);
     // A refused list request ends the wait on what is held: the empty state.
-    listWait.endOn({}, {kUserDataError, kLogicError});
+    listWait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
     listWait.setOnEnd([this](RequestWait::End) {
         if (overlay != nullptr) overlay->setVisible(false);
         doUpdateMail();

@@ -26,6 +26,7 @@
 #include "Controller/WorldController.h"
 #include "Data/Lord/LordInfo.h"
 #include "Data/Mail/MailDataManager.h"
+#include "Logic/Mail/Handler/MailHandlers.h"
 #include "Logic/Mail/MailManager.h"
 #include "Plugin/Kivo/AsyncImagesLoader.h"
 #include "View/Mail/MailScreens.h"
@@ -44,9 +45,6 @@
 
 namespace {
 
-constexpr const char* kMailDeleted = "ui_mail_delete";
-constexpr const char* kMailUpdated = "ui_mail_update";
-constexpr const char* kDetailClosed = "mail_report_battle_detail_window_closed";
 constexpr int kZOrder = 500;
 
 std::string sep(int64_t value) { return toThousandSeparatorString(static_cast<long long>(value)); }
@@ -149,8 +147,8 @@ NewMailReportLayer::NewMailReportLayer()
       mailId(0) {}
 
 NewMailReportLayer::~NewMailReportLayer() {
-    engine::NotificationCenter::getInstance().removeObserver(this, kMailDeleted);
-    engine::NotificationCenter::getInstance().removeObserver(this, kMailUpdated);
+    engine::NotificationCenter::getInstance().removeObserver(this, mail_notice::kDelete);
+    engine::NotificationCenter::getInstance().removeObserver(this, mail_notice::kUpdate);
     imagesLoader.reset();
 }
 
@@ -158,9 +156,9 @@ bool NewMailReportLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice& sender) { onMailDeleted(sender); }, kMailDeleted);
+        this, [this](const engine::Notice& sender) { onMailDeleted(sender); }, mail_notice::kDelete);
     center.addObserver(
-        this, [this](const engine::Notice& sender) { onMailSaved(sender); }, kMailUpdated);
+        this, [this](const engine::Notice& sender) { onMailSaved(sender); }, mail_notice::kUpdate);
     mailMenuWidget = MailMenuWidget::addTo(this, visibleSize.height, [this] { onBackButtonClicked(); });
     addScreenBackground(this, reportRoot, kBackgroundLayout, visibleSize);
     return true;
@@ -258,7 +256,7 @@ NewMailReportInfoLayer* NewMailReportInfoLayer::create() {
 }
 
 NewMailReportInfoLayer::~NewMailReportInfoLayer() {
-    engine::NotificationCenter::getInstance().removeObserver(this, kDetailClosed);
+    engine::NotificationCenter::getInstance().removeObserver(this, MailReportBattleDetailWindow::kClosed);
 }
 
 bool NewMailReportInfoLayer::init() {
@@ -270,7 +268,8 @@ bool NewMailReportInfoLayer::init() {
         container->addChild(mailCommandWidget);
     }
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& sender) { onMailReportBattleDetailWindowClosed(sender); }, kDetailClosed);
+        this, [this](const engine::Notice& sender) { onMailReportBattleDetailWindowClosed(sender); },
+        MailReportBattleDetailWindow::kClosed);
     return true;
 }
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/widget_util.h"
 #include "Data/Mail/MailDataManager.h"
+#include "Logic/Mail/Handler/MailHandlers.h"
 #include "Logic/Mail/MailManager.h"
 #include "View/Mail/MailOverviewLayer.h"
 #include "View/Mail/MailScreens.h"
@@ -19,21 +21,14 @@
 #include "ui/ScrollView.h"
 #include "ui/Widget.h"
 
-namespace {
-
-constexpr const char* kUserDataError = "user_data_error";
-constexpr const char* kLogicError = "logic_error_message";
-
-}  // namespace
-
 MailClaimScrollLayer::~MailClaimScrollLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 bool MailClaimScrollLayer::init() {
     if (!ScrollLayer::init()) return false;
     auto& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice& sender) { onRewardButtonUpdated(sender); }, kClaimAnswered);
-    claimWait.endOn({}, {kUserDataError, kLogicError});
+        this, [this](const engine::Notice& sender) { onRewardButtonUpdated(sender); }, mail_notice::kAttachmentReward);
+    claimWait.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
     return true;
 }
 

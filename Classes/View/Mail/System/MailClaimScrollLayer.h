@@ -34,7 +34,6 @@ class MailClaimScrollLayer : public ScrollLayer {
 public:
     static constexpr const char* kButtonLayout = "new/mail_system_detail_04_1";
     static constexpr const char* kButton = "Button_6";
-    static constexpr const char* kClaimAnswered = "ui_mail_attachment_reward_update";
 
     ~MailClaimScrollLayer() override;
 

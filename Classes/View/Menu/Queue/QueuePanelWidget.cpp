@@ -23,6 +23,7 @@
 #include "Data/Queue/IQueue.h"
 #include "Data/Queue/ResearchQueue.h"
 #include "Data/World/MarchQueue.h"
+#include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Battle/BattleConstants.h"
 #include "Logic/Battle/BattleManager.h"
 #include "Logic/Battle/Validator/SoldierRecoverCompleteValidator.h"
@@ -61,7 +62,7 @@ constexpr const char* kObserved[] = {
     notice::kUiExitBuildingEditMode,
     notice::kUiDidExitBuildingEditMode,
     // The help answer ends a row's request.
-    notice::kUiCallAllianceHelpOk,
+    AllianceManager::kCallHelpOk,
 };
 
 std::string join(std::initializer_list<int64_t> parts) {
@@ -152,7 +153,7 @@ bool QueuePanelWidget::init() {
                 if (observed == notice::kUiTickTaskListUpdated) return onTickTaskQueueUpdated(object);
                 if (observed == BUILDING_UI_FREE_OK) return onBuildingFreeOK(object);
                 if (observed == notice::kUiEnterBuildingEditMode) return onEnterBuildingEditMode(object);
-                if (observed == notice::kUiCallAllianceHelpOk) return onHelpAnswer(object);
+                if (observed == AllianceManager::kCallHelpOk) return onHelpAnswer(object);
                 if (observed == notice::kUiExitBuildingEditMode || observed == notice::kUiDidExitBuildingEditMode) {
                     return onExitBuildingEditMode(object);
                 }

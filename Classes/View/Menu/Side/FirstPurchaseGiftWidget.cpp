@@ -10,6 +10,7 @@
 #include "Constants/ui/widget_util.h"
 #include "Controller/WindowController.h"
 #include "Data/User/UserDataManager.h"
+#include "Logic/Notices.h"
 #include "View/Recharge/FirstPurchaseWindowWidget.h"
 #include "View/Menu/Side/HudSideWidgets.h"
 #include "View/Menu/Side/SideSources.h"
@@ -25,14 +26,13 @@ std::shared_ptr<FirstPurchaseGiftData> offer() {
 }
 }  // namespace
 
-
 FirstPurchaseGiftWidget* FirstPurchaseGiftWidget::create() {
     return engine::initAutoreleased(new (std::nothrow) FirstPurchaseGiftWidget());
 }
 
 FirstPurchaseGiftWidget::~FirstPurchaseGiftWidget() {
     if (!engine::NotificationCenter::isInstanceGone())
-        engine::NotificationCenter::getInstance().removeObserver(this, kStatusUpdated);
+        engine::NotificationCenter::getInstance().removeObserver(this, notice::kUiFirstPurchaseStatusUpdated);
 }
 
 bool FirstPurchaseGiftWidget::init() {
@@ -40,7 +40,8 @@ bool FirstPurchaseGiftWidget::init() {
     side::buildGiftIcon(this, kLayout, kAnimation, rootWidget_, countdownPanel_, giftArmature_);
     updateGiftArmature(false);
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& object) { onGiftStatusUpdated(object); }, kStatusUpdated);
+        this, [this](const engine::Notice& object) { onGiftStatusUpdated(object); },
+        notice::kUiFirstPurchaseStatusUpdated);
     scheduleUpdate();
     return true;
 }

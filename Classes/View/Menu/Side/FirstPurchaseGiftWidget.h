@@ -19,7 +19,6 @@ class FirstPurchaseGiftWidget : public UIWidget {
 public:
     static constexpr const char* kLayout = "new/building_ui_icon_left_1";
     static constexpr const char* kAnimation = "box_first";
-    static constexpr const char* kStatusUpdated = "ui_first_purchase_status_updated";
 
     static FirstPurchaseGiftWidget* create();
     ~FirstPurchaseGiftWidget() override;

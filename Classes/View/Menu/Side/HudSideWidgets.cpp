@@ -16,6 +16,7 @@
 #include "View/CommonPopupLayer.h"
 #include "View/Menu/Side/FacebookLikeWindow.h"
 #include "View/Menu/Side/SideSources.h"
+#include "View/Notices.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
@@ -210,7 +211,7 @@ bool MenuJoinAllianceWidget::init() {
 bool MenuJoinAllianceWidget::onClick(engine::Touch* touch) {
     if (!ui_is_clicked(rootWidget_, touch)) return false;
     engine::ValueMap request{{"show_join_alliance_window", engine::Value(true)}};
-    engine::NotificationCenter::getInstance().postNotification(kOpenAlliance, &request);
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiOpenAllianceLayer, &request);
     return true;
 }
 

@@ -68,7 +68,6 @@ class MenuJoinAllianceWidget : public UIWidget {
 public:
     static constexpr const char* kLayout = "new/building_ui_icon_left_1";
     static constexpr const char* kAnimation = "join_league";
-    static constexpr const char* kOpenAlliance = "ui_open_alliance_layer";
     static MenuJoinAllianceWidget* create();
     bool init() override;
     // Asks the bottom bar for the alliance screen with its join window.

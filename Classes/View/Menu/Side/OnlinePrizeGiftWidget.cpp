@@ -6,11 +6,13 @@
 
 #include "2d/SkeletonNode.h"
 #include "Constants/CommonUtils.h"
+#include "Constants/ResponseConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Constants/ui/widget_util.h"
 #include "Controller/AccountController.h"
 #include "Controller/LogController.h"
+#include "Logic/User/Handler/UserAnswerKeys.h"
 #include "View/Menu/Side/HudSideWidgets.h"
 #include "View/Menu/Side/SideSources.h"
 #include "base/Log.h"
@@ -21,8 +23,6 @@
 #include "ui/Widget.h"
 
 namespace {
-constexpr const char* kUserDataError = "user_data_error";
-constexpr const char* kLogicError = "logic_error_message";
 const engine::Color3B kWaitingTint(128, 128, 128);
 const engine::Color3B kPlainTint(255, 255, 255);
 }  // namespace
@@ -34,7 +34,8 @@ OnlinePrizeGiftWidget* OnlinePrizeGiftWidget::create() {
 OnlinePrizeGiftWidget::~OnlinePrizeGiftWidget() {
     if (engine::NotificationCenter::isInstanceGone()) return;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    for (const char* name : {side::kPrizeCompleted, kRewardOk, kRewardError, kUserDataError, kLogicError})
+    for (const char* name :
+         {kOnlinePrizeCompleted, kOnlinePrizeRewardOk, kOnlinePrizeRewardError, USER_DATA_ERROR, LOGIC_ERROR_MESSAGE})
         centre.removeObserver(this, name);
 }
 
@@ -45,13 +46,13 @@ bool OnlinePrizeGiftWidget::init() {
     side::installPrizeCompleteAnswer();
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& o) { onGiftStatusUpdated(o); }, side::kPrizeCompleted);
+        this, [this](const engine::Notice& o) { onGiftStatusUpdated(o); }, kOnlinePrizeCompleted);
     centre.addObserver(
-        this, [this](const engine::Notice& o) { onGiftRewardUpdated(o); }, kRewardOk);
+        this, [this](const engine::Notice& o) { onGiftRewardUpdated(o); }, kOnlinePrizeRewardOk);
     centre.addObserver(
-        this, [this](const engine::Notice& o) { onGiftRewardError(o); }, kRewardError);
+        this, [this](const engine::Notice& o) { onGiftRewardError(o); }, kOnlinePrizeRewardError);
     // A refusal of the completion is the error notice of "opc".
-    completionWait_.endOn({}, {kUserDataError, kLogicError});
+    completionWait_.endOn({}, {USER_DATA_ERROR, LOGIC_ERROR_MESSAGE});
     completionWait_.setOnEnd([this](RequestWait::End end) {
         if (end == RequestWait::End::Answered) return;
         if (end == RequestWait::End::Refused) engine::Log::info("online prize completion refused");

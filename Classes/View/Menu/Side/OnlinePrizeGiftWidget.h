@@ -23,8 +23,6 @@ class OnlinePrizeGiftWidget : public UIWidget {
 public:
     static constexpr const char* kLayout = "new/building_ui_icon_left_1";
     static constexpr const char* kAnimation = "main_chest";
-    static constexpr const char* kRewardOk = "ui_get_online_prize_reward_ok";
-    static constexpr const char* kRewardError = "ui_online_prize_reward_error";
 
     static OnlinePrizeGiftWidget* create();
     ~OnlinePrizeGiftWidget() override;

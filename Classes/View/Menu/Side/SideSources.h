@@ -60,7 +60,6 @@ std::shared_ptr<GiftPack> giftPack(int id);
 // The answer to "opc" ("eopc") is the player manager's: it stores the prize
 // record and posts "ui_online_prize_completed"; a refusal comes as the error
 // notice of "opc". Installing makes sure the manager is there.
-inline constexpr const char* kPrizeCompleted = "ui_online_prize_completed";
 void installPrizeCompleteAnswer();
 // The shown prize takes the stored prize record's status, end and type.
 void takePrizeFromStore();

@@ -11,6 +11,7 @@
 #include "Data/Alliance/AllianceComment.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Notices.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/Comment/NewAllianceCommentWidget.h"
 #include "View/ScreenParts.h"
@@ -164,7 +165,7 @@ bool NewAllianceCommentLayer::init() {
     centre.addObserver(
         this, [this](const engine::Notice& object) { onCommentUpdated(object); }, kListMeasured);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onCommentError(object); }, kListError);
+        this, [this](const engine::Notice& object) { onCommentError(object); }, notice::kUiGetAllianceCommentListError);
     boardWait.setOnEnd([this](RequestWait::End) {
         if (dimCover != nullptr) dimCover->setVisible(false);
         // A board asked for while this one was out goes now.

@@ -77,7 +77,6 @@ public:
     static constexpr int kCoverZOrder = 9998;
     static constexpr int kListZOrder = 400;
     static constexpr const char* kListMeasured = "ui_update_alliance_comment_list_ok";
-    static constexpr const char* kListError = "ui_get_alliance_comment_list_error";
 
     static NewAllianceCommentLayer* create();
     ~NewAllianceCommentLayer() override;

@@ -5,6 +5,8 @@
 
 #include "Data/Alliance/AllianceComment.h"
 #include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Notices.h"
+#include "View/NewAlliance/Comment/NewAllianceCommentLayer.h"
 #include "View/Widget/MeasuringLabel.h"
 #include "core/NotificationCenter.h"
 #include "core/ProcessInstance.h"
@@ -36,9 +38,9 @@ void NewAllianceCommentUIManager::reset() {
 
 void NewAllianceCommentUIManager::addObserver() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.removeObserver(this, kCommentListStored);
+    centre.removeObserver(this, notice::kUiGetAllianceCommentListOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onCommentUpdated(object); }, kCommentListStored);
+        this, [this](const engine::Notice& object) { onCommentUpdated(object); }, notice::kUiGetAllianceCommentListOk);
 }
 
 void NewAllianceCommentUIManager::onCommentUpdated(const engine::Notice& object) {
@@ -48,7 +50,7 @@ void NewAllianceCommentUIManager::onCommentUpdated(const engine::Notice& object)
     const std::string allianceId = store->getMemberInfo()->getAllianceId();
     initMessageSizes(allianceId);
     initTranslatedMessageSizes(allianceId);
-    engine::NotificationCenter::getInstance().postNotification(kCommentListMeasured, object);
+    engine::NotificationCenter::getInstance().postNotification(NewAllianceCommentLayer::kListMeasured, object);
 }
 
 void NewAllianceCommentUIManager::initMessageSizes(const std::string& /*allianceId*/) { measureKind(false); }

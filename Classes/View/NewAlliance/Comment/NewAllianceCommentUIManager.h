@@ -21,8 +21,6 @@ class Text;
 
 class NewAllianceCommentUIManager {
 public:
-    static constexpr const char* kCommentListStored = "ui_get_alliance_comment_list_ok";
-    static constexpr const char* kCommentListMeasured = "ui_update_alliance_comment_list_ok";
     // The row layout whose comment label the measuring label copies.
     static constexpr const char* kRowLayout = "new/league_main_02_comment01_1";
     static constexpr const char* kRowTextName = "Label_5";

@@ -10,6 +10,7 @@
 #include "Constants/ui/ui.h"
 #include "Controller/WindowController.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Notices.h"
 #include "Plugin/InputHelper.h"
 #include "View/MainScene.h"
 #include "View/UIManager.h"
@@ -86,9 +87,9 @@ bool NewAllianceCommentWriteLayer::init() {
     }
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onWriteUpdated(object); }, kWriteOk);
+        this, [this](const engine::Notice& object) { onWriteUpdated(object); }, notice::kUiWriteAllianceCommentOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onWriteError(object); }, kWriteError);
+        this, [this](const engine::Notice& object) { onWriteError(object); }, notice::kUiWriteAllianceCommentError);
     return true;
 }
 

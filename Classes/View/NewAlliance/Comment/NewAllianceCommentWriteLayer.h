@@ -31,8 +31,6 @@ public:
     static constexpr const char* kPanelLayout = "new/league_main_02_comment02_1";
     static constexpr int kMaxLength = 150;
     static constexpr float kPanelOffset = 400.0f;
-    static constexpr const char* kWriteOk = "ui_write_alliance_comment_ok";
-    static constexpr const char* kWriteError = "ui_write_alliance_comment_error";
 
     // Widgets of the write panel.
     struct Names {

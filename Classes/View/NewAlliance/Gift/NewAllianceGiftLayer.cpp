@@ -10,6 +10,7 @@
 #include "Constants/ui/ui.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Notices.h"
 #include "Plugin/Kivo/AsyncImagesLoader.h"
 #include "View/NewAlliance/Gift/NewAllianceGiftTableViewLayer.h"
 #include "2d/ColorLayer.h"
@@ -35,14 +36,14 @@ bool NewAllianceGiftLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onGiftListUpdated(object); }, kListOk);
+        this, [this](const engine::Notice& object) { onGiftListUpdated(object); }, notice::kUiGetAllianceGiftListOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onCleanUpGift(object); }, kCleanUpOk);
-    listWait.endOn({}, {kListError});
+        this, [this](const engine::Notice& object) { onCleanUpGift(object); }, notice::kUiCleanupAllianceGiftOk);
+    listWait.endOn({}, {notice::kUiGetAllianceGiftListError});
     listWait.setOnEnd([this](RequestWait::End) {
         if (dimMask != nullptr) dimMask->setVisible(false);
     });
-    cleanUpWait.endOn({}, {kCleanUpError});
+    cleanUpWait.endOn({}, {notice::kUiCleanupAllianceGiftError});
     addUIMenu("135128");
     const float w = visibleSize.width;
     const float h = visibleSize.height;

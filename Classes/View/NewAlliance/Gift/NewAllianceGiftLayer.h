@@ -35,10 +35,6 @@ public:
     static constexpr const char* kBackgroundLayout = "new/general_4_1";
     static constexpr const char* kLevelLayout = "new/league_main_11_gift_01_1";
     static constexpr const char* kCleanUpLayout = "new/league_main_11_gift_02_1";
-    static constexpr const char* kListOk = "ui_get_alliance_gift_list_ok";
-    static constexpr const char* kListError = "ui_get_alliance_gift_list_error";
-    static constexpr const char* kCleanUpOk = "ui_cleanup_alliance_gift_ok";
-    static constexpr const char* kCleanUpError = "ui_cleanup_alliance_gift_error";
 
     static NewAllianceGiftLayer* create();
     ~NewAllianceGiftLayer() override;

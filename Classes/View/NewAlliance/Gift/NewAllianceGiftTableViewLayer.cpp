@@ -1,5 +1,6 @@
 #include <new>
 
+#include "Logic/Notices.h"
 #include "View/NewAlliance/Gift/NewAllianceGiftTableViewLayer.h"
 
 #include "Constants/CommonUtils.h"
@@ -37,12 +38,13 @@ bool NewAllianceGiftTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onGetGiftReward(object); }, kRewardOk);
+        this, [this](const engine::Notice& object) { onGetGiftReward(object); }, notice::kUiAllianceGiftRewardOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onGiftListUpdated(object); }, kCleanUpOk);
+        this, [this](const engine::Notice& object) { onGiftListUpdated(object); }, notice::kUiCleanupAllianceGiftOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onGetGiftRewardError(object); }, kRewardError);
-    cleanUpWait.endOn({}, {kCleanUpError});
+        this, [this](const engine::Notice& object) { onGetGiftRewardError(object); },
+        notice::kUiAllianceGiftRewardError);
+    cleanUpWait.endOn({}, {notice::kUiCleanupAllianceGiftError});
     actualHeight = viewHeight;
     topBorder = getUIResourceMenuHeight() + 135 + 65;
     bottomBorder = 150;

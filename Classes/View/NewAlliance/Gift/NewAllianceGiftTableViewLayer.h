@@ -19,10 +19,6 @@
 class NewAllianceGiftTableViewLayer : public TableViewLayer {
 public:
     static constexpr int kMaxRows = 20;
-    static constexpr const char* kRewardOk = "ui_alliance_gift_reward_ok";
-    static constexpr const char* kRewardError = "ui_alliance_gift_reward_error";
-    static constexpr const char* kCleanUpOk = "ui_cleanup_alliance_gift_ok";
-    static constexpr const char* kCleanUpError = "ui_cleanup_alliance_gift_error";
 
     static NewAllianceGiftTableViewLayer* create();
     NewAllianceGiftTableViewLayer() = default;

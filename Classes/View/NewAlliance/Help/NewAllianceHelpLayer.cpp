@@ -10,6 +10,7 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/GameUser.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Notices.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/NewAlliance/Help/NewAllianceHelpTableViewLayer.h"
 #include "2d/Sprite.h"
@@ -49,13 +50,13 @@ bool NewAllianceHelpLayer::init() {
     addUIMenu("135154");
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onHelpAllUpdated(object); }, kHelpOk);
+        this, [this](const engine::Notice& object) { onHelpAllUpdated(object); }, notice::kUiDoAllianceHelpOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onHelpListUpdated(object); }, kListOk);
+        this, [this](const engine::Notice& object) { onHelpListUpdated(object); }, notice::kUiGetAllianceHelpListOk);
     // Refusals end the waits too, so the screen never stays stuck.
-    helpAllWait.endOn({}, {kHelpError});
+    helpAllWait.endOn({}, {notice::kUiDoAllianceHelpError});
     helpAllWait.setOnEnd([this](RequestWait::End) { refreshHelpAllBright(); });
-    listWait.endOn({}, {kListError});
+    listWait.endOn({}, {notice::kUiGetAllianceHelpListError});
     listWait.setOnEnd([this](RequestWait::End end) {
         // Refused or unanswered, the screen shows what it knows.
         if (end != RequestWait::End::Answered) showList();

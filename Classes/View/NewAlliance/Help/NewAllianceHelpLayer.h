@@ -39,10 +39,6 @@ public:
     static constexpr float kPanelHeight = 150;
     static constexpr float kBarHeight = 105;
     static constexpr int kListZOrder = 400;
-    static constexpr const char* kListOk = "ui_get_alliance_help_list_ok";
-    static constexpr const char* kListError = "ui_get_alliance_help_list_error";
-    static constexpr const char* kHelpOk = "ui_do_alliance_help_ok";
-    static constexpr const char* kHelpError = "ui_do_alliance_help_error";
 
     // Widgets of the panel and the bar.
     struct Names {

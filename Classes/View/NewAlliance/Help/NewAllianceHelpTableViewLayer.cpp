@@ -9,6 +9,7 @@
 #include "Data/Alliance/AllianceHelpData.h"
 #include "Data/GameUser.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Notices.h"
 #include "View/NewAlliance/Help/NewAllianceHelpLayer.h"
 #include "View/NewAlliance/Help/NewAllianceHelpWidget.h"
 #include "2d/Sprite.h"
@@ -31,8 +32,8 @@ bool NewAllianceHelpTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onHelpUpdated(object); }, NewAllianceHelpLayer::kHelpOk);
-    helpWait.endOn({}, {NewAllianceHelpLayer::kHelpError});
+        this, [this](const engine::Notice& object) { onHelpUpdated(object); }, notice::kUiDoAllianceHelpOk);
+    helpWait.endOn({}, {notice::kUiDoAllianceHelpError});
     topBorder = getUIResourceMenuHeight() + NewAllianceHelpLayer::kPanelHeight;
     bottomBorder = kBottomBorder;
     cellWidth = viewWidth;

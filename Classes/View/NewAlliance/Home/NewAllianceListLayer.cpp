@@ -1,5 +1,6 @@
 #include <new>
 
+#include "Logic/Notices.h"
 #include "View/NewAlliance/Home/NewAllianceListLayer.h"
 
 #include "Config/Tutorial/NewTutorialConfig.h"
@@ -24,8 +25,6 @@
 int NewAllianceListLayer::listTopBorder = 0;
 
 namespace {
-
-constexpr const char* kMainUIUpdated = "ui_main_ui_updated";
 
 enum Slot { kNews, kShop, kComments, kCaravan, kReinforce, kHelp, kMembers, kWar, kStatistics, kManage, kLeave };
 
@@ -83,14 +82,14 @@ NewAllianceListLayer* NewAllianceListLayer::create() {
 
 NewAllianceListLayer::~NewAllianceListLayer() {
     if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeObserver(this, kMainUIUpdated);
+        engine::NotificationCenter::getInstance().removeObserver(this, notice::kUiMainUiUpdated);
     }
 }
 
 bool NewAllianceListLayer::init() {
     if (!ScrollLayer::init()) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& object) { onMainUIUpdated(object); }, kMainUIUpdated);
+        this, [this](const engine::Notice& object) { onMainUIUpdated(object); }, notice::kUiMainUiUpdated);
     layOutBetweenBorders(static_cast<float>(listTopBorder), kBottomBorder);
     actualHeight = topBorder + bottomBorder + kRowHeight * static_cast<float>(items.size());
     resize();

@@ -19,7 +19,9 @@
 #include "Data/Alliance/AllianceMember.h"
 #include "Data/Mail/MailDataManager.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Mail/Handler/SearchUserByNickNameHandler.h"
 #include "Logic/Mail/MailManager.h"
+#include "Logic/Notices.h"
 #include "View/NewAlliance/Invitation/NewAllianceInvitationItemWidget.h"
 #include "View/NewAlliance/Invitation/NewAllianceInvitationLayer.h"
 #include "View/Widget/RequestingSprite.h"
@@ -90,23 +92,24 @@ bool NewAllianceInvitationTableViewLayer::init() {
         const char* name;
         void (List::*handler)(const engine::Notice&);
     } observed[] = {
-        {kSearchOk, &List::onSearchListUpdate},
-        {kProposedOk, &List::onPossibleInvitePlayersListUpdated},
-        {kProposedReset, &List::onPossibleInvitePlayersListReset},
-        {kInviteOk, &List::onInviteUserUpdate},
-        {kApplicantsOk, &List::onAllianceApplicantListUpdate},
+        {SearchUserByNickNameHandler::kOk, &List::onSearchListUpdate},
+        {notice::kUiPossibleInvitePlayersListUpdated, &List::onPossibleInvitePlayersListUpdated},
+        {NewAllianceInvitationItemWidget::kProposedReset, &List::onPossibleInvitePlayersListReset},
+        {notice::kUiInviteAllianceMemberOk, &List::onInviteUserUpdate},
+        {notice::kUiGetAllianceApplicantListOk, &List::onAllianceApplicantListUpdate},
         // The list follows the decisions' answers themselves: a row recycled
         // while its decision waited is drawn from the answer all the same.
-        {kManageOk, &List::onManageApplicantUpdated},
-        {kManageError, &List::onManageApplicantUpdated},
-        {kInvitedOk, &List::onAllianceInvitedListUpdate},
-        {kCancelOk, &List::onCancelInvitationUpdated},
-        {kCancelError, &List::onCancelInvitationUpdated},
+        {notice::kUiManageAllianceApplicantListOk, &List::onManageApplicantUpdated},
+        {notice::kUiManageAllianceApplicantListError, &List::onManageApplicantUpdated},
+        {notice::kUiGetAllianceInvitedListOk, &List::onAllianceInvitedListUpdate},
+        {notice::kUiDeleteAllianceInviteOk, &List::onCancelInvitationUpdated},
+        {notice::kUiDeleteAllianceInviteError, &List::onCancelInvitationUpdated},
     };
     observe_table(this, observed);
-    listWait_.endOn({}, {kApplicantsError, kInvitedError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
-    searchWait_.endOn({}, {kSearchError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
-    inviteWait_.endOn({}, {kInviteError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    listWait_.endOn({}, {notice::kUiGetAllianceApplicantListError, notice::kUiGetAllianceInvitedListError,
+                         LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    searchWait_.endOn({}, {SearchUserByNickNameHandler::kError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    inviteWait_.endOn({}, {notice::kUiInviteAllianceMemberError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     // A list that did not come shows what is stored, the empty tip when nothing.
     listWait_.setOnEnd([this](RequestWait::End end) {
         if (end == RequestWait::End::Answered) return;
@@ -275,10 +278,12 @@ void NewAllianceInvitationTableViewLayer::showSearchList() {
     resetSearchResults();
     resetSearchList();
     if (!isNewJoinAllianceProcess()) return;
-    RequestingSprite::addRequestingSprite(this, kProposedOk, "", kProposedError, "", "", nullptr, [this] {
-        resetSearchResults();
-        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetPossibleInvitePlayersList();
-    });
+    RequestingSprite::addRequestingSprite(this, notice::kUiPossibleInvitePlayersListUpdated, "",
+                                          notice::kUiPossibleInvitePlayersListError, "", "", nullptr, [this] {
+                                              resetSearchResults();
+                                              if (AllianceManager* manager = AllianceManager::getInstance())
+                                                  manager->doGetPossibleInvitePlayersList();
+                                          });
 }
 
 void NewAllianceInvitationTableViewLayer::showSearchList(const std::string& searchKeyword) {
@@ -376,9 +381,11 @@ void NewAllianceInvitationTableViewLayer::endDecision(const engine::Notice& obje
 
 void NewAllianceInvitationTableViewLayer::decideApplicant(NewAllianceInvitationItemWidget* row, bool approve) {
     if (listMode != kApplicantList) return;
-    startDecision(row, approve ? "Button_12" : "Button_13", kManageError, [approve](int id) {
-        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doManageAllianceApplicant(id, approve, 0);
-    });
+    startDecision(row, approve ? "Button_12" : "Button_13", notice::kUiManageAllianceApplicantListError,
+                  [approve](int id) {
+                      if (AllianceManager* manager = AllianceManager::getInstance())
+                          manager->doManageAllianceApplicant(id, approve, 0);
+                  });
 }
 
 void NewAllianceInvitationTableViewLayer::acceptApplicant(NewAllianceInvitationItemWidget* row) {
@@ -391,7 +398,7 @@ void NewAllianceInvitationTableViewLayer::refuseApplicant(NewAllianceInvitationI
 
 void NewAllianceInvitationTableViewLayer::cancelInvitation(NewAllianceInvitationItemWidget* row) {
     if (listMode != kInvitedList) return;
-    startDecision(row, "Button_10", kCancelError, [](int id) {
+    startDecision(row, "Button_10", notice::kUiDeleteAllianceInviteError, [](int id) {
         if (AllianceManager* manager = AllianceManager::getInstance()) manager->doDelAllianceInvited(id);
     });
 }
@@ -435,13 +442,13 @@ void NewAllianceInvitationTableViewLayer::onAllianceInvitedListUpdate(const engi
 
 void NewAllianceInvitationTableViewLayer::onManageApplicantUpdated(const engine::Notice& object) {
     if (listMode != kApplicantList) return;
-    if (object.name() == kManageOk) endDecision(object);
+    if (object.name() == notice::kUiManageAllianceApplicantListOk) endDecision(object);
     resetApplicantList();
 }
 
 void NewAllianceInvitationTableViewLayer::onCancelInvitationUpdated(const engine::Notice& object) {
     if (listMode != kInvitedList) return;
-    if (object.name() == kCancelOk) endDecision(object);
+    if (object.name() == notice::kUiDeleteAllianceInviteOk) endDecision(object);
     if (object.map() == nullptr) return;
     const auto* answer = object.map();
     if (!valuemap_contains_key(*answer, "invited_id")) return;

@@ -51,23 +51,8 @@ public:
     static constexpr const char* kEmptyTipKey = "131501";
     static constexpr const char* kNoPlayerFoundKey = "135113";
 
-    static constexpr const char* kSearchOk = "ui_search_user_by_nickname_ok";
-    static constexpr const char* kSearchError = "ui_search_user_by_nickname_error";
-    static constexpr const char* kProposedOk = "ui_possible_invite_players_list_updated";
-    static constexpr const char* kProposedError = "ui_possible_invite_players_list_error";
-    static constexpr const char* kProposedReset = "ui_possible_invite_players_list_reset";
-    static constexpr const char* kInviteOk = "ui_invite_alliance_member_ok";
-    static constexpr const char* kInviteError = "ui_invite_alliance_member_error";
-    static constexpr const char* kApplicantsOk = "ui_get_alliance_applicant_list_ok";
-    static constexpr const char* kApplicantsError = "ui_get_alliance_applicant_list_error";
-    static constexpr const char* kInvitedOk = "ui_get_alliance_invited_list_ok";
-    static constexpr const char* kInvitedError = "ui_get_alliance_invited_list_error";
-    static constexpr const char* kManageOk = "ui_manage_alliance_applicant_list_ok";
-    static constexpr const char* kManageError = "ui_manage_alliance_applicant_list_error";
     static constexpr const char* kAfterManageOk = "after_manage_alliance_applicant_list_ok";
     static constexpr const char* kAfterManageError = "after_manage_alliance_applicant_list_error";
-    static constexpr const char* kCancelOk = "ui_delete_alliance_invite_ok";
-    static constexpr const char* kCancelError = "ui_delete_alliance_invite_error";
     static constexpr const char* kAfterCancelOk = "after_delete_alliance_invite_ok";
     static constexpr const char* kAfterCancelError = "after_delete_alliance_invite_error";
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "Constants/DeviceConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Plugin/InputHelper.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-const char* const kObserved[] = {NewAllianceDownPageWidget::kKeyboardDidHide,
+const char* const kObserved[] = {UI_KEYBOARD_DID_HIDE,
                                  NewAllianceDownPageWidget::kJoinWindowOpen,
                                  NewAllianceDownPageWidget::kJoinWindowClose};
 
@@ -48,7 +49,7 @@ bool NewAllianceDownPageWidget::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onKeyboardDidHide(object); }, kKeyboardDidHide);
+        this, [this](const engine::Notice& object) { onKeyboardDidHide(object); }, UI_KEYBOARD_DID_HIDE);
     centre.addObserver(
         this, [this](const engine::Notice& object) { onNewJoinAllianceWindowOpen(object); }, kJoinWindowOpen);
     centre.addObserver(

@@ -20,7 +20,6 @@ public:
     using PageCallback = std::function<void(int action, int page)>;
 
     static constexpr const char* kLayoutName = "new/league_new_league07_1";
-    static constexpr const char* kKeyboardDidHide = "ui_keyboard_did_hide";
     static constexpr const char* kJoinWindowOpen = "ui_join_alliance_window_open";
     static constexpr const char* kJoinWindowClose = "ui_join_alliance_window_close";
 

@@ -1,5 +1,6 @@
 #include <new>
 
+#include "Logic/Notices.h"
 #include "View/NewAlliance/Join/NewAllianceFlagConfirmLayer.h"
 
 #include "Config/ConfigManager.h"
@@ -25,8 +26,6 @@
 namespace {
 
 constexpr float kBottomBorder = 150;
-constexpr const char* kSettingOk = "ui_change_alliance_setting_ok";
-constexpr const char* kSettingError = "ui_change_alliance_setting_error";
 
 // The own alliance's record; a fresh default when there is none.
 std::shared_ptr<AllianceData> ownAlliance() {
@@ -112,7 +111,8 @@ void NewAllianceFlagConfirmLayer::sendChange() {
     // The spinner waits for the answer, the refusal or the time-out; any of
     // them brightens the button again.
     const int shape = newShape, colour = newColour, icon = newIcon;
-    RequestingSprite::addRequestingSprite(changeButton, kSettingOk, kFlagChangedName, kSettingError, "", "", nullptr,
+    RequestingSprite::addRequestingSprite(changeButton, notice::kUiChangeAllianceSettingOk, kFlagChangedName,
+                                          notice::kUiChangeAllianceSettingError, "", "", nullptr,
                                           [shape, colour, icon] {
                                               if (AllianceManager* manager = AllianceManager::getInstance())
                                                   manager->doChangeBanner(shape, colour, icon);

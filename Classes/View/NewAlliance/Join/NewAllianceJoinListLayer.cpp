@@ -1,5 +1,6 @@
 #include <new>
 
+#include "Logic/Notices.h"
 #include "View/NewAlliance/Join/NewAllianceJoinListLayer.h"
 
 #include "Constants/ui/widget_util.h"
@@ -19,7 +20,7 @@ NewAllianceJoinListLayer* NewAllianceJoinListLayer::create() {
 
 NewAllianceJoinListLayer::~NewAllianceJoinListLayer() {
     if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeObserver(this, kListOk);
+        engine::NotificationCenter::getInstance().removeObserver(this, notice::kUiGetAllianceListOk);
     }
 }
 
@@ -27,7 +28,7 @@ bool NewAllianceJoinListLayer::init() {
     if (!NewAllianceListBaseLayer::init()) return false;
     setTopBorder(static_cast<int32_t>(getUIResourceMenuHeight() + 86 + 45));
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& object) { onPageDataUpdated(object); }, kListOk);
+        this, [this](const engine::Notice& object) { onPageDataUpdated(object); }, notice::kUiGetAllianceListOk);
     return true;
 }
 

@@ -9,7 +9,6 @@
 
 class NewAllianceJoinListLayer : public NewAllianceListBaseLayer {
 public:
-    static constexpr const char* kListOk = "ui_get_alliance_list_ok";
 
     static NewAllianceJoinListLayer* create();
     // For create() only.

@@ -6,6 +6,7 @@
 
 #include "Constants/ui/text.h"
 #include "Data/Alliance/AllianceDataManager.h"
+#include "Logic/Notices.h"
 #include "View/NewAlliance/Join/NewAllianceSearchLayer.h"
 #include "base/RefCounted.h"
 #include "core/NotificationCenter.h"
@@ -30,7 +31,7 @@ NewAllianceJoinSearchListLayer* NewAllianceJoinSearchListLayer::create() {
 
 NewAllianceJoinSearchListLayer::~NewAllianceJoinSearchListLayer() {
     if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter::getInstance().removeObserver(this, kSearchListOk);
+        engine::NotificationCenter::getInstance().removeObserver(this, notice::kUiGetAllianceSearchListOk);
     }
 }
 
@@ -38,7 +39,7 @@ bool NewAllianceJoinSearchListLayer::init() {
     if (!NewAllianceListBaseLayer::init()) return false;
     setTopBorder(static_cast<int32_t>(getUIResourceMenuHeight() + 86 + 120));
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& object) { onPageDataUpdated(object); }, kSearchListOk);
+        this, [this](const engine::Notice& object) { onPageDataUpdated(object); }, notice::kUiGetAllianceSearchListOk);
     refreshPageData(0);
     addEmptyTipWidget(this, &pool, emptyTip, kEmptyTipKey);
     if (emptyTip != nullptr) emptyTip->setVisible(false);

@@ -11,7 +11,6 @@
 
 class NewAllianceJoinSearchListLayer : public NewAllianceListBaseLayer {
 public:
-    static constexpr const char* kSearchListOk = "ui_get_alliance_search_list_ok";
     static constexpr const char* kEmptyTipKey = "135113";
 
     static NewAllianceJoinSearchListLayer* create();

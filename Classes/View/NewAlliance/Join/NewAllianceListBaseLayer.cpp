@@ -20,6 +20,7 @@
 #include "Data/Alliance/AllianceData.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Notices.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/Join/NewAllianceDownPageWidget.h"
 #include "View/NewAlliance/Join/NewAllianceListItemWidget.h"
@@ -34,10 +35,10 @@
 namespace {
 
 const char* const kObserved[] = {
-    NewAllianceListBaseLayer::kMainReopen,       NewAllianceListBaseLayer::kApplyOk,
-    NewAllianceListBaseLayer::kCancelApplyOk,    NewAllianceListBaseLayer::kJoinOk,
-    NewAllianceListBaseLayer::kJoinError,        NewAllianceListBaseLayer::kApplyError,
-    NewAllianceListBaseLayer::kCancelApplyError, NewAllianceListBaseLayer::kListError,
+    AllianceController::kMainReopen,       notice::kUiApplyJoinAllianceOk,
+    notice::kUiCancelApplyJoinAllianceOk,    notice::kUiJoinAllianceOk,
+    notice::kUiJoinAllianceError,        notice::kUiApplyJoinAllianceError,
+    notice::kUiCancelApplyJoinAllianceError, notice::kUiGetAllianceListError,
 };
 
 std::shared_ptr<AllianceData> cachedAlliance(const std::string& id) {
@@ -61,16 +62,18 @@ bool NewAllianceListBaseLayer::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onJoinUpdated(object); }, kMainReopen);
+        this, [this](const engine::Notice& object) { onJoinUpdated(object); }, AllianceController::kMainReopen);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onJoinStatusUpdated(object); }, kApplyOk);
+        this, [this](const engine::Notice& object) { onJoinStatusUpdated(object); }, notice::kUiApplyJoinAllianceOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onJoinStatusUpdated(object); }, kCancelApplyOk);
+        this, [this](const engine::Notice& object) { onJoinStatusUpdated(object); },
+        notice::kUiCancelApplyJoinAllianceOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onJoinAnswered(object); }, kJoinOk);
+        this, [this](const engine::Notice& object) { onJoinAnswered(object); }, notice::kUiJoinAllianceOk);
     // A refusal ends the wait only when it refuses the request its row sent:
     // of that command and, where it names one, of that alliance.
-    requestWait_.endOn({}, {kJoinError, kApplyError, kCancelApplyError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    requestWait_.endOn({}, {notice::kUiJoinAllianceError, notice::kUiApplyJoinAllianceError,
+                            notice::kUiCancelApplyJoinAllianceError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     // However it ended, the rows follow the applications again and the
     // waiting row's spinner goes.
     requestWait_.setOnEnd([this](RequestWait::End) {
@@ -78,7 +81,7 @@ bool NewAllianceListBaseLayer::init() {
         updateAllItems();
     });
     // A refused page ends the wait: paging works again.
-    pageWait_.endOn({}, {kListError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    pageWait_.endOn({}, {notice::kUiGetAllianceListError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     topBorder = getUIResourceMenuHeight() + 86 + 45;
     bottomBorder = kBottomBorder;
     cellWidth = viewWidth;

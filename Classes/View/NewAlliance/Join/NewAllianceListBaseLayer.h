@@ -26,15 +26,6 @@ public:
     static constexpr float kCellHeight = 210;
     static constexpr float kBottomBorder = 218;
 
-    static constexpr const char* kMainReopen = "ui_alliance_main_ui_reopen";
-    static constexpr const char* kApplyOk = "ui_apply_join_alliance_ok";
-    static constexpr const char* kCancelApplyOk = "ui_cancel_apply_join_alliance_ok";
-    static constexpr const char* kJoinOk = "ui_join_alliance_ok";
-    static constexpr const char* kJoinError = "ui_join_alliance_error";
-    static constexpr const char* kApplyError = "ui_apply_join_alliance_error";
-    static constexpr const char* kCancelApplyError = "ui_cancel_apply_join_alliance_error";
-    static constexpr const char* kListError = "ui_get_alliance_list_error";
-
     ~NewAllianceListBaseLayer() override;
 
     bool init() override;

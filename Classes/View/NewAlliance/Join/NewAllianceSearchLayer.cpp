@@ -12,9 +12,11 @@
 #include "Constants/GameLookupUtils.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Controller/AllianceController.h"
 #include "Controller/WindowController.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Notices.h"
 #include "Plugin/InputHelper.h"
 #include "View/Building/JoinAllianceWindowWidget.h"
 #include "View/NewAlliance/Recommend/NewJoinAllianceWindowHelper.h"
@@ -35,8 +37,8 @@
 
 namespace {
 
-const char* const kObserved[] = {NewAllianceSearchLayer::kListOk, NewAllianceSearchLayer::kListError,
-                                 NewAllianceSearchLayer::kMainReopen};
+const char* const kObserved[] = {notice::kUiGetAllianceListOk, notice::kUiGetAllianceListError,
+                                 AllianceController::kMainReopen};
 
 constexpr float kBandTop = 86;
 constexpr float kPagerY = 150;
@@ -114,12 +116,12 @@ bool NewAllianceSearchLayer::init() {
     dimLayer = screen_parts::addMask(this, engine::Size(visible.width, visible.height));
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onAllianceListUpdated(object); }, kListOk);
-    searchWait_.endOn({}, {kListError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+        this, [this](const engine::Notice& object) { onAllianceListUpdated(object); }, notice::kUiGetAllianceListOk);
+    searchWait_.endOn({}, {notice::kUiGetAllianceListError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     // The search button's sprite stands still.
     searchWait_.setTurning(false);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { joinAllianceUpdated(object); }, kMainReopen);
+        this, [this](const engine::Notice& object) { joinAllianceUpdated(object); }, AllianceController::kMainReopen);
     scheduleUpdate();
     return true;
 }

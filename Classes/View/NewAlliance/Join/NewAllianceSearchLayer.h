@@ -8,7 +8,6 @@
 // its answer, its refusal or 30 seconds. Made by create() (null when init
 // fails). GL thread only.
 
-
 #include "Constants/ui/widget_util.h"
 #include "View/RequestWait.h"
 #include "View/TouchChainMiddleLayer.h"
@@ -29,9 +28,6 @@ class TextField;
 class NewAllianceSearchLayer : public TouchChainMiddleLayer, public engine::EditBoxDelegate {
 public:
     static constexpr const char* kBandLayout = "new/league_new_league13_1";
-    static constexpr const char* kListOk = "ui_get_alliance_list_ok";
-    static constexpr const char* kListError = "ui_get_alliance_list_error";
-    static constexpr const char* kMainReopen = "ui_alliance_main_ui_reopen";
     static constexpr int kMaxLength = 20;
     static constexpr int kMinSearchLength = 3;
 

@@ -20,6 +20,7 @@
 #include "Logic/Alliance/Validator/AllianceNameValidator.h"
 #include "Logic/Alliance/Validator/AllianceShortNameValidator.h"
 #include "Logic/Building/BuildingConstants.h"
+#include "Logic/Notices.h"
 #include "Plugin/InputHelper.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/Join/NewAllianceFlagLayer.h"
@@ -60,9 +61,9 @@ std::string languageNameKey(const std::string& code) {
 
 namespace {
 
-const char* const kObserved[] = {NewCreateAllianceScrollLayer::kNameOk,      NewCreateAllianceScrollLayer::kNameError,
-                                 NewCreateAllianceScrollLayer::kShortNameOk, NewCreateAllianceScrollLayer::kShortNameError,
-                                 NewCreateAllianceScrollLayer::kCreateOk,    NewCreateAllianceScrollLayer::kCreateError};
+const char* const kObserved[] = {notice::kUiCheckAllianceNameOk,      notice::kUiCheckAllianceNameError,
+                                 notice::kUiCheckAllianceShortNameOk, notice::kUiCheckAllianceShortNameError,
+                                 notice::kUiAllianceCreateSucceeded,    notice::kUiAllianceCreateError};
 
 constexpr int kHeadquarters = Building::TYPE_STRONGHOLD;
 
@@ -144,14 +145,16 @@ bool NewCreateAllianceScrollLayer::init() {
     resize();
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onCheckAllianceName(object); }, kNameOk);
+        this, [this](const engine::Notice& object) { onCheckAllianceName(object); }, notice::kUiCheckAllianceNameOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onCheckAllianceShortName(object); }, kShortNameOk);
+        this, [this](const engine::Notice& object) { onCheckAllianceShortName(object); },
+        notice::kUiCheckAllianceShortNameOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onAllianceCreateSucceeded(object); }, kCreateOk);
-    nameWait_.endOn({}, {kNameError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
-    shortNameWait_.endOn({}, {kShortNameError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
-    createWait_.endOn({}, {kCreateError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+        this, [this](const engine::Notice& object) { onAllianceCreateSucceeded(object); },
+        notice::kUiAllianceCreateSucceeded);
+    nameWait_.endOn({}, {notice::kUiCheckAllianceNameError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    shortNameWait_.endOn({}, {notice::kUiCheckAllianceShortNameError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
+    createWait_.endOn({}, {notice::kUiAllianceCreateError, LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     nameWait_.setOnEnd([this](RequestWait::End end) {
         if (end != RequestWait::End::Answered) onCheckFailed(nameField());
     });

@@ -56,13 +56,6 @@ public:
     static constexpr int kNameLimit = 20;
     static constexpr int kShortNameLimit = 4;
 
-    static constexpr const char* kNameOk = "ui_check_alliance_name_ok";
-    static constexpr const char* kNameError = "ui_check_alliance_name_error";
-    static constexpr const char* kShortNameOk = "ui_check_alliance_short_name_ok";
-    static constexpr const char* kShortNameError = "ui_check_alliance_short_name_error";
-    static constexpr const char* kCreateOk = "ui_alliance_create_succeeded";
-    static constexpr const char* kCreateError = "ui_alliance_create_error";
-
     static NewCreateAllianceScrollLayer* create();
 
     ~NewCreateAllianceScrollLayer() override;

@@ -13,11 +13,13 @@
 #include "Constants/ResponseConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
+#include "Controller/AllianceController.h"
 #include "Controller/WindowController.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceMyApplicationData.h"
 #include "Data/Alliance/AllianceMyInvitationData.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Notices.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/Join/NewAllianceDownPageWidget.h"
 #include "View/NewAlliance/Join/NewAllianceListBaseLayer.h"
@@ -106,20 +108,20 @@ bool NewJoinInvitationListLayer::init() {
 
 void NewJoinInvitationListLayer::observeKind() {
     if (showType == MY_APPLICATIONS) {
-        observe_member(this, kApplicationsOk, &NewJoinInvitationListLayer::updateData);
-        observe_member(this, kCancelOk, &NewJoinInvitationListLayer::cancelMyApplication);
-        pageWait_.endOn({}, {kApplicationsError});
-        cancelWait_.endOn({}, {kCancelError});
+        observe_member(this, notice::kUiGetAllianceApplicanntBySelf, &NewJoinInvitationListLayer::updateData);
+        observe_member(this, notice::kUiCancelApplyJoinAllianceOk, &NewJoinInvitationListLayer::cancelMyApplication);
+        pageWait_.endOn({}, {notice::kUiGetAllianceApplicanntBySelfError});
+        cancelWait_.endOn({}, {notice::kUiCancelApplyJoinAllianceError});
         return;
     }
-    observe_member(this, kInvitationsOk, &NewJoinInvitationListLayer::updateData);
-    observe_member(this, kMainReopen, &NewJoinInvitationListLayer::joinAllianceUpdated);
-    observe_member(this, kRefuseOk, &NewJoinInvitationListLayer::refuseInvitationUpdated);
-    pageWait_.endOn({}, {kInvitationsError});
+    observe_member(this, notice::kUiGetAllianceApplicantByBeInvitation, &NewJoinInvitationListLayer::updateData);
+    observe_member(this, AllianceController::kMainReopen, &NewJoinInvitationListLayer::joinAllianceUpdated);
+    observe_member(this, notice::kUiRefuseAllianceInvite, &NewJoinInvitationListLayer::refuseInvitationUpdated);
+    pageWait_.endOn({}, {notice::kUiGetAllianceApplicantByBeInvitationError});
     // The join's answer or refusal ends its wait; the move home waits for
     // the joined message's button.
-    joinWait_.endOn({kJoinOk}, {kJoinError});
-    refuseWait_.endOn({}, {kRefuseError});
+    joinWait_.endOn({notice::kUiJoinAllianceOk}, {notice::kUiJoinAllianceError});
+    refuseWait_.endOn({}, {notice::kUiRefuseAllianceInviteError});
 }
 
 void NewJoinInvitationListLayer::showInvitationList(ENJILLShowType type) {

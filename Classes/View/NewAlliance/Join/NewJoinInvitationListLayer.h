@@ -56,18 +56,6 @@ public:
     static constexpr float kTipHeight = 37;
     static constexpr int kMaskZOrder = 9998;
 
-    static constexpr const char* kApplicationsOk = "ui_get_alliance_applicannt_by_self";
-    static constexpr const char* kApplicationsError = "ui_get_alliance_applicannt_by_self_error";
-    static constexpr const char* kCancelOk = "ui_cancel_apply_join_alliance_ok";
-    static constexpr const char* kCancelError = "ui_cancel_apply_join_alliance_error";
-    static constexpr const char* kInvitationsOk = "ui_get_alliance_applicant_by_be_invitation";
-    static constexpr const char* kInvitationsError = "ui_get_alliance_applicant_by_be_invitation_error";
-    static constexpr const char* kMainReopen = "ui_alliance_main_ui_reopen";
-    static constexpr const char* kJoinOk = "ui_join_alliance_ok";
-    static constexpr const char* kJoinError = "ui_join_alliance_error";
-    static constexpr const char* kRefuseOk = "ui_refuse_alliance_invite";
-    static constexpr const char* kRefuseError = "ui_refuse_alliance_invite_error";
-
     static NewJoinInvitationListLayer* create();
     ~NewJoinInvitationListLayer() override;
 

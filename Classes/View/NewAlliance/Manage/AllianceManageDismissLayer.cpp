@@ -1,5 +1,6 @@
 #include <new>
 
+#include "Logic/Notices.h"
 #include "View/NewAlliance/Manage/AllianceManageDismissLayer.h"
 
 #include "Constants/ui/ui.h"
@@ -37,9 +38,9 @@ bool AllianceManageDismissLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onAllianceDismissed(object); }, kDismissOk);
+        this, [this](const engine::Notice& object) { onAllianceDismissed(object); }, notice::kUiDismissAllianceOk);
     dismiss.setTurning(false);
-    dismiss.endOn({}, {kDismissError});
+    dismiss.endOn({}, {notice::kUiDismissAllianceError});
     addUIMenu("135089");
     confirmButton = alliance_manage::addLeavingPopup(this, &pool, frameWidget, popupWidget, visibleSize,
                                                      {{"135182", "135183", "135184", "135185"}, "B100021", false});

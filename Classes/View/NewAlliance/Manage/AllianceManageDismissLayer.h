@@ -23,8 +23,6 @@ class Widget;
 
 class AllianceManageDismissLayer : public TouchChainMiddleLayer {
 public:
-    static constexpr const char* kDismissOk = "ui_dismiss_alliance_ok";
-    static constexpr const char* kDismissError = "ui_dismiss_alliance_error";
     static constexpr float kTypedPlacement = 0.7f;
 
     static AllianceManageDismissLayer* create();

@@ -14,6 +14,7 @@
 #include "View/NewAlliance/Join/AlliancePickerFrame.h"
 #include "View/NewAlliance/Join/NewAllianceFlagLayer.h"
 #include "View/NewAlliance/Manage/AllianceManageScreens.h"
+#include "View/Notices.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -43,7 +44,7 @@ bool AllianceManageFlagLayer::init() {
     StopWatch watch("flag layer");
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& object) { onAllianceFlagChanged(object); }, kFlagChanged);
+        this, [this](const engine::Notice& object) { onAllianceFlagChanged(object); }, notice::kUiAllianceFlagChanged);
     addUIMenu("135087");
     alliance_picker_frame::addBackground(this, frameWidget, visibleSize);
     addPoolWidget(this, &pool, contentWidget, "new/league_main_Popup_window_02_1",

@@ -19,7 +19,6 @@ class Widget;
 
 class AllianceManageFlagLayer : public TouchChainMiddleLayer {
 public:
-    static constexpr const char* kFlagChanged = "ui_alliance_flag_changed";
 
     static AllianceManageFlagLayer* create();
 

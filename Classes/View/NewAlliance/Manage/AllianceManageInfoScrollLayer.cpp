@@ -1,5 +1,6 @@
 #include <new>
 
+#include "Logic/Notices.h"
 #include "View/NewAlliance/Manage/AllianceManageInfoScrollLayer.h"
 
 #include "Config/Item/ItemConfig.h"
@@ -35,12 +36,6 @@ namespace {
 
 constexpr const char* kBlockLayout = "new/league_main_Popup_window_04_1";
 constexpr const char* kConfirmLayout = "new/league_main_Popup_window_01_1";
-constexpr const char* kNameChecked = "ui_check_alliance_name_ok";
-constexpr const char* kNameCheckRefused = "ui_check_alliance_name_error";
-constexpr const char* kShortNameChecked = "ui_check_alliance_short_name_ok";
-constexpr const char* kShortNameCheckRefused = "ui_check_alliance_short_name_error";
-constexpr const char* kSettingOk = "ui_change_alliance_setting_ok";
-constexpr const char* kSettingError = "ui_change_alliance_setting_error";
 
 // The list of the open rename screen; null once it is closed.
 AllianceManageInfoScrollLayer* openList() {
@@ -71,20 +66,22 @@ bool AllianceManageInfoScrollLayer::init() {
     if (!ScrollLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onCheckAllianceName(object); }, kNameChecked);
+        this, [this](const engine::Notice& object) { onCheckAllianceName(object); }, notice::kUiCheckAllianceNameOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onCheckAllianceShortName(object); }, kShortNameChecked);
+        this, [this](const engine::Notice& object) { onCheckAllianceShortName(object); },
+        notice::kUiCheckAllianceShortNameOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onAllianceInfoChanged(object); }, kSettingOk);
-    name.check.endOn({}, {kNameCheckRefused});
-    shortName.check.endOn({}, {kShortNameCheckRefused});
+        this, [this](const engine::Notice& object) { onAllianceInfoChanged(object); },
+        notice::kUiChangeAllianceSettingOk);
+    name.check.endOn({}, {notice::kUiCheckAllianceNameError});
+    shortName.check.endOn({}, {notice::kUiCheckAllianceShortNameError});
     for (Field* field : {&name, &shortName}) {
         field->check.setOnEnd([this, field](RequestWait::End end) {
             if (end != RequestWait::End::Answered) endCheck(*field);
         });
     }
     rename.setTurning(false);
-    rename.endOn({}, {kSettingError});
+    rename.endOn({}, {notice::kUiChangeAllianceSettingError});
     layOutBetweenBorders(getUIResourceMenuHeight(), kBottomBorder);
     if (container != nullptr) {
         container->setAnchorPoint(engine::Vec2(0, 0));

@@ -1,5 +1,6 @@
 #include <new>
 
+#include "Logic/Notices.h"
 #include "View/NewAlliance/Manage/AllianceManageLanguageLayer.h"
 
 #include "Constants/ui/text.h"
@@ -34,9 +35,10 @@ bool AllianceManageLanguageLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onAllianceLanguageUpdated(object); }, kSettingOk);
+        this, [this](const engine::Notice& object) { onAllianceLanguageUpdated(object); },
+        notice::kUiChangeAllianceSettingOk);
     change.setTurning(false);
-    change.endOn({}, {kSettingError});
+    change.endOn({}, {notice::kUiChangeAllianceSettingError});
     addUIMenu("135042");
     alliance_picker_frame::addBackground(this, frameWidget, visibleSize);
     addWidget(this, headerWidget, NewAllianceLanguageLayer::kTitlePanelLayout,

@@ -26,8 +26,6 @@ class NewAllianceLanguageScrollLayer;
 
 class AllianceManageLanguageLayer : public TouchChainMiddleLayer {
 public:
-    static constexpr const char* kSettingOk = "ui_change_alliance_setting_ok";
-    static constexpr const char* kSettingError = "ui_change_alliance_setting_error";
 
     static AllianceManageLanguageLayer* create();
 

@@ -16,6 +16,7 @@
 #include "Data/GameUser.h"
 #include "Data/Lord/LordInfo.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Notices.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Lord/NewLordInfoLayer.h"
 #include "View/MainScene.h"
@@ -33,8 +34,6 @@
 #include "ui/Text.h"
 
 namespace {
-
-constexpr const char* kListError = "ui_get_alliance_member_list_error";
 
 using N = AllianceManageMemberWidget::Names;
 using Info = AllianceManageMemberWidget::Info;
@@ -281,7 +280,7 @@ bool AllianceManageMemberLayer::init() {
     centre.addObserver(
         this, [this](const engine::Notice& object) { onMembersListUpdated(object); }, AllianceManager::kMemberListOk);
     // A refusal ends the wait too, so the screen never stays dimmed.
-    listWait.endOn({}, {kListError});
+    listWait.endOn({}, {notice::kUiGetAllianceMemberListError});
     listWait.setOnEnd([this](RequestWait::End end) {
         // Opened for another alliance while it waited: that one is asked for now.
         if (end == RequestWait::End::Answered && requestedId != allianceId) {

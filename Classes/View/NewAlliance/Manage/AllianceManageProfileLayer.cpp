@@ -14,11 +14,13 @@
 #include "Data/Alliance/AllianceData.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Notices.h"
 #include "View/Mail/Inbox/MailWriteLayer.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/Join/NewAllianceListItemWidget.h"
 #include "View/NewAlliance/Manage/AllianceManageMemberLayer.h"
 #include "View/NewAlliance/NewAllianceLayer.h"
+#include "View/Notices.h"
 #include "View/UIManager.h"
 #include "View/Widget/Alliance/AllianceHeadlineWidget.h"
 #include "View/Widget/RequestingSprite.h"
@@ -39,14 +41,6 @@ constexpr const char* kDescriptionLayout = "new/league_main_09_administrate09_1"
 constexpr float kPanelOffset = 275;
 constexpr float kDescriptionBottom = 85;
 constexpr float kDescriptionGap = 100;
-
-constexpr const char* kInfoOk = "ui_get_alliance_info_ok";
-constexpr const char* kMainReopen = "ui_alliance_main_ui_reopen";
-constexpr const char* kApplyOk = "ui_apply_join_alliance_ok";
-constexpr const char* kJoinOk = "ui_join_alliance_ok";
-constexpr const char* kJoinError = "ui_join_alliance_error";
-constexpr const char* kApplyError = "ui_apply_join_alliance_error";
-constexpr const char* kJoinWindowShow = "ui_join_alliance_window_show";
 
 // The panel's widgets.
 namespace N {
@@ -182,22 +176,24 @@ AllianceManageProfileLayer* AllianceManageProfileLayer::create() {
 AllianceManageProfileLayer::~AllianceManageProfileLayer() {
     if (engine::NotificationCenter::isInstanceGone()) return;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    for (const char* name : {kInfoOk, kMainReopen, kApplyOk}) centre.removeObserver(this, name);
-    if (fromJoinAlliance) centre.postNotification(kJoinWindowShow);
+    for (const char* name :
+         {notice::kUiGetAllianceInfoOk, AllianceController::kMainReopen, notice::kUiApplyJoinAllianceOk})
+        centre.removeObserver(this, name);
+    if (fromJoinAlliance) centre.postNotification(notice::kUiJoinAllianceWindowShow);
 }
 
 bool AllianceManageProfileLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onAllianceInfoUpdated(object); }, kInfoOk);
+        this, [this](const engine::Notice& object) { onAllianceInfoUpdated(object); }, notice::kUiGetAllianceInfoOk);
     // Only the refusal that names this screen's own request ends its wait:
     // "ui_get_alliance_info_error" names none.
     infoWait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     centre.addObserver(
-        this, [this](const engine::Notice&) { onJoinUpdated(); }, kMainReopen);
+        this, [this](const engine::Notice&) { onJoinUpdated(); }, AllianceController::kMainReopen);
     centre.addObserver(
-        this, [this](const engine::Notice&) { onJoinStatusUpdated(); }, kApplyOk);
+        this, [this](const engine::Notice&) { onJoinStatusUpdated(); }, notice::kUiApplyJoinAllianceOk);
     addUIMenu("135200");
     const engine::Size screen = visibleSizeNow();
     createWidget(frameWidget, kFrameLayout, engine::Vec2(0, 0));
@@ -328,12 +324,13 @@ bool AllianceManageProfileLayer::joinOrApply() {
     if (RequestingSprite::hasRequestingSprite(joinButton)) return true;
     const std::string id = alliance->getId();
     if (alliance->getIsOpen() >= 1) {
-        RequestingSprite::addRequestingSprite(joinButton, kJoinOk, "", kJoinError, "", "", nullptr,
-                                              [manager, id] { manager->doJoinAlliance(id, 0); });
+        RequestingSprite::addRequestingSprite(joinButton, notice::kUiJoinAllianceOk, "", notice::kUiJoinAllianceError,
+                                              "", "", nullptr, [manager, id] { manager->doJoinAlliance(id, 0); });
         return true;
     }
     if (!AllianceController::mayApplyForMore()) return true;
-    RequestingSprite::addRequestingSprite(joinButton, kApplyOk, "", kApplyError, "", "", nullptr,
+    RequestingSprite::addRequestingSprite(joinButton, notice::kUiApplyJoinAllianceOk, "",
+                                          notice::kUiApplyJoinAllianceError, "", "", nullptr,
                                           [manager, id] { manager->doApplyJoinAlliance(id); });
     return true;
 }

@@ -1,5 +1,6 @@
 #include <new>
 
+#include "Logic/Notices.h"
 #include "View/NewAlliance/Manage/AllianceManageQuitLayer.h"
 
 #include "Constants/ui/ui.h"
@@ -26,7 +27,7 @@ bool AllianceManageQuitLayer::init() {
                                                      {{"136600", "136601", "136602", "136603"}, "B100255", true});
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onAllianceQuited(object); }, kQuitOk);
+        this, [this](const engine::Notice& object) { onAllianceQuited(object); }, notice::kUiQuitAllianceOk);
     centre.addObserver(
         this, [this](const engine::Notice& object) { onStartQuitAllianceEvent(object); }, kStartEvent);
     return true;
@@ -46,9 +47,11 @@ bool AllianceManageQuitLayer::onClick(engine::Touch* touch) {
 void AllianceManageQuitLayer::onStartQuitAllianceEvent(const engine::Notice& /*object*/) {
     if (confirmButton == nullptr || RequestingSprite::hasRequestingSprite(confirmButton)) return;
     // A refusal or 30 s without an answer end the spinner as the answer does.
-    RequestingSprite::addRequestingSprite(confirmButton, kQuitOk, "", kQuitError, "", "", nullptr, [] {
-        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doQuitAlliance();
-    });
+    RequestingSprite::addRequestingSprite(confirmButton, notice::kUiQuitAllianceOk, "", notice::kUiQuitAllianceError,
+                                          "", "", nullptr, [] {
+                                              if (AllianceManager* manager = AllianceManager::getInstance())
+                                                  manager->doQuitAlliance();
+                                          });
 }
 
 void AllianceManageQuitLayer::onAllianceQuited(const engine::Notice& object) {

@@ -21,8 +21,6 @@ class Widget;
 class AllianceManageQuitLayer : public TouchChainMiddleLayer {
 public:
     static constexpr const char* kStartEvent = "start_quit_alliance_event";
-    static constexpr const char* kQuitOk = "ui_quit_alliance_ok";
-    static constexpr const char* kQuitError = "ui_quit_alliance_error";
 
     static AllianceManageQuitLayer* create();
 

@@ -1,5 +1,6 @@
 #include <new>
 
+#include "Logic/Notices.h"
 #include "View/NewAlliance/Manage/AllianceManageRecruitLayer.h"
 
 #include "Constants/StopWatch.h"
@@ -31,9 +32,10 @@ bool AllianceManageRecruitLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onAllianceRecruitUpdated(object); }, kSettingOk);
+        this, [this](const engine::Notice& object) { onAllianceRecruitUpdated(object); },
+        notice::kUiChangeAllianceSettingOk);
     change.setTurning(false);
-    change.endOn({}, {kSettingError});
+    change.endOn({}, {notice::kUiChangeAllianceSettingError});
     addUIMenu("135105");
     alliance_picker_frame::addBackground(this, frameWidget, visibleSize);
     addPoolWidget(this, &pool, recruitPanel, "new/league_main_09_administrate08_1",

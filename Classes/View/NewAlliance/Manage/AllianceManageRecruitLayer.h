@@ -21,8 +21,6 @@ class Widget;
 
 class AllianceManageRecruitLayer : public TouchChainMiddleLayer {
 public:
-    static constexpr const char* kSettingOk = "ui_change_alliance_setting_ok";
-    static constexpr const char* kSettingError = "ui_change_alliance_setting_error";
 
     static AllianceManageRecruitLayer* create();
 

@@ -4,6 +4,7 @@
 #include "Constants/ui/ui.h"
 #include "Controller/WindowController.h"
 #include "Data/Alliance/AllianceData.h"
+#include "Logic/Notices.h"
 #include "Plugin/InputHelper.h"
 #include "View/NewAlliance/Join/AlliancePickerFrame.h"
 #include "View/NewAlliance/Manage/AllianceManageScreens.h"
@@ -26,9 +27,9 @@ bool AllianceManageTextEditorLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onTextUpdated(object); }, kSettingOk);
+        this, [this](const engine::Notice& object) { onTextUpdated(object); }, notice::kUiChangeAllianceSettingOk);
     save.setTurning(false);
-    save.endOn({}, {kSettingError});
+    save.endOn({}, {notice::kUiChangeAllianceSettingError});
     addUIMenu(texts_.titleKey);
     alliance_picker_frame::addBackground(this, background, visibleSize);
     addPoolWidget(this, &pool, form, "new/league_main_09_administrate13_1",

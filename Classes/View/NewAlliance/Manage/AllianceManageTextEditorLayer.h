@@ -30,8 +30,6 @@ class Widget;
 class AllianceManageTextEditorLayer : public TouchChainMiddleLayer, public engine::EditBoxDelegate {
 public:
     static constexpr int kMaxLength = 500;
-    static constexpr const char* kSettingOk = "ui_change_alliance_setting_ok";
-    static constexpr const char* kSettingError = "ui_change_alliance_setting_error";
 
     ~AllianceManageTextEditorLayer() override;
     // Cancel closes; save sends, or does nothing while a save waits.

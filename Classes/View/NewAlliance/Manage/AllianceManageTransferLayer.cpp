@@ -13,6 +13,7 @@
 #include "Data/GameUser.h"
 #include "Data/Lord/LordInfo.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Notices.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/Manage/AllianceManageMemberLayer.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
@@ -29,11 +30,8 @@
 
 namespace {
 
-constexpr const char* kListError = "ui_get_alliance_member_list_error";
-
 using N = AllianceManageTransferMemberWidget::Names;
 using Info = AllianceManageTransferMemberWidget::Info;
-
 
 std::shared_ptr<AllianceMember> memberOf(const Info& info) {
     return member_screen::memberOf(info.allianceId, info.memberId);
@@ -116,10 +114,11 @@ bool AllianceManageTransferMemberList::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onLeaderTransfered(object); }, kTransferOk);
+        this, [this](const engine::Notice& object) { onLeaderTransfered(object); },
+        notice::kUiAllianceTransferLeadershipOk);
     // A refusal ends the wait too, so another member can be chosen.
     transferWait.setTurning(false);
-    transferWait.endOn({}, {kTransferError});
+    transferWait.endOn({}, {notice::kUiAllianceTransferLeadershipError});
     topBorder = getUIResourceMenuHeight() + kHeaderHeight;
     bottomBorder = kBottomBorder;
     cellWidth = viewWidth;
@@ -225,7 +224,7 @@ bool AllianceManageTransferLayer::init() {
         this, [this](const engine::Notice& object) { onMembersListUpdated(object); }, AllianceManager::kMemberListOk);
     // A refusal ends the wait too, and the list shows what is known.
     listWait.setTurning(false);
-    listWait.endOn({}, {kListError});
+    listWait.endOn({}, {notice::kUiGetAllianceMemberListError});
     listWait.setOnEnd([this](RequestWait::End) {
         if (list != nullptr) list->updateMembers(allianceId);
     });

@@ -84,8 +84,6 @@ class AllianceManageTransferMemberList : public TableViewLayer {
 public:
     static constexpr float kHeaderHeight = 200;
     static constexpr float kBottomBorder = 150;
-    static constexpr const char* kTransferOk = "ui_alliance_transfer_leadership_ok";
-    static constexpr const char* kTransferError = "ui_alliance_transfer_leadership_error";
 
     static AllianceManageTransferMemberList* create();
     // For create() only.

@@ -19,6 +19,8 @@
 #include "Data/World/MarchQueue.h"
 #include "Data/World/WorldPoint.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Notices.h"
+#include "Logic/User/Handler/GetLordInfoHandler.h"
 #include "Logic/User/UserManager.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/Member/NewAllianceCaravanListLayer.h"
@@ -58,18 +60,18 @@ bool NewAllianceCaravanLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& o) { onLordInfoUpdated(o); }, kLordInfoUpdated);
+        this, [this](const engine::Notice& o) { onLordInfoUpdated(o); }, notice::kUiLordInfoUpdated);
     centre.addObserver(
         this, [this](const engine::Notice& o) { onResourceHelpWillStart(o); }, kWillStart);
     centre.addObserver(
-        this, [this](const engine::Notice& o) { onCaravanStarted(o); }, kStarted);
+        this, [this](const engine::Notice& o) { onCaravanStarted(o); }, notice::kUiResourceHelpOk);
     // Refusals end the waits too, so the screen never stays stuck.
-    profileWait.endOn({}, {kLordInfoRefused});
+    profileWait.endOn({}, {GetLordInfoHandler::kError});
     profileWait.setOnEnd([this](RequestWait::End) {
         if (dimLayer != nullptr) dimLayer->setVisible(false);
     });
     sendWait.setTurning(false);
-    sendWait.endOn({}, {kRefused});
+    sendWait.endOn({}, {notice::kUiResourceHelpError});
     // The waits time out even on an empty screen.
     scheduleUpdate();
 

@@ -51,10 +51,6 @@ public:
     static constexpr float kListBottomBand = 425;
     static constexpr float kInfoY = 150;
     static constexpr const char* kWillStart = "ui_alliance_resource_help_will_start";
-    static constexpr const char* kStarted = "ui_resource_help_ok";
-    static constexpr const char* kRefused = "ui_resource_help_error";
-    static constexpr const char* kLordInfoUpdated = "ui_lord_info_updated";
-    static constexpr const char* kLordInfoRefused = "ui_get_lord_info_error";
 
     // Widgets of the two panels.
     struct Names {

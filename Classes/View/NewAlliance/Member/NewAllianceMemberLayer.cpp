@@ -16,6 +16,7 @@
 #include "Data/Alliance/AllianceMember.h"
 #include "Data/GameUser.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Notices.h"
 #include "View/NewAlliance/Member/AllianceMemberScreenParts.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
@@ -77,12 +78,13 @@ bool NewAllianceMemberLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onRankChanged(object); }, kRankOk);
+        this, [this](const engine::Notice& object) { onRankChanged(object); },
+        notice::kUiModifyAllianceMemberPrivilegeOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onMemberKicked(object); }, kKickOk);
+        this, [this](const engine::Notice& object) { onMemberKicked(object); }, notice::kUiAllianceKickMemberOk);
     // Refusals end the wait too, so the confirmations work again.
     request.setTurning(false);
-    request.endOn({}, {kRankError, kKickError});
+    request.endOn({}, {notice::kUiModifyAllianceMemberPrivilegeError, notice::kUiAllianceKickMemberError});
     request.setOnEnd([this](RequestWait::End) {
         if (dimLayer != nullptr) dimLayer->setVisible(isShown(memberWindow) || isShown(rankWindow));
     });

@@ -164,10 +164,6 @@ public:
     static constexpr const char* kRankWindowLayout = "new/league_main_Popup_window_07_1";
     static constexpr int kTableZOrder = 410;
     static constexpr int kWindowZOrder = 9999;
-    static constexpr const char* kRankOk = "ui_modify_alliance_member_privilege_ok";
-    static constexpr const char* kRankError = "ui_modify_alliance_member_privilege_error";
-    static constexpr const char* kKickOk = "ui_alliance_kick_member_ok";
-    static constexpr const char* kKickError = "ui_alliance_kick_member_error";
 
     enum WindowMode { kMemberWindow = 0, kRankPicker = 1, kKickConfirm = 2 };
 

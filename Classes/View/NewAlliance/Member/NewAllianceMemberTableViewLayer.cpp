@@ -17,6 +17,7 @@
 #include "Data/Alliance/AllianceMember.h"
 #include "Data/GameUser.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Notices.h"
 #include "View/NewAlliance/Member/NewAllianceMemberLayer.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
 #include "View/NewAlliance/Member/AllianceMemberScreenParts.h"
@@ -34,9 +35,6 @@
 
 namespace {
 
-constexpr const char* kListError = "ui_get_alliance_member_list_error";
-
-constexpr const char* kTransferOk = "ui_alliance_transfer_leadership_ok";
 constexpr float kHeaderRowHeight = 65;
 constexpr float kMemberRowHeight = 51;
 constexpr float kLastMemberRowHeight = 59;
@@ -88,10 +86,11 @@ bool NewAllianceMemberTableViewLayer::init() {
     centre.addObserver(
         this, [this](const engine::Notice& object) { onMemberListUpdated(object); }, AllianceManager::kMemberListOk);
     // A refusal ends the wait too, so the screen never stays dimmed.
-    listWait.endOn({}, {kListError});
+    listWait.endOn({}, {notice::kUiGetAllianceMemberListError});
     listWait.setOnEnd([this](RequestWait::End) { endLoading(); });
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onTransferLeadershipUpdated(object); }, kTransferOk);
+        this, [this](const engine::Notice& object) { onTransferLeadershipUpdated(object); },
+        notice::kUiAllianceTransferLeadershipOk);
     return true;
 }
 

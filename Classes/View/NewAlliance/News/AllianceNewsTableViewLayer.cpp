@@ -6,11 +6,13 @@
 
 #include "Config/Alliance/AllianceNewsDesc.h"
 #include "Config/MapUtils.h"
+#include "Constants/AllianceListConstants.h"
 #include "Constants/ui/tableview.h"
 #include "Constants/ui/widget_util.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceNewsData.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Notices.h"
 #include "View/ScreenParts.h"
 #include "View/Widget/RequestingSprite.h"
 #include "2d/ColorLayer.h"
@@ -36,15 +38,17 @@ bool AllianceNewsTableViewLayer::init() {
     initTableView();
     shade = screen_parts::addMask(this, engine::Size(viewWidth, viewHeight), kShadeZOrder, kShadeAlpha);
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& o) { onNewsUpdated(o); }, kNewsUpdated);
+        this, [this](const engine::Notice& o) { onNewsUpdated(o); }, UI_GET_ALLIANCE_NEWS);
     return true;
 }
 
 void AllianceNewsTableViewLayer::updateNews() {
     // The refusal ends the wait too, so the shade never stays.
-    RequestingSprite::addRequestingSprite(this, kNewsUpdated, "", kNewsRefused, "", "", shade, [] {
-        if (AllianceManager* manager = AllianceManager::getInstance()) manager->doGetAllianceNews(0);
-    });
+    RequestingSprite::addRequestingSprite(this, UI_GET_ALLIANCE_NEWS, "", notice::kUiGetAllianceNewsError, "", "",
+                                          shade, [] {
+                                              if (AllianceManager* manager = AllianceManager::getInstance())
+                                                  manager->doGetAllianceNews(0);
+                                          });
 }
 
 std::vector<AllianceNewsInfo> AllianceNewsTableViewLayer::buildRows(

@@ -24,8 +24,6 @@ class Touch;
 
 class AllianceNewsTableViewLayer : public TableViewLayer {
 public:
-    static constexpr const char* kNewsUpdated = "ui_get_alliance_news";
-    static constexpr const char* kNewsRefused = "ui_get_alliance_news_error";
     static constexpr float kTopBandBelowMenu = 145;
     static constexpr float kBottomBand = 150;
     static constexpr float kDefaultCellHeight = 80;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Config/LanguageConfig.h"
+#include "Constants/AllianceListConstants.h"
 #include "Constants/ObserverTable.h"
 #include "Constants/ui/feature_display.h"
 #include "Constants/ui/shown_name.h"
@@ -23,6 +24,7 @@
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "Plugin/RapidJSONUtil.h"
 #include "View/MainScene.h"
+#include "View/NewAlliance/Join/NewAllianceDownPageWidget.h"
 #include "View/NewAlliance/Manage/AllianceManageProfileLayer.h"
 #include "View/Notices.h"
 #include "View/UIManager.h"
@@ -35,13 +37,7 @@
 
 namespace {
 
-constexpr const char* kWindowOpen = "ui_join_alliance_window_open";
-constexpr const char* kWindowClose = "ui_join_alliance_window_close";
 constexpr const char* kWindowHide = "ui_join_alliance_window_hide";
-constexpr const char* kWindowShow = "ui_join_alliance_window_show";
-constexpr const char* kFilterConfirmed = "ui_update_alliance_filter";
-constexpr const char* kListArrived = "ui_get_recommend_alliance_list";
-constexpr const char* kListRefused = "ui_get_recommend_alliance_list_error";
 constexpr const char* kFilteredListShown = "ui_get_recommend_alliance_with_filter_update";
 constexpr const char* kJoined = "join_alliance_update";
 constexpr const char* kApplied = "apply_alliance_update";
@@ -70,7 +66,6 @@ const std::map<std::string, std::string>& languageNames() {
     }();
     return names;
 }
-
 
 // The layout as a child of owner, which takes its size; null (logged) when unreadable.
 engine::Widget* addLayout(engine::Widget* owner, const char* name) {
@@ -249,7 +244,7 @@ bool NewJoinAllianceFilterWidget::onClick(engine::Touch* touch) {
 
 bool NewJoinAllianceFilterWidget::onCloseClick(engine::Touch* touch) {
     if (layout_ == nullptr || !ui_child_button_is_clicked(layout_, "Button_ok", touch)) return false;
-    engine::NotificationCenter::getInstance().postNotification(kFilterConfirmed);
+    engine::NotificationCenter::getInstance().postNotification(UI_UPDATE_ALLIANCE_FILTER);
     std::shared_ptr<AllianceFilterData> filter = storedFilter();
     logOperation("apply_alliance_filter", filter ? RapidJSONUtil::getJsonString(filter->toValueMap()) : "", "",
                  false);
@@ -271,20 +266,20 @@ void NewJoinAllianceWindow::showFilterWindow() {
 NewJoinAllianceWindow::~NewJoinAllianceWindow() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.removeAllObservers(this);
-    center.postNotification(kWindowClose);
+    center.postNotification(NewAllianceDownPageWidget::kJoinWindowClose);
     sheetLoader_.reset();
 }
 
 bool NewJoinAllianceWindow::init() {
     if (!AbstractWindowWidget::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    center.postNotification(kWindowOpen);
+    center.postNotification(NewAllianceDownPageWidget::kJoinWindowOpen);
     const std::pair<const char*, void (NewJoinAllianceWindow::*)(const engine::Notice&)> observers[] = {
-        {kWindowShow, &NewJoinAllianceWindow::onJoinAllianceWindowShow},
+        {notice::kUiJoinAllianceWindowShow, &NewJoinAllianceWindow::onJoinAllianceWindowShow},
         {kWindowHide, &NewJoinAllianceWindow::onJoinAllianceWindowHide},
         {kApplied, &NewJoinAllianceWindow::onApplyAlliance},
         {kJoined, &NewJoinAllianceWindow::onJoinAlliance},
-        {kFilterConfirmed, &NewJoinAllianceWindow::onUpdateAllianceFilter},
+        {UI_UPDATE_ALLIANCE_FILTER, &NewJoinAllianceWindow::onUpdateAllianceFilter},
         {kFilteredListShown, &NewJoinAllianceWindow::onRecommendAllianceUpdated},
     };
     observe_table(this, observers);
@@ -428,10 +423,11 @@ void NewJoinAllianceWindow::onJoinAlliance(const engine::Notice&) {
 void NewJoinAllianceWindow::onUpdateAllianceFilter(const engine::Notice&) {
     if (layout_ == nullptr || mode_ != kListMode) return;
     // A refused request ends the wait; the rows stay as they were.
-    RequestingSprite::addRequestingSprite(this, kListArrived, kFilteredListShown, kListRefused, "", "", nullptr, [] {
-        if (AllianceManager* alliances = AllianceManager::getInstance())
-            alliances->doGetRecommendAllianceListWithFilter();
-    });
+    RequestingSprite::addRequestingSprite(this, UI_GET_RECOMMEND_ALLIANCE_LIST, kFilteredListShown,
+                                          notice::kUiGetRecommendAllianceListError, "", "", nullptr, [] {
+                                              if (AllianceManager* alliances = AllianceManager::getInstance())
+                                                  alliances->doGetRecommendAllianceListWithFilter();
+                                          });
 }
 
 void NewJoinAllianceWindow::onRecommendAllianceUpdated(const engine::Notice&) {

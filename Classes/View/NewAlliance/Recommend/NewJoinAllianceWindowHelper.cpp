@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "Constants/AllianceListConstants.h"
 #include "Controller/WindowController.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Notices.h"
@@ -10,7 +11,6 @@
 #include "core/NotificationCenter.h"
 
 namespace {
-constexpr const char* kListArrived = "ui_get_recommend_alliance_list";
 constexpr const char* kListShown = "ui_get_recommend_alliance_update";
 }  // namespace
 
@@ -22,8 +22,8 @@ void NewJoinAllianceWindowHelper::start(engine::Node* parent, bool openAllianceL
     starter->showFilterButton_ = showFilterButton;
     parent->addChild(starter);
     // A refusal ends the wait as the time-out does: no window opens.
-    RequestingSprite::addRequestingSprite(parent, kListArrived, kListShown, notice::kUiGetRecommendAllianceListError,
-                                          "", "", nullptr, [] {
+    RequestingSprite::addRequestingSprite(parent, UI_GET_RECOMMEND_ALLIANCE_LIST, kListShown,
+                                          notice::kUiGetRecommendAllianceListError, "", "", nullptr, [] {
                                               if (AllianceManager* alliances = AllianceManager::getInstance())
                                                   alliances->doGetRecommendAllianceList();
                                           });

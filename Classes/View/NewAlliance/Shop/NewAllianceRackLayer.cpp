@@ -18,6 +18,7 @@
 #include "Data/GameUser.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Building/BuildingConstants.h"
+#include "Logic/Notices.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
@@ -37,20 +38,6 @@
 namespace {
 
 constexpr const char* kSource = "Classes/View/NewAlliance/Shop/NewAllianceRackLayer";
-
-constexpr const char* kInventoryUpdated = "ui_alliance_shop_inventory_updated";
-constexpr const char* kFavoritesUpdated = "ui_favorite_alliance_item_list_updated";
-constexpr const char* kSubscribeOk = "ui_subscribe_alliance_item_ok";
-constexpr const char* kUnsubscribeOk = "ui_unsubscribe_alliance_item_ok";
-constexpr const char* kMemberInfoUpdated = "ui_alliance_member_info_updated";
-constexpr const char* kAllianceUpdated = "ui_alliance_info_updated";
-constexpr const char* kPurchaseOk = "ui_purchase_alliance_item_ok";
-constexpr const char* kStockOk = "ui_add_alliance_shop_inventory_ok";
-// Refusals: they end the wait of their request.
-constexpr const char* kInventoryError = "ui_get_alliance_shop_inventory_error";
-constexpr const char* kFavoritesError = "ui_get_favorite_alliance_item_list_error";
-constexpr const char* kPurchaseError = "ui_purchase_alliance_item_error";
-constexpr const char* kStockError = "ui_add_alliance_shop_inventory_error";
 
 // Bag order; an item without a description goes after every other.
 bool bagOrderLess(int a, int b) {
@@ -80,25 +67,30 @@ bool NewAllianceRackLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onInventoriesUpdated(object); }, kInventoryUpdated);
+        this, [this](const engine::Notice& object) { onInventoriesUpdated(object); },
+        notice::kUiAllianceShopInventoryUpdated);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onFavoriteItemsUpdated(object); }, kFavoritesUpdated);
+        this, [this](const engine::Notice& object) { onFavoriteItemsUpdated(object); },
+        notice::kUiFavoriteAllianceItemListUpdated);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onSubscribeItemSuccess(object); }, kSubscribeOk);
+        this, [this](const engine::Notice& object) { onSubscribeItemSuccess(object); },
+        notice::kUiSubscribeAllianceItemOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onUnsubscribeItemSuccess(object); }, kUnsubscribeOk);
+        this, [this](const engine::Notice& object) { onUnsubscribeItemSuccess(object); },
+        notice::kUiUnsubscribeAllianceItemOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onMemberInfoUpdated(object); }, kMemberInfoUpdated);
+        this, [this](const engine::Notice& object) { onMemberInfoUpdated(object); },
+        notice::kUiAllianceMemberInfoUpdated);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onAllianceDataUpdated(object); }, kAllianceUpdated);
+        this, [this](const engine::Notice& object) { onAllianceDataUpdated(object); }, notice::kUiAllianceInfoUpdated);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onPurchaseSuccess(object); }, kPurchaseOk);
+        this, [this](const engine::Notice& object) { onPurchaseSuccess(object); }, notice::kUiPurchaseAllianceItemOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onStockSuccess(object); }, kStockOk);
-    inventoryWait.endOn({}, {kInventoryError});
-    favoriteWait.endOn({}, {kFavoritesError});
-    purchaseWait.endOn({}, {kPurchaseError});
-    stockWait.endOn({}, {kStockError});
+        this, [this](const engine::Notice& object) { onStockSuccess(object); }, notice::kUiAddAllianceShopInventoryOk);
+    inventoryWait.endOn({}, {notice::kUiGetAllianceShopInventoryError});
+    favoriteWait.endOn({}, {notice::kUiGetFavoriteAllianceItemListError});
+    purchaseWait.endOn({}, {notice::kUiPurchaseAllianceItemError});
+    stockWait.endOn({}, {notice::kUiAddAllianceShopInventoryError});
     for (RequestWait* wait : {&inventoryWait, &favoriteWait}) {
         wait->setOnEnd([this](RequestWait::End) {
             if (maskLayer != nullptr) maskLayer->setVisible(false);

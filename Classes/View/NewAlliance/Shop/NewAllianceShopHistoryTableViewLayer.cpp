@@ -1,5 +1,6 @@
 #include <new>
 
+#include "Logic/Notices.h"
 #include "View/NewAlliance/Shop/NewAllianceShopHistoryTableViewLayer.h"
 
 #include "Constants/CommonUtils.h"
@@ -42,13 +43,17 @@ bool NewAllianceShopHistoryTableViewLayer::init() {
     addEmptyTipWidget(this, &pool, emptyTipWidget, "135409");
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onPurchaseHistoryDataUpdated(object); }, kPurchasesOk);
+        this, [this](const engine::Notice& object) { onPurchaseHistoryDataUpdated(object); },
+        notice::kUiGetAllianceShopPurchaseHistoryOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onMemberContributionDataUpdated(object); }, kContributionsOk);
+        this, [this](const engine::Notice& object) { onMemberContributionDataUpdated(object); },
+        notice::kUiGetAllianceMemberPointsSummaryOk);
     centre.addObserver(
-        this, [this](const engine::Notice&) { endRequest(true, false); }, kPurchasesError);
+        this, [this](const engine::Notice&) { endRequest(true, false); },
+        notice::kUiGetAllianceShopPurchaseHistoryError);
     centre.addObserver(
-        this, [this](const engine::Notice&) { endRequest(false, false); }, kContributionsError);
+        this, [this](const engine::Notice&) { endRequest(false, false); },
+        notice::kUiGetAllianceMemberPointsSummaryError);
     for (const bool purchases : {false, true}) {
         waitOf(purchases).setOnEnd([this, purchases](RequestWait::End end) {
             // The end of the list left shows nothing.

@@ -22,10 +22,6 @@ class Sprite;
 
 class NewAllianceShopHistoryTableViewLayer : public TableViewLayer {
 public:
-    static constexpr const char* kContributionsOk = "ui_get_alliance_member_points_summary_ok";
-    static constexpr const char* kContributionsError = "ui_get_alliance_member_points_summary_error";
-    static constexpr const char* kPurchasesOk = "ui_get_alliance_shop_purchase_history_ok";
-    static constexpr const char* kPurchasesError = "ui_get_alliance_shop_purchase_history_error";
 
     static NewAllianceShopHistoryTableViewLayer* create();
     NewAllianceShopHistoryTableViewLayer() = default;

@@ -10,6 +10,7 @@
 #include "Constants/ui/ui.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceMember.h"
+#include "Logic/Notices.h"
 #include "Plugin/Kivo/AsyncImagesLoader.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
 #include "View/NewAlliance/Shop/NewAllianceShopListLayer.h"
@@ -32,7 +33,8 @@ NewAllianceShopLayer::~NewAllianceShopLayer() {
 bool NewAllianceShopLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& object) { onMemberInfoUpdated(object); }, kMemberInfoUpdated);
+        this, [this](const engine::Notice& object) { onMemberInfoUpdated(object); },
+        notice::kUiAllianceMemberInfoUpdated);
     addUIMenu("135007");
     alliance_frame::add(this, frameWidget, visibleSize);
     return true;

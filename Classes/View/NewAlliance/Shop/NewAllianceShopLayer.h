@@ -22,7 +22,6 @@ class NewAllianceShopListLayer;
 class NewAllianceShopLayer : public TouchChainMiddleLayer {
 public:
     static constexpr const char* kHeaderLayout = "new/league_main_01_shop01_1";
-    static constexpr const char* kMemberInfoUpdated = "ui_alliance_member_info_updated";
 
     static NewAllianceShopLayer* create();
     ~NewAllianceShopLayer() override;

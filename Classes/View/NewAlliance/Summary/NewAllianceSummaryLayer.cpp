@@ -1,5 +1,6 @@
 #include <new>
 
+#include "Logic/Notices.h"
 #include "View/NewAlliance/Summary/NewAllianceSummaryLayer.h"
 
 #include "Constants/ResponseConstants.h"
@@ -35,9 +36,10 @@ bool NewAllianceSummaryLayer::init() {
     }
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onMemberListUpdated(object); }, kMemberListOk);
+        this, [this](const engine::Notice& object) { onMemberListUpdated(object); }, AllianceManager::kMemberListOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onStatisticsUpdated(object); }, kStatisticsOk);
+        this, [this](const engine::Notice& object) { onStatisticsUpdated(object); },
+        notice::kUiGetAllianceStatisticsOk);
     // Another screen may ask for the same lists: only the refusal of a request
     // this page still waits for, naming no other alliance, is this page's.
     for (const char* refusal : {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR}) {
@@ -51,13 +53,13 @@ bool NewAllianceSummaryLayer::init() {
         [this](const engine::Notice& object) {
             if (membersPending && isForShownAlliance(object)) wait_.refused();
         },
-        kMemberListError);
+        notice::kUiGetAllianceMemberListError);
     centre.addObserver(
         this,
         [this](const engine::Notice& object) {
             if (statisticsPending && isForShownAlliance(object)) wait_.refused();
         },
-        kStatisticsError);
+        notice::kUiGetAllianceStatisticsError);
     wait_.setOnEnd([this](RequestWait::End) {
         membersPending = false;
         statisticsPending = false;

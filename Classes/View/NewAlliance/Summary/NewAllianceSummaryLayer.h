@@ -27,10 +27,6 @@ class Sprite;
 
 class NewAllianceSummaryLayer : public TouchChainMiddleLayer {
 public:
-    static constexpr const char* kMemberListOk = "ui_get_alliance_member_list_ok";
-    static constexpr const char* kMemberListError = "ui_get_alliance_member_list_error";
-    static constexpr const char* kStatisticsOk = "ui_get_alliance_statistics_ok";
-    static constexpr const char* kStatisticsError = "ui_get_alliance_statistics_error";
     static constexpr int kDimmerZOrder = 9998;
 
     static NewAllianceSummaryLayer* create();

@@ -13,6 +13,7 @@
 #include "Data/GameUser.h"
 #include "Data/Queue/IQueue.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Notices.h"
 #include "View/Common/BoostLayer.h"
 #include "View/MainScene.h"
 #include "View/NewAlliance/War/NewAllianceWarDetailLayer.h"
@@ -54,9 +55,9 @@ bool AllianceWarDetailTableViewLayer::init() {
     if (!TableViewLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& p) { onWarDetailUpdated(p); }, kDetailOk);
+        this, [this](const engine::Notice& p) { onWarDetailUpdated(p); }, notice::kUiGetAllianceWarDetailOk);
     detailWait.setTurning(false);
-    detailWait.endOn({}, {kDetailError});
+    detailWait.endOn({}, {notice::kUiGetAllianceWarDetailError});
     detailWait.setOnEnd([this](RequestWait::End) {
         if (mask != nullptr) mask->setVisible(false);
     });

@@ -28,8 +28,6 @@ class Sprite;
 
 class AllianceWarDetailTableViewLayer : public TableViewLayer {
 public:
-    static constexpr const char* kDetailOk = "ui_get_alliance_war_detail_ok";
-    static constexpr const char* kDetailError = "ui_get_alliance_war_detail_error";
     static constexpr int kNoWar = 2147483647;
 
     static AllianceWarDetailTableViewLayer* create();

@@ -19,6 +19,9 @@
 #include "Data/User/Item.h"
 #include "Data/World/WorldPoint.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Notices.h"
+#include "Logic/User/Handler/BuyItemHandler.h"
+#include "Logic/User/Handler/PushItemListHandler.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "Plugin/Kivo/LanguageDownloaderNode.h"
@@ -75,19 +78,19 @@ bool NewAllianceWarDetailLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& p) { onWarDataUpdated(p); }, kWarUpdated);
+        this, [this](const engine::Notice& p) { onWarDataUpdated(p); }, AllianceManager::kWarDataUpdated);
     centre.addObserver(
-        this, [this](const engine::Notice& p) { onWarDataDeleted(p); }, kWarDeleted);
+        this, [this](const engine::Notice& p) { onWarDataDeleted(p); }, AllianceManager::kWarDataDeleted);
     centre.addObserver(
-        this, [this](const engine::Notice& p) { onItemListUpdated(p); }, kItemListPushed);
+        this, [this](const engine::Notice& p) { onItemListUpdated(p); }, PushItemListHandler::kPushed);
     centre.addObserver(
-        this, [this](const engine::Notice& p) { onSlotUnlocked(p); }, kUnlockOk);
-    unlockWait.endOn({}, {kUnlockError});
+        this, [this](const engine::Notice& p) { onSlotUnlocked(p); }, notice::kUiAllianceTeamAttackUnlockOk);
+    unlockWait.endOn({}, {notice::kUiAllianceTeamAttackUnlockError});
     unlockWait.setOnEnd([this](RequestWait::End end) {
         // Unlocked or not, a later unlock for the alliance must not join.
         if (end != RequestWait::End::Answered) joinAfterUnlock = false;
     });
-    purchaseWait.endOn({}, {kBuyError});
+    purchaseWait.endOn({}, {BuyItemHandler::kError});
     addUIMenu(kTitleKey);
     const engine::Size screen = visibleSize;
     createWidget(frameRoot, kFrameLayout, engine::Vec2(0, 0));

@@ -43,13 +43,6 @@ public:
     static constexpr int kWindowKindUnlock = 0;
     static constexpr int kWindowKindBuy = 1;
 
-    static constexpr const char* kWarUpdated = "ui_alliance_war_data_updated";
-    static constexpr const char* kWarDeleted = "ui_allliane_war_data_deleted";
-    static constexpr const char* kItemListPushed = "ui_push_item_list";
-    static constexpr const char* kUnlockOk = "ui_alliance_team_attack_unlock_ok";
-    static constexpr const char* kUnlockError = "ui_alliance_team_attack_unlock_error";
-    static constexpr const char* kBuyError = "ui_buy_item_error";
-
     static NewAllianceWarDetailLayer* create();
     ~NewAllianceWarDetailLayer() override;
 

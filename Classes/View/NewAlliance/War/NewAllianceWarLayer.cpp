@@ -1,5 +1,7 @@
 #include <new>
 
+#include "Controller/AllianceController.h"
+#include "Logic/Notices.h"
 #include "View/NewAlliance/War/NewAllianceWarLayer.h"
 
 #include "Constants/ui/widget_util.h"
@@ -27,7 +29,8 @@ NewAllianceWarLayer::~NewAllianceWarLayer() {
 bool NewAllianceWarLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    for (const char* name : {kWarAdded, kWarDeleted, kWarUpdated, kWarListOk}) {
+    for (const char* name : {AllianceManager::kWarDataAdded, AllianceManager::kWarDataDeleted,
+                             AllianceManager::kWarDataUpdated, AllianceManager::kWarListOk}) {
         centre.addObserver(
             this, [this](const engine::Notice& object) { onWarListUpdated(object); }, name);
     }
@@ -35,7 +38,7 @@ bool NewAllianceWarLayer::init() {
         this, [this](const engine::Notice& object) { onWarListRefresh(object); },
         AllianceWarListTableViewLayer::kListRefresh);
     // A refusal ends the wait as well, so the tabs work again.
-    loadWait.endOn({}, {kWarListError});
+    loadWait.endOn({}, {notice::kUiGetAllianceWarError});
     loadWait.setOnEnd([this](RequestWait::End) {
         if (dimLayer != nullptr) dimLayer->setVisible(false);
     });
@@ -109,7 +112,7 @@ void NewAllianceWarLayer::onWarListUpdated(const engine::Notice& /*object*/) {
     }
     if (warList != nullptr) warList->updateWars(warTag, true);
     if (tabBar != nullptr) tabBar->updateTab();
-    engine::NotificationCenter::getInstance().postNotification(kWarShowed, nullptr);
+    engine::NotificationCenter::getInstance().postNotification(AllianceController::kWarShowed, nullptr);
 }
 
 void NewAllianceWarLayer::onWarListRefresh(const engine::Notice& /*object*/) { doUpdateWars(warTag); }

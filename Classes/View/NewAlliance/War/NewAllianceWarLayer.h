@@ -32,12 +32,6 @@ class Widget;
 class NewAllianceWarLayer : public TouchChainMiddleLayer {
 public:
     static constexpr int kTag = 540;
-    static constexpr const char* kWarAdded = "ui_alliance_war_data_added";
-    static constexpr const char* kWarDeleted = "ui_allliane_war_data_deleted";
-    static constexpr const char* kWarUpdated = "ui_alliance_war_data_updated";
-    static constexpr const char* kWarListOk = "ui_get_alliance_war_ok";
-    static constexpr const char* kWarListError = "ui_get_alliance_war_error";
-    static constexpr const char* kWarShowed = "ui_alliance_war_showed";
     static constexpr const char* kSheetImage = "plist/league-0.pvr.ccz";
     static constexpr const char* kSheetList = "plist/league-0.plist";
     static constexpr int kTableZOrder = 400;

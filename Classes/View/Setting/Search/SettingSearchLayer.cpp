@@ -1,5 +1,7 @@
 #include <new>
 
+#include "Logic/Mail/Handler/SearchUserByNickNameHandler.h"
+#include "Logic/Notices.h"
 #include "View/Setting/Search/SettingSearchLayer.h"
 
 #include "Constants/CommonUtils.h"
@@ -21,8 +23,6 @@
 namespace {
 constexpr const char* kSheetImage = "plist/league-0.pvr.ccz";
 constexpr const char* kSheetList = "plist/league-0.plist";
-constexpr const char* kUsersFound = "ui_search_user_by_nickname_ok";
-constexpr const char* kAlliancesFound = "ui_get_alliance_search_list_ok";
 }  // namespace
 
 SettingSearchLayer* SettingSearchLayer::create() {
@@ -214,13 +214,14 @@ void SettingSearchLayer::search(bool players) {
     TouchChainNode* list = players ? static_cast<TouchChainNode*>(userList) : static_cast<TouchChainNode*>(allianceList);
     if (button == nullptr || RequestingSprite::hasRequestingSprite(button) || list == nullptr || !list->isVisible()) return;
     // A refused search ends the wait too, so the button works again.
-    RequestingSprite::addRequestingSprite(button, players ? kUsersFound : kAlliancesFound, "", LOGIC_ERROR_MESSAGE, "",
-                                          "", nullptr, [this, players, &keyword] {
-                                              if (players)
-                                                  userList->showUserList(keyword);
-                                              else
-                                                  allianceList->showAllianceList(keyword);
-                                          });
+    RequestingSprite::addRequestingSprite(
+        button, players ? SearchUserByNickNameHandler::kOk : notice::kUiGetAllianceSearchListOk, "",
+        LOGIC_ERROR_MESSAGE, "", "", nullptr, [this, players, &keyword] {
+            if (players)
+                userList->showUserList(keyword);
+            else
+                allianceList->showAllianceList(keyword);
+        });
 }
 
 void SettingSearchLayer::onTextFieldEvent(engine::Widget* /*sender*/, engine::TextField::EventType type) {

@@ -8,7 +8,9 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Mail/MailDataManager.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Mail/Handler/SearchUserByNickNameHandler.h"
 #include "Logic/Mail/MailManager.h"
+#include "Logic/Notices.h"
 #include "View/NewAlliance/Invitation/NewAllianceInvitationItemWidget.h"
 #include "View/NewAlliance/Join/NewAllianceListItemWidget.h"
 #include "View/Setting/Search/SettingSearchLayer.h"
@@ -20,8 +22,6 @@
 
 namespace {
 
-constexpr const char* kUsersFound = "ui_search_user_by_nickname_ok";
-constexpr const char* kAlliancesFound = "ui_get_alliance_search_list_ok";
 constexpr int kRowTag = 100;
 
 // The cell of the index with its row, made by make when the cell is new.
@@ -116,7 +116,7 @@ SettingSearchUserTableViewLayer* SettingSearchUserTableViewLayer::create() {
 }
 
 bool SettingSearchUserTableViewLayer::init() {
-    return TableViewLayer::init() && setUp(NewAllianceInvitationItemWidget::kHeight, kUsersFound);
+    return TableViewLayer::init() && setUp(NewAllianceInvitationItemWidget::kHeight, SearchUserByNickNameHandler::kOk);
 }
 
 void SettingSearchUserTableViewLayer::showUserList() {
@@ -164,7 +164,9 @@ SettingSearchAllianceTableViewLayer* SettingSearchAllianceTableViewLayer::create
     return engine::initAutoreleased(new (std::nothrow) SettingSearchAllianceTableViewLayer());
 }
 
-bool SettingSearchAllianceTableViewLayer::init() { return TableViewLayer::init() && setUp(210, kAlliancesFound); }
+bool SettingSearchAllianceTableViewLayer::init() {
+    return TableViewLayer::init() && setUp(210, notice::kUiGetAllianceSearchListOk);
+}
 
 void SettingSearchAllianceTableViewLayer::showAllianceList() {
     keyword.clear();

@@ -14,6 +14,7 @@
 #include "Data/Mail/MailDataManager.h"
 #include "Data/Mail/MailListData.h"
 #include "Data/Mail/View/MarchReports.h"
+#include "Logic/Mail/Handler/MailHandlers.h"
 #include "Logic/Mail/MailManager.h"
 #include "Logic/User/UserManager.h"
 #include "View/Mail/Inbox/MailWriteLayer.h"
@@ -33,10 +34,6 @@ namespace {
 
 using N = MailCommandWidget::Names;
 
-constexpr const char* kMailUpdate = "ui_mail_update";
-constexpr const char* kMailDelete = "ui_mail_delete";
-constexpr const char* kAddBlacklist = "ui_add_blacklist";
-constexpr const char* kDeleteBlacklist = "ui_delete_blacklist";
 constexpr int kPanelCount = 7;
 
 struct Star {
@@ -102,13 +99,13 @@ bool MailCommandWidget::init() {
     if (!UIWidget::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice&) { onMailUpdated(); }, kMailUpdate);
+        this, [this](const engine::Notice&) { onMailUpdated(); }, mail_notice::kUpdate);
     center.addObserver(
-        this, [this](const engine::Notice& object) { onMailDelete(object); }, kMailDelete);
+        this, [this](const engine::Notice& object) { onMailDelete(object); }, mail_notice::kDelete);
     center.addObserver(
-        this, [this](const engine::Notice&) { onMailUpdated(); }, kAddBlacklist);
+        this, [this](const engine::Notice&) { onMailUpdated(); }, UserManager::kBlacklistAdded);
     center.addObserver(
-        this, [this](const engine::Notice&) { onMailUpdated(); }, kDeleteBlacklist);
+        this, [this](const engine::Notice&) { onMailUpdated(); }, UserManager::kBlacklistDeleted);
     addWidget(this, layout, kLayout, engine::Vec2(0, 0));
     if (layout == nullptr) {
         ENGINE_ASSERT_LOG();

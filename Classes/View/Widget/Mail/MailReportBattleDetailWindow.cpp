@@ -14,6 +14,7 @@
 #include "Data/GameUser.h"
 #include "Data/Mail/BattleReportDetail.h"
 #include "Data/Mail/MailDataManager.h"
+#include "Logic/Mail/Handler/MailHandlers.h"
 #include "Logic/Mail/MailManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "base/Log.h"
@@ -206,7 +207,7 @@ bool MailReportBattleDetailWindow::init() {
     }
     auto& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice& sender) { onDetailDataUpdated(sender); }, kDetailOk);
+        this, [this](const engine::Notice& sender) { onDetailDataUpdated(sender); }, mail_notice::kBattleDetails);
     // A refused request ends the wait; the table stays empty.
     detailWait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     scheduleUpdate();

@@ -79,7 +79,6 @@ private:
 class MailReportBattleDetailWindow : public AbstractWindowWidget, public engine::TableViewDataSource {
 public:
     static constexpr const char* kLayout = "new/mail_battlereport_detail_01_1";
-    static constexpr const char* kDetailOk = "ui_get_battle_report_detail_list_ok";
     static constexpr const char* kClosed = "mail_report_battle_detail_window_closed";
     static constexpr int kRowTag = 100;
 

@@ -4,16 +4,13 @@
 
 #include "2d/GradientLayer.h"
 #include "Data/GameUser.h"
+#include "Logic/Notices.h"
 #include "base/Value.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
 
 namespace {
 
-constexpr const char* kEnemyStarted = "ui_new_alarm_enemy_started";
-constexpr const char* kEnemyFinished = "ui_new_alarm_enemy_finished";
-constexpr const char* kFriendStarted = "ui_new_alarm_friend_started";
-constexpr const char* kFriendFinished = "ui_new_alarm_friend_finished";
 constexpr const char* kPulseKey = "SentryTowerAlarmSprite::update";
 
 // A plain (not container, not null) value above 0 under the key.
@@ -40,7 +37,8 @@ SentryTowerAlarmSprite* SentryTowerAlarmSprite::create() {
 SentryTowerAlarmSprite::~SentryTowerAlarmSprite() {
     if (engine::NotificationCenter::isInstanceGone()) return;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    for (const char* name : {kEnemyStarted, kEnemyFinished, kFriendStarted, kFriendFinished}) {
+    for (const char* name : {notice::kUiNewAlarmEnemyStarted, notice::kUiNewAlarmEnemyFinished,
+                             notice::kUiNewAlarmFriendStarted, notice::kUiNewAlarmFriendFinished}) {
         centre.removeObserver(this, name);
     }
 }
@@ -49,13 +47,13 @@ bool SentryTowerAlarmSprite::init() {
     if (!engine::Sprite::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& p) { onSentryTowerEnemyStarted(p); }, kEnemyStarted);
+        this, [this](const engine::Notice& p) { onSentryTowerEnemyStarted(p); }, notice::kUiNewAlarmEnemyStarted);
     centre.addObserver(
-        this, [this](const engine::Notice& p) { onSentryTowerEnemyFinished(p); }, kEnemyFinished);
+        this, [this](const engine::Notice& p) { onSentryTowerEnemyFinished(p); }, notice::kUiNewAlarmEnemyFinished);
     centre.addObserver(
-        this, [this](const engine::Notice& p) { onSentryTowerFriendStarted(p); }, kFriendStarted);
+        this, [this](const engine::Notice& p) { onSentryTowerFriendStarted(p); }, notice::kUiNewAlarmFriendStarted);
     centre.addObserver(
-        this, [this](const engine::Notice& p) { onSentryTowerFriendFinished(p); }, kFriendFinished);
+        this, [this](const engine::Notice& p) { onSentryTowerFriendFinished(p); }, notice::kUiNewAlarmFriendFinished);
 
     const engine::ViewSize visible = engine::Director::getInstance().getVisibleSize();
     const float width = visible.width;

@@ -17,6 +17,8 @@
 #include "Data/GlobalData.h"
 #include "Data/Village.h"
 #include "Data/World/MarchQueue.h"
+#include "Logic/Building/BuildingConstants.h"
+#include "Logic/Notices.h"
 #include "Logic/World/WorldManager.h"
 #include "View/MainScene.h"
 #include "View/Menu/NewMenuLayer.h"
@@ -37,11 +39,6 @@
 #include "core/NotificationCenter.h"
 
 namespace {
-
-constexpr const char* kMarchStarted = "ui_march_ok";
-constexpr const char* kMoveCityUpdated = "world_move_city_ok";
-constexpr const char* kBuildingUpdated = "building_updated";
-constexpr const char* kModeSwitched = "ui_main_scene_switch_end_event";
 
 // The three sub-layers' z-orders in the container.
 constexpr int kCarmackLayerZ = 201;
@@ -88,7 +85,8 @@ WorldMapBackgroundLayer* WorldMapBackgroundLayer::create() {
 WorldMapBackgroundLayer::~WorldMapBackgroundLayer() {
     if (engine::NotificationCenter::isInstanceGone()) return;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    for (const char* name : {kMarchStarted, kMoveCityUpdated, kBuildingUpdated, kModeSwitched}) {
+    for (const char* name :
+         {WorldManager::kMarchOk, notice::kWorldMoveCityOk, BUILDING_UPDATED, UI_MAIN_SCENE_SWITCH_END_EVENT}) {
         center.removeObserver(this, name);
     }
 }
@@ -97,13 +95,14 @@ bool WorldMapBackgroundLayer::init() {
     if (!ZoomScrollLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice& object) { onMarchStarted(object); }, kMarchStarted);
+        this, [this](const engine::Notice& object) { onMarchStarted(object); }, WorldManager::kMarchOk);
     center.addObserver(
-        this, [this](const engine::Notice& object) { onMoveCityUpdated(object); }, kMoveCityUpdated);
+        this, [this](const engine::Notice& object) { onMoveCityUpdated(object); }, notice::kWorldMoveCityOk);
     center.addObserver(
-        this, [this](const engine::Notice& object) { onStrongholdUpdated(object); }, kBuildingUpdated);
+        this, [this](const engine::Notice& object) { onStrongholdUpdated(object); }, BUILDING_UPDATED);
     center.addObserver(
-        this, [this](const engine::Notice& object) { onMainSceneModeSwitched(object); }, kModeSwitched);
+        this, [this](const engine::Notice& object) { onMainSceneModeSwitched(object); },
+        UI_MAIN_SCENE_SWITCH_END_EVENT);
 
     setTouchChainEnabled(true);
     setRemoveableOnHide(false);

@@ -15,8 +15,10 @@
 #include "Config/World/TMXConfig.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/ValueMapUtils.h"
+#include "Constants/WorldConstants.h"
 #include "Data/World/TileData.h"
 #include "Logic/World/MapArea.h"
+#include "Logic/World/WorldManager.h"
 #include "Plugin/Kivo/NoStrenchingSprite.h"
 #include "View/RequestWait.h"
 #include "base/Log.h"
@@ -49,8 +51,8 @@ WorldMapCarmackAreaLayer::WorldMapCarmackAreaLayer()
 
 WorldMapCarmackAreaLayer::~WorldMapCarmackAreaLayer() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.removeObserver(this, kMapDataUpdate);
-    centre.removeObserver(this, kNormalTileClicked);
+    centre.removeObserver(this, WorldManager::kMapDataUpdate);
+    centre.removeObserver(this, UI_WORLD_NORMAL_TILE_CLICKED);
 }
 
 bool WorldMapCarmackAreaLayer::init() {
@@ -58,9 +60,9 @@ bool WorldMapCarmackAreaLayer::init() {
     setContentSize(engine::Size(MapViewArea::kWidth, MapViewArea::kHeight));
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onMapDataUpdated(object); }, kMapDataUpdate);
+        this, [this](const engine::Notice& object) { onMapDataUpdated(object); }, WorldManager::kMapDataUpdate);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onNormalTileClicked(object); }, kNormalTileClicked);
+        this, [this](const engine::Notice& object) { onNormalTileClicked(object); }, UI_WORLD_NORMAL_TILE_CLICKED);
     return true;
 }
 
@@ -274,7 +276,7 @@ void WorldMapCarmackAreaLayer::flashThenShowWindow(engine::Sprite* flash, int x,
     flash->setOpacity(0);
     flash->runAction(engine::Sequence::create(
         engine::FadeIn::create(kFlashFadeSeconds),
-        engine::Call::create([x, y, serverId]() { postTile(kShowTileWindow, x, y, serverId); }),
+        engine::Call::create([x, y, serverId]() { postTile(UI_WORLD_SHOW_TILE_WINDOW, x, y, serverId); }),
         engine::FadeOut::create(kFlashFadeSeconds), engine::RemoveSelf::create()));
 }
 
@@ -290,7 +292,7 @@ void WorldMapCarmackAreaLayer::onNormalTileClicked(const engine::Notice& object)
     if (flash == nullptr) {
         // Without the flash the tap still opens the tile's window.
         logMissingFrame(kFlashFrame);
-        postTile(kShowTileWindow, x, y, serverId);
+        postTile(UI_WORLD_SHOW_TILE_WINDOW, x, y, serverId);
         return;
     }
     flash->setPosition(sprite->getPosition());

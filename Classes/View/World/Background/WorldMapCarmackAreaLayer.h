@@ -32,11 +32,6 @@ class NoStrenchingSprite;
 
 class WorldMapCarmackAreaLayer : public engine::Layer {
 public:
-    // Observed notices.
-    static constexpr const char* kMapDataUpdate = "world_map_data_update";
-    static constexpr const char* kNormalTileClicked = "ui_world_normal_tile_clicked";
-    // Posted, with {"x", "y", "server_id"}, when a tapped tile's flash is in.
-    static constexpr const char* kShowTileWindow = "ui_world_show_tile_window";
     // Frames of the overlay of another kingdom's tile and of the tap flash.
     static constexpr const char* kDarkFrame = "black_001.png";
     static constexpr const char* kFlashFrame = "black_002.png";

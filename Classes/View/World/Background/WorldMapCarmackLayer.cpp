@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "2d/Sprite.h"
+#include "Constants/LoadingConstants.h"
+#include "Constants/WorldConstants.h"
 #include "Controller/WorldController.h"
 #include "Controller/WorldCrossServerController.h"
 #include "Data/GlobalData.h"
 #include "Data/World/TileData.h"
 #include "Logic/World/WorldManager.h"
+#include "View/MainScene.h"
 #include "View/World/Background/WorldMapCarmackAreaLayer.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -91,20 +94,20 @@ WorldMapCarmackLayer::WorldMapCarmackLayer()
 
 WorldMapCarmackLayer::~WorldMapCarmackLayer() {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.removeObserver(this, kTileClicked);
-    centre.removeObserver(this, kUserLogin);
-    centre.removeObserver(this, kSwitchedToWorld);
+    centre.removeObserver(this, UI_WORLD_TILE_CLICKED);
+    centre.removeObserver(this, LOADING_USER_LOGIN_OK);
+    centre.removeObserver(this, UI_SWITCH_TO_WORLD_END_EVENT);
 }
 
 bool WorldMapCarmackLayer::init() {
     if (!engine::Layer::init()) return false;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onTileClicked(object); }, kTileClicked);
+        this, [this](const engine::Notice& object) { onTileClicked(object); }, UI_WORLD_TILE_CLICKED);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onUserLogin(object); }, kUserLogin);
+        this, [this](const engine::Notice& object) { onUserLogin(object); }, LOADING_USER_LOGIN_OK);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onMainSceneModeSwitched(object); }, kSwitchedToWorld);
+        this, [this](const engine::Notice& object) { onMainSceneModeSwitched(object); }, UI_SWITCH_TO_WORLD_END_EVENT);
     scheduleUpdate();
     return true;
 }
@@ -373,7 +376,7 @@ void WorldMapCarmackLayer::onTileClicked(const engine::Notice& object) {
     int serverId = 0;
     if (!WorldMapCarmackAreaLayer::readTappedTile(object, x, y, serverId)) return;
     if (!WorldController::isInKingdomCitySpriteZone(x, y)) {
-        WorldMapCarmackAreaLayer::postTile(kNormalTileClicked, x, y, serverId);
+        WorldMapCarmackAreaLayer::postTile(UI_WORLD_NORMAL_TILE_CLICKED, x, y, serverId);
         return;
     }
     showKingdomCityClicked(x, y, serverId);

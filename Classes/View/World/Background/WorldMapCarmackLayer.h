@@ -59,12 +59,6 @@ public:
     };
     static constexpr int32_t kRingSize = 9;
 
-    // Observed notices.
-    static constexpr const char* kTileClicked = "ui_world_tile_clicked";
-    static constexpr const char* kUserLogin = "loading_user_login_ok";
-    static constexpr const char* kSwitchedToWorld = "ui_switch_to_world_end_event";
-    // Posted, with {"x", "y", "server_id"}, for a tap outside the kingdom city.
-    static constexpr const char* kNormalTileClicked = "ui_world_normal_tile_clicked";
     // The coarse background's frame, one sprite per 4 x 8 all-server tiles.
     static constexpr const char* kBackgroundFrame = "map_bg_1.png";
     static constexpr int32_t kBackgroundColumns = 4;

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "2d/Sprite.h"
+#include "Constants/WorldConstants.h"
 #include "Constants/ui/feature_display.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/widget_util.h"
@@ -431,7 +432,7 @@ void WorldMapCarmackLayer::showKingdomCityClicked(int x, int y, int serverId) {
     }
     engine::Sprite* flash = engine::Sprite::createWithSpriteFrameName(WorldMapCarmackAreaLayer::kFlashFrame);
     if (flash == nullptr) {
-        WorldMapCarmackAreaLayer::postTile(WorldMapCarmackAreaLayer::kShowTileWindow, x, y, serverId);
+        WorldMapCarmackAreaLayer::postTile(UI_WORLD_SHOW_TILE_WINDOW, x, y, serverId);
         return;
     }
     flash->setScale(3.0f);

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "Constants/WorldConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "View/World/Battle/BattleTipPost.h"
@@ -22,11 +23,11 @@ bool GatherGoldTipWindow::init() {
 
 bool GatherGoldTipWindow::onClickAndClose(engine::Touch* touch) {
     if (ui_child_button_is_clicked(rootWidget_, Names::kNever, touch)) {
-        battle_tip::postLater(kNeverNotification);
+        battle_tip::postLater(UI_WORLD_NEVER_SHOW_GATHER_GOLD_TIP);
         return true;
     }
     if (ui_child_button_is_clicked(rootWidget_, Names::kContinue, touch)) {
-        battle_tip::postLater(kContinueNotification);
+        battle_tip::postLater(UI_WORLD_CONTINUE_GATHER_GOLD_TIP);
         return true;
     }
     return false;

@@ -14,8 +14,6 @@ public:
         static constexpr const char* kNever = "Button_left";     // never show it again
         static constexpr const char* kContinue = "Button_right"; // go on
     };
-    static constexpr const char* kNeverNotification = "ui_world_never_show_gather_gold_tip";
-    static constexpr const char* kContinueNotification = "ui_world_continue_gather_gold_tip";
 
     // Null, with nothing left behind, when init fails (its layout is missing).
     static GatherGoldTipWindow* create();

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "Constants/WorldConstants.h"
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -32,11 +33,11 @@ bool TakeHeroWindow::init() {
 bool TakeHeroWindow::onClickAndClose(engine::Touch* touch) {
     if (ui_child_button_is_clicked(rootWidget_, Names::kClose, touch)) return true;
     if (ui_child_button_is_clicked(rootWidget_, Names::kWithout, touch)) {
-        battle_tip::postLater(kWithoutNotification);
+        battle_tip::postLater(UI_WORLD_WILL_NOT_TAKE_HERO);
         return true;
     }
     if (ui_child_button_is_clicked(rootWidget_, Names::kWith, touch)) {
-        battle_tip::postLater(kWithNotification);
+        battle_tip::postLater(UI_WORLD_WILL_TAKE_HERO);
         return true;
     }
     return false;

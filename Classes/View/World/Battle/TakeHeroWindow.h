@@ -18,8 +18,6 @@ public:
         static constexpr const char* kWith = "Button_4";     // take the hero
         static constexpr const char* kClose = "Button_31";   // close, nothing sent
     };
-    static constexpr const char* kWithoutNotification = "ui_world_will_not_take_hero";
-    static constexpr const char* kWithNotification = "ui_world_will_take_hero";
 
     // Null, with nothing left behind, when init fails (its layout is missing).
     static TakeHeroWindow* create();

@@ -8,6 +8,7 @@
 #include "Config/Arm/ArmConfig.h"
 #include "Config/ConfigManager.h"
 #include "Constants/ResourceType.h"
+#include "Constants/WorldConstants.h"
 #include "Constants/ui/image.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
@@ -25,7 +26,9 @@
 #include "Data/World/MarchQueue.h"
 #include "Data/World/TileData.h"
 #include "Data/World/WorldDataManager.h"
+#include "Logic/Battle/BattleConstants.h"
 #include "Logic/Battle/BattleManager.h"
+#include "Logic/Notices.h"
 #include "Logic/World/WorldManager.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/Item/ItemPurchaseLayer.h"
@@ -48,9 +51,6 @@ namespace {
 
 using N = WorldBattleLayer::Names;
 
-constexpr const char* kSoldierAnswer = "ui_soldier_data_updated";
-constexpr const char* kMarchOk = "ui_march_ok";
-constexpr const char* kMarchRefused = "ui_march_error";
 constexpr const char* kArmSheetImage = "plist/arm-0.pvr.ccz";
 constexpr const char* kArmSheetFrames = "plist/arm-0.plist";
 constexpr double kNoTroopSpeed = 2147483648.0;
@@ -79,15 +79,15 @@ bool WorldBattleLayer::init() {
     if (!TouchChainMiddleLayer::init()) return false;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     center.addObserver(
-        this, [this](const engine::Notice& o) { onTeamRallyTimeSelected(o); }, kRallyTimeSelected);
+        this, [this](const engine::Notice& o) { onTeamRallyTimeSelected(o); }, notice::kUiTeamRallyTimeSelected);
     center.addObserver(
         this, [this](const engine::Notice& o) { onSoldierDataUpdated(o); }, kSoldierDataUpdated);
     center.addObserver(
         this, [this](const engine::Notice& o) { onMarchQueuesUpdated(o); }, kMarchQueueUpdated);
     center.addObserver(
-        this, [this](const engine::Notice& o) { onWorldWillTakeHero(o); }, kWillTakeHero);
+        this, [this](const engine::Notice& o) { onWorldWillTakeHero(o); }, UI_WORLD_WILL_TAKE_HERO);
     center.addObserver(
-        this, [this](const engine::Notice& o) { onWorldWillNotTakeHero(o); }, kWillNotTakeHero);
+        this, [this](const engine::Notice& o) { onWorldWillNotTakeHero(o); }, UI_WORLD_WILL_NOT_TAKE_HERO);
     center.addObserver(
         this, [this](const engine::Notice& o) { onMarchError(o); }, kMarchError);
     UIMenuTopLayer::addUIMenu("100059", true, true);
@@ -186,7 +186,8 @@ void WorldBattleLayer::lazyUpdateAllianceMember(const WorldPoint& tile, const st
 void WorldBattleLayer::requestSoldierData() {
     // The request goes once the troops' sheet is loaded (or went before): the
     // spinner stands without it.
-    RequestingSprite::addRequestingSprite(this, kSoldierAnswer, kSoldierDataUpdated, "", "", "", mask, nullptr, true);
+    RequestingSprite::addRequestingSprite(this, UI_SOLDIER_DATA_UPDATED, kSoldierDataUpdated, "", "", "", mask, nullptr,
+                                          true);
     if (mask != nullptr && RequestingSprite::hasRequestingSprite(this)) mask->setVisible(true);
     showPanels(false);
     if (armLoader) return;
@@ -504,7 +505,7 @@ bool WorldBattleLayer::onWorldRallyClick() {
 void WorldBattleLayer::startMarchRequesting(const std::function<int()>& send) {
     // The spinner stands also for a march that sent nothing, to its time-out.
     RequestingSprite::addRequestingSprite(
-        this, kMarchOk, kMarchQueueUpdated, kMarchRefused, kMarchError, "", mask,
+        this, WorldManager::kMarchOk, kMarchQueueUpdated, notice::kUiMarchError, kMarchError, "", mask,
         [this, &send] { marchQueueId = send(); }, true);
     if (mask != nullptr && RequestingSprite::hasRequestingSprite(this)) mask->setVisible(true);
 }

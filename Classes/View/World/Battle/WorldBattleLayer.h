@@ -52,12 +52,9 @@ public:
         static constexpr const char* kBoost = "Image_6";        // buys march speed items
     };
     // Notifications observed (the spinner re-posts the answers under these).
-    static constexpr const char* kRallyTimeSelected = "ui_team_rally_time_selected";
     static constexpr const char* kSoldierDataUpdated = "battle_layer_soldier_data_updated";
     static constexpr const char* kMarchQueueUpdated = "battle_layer_march_queue_updated";
     static constexpr const char* kMarchError = "battle_layer_march_error";
-    static constexpr const char* kWillTakeHero = "ui_world_will_take_hero";
-    static constexpr const char* kWillNotTakeHero = "ui_world_will_not_take_hero";
     static constexpr int kDiamondTile = 8;
     static constexpr int kMinDiamondLoad = 1000;
     static constexpr int kBoostPurchaseKind = 6;

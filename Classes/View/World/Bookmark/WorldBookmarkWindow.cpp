@@ -13,6 +13,7 @@
 #include "Data/User/Item.h"
 #include "Data/World/TileData.h"
 #include "Data/World/WorldDataManager.h"
+#include "Logic/Notices.h"
 #include "Logic/User/UserManager.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
 #include "View/UIManager.h"
@@ -28,7 +29,7 @@ WorldBookmarkWindow::~WorldBookmarkWindow() { engine::NotificationCenter::remove
 bool WorldBookmarkWindow::init() {
     if (!AbstractWindowWidget::init()) return false;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [this](const engine::Notice& sender) { onFavoriteMaxUpdated(sender); }, kFavoriteMaxUpdate);
+        this, [this](const engine::Notice& sender) { onFavoriteMaxUpdated(sender); }, notice::kUiFavoriteMaxUpdate);
     rootWidget_ = addWindowLayout(kLayout, true);
     if (rootWidget_ == nullptr) return false;
     for (engine::Widget* widget : {static_cast<engine::Widget*>(this), rootWidget_}) {

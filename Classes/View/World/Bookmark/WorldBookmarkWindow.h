@@ -27,7 +27,6 @@ class TileData;
 class WorldBookmarkWindow : public AbstractWindowWidget {
 public:
     static constexpr const char* kLayout = "new/world_map_01_1";
-    static constexpr const char* kFavoriteMaxUpdate = "ui_favorite_max_update";
     // The item that raises the bookmark cap.
     static constexpr int kCapItemId = 1000110;
     static constexpr int kNameMaxLength = 20;

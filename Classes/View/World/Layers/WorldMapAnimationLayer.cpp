@@ -3,6 +3,7 @@
 #include "Constants/WorldConstants.h"
 #include "Logic/Battle/BattleConstants.h"
 #include "Logic/Notices.h"
+#include "Logic/World/WorldManager.h"
 #include "View/Notices.h"
 #include "View/World/Layers/BattleTiming.h"
 
@@ -39,7 +40,6 @@
 #include "core/NotificationCenter.h"
 
 namespace {
-
 
 bool isUnfinished(const MarchQueue& q) { return q.getEndTime() > GameUser::correctedNow(); }
 
@@ -158,11 +158,11 @@ bool WorldMapAnimationLayer::init() {
     centre.addObserver(
         this, [this](const engine::Notice&) { onMarchUpdated(); }, UI_MARCH_QUEUES_UPDATED);
     centre.addObserver(
-        this, [this](const engine::Notice&) { onMapDataAreaUpdated(); }, notice::kWorldMapDataUpdate);
+        this, [this](const engine::Notice&) { onMapDataAreaUpdated(); }, WorldManager::kMapDataUpdate);
     centre.addObserver(
         this, [this](const engine::Notice&) { onMapDataAreaUpdated(); }, UI_WORLD_MAP_MARCH_QUEUE_UPDATED);
     centre.addObserver(
-        this, [this](const engine::Notice&) { onMapDataAreaUpdated(); }, notice::kWorldMapTilesUpdate);
+        this, [this](const engine::Notice&) { onMapDataAreaUpdated(); }, WorldManager::kMapTilesUpdate);
     centre.addObserver(
         this, [this, payload](const engine::Notice& o) { onOtherMoveCityUpdated(payload(o)); },
         notice::kWorldOtherMoveCityOk);

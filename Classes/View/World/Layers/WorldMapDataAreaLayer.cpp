@@ -83,8 +83,8 @@ WorldMapDataAreaLayer::~WorldMapDataAreaLayer() { engine::NotificationCenter::re
 
 bool WorldMapDataAreaLayer::init() {
     if (!engine::Layer::init()) return false;
-    observe_member(this, notice::kWorldMapDataUpdate, &WorldMapDataAreaLayer::onMapDataUpdated);
-    observe_member(this, notice::kWorldMapTilesUpdate, &WorldMapDataAreaLayer::onMapTilesUpdated);
+    observe_member(this, WorldManager::kMapDataUpdate, &WorldMapDataAreaLayer::onMapDataUpdated);
+    observe_member(this, WorldManager::kMapTilesUpdate, &WorldMapDataAreaLayer::onMapTilesUpdated);
     observe_member(this, notice::kWorldMapTileUpdate, &WorldMapDataAreaLayer::onMapTileUpdated);
     observe_member(this, notice::kUiJoinAllianceOk, &WorldMapDataAreaLayer::onJoinOrLeaveLeague);
     observe_member(this, notice::kUiQuitAllianceOk, &WorldMapDataAreaLayer::onLeaveLeague);

@@ -16,6 +16,7 @@
 #include "Controller/WorldController.h"
 #include "Data/World/TileData.h"
 #include "Plugin/ZUBFileUtil.h"
+#include "View/Notices.h"
 #include "View/World/Layers/MapAssetName.h"
 #include "View/World/Layers/WorldMapDataAreaLayer.h"
 #include "View/World/MapViewArea.h"
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr const char* kPlaceholder = "map_resource_0000.png";
-constexpr const char* kResourceUpdated = "ui_tile_resource_updated";
 constexpr const char* kLabelBackground = "world_label_bg.png";
 constexpr const char* kLabelFont = "fonts/Arial_Bold_Border.fnt";
 constexpr const char* kShield = "map_city_a_0.png";
@@ -115,7 +115,7 @@ engine::Sprite* takeFramedSprite(Map& map, Pool& pool, int64_t id, engine::Node*
 // ---- tile picture --------------------------------------------------------
 
 void WorldMapDataAreaLayer::waitForTileImage(TileData& data, const std::string& name) {
-    ImageDownloadController::downloadImage(name, kResourceUpdated);
+    ImageDownloadController::downloadImage(name, notice::kUiTileResourceUpdated);
     const engine::Vec2 position = TileData::getAllServerTileById(data.getId());
     // The tile is asked for again on each draw; it waits once.
     for (const engine::Vec2& waiting : tileResourceWaits) {

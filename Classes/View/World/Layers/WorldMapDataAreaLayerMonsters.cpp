@@ -53,7 +53,6 @@ constexpr const char* kIdle = "idle";
 constexpr const char* kAttack = "attack";
 constexpr const char* kDead = "dead";
 constexpr int kZBase = 2002;
-constexpr const char* kMonsterResourceUpdated = "ui_monster_resource_updated";
 
 int32_t animationStatus(int64_t tileId) {
     const WorldController* controller = WorldController::getInstance();
@@ -146,7 +145,7 @@ std::string WorldMapDataAreaLayer::obtainMonsterAnimation(const std::string& nam
     } else if (ArmatureDownloadController::isArmatureDownloaded(image)) {
         ArmatureDownloadController::addArmature(image);
     } else {
-        ArmatureDownloadController::downloadArmature(image, kMonsterResourceUpdated);
+        ArmatureDownloadController::downloadArmature(image, notice::kUiMonsterResourceUpdated);
         // Asked again on every drawing; the tile waits once.
         if (std::find(monsterResourceWaits.begin(), monsterResourceWaits.end(), allServerTile) ==
             monsterResourceWaits.end()) {

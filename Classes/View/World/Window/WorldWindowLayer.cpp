@@ -19,6 +19,7 @@
 #include "Data/World/MarchQueue.h"
 #include "Data/World/TileData.h"
 #include "Data/World/WorldDataManager.h"
+#include "Logic/Battle/BattleConstants.h"
 #include "Logic/World/WorldManager.h"
 #include "View/CommonPopupLayer.h"
 #include "View/MainScene.h"
@@ -131,7 +132,7 @@ bool WorldWindowLayer::init() {
     if (WorldController* world = WorldController::getInstance()) world->setWindowLayer(this);
     engine::NotificationCenter& notices = engine::NotificationCenter::getInstance();
     notices.addObserver(
-        this, [this](const engine::Notice& object) { onMarchUpdated(object); }, WorldManager::kMarchQueuesUpdated);
+        this, [this](const engine::Notice& object) { onMarchUpdated(object); }, UI_MARCH_QUEUES_UPDATED);
     notices.addObserver(
         this, [this](const engine::Notice& object) { onMarchStarted(object); }, WorldManager::kMarchOk);
     notices.addObserver(

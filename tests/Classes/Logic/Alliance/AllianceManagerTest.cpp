@@ -21,6 +21,7 @@
 #include "Data/LocalDataManager.h"
 #include "Data/World/TileData.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Building/BuildingConstants.h"
 #include "Plugin/SFSClient.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
@@ -54,7 +55,7 @@ protected:
         transportStandIn_.put(&transport);
         engine::NotificationCenter::getInstance().addObserver(
             this, [this](const engine::Notice& object) { refusals.push_back(*object.map()); },
-            AllianceManager::kErrorMessage);
+            UI_ERROR_MESSAGE);
     }
     void TearDown() override {
         engine::NotificationCenter::getInstance().removeAllObservers(this);

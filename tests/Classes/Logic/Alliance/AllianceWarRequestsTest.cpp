@@ -14,6 +14,7 @@
 #include "Logic/Alliance/Handler/GetAllianceWarListHandler.h"
 #include "Logic/Alliance/Handler/PushAllianceWarHandler.h"
 #include "Logic/Alliance/Handler/SubscribeWarListUIHandler.h"
+#include "Logic/Notices.h"
 #include "Plugin/SFSClient.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
@@ -35,7 +36,7 @@ protected:
         transportStandIn_.put(&transport);
         for (const char* name : {AllianceManager::kWarListOk, AllianceManager::kWarDataAdded,
                                  AllianceManager::kWarDataDeleted, AllianceManager::kWarDataUpdated,
-                                 AllianceManager::kSubscribeWarListOk}) {
+                                 notice::kUiSubcribeWarListUiOk}) {
             engine::NotificationCenter::getInstance().addObserver(
                 this,
                 [this, name](const engine::Notice& object) {

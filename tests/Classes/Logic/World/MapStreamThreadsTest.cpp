@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "Constants/WorldConstants.h"
 #include "Data/GameUser.h"
 #include "Data/World/MarchQueue.h"
 #include "Data/World/TileData.h"
@@ -46,7 +47,7 @@ protected:
         GameUser::getInstance()->setId("me");
         WorldDataManager::getInstance()->resetAllData();
         for (const char* name :
-             {WorldManager::kMapDataUpdate, WorldManager::kMapTilesUpdate, WorldManager::kMapMarchQueueUpdated}) {
+             {WorldManager::kMapDataUpdate, WorldManager::kMapTilesUpdate, UI_WORLD_MAP_MARCH_QUEUE_UPDATED}) {
             const std::string n = name;
             engine::NotificationCenter::getInstance().addObserver(
                 this, [this, n](const engine::Notice&) { ++delivered[n]; }, name);
@@ -136,7 +137,7 @@ TEST_F(MapStreamThreadsTest, AnswersAndPushesMergeOffTheGlThreadWhileItReadsTheS
 
     EXPECT_EQ(delivered[WorldManager::kMapDataUpdate], kRings);
     EXPECT_EQ(delivered[WorldManager::kMapTilesUpdate], 1);
-    EXPECT_EQ(delivered[WorldManager::kMapMarchQueueUpdated], kRings);
+    EXPECT_EQ(delivered[UI_WORLD_MAP_MARCH_QUEUE_UPDATED], kRings);
     for (const auto& entry : tileLevels) {
         std::shared_ptr<TileData> tile = store->getTileData(entry.first);
         ASSERT_NE(tile, nullptr) << entry.first;

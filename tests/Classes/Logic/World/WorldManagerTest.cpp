@@ -15,6 +15,7 @@
 #include "Data/GameUser.h"
 #include "Data/World/MarchQueue.h"
 #include "Data/World/TileMapBookmark.h"
+#include "Logic/Battle/BattleConstants.h"
 #include "Plugin/Kivo/VUVIVO.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/SFSClient.h"
@@ -40,7 +41,7 @@ protected:
         VUVIVO::getInstance()->clearRecentEvents();
         GameUser::getInstance()->resetAllData();
         GameUser::getInstance()->setId("u1");
-        for (const char* name : {WorldManager::kMarchQueuesUpdated, WorldManager::kMarchQueueRecallUpdated,
+        for (const char* name : {UI_MARCH_QUEUES_UPDATED, WorldManager::kMarchQueueRecallUpdated,
                                  WorldManager::kMarchQueuesError}) {
             const std::string n = name;
             engine::NotificationCenter::getInstance().addObserver(

@@ -20,6 +20,7 @@
 #include "View/Chat/ChatLayer.h"
 #include "View/Lord/NewLordInfoLayer.h"
 #include "View/Mail/Inbox/MailWriteLayer.h"
+#include "View/Notices.h"
 #include "ui/Button.h"
 
 namespace chat_test {
@@ -117,7 +118,7 @@ TEST_F(ChatCommandWidgetTest, TheTranslateEntrySwitchesTheShownTextAndTitlesItse
     std::vector<int> flips;
     menu->translateCallback = [&flips](MessageData& m) { flips.push_back(static_cast<int>(m.getId())); };
     int statusChanges = 0;
-    count(chat_command::kTranslateStatusChanged, &statusChanges);
+    count(notice::kUiChatTranslateStatusChanged, &statusChanges);
     // Another player's message starts with its translation shown.
     EXPECT_TRUE(record->showTranslatedMessage());
     record->setShowTranslatedMessage(false);

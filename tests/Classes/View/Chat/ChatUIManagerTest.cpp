@@ -13,6 +13,7 @@
 #include "Config/LanguageConfig.h"
 #include "Data/Chat/ChatDataManager.h"
 #include "Data/GameUser.h"
+#include "Logic/User/UserManager.h"
 #include "base/Value.h"
 #include "core/NotificationCenter.h"
 #include "platform/FileUtils.h"
@@ -70,12 +71,12 @@ TEST_F(ChatUIManagerTest, WhileOnTheUpdateIsMeasuredAndForwardedWithItsObjectAnd
     add(1, "four");
     engine::ValueMap answer;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.postNotification(ChatUIManager::kMessageUpdated, &answer);
+    centre.postNotification(UserManager::kMessageUpdated, &answer);
     EXPECT_TRUE(forwarded.empty());
     EXPECT_EQ(world(1)->getMessageSize(), engine::Size());
 
     ChatUIManager::getInstance()->setEnabled(true);
-    centre.postNotification(ChatUIManager::kMessageUpdated, &answer);
+    centre.postNotification(UserManager::kMessageUpdated, &answer);
     ASSERT_EQ(forwarded.size(), 1u);
     EXPECT_EQ(forwarded[0], &answer);
     // The cell's font (24) at its wrapping width: four letters on one line.
@@ -83,7 +84,7 @@ TEST_F(ChatUIManagerTest, WhileOnTheUpdateIsMeasuredAndForwardedWithItsObjectAnd
     EXPECT_GT(ChatUIManager::getInstance()->getTranslateDescWidth(), 0);
 
     ChatUIManager::getInstance()->setEnabled(false);
-    centre.postNotification(ChatUIManager::kMessageUpdated, &answer);
+    centre.postNotification(UserManager::kMessageUpdated, &answer);
     EXPECT_EQ(forwarded.size(), 1u);
 }
 

@@ -24,6 +24,7 @@
 #include "Data/Village.h"
 #include "Logic/Equipment/EquipmentManager.h"
 #include "LordStage.h"
+#include "Logic/Notices.h"
 #include "View/Building/NewIronSmith/NewPlaceInfoLayer.h"
 #include "View/CommonPopupLayer.h"
 #include "View/Lord/BountyWindowWidget.h"
@@ -785,7 +786,7 @@ TEST_F(HeroScreensTest, TheLevelUpWindowShowsThePowerAndPointsGained) {
     ASSERT_NE(HeroController::getInstance(), nullptr);
     ValueMap update{{"add_power", Value(1200)}, {"add_skill_point", Value(1)}, {"add_monster_point", Value(2)},
                     {"level", Value(8)},        {"hero_head", Value(2)}};
-    engine::NotificationCenter::getInstance().postNotification(HeroController::kHeroLevelUpdated, &update);
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiGeneralLevelUpdated, &update);
     step();
     sheetLoaded();
     auto* window = findIn<HeroUpdateWindow>(scene->getPopupLayer());

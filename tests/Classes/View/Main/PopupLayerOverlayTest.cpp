@@ -7,6 +7,7 @@
 #include "2d/ColorLayer.h"
 #include "../../Config/Tutorial/TutorialSteps.h"
 #include "Config/Tutorial/NewTutorialConfig.h"
+#include "Constants/AppConstants.h"
 #include "Data/Hero/General.h"
 #include "Constants/ui/ui.h"
 #include "LogCapture.h"
@@ -217,7 +218,7 @@ TEST_F(PopupLayerOverlayTest, TheReconnectWindowReloadsOpensSupportOrQuitsThroug
     PlatformStandIn<HelpshiftPlatformSDK> useSupport(support.get());
     int reloads = 0;
     engine::NotificationCenter::getInstance().addObserver(
-        &reloads, [&reloads](const engine::Notice&) { ++reloads; }, NetworkReconnectWindow::kReloadGameNotification);
+        &reloads, [&reloads](const engine::Notice&) { ++reloads; }, UI_RELOAD_GAME_EVENT);
 
     post("app_will_auto_retry");
     post("app_auto_retry_expired");

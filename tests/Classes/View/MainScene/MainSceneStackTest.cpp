@@ -1,6 +1,8 @@
 // The main scene's stack of open screens over the base view.
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -358,12 +360,18 @@ TEST_F(MainSceneStackTest, EveryCloseOfAScreenTakesItsTitleEntryOffTheBar) {
 }
 
 TEST_F(MainSceneStackTest, OpeningAndClosingAHundredTimesLeavesNothingBehind) {
-    const auto cycle = [this] {
-        open("a");
-        open("b");
+    // The screens of each cycle, by their lives: both are freed by the end of
+    // their cycle's frame.
+    std::vector<std::weak_ptr<const void>> screens;
+    const auto cycle = [this, &screens] {
+        screens.push_back(open("a")->life.weak());
+        screens.push_back(open("b")->life.weak());
         scene->closeTopUILayer();
         scene->doCloseLayerLater(scene->getAddedNodes().back()->getTouchChainPriority());
         step();
+    };
+    const auto alive = [&screens] {
+        return std::count_if(screens.begin(), screens.end(), [](const auto& life) { return !life.expired(); });
     };
     // What the scene itself holds, on the GL thread alone: the nodes of its
     // tree and their running actions, the chain's nodes, the touch listeners
@@ -387,9 +395,11 @@ TEST_F(MainSceneStackTest, OpeningAndClosingAHundredTimesLeavesNothingBehind) {
     step(0.6f, 2);
     cycle();
     const std::size_t settled = held();
+    EXPECT_EQ(alive(), 0) << "of the first cycle's 2 screens";
     for (int round = 0; round < 2; ++round) {
         for (int i = 0; i < 100; ++i) cycle();
         EXPECT_EQ(held(), settled) << "after " << (round + 1) * 100 << " more cycles";
+        EXPECT_EQ(alive(), 0) << "of " << screens.size() << " screens opened and closed";
     }
     EXPECT_EQ(scene->getAddedNodes().size(), 7u);
 }

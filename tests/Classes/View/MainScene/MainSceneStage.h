@@ -13,6 +13,7 @@
 
 #include "Data/GameUser.h"
 #include "Data/Village.h"
+#include "View/LifeToken.h"
 #include "View/MainScene.h"
 #include "View/TouchChainNodeLayer.h"
 #include "View/UIManager.h"
@@ -112,6 +113,8 @@ public:
 
     bool takesClicks = false;
     int shows = 0;
+    // Its life: expired once the screen is freed.
+    LifeToken life;
 
 private:
     void note(const char* what) {

@@ -4,6 +4,7 @@
 // in view, rows made only for what the view shows however long the list; and
 // the five row actions driven by taps.
 
+#include "Controller/AllianceController.h"
 #include "View/Menu/MarchQueueLayer.h"
 #include "TableReset.h"
 
@@ -314,7 +315,7 @@ TEST_F(MarchQueueLayerTest, CancellingTheOwnRallyAsksThenDismissesItAndClosesThe
 }
 
 TEST_F(MarchQueueLayerTest, GoingToARallyOpensItsWarAndToAnyOtherMarchShowsTheMap) {
-    observe(WorldController::kAllianceWarDetailShow);
+    observe(AllianceController::kWarDetailShow);
     ValueMap scout = marchRecord(8, 2);
     scout["startX"] = 100;
     scout["startY"] = 300;
@@ -323,7 +324,7 @@ TEST_F(MarchQueueLayerTest, GoingToARallyOpensItsWarAndToAnyOtherMarchShowsTheMa
     EXPECT_TRUE(tapRow(6, "Button_3"));
     EXPECT_TRUE(posted.empty());  // on the next turn
     step();
-    EXPECT_EQ(posted, std::vector<std::string>{WorldController::kAllianceWarDetailShow});
+    EXPECT_EQ(posted, std::vector<std::string>{AllianceController::kWarDetailShow});
     EXPECT_EQ(lastObject.at("war_id").asInt(), 906);
     EXPECT_EQ(scene->getSceneMode(), MainScene::City);
 

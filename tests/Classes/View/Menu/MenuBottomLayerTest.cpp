@@ -8,6 +8,7 @@
 #include "Constants/ui/text.h"
 #include "MenuBottomStage.h"
 #include "View/MainSceneRegistry.h"
+#include "View/Notices.h"
 #include "View/ViewConstants.h"
 #include "View/Main/PopupLayer.h"
 #include "View/NewAlliance/Join/NewJoinAllianceLayer.h"
@@ -240,9 +241,9 @@ TEST_F(MenuBottomLayerTest, WithoutAMainSceneTheButtonsOpenNothingButTheTabStill
 
 TEST_F(MenuBottomLayerTest, TheChatScreensNoticesHideAndShowTheBar) {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.postNotification(MenuBottomLayer::kToHide);
+    centre.postNotification(notice::kUiBottomMenuToHide);
     EXPECT_FALSE(layer()->isVisible());
-    centre.postNotification(MenuBottomLayer::kToShow);
+    centre.postNotification(notice::kUiBottomMenuToShow);
     EXPECT_TRUE(layer()->isVisible());
 }
 

@@ -40,6 +40,7 @@
 #include "View/Menu/Side/HudSideWidgets.h"
 #include "View/Menu/Side/MenuGiftBagWidget.h"
 #include "View/NewAlliance/Recommend/NewAllianceRecommendWindow.h"
+#include "View/Notices.h"
 #include "core/NotificationCenter.h"
 #include "net/HttpClient.h"
 #include "net/ScriptedHttpTransport.h"
@@ -268,7 +269,7 @@ TEST_F(NewMenuLayerOffersTest, APackWhoseAnimationIsMissingWaitsForItsOwnDownloa
 
     // Another group's completion is not the offer's.
     engine::ValueMap other{{"id", engine::Value("someone_else")}};
-    post(NewMenuLayer::kGiftBagDownloaded, &other);
+    post(notice::kUiGiftBagResourceDownloaded, &other);
     EXPECT_TRUE(hud()->isRichBagDownloading());
     // Held back meanwhile: no second download.
     refresh();

@@ -21,6 +21,7 @@
 #include "View/Dialog/OnlinePrizeRewardDialog.h"
 #include "Plugin/ExtensionHandler.h"
 #include "View/MainSceneRegistry.h"
+#include "View/Notices.h"
 #include "View/ViewConstants.h"
 #include "View/Menu/Side/FirstPurchaseGiftWidget.h"
 #include "View/Menu/Side/HudSideWidgets.h"
@@ -335,7 +336,7 @@ TEST_F(NewMenuLayerSideTest, AJoinAlliancePromptTakesTapsOnlyWhileShown) {
     ASSERT_NE(join->getRootWidget(), nullptr);
     int opened = 0;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [&opened](const engine::Notice&) { ++opened; }, MenuJoinAllianceWidget::kOpenAlliance);
+        this, [&opened](const engine::Notice&) { ++opened; }, notice::kUiOpenAllianceLayer);
     tapNode(join->getRootWidget());
     EXPECT_EQ(opened, 0);
     join->setVisible(true);

@@ -9,6 +9,7 @@
 #include "Controller/WindowController.h"
 #include "Data/User/UserDataManager.h"
 #include "Logic/ErrorAnswer.h"
+#include "Logic/Notices.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "ShopStage.h"
 #include "View/Main/PopupLayer.h"
@@ -153,7 +154,7 @@ TEST_F(FirstPurchaseWindowTest, AClaimIsSentOnceAndEndsOnItsAnswerRefusalOrTimeO
     engine::NotificationCenter::getInstance().addObserver(
         this, [&](const engine::Notice&) { ++closes; }, "ui_close_all_window");
     engine::ValueMap claimed;
-    engine::NotificationCenter::getInstance().postNotification(FirstPurchaseWindowWidget::kClaimed, &claimed);
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiFirstPurchaseRewardClaimed, &claimed);
     frames(1);
     EXPECT_EQ(closes, 1);
 }

@@ -6,6 +6,7 @@
 
 #include "2d/Label.h"
 #include "Controller/RechargeController.h"
+#include "Logic/Notices.h"
 #include "Logic/User/Handler/ItemHandlers.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "ScreenCheck.h"
@@ -88,7 +89,7 @@ TEST_F(ShopResultsTest, ThePurchaseWindowSpansTheScreenOverTheShop) {
     OpenNewExchangeShopHandler::getInstance()->handle({{"giftbag_list", offers}});
     frames(1);
     engine::ValueMap answer{{"diamond", 750}, {"reward_content", reward(2)}};
-    engine::NotificationCenter::getInstance().postNotification(RechargeController::kExchangeOk, &answer);
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiExchangeOk, &answer);
     sheetLoaded();
     frames(1);
     ASSERT_EQ(popup->getWindows().size(), 1u);

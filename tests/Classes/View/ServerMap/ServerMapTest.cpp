@@ -11,6 +11,7 @@
 #include "2d/Sprite.h"
 #include "2d/SpriteFrameCache.h"
 #include "2d/TextureCache.h"
+#include "Constants/WorldConstants.h"
 #include "Controller/WindowController.h"
 #include "Controller/WorldCrossServerController.h"
 #include "Data/GlobalData.h"
@@ -50,7 +51,7 @@ protected:
         WorldDataManager::getInstance()->resetAllData();
         GameUser::getInstance()->setWorldServerId(3);
         alerts.attach(std::string(KC_TEST_FIXTURES) + "/alerts");
-        for (const char* name : {ServerMapLayer::kEnterShow, ServerMapLayer::kEnterHide, ServerMapLayer::kGoTo}) {
+        for (const char* name : {UI_ENTER_SERVER_MAP_SHOW, UI_ENTER_SERVER_MAP_HIDE, UI_SERVER_MAP_GO_TO}) {
             engine::NotificationCenter::getInstance().addObserver(
                 this,
                 [this, name](const engine::Notice& object) {
@@ -279,7 +280,7 @@ TEST_F(ServerMapTest, OnlyWhatMeetsTheViewIsDrawnAndAMoveBringsTheRestIn) {
     };
     for (int kingdom : {3, 199}) {
         engine::ValueMap to{{"id", engine::Value(kingdom)}};
-        engine::NotificationCenter::getInstance().postNotification(ServerMapLayer::kGoTo, &to);
+        engine::NotificationCenter::getInstance().postNotification(UI_SERVER_MAP_GO_TO, &to);
         frames(1);
         ASSERT_NO_FATAL_FAILURE(checkDrawn(kingdom));
     }
@@ -288,7 +289,7 @@ TEST_F(ServerMapTest, OnlyWhatMeetsTheViewIsDrawnAndAMoveBringsTheRestIn) {
     EXPECT_GT(hidden, 0u) << "the far kingdoms are not drawn";
     // A tap right after a move, before a frame, finds the kingdom now under it.
     engine::ValueMap back{{"id", engine::Value(3)}};
-    engine::NotificationCenter::getInstance().postNotification(ServerMapLayer::kGoTo, &back);
+    engine::NotificationCenter::getInstance().postNotification(UI_SERVER_MAP_GO_TO, &back);
     posts.clear();
     EXPECT_TRUE(map->onClick(touches_.onNode(picture(map, 3))));
     EXPECT_EQ(posts, std::vector<std::string>{"ui_enter_server_map_show:3"});

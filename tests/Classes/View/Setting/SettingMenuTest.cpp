@@ -13,6 +13,7 @@
 #include "Data/GlobalData.h"
 #include "PictureFile.h"
 #include "Data/LocalDataManager.h"
+#include "View/Notices.h"
 #include "View/Setting/SettingLayer.h"
 #include "View/Setting/SettingOptionLayer.h"
 #include "View/Setting/SettingListLayer.h"
@@ -121,7 +122,7 @@ protected:
         ShopStage::SetUp();
         GameUser::getInstance()->setId("option-player-" + std::to_string(++players));
         engine::NotificationCenter::getInstance().addObserver(
-            this, [this](const engine::Notice&) { ++taskPanelPosts; }, SettingOptionLayer::kTaskPanelEvent);
+            this, [this](const engine::Notice&) { ++taskPanelPosts; }, notice::kUiTaskPanelShowOrHide);
         screen = SettingOptionLayer::create();
         ASSERT_NE(screen, nullptr);
         scene_->addChild(screen);

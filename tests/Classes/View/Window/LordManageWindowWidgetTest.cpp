@@ -22,6 +22,7 @@
 #include "Logic/User/UserManager.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/SFSClient.h"
+#include "View/Chat/ChatCommandWidget.h"
 #include "View/Widget/RequestingSprite.h"
 #include "View/Window/CommonAlertWindowWidget.h"
 #include "View/Window/CommonConfirmWindowWidget.h"
@@ -48,7 +49,7 @@ protected:
         transport.user = true;
         transportStandIn_.put(&transport);
         ASSERT_NE(UserManager::getInstance(), nullptr);
-        observe(LordManageWindowWidget::kChatBlacklistUpdated);
+        observe(chat_command::kBlacklistUpdated);
         // The spinner's picture.
         engine::SpriteFrameCache::getInstance().addSpriteFrame(
             engine::SpriteFrame::create(engine::Texture::createWithSize("spinner", 32, 32), engine::Rect(0, 0, 32, 32)),

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../Plugin/RecordingSupportPlatform.h"
+#include "Constants/AppConstants.h"
 #include "Controller/WindowController.h"
 #include "HostedWindowStage.h"
 #include "LogCapture.h"
@@ -32,7 +33,7 @@ protected:
         ASSERT_NE(window, nullptr);
         WindowController::getInstance()->showWindowInMiddle(window);
         ASSERT_EQ(stack().size(), 1u);
-        observe(NetworkReconnectWindow::kReloadGameNotification);
+        observe(UI_RELOAD_GAME_EVENT);
     }
     void TearDown() override {
         supportStandIn_.end();

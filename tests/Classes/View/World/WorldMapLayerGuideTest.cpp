@@ -73,17 +73,26 @@ TEST_F(GuideTest, ThePlayerCountsAsActiveWhileTouchingTheWorldMapOrBusyElsewhere
     scene_test::Screen* screen = nullptr;
     const Case cases[] = {
         {"a touch in world mode",
-         [&] { engine::NotificationCenter::getInstance().postNotification(WorldMapLayer::kIdleGuideUserTouch, &worldTouch); },
+         [&] {
+             engine::NotificationCenter::getInstance().postNotification(UI_IDLE_GUIDE_USER_TOUCH_EVENT, &worldTouch);
+         },
          [] {}, true},
         {"a touch reported for the city",
-         [&] { engine::NotificationCenter::getInstance().postNotification(WorldMapLayer::kIdleGuideUserTouch, &cityTouch); },
+         [&] {
+             engine::NotificationCenter::getInstance().postNotification(UI_IDLE_GUIDE_USER_TOUCH_EVENT, &cityTouch);
+         },
          [] {}, false},
         {"a touch without its mode",
-         [&] { engine::NotificationCenter::getInstance().postNotification(WorldMapLayer::kIdleGuideUserTouch, nullptr); },
+         [&] { engine::NotificationCenter::getInstance().postNotification(UI_IDLE_GUIDE_USER_TOUCH_EVENT, nullptr); },
          [] {}, false},
-        {"the map hidden", [&] { layer->setVisible(false); layer->updateIdleGuide(0); },
+        {"the map hidden",
+         [&] {
+             layer->setVisible(false);
+             layer->updateIdleGuide(0);
+         },
          [&] { layer->setVisible(true); }, true},
-        {"a screen open", [&] {
+        {"a screen open",
+         [&] {
              screen = scene_test::Screen::create("screen");
              scene->openLayer(screen);
              layer->updateIdleGuide(0);

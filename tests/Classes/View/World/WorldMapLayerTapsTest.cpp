@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "2d/Sprite.h"
+#include "Constants/WorldConstants.h"
 #include "Controller/AudioController.h"
 #include "Data/GameUser.h"
 #include "Data/World/TileData.h"
@@ -113,12 +114,12 @@ TEST_F(TapsTest, ATapIsStoppedByAPopupAZoomOrATileOutsideTheKingdoms) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Posts posts({WorldMapLayer::kTileClicked});
+        Posts posts({UI_WORLD_TILE_CLICKED});
         windows->takesTaps = c.popupTakes;
         if (c.zooming) background->scrollViewDidZoom(background->getScrollView());
         engine::Touch* touch = c.outside ? touchOnPixel(engine::Vec2(-5000, -5000)) : touchOn(kTile);
         EXPECT_EQ(layer->onClick(touch), c.consumed);
-        ASSERT_EQ(posts.count(WorldMapLayer::kTileClicked), c.posted ? 1u : 0u);
+        ASSERT_EQ(posts.count(UI_WORLD_TILE_CLICKED), c.posted ? 1u : 0u);
         if (c.posted) {
             const ValueMap& payload = posts.posted[0].second;
             EXPECT_EQ(payload.at("x").asInt(), 120);
@@ -161,12 +162,12 @@ TEST_F(TapsTest, AMarchSpriteUnderTheTapOpensItsPopupBeforeTheTile) {
         SCOPED_TRACE(c.what);
         windows->hideAllWindows();
         animations->getMarchSprites().clear();
-        Posts posts({WorldMapLayer::kTileClicked});
+        Posts posts({UI_WORLD_TILE_CLICKED});
         engine::Touch* touch = touchOn(kTile);
         marchSprite(touch, c.tag, c.queueId, c.globalId)->setVisible(c.visible);
         EXPECT_EQ(layer->onClick(touch), c.consumed);
         EXPECT_EQ(windows->getShownMarchId(), c.shownId);
-        EXPECT_EQ(posts.count(WorldMapLayer::kTileClicked), c.consumed ? 0u : 1u);
+        EXPECT_EQ(posts.count(UI_WORLD_TILE_CLICKED), c.consumed ? 0u : 1u);
     }
     // A sprite beside the tap is not hit.
     windows->hideAllWindows();
@@ -198,20 +199,20 @@ TEST_F(TapsTest, ATileTapEndsInThePopupHostsInitWindow) {
 
 TEST_F(TapsTest, AShowTileWindowWithoutItsKeysOrHostIsDropped) {
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-    centre.postNotification(WorldMapLayer::kShowTileWindow, nullptr);
+    centre.postNotification(UI_WORLD_SHOW_TILE_WINDOW, nullptr);
     for (const char* missing : {"x", "y", "server_id"}) {
         ValueMap payload{{"x", 1}, {"y", 3}, {"server_id", 7}};
         payload.erase(missing);
-        centre.postNotification(WorldMapLayer::kShowTileWindow, &payload);
+        centre.postNotification(UI_WORLD_SHOW_TILE_WINDOW, &payload);
     }
     EXPECT_TRUE(windows->asked.empty());
     ValueMap payload{{"x", 1}, {"y", 3}, {"server_id", 7}};
     layer->setWindowLayer(nullptr);
-    centre.postNotification(WorldMapLayer::kShowTileWindow, &payload);
+    centre.postNotification(UI_WORLD_SHOW_TILE_WINDOW, &payload);
     EXPECT_FALSE(layer->onClick(touchOn(kTile)));
     layer->setWindowLayer(windows);
     EXPECT_TRUE(windows->asked.empty());
-    centre.postNotification(WorldMapLayer::kShowTileWindow, &payload);
+    centre.postNotification(UI_WORLD_SHOW_TILE_WINDOW, &payload);
     EXPECT_EQ(windows->asked.size(), 1u);
 }
 

@@ -14,6 +14,7 @@
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceUserBlackList.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Notices.h"
 #include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistItemWidget.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -26,16 +27,11 @@ using namespace alliance_blacklist;
 
 namespace {
 
-constexpr const char* kUsersOk = "UI_GET_ALLIANCE_BLACK_LIST_BY_USER_OK";
-constexpr const char* kAlliancesOk = "UI_GET_ALLIANCE_BLACK_LIST_BY_ALLIANCE_OK";
-constexpr const char* kUserRemoved = "UI_REMOVE_ALLIANCE_BLACK_LIST_BY_USER_OK";
-constexpr const char* kAllianceRemoved = "UI_REMOVE_ALLIANCE_BLACK_LIST_BY_ALLIANCE_OK";
-constexpr const char* kUsersError = "UI_GET_ALLIANCE_BLACK_LIST_BY_USER_ERROR";
-constexpr const char* kAlliancesError = "UI_GET_ALLIANCE_BLACK_LIST_BY_ALLIANCE_ERROR";
-constexpr const char* kUserRemoveError = "UI_REMOVE_ALLIANCE_BLACK_LIST_BY_USER_ERROR";
-constexpr const char* kAllianceRemoveError = "UI_REMOVE_ALLIANCE_BLACK_LIST_BY_ALLIANCE_ERROR";
-constexpr const char* kObserved[] = {kUsersOk,    kAlliancesOk,      kUserRemoved,         kAllianceRemoved,
-                                     kUsersError, kAlliancesError,   kUserRemoveError,     kAllianceRemoveError};
+constexpr const char* kObserved[] = {
+    notice::kUiGetAllianceBlackListByUserOk,       notice::kUiGetAllianceBlackListByAllianceOk,
+    notice::kUiRemoveAllianceBlackListByUserOk,    notice::kUiRemoveAllianceBlackListByAllianceOk,
+    notice::kUiGetAllianceBlackListByUserError,    notice::kUiGetAllianceBlackListByAllianceError,
+    notice::kUiRemoveAllianceBlackListByUserError, notice::kUiRemoveAllianceBlackListByAllianceError};
 
 const AllianceUserBlackListPageData::RecordList& blockedUsers() {
     return AllianceDataManager::getInstance()->getUserBlackListPageData().getPage(0);
@@ -69,21 +65,26 @@ bool AllianceBlacklistTableViewLayer::init() {
     setUpTable(getUIResourceMenuHeight() + kTabBarOffset);
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onUserBlacklistUpdated(object); }, kUsersOk);
+        this, [this](const engine::Notice& object) { onUserBlacklistUpdated(object); },
+        notice::kUiGetAllianceBlackListByUserOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onAllianceBlacklistUpdated(object); }, kAlliancesOk);
+        this, [this](const engine::Notice& object) { onAllianceBlacklistUpdated(object); },
+        notice::kUiGetAllianceBlackListByAllianceOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onUserBlacklistRemoved(object); }, kUserRemoved);
+        this, [this](const engine::Notice& object) { onUserBlacklistRemoved(object); },
+        notice::kUiRemoveAllianceBlackListByUserOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onAllianceBlacklistRemoved(object); }, kAllianceRemoved);
+        this, [this](const engine::Notice& object) { onAllianceBlacklistRemoved(object); },
+        notice::kUiRemoveAllianceBlackListByAllianceOk);
     centre.addObserver(
-        this, [this](const engine::Notice&) { onBlacklistFailed(kUsers); }, kUsersError);
+        this, [this](const engine::Notice&) { onBlacklistFailed(kUsers); }, notice::kUiGetAllianceBlackListByUserError);
     centre.addObserver(
-        this, [this](const engine::Notice&) { onBlacklistFailed(kAlliances); }, kAlliancesError);
+        this, [this](const engine::Notice&) { onBlacklistFailed(kAlliances); },
+        notice::kUiGetAllianceBlackListByAllianceError);
     centre.addObserver(
-        this, [this](const engine::Notice&) { onRemoveFailed(); }, kUserRemoveError);
+        this, [this](const engine::Notice&) { onRemoveFailed(); }, notice::kUiRemoveAllianceBlackListByUserError);
     centre.addObserver(
-        this, [this](const engine::Notice&) { onRemoveFailed(); }, kAllianceRemoveError);
+        this, [this](const engine::Notice&) { onRemoveFailed(); }, notice::kUiRemoveAllianceBlackListByAllianceError);
     loading.setOnEnd([this](RequestWait::End end) {
         // A page refused or never come: the next show of the tab asks again.
         if (end != RequestWait::End::Answered) mode = kNoMode;

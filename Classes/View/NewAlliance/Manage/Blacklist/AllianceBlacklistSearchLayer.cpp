@@ -17,6 +17,8 @@
 #include "Data/Mail/MailDataManager.h"
 #include "Data/Mail/UserSearchResult.h"
 #include "Logic/Alliance/AllianceManager.h"
+#include "Logic/Mail/Handler/SearchUserByNickNameHandler.h"
+#include "Logic/Notices.h"
 #include "View/NewAlliance/Manage/Blacklist/AllianceBlacklistItemWidget.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
@@ -30,16 +32,14 @@ using namespace alliance_blacklist;
 
 namespace {
 
-constexpr const char* kUsersFound = "ui_search_user_by_nickname_ok";
-constexpr const char* kUsersError = "ui_search_user_by_nickname_error";
-constexpr const char* kAlliancesFound = "ui_get_alliance_search_list_ok";
-constexpr const char* kAlliancesError = "ui_get_alliance_list_error";
-constexpr const char* kUserBlocked = "UI_ADD_ALLIANCE_BLACK_LIST_BY_USER_OK";
-constexpr const char* kUserBlockError = "UI_ADD_ALLIANCE_BLACK_LIST_BY_USER_ERROR";
-constexpr const char* kAllianceBlocked = "UI_ADD_ALLIANCE_BLACK_LIST_BY_ALLIANCE_OK";
-constexpr const char* kAllianceBlockError = "UI_ADD_ALLIANCE_BLACK_LIST_BY_ALLIANCE_ERROR";
-constexpr const char* kObserved[] = {kUsersFound,  kUsersError,     kAlliancesFound,  kAlliancesError,
-                                     kUserBlocked, kUserBlockError, kAllianceBlocked, kAllianceBlockError};
+constexpr const char* kObserved[] = {SearchUserByNickNameHandler::kOk,
+                                     SearchUserByNickNameHandler::kError,
+                                     notice::kUiGetAllianceSearchListOk,
+                                     notice::kUiGetAllianceListError,
+                                     notice::kUiAddAllianceBlackListByUserOk,
+                                     notice::kUiAddAllianceBlackListByUserError,
+                                     notice::kUiAddAllianceBlackListByAllianceOk,
+                                     notice::kUiAddAllianceBlackListByAllianceError};
 constexpr std::size_t kShortestSearch = 3;
 
 std::vector<std::shared_ptr<UserSearchResult>> foundUsers() {
@@ -96,21 +96,25 @@ bool AllianceBlacklistSearchTableViewLayer::init() {
     setUpTable(getUIResourceMenuHeight() + kTabBarOffset + kTipExtra);
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onUserListUpdate(object); }, kUsersFound);
+        this, [this](const engine::Notice& object) { onUserListUpdate(object); }, SearchUserByNickNameHandler::kOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onBlockUserUpdate(object); }, kUserBlocked);
+        this, [this](const engine::Notice& object) { onBlockUserUpdate(object); },
+        notice::kUiAddAllianceBlackListByUserOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onAllianceListUpdate(object); }, kAlliancesFound);
+        this, [this](const engine::Notice& object) { onAllianceListUpdate(object); },
+        notice::kUiGetAllianceSearchListOk);
     centre.addObserver(
-        this, [this](const engine::Notice& object) { onBlockAllianceUpdate(object); }, kAllianceBlocked);
+        this, [this](const engine::Notice& object) { onBlockAllianceUpdate(object); },
+        notice::kUiAddAllianceBlackListByAllianceOk);
     centre.addObserver(
-        this, [this](const engine::Notice&) { onSearchFailed(kUsers); }, kUsersError);
+        this, [this](const engine::Notice&) { onSearchFailed(kUsers); }, SearchUserByNickNameHandler::kError);
     centre.addObserver(
-        this, [this](const engine::Notice&) { onSearchFailed(kAlliances); }, kAlliancesError);
+        this, [this](const engine::Notice&) { onSearchFailed(kAlliances); }, notice::kUiGetAllianceListError);
     centre.addObserver(
-        this, [this](const engine::Notice&) { onBlockFailed(kUsers); }, kUserBlockError);
+        this, [this](const engine::Notice&) { onBlockFailed(kUsers); }, notice::kUiAddAllianceBlackListByUserError);
     centre.addObserver(
-        this, [this](const engine::Notice&) { onBlockFailed(kAlliances); }, kAllianceBlockError);
+        this, [this](const engine::Notice&) { onBlockFailed(kAlliances); },
+        notice::kUiAddAllianceBlackListByAllianceError);
     searching.setOnEnd([this](RequestWait::End) {
         // The results shown stay; the search button takes a new search.
         if (engine::Button* button = searchButton()) button->setBright(true);
@@ -313,7 +317,6 @@ void AllianceBlacklistSearchTableViewLayer::onBlockAnswered(const engine::Notice
 void AllianceBlacklistSearchTableViewLayer::onBlockFailed(int32_t ofMode) {
     if (mode == ofMode) blocking.refused();
 }
-
 
 // ---- screen ----
 

@@ -15,6 +15,7 @@
 #include "Data/Hero/General.h"
 #include "PictureFile.h"
 #include "SmithyStage.h"
+#include "Logic/Notices.h"
 #include "View/Building/NewIronSmith/EquipmentGemWindowWidget.h"
 #include "View/Building/NewIronSmith/EquipmentLayer.h"
 #include "View/Building/NewIronSmith/IronSimithPopupLayer.h"
@@ -22,6 +23,7 @@
 #include "View/Building/NewIronSmith/PlaceInfoBottomWidget.h"
 #include "View/MainSceneRegistry.h"
 #include "View/Menu/UIMenuTopLayer.h"
+#include "View/Notices.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 #include "ui/ScrollView.h"
@@ -182,7 +184,7 @@ TEST_F(NewPlaceInfoLayerTest, EquipSendsThePutOnForTheSlotAndTakeOffTheSlotWhere
     std::vector<int> begun;
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
     int marker = 0;
-    for (const char* name : {NewPlaceInfoLayer::kBeginEquip, NewPlaceInfoLayer::kBeginUnequip}) {
+    for (const char* name : {notice::kUiBeginEquipEquipment, notice::kUiBeginUnequipEquipment}) {
         center.addObserver(
             &marker, [&begun](const engine::Notice& o) { begun.push_back(o.value()->asInt()); }, name);
     }
@@ -385,10 +387,10 @@ TEST_F(NewPlaceInfoLayerTest, AnInlayOrARemovalRedrawsTheGridAndThePanel) {
     PlaceInfoBottomWidget* panel = screen->getCommandPanel();
     EXPECT_TRUE(ui_get_child_widget(panel->getRootWidget(), "Button_4")->isVisible());
     own({{21, 802, 2, 601}});
-    engine::NotificationCenter::getInstance().postNotification(NewPlaceInfoLayer::kInlayOk, nullptr);
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiEquipmentInlayGemOk, nullptr);
     EXPECT_TRUE(ui_get_child_widget(panel->getRootWidget(), "Panel_11")->isVisible());
     own({ring2});
-    engine::NotificationCenter::getInstance().postNotification(NewPlaceInfoLayer::kRemoveOk, nullptr);
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiEquipmentRemoveGemOk, nullptr);
     EXPECT_FALSE(ui_get_child_widget(panel->getRootWidget(), "Panel_11")->isVisible());
 }
 

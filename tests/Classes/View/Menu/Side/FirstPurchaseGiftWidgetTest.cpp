@@ -8,6 +8,7 @@
 #include "Controller/WindowController.h"
 #include "Data/User/UserDataManager.h"
 #include "SideStage.h"
+#include "Logic/Notices.h"
 #include "View/Main/PopupLayer.h"
 #include "View/Recharge/FirstPurchaseWindowWidget.h"
 #include "core/Director.h"
@@ -37,7 +38,7 @@ protected:
         UserDataManager::getInstance()->addFirstPurchaseGiftData(
             {{"first_purchase_status", engine::Value(status)},
              {"first_purchase_expired_time", engine::Value(expiry)}});
-        engine::NotificationCenter::getInstance().postNotification(FirstPurchaseGiftWidget::kStatusUpdated);
+        engine::NotificationCenter::getInstance().postNotification(notice::kUiFirstPurchaseStatusUpdated);
     }
     FirstPurchaseGiftWidget* make() {
         FirstPurchaseGiftWidget* widget = add<FirstPurchaseGiftWidget>();

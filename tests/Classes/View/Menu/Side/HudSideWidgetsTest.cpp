@@ -19,6 +19,7 @@
 #include "View/Main/PopupLayer.h"
 #include "View/MainSceneRegistry.h"
 #include "View/Menu/Side/FacebookLikeWindow.h"
+#include "View/Notices.h"
 #include "ui/Text.h"
 #include "PlatformStandIn.h"
 
@@ -192,7 +193,7 @@ TEST_F(HudSideWidgetsTest, TheJoinAllianceIconAsksForTheJoinWindowWithOneKey) {
     EXPECT_EQ(ui_get_child_text(icon->getRootWidget(), "Label_12")->getString(), game::ui::getText("203103"));
     std::vector<engine::ValueMap> asked;
     engine::NotificationCenter::getInstance().addObserver(
-        this, [&asked](const engine::Notice& o) { asked.push_back(*o.map()); }, MenuJoinAllianceWidget::kOpenAlliance);
+        this, [&asked](const engine::Notice& o) { asked.push_back(*o.map()); }, notice::kUiOpenAllianceLayer);
     EXPECT_FALSE(icon->onClick(touchAt(engine::Vec2(600, 1000))));
     EXPECT_TRUE(icon->onClick(touches.onNode(icon->getRootWidget())));
     ASSERT_EQ(asked.size(), 1u);

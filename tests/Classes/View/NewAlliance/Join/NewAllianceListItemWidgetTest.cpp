@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "AllianceListStage.h"
+#include "Controller/AllianceController.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Alliance/Handler/GetAllianceInfoHandler.h"
+#include "Logic/Notices.h"
 #include "Plugin/SFSClient.h"
 #include "View/RequestWait.h"
 #include "Plugin/ExtensionHandler.h"
@@ -124,7 +126,7 @@ TEST_F(AllianceListRows, JoiningAnOpenAllianceSendsOnceAndGoesHomeAfterTheMessag
     AllianceDataManager* store = AllianceDataManager::getInstance();
     store->addMemberInfo({{"id", "lord-1"}, {"alliance_id", "a1"}, {"privilege", 1}});
     store->addAlianceData(alliance("a1", 1));
-    engine::NotificationCenter::getInstance().postNotification(NewAllianceListBaseLayer::kMainReopen, nullptr);
+    engine::NotificationCenter::getInstance().postNotification(AllianceController::kMainReopen, nullptr);
     frames();
     EXPECT_NE(screenAt(screen_tag::kNewAllianceLayer), nullptr);
 }
@@ -160,7 +162,7 @@ TEST_F(AllianceListRows, TheJoinsAnswerEndsTheWaitAndHomeFollowsTheMessage) {
             EXPECT_EQ(sentCodes(), std::vector<std::string>{"aja"});
             EXPECT_TRUE(list->isRequestPending());
         } else {
-            engine::NotificationCenter::getInstance().postNotification(NewAllianceListBaseLayer::kMainReopen, nullptr);
+            engine::NotificationCenter::getInstance().postNotification(AllianceController::kMainReopen, nullptr);
             frames();
             EXPECT_NE(screenAt(screen_tag::kNewAllianceLayer), nullptr);
         }
@@ -247,7 +249,7 @@ TEST_F(AllianceListRows, ARefusalOrThirtySecondsEndTheWaitAndTheButtonWorksAgain
         const char* label;
         const char* refusal;  // null: no answer, the clock runs out
     };
-    for (const Case& c : {Case{"refused", NewAllianceListBaseLayer::kJoinError}, Case{"no answer", nullptr}}) {
+    for (const Case& c : {Case{"refused", notice::kUiJoinAllianceError}, Case{"no answer", nullptr}}) {
         SCOPED_TRACE(c.label);
         NewAllianceJoinListLayer* list = openList();
         ASSERT_NE(list, nullptr);
@@ -286,7 +288,7 @@ TEST_F(AllianceListRows, AListShownAgainKeepsTheWaitingRowsSpinnerAndRemovesNone
     EXPECT_TRUE(list->isRequestPending());
     EXPECT_TRUE(rowOf(list, "a1")->hasRequestingSprite());
     EXPECT_FALSE(rowOf(list, "a2")->hasRequestingSprite());
-    engine::NotificationCenter::getInstance().postNotification(NewAllianceListBaseLayer::kJoinError, nullptr);
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiJoinAllianceError, nullptr);
     frames();
     EXPECT_FALSE(rowOf(list, "a1")->hasRequestingSprite());
     engine::Log::setSink(previous);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../Join/AllianceJoinStage.h"
+#include "Logic/Notices.h"
 #include "Plugin/Kivo/AsyncImageLoader.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
 #include "View/NewAlliance/Shop/NewAllianceRackLayer.h"
@@ -71,7 +72,7 @@ TEST_F(NewAllianceShopLayerTest, TheContributionIsShownOnceTheAtlasesAreInAndOnE
     engine::Widget* header = shop->getHeaderWidget();
     NewAllianceShopListLayer* list = shop->getListLayer();
     member(1, 42);
-    engine::NotificationCenter::getInstance().postNotification(NewAllianceShopLayer::kMemberInfoUpdated, nullptr);
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiAllianceMemberInfoUpdated, nullptr);
     EXPECT_EQ(textOf(header, "Label_5"), "42");
     // So does a second opening of the same screen, without loading the atlases again.
     member(1, 7000);

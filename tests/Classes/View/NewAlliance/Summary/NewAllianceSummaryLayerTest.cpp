@@ -12,6 +12,7 @@
 #include "../Shop/ShopHistoryStage.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
+#include "Logic/Notices.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/SFSClient.h"
 #include "View/NewAlliance/Summary/NewAllianceSummaryLayer.h"
@@ -194,8 +195,8 @@ TEST_F(NewAllianceSummaryLayerTest, OnlyARefusalOfItsOwnWaitingRequestEndsTheWai
         // The handler's own notice, naming neither a request nor an alliance.
         engine::ValueMap bare = kRefusal;
         engine::NotificationCenter::getInstance().postNotification(
-            command == std::string("gaml") ? NewAllianceSummaryLayer::kMemberListError
-                                           : NewAllianceSummaryLayer::kStatisticsError,
+            command == std::string("gaml") ? notice::kUiGetAllianceMemberListError
+                                           : notice::kUiGetAllianceStatisticsError,
             &bare);
         director().step(0.0f);
         EXPECT_TRUE(waiting());

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Constants/ui/widget_util.h"
+#include "Controller/AllianceController.h"
 #include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Alliance/Handler/GetAllianceWarListHandler.h"
 #include "Logic/Alliance/Handler/PushAllianceWarHandler.h"
@@ -34,7 +35,7 @@ protected:
     void SetUp() override {
         WarStage::SetUp();
         engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-        for (const char* name : {NewAllianceWarLayer::kWarShowed, AllianceWarListTableViewLayer::kListRefresh}) {
+        for (const char* name : {AllianceController::kWarShowed, AllianceWarListTableViewLayer::kListRefresh}) {
             centre.addObserver(this, [this, name](const engine::Notice&) { posts.push_back(name); }, name);
         }
     }

@@ -21,6 +21,7 @@
 #include "Data/World/TileData.h"
 #include "Data/World/WorldDataManager.h"
 #include "KingdomList.h"
+#include "Logic/Notices.h"
 #include "Logic/User/Handler/AddFavoriteMaxHandler.h"
 #include "Logic/User/UserManager.h"
 #include "Touches.h"
@@ -305,13 +306,13 @@ TEST_F(WorldBookmarkTest, TheCapOfferUsesAnOwnedItemAndThePushRaisesTheCap) {
     EXPECT_TRUE(params.at("bag_flag").asBool());
 
     // The server's push raises the cap and tells the windows.
-    world_map_test::Posts posts({WorldBookmarkWindow::kFavoriteMaxUpdate});
+    world_map_test::Posts posts({notice::kUiFavoriteMaxUpdate});
     AddFavoriteMaxHandler::getInstance()->onSuccess(ValueMap{{"favorite_max", 15}});
     EXPECT_EQ(user()->getFavoriteMax(), 15);
-    EXPECT_EQ(posts.count(WorldBookmarkWindow::kFavoriteMaxUpdate), 1u);
+    EXPECT_EQ(posts.count(notice::kUiFavoriteMaxUpdate), 1u);
     AddFavoriteMaxHandler::getInstance()->onSuccess(ValueMap{});
     EXPECT_EQ(user()->getFavoriteMax(), 15);
-    EXPECT_EQ(posts.count(WorldBookmarkWindow::kFavoriteMaxUpdate), 1u);
+    EXPECT_EQ(posts.count(notice::kUiFavoriteMaxUpdate), 1u);
 }
 
 TEST_F(WorldBookmarkTest, BuyingAnItemSendsOnlyAValidPurchase) {

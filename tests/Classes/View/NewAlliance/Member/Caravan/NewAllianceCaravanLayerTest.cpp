@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "2d/ColorLayer.h"
+#include "Logic/Notices.h"
 #include "core/Clock.h"
 #include "2d/ScenePicture.h"
 #include "2d/Sprite.h"
@@ -323,7 +324,7 @@ TEST_F(CaravanScreenTest, AStartedCaravanClosesTheScreenAndFollowsTheMarchOnTheW
 TEST_F(CaravanScreenTest, AStartWithoutAStoredMarchClosesTheScreenAndStaysInTheCity) {
     NewAllianceCaravanLayer* screen = ready();
     ASSERT_NE(screen, nullptr);
-    engine::NotificationCenter::getInstance().postNotification(NewAllianceCaravanLayer::kStarted);
+    engine::NotificationCenter::getInstance().postNotification(notice::kUiResourceHelpOk);
     frames(2);
     EXPECT_EQ(scene_->getChildByTag(NewAllianceCaravanLayer::kTag), nullptr);
     EXPECT_EQ(scene_->getSceneMode(), MainScene::City);
