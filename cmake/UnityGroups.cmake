@@ -23,6 +23,10 @@ function(kc_unity_groups target batch)
   set(_count 0)
   set(_kinds "")
   foreach(src IN LISTS _srcs)
+    # Objects of another target ($<TARGET_OBJECTS:...>) are no source of this one.
+    if(src MATCHES "^\\$<")
+      continue()
+    endif()
     file(READ ${src} _text)
     # List separators and brackets out of the way; lines at column 0.
     string(REPLACE ";" " " _text "${_text}")
