@@ -9,6 +9,7 @@
 #include "Data/Mail/MailDataManager.h"
 #include "Data/Quest/QuestDataManager.h"
 #include "base/Value.h"
+#include "Smoke.h"
 
 namespace {
 using engine::Value;
@@ -45,7 +46,7 @@ void BM_MailPageMergedIntoAnEmptyBox(benchmark::State& state) {
     store.resetAllData();
     state.counters["mails"] = count;
 }
-BENCHMARK(BM_MailPageMergedIntoAnEmptyBox)->Arg(2000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MailPageMergedIntoAnEmptyBox)->Arg(2000)->Arg(bench_smoke::size(100000, 5000))->Unit(benchmark::kMillisecond);
 
 // The same page again: every mail is held and updated in place.
 void BM_MailPageMergedIntoTheBoxHoldingIt(benchmark::State& state) {
@@ -61,7 +62,7 @@ void BM_MailPageMergedIntoTheBoxHoldingIt(benchmark::State& state) {
     store.resetAllData();
     state.counters["mails"] = count;
 }
-BENCHMARK(BM_MailPageMergedIntoTheBoxHoldingIt)->Arg(2000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MailPageMergedIntoTheBoxHoldingIt)->Arg(2000)->Arg(bench_smoke::size(100000, 5000))->Unit(benchmark::kMillisecond);
 
 // A quest-list answer of `count` accepted quests in one category.
 void BM_QuestListAnswerOfManyQuests(benchmark::State& state) {
@@ -80,6 +81,6 @@ void BM_QuestListAnswerOfManyQuests(benchmark::State& state) {
     store->resetAllData();
     state.counters["quests"] = count;
 }
-BENCHMARK(BM_QuestListAnswerOfManyQuests)->Arg(2000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuestListAnswerOfManyQuests)->Arg(2000)->Arg(bench_smoke::size(100000, 5000))->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -45,6 +45,7 @@
 #include "CityScreens.h"
 #include "WorldAllianceScreens.h"
 #include "SampleSession.h"
+#include "Smoke.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
 #include "base/Value.h"
@@ -73,8 +74,9 @@ using engine::Value;
 using engine::ValueMap;
 
 constexpr double kBudgetMs = 1.0;
-constexpr int kFrames = 1000;
-constexpr int kScreenRounds = 100;
+const int kFrames = bench_smoke::size(1000, 100);
+const int kScreenRounds = bench_smoke::size(100, 1);
+const int kWorldTrips = bench_smoke::size(10, 1);
 constexpr int kNewBuildingLayerTag = 51;
 
 // False, with the reason, when the scene would measure less than the city.
@@ -246,7 +248,7 @@ void BM_SessionResidentSize(benchmark::State& state) {
         for (const ScreenOpen& screen : everyScreen()) openAndClose(*scene, screen);
         for (const ScreenOpen& screen : worldAndAllianceScreens()) openAndClose(*scene, screen);
         state.counters["world_scene_nodes"] = static_cast<double>(worldAndBack(*scene));
-        step(600);
+        step(bench_smoke::size(600, 60));
         state.counters["start_MB"] = start;
         state.counters["built_MB"] = built;
         state.counters["session_MB"] = residentMb();
@@ -288,7 +290,7 @@ void screensOpenedAndClosed100Times(benchmark::State& state, const std::vector<S
     worldAndBack(*scene);
     step(2, 0);
     const std::size_t beforeTrips = engine::Node::liveNodeCount();
-    for (int trip = 0; trip < 10; ++trip) worldAndBack(*scene);
+    for (int trip = 0; trip < kWorldTrips; ++trip) worldAndBack(*scene);
     step(2, 0);
     state.counters["world_trips_nodes_left"] =
         static_cast<double>(engine::Node::liveNodeCount()) - static_cast<double>(beforeTrips);

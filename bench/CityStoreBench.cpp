@@ -14,9 +14,9 @@
 #include "Data/GameUser.h"
 #include "Logic/Account/Handler/JoinZoneHandler.h"
 #include "SampleSession.h"
+#include "TableReset.h"
 #include "base/Log.h"
 #include "base/Value.h"
-#include "core/Engine.h"
 
 namespace {
 
@@ -92,7 +92,6 @@ void loadLevelRows() {
         }
     }
     sample_session::readTables(xml + "</table></database>");
-    BuildingConfig::clearBuildingConfigs();
     BuildingConfig::loadBuildingConfig();
 }
 
@@ -119,7 +118,7 @@ BENCHMARK(BM_LoginAnswerIntoStores)->Unit(benchmark::kMicrosecond);
 
 void fillCity() {
     // Tables read before are dropped, so the level rows are read.
-    engine::Engine::reset();
+    resetTablesWithTheEngine();
     quietLog();
     GameUser::getInstance()->resetAllData();
     loadLevelRows();

@@ -18,6 +18,7 @@
 #include "Data/User/VipData.h"
 #include "Logic/Account/Handler/JoinZoneHandler.h"
 #include "SampleSession.h"
+#include "TableReset.h"
 #include "View/MainScene.h"
 #include "View/Menu/NewMenuLayer.h"
 #include "View/Menu/ResourceMenuWidget.h"
@@ -26,7 +27,6 @@
 #include "base/Value.h"
 #include "core/Clock.h"
 #include "core/Director.h"
-#include "core/Engine.h"
 #include "core/GlView.h"
 #include "platform/FileUtils.h"
 
@@ -78,7 +78,6 @@ void loadLevelRows() {
         }
     }
     sample_session::readTables(xml + "</table></database>");
-    BuildingConfig::clearBuildingConfigs();
     BuildingConfig::loadBuildingConfig();
 }
 
@@ -102,7 +101,8 @@ struct Stage {
 
 Stage startStage() {
     engine::Log::setSink([](engine::LogLevel, const std::string&) {});
-    engine::Engine::reset();
+    // Tables read before are dropped, so the level rows are read.
+    resetTablesWithTheEngine();
     engine::Clock::useManualClock(1717200000000);
     const std::string assets = assetsFolder();
     engine::FileUtils::getInstance().setSearchPaths({assets});

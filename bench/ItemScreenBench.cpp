@@ -13,11 +13,11 @@
 #include "Config/LanguageConfig.h"
 #include "Data/GameUser.h"
 #include "SampleSession.h"
+#include "TableReset.h"
 #include "View/Item/ItemTableViewLayer.h"
 #include "base/Log.h"
 #include "base/ReleasePool.h"
 #include "core/Clock.h"
-#include "core/Engine.h"
 #include "core/GlView.h"
 #include "platform/FileUtils.h"
 #include "ui/TableView.h"
@@ -30,7 +30,8 @@ constexpr double kBudgetUs = 1000;
 
 void setUp() {
     engine::Log::setSink([](engine::LogLevel, const std::string&) {});
-    engine::Engine::reset();
+    // Tables read or added before are dropped, so the list holds the benchmark's items alone.
+    resetTablesWithTheEngine();
     engine::Clock::useManualClock(1000000);
     const std::string assets = sample_session::assetsFolder();
     engine::FileUtils::getInstance().setSearchPaths({assets});
@@ -39,8 +40,6 @@ void setUp() {
     view->setDesignResolutionSize(sample_session::kWidth, sample_session::kHeight, engine::ResolutionPolicy::FixedWidth);
     sample_session::director().setGlView(view);
     sample_session::director().runWithScene(engine::Scene::create());
-    ItemConfig::clearItemConfigs();
-    ItemDesc::clearItemDescs();
     GameUser::getInstance()->resetAllData();
     for (int i = 0; i < kItems; ++i) {
         const int id = 100000 + i;
@@ -82,10 +81,8 @@ void BM_ItemListFillAndScroll2000Items(benchmark::State& state) {
     state.counters["scroll_cpu_us"] = scrollUs / static_cast<double>(state.iterations());
     state.counters["budget_us"] = kBudgetUs;
     list->removeFromParent();
-    ItemConfig::clearItemConfigs();
-    ItemDesc::clearItemDescs();
     GameUser::getInstance()->resetAllData();
-    engine::Engine::reset();
+    resetTablesWithTheEngine();
 }
 BENCHMARK(BM_ItemListFillAndScroll2000Items)->Unit(benchmark::kMicrosecond);
 

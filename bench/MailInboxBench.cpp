@@ -24,6 +24,7 @@
 #include "View/MainScene.h"
 #include "base/Value.h"
 #include "ui/TableView.h"
+#include "Smoke.h"
 
 namespace {
 
@@ -145,8 +146,8 @@ void BM_MailInboxSearch(benchmark::State& state) {
     sample_session::closeSession();
 }
 
-BENCHMARK(BM_MailInboxScrolledFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MailInboxMorePage)->Iterations(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MailInboxScrolledFrame)->Iterations(bench_smoke::size(600, 10))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MailInboxMorePage)->Iterations(bench_smoke::size(20, 2))->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MailInboxSearch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

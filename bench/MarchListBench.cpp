@@ -1,13 +1,14 @@
 // The march list with 10 busy marches, on the game's own layouts, against the
-// frame budget (16.7 ms at 60 frames a second):
+// frame budget (16.7 ms at 60 frames a second); rows are made for the marches
+// in view only:
 //   BM_MarchListRefresh   one "ui_march_queues_updated" with the same marches:
 //                         the rows are reused and redrawn, none rebuilt
 //   BM_MarchListRebuild   the same with one march ended and another started
-//                         each time: every row is made again
+//                         each time: the rows in view move up by one
 //   BM_MarchListFrame     one director frame with the list shown: each row
 //                         draws its progress from the player state
 // Counters: ms (per iteration), budget_share (of one frame), rows_made (rows
-// created per iteration).
+// in view drawn anew per iteration).
 //   BM_MarchListAnswerOfThousands  the sample session's main scene with the
 //                         list open, an "egmq" answer of 5,000 own marches
 //                         through the real handler: the answer's frame
@@ -114,7 +115,8 @@ struct ListStage {
         scene->addChild(list, 180, 180);
         list->doUpdateMarchQueues();
         director.step(1.0f / 60);
-        return list->getRows().size() == static_cast<std::size_t>(kMarches);
+        // Every march listed, rows made for those in view.
+        return list->getListedMarches().size() == static_cast<std::size_t>(kMarches) && !list->getRows().empty();
     }
     ~ListStage() {
         GameUser::getInstance()->resetAllData();
@@ -145,7 +147,7 @@ void BM_MarchListRefresh(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         engine::NotificationCenter::getInstance().postNotification("ui_march_queues_updated");
         totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        if (stage.list->getRows().begin()->second != first) made += kMarches;
+        if (stage.list->getRows().begin()->second != first) made += static_cast<double>(stage.list->getRows().size());
     }
     report(state, totalMs, made);
 }

@@ -42,6 +42,7 @@
 #include "Plugin/RapidJSONUtil.h"
 #include "base/Log.h"
 #include "base/Value.h"
+#include "Smoke.h"
 
 namespace {
 
@@ -294,11 +295,11 @@ std::string wideObject(int members) {
 
 void BM_WideObjectSideBySide(benchmark::State& state) {
     constexpr int kSmall = 1000;
-    constexpr int kLarge = 1000000;
+    static const int kLarge = bench_smoke::size(1000000, 10000);
     static const std::string small = wideObject(kSmall);
     static const std::string large = wideObject(kLarge);
     // The small object parsed this often per turn, for as many members as the large one.
-    constexpr int kRepeats = kLarge / kSmall;
+    const int kRepeats = kLarge / kSmall;
     std::vector<double> oursSmall, oursLarge, rapidSmall, rapidLarge;
     for (auto _ : state) {
         oursSmall.push_back(nanosOf([&] {
@@ -334,8 +335,8 @@ void BM_WideObjectSideBySide(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_AnswerSideBySide)->Arg(0)->Arg(1)->Iterations(301);
-BENCHMARK(BM_WideObjectSideBySide)->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnswerSideBySide)->Arg(0)->Arg(1)->Iterations(bench_smoke::size(301, 3));
+BENCHMARK(BM_WideObjectSideBySide)->Iterations(bench_smoke::size(7, 1))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SimdjsonParse)->Arg(0)->Arg(1);
 BENCHMARK(BM_MessageWayIn)->Arg(0)->Arg(1);
 BENCHMARK(BM_JsonToValue)->Arg(0)->Arg(1);

@@ -21,6 +21,7 @@
 #include "core/GlView.h"
 #include "platform/FileUtils.h"
 #include "ui/TableView.h"
+#include "Smoke.h"
 
 namespace {
 
@@ -146,6 +147,6 @@ void BM_RankingOf2000EntriesScrollFrame(benchmark::State& state) {
     state.counters["budget_us"] = kBudgetUs;
     engine::Engine::reset();
 }
-BENCHMARK(BM_RankingOf2000EntriesScrollFrame)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RankingOf2000EntriesScrollFrame)->Iterations(bench_smoke::size(20000, 100))->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -18,8 +18,12 @@
 #include "SampleSession.h"
 #include "platform/FileUtils.h"
 #include "ui/ZoomScrollView.h"
+#include "Smoke.h"
 
 namespace {
+
+// The kingdoms listed: the whole grid's.
+const int kKingdoms = bench_smoke::size(99 * 99, 100);
 
 ServerMapLayer* startMap() {
     engine::Engine::reset();
@@ -34,7 +38,7 @@ ServerMapLayer* startMap() {
     engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(ServerMapLayer::kSheetList, texture);
     engine::ValueVector list;
     // The grid's kingdoms have the odd ids from 1.
-    for (int id = 1; id <= 2 * 99 * 99 - 1; id += 2) {
+    for (int id = 1; id <= 2 * kKingdoms - 1; id += 2) {
         list.push_back(engine::Value(engine::ValueMap{
             {"id", id}, {"activate_status", id % 3 == 0 ? 0 : 1}, {"kingdom_status", id % 7 == 0 ? 1 : 0}}));
     }
@@ -57,7 +61,7 @@ void BM_ServerMapLayoutOfEveryKingdom(benchmark::State& state) {
         map->showServers();
         map->showServerWidgets();
     }
-    state.SetItemsProcessed(state.iterations() * 99 * 99);
+    state.SetItemsProcessed(state.iterations() * kKingdoms);
 }
 BENCHMARK(BM_ServerMapLayoutOfEveryKingdom)->Unit(benchmark::kMillisecond);
 

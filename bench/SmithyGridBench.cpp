@@ -26,6 +26,7 @@
 #include "core/Engine.h"
 #include "core/GlView.h"
 #include "platform/FileUtils.h"
+#include "Smoke.h"
 
 namespace {
 
@@ -102,6 +103,6 @@ void BM_SmithyGridScroll(benchmark::State& state) {
     engine::Engine::reset();
 }
 
-BENCHMARK(BM_SmithyGridScroll)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SmithyGridScroll)->Iterations(bench_smoke::size(20000, 100))->Unit(benchmark::kMicrosecond);
 
 }  // namespace

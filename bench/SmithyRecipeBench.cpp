@@ -34,6 +34,7 @@
 #include "core/Engine.h"
 #include "core/GlView.h"
 #include "platform/FileUtils.h"
+#include "Smoke.h"
 
 namespace {
 
@@ -143,6 +144,6 @@ void BM_SmithyBagScroll(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SmithyRecipeSort)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SmithyBagScroll)->Iterations(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SmithyBagScroll)->Iterations(bench_smoke::size(5000, 100))->Unit(benchmark::kMicrosecond);
 
 }  // namespace

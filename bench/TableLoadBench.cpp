@@ -43,6 +43,7 @@
 #include "Plugin/Security/Base64Util.h"
 #include "base/Log.h"
 #include "platform/FileUtils.h"
+#include "Smoke.h"
 
 namespace {
 
@@ -288,7 +289,7 @@ std::string generateDatabase(int scale) {
 }
 
 // The generated database's size: about 10 MB of XML.
-constexpr int kScale = 6;
+const int kScale = bench_smoke::size(6, 1);
 
 // --- Child processes -----------------------------------------------------------
 
@@ -531,7 +532,7 @@ void BM_TableDatabaseLoad(benchmark::State& state) {
         return hasRows("quest_detail", 5000 * kScale) && hasRows("building", 1000 * kScale);
     });
 }
-BENCHMARK(BM_TableDatabaseLoad)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableDatabaseLoad)->UseManualTime()->Iterations(bench_smoke::size(15, 1))->Unit(benchmark::kMillisecond);
 
 // The whole table load: the 34 steps of the registry.
 void BM_TableRegistryLoad(benchmark::State& state) {
@@ -541,6 +542,6 @@ void BM_TableRegistryLoad(benchmark::State& state) {
         return manager->getCount() == manager->getTotal() && hasRows("quest_detail", 5000 * kScale);
     });
 }
-BENCHMARK(BM_TableRegistryLoad)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableRegistryLoad)->UseManualTime()->Iterations(bench_smoke::size(5, 1))->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "core/Engine.h"
 #include "core/GlView.h"
 #include "ui/TableView.h"
+#include "Smoke.h"
 
 namespace {
 
@@ -95,6 +96,6 @@ void BM_TableViewScroll(benchmark::State& state) {
 }
 
 // 200,000 frames: two and a half sweeps of the long table, many of the short.
-BENCHMARK(BM_TableViewScroll)->Arg(1000)->Arg(100000)->Iterations(200000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TableViewScroll)->Arg(1000)->Arg(100000)->Iterations(bench_smoke::size(200000, 200))->Unit(benchmark::kMicrosecond);
 
 }  // namespace

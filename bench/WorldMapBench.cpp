@@ -50,6 +50,7 @@
 #include "View/World/WorldMapLayer.h"
 #include "base/Value.h"
 #include "core/Clock.h"
+#include "Smoke.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ using sample_session::director;
 using sample_session::kFrame;
 using sample_session::step;
 
-constexpr int kFrames = 1000;
+const int kFrames = bench_smoke::size(1000, 60);
 constexpr double kBudgetMs = 1.0;
 constexpr int kMonsters = 20;
 constexpr int kMarches = 50;
@@ -307,7 +308,7 @@ void BM_WorldMapStreamArea(benchmark::State& state) {
     state.counters["stuck"] = frames.front() < 0 ? 1 : 0;
     sample_session::closeSession();
 }
-BENCHMARK(BM_WorldMapStreamArea)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_WorldMapStreamArea)->Unit(benchmark::kMillisecond)->Iterations(bench_smoke::size(20, 1));
 
 void BM_WorldMapScrollAreas(benchmark::State& state) {
     WorldStage stage = openWorld();
@@ -320,9 +321,11 @@ void BM_WorldMapScrollAreas(benchmark::State& state) {
         return stage.settle();
     };
     for (auto _ : state) {
-        // One trip first, so what is made once is made before the count.
-        moveTo(engine::Vec2(centre.x + MapViewArea::kWidth, centre.y));
-        moveTo(centre);
+        // One trip first, so what is made once is made before the count (a smoke run counts nothing).
+        if (!bench_smoke::on()) {
+            moveTo(engine::Vec2(centre.x + MapViewArea::kWidth, centre.y));
+            moveTo(centre);
+        }
         const std::size_t nodesAtStart = engine::Node::liveNodeCount();
         const std::size_t shownAtStart = shownNodes(stage.scene);
         long frames = 0;
@@ -357,7 +360,7 @@ void BM_WorldMapScrollAreas(benchmark::State& state) {
     }
     sample_session::closeSession();
 }
-BENCHMARK(BM_WorldMapScrollAreas)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WorldMapScrollAreas)->Arg(bench_smoke::size(100, 1))->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The ring's answer delivered again with `far` more marches, the frame
 // after it, then kFrames frames: the answer frame (ms, the handler's merge
@@ -422,9 +425,9 @@ MarchStoreRun runMarchStore(int near, int far) {
 }
 
 void BM_WorldMapManyMarches(benchmark::State& state) {
-    constexpr int kFar = 4950;
+    static const int kFar = bench_smoke::size(4950, 450);
     // 500 marches all crossing the view: a drawing of each once.
-    constexpr int kCrowd = 500;
+    static const int kCrowd = bench_smoke::size(500, 100);
     MarchStoreRun few;
     MarchStoreRun many;
     MarchStoreRun crowd;

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "../tests/Classes/Plugin/RecordingPlatformClient.h"
 #include "Data/Mail/MailDataManager.h"
 #include "Logic/Mail/MailManager.h"
+#include "TransportStandIn.h"
 #include "base/Value.h"
 
 namespace {
@@ -70,8 +72,10 @@ void BM_MailPushedIntoABoxOf1000(benchmark::State& state) {
 BENCHMARK(BM_MailPushedIntoABoxOf1000);
 
 // The delete filter's store lookups of 100 ids, half near the oldest end;
-// no client is connected, so nothing is sent.
+// the transport is not connected, so nothing is sent.
 void BM_MailDeleteOf100IdsLookups(benchmark::State& state) {
+    RecordingPlatformClient transport;
+    TransportStandIn useTransport(&transport);
     fullBox();
     std::vector<int> ids;
     for (int i = 0; i < 100; ++i) ids.push_back(i % 2 == 0 ? kBoxSize - i : 1 + i);

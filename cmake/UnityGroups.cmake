@@ -6,7 +6,8 @@
 # its own) clash with a same name of another file in one batch. The names are
 # read from the lines that start a declaration at the file's top level (the
 # project writes namespace contents unindented): a type, an alias, a function
-# or a variable, whose name is not qualified; a namespace it opens clashes with
+# or a variable, whose name is not qualified (a benchmark's registration names
+# none); a namespace it opens clashes with
 # another file's name of another kind. A file sharing a batch with
 # another has none of its names; a name a using-declaration brings in counts
 # as the file's, a same using-declaration aside; a file that names a namespace
@@ -22,6 +23,10 @@ function(kc_unity_groups target batch)
   set(_count 0)
   set(_kinds "")
   foreach(src IN LISTS _srcs)
+    # Objects of another target ($<TARGET_OBJECTS:...>) are no source of this one.
+    if(src MATCHES "^\\$<")
+      continue()
+    endif()
     file(READ ${src} _text)
     # List separators and brackets out of the way; lines at column 0.
     string(REPLACE ";" " " _text "${_text}")
@@ -55,6 +60,8 @@ function(kc_unity_groups target batch)
         # A namespace opens in many files: it clashes only with another kind of name.
         list(APPEND _spaces ${CMAKE_MATCH_1})
       elseif(_line MATCHES "^(template|return|extern|namespace[ \t]*\\{)")
+      elseif(_line MATCHES "^BENCHMARK[A-Z_]*[ \t]*\\(")
+        # A benchmark's registration names a variable of its own with the unit's counter.
       elseif(_line MATCHES "^(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)[ \t]*\\(")
         # A test's class is named after its suite and its name.
         if(_line MATCHES "^[A-Z_]+[ \t]*\\([ \t]*([A-Za-z0-9_]+)[ \t]*,[ \t]*([A-Za-z0-9_]+)")
