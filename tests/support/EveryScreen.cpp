@@ -38,7 +38,7 @@ void packPicturesFetched(int packId) {
     RechargeDataManager* shop = RechargeDataManager::getInstance();
     const std::shared_ptr<GiftBagData> pack = shop != nullptr ? shop->getGiftBagData(packId) : nullptr;
     if (pack == nullptr) return;
-    const std::string served = std::string(KC_TEST_FIXTURES) + "/../../../assets/server/http-root/";
+    const std::string served = KC_SAMPLE_HTTP_ROOT;
     for (const std::string& name : {pack->getImage1(), pack->getImage2()}) {
         if (name.empty()) continue;
         const std::string file = "image/" + name + ".png";
