@@ -106,10 +106,11 @@ bool NewAllianceSummaryLayer::isForShownAlliance(const engine::Notice& object) c
 
 void NewAllianceSummaryLayer::onRefused(const engine::Notice& object) {
     if (!wait_.isWaiting()) return;
-    // Its own send's refusal only: one of a list another screen asked for leaves it standing.
+    // The wait's own send's refusal only (refused() leaves it standing for a
+    // list another screen asked for).
     const bool pendingRequest = (membersPending && error_answer::answers(object, "gaml")) ||
                                 (statisticsPending && error_answer::answers(object, "gas"));
-    if (!pendingRequest || !wait_.awaited().endedBy(object)) return;
+    if (!pendingRequest) return;
     // A refusal that names another alliance is another page's.
     std::string named;
     if (namedAlliance(object, named) && named != allianceId) return;

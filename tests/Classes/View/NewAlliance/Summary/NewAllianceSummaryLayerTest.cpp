@@ -12,6 +12,7 @@
 #include "../Shop/ShopHistoryStage.h"
 #include "2d/ColorLayer.h"
 #include "2d/Sprite.h"
+#include "Logic/Alliance/AllianceManager.h"
 #include "Logic/Notices.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/SFSClient.h"
@@ -212,6 +213,23 @@ TEST_F(NewAllianceSummaryLayerTest, OnlyARefusalOfItsOwnWaitingRequestEndsTheWai
     EXPECT_TRUE(waiting());
     refuseOverTheWire("gas", refusalFor("a5"));
     EXPECT_TRUE(idle());
+    // Another screen asked for the same alliance's members first: the first
+    // refusal naming nothing is that earlier request's, the next the page's.
+    for (const char* command : {"gaml", "gas"}) {
+        SCOPED_TRACE(command);
+        SFSClient::getInstance()->disconnect();
+        if (command == std::string("gaml")) {
+            AllianceManager::getInstance()->doGetAllianceMemberList("a5");
+        } else {
+            AllianceManager::getInstance()->doGetAllianceStatistics("a5");
+        }
+        open("a5");
+        ASSERT_TRUE(waiting());
+        refuseOverTheWire(command, kRefusal);
+        EXPECT_TRUE(waiting());
+        refuseOverTheWire(command, kRefusal);
+        EXPECT_TRUE(idle());
+    }
 }
 
 TEST_F(NewAllianceSummaryLayerTest, MembersAreOrderedByTheirFullPowerThenByName) {
