@@ -129,6 +129,12 @@ protected:
         for (const SeenAnswerPost& post : posts) count += post.name == name;
         return count;
     }
+    // No receipt kept, a new connection logged in, nothing seen.
+    void freshLogin() {
+        engine::UserStore::getInstance().deleteValueForKey(kStoreKey);
+        login();
+        posts.clear();
+    }
     // The success windows of the order.
     std::size_t creditsOf(const std::string& order) const {
         std::size_t count = 0;
@@ -563,9 +569,7 @@ TEST_F(PendingPurchaseTest, AReceiptSentTwiceThenAnotherEachEndByTheirOwnAnswers
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        engine::UserStore::getInstance().deleteValueForKey(kStoreKey);
-        login();
-        posts.clear();
+        freshLogin();
         buy("", "a");
         if (c.reload) {
             reload();
@@ -697,9 +701,7 @@ TEST_F(PendingPurchaseTest, AnAnswerNamingNoOrderSettlesNoneOfTwoAwaitingReceipt
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        engine::UserStore::getInstance().deleteValueForKey(kStoreKey);
-        login();
-        posts.clear();
+        freshLogin();
         LogCapture logs;
         buy("A");
         buy("B");
@@ -745,9 +747,7 @@ TEST_F(PendingPurchaseTest, ARefusalOfAnEarlierSendWaitsForTheAnswerOfTheLatest)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        engine::UserStore::getInstance().deleteValueForKey(kStoreKey);
-        login();
-        posts.clear();
+        freshLogin();
         buy("A");
         transport.clear();
         ASSERT_LE(secondsUntilVerified(40), 31);
@@ -786,9 +786,7 @@ TEST_F(PendingPurchaseTest, TheRefusalOfACreditedReceiptsRepeatEndsNoOtherReceip
     const Case cases[] = {{"naming no order", {}}, {"naming A", {{"order_id", "A"}}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        engine::UserStore::getInstance().deleteValueForKey(kStoreKey);
-        login();
-        posts.clear();
+        freshLogin();
         LogCapture logs;
         buy("A");
         step(1.0f, 20);
@@ -861,9 +859,7 @@ TEST_F(PendingPurchaseTest, ReceiptsRefusedEveryTimeNamingNothingEachEndWithOneW
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        engine::UserStore::getInstance().deleteValueForKey(kStoreKey);
-        login();
-        posts.clear();
+        freshLogin();
         std::map<std::string, int> sends;
         std::map<std::string, int> boughtAt;
         std::map<std::string, int> endedAt;
@@ -924,9 +920,7 @@ TEST_F(PendingPurchaseTest, ARefusalWithNoReceiptAwaitingShowsAtOnce) {
     const Case cases[] = {{"no receipt kept", false}, {"two kept, none sent", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        engine::UserStore::getInstance().deleteValueForKey(kStoreKey);
-        login();
-        posts.clear();
+        freshLogin();
         if (c.keptOffline) {
             online(false);
             buy("A");
