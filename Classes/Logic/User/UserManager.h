@@ -171,7 +171,8 @@ public:
     // the payment by then: the receipt stays in the player's store
     // (PendingPurchases) until the answer to "ps" or its refusal, and goes
     // again after each login ("loading_user_login_ok") until then; one whose
-    // sends are lost or go unanswered goes again at growing intervals.
+    // sends are lost or go unanswered goes again at growing intervals. Only an
+    // answer of its own ends it (settlePurchase, refusePurchase).
     void doGooglePlayPurchaseSuccess(const engine::Notice& object);
     void doGooglePlayPurchaseError(const engine::Notice& object);
     void doApplePurchaseSuccess(const engine::Notice& object);
@@ -228,19 +229,29 @@ public:
 
     // What an answer of "ps" did to the kept receipts.
     enum class Settled {
-        // It ended the receipt of the send it answers.
+        // It ended its receipt.
         Ended,
-        // It answers another send of a receipt ended already: nothing changes.
+        // It names a receipt ended already, or answers a send of one: nothing changes.
         Repeat,
-        // It answers no send of this connection.
+        // A refusal of the receipt's, of an earlier send while a later one
+        // awaits: its verdict waits (see refusePurchase).
+        Held,
+        // A refusal naming no order that could be another receipt's: none ended.
+        Unclear,
+        // It names no receipt, and no receipt's send on this connection awaits it.
         NoSend,
     };
-    // The answer or the refusal of "ps" ends the receipt of the send it
-    // answers: the one whose order (or signed data) it names; a refusal
-    // naming none, the oldest sent on this connection and not answered yet
-    // (the server answers in order). A success answer naming no order
-    // answers none but the one receipt of no order of its own awaiting alone.
+    // The success answer of "ps" credits the receipt it names (its order or
+    // its signed data), whichever of its sends it answers; one naming no
+    // order, only the one receipt of no order of its own awaiting alone.
     Settled settlePurchase(const engine::ValueMap& answer);
+    // The refusal of "ps" ends the receipt it names, or, naming no order, the
+    // one receipt whose sends alone await (none of an ended one among them),
+    // when no later send of it still awaits its answer. A refusal that could
+    // be a receipt's but is not its verdict yet ends it at its hold after
+    // that refusal, with that refusal's window, unless an answer of its own
+    // comes first; a connection lost before then has it sent again.
+    Settled refusePurchase(const engine::ValueMap& refusal);
 
 private:
     UserManager() = default;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Constants/CommonUtils.h"
@@ -85,6 +86,14 @@ struct Sends {
     int lost = 0;                  // sends in a row that the connection ended unanswered
     int64_t sentMs = 0;            // the last sending, steady
     int64_t dueMs = 0;             // when it may go again, steady
+    // A refusal that may be its came but is not its verdict (a later send of
+    // it awaits, or it could be another receipt's): it ends at its hold after
+    // the first such refusal (steady), with that refusal's window, unless an
+    // answer of its own comes first.
+    bool refused = false;
+    int64_t refusedMs = 0;
+    ValueMap refusal;
+    uint64_t answered = 0;  // the last of its sends such a refusal took: answered, not lost
 };
 
 // The record of the sends by purchase (PendingPurchases::purchaseOf), and the
@@ -102,6 +111,12 @@ bool awaitsAnswer(const Sends& sends) {
 
 ReceiptSends* receiptSends() {
     return engine::process_instance::once<ReceiptSends>([] { return new (std::nothrow) ReceiptSends(); });
+}
+
+// Ends the kept receipt of that purchase: it goes no more. True when one was kept.
+bool endReceipt(const std::string& purchase) {
+    if (ReceiptSends* record = receiptSends()) record->byPurchase.erase(purchase);
+    return PendingPurchases::end(purchase);
 }
 
 // The hold after the sends so far: 30 s after the first, doubling with each
@@ -172,20 +187,30 @@ void sendPurchasesDueBy(ReceiptSends& record, int64_t now) {
     std::size_t sent = 0;
     std::size_t unanswered = 0;
     std::size_t held = 0;
+    std::vector<std::pair<std::string, ValueMap>> refusedEnded;
     bool waits = false;
     int64_t next = 0;
     // When it may go again: at its hold after a loss, or while a send of it
-    // awaits its answer on this connection, at its unanswered hold.
+    // awaits its answer on this connection, at its unanswered hold; refused,
+    // when it ends, at that hold after the refusal.
     const auto dueOf = [](const Sends& sends) {
-        return awaitsAnswer(sends) ? sends.sentMs + unansweredHold(sends.orders.size()) : sends.dueMs;
+        const int64_t hold = unansweredHold(sends.orders.size());
+        if (sends.refused) return std::max(sends.sentMs, sends.refusedMs) + hold;
+        return awaitsAnswer(sends) ? sends.sentMs + hold : sends.dueMs;
     };
     for (const Value& receipt : pending) {
-        const Sends& sends = record.byPurchase[PendingPurchases::purchaseOf(receipt.asValueMap())];
+        const std::string purchase = PendingPurchases::purchaseOf(receipt.asValueMap());
+        const Sends& sends = record.byPurchase[purchase];
         const bool awaiting = awaitsAnswer(sends);
         if (dueOf(sends) <= now) {
+            // No answer of its own came: the refusal was its.
+            if (sends.refused) {
+                refusedEnded.emplace_back(purchase, sends.refusal);
+                continue;
+            }
             if (!sendPurchase(record, receipt.asValueMap())) continue;
             ++(awaiting ? unanswered : sent);
-        } else if (!awaiting) {
+        } else if (!awaiting && !sends.refused) {
             ++held;
         }
         // Sent now, it awaits its answer until its next hold.
@@ -198,14 +223,24 @@ void sendPurchasesDueBy(ReceiptSends& record, int64_t now) {
     if (unanswered > 0) {
         engine::Log::info("UserManager store receipts unanswered on this connection, sent again: %zu", unanswered);
     }
-    scheduler().unschedule(kResendKey, &record);
-    if (!waits) return;
-    if (held > 0) {
-        engine::Log::info("UserManager store receipts whose sends were lost, held back: %zu, next in %lld s", held,
-                          static_cast<long long>((next - now + 999) / 1000));
+    for (const auto& ended : refusedEnded) endReceipt(ended.first);
+    if (!refusedEnded.empty()) {
+        engine::Log::info("UserManager store receipts refused, no answer of their own by their hold, ended: %zu",
+                          refusedEnded.size());
     }
-    scheduler().scheduleOnce([](float) { sendDuePurchases(); }, &record, static_cast<float>(next - now) / 1000.0f,
-                             kResendKey);
+    scheduler().unschedule(kResendKey, &record);
+    if (waits) {
+        if (held > 0) {
+            engine::Log::info("UserManager store receipts whose sends were lost, held back: %zu, next in %lld s", held,
+                              static_cast<long long>((next - now + 999) / 1000));
+        }
+        scheduler().scheduleOnce([](float) { sendDuePurchases(); }, &record,
+                                 static_cast<float>(next - now) / 1000.0f, kResendKey);
+    }
+    // Last: an observer may buy again.
+    for (auto& ended : refusedEnded) {
+        engine::NotificationCenter::getInstance().postNotification(notice::kUiExchangeError, &ended.second);
+    }
 }
 
 // After each login, once the player state is filled: every kept receipt again,
@@ -217,10 +252,13 @@ void resendPendingPurchases() {
     if (record == nullptr) return;
     for (auto& entry : record->byPurchase) {
         Sends& sends = entry.second;
-        if (sends.orders.empty() || awaitsAnswer(sends)) continue;
+        if (sends.orders.empty() || awaitsAnswer(sends) || sends.orders.back() == sends.answered) continue;
         sends.orders.clear();
         ++sends.lost;
         sends.dueMs = sends.sentMs + holdAfter(sends.lost);
+        // The refusal's verdict waited for the answer of a send now lost: the next connection asks again.
+        sends.refused = false;
+        sends.refusal.clear();
     }
     sendPurchasesDueBy(*record, engine::Clock::steadyMillis());
 }
@@ -316,16 +354,86 @@ void UserManager::addPurchaseObservers() {
 
 void UserManager::resetWithEngine() { addPurchaseObservers(); }
 
-UserManager::Settled UserManager::settlePurchase(const ValueMap& answer) {
-    // The "ps" it answers (error_answer::matchSend); an answer of another
-    // send of a receipt settled already ends nothing.
-    SentRequest send;
-    if (!error_answer::answeredSend(SentRecord::answerCodeOf("ps"), answer, send) || send.command != "ps") {
-        return Settled::NoSend;
+namespace {
+
+// The "ps" the answer took at its dispatch (error_answer::matchSend).
+bool purchaseSendOf(const ValueMap& answer, SentRequest& send) {
+    return error_answer::answeredSend(SentRecord::answerCodeOf("ps"), answer, send) && send.command == "ps";
+}
+
+bool isKept(const engine::ValueVector& kept, const std::string& purchase) {
+    return std::any_of(kept.begin(), kept.end(), [&](const Value& receipt) {
+        return receipt.getType() == Value::Type::MAP && PendingPurchases::purchaseOf(receipt.asValueMap()) == purchase;
+    });
+}
+
+// A refusal that could be the receipt's: it ends at its hold after the first
+// such refusal, unless an answer of its own comes first.
+void holdVerdict(const std::string& purchase, const ValueMap& refusal, const SentRequest* taken) {
+    ReceiptSends* record = receiptSends();
+    if (record == nullptr) return;
+    Sends& sends = record->byPurchase[purchase];
+    if (!sends.refused) {
+        sends.refused = true;
+        sends.refusedMs = engine::Clock::steadyMillis();
+        sends.refusal = refusal;
     }
-    const std::string purchase = PendingPurchases::purchaseOf(send.params);
-    if (ReceiptSends* record = receiptSends()) record->byPurchase.erase(purchase);
-    return PendingPurchases::end(purchase) ? Settled::Ended : Settled::Repeat;
+    if (taken != nullptr && PendingPurchases::purchaseOf(taken->params) == purchase) {
+        sends.answered = std::max(sends.answered, taken->order);
+    }
+}
+
+// The receipt's own refusal ends it, unless a later send of it still awaits
+// its answer: then it refused an earlier one, and the latest has its word.
+UserManager::Settled verdictOf(const std::string& purchase, const ValueMap& refusal, const SentRequest* taken) {
+    if (ReceiptSends* record = receiptSends()) {
+        const auto found = record->byPurchase.find(purchase);
+        if (found != record->byPurchase.end() && awaitsAnswer(found->second)) {
+            holdVerdict(purchase, refusal, taken);
+            return UserManager::Settled::Held;
+        }
+    }
+    return endReceipt(purchase) ? UserManager::Settled::Ended : UserManager::Settled::Repeat;
+}
+
+}  // namespace
+
+UserManager::Settled UserManager::settlePurchase(const ValueMap& answer) {
+    // The receipt it names, whichever of its sends it took; naming none, that
+    // of the send it took (the one receipt of no order awaiting alone).
+    SentRequest send;
+    const bool took = purchaseSendOf(answer, send);
+    std::string purchase = PendingPurchases::purchaseOf(answer);
+    if (purchase.empty() && took) purchase = PendingPurchases::purchaseOf(send.params);
+    if (purchase.empty()) return Settled::NoSend;
+    return endReceipt(purchase) ? Settled::Ended : Settled::Repeat;
+}
+
+UserManager::Settled UserManager::refusePurchase(const ValueMap& refusal) {
+    SentRequest send;
+    const SentRequest* taken = purchaseSendOf(refusal, send) ? &send : nullptr;
+    const engine::ValueVector kept = PendingPurchases::all();
+    const std::string named = PendingPurchases::purchaseOf(refusal);
+    if (!named.empty()) return isKept(kept, named) ? verdictOf(named, refusal, taken) : Settled::Repeat;
+    // Naming none, it answers one of the sends awaiting, the one it took among
+    // them: it is a receipt's only when they are all of that one receipt.
+    std::vector<SentRequest> awaiting = SentRecord::awaiting(SentRecord::answerCodeOf("ps"));
+    if (taken != nullptr) awaiting.push_back(*taken);
+    std::vector<std::string> candidates;
+    bool ofEnded = false;
+    for (const SentRequest& request : awaiting) {
+        if (request.command != "ps") continue;
+        const std::string purchase = PendingPurchases::purchaseOf(request.params);
+        if (!isKept(kept, purchase)) {
+            ofEnded = true;
+        } else if (std::find(candidates.begin(), candidates.end(), purchase) == candidates.end()) {
+            candidates.push_back(purchase);
+        }
+    }
+    if (candidates.empty()) return ofEnded ? Settled::Repeat : Settled::NoSend;
+    if (candidates.size() == 1 && !ofEnded) return verdictOf(candidates.front(), refusal, taken);
+    for (const std::string& purchase : candidates) holdVerdict(purchase, refusal, taken);
+    return Settled::Unclear;
 }
 
 void UserManager::removePurchaseObservers() {

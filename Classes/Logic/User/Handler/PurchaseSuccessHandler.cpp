@@ -1,7 +1,6 @@
 #include "Logic/User/Handler/PurchaseSuccessHandler.h"
 
 #include "Constants/ValueMapUtils.h"
-#include "Data/User/PendingPurchases.h"
 #include "Data/User/UserDataManager.h"
 #include "Logic/Notices.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
@@ -9,24 +8,17 @@
 #include "Plugin/Kivo/VUVIVO.h"
 #include "base/Log.h"
 
-namespace {
-
-UserManager::Settled settles(const engine::ValueMap& answer) {
-    UserManager* manager = UserManager::getInstance();
-    return manager != nullptr ? manager->settlePurchase(answer) : UserManager::Settled::NoSend;
-}
-
-}  // namespace
-
 void PurchaseSuccessHandler::onSuccess(const engine::ValueMap& params) {
     // Only the answer that ends its kept receipt credits it: a repeat (the
     // same answer again, "already_credited" for an order answered) would
     // open a second window and log the purchase twice. An answer lost with
     // the connection was not shown, so the one to the receipt sent again is.
-    const UserManager::Settled settled = settles(params);
+    UserManager* manager = UserManager::getInstance();
+    const UserManager::Settled settled =
+        manager != nullptr ? manager->settlePurchase(params) : UserManager::Settled::NoSend;
     if (settled != UserManager::Settled::Ended) {
-        // Taken for no receipt: the kept ones go again at their hold, and their answers name their orders.
-        if (settled == UserManager::Settled::NoSend && PendingPurchases::orderOf(params).empty()) {
+        // Naming no receipt, taken for none: the kept ones go again at their hold, and their answers name their orders.
+        if (settled == UserManager::Settled::NoSend) {
             engine::Log::info("PurchaseSuccessHandler answer names no order: no receipt settled");
         }
         return;
@@ -43,12 +35,17 @@ void PurchaseSuccessHandler::onSuccess(const engine::ValueMap& params) {
 }
 
 void PurchaseSuccessHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    // Refused: sending it again would be refused again, and shown again. A
-    // refusal of an order answered already, or of another send of a receipt
-    // ended already, was shown then; one that names no order and answers no
-    // send of this connection is shown, as a refusal.
-    const UserManager::Settled settled = settles(params);
-    if (settled == UserManager::Settled::Repeat) return;
-    if (settled == UserManager::Settled::NoSend && !PendingPurchases::orderOf(params).empty()) return;
+    // Refused: sending it again would be refused again, and shown again. Only
+    // the receipt's own verdict shows: a refusal of an order ended already
+    // was shown or credited then, one that could be another's or of an
+    // earlier send shows when its receipt ends; one with no receipt awaiting
+    // on this connection is shown, as a refusal.
+    UserManager* manager = UserManager::getInstance();
+    const UserManager::Settled settled =
+        manager != nullptr ? manager->refusePurchase(params) : UserManager::Settled::NoSend;
+    if (settled == UserManager::Settled::Unclear) {
+        engine::Log::info("PurchaseSuccessHandler refusal names no order and could be another receipt's: none ended");
+    }
+    if (settled != UserManager::Settled::Ended && settled != UserManager::Settled::NoSend) return;
     user_answer::post(notice::kUiExchangeError, params);
 }

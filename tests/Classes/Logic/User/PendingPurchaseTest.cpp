@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -126,6 +129,37 @@ protected:
         for (const SeenAnswerPost& post : posts) count += post.name == name;
         return count;
     }
+    // No receipt kept, a new connection logged in, nothing seen.
+    void freshLogin() {
+        engine::UserStore::getInstance().deleteValueForKey(kStoreKey);
+        login();
+        posts.clear();
+    }
+    // The success windows of the order.
+    std::size_t creditsOf(const std::string& order) const {
+        std::size_t count = 0;
+        for (const SeenAnswerPost& post : posts) {
+            count += post.name == "ui_exchange_ok" && PendingPurchases::orderOf(post.object) == order;
+        }
+        return count;
+    }
+    // The orders of the kept receipts, oldest first.
+    static Orders keptOrders() {
+        Orders orders;
+        for (const Value& receipt : PendingPurchases::all()) {
+            orders.push_back(PendingPurchases::orderOf(receipt.asValueMap()));
+        }
+        return orders;
+    }
+    // Frames of a second until the first error window, at most `bound` of them; the seconds waited.
+    int secondsUntilRefused(int bound) {
+        int waited = 0;
+        while (seen("ui_exchange_error") == 0 && waited < bound) {
+            step(1.0f);
+            ++waited;
+        }
+        return waited;
+    }
     void credited(const std::string& order) { answer("eps", {{"order_id", order}, {"purchase_diamond", 500}}); }
     void refused(const ValueMap& answerParams) {
         ValueMap params = answerParams;
@@ -193,11 +227,13 @@ TEST_F(PendingPurchaseTest, AReceiptGoesAgainAfterEachLoginUntilItsAnswerOrRefus
              refused({});
          },
          {"A", "B"}},
-        {"a refusal naming no order ends the receipt it answers, the oldest unanswered",
+        {"a refusal naming no order of two receipts ends neither: the one whose send it took ends at its hold, "
+         "the other goes again",
          [this] {
              buy("A");
              buy("B");
              refused({});
+             EXPECT_EQ(PendingPurchases::all().size(), 2u);
          },
          {"B"}},
         {"an answer naming no order ends no receipt of an order",
@@ -533,9 +569,7 @@ TEST_F(PendingPurchaseTest, AReceiptSentTwiceThenAnotherEachEndByTheirOwnAnswers
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        engine::UserStore::getInstance().deleteValueForKey(kStoreKey);
-        login();
-        posts.clear();
+        freshLogin();
         buy("", "a");
         if (c.reload) {
             reload();
@@ -632,7 +666,9 @@ TEST_F(PendingPurchaseTest, AnUnansweredReceiptGoesAgainOnTheSameConnectionAndIt
 
 // Receipts A and B await. An answer naming no order is neither's: both stay
 // kept and go again at their hold; a repeat of A's answer without its order
-// ends not B; refusals naming no order end them in the order sent.
+// ends not B. A refusal naming no order is neither's while both await: the
+// next, with B's send alone awaiting, is B's, and A, whose send the first
+// took, ends at its hold with its window, sent no more.
 TEST_F(PendingPurchaseTest, AnAnswerNamingNoOrderSettlesNoneOfTwoAwaitingReceipts) {
     struct Case {
         const char* label;
@@ -652,24 +688,26 @@ TEST_F(PendingPurchaseTest, AnAnswerNamingNoOrderSettlesNoneOfTwoAwaitingReceipt
          {"B"}, 1, 0},
         {"two refusals naming no order", [this] {
              refused({});
-             EXPECT_EQ(PendingPurchases::all().size(), 1u);
+             EXPECT_EQ(PendingPurchases::all().size(), 2u);
+             EXPECT_EQ(seen("ui_exchange_error"), 0u);
              refused({});
+             ASSERT_EQ(PendingPurchases::all().size(), 1u);
+             EXPECT_EQ(PendingPurchases::orderOf(PendingPurchases::all()[0].asValueMap()), "A");
+             EXPECT_EQ(seen("ui_exchange_error"), 1u);
+             step(1.0f, 31);
+             EXPECT_EQ(verified(), (Orders{"A", "B"}));
          },
          {}, 0, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        engine::UserStore::getInstance().deleteValueForKey(kStoreKey);
-        login();
-        posts.clear();
+        freshLogin();
         LogCapture logs;
         buy("A");
         buy("B");
         ASSERT_EQ(verified(), (Orders{"A", "B"}));
         c.answers();
-        Orders kept;
-        for (const Value& receipt : PendingPurchases::all()) kept.push_back(PendingPurchases::orderOf(receipt.asValueMap()));
-        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(keptOrders(), c.kept);
         EXPECT_EQ(seen("ui_exchange_ok"), c.windows);
         EXPECT_EQ(seen("ui_exchange_error"), c.errors);
         if (c.windows == 0 && c.errors == 0) {
@@ -686,6 +724,233 @@ TEST_F(PendingPurchaseTest, AnAnswerNamingNoOrderSettlesNoneOfTwoAwaitingReceipt
         EXPECT_TRUE(PendingPurchases::all().empty());
         EXPECT_EQ(seen("ui_exchange_ok"), c.windows + c.kept.size());
     }
+}
+
+// A receipt unanswered goes again at 30 s, and then the first send is refused
+// (a passing failure): not the receipt's verdict while the resend awaits, the
+// resend's answer is. With none by the resend's hold, the receipt ends with
+// the refusal's window and goes no more.
+TEST_F(PendingPurchaseTest, ARefusalOfAnEarlierSendWaitsForTheAnswerOfTheLatest) {
+    struct Case {
+        const char* label;
+        ValueMap firstRefusal;
+        std::function<void()> latest;  // the resend's answer; null for none
+        std::size_t windows;
+        std::size_t errors;
+    };
+    const ValueMap ofA{{"order_id", "A"}};
+    const std::vector<Case> cases = {
+        {"refused naming its order, the resend credited", ofA, [this] { credited("A"); }, 1, 0},
+        {"refused naming nothing, the resend credited", {}, [this] { credited("A"); }, 1, 0},
+        {"refused naming its order, the resend refused too", ofA, [&] { refused(ofA); }, 0, 1},
+        {"refused naming its order, the resend never answered", ofA, nullptr, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        freshLogin();
+        buy("A");
+        transport.clear();
+        ASSERT_LE(secondsUntilVerified(40), 31);
+        ASSERT_EQ(verified(), Orders{"A"});
+        step(1.0f);
+        refused(c.firstRefusal);
+        EXPECT_EQ(seen("ui_exchange_error"), 0u);
+        EXPECT_EQ(keptOrders(), Orders{"A"});
+        transport.clear();
+        if (c.latest) {
+            c.latest();
+        } else {
+            // At the resend's hold, 60 s after it went.
+            const int waited = secondsUntilRefused(2 * 60);
+            EXPECT_GE(waited, 58);
+            EXPECT_LE(waited, 61);
+        }
+        EXPECT_EQ(seen("ui_exchange_ok"), c.windows);
+        EXPECT_EQ(seen("ui_exchange_error"), c.errors);
+        EXPECT_TRUE(PendingPurchases::all().empty());
+        step(1.0f, 200);
+        EXPECT_EQ(verified(), Orders{});
+        EXPECT_EQ(seen("ui_exchange_ok") + seen("ui_exchange_error"), 1u);
+    }
+}
+
+// A sent at 0 s, B at 20 s, A again at 30 s, A credited at 40 s (B again at
+// 50 s); at 70 s the server refuses A's repeat, at 80 s it credits B: the
+// refusal, naming no order while A's resend awaits, could be A's and ends
+// nothing; B's credit shows.
+TEST_F(PendingPurchaseTest, TheRefusalOfACreditedReceiptsRepeatEndsNoOtherReceipt) {
+    struct Case {
+        const char* label;
+        ValueMap repeatRefused;
+    };
+    const Case cases[] = {{"naming no order", {}}, {"naming A", {{"order_id", "A"}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        freshLogin();
+        LogCapture logs;
+        buy("A");
+        step(1.0f, 20);
+        buy("B");
+        step(1.0f, 11);
+        ASSERT_EQ(verified(), (Orders{"A", "B", "A"}));
+        step(1.0f, 9);
+        credited("A");
+        step(1.0f, 30);
+        refused(c.repeatRefused);
+        EXPECT_EQ(keptOrders(), Orders{"B"});
+        step(1.0f, 10);
+        credited("B");
+        EXPECT_EQ(creditsOf("A"), 1u);
+        EXPECT_EQ(creditsOf("B"), 1u);
+        EXPECT_EQ(seen("ui_exchange_error"), 0u);
+        EXPECT_TRUE(PendingPurchases::all().empty());
+        if (c.repeatRefused.empty()) {
+            EXPECT_TRUE(logs.contains("refusal names no order and could be another receipt's: none ended"));
+        }
+    }
+}
+
+// A credited at 31 s, its resend of 30 s never answered; B bought at 40 s and
+// refused at 41 s naming no order, which could be the answer to A's resend:
+// B ends with its window within one hold, not sent again, never credited.
+TEST_F(PendingPurchaseTest, ARefusalThatCouldBeARepeatsEndsTheOtherReceiptAtItsHold) {
+    login();
+    posts.clear();
+    buy("A");
+    transport.clear();
+    ASSERT_LE(secondsUntilVerified(40), 31);
+    step(1.0f);
+    credited("A");
+    step(1.0f, 9);
+    buy("B");
+    step(1.0f);
+    refused({});
+    EXPECT_EQ(seen("ui_exchange_error"), 0u);
+    EXPECT_EQ(keptOrders(), Orders{"B"});
+    transport.clear();
+    const int waited = secondsUntilRefused(3 * 60);
+    EXPECT_GE(waited, 29);
+    EXPECT_LE(waited, 31);
+    EXPECT_EQ(verified(), Orders{});
+    EXPECT_TRUE(PendingPurchases::all().empty());
+    step(1.0f, 200);
+    EXPECT_EQ(verified(), Orders{});
+    EXPECT_EQ(creditsOf("A"), 1u);
+    EXPECT_EQ(creditsOf("B"), 0u);
+    EXPECT_EQ(seen("ui_exchange_error"), 1u);
+}
+
+// A server that refuses every send of every receipt naming nothing, some
+// seconds after it went: each receipt ends, one window each, within two holds
+// of the first refusal that could be its, few sends each, none credited.
+TEST_F(PendingPurchaseTest, ReceiptsRefusedEveryTimeNamingNothingEachEndWithOneWindow) {
+    struct Case {
+        const char* label;
+        int receipts;
+        int apart;  // seconds between the purchases
+        int delay;  // seconds from a send to its refusal
+    };
+    const Case cases[] = {
+        {"two bought together, refused at once", 2, 0, 1},
+        {"two bought 10 s apart, refused after their resends went", 2, 10, 45},
+        {"five bought together, refused at once", 5, 0, 1},
+        {"five bought 10 s apart, refused after 45 s", 5, 10, 45},
+        {"twenty bought 10 s apart, refused after 45 s", 20, 10, 45},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        freshLogin();
+        std::map<std::string, int> sends;
+        std::map<std::string, int> boughtAt;
+        std::map<std::string, int> endedAt;
+        std::deque<int> refusalsDue;  // in the order sent
+        std::vector<int> refusedAt;
+        const auto collect = [&](int second) {
+            for (const std::string& order : verified()) {
+                ++sends[order];
+                refusalsDue.push_back(second + c.delay);
+            }
+            transport.clear();
+        };
+        constexpr int kBound = 15 * 60;
+        for (int second = 0; second <= kBound; ++second) {
+            if (second > 0) step(1.0f);
+            collect(second);
+            for (int n = 0; n < c.receipts; ++n) {
+                if (n * c.apart != second) continue;
+                const std::string order = "R" + std::to_string(n);
+                buy(order);
+                boughtAt[order] = second;
+                collect(second);
+            }
+            while (!refusalsDue.empty() && refusalsDue.front() <= second) {
+                refusalsDue.pop_front();
+                refused({});
+                refusedAt.push_back(second);
+                collect(second);
+            }
+            const Orders kept = keptOrders();
+            for (const auto& [order, at] : boughtAt) {
+                if (std::find(kept.begin(), kept.end(), order) == kept.end()) endedAt.emplace(order, second);
+            }
+            if (endedAt.size() == static_cast<std::size_t>(c.receipts) && refusalsDue.empty()) break;
+        }
+        ASSERT_EQ(endedAt.size(), static_cast<std::size_t>(c.receipts));
+        for (const auto& [order, at] : boughtAt) {
+            SCOPED_TRACE(order);
+            const auto first = std::find_if(refusedAt.begin(), refusedAt.end(), [&](int r) { return r >= at; });
+            ASSERT_NE(first, refusedAt.end());
+            EXPECT_LE(endedAt[order] - *first, 30 + 60);
+            EXPECT_LE(sends[order], 3);
+        }
+        EXPECT_EQ(seen("ui_exchange_error"), static_cast<std::size_t>(c.receipts));
+        EXPECT_EQ(seen("ui_exchange_ok"), 0u);
+        step(1.0f, 200);
+        EXPECT_EQ(verified(), Orders{});
+    }
+}
+
+// Where no receipt awaits an answer on this connection, a refusal shows its
+// window at once, as one that can be no other receipt's does (above).
+TEST_F(PendingPurchaseTest, ARefusalWithNoReceiptAwaitingShowsAtOnce) {
+    struct Case {
+        const char* label;
+        bool keptOffline;  // receipts kept, not sent on this connection
+    };
+    const Case cases[] = {{"no receipt kept", false}, {"two kept, none sent", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        freshLogin();
+        if (c.keptOffline) {
+            online(false);
+            buy("A");
+            buy("B");
+            online(true);
+        }
+        refused({{"reason", "invalid receipt"}});
+        EXPECT_EQ(seen("ui_exchange_error"), 1u);
+        EXPECT_EQ(keptOrders(), c.keptOffline ? (Orders{"A", "B"}) : Orders{});
+    }
+}
+
+// Twenty receipts whose sends are never answered, for an hour on one
+// connection: each goes again at its growing hold, no more than nine times.
+TEST_F(PendingPurchaseTest, TwentyReceiptsUnansweredForAnHourGoAtMostNineTimesEach) {
+    login();
+    for (int n = 0; n < 20; ++n) buy("R" + std::to_string(n));
+    std::map<std::string, int> sends;
+    for (int second = 0; second <= 60 * 60; ++second) {
+        if (second > 0) step(1.0f);
+        for (const std::string& order : verified()) ++sends[order];
+        transport.clear();
+    }
+    ASSERT_EQ(sends.size(), 20u);
+    for (const auto& [order, count] : sends) {
+        EXPECT_GE(count, 5) << order;
+        EXPECT_LE(count, 9) << order;
+    }
+    EXPECT_EQ(PendingPurchases::all().size(), 20u);
+    EXPECT_EQ(seen("ui_exchange_error"), 0u);
 }
 
 // 600 marches end at once and their "mc" go unanswered: the wait's send and
