@@ -961,7 +961,8 @@ std::vector<std::string> keysShown(engine::Node* root) {
 std::vector<Finding> checkScene(engine::Node* root) {
     Options options;
     options.allowed = sampleAllowances();
-    const auto* popups = root != nullptr ? dynamic_cast<PopupLayer*>(root->getChildByTag(PopupLayer::kLayerTag)) : nullptr;
+    const auto* popups =
+        root != nullptr ? dynamic_cast<PopupLayer*>(root->getChildByTag(PopupLayer::kLayerTag)) : nullptr;
     if (popups != nullptr && popups->getMessageWindow() != nullptr) {
         options.parts.emplace_back(popups->getMessageWindow(), kMessageWindowPart);
     }

@@ -267,7 +267,9 @@ std::vector<std::string> tableFaults(const std::vector<Row>& rows, const std::ve
         }
     }
     for (const auto& [reach, why] : listed) {
-        if (inTable.count(reach) == 0) out.push_back("README's table has no row " + reach.second + " of " + reach.first);
+        if (inTable.count(reach) == 0) {
+            out.push_back("README's table has no row " + reach.second + " of " + reach.first);
+        }
     }
     return out;
 }

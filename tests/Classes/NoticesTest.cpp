@@ -7,7 +7,9 @@
 // tables whose entries are posted or observed and the lists of names a call
 // takes (braced, by their begin and end, built at run time or held by a
 // setup). A call whose name the scan cannot read whole is a fault too, unless
-// listed with why, and so is a name with a constant in two files.
+// listed with why, and so is a name with a constant in two files, a literal
+// of a name that has a constant, and a key of the sound or tip table that no
+// post names (as a notice, or as the name of an info or sound event).
 
 #include <gtest/gtest.h>
 
@@ -1237,7 +1239,8 @@ private:
             if (((!read && named_) || partly) && !isForm(s.path)) unread_.emplace(s.path, call);
             // The tip of an event shown at once: its name, and the event's data.
             if (call == "showInfo" && args.size() == 2 && t[args[1].first].kind != Token::Str &&
-                (firstPart(t[k].text).empty() || firstPart(t[k].text) == "UIManager") && ownsCall(s, t, k, "UIManager")) {
+                (firstPart(t[k].text).empty() || firstPart(t[k].text) == "UIManager") &&
+                ownsCall(s, t, k, "UIManager")) {
                 const Found found = names(s, args[0].first, args[0].second);
                 if (found.params.empty() && found.members.empty()) {
                     for (const std::string& name : found.names) {
@@ -1249,13 +1252,15 @@ private:
         // An event's name: the "name" of a map its function posts as an info
         // or sound event (`{"name", engine::Value(name)}`).
         for (size_t k = 0; k + 3 < t.size(); ++k) {
-            if (!isPunct(t[k], "{") || t[k + 1].kind != Token::Str || t[k + 1].text != "name" || !isPunct(t[k + 2], ",")) {
+            if (!isPunct(t[k], "{") || t[k + 1].kind != Token::Str || t[k + 1].text != "name" ||
+                !isPunct(t[k + 2], ",")) {
                 continue;
             }
             if (s.functionOf[k] < 0 || !postsEvents(s, s.functionOf[k])) continue;
             size_t from = k + 3;
             size_t to = closing(t, k);
-            if ((t[from].text == "engine::Value" || t[from].text == "Value") && from + 1 < to && isPunct(t[from + 1], "(")) {
+            const bool wrapped = t[from].text == "engine::Value" || t[from].text == "Value";
+            if (wrapped && from + 1 < to && isPunct(t[from + 1], "(")) {
                 to = closing(t, from + 1);
                 from += 2;
             }
@@ -1550,8 +1555,8 @@ std::vector<std::string> faults(const Tree& tree) {
             if (t[k].kind != Token::Str || source.constantTexts.count(k) == 1) continue;
             auto it = constants.find(t[k].text);
             if (it == constants.end()) continue;
-            out.push_back(path + ":" + std::to_string(t[k].line) + ": \"" + t[k].text + "\" is spelt out; its constant is in " +
-                          joinedWith(it->second, ", "));
+            out.push_back(path + ":" + std::to_string(t[k].line) + ": \"" + t[k].text +
+                          "\" is spelt out; its constant is in " + joinedWith(it->second, ", "));
         }
     }
     return out;
@@ -1677,7 +1682,10 @@ std::map<std::string, std::string> sidesOf(const std::map<std::string, std::stri
     for (const auto& [name, s] : sides) {
         const std::set<Side> both = {kPosted, kObserved};
         std::string named;
-        for (const Side side : s) named += std::string(named.empty() ? "" : "+") + (side == kPosted ? "posted" : side == kObserved ? "observed" : "event");
+        for (const Side side : s) {
+            named += std::string(named.empty() ? "" : "+") +
+                     (side == kPosted ? "posted" : side == kObserved ? "observed" : "event");
+        }
         out[name] = s == both ? "both" : named;
     }
     return out;
@@ -1750,7 +1758,8 @@ TEST(NoticesTest, TheFormsTheCodeUsesAreRead) {
                                        "  const engine::ValueMap payload{{\"name\", name}, {\"data\", 1}};\n"
                                        "  MTNotificationQueue::postUICopy(UI_INFO_EVENT, &payload);\n}\n"
                                        "void Handler::onSuccess() { queueInfo(\"ui_ev\"); }\n"
-                                       "void Rows::fill() { rows.push_back({{\"name\", engine::Value(\"ui_row\")}}); }\n"}},
+                                       "void Rows::fill() {\n"
+                                       "  rows.push_back({{\"name\", engine::Value(\"ui_row\")}});\n}\n"}},
          {{"ui_info_event", "posted"}, {"ui_ev", "event"}}},
         {"a lambda's parameter is followed in its own file only",
          {{"Classes/Controller/Flows.cpp", "void Flows::check() {\n  const auto refuse = [](const char* why) {\n"
