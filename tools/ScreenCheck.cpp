@@ -418,6 +418,7 @@ enum class Pass { Whole, NotText, Text };
 class Walker {
 public:
     std::vector<Painted> painted;
+    const std::vector<std::pair<const engine::Node*, std::string>>* parts = nullptr;
 
     void visit(const engine::Node* node, const engine::AffineTransform& parent, Pass pass) {
         if (!node->isVisible() || isEdgeOn(node)) return;
@@ -427,7 +428,7 @@ public:
             return;
         }
         const engine::AffineTransform transform = parent * node->getNodeToParentTransform();
-        path_.push_back(nameOf(node));
+        path_.push_back(partOf(node));
         ancestors_.push_back(node);
         std::size_t clipsAdded = 0;
         engine::Rect rect;
@@ -462,6 +463,15 @@ public:
     }
 
 private:
+    std::string partOf(const engine::Node* node) const {
+        if (parts != nullptr) {
+            for (const auto& [part, name] : *parts) {
+                if (part == node) return name;
+            }
+        }
+        return nameOf(node);
+    }
+
     std::string pathText() const {
         std::string out;
         for (const std::string& part : path_) out += (out.empty() ? "" : "/") + part;
@@ -570,6 +580,7 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
     const Box screen{0, 0, view.width, view.height};
     const float screenArea = screen.area();
     Walker walker;
+    walker.parts = &options.parts;
     // The root's own place counts: a subtree is checked where the scene puts it.
     const engine::Node* parent = root->getParent();
     engine::AffineTransform above = engine::AffineTransform::identity();
@@ -950,6 +961,11 @@ std::vector<std::string> keysShown(engine::Node* root) {
 std::vector<Finding> checkScene(engine::Node* root) {
     Options options;
     options.allowed = sampleAllowances();
+    const auto* popups =
+        root != nullptr ? dynamic_cast<PopupLayer*>(root->getChildByTag(PopupLayer::kLayerTag)) : nullptr;
+    if (popups != nullptr && popups->getMessageWindow() != nullptr) {
+        options.parts.emplace_back(popups->getMessageWindow(), kMessageWindowPart);
+    }
     std::vector<Finding> found = check(root, options);
     if (root == nullptr) return found;
     for (const std::string& key : keysShown(root)) found.push_back(Finding{"the text key " + quoted(key) + " is shown"});
@@ -975,10 +991,11 @@ const std::vector<Allowed>& sampleAllowances() {
         {"ScrollView_headline/Layout/text_clone_1", "",
          "the headline's running copy: it slides through the headline's window, in at one end and out at the other"},
         {"ScrollView_headline/Layout/text_clone_2", "", "the headline's second running copy, as the first"},
-        {"PopupLayer/root", "*",
+        {std::string("PopupLayer/") + kMessageWindowPart, "*",
          "the message window: it flips in over whatever screen is up, stays a second and flips out, a notice "
          "over the screen and not part of its layout"},
-        {"PopupLayer/root/icon_type", "*", "the message window's icon, flipping in and out with it"},
+        {std::string("PopupLayer/") + kMessageWindowPart + "/icon_type", "*",
+         "the message window's icon, flipping in and out with it"},
         {"lords_new_05_1/Panel_1/Label_7", "lords_new_05_1/Panel_1/Panel_18/Button_17",
          "an item row's description wraps at its layout's width, past the count button a usable item shows in the "
          "shop (left as found)"},

@@ -29,6 +29,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Geometry.h"
@@ -62,6 +63,10 @@ struct Options {
     std::vector<Allowed> allowed;
     // Images, by their file's name, that are a button's frame, not its face.
     std::vector<std::string> plainFrames = samplePlainFrames();
+    // Nodes the code builds for a part that their layout's names do not tell
+    // apart (two built-in windows whose roots share a name), each named in
+    // the paths by that part in place of its own name.
+    std::vector<std::pair<const engine::Node*, std::string>> parts = {};
 };
 
 // One thing the check found, in words, naming the nodes by their paths.
@@ -75,9 +80,14 @@ std::vector<Finding> check(engine::Node* root, const Options& options);
 // The places the sample screens stack or leave empty on purpose.
 const std::vector<Allowed>& sampleAllowances();
 
-// check() with the sample allowances and the window's size, with the text
-// keys shown and a popup window off the middle of the screen's width: what
-// the every-screen sweep and the walk's steps run.
+// The part name of the popup layer's timed message window in the paths
+// checkScene() judges.
+inline constexpr const char* kMessageWindowPart = "MessageWindow";
+
+// check() with the sample allowances and the window's size, the popup
+// layer's message window named as its part, with the text keys shown and a
+// popup window off the middle of the screen's width: what the every-screen
+// sweep and the walk's steps run.
 std::vector<Finding> checkScene(engine::Node* root);
 
 // A text of the form of the language tables' keys that are not plain

@@ -16,7 +16,12 @@
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/LocalDataManager.h"
+#include "Logic/Battle/BattleConstants.h"
 #include "Logic/Building/BuildingConstants.h"
+#include "Logic/Mail/Handler/MailHandlers.h"
+#include "Logic/Notices.h"
+#include "Logic/User/Handler/UserAnswerKeys.h"
+#include "Logic/World/WorldManager.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "View/MainScene.h"
 #include "View/UIManager.h"
@@ -57,52 +62,52 @@ bool isOwnUid(const engine::ValueMap& data) {
 // The names that always give one sound.
 const std::map<std::string, int>& fixedSounds() {
     static const std::map<std::string, int> table{
-        {"building_ui_construction_immediate_ok", 35013},
-        {"building_ui_upgrade_immediate_ok", 35013},
-        {"building_ui_free_ok_info", 35013},
-        {"building_ui_complete_ok", 35013},
+        {BUILDING_UI_CONSTRUCTION_IMMEDIATE_OK, 35013},
+        {BUILDING_UI_UPGRADE_IMMEDIATE_OK, 35013},
+        {BUILDING_UI_FREE_OK_INFO, 35013},
+        {BUILDING_UI_COMPLETE_OK, 35013},
         {"ui_research_ok", 35016},
-        {"ui_research_complete_ok", 35017},
-        {"ui_training_ok", 35018},
-        {"ui_recover_ok", 35018},
-        {"ui_training_complete_ok", 35019},
-        {"ui_training_immediate_ok", 35019},
-        {"ui_recover_complete_ok", 35019},
-        {"ui_recover_immediate_ok", 35019},
-        {"ui_trap_ok", 35020},
-        {"ui_trap_complete_ok", 35021},
-        {"ui_trap_immediate_ok", 35021},
-        {"building_ui_remove_ok", 35014},
-        {"building_ui_burn_up_ok", 35015},
-        {"building_ui_remove_complete_ok", 35015},
-        {"ui_mail_delete", 35022},
-        {"ui_mail_write", 35023},
+        {notice::kUiResearchCompleteOk, 35017},
+        {UI_TRAINING_OK, 35018},
+        {UI_RECOVER_OK, 35018},
+        {UI_TRAINING_COMPLETE_OK, 35019},
+        {UI_TRAINING_IMMEDIATE_OK, 35019},
+        {UI_RECOVER_COMPLETE_OK, 35019},
+        {UI_RECOVER_IMMEDIATE_OK, 35019},
+        {UI_TRAP_OK, 35020},
+        {UI_TRAP_COMPLETE_OK, 35021},
+        {UI_TRAP_IMMEDIATE_OK, 35021},
+        {BUILDING_UI_REMOVE_OK, 35014},
+        {BUILDING_UI_BURN_UP_OK, 35015},
+        {BUILDING_UI_REMOVE_COMPLETE_OK, 35015},
+        {mail_notice::kDelete, 35022},
+        {mail_notice::kWrite, 35023},
         {"ui_write_alliance_letter_ok", 35023},
-        {"ui_write_alliance_comment_ok", 35023},
-        {"ui_message_sent", 35024},
-        {"ui_scount_ok", 35028},
-        {"world_move_city_ok", 35029},
-        {"ui_equipment_inlay_gem_ok", 35030},
-        {"ui_equipment_remove_gem_ok", 35031},
+        {notice::kUiWriteAllianceCommentOk, 35023},
+        {notice::kUiMessageSent, 35024},
+        {UI_SCOUNT_OK, 35028},
+        {notice::kWorldMoveCityOk, 35029},
+        {notice::kUiEquipmentInlayGemOk, 35030},
+        {notice::kUiEquipmentRemoveGemOk, 35031},
         {"ui_equipment_put_on_ok", 35032},
         {"ui_equipment_put_off_ok", 35033},
-        {"ui_equipment_material_composed_ok", 35036},
-        {"ui_equipment_gem_composed_ok", 35036},
+        {notice::kUiEquipmentMaterialComposedOk, 35036},
+        {notice::kUiEquipmentGemComposedOk, 35036},
         {"ui_equipment_forge_complete", 35035},
         {"ui_equipment_forge_immediate_ok", 35035},
         {"ui_exchange_sound", 35038},
-        {"ui_new_mail_pushed", 35037},
-        {"ui_learn_skill_point_ok", 35039},
-        {"ui_do_alliance_help_ok", 35040},
-        {"building_ui_capture_executed", 35042},
-        {"building_ui_capture_released", 35043},
-        {"ui_tick_task_refreshed", 35045},
-        {"ui_use_item_ok", 35046},
-        {"ui_alliance_create_succeeded", 35049},
-        {"ui_tick_task_list_reward_claimed", 35010},
+        {mail_notice::kNewMailPushed, 35037},
+        {notice::kUiLearnSkillPointOk, 35039},
+        {notice::kUiDoAllianceHelpOk, 35040},
+        {notice::kBuildingUiCaptureExecuted, 35042},
+        {notice::kBuildingUiCaptureReleased, 35043},
+        {notice::kUiTickTaskRefreshed, 35045},
+        {user_answer::kUseItemOk, 35046},
+        {notice::kUiAllianceCreateSucceeded, 35049},
+        {notice::kUiTickTaskListRewardClaimed, 35010},
         {"ui_quest_claim_reward_ok", 35010},
-        {"ui_mail_attachment_reward_update", 35010},
-        {"ui_alliance_gift_reward_ok", 35009},
+        {mail_notice::kAttachmentReward, 35010},
+        {notice::kUiAllianceGiftRewardOk, 35009},
     };
     return table;
 }
@@ -239,7 +244,7 @@ int AudioController::soundOfResult(const std::string& name, const engine::Value&
     const bool isMap = data.getType() == engine::Value::Type::MAP;
     static const engine::ValueMap kNone;
     const engine::ValueMap& map = isMap ? data.asValueMap() : kNone;
-    if (name == "building_ui_construction_ok" || name == "building_ui_upgrade_ok") {
+    if (name == BUILDING_UI_CONSTRUCTION_OK || name == BUILDING_UI_UPGRADE_OK) {
         if (!isMap || !containsKey(map, "id")) return 0;
         BuildingDataManager* buildings = BuildingDataManager::getInstance();
         const std::shared_ptr<Building> building =
@@ -248,16 +253,16 @@ int AudioController::soundOfResult(const std::string& name, const engine::Value&
     }
     const auto fixed = fixedSounds().find(name);
     if (fixed != fixedSounds().end()) return fixed->second;
-    if (name == "ui_march_ok") {
+    if (name == WorldManager::kMarchOk) {
         if (!isMap || !isBaseType(map, "march_type")) return 0;
         return try_get_int_value(map, "march_type", 0) == 3 ? 35026 : 35025;
     }
-    if (name == "ui_march_queues_updated") {
+    if (name == UI_MARCH_QUEUES_UPDATED) {
         return isMap && isOwnUid(map) && isBaseType(map, "march_type") && try_get_int_value(map, "march_type", -1) == 0
                    ? kDefaultResultSound
                    : 0;
     }
-    if (name == "world_push_battle_animation") return isMap && isOwnUid(map) ? 35027 : 0;
+    if (name == notice::kWorldPushBattleAnimation) return isMap && isOwnUid(map) ? 35027 : 0;
     if (name == "ui_equipment_forge_ok") {
         if (!isMap || !containsKey(map, "equipment_forge_queue")) return 0;
         const engine::Value& queue = map.at("equipment_forge_queue");

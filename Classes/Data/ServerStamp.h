@@ -6,7 +6,8 @@
 // the server's clock is followed one answer later.
 //
 // Use: server_stamp::offer(server, client_timestamp(), false)
-// Any thread.
+// Any thread (the dispatch offers each answer's stamp on the network thread):
+// the held stamp is guarded by a lock of its own; the clock is GameUser's atomics.
 
 #include <cstdint>
 

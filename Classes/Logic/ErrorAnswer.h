@@ -19,7 +19,13 @@
 // its dispatch; a wait ends on it only when it awaits that request. One
 // that matches no request takes none and ends no wait of a request.
 //
-// GL thread only.
+// Threads: the free functions run on any thread. The dispatch calls
+// takeSend (through AnswerCodeScope::takeFor) on the host's network thread at
+// every answer, the waits call matchSend and answeredSend on the GL thread.
+// The record of sends guards itself (SentRecord's lock), a request leaves it
+// once (SentRecord::take: when another thread took the match first, takeSend
+// tries the next), and the answer being read (AnswerCodeScope) is the calling
+// thread's own. AwaitedRequests belongs to one wait: GL thread only.
 
 #include <functional>
 #include <string>

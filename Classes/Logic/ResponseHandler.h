@@ -20,6 +20,13 @@
 // Handlers are owned through shared pointers made for their concrete class,
 // so the base's destructor is protected and not virtual. A handler outlives
 // the closures it queues (instances live until exit).
+//
+// Threads: handle() and doHandle() run on the delivering thread (the host's
+// network thread for the game server's messages), onSuccess() and onError()
+// on the GL thread, AsyncResponseHandler's on the delivering thread. The base
+// keeps no state of its own; the scopes below are each thread's own, and
+// what handle() touches guards itself (the record of sends, the server
+// clock, the UI queue, the scheduler's GL-thread queue).
 
 #include <cstdint>
 #include <memory>

@@ -70,7 +70,8 @@ private:
 // or the code a few commands are answered under); commands that await no
 // answer are not kept. Bounded by code: past kMaxKept sends of one code the
 // oldest of that code goes, logged. At each connection's end it logs what
-// the connection took with it unanswered. Safe from any thread.
+// the connection took with it unanswered. Safe from any thread (sends keep on
+// the caller's, the dispatch takes on the network thread): one lock guards it.
 class SentRecord {
 public:
     SentRecord() = delete;

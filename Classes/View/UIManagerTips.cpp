@@ -17,6 +17,7 @@
 #include "Config/Science/ScienceDesc.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/ValueMapUtils.h"
+#include "Constants/WorldConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Controller/TaskController.h"
@@ -26,7 +27,11 @@
 #include "Data/GameUser.h"
 #include "Data/User/FirstPurchaseGiftData.h"
 #include "Data/User/UserDataManager.h"
+#include "Logic/Battle/BattleConstants.h"
 #include "Logic/Building/BuildingConstants.h"
+#include "Logic/Mail/Handler/MailHandlers.h"
+#include "Logic/Notices.h"
+#include "Logic/User/Handler/UserAnswerKeys.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "View/InfoTipContent.h"
 #include "View/MainScene.h"
@@ -121,15 +126,15 @@ void UIManager::showEventTip(const std::string& name, const Value& data) {
         if (content.isValid()) tip(content.getIcon(), ui_get_string_with_arg_1("T400006", content.getString()));
     };
 
-    if (isOneOf(name, {"building_ui_construction_immediate_ok", "building_ui_upgrade_immediate_ok",
-                       "building_ui_free_ok_info", "building_ui_complete_ok", "building_ui_upgrade_ok"})) {
+    if (isOneOf(name, {BUILDING_UI_CONSTRUCTION_IMMEDIATE_OK, BUILDING_UI_UPGRADE_IMMEDIATE_OK,
+                       BUILDING_UI_FREE_OK_INFO, BUILDING_UI_COMPLETE_OK, BUILDING_UI_UPGRADE_OK})) {
         if (auto b = buildingIn(data, 0))
             tip(b->getBuildingDesc()->getIcon(),
                 ui_get_string_with_arg_2("T100000", language(b->getBuildingDesc()->getName()),
                                          toThousandSeparatorString(b->getLevel())));
         return;
     }
-    if (name == "ui_research_complete_ok") {
+    if (name == notice::kUiResearchCompleteOk) {
         if (data.getType() != Value::Type::MAP || data.asValueMap().empty()) return;
         const int id = std::atoi(data.asValueMap().begin()->first.c_str());
         ScienceDesc* desc = ConfigManager::getInstance()->getScienceDesc(id);
@@ -140,8 +145,8 @@ void UIManager::showEventTip(const std::string& name, const Value& data) {
                                                       toThousandSeparatorString(tech->getLevel())));
         return;
     }
-    if (isOneOf(name, {"ui_training_immediate_ok", "ui_training_complete_ok"}) ||
-        isOneOf(name, {"ui_trap_complete_ok", "ui_trap_immediate_ok"})) {
+    if (isOneOf(name, {UI_TRAINING_IMMEDIATE_OK, UI_TRAINING_COMPLETE_OK}) ||
+        isOneOf(name, {UI_TRAP_COMPLETE_OK, UI_TRAP_IMMEDIATE_OK})) {
         const bool trap = name.rfind("ui_trap", 0) == 0;
         const char* idKey = trap ? "trap_id" : "soldier_id";
         const char* numsKey = trap ? "trap_nums" : "soldier_nums";
@@ -154,7 +159,7 @@ void UIManager::showEventTip(const std::string& name, const Value& data) {
                                                   language(desc->getName())));
         return;
     }
-    if (isOneOf(name, {"ui_recover_complete_ok", "ui_recover_immediate_ok"})) {
+    if (isOneOf(name, {UI_RECOVER_COMPLETE_OK, UI_RECOVER_IMMEDIATE_OK})) {
         if (const ValueMap* map = mapWith(data, {"soldier_total"}))
             tip("heal_icon", ui_get_string_with_arg_1("T100003", toThousandSeparatorString(map->at("soldier_total").asInt())));
         return;
@@ -169,10 +174,10 @@ void UIManager::showEventTip(const std::string& name, const Value& data) {
                                                       language(config->getName())));
         return;
     }
-    if (isOneOf(name, {"building_ui_remove_complete_ok", "building_ui_burn_up_ok"})) {
+    if (isOneOf(name, {BUILDING_UI_REMOVE_COMPLETE_OK, BUILDING_UI_BURN_UP_OK})) {
         if (auto b = buildingIn(data, -1))
             tip(b->getBuildingDesc()->getIcon(),
-                ui_get_string_with_arg_2(name == "building_ui_burn_up_ok" ? "T100006" : "T100005",
+                ui_get_string_with_arg_2(name == BUILDING_UI_BURN_UP_OK ? "T100006" : "T100005",
                                          toThousandSeparatorString(b->getLevel()),
                                          language(b->getBuildingDesc()->getName())));
         return;
@@ -224,7 +229,7 @@ void UIManager::showEventTip(const std::string& name, const Value& data) {
                                                                             language(map->at("item_name").asString()))));
         return;
     }
-    if (name == "ui_alliance_gift_reward_ok") {
+    if (name == notice::kUiAllianceGiftRewardOk) {
         const ValueMap* map = mapWith(data, {"gift_item"});
         if (map == nullptr || map->at("gift_item").getType() != Value::Type::MAP) return;
         const ValueMap& gift = map->at("gift_item").asValueMap();
@@ -236,7 +241,7 @@ void UIManager::showEventTip(const std::string& name, const Value& data) {
         summary(tips);
         return;
     }
-    if (name == "ui_march_queues_updated") {
+    if (name == UI_MARCH_QUEUES_UPDATED) {
         const ValueMap* map = mapWith(data, {"complete_marchtype"});
         if (map == nullptr) return;
         const int kind = map->at("complete_marchtype").asInt();
@@ -245,15 +250,15 @@ void UIManager::showEventTip(const std::string& name, const Value& data) {
         else if (kAttackMarches.count(kind)) tip("attack_icon", "T300002");
         return;
     }
-    if (name == "ui_be_scouted") return tip("scout_icon", "T300003");
+    if (name == UI_BE_SCOUTED) return tip("scout_icon", "T300003");
     if (name == "ui_add_bookmark_ok") return tip("bookmark_icon", "T300004");
-    if (name == "ui_mail_write") return tip("send_icon", "T400000");
-    if (name == "ui_new_mail_pushed") {
+    if (name == mail_notice::kWrite) return tip("send_icon", "T400000");
+    if (name == mail_notice::kNewMailPushed) {
         const ValueMap* map = mapWith(data, {"subtype"});
         if (map != nullptr && kTipMailSubtypes.count(map->at("subtype").asInt())) tip("push_icon", "T400001");
         return;
     }
-    if (name == "ui_get_online_prize_reward_ok") {
+    if (name == kOnlinePrizeRewardOk) {
         const ValueMap* map = mapWith(data, {"item"});
         if (map == nullptr || map->at("item").getType() != Value::Type::MAP || map->at("item").asValueMap().empty())
             return;
@@ -268,7 +273,7 @@ void UIManager::showEventTip(const std::string& name, const Value& data) {
     if (name == "ui_daily_task_complete") return tip(TaskController::getTaskTypeIcon(0), "T400003");
     if (name == "ui_alliance_task_complete") return tip(TaskController::getTaskTypeIcon(1), "T400004");
     if (name == "ui_vip_task_complete") return tip(TaskController::getTaskTypeIcon(2), "T400005");
-    if (name == "ui_use_item_ok") {
+    if (name == user_answer::kUseItemOk) {
         const ValueMap* map = mapWith(data, {"item_id"});
         if (map == nullptr || !isPlain(map->at("item_id"))) return;
         if (try_get_int_value(*map, "item_nums", 1) > 1) {
@@ -293,7 +298,7 @@ void UIManager::showEventTip(const std::string& name, const Value& data) {
         summary(tips);
         return;
     }
-    if (name == "ui_tick_task_list_reward_claimed") {
+    if (name == notice::kUiTickTaskListRewardClaimed) {
         const ValueMap* map = mapWith(data, {"type", "reward"});
         if (map == nullptr || map->at("reward").getType() != Value::Type::MAP) return;
         const ValueMap& reward = map->at("reward").asValueMap();
@@ -304,7 +309,7 @@ void UIManager::showEventTip(const std::string& name, const Value& data) {
         summary(tips);
         return;
     }
-    if (name == "ui_mail_attachment_reward_update") {
+    if (name == mail_notice::kAttachmentReward) {
         const ValueMap* map = mapWith(data, {"attachment"});
         if (map == nullptr || map->at("attachment").getType() != Value::Type::MAP) return;
         const ValueMap& attachment = map->at("attachment").asValueMap();
@@ -317,7 +322,7 @@ void UIManager::showEventTip(const std::string& name, const Value& data) {
         summary(tips);
         return;
     }
-    if (name == "ui_first_purchase_reward_claimed") {
+    if (name == notice::kUiFirstPurchaseRewardClaimed) {
         UserDataManager* users = UserDataManager::getInstance();
         const auto gift = users != nullptr ? users->getFirstPurchaseGiftData() : nullptr;
         const auto reward = gift != nullptr ? gift->getRewardContent() : nullptr;
@@ -337,8 +342,8 @@ void UIManager::showEventTip(const std::string& name, const Value& data) {
                               std::vector<std::string>{map->at("nickname").asString(), language(desc->getName())}));
         return;
     }
-    if (name == "ui_add_gift_favorite_updated") return tip("star_icon", "T400009");
-    if (name == "ui_remove_gift_favorite_updated") return tip("star_icon", "T400010");
+    if (name == notice::kUiAddGiftFavoriteUpdated) return tip("star_icon", "T400009");
+    if (name == notice::kUiRemoveGiftFavoriteUpdated) return tip("star_icon", "T400010");
 }
 
 void UIManager::onMessageTipsUpdated(const engine::Notice& payload) {
@@ -348,7 +353,7 @@ void UIManager::onMessageTipsUpdated(const engine::Notice& payload) {
     if (type == map.end()) return;
     static const char* const kEvents[] = {"ui_alliance_helped_by_others", "ui_alliance_new_gift",
                                           "ui_alliance_raise_team_rally",  "ui_alliance_be_team_rallied",
-                                          "ui_be_scouted",                 "ui_send_gift_message_updated",
+                                          UI_BE_SCOUTED,                   "ui_send_gift_message_updated",
                                           "ui_be_send_gift_message_updated"};
     if (!isPlain(type->second)) return;
     const int t = type->second.asInt();

@@ -7,6 +7,11 @@
 // the timers), the pending scene replacement, the visit and render of the
 // running scene (each widget tree in it in two passes, texts last: see
 // Widget::visit), the frame hooks, the release-pool drain.
+//
+// Threads: GL thread, but for getInstance, getScheduler (for its
+// runOnGlThread), isGlThread and isValid, which any thread may call (the
+// answers' dispatch hands each answer over so): the GL thread's id and the
+// valid flag are atomics.
 
 #include <atomic>
 #include <cstdint>
@@ -104,7 +109,7 @@ public:
 
     // Ends the director: the loop stops and isValid turns false until reset.
     void end();
-    bool isValid() const { return valid_; }
+    bool isValid() const { return valid_.load(); }
 
     // Back to a fresh director: scenes torn down (left, cleaned up and
     // released), actions, listeners and renderer records dropped, scheduler
@@ -132,7 +137,7 @@ private:
     float contentScaleFactor_ = 1.0f;
     bool displayStats_ = false;
     bool animating_ = true;
-    bool valid_ = true;
+    std::atomic<bool> valid_{true};
     bool inFrame_ = false;
     bool hasLastFrameTime_ = false;
     int64_t lastFrameMicros_ = 0;

@@ -3,7 +3,8 @@
 // and Data nothing of Controller; Plugin, at the bottom, nothing but Constants
 // and its own; in any include form and through the headers they include. A
 // file whose own rule reaches up stands on the list below with why; the list
-// holds only what is still true, and README names each of Plugin's.
+// holds only what is still true, and README's table of Plugin's holds each of
+// its Plugin entries, row by row.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -193,9 +195,6 @@ std::set<Reach> allowed() {
 // The system's sources: the fixtures folder is tests/Classes/fixtures.
 fs::path classesSource() { return fs::path(KC_TEST_FIXTURES).parent_path().parent_path().parent_path() / "Classes"; }
 
-// A path's file name without its extension ("AppseeSDK" of "Plugin/AppseeSDK.cpp").
-std::string stemOf(const char* path) { return fs::path(path).stem().string(); }
-
 TEST(LayersTest, NoLowerLayerIncludesAHigherOneOffTheList) {
     ASSERT_TRUE(fs::is_directory(classesSource() / "Data")) << classesSource();
     const std::set<Reach> found = reachesUp(classesSource());
@@ -209,18 +208,107 @@ TEST(LayersTest, NoLowerLayerIncludesAHigherOneOffTheList) {
     }
 }
 
-// README draws Plugin at the bottom and names each file of it that reaches up
-// and what it includes, so that the two say the same.
-TEST(LayersTest, ReadmeNamesEachOfPluginsIncludesThatReachUp) {
+// One row of README's table of Plugin's includes that reach up.
+struct Row {
+    std::string include;
+    std::string file;
+    std::string why;
+};
+
+std::string trimmed(const std::string& cell) {
+    const std::size_t from = cell.find_first_not_of(" `");
+    if (from == std::string::npos) return std::string();
+    const std::size_t to = cell.find_last_not_of(" `");
+    return cell.substr(from, to - from + 1);
+}
+
+// The rows of the table under the head "| include | the file that has it |
+// why |", past its rule line, up to the first line that is no row.
+std::vector<Row> pluginTable(const std::string& readme) {
+    std::vector<Row> rows;
+    std::istringstream in(readme);
+    std::string line;
+    bool inTable = false;
+    while (std::getline(in, line)) {
+        if (!inTable) {
+            inTable = line == "| include | the file that has it | why |";
+            if (inTable) std::getline(in, line);
+            continue;
+        }
+        if (line.rfind("|", 0) != 0) break;
+        std::vector<std::string> cells;
+        std::size_t at = 1;
+        for (std::size_t bar = line.find('|', at); bar != std::string::npos; bar = line.find('|', at)) {
+            cells.push_back(trimmed(line.substr(at, bar - at)));
+            at = bar + 1;
+        }
+        cells.resize(3);
+        rows.push_back(Row{cells[0], cells[1], cells[2]});
+    }
+    return rows;
+}
+
+// Where the table and the list of Plugin's includes part: one line each.
+std::vector<std::string> tableFaults(const std::vector<Row>& rows, const std::vector<Allowed>& list) {
+    std::vector<std::string> out;
+    std::map<Reach, std::string> listed;
+    for (const Allowed& a : list) {
+        if (std::string(a.file).rfind("Plugin/", 0) == 0) listed.emplace(Reach{a.file, a.header}, a.why);
+    }
+    std::set<Reach> inTable;
+    for (const Row& row : rows) {
+        const Reach reach{row.file, row.include};
+        inTable.insert(reach);
+        const auto found = listed.find(reach);
+        if (found == listed.end()) {
+            out.push_back("README's row \"" + row.include + "\" of \"" + row.file + "\" is no include the list allows");
+        } else if (found->second != row.why) {
+            out.push_back("README's row " + row.include + " of " + row.file + " gives another why than the list");
+        }
+    }
+    for (const auto& [reach, why] : listed) {
+        if (inTable.count(reach) == 0) {
+            out.push_back("README's table has no row " + reach.second + " of " + reach.first);
+        }
+    }
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) out += line + "\n";
+    return out;
+}
+
+// README draws Plugin at the bottom with a table of its includes that reach
+// up, one row an include, so that the table and the list say the same.
+TEST(LayersTest, ReadmesTableOfPluginsIncludesIsTheListRowByRow) {
     std::ifstream in(classesSource().parent_path() / "README.md");
     ASSERT_TRUE(in.good());
     const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (const Allowed& a : kAllowed) {
-        if (std::string(a.file).rfind("Plugin/", 0) != 0) continue;
-        EXPECT_NE(readme.find(stemOf(a.file)), std::string::npos) << "README does not name " << a.file;
-        EXPECT_NE(readme.find(stemOf(a.header)), std::string::npos)
-            << "README does not name " << a.header << " of " << a.file;
-    }
+    const std::vector<Row> rows = pluginTable(readme);
+    ASSERT_FALSE(rows.empty()) << "README has no table of Plugin's includes";
+    const std::vector<std::string> found = tableFaults(rows, {std::begin(kAllowed), std::end(kAllowed)});
+    EXPECT_TRUE(found.empty()) << joined(found);
+}
+
+TEST(LayersTest, AnIncludeMissingFromTheTableAndARowOfNoIncludeAreFound) {
+    const std::string readme =
+        "Plugin reaches up:\n\n| include | the file that has it | why |\n| --- | --- | --- |\n"
+        "| `Logic/ResponseHandler.h` | `Plugin/ExtensionHandler.cpp` | the dispatch |\n"
+        "|  | `Plugin/Kivo/VUVIVO.cpp` | a pack |\n"
+        "| `Data/GameUser.h` | `Plugin/HelpshiftSDK.cpp` | the tags |\n\nAfter the table.\n| not a row |\n";
+    const std::vector<Allowed> list = {
+        {"Plugin/ExtensionHandler.cpp", "Logic/ResponseHandler.h", "the dispatch"},
+        {"Plugin/HelpshiftSDK.cpp", "Data/GameUser.h", "the tags of the player"},
+        {"Plugin/AppseeSDK.cpp", "Controller/BuildingController.h", "the level"},
+        {"Data/GameUser.cpp", "Controller/WorldController.h", "not Plugin's: no row"},
+    };
+    EXPECT_EQ(tableFaults(pluginTable(readme), list),
+              (std::vector<std::string>{
+                  "README's row \"\" of \"Plugin/Kivo/VUVIVO.cpp\" is no include the list allows",
+                  "README's row Data/GameUser.h of Plugin/HelpshiftSDK.cpp gives another why than the list",
+                  "README's table has no row Controller/BuildingController.h of Plugin/AppseeSDK.cpp"}));
 }
 
 // Made-up files in a folder of their own, each include form among them.

@@ -7,7 +7,9 @@
 // tables whose entries are posted or observed and the lists of names a call
 // takes (braced, by their begin and end, built at run time or held by a
 // setup). A call whose name the scan cannot read whole is a fault too, unless
-// listed with why, and so is a name with a constant in two files.
+// listed with why, and so is a name with a constant in two files, a literal
+// of a name that has a constant, and a key of the sound or tip table that no
+// post names (as a notice, or as the name of an info or sound event).
 
 #include <gtest/gtest.h>
 
@@ -169,7 +171,7 @@ struct Head {
 
 bool isKeyword(const std::string& id) {
     static const std::set<std::string> words = {"if", "for", "while", "switch", "catch", "return", "sizeof",
-                                                "decltype", "synchronized", "static_assert"};
+                                                "decltype", "synchronized", "static_assert", "new"};
     return words.count(id) == 1;
 }
 
@@ -269,6 +271,8 @@ struct Source {
     std::multimap<std::string, Definition> definitions;
     std::vector<Head> heads;
     std::vector<int> functionOf;  // per token, its function in heads (-1: none)
+    // The tokens that are a constant's own text (`X = "..."`).
+    std::set<size_t> constantTexts;
 };
 
 bool declares(const std::vector<Token>& t, size_t from, size_t to) {
@@ -352,6 +356,7 @@ void readDefinitions(Source& s) {
         if (assigns && t[eq + 1].kind == Token::Str && eq + 2 < t.size() &&
             (isPunct(t[eq + 2], ";") || isPunct(t[eq + 2], ",")) && declares(t, statement, k)) {
             s.definitions.emplace(name, Definition{scope, {t[eq + 1].text}, false});
+            s.constantTexts.insert(eq + 1);
         } else if (braces && (declares(t, statement, k) || (assigns && isPunct(t[k + 1], "["))) &&
                    !(isPunct(t[eq], "{") && heading(t, statement, k))) {
             const size_t open = isPunct(t[eq], "{") ? eq : eq + 1;
@@ -416,7 +421,9 @@ Tree readTree(const fs::path& root, const std::vector<std::string>& dirs) {
 
 // ---- Posts and observers.
 
-enum class Side { Posted, Observed };
+// Posted and observed as notices; or given as the name of an info or sound
+// event, the notice that the tip and sound tables read by that name.
+enum class Side { Posted, Observed, Event };
 
 struct Use {
     Side side;
@@ -536,6 +543,54 @@ public:
 
     // The functions found to forward a name.
     const std::set<Derived>& derived() const { return derived_; }
+
+    // The names a table function of the file keys by, with their lines: what
+    // it compares its text parameter with (`name == X`, `isOneOf(name, {X,
+    // Y})`) and the rows of a table it holds (`{X, 35013}`). An empty name: a
+    // key the scan could not read.
+    std::vector<std::pair<std::string, int>> keysOf(const std::string& file, const std::string& function) {
+        std::vector<std::pair<std::string, int>> out;
+        auto found = tree_.sources.find(file);
+        if (found == tree_.sources.end()) return out;
+        const Source& s = found->second;
+        const std::vector<Token>& t = s.tokens;
+        for (const Head& head : s.heads) {
+            if (head.name != function) continue;
+            const size_t end = closing(t, head.body);
+            const auto key = [&](size_t at) {
+                if (t[at].kind == Token::Str) {
+                    out.emplace_back(t[at].text, t[at].line);
+                    return;
+                }
+                std::vector<std::string> values;
+                if (t[at].kind == Token::Id) {
+                    if (const Definition* d = define(s, t[at].text)) valuesOf(s, *d, values);
+                }
+                if (values.empty()) out.emplace_back("", t[at].line);
+                for (const std::string& v : values) out.emplace_back(v, t[at].line);
+            };
+            const auto isKey = [&](size_t at) {
+                return t[at].kind == Token::Id && textParameter(t, head, t[at].text) >= 0;
+            };
+            for (size_t k = head.body + 1; k + 4 < end; ++k) {
+                const bool compares = (isPunct(t[k + 1], "=") || isPunct(t[k + 1], "!")) && isPunct(t[k + 2], "=");
+                if (compares && isKey(k)) {
+                    key(k + 3);
+                } else if (compares && isKey(k + 3)) {
+                    key(k);
+                } else if (isKey(k) && isPunct(t[k - 1], "(") && isPunct(t[k + 1], ",") && isPunct(t[k + 2], "{")) {
+                    const size_t close = closing(t, k + 2);
+                    for (size_t m = k + 3; m < close; ++m) {
+                        if (t[m].kind == Token::Str || t[m].kind == Token::Id) key(m);
+                    }
+                } else if (isPunct(t[k], "{") && (t[k + 1].kind == Token::Str || t[k + 1].kind == Token::Id) &&
+                           isPunct(t[k + 2], ",") && t[k + 3].kind == Token::Num && isPunct(t[k + 4], "}")) {
+                    key(k + 1);
+                }
+            }
+        }
+        return out;
+    }
     // The calls whose name it could not read: the file and the call.
     const std::set<std::pair<std::string, std::string>>& unread() const { return unread_; }
 
@@ -878,6 +933,8 @@ private:
                 const Found inner = names(s, m + 2, expressionEnd(t, m + 2, set ? 0 : 1), depth + 1);
                 out.names.insert(out.names.end(), inner.names.begin(), inner.names.end());
                 out.members.insert(out.members.end(), inner.members.begin(), inner.members.end());
+                // A copy of a parameter passes that parameter on.
+                if (to - from == 1) out.params.insert(out.params.end(), inner.params.begin(), inner.params.end());
             }
             if (!local) out.members.push_back(t[k].text);
         }
@@ -1177,30 +1234,94 @@ private:
             named_ = false;
             for (const auto& [side, a] : named) {
                 if (a >= static_cast<int>(args.size())) continue;
-                const Found found = names(s, args[a].first, args[a].second);
-                for (const std::string& name : found.names) {
-                    if (!name.empty()) out.push_back({side, name, s.path + ":" + std::to_string(t[k].line)});
-                }
-                if (!found.params.empty() && s.functionOf[k] >= 0) {
-                    const Head& head = s.heads[s.functionOf[k]];
-                    const auto [least, most] = arity(t, head);
-                    for (int p : found.params) {
-                        derived_.insert({head.name, side, p, least, most, head.local ? s.path : "", head.owner});
-                    }
-                }
-                size_t setters = 0;
-                for (const std::string& m : found.members) {
-                    const size_t of = settersOf(s, m, side);
-                    setters += of;
-                    // A member nothing sets from a name: a part no reading reaches.
-                    partly = partly || of == 0;
-                }
-                read = read || !found.names.empty() || !found.params.empty() || setters > 0;
-                // A name held by a variable, not a call's result or a lambda.
-                named_ = named_ || holdsText(s, args[a].first, args[a].second);
+                take(s, k, side, args[a].first, args[a].second, out, read, partly);
             }
             if (((!read && named_) || partly) && !isForm(s.path)) unread_.emplace(s.path, call);
+            // The tip of an event shown at once: its name, and the event's data.
+            if (call == "showInfo" && args.size() == 2 && t[args[1].first].kind != Token::Str &&
+                (firstPart(t[k].text).empty() || firstPart(t[k].text) == "UIManager") &&
+                ownsCall(s, t, k, "UIManager")) {
+                const Found found = names(s, args[0].first, args[0].second);
+                if (found.params.empty() && found.members.empty()) {
+                    for (const std::string& name : found.names) {
+                        out.push_back({Side::Event, name, s.path + ":" + std::to_string(t[k].line)});
+                    }
+                }
+            }
         }
+        // An event's name: the "name" of a map its function posts as an info
+        // or sound event (`{"name", engine::Value(name)}`).
+        for (size_t k = 0; k + 3 < t.size(); ++k) {
+            if (!isPunct(t[k], "{") || t[k + 1].kind != Token::Str || t[k + 1].text != "name" ||
+                !isPunct(t[k + 2], ",")) {
+                continue;
+            }
+            if (s.functionOf[k] < 0 || !postsEvents(s, s.functionOf[k])) continue;
+            size_t from = k + 3;
+            size_t to = closing(t, k);
+            const bool wrapped = t[from].text == "engine::Value" || t[from].text == "Value";
+            if (wrapped && from + 1 < to && isPunct(t[from + 1], "(")) {
+                to = closing(t, from + 1);
+                from += 2;
+            }
+            if (from >= to) continue;
+            bool read = false;
+            bool partly = false;
+            named_ = false;
+            take(s, k, Side::Event, from, to, out, read, partly);
+            if ((!read && named_) || partly) unread_.emplace(s.path, "the event's name");
+        }
+    }
+
+    // What one argument of the call at `at` names for the side: its uses,
+    // the forwarders it makes of its function, and whether it was read.
+    void take(const Source& s, size_t at, Side side, size_t from, size_t to, std::vector<Use>& out, bool& read,
+              bool& partly) {
+        const std::vector<Token>& t = s.tokens;
+        const Found found = names(s, from, to);
+        for (const std::string& name : found.names) {
+            if (!name.empty()) out.push_back({side, name, s.path + ":" + std::to_string(t[at].line)});
+        }
+        if (!found.params.empty() && s.functionOf[at] >= 0) {
+            const Head& head = s.heads[s.functionOf[at]];
+            const auto [least, most] = arity(t, head);
+            for (int p : found.params) {
+                // An event's forwarder may take the defaults its header
+                // gives: any call that reaches its name.
+                const int fewest = side == Side::Event ? p + 1 : least;
+                derived_.insert({head.name, side, p, fewest, most, head.local ? s.path : "", head.owner});
+            }
+        }
+        size_t setters = 0;
+        for (const std::string& m : found.members) {
+            const size_t of = settersOf(s, m, side);
+            setters += of;
+            // A member nothing sets from a name: a part no reading reaches.
+            partly = partly || of == 0;
+        }
+        read = read || !found.names.empty() || !found.params.empty() || setters > 0;
+        // A name held by a variable, not a call's result or a lambda.
+        named_ = named_ || holdsText(s, from, to);
+    }
+
+    // The function posts an info or a sound event.
+    bool postsEvents(const Source& s, int fn) {
+        const auto key = std::make_pair(&s, fn);
+        auto known = eventPosters_.find(key);
+        if (known != eventPosters_.end()) return known->second;
+        const std::vector<Token>& t = s.tokens;
+        bool posts = false;
+        const size_t end = closing(t, s.heads[fn].body);
+        for (size_t k = s.heads[fn].body; k < end && !posts; ++k) {
+            std::string text;
+            if (t[k].kind == Token::Str) text = t[k].text;
+            if (t[k].kind == Token::Id) {
+                const Definition* d = define(s, t[k].text);
+                if (d != nullptr && !d->table) text = d->values.front();
+            }
+            posts = text == "ui_info_event" || text == "ui_sound_event";
+        }
+        return eventPosters_[key] = posts;
     }
 
     const Tree& tree_;
@@ -1215,6 +1336,7 @@ private:
     std::map<std::tuple<const Source*, size_t, size_t>, Found> found_;
     std::map<std::tuple<const Source*, std::string, Side>, size_t> setters_;
     std::map<std::string, std::vector<std::string>> fields_;
+    std::map<std::pair<const Source*, int>, bool> eventPosters_;
 };
 
 // ---- The check.
@@ -1321,6 +1443,18 @@ const OneSided kOneSided[] = {
     {"sfs_udp_init_error", kObserved, "the host's transport"},
 };
 
+// The functions that key the posted info and sound events by name.
+struct EventTable {
+    const char* file;
+    const char* function;
+};
+
+const EventTable kEventTables[] = {
+    {"Classes/Controller/AudioController.cpp", "fixedSounds"},
+    {"Classes/Controller/AudioController.cpp", "soundOfResult"},
+    {"Classes/View/UIManagerTips.cpp", "showEventTip"},
+};
+
 struct Unread {
     const char* file;
     const char* call;
@@ -1349,7 +1483,11 @@ std::vector<std::string> faults(const Tree& tree) {
     const std::vector<Use> uses = scanner.uses();
     std::map<std::string, std::set<Side>> sides;
     std::map<std::string, std::string> where;
+    // The names posted as notices or given to events.
+    std::set<std::string> given;
     for (const Use& u : uses) {
+        if (u.side != Side::Observed) given.insert(u.name);
+        if (u.side == Side::Event) continue;
         sides[u.name].insert(u.side);
         where.emplace(u.name, u.where);
     }
@@ -1381,17 +1519,45 @@ std::vector<std::string> faults(const Tree& tree) {
     for (const auto& u : unread) {
         if (seen.count(u) == 0) out.push_back(u.first + ": " + u.second + "'s name is read now: strike it off");
     }
+    // The tip and sound tables key the events by name: each key is a name
+    // a post gives.
+    for (const EventTable& e : kEventTables) {
+        const std::vector<std::pair<std::string, int>> keys = scanner.keysOf(e.file, e.function);
+        if (keys.empty()) out.push_back(std::string(e.file) + ": " + e.function + " keys no name: strike it off");
+        for (const auto& [name, line] : keys) {
+            const std::string at = std::string(e.file) + ":" + std::to_string(line);
+            if (name.empty()) {
+                out.push_back(at + ": a key of " + e.function + " is not read");
+            } else if (given.count(name) == 0) {
+                out.push_back("\"" + name + "\" keys " + e.function + " and no post names it (" + at + ")");
+            }
+        }
+    }
     // A name has one constant in the system's classes, whichever files use it.
     std::map<std::string, std::set<std::string>> constants;
     for (const auto& [path, source] : tree.sources) {
         if (path.rfind("Classes/", 0) != 0) continue;
         for (const auto& [id, d] : source.definitions) {
-            if (!d.table && sides.count(d.values.front()) == 1) constants[d.values.front()].insert(path);
+            if (d.table) continue;
+            const std::string& name = d.values.front();
+            if (sides.count(name) == 1 || given.count(name) == 1) constants[name].insert(path);
         }
     }
     for (const auto& [name, files] : constants) {
         if (files.size() > 1)
             out.push_back("\"" + name + "\" has a constant in " + joinedWith(files, ", ") + ": keep one");
+    }
+    // And every C++ use of such a name takes its constant.
+    for (const auto& [path, source] : tree.sources) {
+        if (path.size() > 5 && path.compare(path.size() - 5, 5, ".java") == 0) continue;
+        const std::vector<Token>& t = source.tokens;
+        for (size_t k = 0; k < t.size(); ++k) {
+            if (t[k].kind != Token::Str || source.constantTexts.count(k) == 1) continue;
+            auto it = constants.find(t[k].text);
+            if (it == constants.end()) continue;
+            out.push_back(path + ":" + std::to_string(t[k].line) + ": \"" + t[k].text +
+                          "\" is spelt out; its constant is in " + joinedWith(it->second, ", "));
+        }
     }
     return out;
 }
@@ -1436,7 +1602,7 @@ TEST(NoticesTest, AMistypedNameInAWaitsListAndAPartNotReadFail) {
     Tree tree = systemTree();
     addSource(tree, "Classes/View/MadeUp/MadeUpLayer.cpp",
               "#include \"Constants/ResponseConstants.h\"\n"
-              "constexpr const char* kErrorNames[] = {\"logic_error_message\", \"user_data_eror\"};\n"
+              "constexpr const char* kErrorNames[] = {LOGIC_ERROR_MESSAGE, \"user_data_eror\"};\n"
               "void MadeUpLayer::init() {\n"
               "    wait.endOn({}, {std::begin(kErrorNames), std::end(kErrorNames)});\n"
               "    other.endOn({}, {LOGIC_ERROR_MESSAGE, owner_.refusals});\n"
@@ -1456,7 +1622,57 @@ TEST(NoticesTest, ASecondConstantOfANameFails) {
                                                       "Classes/View/MadeUp/MadeUpLayer.cpp: keep one"}));
 }
 
-// Each name of a made-up tree: "posted", "observed" or "both".
+// A literal of a name that has a constant: the constant's file is named.
+TEST(NoticesTest, ALiteralOfANameWithAConstantFails) {
+    Tree tree = systemTree();
+    addSource(tree, "Classes/View/MadeUp/MadeUpLayer.cpp",
+              "#include \"core/NotificationCenter.h\"\n"
+              "void MadeUpLayer::observe() {\n"
+              "    engine::NotificationCenter::getInstance().addObserver(\n"
+              "        this, [this](const engine::Notice& o) { onSent(o); }, \"ui_message_sent\");\n"
+              "}\n");
+    EXPECT_EQ(faults(tree), (std::vector<std::string>{"Classes/View/MadeUp/MadeUpLayer.cpp:4: \"ui_message_sent\" is "
+                                                      "spelt out; its constant is in Classes/Logic/Notices.h"}));
+}
+
+// The tables key by a name no post gives: that sound or tip would never come.
+TEST(NoticesTest, AMisspeltKeyOfTheSoundOrTheTipTableFails) {
+    struct Case {
+        const char* file;
+        const char* added;
+        const char* function;
+    };
+    const Case cases[] = {
+        {"Classes/Controller/AudioController.cpp",
+         "const std::map<std::string, int>& fixedSounds() {\n    static const std::map<std::string, int> table{\n"
+         "        {\"ui_reserch_ok\", 35016},\n    };\n    return table;\n}\n",
+         "fixedSounds"},
+        {"Classes/Controller/AudioController.cpp",
+         "int AudioController::soundOfResult(const std::string& name, const engine::Value& data) {\n"
+         "    return name == \"ui_reserch_ok\" ? 35016 : 0;\n}\n",
+         "soundOfResult"},
+        {"Classes/View/UIManagerTips.cpp",
+         "void UIManager::showEventTip(const std::string& name, const Value& data) {\n"
+         "    if (isOneOf(name, {\"ui_reserch_ok\"})) return;\n}\n",
+         "showEventTip"},
+    };
+    for (const Case& c : cases) {
+        Tree tree = systemTree();
+        std::ifstream in(sourceRoot() / c.file);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string whole = text.str();
+        const long lines = static_cast<long>(std::count(whole.begin(), whole.end(), '\n'));
+        addSource(tree, c.file, whole + c.added);
+        const std::string at = std::string(c.file) + ":" + std::to_string(lines + 3 - (c.function[0] == 'f' ? 0 : 1));
+        EXPECT_EQ(faults(tree), (std::vector<std::string>{"\"ui_reserch_ok\" keys " + std::string(c.function) +
+                                                          " and no post names it (" + at + ")"}))
+            << c.function;
+    }
+}
+
+// Each name of a made-up tree: "posted", "observed" or "both" (an event's
+// name: "event").
 std::map<std::string, std::string> sidesOf(const std::map<std::string, std::string>& files) {
     Tree tree;
     for (const auto& [path, text] : files) addSource(tree, path, text);
@@ -1464,7 +1680,13 @@ std::map<std::string, std::string> sidesOf(const std::map<std::string, std::stri
     for (const Use& u : Scanner(tree).uses()) sides[u.name].insert(u.side);
     std::map<std::string, std::string> out;
     for (const auto& [name, s] : sides) {
-        out[name] = s.size() == 2 ? "both" : (*s.begin() == kPosted ? "posted" : "observed");
+        const std::set<Side> both = {kPosted, kObserved};
+        std::string named;
+        for (const Side side : s) {
+            named += std::string(named.empty() ? "" : "+") +
+                     (side == kPosted ? "posted" : side == kObserved ? "observed" : "event");
+        }
+        out[name] = s == both ? "both" : named;
     }
     return out;
 }
@@ -1530,6 +1752,15 @@ TEST(NoticesTest, TheFormsTheCodeUsesAreRead) {
                                    "  refusals.push_back(\"ui_r\");\n  wait_.endOn({}, refusals);\n}\n"}},
          {{"ui_e1", "observed"}, {"ui_e2", "observed"}, {"ui_g1", "observed"}, {"ui_g2", "observed"},
           {"ui_r", "observed"}}},
+        {"the name of an info event, through the function that posts it, and no other map's",
+         {{"Classes/Logic/Answer.cpp", "constexpr const char* UI_INFO_EVENT = \"ui_info_event\";\n"
+                                       "void queueInfo(const std::string& name) {\n"
+                                       "  const engine::ValueMap payload{{\"name\", name}, {\"data\", 1}};\n"
+                                       "  MTNotificationQueue::postUICopy(UI_INFO_EVENT, &payload);\n}\n"
+                                       "void Handler::onSuccess() { queueInfo(\"ui_ev\"); }\n"
+                                       "void Rows::fill() {\n"
+                                       "  rows.push_back({{\"name\", engine::Value(\"ui_row\")}});\n}\n"}},
+         {{"ui_info_event", "posted"}, {"ui_ev", "event"}}},
         {"a lambda's parameter is followed in its own file only",
          {{"Classes/Controller/Flows.cpp", "void Flows::check() {\n  const auto refuse = [](const char* why) {\n"
                                            "    centre.postNotification(why);\n    return false;\n  };\n"

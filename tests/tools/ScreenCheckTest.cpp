@@ -7,7 +7,8 @@
 // what a player still saw wrong (a button of a plain frame alone, two buttons
 // over each other, a row out of its list's reach, a text partly under an
 // opaque panel); and the sample's own rules (a text key shown, a window off
-// the middle, the timed message window over any text).
+// the middle, the timed message window over any text, the confirm window
+// over none).
 #include "ScreenCheck.h"
 
 #include <gtest/gtest.h>
@@ -382,6 +383,29 @@ TEST_F(ScreenCheckFacesTest, TheTimedMessageWindowMayLieOverAnyText) {
     std::vector<std::string> sample;
     for (const screen_check::Finding& f : screen_check::checkScene(scene)) sample.push_back(f.what);
     EXPECT_EQ(naming(sample, "Scene/root/Text_under"), std::vector<std::string>{}) << ::testing::PrintToString(sample);
+}
+
+// The confirm window's root bears the message window's name in its own
+// layout, but it is a window as any other: a text it lies partly over (here
+// one of the popup layer's own, in front of the mask) is a finding.
+TEST_F(ScreenCheckFacesTest, TheConfirmWindowOverATextIsAFinding) {
+    engine::FileUtils::getInstance().setSearchPaths({std::string(KC_TEST_FIXTURES) + "/", KC_SOURCE_ASSETS});
+    auto* popups = PopupLayer::create();
+    ASSERT_NE(popups, nullptr);
+    scene->addChild(popups, PopupLayer::kLayerTag, PopupLayer::kLayerTag);
+    popups->showConfirm("A200036", 0, nullptr, nullptr);
+    ASSERT_NE(popups->getConfirmWindow(), nullptr);
+    ASSERT_TRUE(popups->getConfirmWindow()->isVisible());
+    auto* over = engine::Text::create("Upgrade", "", 20);
+    over->setName("Text_over");
+    over->setAnchorPoint(engine::Vec2(0, 0.5f));
+    over->setPosition(engine::Vec2(4, 480));
+    popups->addChild(over, PopupLayer::kMaskZOrder);
+    engine::Director::getInstance().step(0);
+    std::vector<std::string> sample;
+    for (const screen_check::Finding& f : screen_check::checkScene(scene)) sample.push_back(f.what);
+    EXPECT_TRUE(has(sample, "text Scene/PopupLayer/Text_over \"Upgrade\" lies partly under Scene/PopupLayer/root"))
+        << ::testing::PrintToString(sample);
 }
 
 // A window of the popup layer's stack, as wide as its callers make it.

@@ -6,7 +6,9 @@
 // player key + "pending_purchases"), enciphered as the receipts carry the
 // store's signature; a store without it (every file of older builds), or an
 // entry that does not read, holds none. Every change is flushed at once.
-// Receipts are never logged. GL thread.
+// Receipts are never logged. The kept receipts: GL thread. orderOf and
+// purchaseOf read only the map they are given, on any thread (the dispatch
+// matches a receipt's answer on the network thread).
 //
 // Use: PendingPurchases::keep(receipt) before sending it; PendingPurchases::settle(answer)
 // for an answer that names its order, PendingPurchases::end(purchase) for one that does not.

@@ -11,6 +11,7 @@
 #include "Constants/ui/ui.h"
 #include "Controller/WindowController.h"
 #include "Data/GlobalData.h"
+#include "Logic/Notices.h"
 #include "View/CommonPopupLayer.h"
 #include "View/Main/PopupLayer.h"
 #include "View/Dialog/VipBoxRewardDialog.h"
@@ -111,7 +112,7 @@ void PopupLayer::showExchangeOK(const engine::Notice& payload) {
     auto it = map->find("reward_info");
     if (it != map->end()) {
         const engine::Value reward = it->second;
-        UIManager::getInstance()->showInfo(std::string("ui_exchange_ok"), reward);
+        UIManager::getInstance()->showInfo(std::string(notice::kUiExchangeOk), reward);
         return;
     }
     showMessage(kGoldIcon, "W203008");

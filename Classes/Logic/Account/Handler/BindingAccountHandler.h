@@ -2,6 +2,7 @@
 // The answer to a binding request ("eba"): reports the verdict and, for a
 // Facebook binding, keeps the bound Facebook id on the device.
 // One instance, registered by the account manager; runs on the GL thread.
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

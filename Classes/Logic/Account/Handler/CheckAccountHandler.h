@@ -1,6 +1,7 @@
 #pragma once
 // The answer to an account check ("echecka"): reports the verdict.
 // One instance, registered by the account manager; runs on the GL thread.
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 // The answer to turning the device lock off ("edloff"): reports the verdict; a
 // "status" that is a list or a map gives none.
 // One instance, registered by the account manager; runs on the GL thread.
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

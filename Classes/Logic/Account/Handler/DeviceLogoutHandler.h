@@ -2,6 +2,7 @@
 // The answer to a device logout ("edl"): reports the verdict (accepted without
 // a "status"); the ok notice carries no object.
 // One instance, registered by the account manager; runs on the GL thread.
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -14,6 +14,7 @@
 // expected are skipped.
 //
 // Use: ExtensionHandler::getInstance()->addHandler("ejzh", JoinZoneHandler::getInstance())
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The answer to a change of the platform e-mail ("empe"): reports the verdict.
 // One instance, registered by the account manager; runs on the GL thread.
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // ("prce"): keeps the bound e-mail and Facebook id on the device, then tells
 // the screens in every case.
 // One instance, registered by the account manager; runs on the GL thread.
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 // The answer to a registration ("erfg"): the device keeps the registered
 // e-mail and password digest only when the server accepted them.
 // One instance, registered by the account manager; runs on the GL thread.
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 // The answer to a change of the pin code's expiry ("espet"): reports the verdict;
 // an answer without "status" is accepted.
 // One instance, registered by the account manager; runs on the GL thread.
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

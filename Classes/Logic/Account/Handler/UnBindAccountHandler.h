@@ -3,6 +3,7 @@
 // "status") and, when a Facebook unbinding was accepted, forgets the bound
 // Facebook id.
 // One instance, registered by the account manager; runs on the GL thread.
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

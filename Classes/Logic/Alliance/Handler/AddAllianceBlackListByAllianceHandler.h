@@ -3,6 +3,7 @@
 // "UI_ADD_ALLIANCE_BLACK_LIST_BY_ALLIANCE_OK" is posted with the answer. A refusal posts
 // "UI_ADD_ALLIANCE_BLACK_LIST_BY_ALLIANCE_ERROR" with the answer. GL thread (the base schedules onSuccess and
 // onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

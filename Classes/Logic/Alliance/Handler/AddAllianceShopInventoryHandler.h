@@ -4,6 +4,7 @@
 // and "ui_add_alliance_shop_inventory_ok" (with the answer) are posted. A
 // refusal posts "ui_add_alliance_shop_inventory_error" with the answer.
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -22,7 +22,7 @@ void AllianceGiftRewardHandler::onSuccess(const engine::ValueMap& params) {
         store->updateAllianceGiftData(building_answer::mapAt(params, "gift_item"));
     }
     building_answer::post(notice::kUiAllianceGiftRewardOk, params);
-    building_answer::queueEvents("ui_alliance_gift_reward_ok", engine::Value(params));
+    building_answer::queueEvents(notice::kUiAllianceGiftRewardOk, engine::Value(params));
 }
 
 void AllianceGiftRewardHandler::onError(int /*status*/, const engine::ValueMap& params) {

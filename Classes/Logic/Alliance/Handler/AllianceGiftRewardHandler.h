@@ -6,6 +6,7 @@
 // {"name": "ui_alliance_gift_reward_ok", "data": the answer}. A refusal posts
 // "ui_alliance_gift_reward_error" with the answer.
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -4,6 +4,7 @@
 // there; "ui_alliance_kick_member_ok" is posted with the answer whatever the flag. Without "target_id" or "flag"
 // nothing happens. A refusal posts "ui_alliance_kick_member_error" with the answer. GL thread (the base
 // schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -6,6 +6,7 @@
 // the answer. GL thread (the base schedules onSuccess and onError there).
 // An answer without "alliance_info" or of the wrong shape (alliance_answer::wellFormedMembership) is logged,
 // dropped and refused: "ui_alliance_transfer_leadership_error" with the answer.
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

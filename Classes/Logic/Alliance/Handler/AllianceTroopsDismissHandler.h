@@ -4,6 +4,7 @@
 // "ui_dismiss_alliance_troops_ok" (bare) are posted. A refusal posts
 // "ui_dismiss_alliance_troops_error" with the answer.
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

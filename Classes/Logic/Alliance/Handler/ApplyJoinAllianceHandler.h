@@ -2,6 +2,7 @@
 // The answer to an application ("eaja"): "alliance_applicant" replaces the player's pending applications;
 // "ui_apply_join_alliance_ok" is always posted with the answer. A refusal posts "ui_apply_join_alliance_error"
 // with it. GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

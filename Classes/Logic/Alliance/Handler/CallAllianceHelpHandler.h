@@ -5,6 +5,7 @@
 // under "ecah".
 // An answer without "flag" is logged and dropped.
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

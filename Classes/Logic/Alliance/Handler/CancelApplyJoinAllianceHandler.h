@@ -2,6 +2,7 @@
 // The answer to withdrawing an application ("ecaja"): the application to "alliance_id" is forgotten;
 // "ui_cancel_apply_join_alliance_ok" is always posted with the answer. A refusal posts
 // "ui_cancel_apply_join_alliance_error". GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

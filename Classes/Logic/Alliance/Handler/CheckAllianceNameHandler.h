@@ -4,6 +4,7 @@
 // thread (the base schedules onSuccess and onError there).
 // An answer without "legal" or of the wrong shape (alliance_answer::wellFormedMembership) is logged, dropped
 // and refused: "ui_check_alliance_name_error" with the answer.
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -4,6 +4,7 @@
 // answer. GL thread (the base schedules onSuccess and onError there).
 // An answer without "legal" or of the wrong shape (alliance_answer::wellFormedMembership) is logged, dropped
 // and refused: "ui_check_alliance_short_name_error" with the answer.
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

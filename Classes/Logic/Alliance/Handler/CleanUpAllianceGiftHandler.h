@@ -4,6 +4,7 @@
 // "ui_cleanup_alliance_gift_ok" is posted bare. A refusal posts
 // "ui_cleanup_alliance_gift_error" with the answer.
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

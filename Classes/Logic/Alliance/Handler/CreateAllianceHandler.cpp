@@ -25,7 +25,7 @@ void CreateAllianceHandler::onSuccess(const engine::ValueMap& params) {
     storeMembership(params);
     post(notice::kUiAllianceCreateSucceeded);
     const auto alliance = params.find("alliance_info");
-    queueEvents("ui_alliance_create_succeeded",
+    queueEvents(notice::kUiAllianceCreateSucceeded,
                 alliance != params.end() ? alliance->second : engine::Value(engine::ValueMap()));
 }
 

@@ -4,6 +4,7 @@
 // record as data (an empty map when the answer has none). A refusal posts "ui_alliance_create_error" with the
 // answer. GL thread (the base schedules onSuccess and onError there).
 // An answer of the wrong shape (alliance_answer::wellFormedMembership) is logged and dropped.
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 // The answer to withdrawing an invitation ("edai"): posts "ui_delete_alliance_invite_ok" with the answer. A
 // refusal posts "ui_delete_alliance_invite_error" bare. GL thread (the base schedules onSuccess and onError
 // there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

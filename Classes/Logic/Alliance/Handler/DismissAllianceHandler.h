@@ -2,6 +2,7 @@
 // The answer to dismissing the alliance ("ead"): posts "ui_dismiss_alliance_ok" with the answer only when it
 // holds "flag"; nothing is stored here. A refusal posts "ui_dismiss_alliance_error" with the answer. GL thread
 // (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -23,7 +23,7 @@ void DoAllianceHelpHandler::onSuccess(const engine::ValueMap& params) {
         return;
     }
     building_answer::post(notice::kUiDoAllianceHelpOk);
-    building_answer::queueEvents("ui_do_alliance_help_ok", engine::Value(params));
+    building_answer::queueEvents(notice::kUiDoAllianceHelpOk, engine::Value(params));
 }
 
 void DoAllianceHelpHandler::onError(int /*status*/, const engine::ValueMap& params) {

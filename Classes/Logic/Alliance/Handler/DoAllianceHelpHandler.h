@@ -9,6 +9,7 @@
 // An answer without "list" or of the wrong shape (alliance_answer::wellFormedMembership) is logged,
 // dropped and refused: "ui_do_alliance_help_error" with the answer.
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // "ui_alliance_team_attack_unlock_ok" with the answer; nothing is stored.
 // A refusal posts "ui_alliance_team_attack_unlock_error" with the answer.
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

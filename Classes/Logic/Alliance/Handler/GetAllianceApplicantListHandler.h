@@ -3,6 +3,7 @@
 // list; "ui_get_alliance_applicant_list_ok" is always posted bare. A refusal posts
 // "ui_get_alliance_applicant_list_error" with the answer. GL thread (the base schedules onSuccess and onError
 // there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

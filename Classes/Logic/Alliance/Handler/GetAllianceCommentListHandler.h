@@ -3,6 +3,7 @@
 // "ui_get_alliance_comment_list_ok" posted bare; without, nothing. A refusal posts
 // "ui_get_alliance_comment_list_error" with the answer. GL thread (the base schedules onSuccess and onError
 // there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

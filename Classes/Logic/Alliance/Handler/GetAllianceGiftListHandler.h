@@ -5,6 +5,7 @@
 // "ui_get_alliance_gift_list_ok" is posted bare. A refusal posts
 // "ui_get_alliance_gift_list_error" with the answer.
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

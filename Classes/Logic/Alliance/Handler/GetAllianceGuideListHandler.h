@@ -2,6 +2,7 @@
 // The answer to a page of the alliance's guides ("egagl"): with "alliance_guide_list" the guide page is read;
 // "ui_get_alliance_guide_list_ok" is always posted bare. A refusal posts "ui_get_alliance_guide_list_error" with
 // the answer. GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 // The answer to one alliance's record ("egai"): with "alliance" the record is stored and
 // "ui_get_alliance_info_ok" posted with the answer (its record names the alliance); without, nothing. A refusal posts "ui_get_alliance_info_error" with the
 // answer. GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

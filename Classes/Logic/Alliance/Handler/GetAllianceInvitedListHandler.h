@@ -2,6 +2,7 @@
 // The answer to the players the alliance invited ("egail"): the answer is read as one page of the list and
 // "ui_get_alliance_invited_list_ok" posted bare. A refusal posts "ui_get_alliance_invited_list_error" with the
 // answer. GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -5,6 +5,7 @@
 // then "ui_get_alliance_list_ok", all bare. A refusal posts "ui_get_alliance_list_error" with the answer. GL
 // thread (the base schedules onSuccess and onError there).
 // An answer of the wrong shape (alliance_answer::wellFormedMembership) is logged and dropped.
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // alliance's members are replaced; either way "ui_get_alliance_member_list_ok" is posted with the answer. A list that is
 // no list keeps the stored members. A refusal posts "ui_get_alliance_member_list_error" with the answer. GL
 // thread. GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

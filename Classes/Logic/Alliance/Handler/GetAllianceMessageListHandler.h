@@ -3,6 +3,7 @@
 // "ui_first_get_alliance_message_list_ok" and then "ui_get_alliance_message_list_ok" are always posted bare. A
 // refusal posts "ui_get_alliance_message_list_error" with the answer. GL thread (the base schedules onSuccess
 // and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

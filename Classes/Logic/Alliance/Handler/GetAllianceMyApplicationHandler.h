@@ -2,6 +2,7 @@
 // The answer to the player's own applications ("egaabs"): the answer is read as one page of the list and
 // "ui_get_alliance_applicannt_by_self" posted bare. A refusal posts "ui_get_alliance_applicannt_by_self_error"
 // with the answer. GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

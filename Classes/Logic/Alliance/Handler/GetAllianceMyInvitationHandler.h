@@ -3,6 +3,7 @@
 // "ui_get_alliance_applicant_by_be_invitation" posted bare. A refusal posts
 // "ui_get_alliance_applicant_by_be_invitation_error" with the answer. GL thread (the base schedules onSuccess
 // and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

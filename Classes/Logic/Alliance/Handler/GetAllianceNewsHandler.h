@@ -2,6 +2,7 @@
 // The answer to the alliance news ("egan"): the answer's "news_list" replaces all news (none without it) and
 // "ui_get_alliance_news" is posted bare. A refusal posts "ui_get_alliance_news_error" with the answer. GL thread
 // (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

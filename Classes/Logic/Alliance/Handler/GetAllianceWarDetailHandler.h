@@ -4,6 +4,7 @@
 // war, and "ui_get_alliance_war_detail_ok" is posted bare. A refusal posts
 // "ui_get_alliance_war_detail_error" with the answer.
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

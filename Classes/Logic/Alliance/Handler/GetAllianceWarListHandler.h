@@ -5,6 +5,7 @@
 // without such a list changes nothing and posts nothing. A refusal posts
 // "ui_get_alliance_war_error" with the answer.
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 // An alliance's invitation the server sends on its own ("egiba"): posts "ui_get_alliance_invitation" with the
 // answer when it holds "alliance". No request waits for it: an error posts nothing here. GL thread (the base
 // schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

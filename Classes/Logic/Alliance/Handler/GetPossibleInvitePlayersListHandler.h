@@ -3,6 +3,7 @@
 // search results and "ui_possible_invite_players_list_updated" is posted bare; without, nothing. A refusal posts
 // "ui_possible_invite_players_list_error" with the answer. GL thread (the base schedules onSuccess and onError
 // there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 // The answer to one recommended alliance ("egra"): posts "ui_get_recommend_alliance" with the answer when it
 // holds "alliance"; nothing is stored. A refusal posts "ui_get_recommend_alliance_error". GL thread (the base
 // schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // under both): the answer's "alliance_list" replaces the recommended list and "ui_get_recommend_alliance_list"
 // is posted bare. A refusal posts "ui_get_recommend_alliance_list_error" with the answer. GL thread (the base
 // schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 // The answer to inviting a player ("eiam"): posts "ui_invite_alliance_member_ok" with the answer. A refusal
 // posts "ui_invite_alliance_member_error" with the answer. GL thread (the base schedules onSuccess and onError
 // there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 // The answer to accepting or refusing an applicant ("emaa"): with "alliance_applicant" the answer is read as one
 // page of the applicants; "ui_manage_alliance_applicant_list_ok" is always posted bare. A refusal posts
 // "ui_manage_alliance_applicant_list_error" bare. GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

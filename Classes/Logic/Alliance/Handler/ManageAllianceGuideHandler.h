@@ -2,6 +2,7 @@
 // The answer to approving or removing a guide ("emag"): with "alliance_guide_list" the guide page is read;
 // "ui_manage_alliance_guide_ok" is always posted bare. A refusal posts "ui_manage_alliance_guide_error" with the
 // answer. GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

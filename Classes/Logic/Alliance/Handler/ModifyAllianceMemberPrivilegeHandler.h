@@ -4,6 +4,7 @@
 // "ui_modify_alliance_member_privilege_ok" is posted with the answer; without "target_id" or "privilege" nothing
 // happens. A refusal posts "ui_modify_alliance_member_privilege_error" with it. GL thread (the base schedules
 // onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -4,6 +4,7 @@
 // posted with the answer. A refusal posts
 // "ui_get_alliance_reinforce_list_error" with the answer.
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

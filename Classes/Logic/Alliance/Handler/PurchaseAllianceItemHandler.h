@@ -4,6 +4,7 @@
 // and "ui_purchase_alliance_item_ok" (with the answer) are posted; without
 // it neither. A refusal posts "ui_purchase_alliance_item_error" with the answer.
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

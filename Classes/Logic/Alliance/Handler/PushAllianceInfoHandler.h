@@ -3,6 +3,7 @@
 // "alliance_member_info" that is present is stored and announced with that record as object
 // ("ui_alliance_info_updated", "ui_alliance_member_info_updated"). A push waits for nobody: an error posts
 // nothing here. GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -6,6 +6,7 @@
 // operation, or an ADD or UPDATE without "war_data" does nothing. A push
 // carrying an error status posts "ui_alliance_war_data_error" with it.
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // "flag"; nothing is stored here: the alliance data empties itself on that notice. A refusal posts
 // "ui_quit_alliance_error" with the answer. GL thread (the base schedules onSuccess and onError there).
 // An answer without "flag" is logged and dropped.
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

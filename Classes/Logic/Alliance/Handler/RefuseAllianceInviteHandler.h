@@ -1,6 +1,7 @@
 #pragma once
 // The answer to refusing an invitation ("erai"): posts "ui_refuse_alliance_invite" bare. A refusal posts
 // "ui_refuse_alliance_invite_error" with the answer. GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -4,6 +4,7 @@
 // the answer. A refusal posts "ui_repatriate_alliance_reinforce_error" with
 // the answer.
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // "UI_REMOVE_ALLIANCE_BLACK_LIST_BY_USER_OK" is posted with the answer. A refusal posts
 // "UI_REMOVE_ALLIANCE_BLACK_LIST_BY_USER_ERROR" with the answer. GL thread (the base schedules onSuccess and
 // onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

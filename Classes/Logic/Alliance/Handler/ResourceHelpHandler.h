@@ -4,6 +4,7 @@
 // "ui_march_queues_updated" (with the answer) and "ui_resource_help_ok"
 // (bare) are posted. A refusal posts "ui_resource_help_error" with the answer.
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

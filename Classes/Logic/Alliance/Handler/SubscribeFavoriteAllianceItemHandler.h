@@ -5,6 +5,7 @@
 // are posted bare. A refusal posts "ui_subscribe_alliance_item_error" with
 // the answer.
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -4,6 +4,7 @@
 // object; otherwise nothing. A refusal posts "ui_subcribe_war_list_ui_error"
 // with the answer.
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -20,7 +20,7 @@ void WriteAllianceCommentHandler::onSuccess(const engine::ValueMap& params) {
     if (!readCommentPage(params)) return;
     post(notice::kUiGetAllianceCommentListOk);
     post(notice::kUiWriteAllianceCommentOk);
-    queueEvents("ui_write_alliance_comment_ok", engine::Value(params));
+    queueEvents(notice::kUiWriteAllianceCommentOk, engine::Value(params));
 }
 
 void WriteAllianceCommentHandler::onError(int /*status*/, const engine::ValueMap& params) {

@@ -3,6 +3,7 @@
 // "ui_get_alliance_comment_list_ok" and then "ui_write_alliance_comment_ok" are posted bare and the info and
 // sound events queued with the answer; without "list", nothing. A refusal posts
 // "ui_write_alliance_comment_error" with the answer. GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 // The answer to a written guide ("ewag"): with "alliance_guide_list" the guide page is read;
 // "ui_write_alliance_guide_ok" and then "ui_get_alliance_guide_list_ok" are always posted bare. A refusal posts
 // "ui_write_alliance_guide_error" with the answer. GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // and queues the info and sound events with the answer; otherwise nothing. A refusal posts
 // "ui_write_alliance_letter_error" with the answer. The mail logic registers its own handler under the same code
 // after this one. GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The answer to the cancellation of healing: stores the healing queue only.
 // Registered under "ecsr". GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

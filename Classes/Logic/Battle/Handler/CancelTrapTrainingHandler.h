@@ -1,6 +1,7 @@
 #pragma once
 // The answer to the cancellation of a trap batch: stores the queue.
 // Registered under "ectt". GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

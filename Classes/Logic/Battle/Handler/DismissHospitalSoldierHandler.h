@@ -2,6 +2,7 @@
 // The answer to the dismissal of wounded soldiers: stores the healing queue
 // and the hospital.
 // Registered under "edhs". GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The full list of the player's troop records: replaces them all.
 // Registered under "egsi" and "etas" (one instance). GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

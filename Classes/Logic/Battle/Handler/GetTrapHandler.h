@@ -1,6 +1,7 @@
 #pragma once
 // The full list of the player's trap records: replaces them all.
 // Registered under "egwai". GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 // The answer to a scout order, itself one march record: stored when it is the
 // player's own, announced in any case.
 // Registered under "es". GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

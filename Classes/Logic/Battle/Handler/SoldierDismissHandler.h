@@ -1,6 +1,7 @@
 #pragma once
 // The answer to the dismissal of soldiers: stores the kind's troop record.
 // Registered under "esd". GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // announces them, and raises "ui_healing_inconsistent" when fewer soldiers
 // were taken into healing than asked for.
 // Registered under "esr". GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 // The answer to an instant healing order: stores the healing queue and the
 // hospital and announces them.
 // Registered under "esri". GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

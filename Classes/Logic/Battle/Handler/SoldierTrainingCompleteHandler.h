@@ -3,6 +3,7 @@
 // troop record and ends the collection's mark; an error or a malformed
 // answer takes the mark back.
 // Registered under "estc". GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

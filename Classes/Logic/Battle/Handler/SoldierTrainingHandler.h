@@ -3,6 +3,7 @@
 // and raises "ui_training_soldier_inconsistent" when fewer soldiers were
 // granted than asked for.
 // Registered under "est". GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

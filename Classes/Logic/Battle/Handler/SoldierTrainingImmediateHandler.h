@@ -2,6 +2,7 @@
 // The answer to an instant training order: stores the queue and the
 // trained kind's troop record and announces them.
 // Registered under "esti". GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The answer to the dismissal of traps: stores the kind's trap record.
 // Registered under "etd". GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

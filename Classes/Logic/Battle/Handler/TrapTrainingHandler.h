@@ -3,6 +3,7 @@
 // raises "ui_training_traps_inconsistent" when fewer traps were granted than
 // asked for.
 // Registered under "ett". GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

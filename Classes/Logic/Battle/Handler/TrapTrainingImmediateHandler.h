@@ -2,6 +2,7 @@
 // The answer to an instant trap order: stores the queue and the built
 // kind's trap record and announces them.
 // Registered under "etti". GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

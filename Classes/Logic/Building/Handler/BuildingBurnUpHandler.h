@@ -3,6 +3,7 @@
 // the client does not know asks for a reload ("user_data_error").
 // Registered under "ebbu".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -5,6 +5,7 @@
 // "queue"; either tells the queues only when one was waiting for its finish.
 // Registered under "ebc".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

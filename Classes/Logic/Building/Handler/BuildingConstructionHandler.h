@@ -2,6 +2,7 @@
 // The answer to a construction: stores the new building and its builder queue.
 // Registered under "ebnc".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

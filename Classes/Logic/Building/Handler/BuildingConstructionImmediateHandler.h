@@ -2,6 +2,7 @@
 // The answer to a construction finished at once: stores the building.
 // Registered under "ebnci".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

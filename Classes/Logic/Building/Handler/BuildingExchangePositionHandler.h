@@ -3,6 +3,7 @@
 // buildings mark theirs again.
 // Registered under "ebep".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

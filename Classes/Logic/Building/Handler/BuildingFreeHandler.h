@@ -2,6 +2,7 @@
 // The answer to the free finish of a builder queue: stores the building and the queue.
 // Registered under "ebf".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 // The answer to a removal: stores the building and its builder queue.
 // Registered under "ebr".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // is left out for a queue sped up or started from another source.
 // Registered under "ebu".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 // The answer to a cancelled upgrade: stores what it carries.
 // Registered under "ecbu".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 // A chosen casino chest ("eccc"): takes the "casino_item" description when
 // present and posts "ui_casino_chest_choose_update"; the casino state stays.
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 // A claimed casino chest reward ("eccr"): rebuilds the casino descriptions and
 // state and posts "ui_casino_chest_reward_update" with the answer.
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

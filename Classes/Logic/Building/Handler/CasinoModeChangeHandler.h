@@ -2,6 +2,7 @@
 // A changed casino mode ("eccm"): rebuilds the casino descriptions and state
 // and posts "ui_casino_mode_change_update".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

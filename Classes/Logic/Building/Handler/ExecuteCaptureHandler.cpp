@@ -22,5 +22,5 @@ void ExecuteCaptureHandler::onSuccess(const engine::ValueMap& params) {
         prison->executePrisoner(try_get_int_value(params, "capture_id", 0));
     }
     building_answer::post(notice::kBuildingUiCaptureExecuted, params);
-    building_answer::queueEvents("building_ui_capture_executed", engine::Value(params));
+    building_answer::queueEvents(notice::kBuildingUiCaptureExecuted, engine::Value(params));
 }

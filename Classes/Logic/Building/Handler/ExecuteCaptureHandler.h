@@ -3,6 +3,7 @@
 // "building_ui_capture_executed" with the answer and queues the info and
 // sound events carrying the answer. An answer without "capture_id" is ignored.
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 // The prison list of a player ("egcal"): replaces the held prisoners and
 // posts "building_ui_prison_data_updated" with the answer.
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 #include <string>

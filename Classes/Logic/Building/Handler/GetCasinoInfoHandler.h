@@ -2,6 +2,7 @@
 // The casino information ("egcin"): rebuilds the casino descriptions and the
 // casino state from the answer and posts "ui_casino_event_update".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

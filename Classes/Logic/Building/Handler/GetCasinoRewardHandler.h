@@ -2,6 +2,7 @@
 // A casino draw ("ecre"): takes the "casino_item" description when present,
 // reads the casino state and posts "ui_casino_reward_update" with the answer.
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

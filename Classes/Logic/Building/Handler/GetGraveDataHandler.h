@@ -4,6 +4,7 @@
 // "building_ui_grave_data_updated" with the answer. An answer whose
 // "target_uid" is missing or not scalar is ignored.
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -4,6 +4,7 @@
 // "ui_get_stronghold_info_ok". The embassy map updates the city's
 // reinforcement record of the alliance data in place.
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // from "hospital", then "ui_hospital_data_updated". A missing key is logged
 // as an assertion and only the key present is applied.
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

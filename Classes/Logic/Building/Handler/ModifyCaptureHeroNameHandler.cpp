@@ -8,6 +8,7 @@
 #include "Data/Building/PrisonDataManager.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "Logic/Notices.h"
+#include "Logic/User/Handler/UserAnswerKeys.h"
 
 namespace {
 constexpr int kRenameItemId = 1000045;
@@ -64,6 +65,6 @@ void ModifyCaptureHeroNameHandler::onSuccess(const engine::ValueMap& params) {
     if (PrisonDataManager* prison = PrisonDataManager::getInstance()) prison->modifyPrisonerName(params);
     building_answer::post(notice::kBuildingUiCaptureNameChanged, params);
     if (!renameUsedItem(params)) return;
-    building_answer::queueEvents("ui_use_item_ok", engine::Value(engine::ValueMap{{"item_id", kRenameItemId}}),
+    building_answer::queueEvents(user_answer::kUseItemOk, engine::Value(engine::ValueMap{{"item_id", kRenameItemId}}),
                                  engine::Value());
 }

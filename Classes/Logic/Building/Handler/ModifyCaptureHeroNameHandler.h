@@ -5,6 +5,7 @@
 // the rename used it: as the answer's "use_item" says, else as the request
 // for that capture id said.
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

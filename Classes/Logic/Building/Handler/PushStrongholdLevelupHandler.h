@@ -2,6 +2,7 @@
 // The server's push that the stronghold went up a level ("psl"): posts
 // "building_ui_stronghold_levelup" with the push; nothing is stored.
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -22,5 +22,5 @@ void ReleaseCaptureHandler::onSuccess(const engine::ValueMap& params) {
         prison->releasePrisoner(try_get_int_value(params, "capture_id", 0));
     }
     building_answer::post(notice::kBuildingUiCaptureReleased, params);
-    building_answer::queueEvents("building_ui_capture_released", engine::Value(params));
+    building_answer::queueEvents(notice::kBuildingUiCaptureReleased, engine::Value(params));
 }

@@ -2,6 +2,7 @@
 // The watchtower's alarm page ("eost"): the alarm list reads the answer, then
 // "ui_tower_data_updated".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

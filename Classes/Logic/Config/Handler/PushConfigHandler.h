@@ -6,6 +6,7 @@
 // description. A key whose value is no list, and elements that are no maps,
 // are skipped. Nothing is posted. Registered under "pc".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <functional>
 #include <memory>

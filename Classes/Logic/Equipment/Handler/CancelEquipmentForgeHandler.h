@@ -4,6 +4,7 @@
 // "building_ui_cancel_forge_ok".
 // Registered under "ecef".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -5,6 +5,7 @@
 // notifications. Without the hero's slots nothing is applied.
 // Registered under "eob".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

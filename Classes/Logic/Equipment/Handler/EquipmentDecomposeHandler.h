@@ -4,6 +4,7 @@
 // answer; no event pair.
 // Registered under "eed".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

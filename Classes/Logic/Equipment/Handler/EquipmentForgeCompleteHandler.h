@@ -5,6 +5,7 @@
 // the pending forge queue back.
 // Registered under "eefc".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -6,6 +6,7 @@
 // "ui_equipment_forge_immediate_error".
 // Registered under "eefi".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

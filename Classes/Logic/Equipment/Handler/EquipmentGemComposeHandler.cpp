@@ -20,7 +20,7 @@ void EquipmentGemComposeHandler::onSuccess(const engine::ValueMap& params) {
     engine::Log::info("gem compose handler ok");
     postAnswer(notice::kUiEquipmentGemComposedOk, params);
     post(notice::kUiEquipmentDataUpdated);
-    queueEventPair("ui_equipment_gem_composed_ok", params);
+    queueEventPair(notice::kUiEquipmentGemComposedOk, params);
 }
 
 void EquipmentGemComposeHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

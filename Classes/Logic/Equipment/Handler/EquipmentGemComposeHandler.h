@@ -3,6 +3,7 @@
 // with the answer, "ui_equipment_data_updated" and the event pair.
 // Registered under "eegc".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -21,7 +21,7 @@ void EquipmentInlayGemHandler::onSuccess(const engine::ValueMap& params) {
     engine::Log::info("equipment inlay gem handler ok");
     post(notice::kUiEquipmentInlayGemOk);
     post(notice::kUiEquipmentDataUpdated);
-    queueEventPair("ui_equipment_inlay_gem_ok", params);
+    queueEventPair(notice::kUiEquipmentInlayGemOk, params);
 }
 
 void EquipmentInlayGemHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

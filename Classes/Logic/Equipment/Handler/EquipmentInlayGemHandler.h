@@ -3,6 +3,7 @@
 // "ui_equipment_inlay_gem_ok", "ui_equipment_data_updated" and the event pair.
 // Registered under "eeig".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -18,7 +18,7 @@ void EquipmentMaterialComposeHandler::onSuccess(const engine::ValueMap& params) 
     applyMaterial(params);
     postAnswer(notice::kUiEquipmentMaterialComposedOk, params);
     post(notice::kUiEquipmentDataUpdated);
-    queueEventPair("ui_equipment_material_composed_ok", params);
+    queueEventPair(notice::kUiEquipmentMaterialComposedOk, params);
 }
 
 void EquipmentMaterialComposeHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

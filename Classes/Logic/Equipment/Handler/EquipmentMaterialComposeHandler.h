@@ -4,6 +4,7 @@
 // "ui_equipment_data_updated" and the event pair.
 // Registered under "eeqmc".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Logic/Equipment/Handler/EquipmentAnswer.h"
 #include "Logic/Notices.h"
+#include "Logic/User/Handler/UserAnswerKeys.h"
 
 using namespace equipment_answer;
 
@@ -20,8 +21,8 @@ void EquipmentRemoveGemHandler::onSuccess(const engine::ValueMap& params) {
     applyGem(params);
     post(notice::kUiEquipmentRemoveGemOk);
     post(notice::kUiEquipmentDataUpdated);
-    if (valuemap_contains_key(params, "item_id")) queueEventPair("ui_use_item_ok", params);
-    queueEventPair("ui_equipment_remove_gem_ok", params);
+    if (valuemap_contains_key(params, "item_id")) queueEventPair(user_answer::kUseItemOk, params);
+    queueEventPair(notice::kUiEquipmentRemoveGemOk, params);
 }
 
 void EquipmentRemoveGemHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

@@ -5,6 +5,7 @@
 // "ui_hero_info_error", as a refused put-on does.
 // Registered under "eeu".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -4,6 +4,7 @@
 // "ui_get_alliance_activity_event_detail_ok". Without the list nothing happens.
 // Registered under "egaaed".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

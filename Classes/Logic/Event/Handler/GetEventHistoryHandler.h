@@ -4,6 +4,7 @@
 // either (or with a "list" that is no list) nothing happens.
 // Registered under "egeh".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

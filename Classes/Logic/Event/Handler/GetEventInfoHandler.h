@@ -4,6 +4,7 @@
 // another kind) as an empty one; then "ui_get_event_info_ok".
 // Registered under "egei".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -4,6 +4,7 @@
 // Without the list nothing happens.
 // Registered under "egkead".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -5,6 +5,7 @@
 // "event_type" and "event_id" from it). Without "event_info" nothing happens.
 // Registered under "pesr".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

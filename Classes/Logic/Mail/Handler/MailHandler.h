@@ -3,6 +3,7 @@
 // first call (MailManager's init, GL thread) and kept for the process; an
 // onError that adds nothing to the base's error notices; and the wire reads
 // every handler makes (a scalar under a key, a list under a key).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 #include <vector>

@@ -4,6 +4,7 @@
 // otherwise nothing happens. A refusal posts "ui_first_rank_list_error".
 // Registered under "egfrl".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -5,6 +5,7 @@
 // A refusal posts "ui_rank_list_error".
 // Registered under "egrl".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // "ui_add_blacklist" (the answer as its object) and "ui_backlist_updated" are
 // posted. Registered under "eab".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

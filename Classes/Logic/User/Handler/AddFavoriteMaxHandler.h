@@ -2,6 +2,7 @@
 // The push "pfmu": the player's new bookmark cap. The player takes
 // "favorite_max" and "ui_favorite_max_update" is posted; without the key
 // nothing changes. onError does nothing. GL thread.
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

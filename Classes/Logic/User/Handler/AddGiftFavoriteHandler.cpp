@@ -8,5 +8,5 @@
 void AddGiftFavoriteHandler::onSuccess(const engine::ValueMap& params) {
     if (UserDataManager* users = UserDataManager::getInstance()) users->addMyGiftFavorites(params);
     user_answer::post(notice::kUiAddGiftFavoriteUpdated);
-    user_answer::queueInfo("ui_add_gift_favorite_updated", engine::Value(params));
+    user_answer::queueInfo(notice::kUiAddGiftFavoriteUpdated, engine::Value(params));
 }

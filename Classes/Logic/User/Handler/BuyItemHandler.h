@@ -5,6 +5,7 @@
 // event are queued. An answer without a list changes and posts nothing. A
 // refusal posts "ui_buy_item_error" with the answer, so that a screen waiting
 // for the purchase stops waiting. GL thread.
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

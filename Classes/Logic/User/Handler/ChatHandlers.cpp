@@ -18,7 +18,7 @@ void SendChatMessageHandler::onSuccess(const engine::ValueMap& params) {
         if (message.getType() != engine::Value::Type::MAP) continue;
         const engine::ValueMap& record = message.asValueMap();
         if (valuemap_contains_key(record, "uid") && try_get_string_value(record, "uid", "") == self) {
-            building_answer::queueEvents("ui_message_sent", engine::Value(params));
+            building_answer::queueEvents(notice::kUiMessageSent, engine::Value(params));
         }
     }
 }

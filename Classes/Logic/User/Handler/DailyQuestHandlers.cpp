@@ -12,9 +12,6 @@ using building_answer::queueEvents;
 
 namespace {
 
-constexpr const char* kRewardClaimed = "ui_tick_task_list_reward_claimed";
-constexpr const char* kRefreshed = "ui_tick_task_refreshed";
-
 // A present value that is no list and no map.
 bool scalarAt(const engine::ValueMap& map, const char* key) {
     return valuemap_contains_key(map, key) && isBaseType(map, key);
@@ -49,8 +46,8 @@ bool applyNestedBlock(const engine::ValueMap& params) {
 
 void announceRewardClaimed(const engine::ValueMap& params) {
     post(notice::kUiTickTaskListUpdated);
-    post(kRewardClaimed);
-    queueEvents(kRewardClaimed, engine::Value(params));
+    post(notice::kUiTickTaskListRewardClaimed);
+    queueEvents(notice::kUiTickTaskListRewardClaimed, engine::Value(params));
 }
 
 }  // namespace
@@ -94,7 +91,7 @@ void DailyQuestRewardVipHandler::onSuccess(const engine::ValueMap& params) {
 void RefreshDailyQuestHandler::onSuccess(const engine::ValueMap& params) {
     applyBlock(params);
     post(notice::kUiTickTaskListUpdated);
-    post(kRefreshed);
+    post(notice::kUiTickTaskRefreshed);
     item_answer::queueUseItemOk(params);
-    queueEvents(kRefreshed, engine::Value(params));
+    queueEvents(notice::kUiTickTaskRefreshed, engine::Value(params));
 }

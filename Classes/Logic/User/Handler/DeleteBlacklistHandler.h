@@ -3,6 +3,7 @@
 // "ui_delete_blacklist" and "ui_backlist_updated" are posted. Registered
 // under "edb".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

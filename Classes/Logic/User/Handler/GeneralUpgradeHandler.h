@@ -4,6 +4,7 @@
 // (the push as its object) are posted. Before the hero exists nothing is
 // updated and nothing is posted.
 // onError does nothing. GL thread.
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -5,6 +5,7 @@
 // without "chat_channel" or "chat_list" is ignored; another channel stores
 // nothing and still posts. Registered under "egcml".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -8,5 +8,5 @@
 void GetFirstPurchaseRewardHandler::onSuccess(const engine::ValueMap& params) {
     if (UserDataManager* users = UserDataManager::getInstance()) users->addFirstPurchaseGiftData(params);
     user_answer::post(notice::kUiFirstPurchaseRewardClaimed, params);
-    user_answer::queueInfo("ui_first_purchase_reward_claimed", engine::Value(params));
+    user_answer::queueInfo(notice::kUiFirstPurchaseRewardClaimed, engine::Value(params));
 }

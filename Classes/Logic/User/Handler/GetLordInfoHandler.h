@@ -5,6 +5,7 @@
 // usable "target_id" stores nothing and still posts, so a waiting screen
 // stops waiting. A refusal posts "ui_get_lord_info_error" with the answer.
 // GL thread.
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -21,7 +21,7 @@ bool storeItems(const engine::ValueMap& params) {
 
 void queueUseItemOk(const engine::ValueMap& params) {
     if (valuemap_contains_key(params, "item_id")) {
-        building_answer::queueEvents("ui_use_item_ok", engine::Value(params), engine::Value());
+        building_answer::queueEvents(user_answer::kUseItemOk, engine::Value(params), engine::Value());
     }
 }
 

@@ -17,5 +17,5 @@ void LearnSkillPointHandler::onSuccess(const engine::ValueMap& params) {
     hero->setMonsterPoint(try_get_int_value(params, "monster_point", 0));
     user_answer::post(notice::kUiLearnSkillPointOk);
     user_answer::post(notice::kUiHeroInfoUpdated);
-    user_answer::queueEvents("ui_learn_skill_point_ok", engine::Value(params));
+    user_answer::queueEvents(notice::kUiLearnSkillPointOk, engine::Value(params));
 }

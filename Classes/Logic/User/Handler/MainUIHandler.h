@@ -6,6 +6,7 @@
 // store, and each change is announced by
 // name; every push ends with "ui_main_ui_updated", an empty one too.
 // onError does nothing. GL thread.
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

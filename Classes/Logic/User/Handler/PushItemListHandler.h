@@ -2,6 +2,7 @@
 // The push "pil": its "item_list" replaces the player's items, its
 // "on_sale_ids" the shop's on-sale ids, and "ui_push_item_list" is posted
 // without payload, with or without them. onError does nothing. GL thread.
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

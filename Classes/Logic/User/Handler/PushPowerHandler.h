@@ -3,6 +3,7 @@
 // "power" (64-bit) and "ui_lord_info_updated" is posted; without "power" or
 // before the record exists nothing changes.
 // onError does nothing. GL thread.
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

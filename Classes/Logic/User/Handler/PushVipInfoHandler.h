@@ -2,6 +2,7 @@
 // The push "pvi": the whole VIP record (the answer "evp" reads it alike). The player's VIP
 // record reads it, then "ui_vip_info_updated" is posted.
 // onError does nothing. GL thread.
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

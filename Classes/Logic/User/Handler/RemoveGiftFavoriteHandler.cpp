@@ -8,5 +8,5 @@
 void RemoveGiftFavoriteHandler::onSuccess(const engine::ValueMap& params) {
     if (UserDataManager* users = UserDataManager::getInstance()) users->addMyGiftFavorites(params);
     user_answer::post(notice::kUiRemoveGiftFavoriteUpdated);
-    user_answer::queueInfo("ui_remove_gift_favorite_updated", engine::Value(params));
+    user_answer::queueInfo(notice::kUiRemoveGiftFavoriteUpdated, engine::Value(params));
 }

@@ -3,6 +3,7 @@
 // "food", "gold" and "diamond" the whole push goes to the city record, then
 // "ui_resource_updated" is posted; without one of them nothing changes.
 // onError does nothing. GL thread.
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

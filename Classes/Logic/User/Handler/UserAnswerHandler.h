@@ -3,6 +3,7 @@
 // class, made on first use and kept for the process; handle() is the base's
 // common road; onError does nothing unless the class overrides it.
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

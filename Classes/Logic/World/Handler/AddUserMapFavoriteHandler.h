@@ -5,6 +5,7 @@
 // or an error, is a refusal: the addition is undone in the store and nothing
 // is posted. Registered under "aumf".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // "contents" it posts "world_battle_info_ok" with the push; otherwise
 // nothing. Nothing is stored. Registered under "pbi".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

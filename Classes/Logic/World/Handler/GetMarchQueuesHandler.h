@@ -6,6 +6,7 @@
 // refusal posts "ui_march_queues_error" with the answer, after which the
 // base adds its own notices. Registered under "egmq".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // (or re-read) in the world store, then "ui_get_server_list_ok" is posted
 // with the answer, also when nothing was kept. Registered under "egsl".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -4,6 +4,7 @@
 // "ui_get_world_map_favorite_ok" is posted with the answer. Without
 // "map_favorite" nothing happens. Registered under "egumf".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -3,6 +3,7 @@
 // tiles and other players' marches are stored and "world_map_data_update"
 // is queued with the whole answer. Errors are left to the base. Registered
 // under "enl".
+// The world store guards itself (its locks); the notice goes by the UI queue.
 
 #include <memory>
 

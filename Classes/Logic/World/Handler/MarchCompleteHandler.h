@@ -6,6 +6,7 @@
 // without "id" names no march: the assertion line is logged and nothing is
 // stored or posted. Errors are left to the base. Registered under "emc".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

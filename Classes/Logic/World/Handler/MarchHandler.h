@@ -6,6 +6,7 @@
 // refusal posts "ui_march_error" with the answer for the march setup, after
 // which the base adds its own notices. Registered under "em".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -5,6 +5,7 @@
 // with the answer, after which the base adds its own notices. Registered
 // under "ert".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

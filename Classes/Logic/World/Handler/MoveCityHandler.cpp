@@ -3,6 +3,7 @@
 #include "Constants/ValueMapUtils.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "Logic/Notices.h"
+#include "Logic/User/Handler/UserAnswerKeys.h"
 
 std::shared_ptr<MoveCityHandler> MoveCityHandler::getInstance() {
     static const std::shared_ptr<MoveCityHandler> instance(new MoveCityHandler());
@@ -16,9 +17,9 @@ void MoveCityHandler::handle(const engine::ValueMap& params) { ResponseHandler::
 void MoveCityHandler::onSuccess(const engine::ValueMap& params) {
     building_answer::post(notice::kWorldMoveCityOk, params);
     if (valuemap_contains_key(params, "item_id")) {
-        building_answer::queueEvents("ui_use_item_ok", engine::Value(params), engine::Value());
+        building_answer::queueEvents(user_answer::kUseItemOk, engine::Value(params), engine::Value());
     }
-    building_answer::queueEvents("world_move_city_ok", engine::Value(params));
+    building_answer::queueEvents(notice::kWorldMoveCityOk, engine::Value(params));
 }
 
 void MoveCityHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

@@ -5,6 +5,7 @@
 // sound event "ui_use_item_ok" (the sound's data null), then the info and
 // sound events "world_move_city_ok" with the answer. Registered under "emm".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

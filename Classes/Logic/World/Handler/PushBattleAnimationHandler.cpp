@@ -14,7 +14,7 @@ void PushBattleAnimationHandler::handle(const engine::ValueMap& params) { Respon
 
 void PushBattleAnimationHandler::onSuccess(const engine::ValueMap& params) {
     building_answer::post(notice::kWorldPushBattleAnimation, params);
-    building_answer::queueEvents("world_push_battle_animation", engine::Value(params));
+    building_answer::queueEvents(notice::kWorldPushBattleAnimation, engine::Value(params));
 }
 
 void PushBattleAnimationHandler::onError(int /*status*/, const engine::ValueMap& params) {

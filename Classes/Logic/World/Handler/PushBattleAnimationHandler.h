@@ -4,6 +4,7 @@
 // events follow. An error push posts "ui_march_error" with the push, as a
 // refused march does. Registered under "pba".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -4,6 +4,7 @@
 // "ui_world_kingdom_war_updated" is posted with the push in every case.
 // Registered under "pkwi".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

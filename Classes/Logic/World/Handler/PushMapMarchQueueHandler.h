@@ -2,6 +2,7 @@
 // The push of other players' marches on the map ("pmmq"), on the network
 // thread: they are stored and "ui_world_map_march_queue_updated" is queued
 // without payload. Errors are left to the base. Registered under "pmmq".
+// The world store guards itself (its locks); the notice goes by the UI queue.
 
 #include <memory>
 

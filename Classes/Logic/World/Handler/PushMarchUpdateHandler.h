@@ -4,6 +4,7 @@
 // with an error status posts "ui_march_error" with it. Registered under
 // "pmu".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

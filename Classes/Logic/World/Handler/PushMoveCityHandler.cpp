@@ -14,7 +14,7 @@ void PushMoveCityHandler::handle(const engine::ValueMap& params) { ResponseHandl
 
 void PushMoveCityHandler::onSuccess(const engine::ValueMap& params) {
     building_answer::post(notice::kWorldOtherMoveCityOk, params);
-    building_answer::queueEvents("world_other_move_city_ok", engine::Value(params), false);
+    building_answer::queueEvents(notice::kWorldOtherMoveCityOk, engine::Value(params), false);
 }
 
 void PushMoveCityHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

@@ -3,6 +3,7 @@
 // is posted with the push for the map's animation layer, then its info event
 // follows (no sound event). Registered under "pmc".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -6,6 +6,7 @@
 // or an error, is a refusal: the bookmark is put back in the store and
 // nothing is posted. Registered under "rumf".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -5,6 +5,7 @@
 // Nothing without the list or for a kingdom whose war data the store lacks.
 // Registered under "eskt".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -4,6 +4,7 @@
 // "ui_set_world_map_favorite_ok" is posted with the answer; otherwise
 // nothing happens. Registered under "esumf".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 // The answer to "sma": nothing beyond the base's own handling (the server's
 // clock, the notices of an error status). Registered under "esma".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -2,6 +2,7 @@
 // The answer to "ukt", a kingdom title revoked: as the grant's answer, with
 // "ui_unset_kingdom_title_ok". Registered under "eukt".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 

@@ -5,6 +5,7 @@
 // or an error, is a refusal: the bookmark goes back to what the server last
 // said of it and nothing is posted. Registered under "uumf".
 // GL thread (the base schedules onSuccess and onError there).
+// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <memory>
 
