@@ -7,6 +7,8 @@
 #include "Data/Recharge/GiftBagData.h"
 #include "Data/Recharge/RechargeDataManager.h"
 #include "Plugin/ZUBFileUtil.h"
+#include "Controller/TaskController.h"
+#include "View/Task/TaskEntranceLayer.h"
 
 namespace every_screen {
 
@@ -1200,11 +1202,34 @@ inline std::vector<Row> popupRows() {
 }
 
 
+// The quest entrance, which no tag of the registry keeps (null when closed).
+inline TaskEntranceLayer* taskEntrance(MainScene& s) {
+    for (engine::Node* child : s.getChildren()) {
+        if (auto* entrance = dynamic_cast<TaskEntranceLayer*>(child)) return entrance;
+    }
+    return nullptr;
+}
+
+// The screens that no registry tag keeps, each made anew by its opener.
+inline std::vector<Row> unregisteredRows() {
+    return {
+        // As the HUD's quest button and the reward mails open it: made anew, its quest list asked for.
+        Row{"TaskEntranceLayer",
+            [](MainScene&, SampleAnswers&) { TaskController::getInstance()->openTaskEntranceLayer(); },
+            [](MainScene& s) {
+                TaskEntranceLayer* entrance = taskEntrance(s);
+                return entrance != nullptr && entrance->isVisible();
+            },
+            "", nullptr, [](MainScene& s) -> engine::Node* { return taskEntrance(s); }, ""},
+    };
+}
+
 }  // namespace
 
 std::vector<Row> everyRow() {
     std::vector<Row> rows = registryRows();
     for (Row& row : popupRows()) rows.push_back(std::move(row));
+    for (Row& row : unregisteredRows()) rows.push_back(std::move(row));
     return rows;
 }
 

@@ -690,7 +690,8 @@ inline std::function<engine::Node*(MainScene&)> childAt(int tag) {
 
 // ---- The table (EveryScreen.cpp).
 
-// Every row: the registry's screens, then the popup hosts' windows, made anew.
+// Every row: the registry's screens, then the popup hosts' windows, made anew,
+// then the screens no registry tag keeps (the quest entrance).
 std::vector<Row> everyRow();
 
 // The table, made once for a test program.

@@ -1,6 +1,7 @@
 #include "View/Task/TaskEntranceLayer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 
 #include "Constants/CommonUtils.h"
@@ -177,13 +178,19 @@ void TaskEntranceListLayer::updateItem(engine::Widget* widget, int kind) {
     const int64_t now = GameUser::correctedNow();
     const int64_t refresh = store->getRefreshTime();
     if (refresh < now) {
-        if (UserManager* manager = UserManager::getInstance()) manager->doGetDailyQuestList();
+        // Once for a refresh time, for all three kinds: an answer that leaves
+        // it past sends no more until the time changes.
+        if (askedAtRefresh != refresh) {
+            askedAtRefresh = refresh;
+            if (UserManager* manager = UserManager::getInstance()) manager->doGetDailyQuestList();
+        }
         return;
     }
     int count = 0;
     bool rewardWaiting = false;
     int64_t remaining = 0;
     int runningId = 0;
+    int64_t runningEnd = 0;
     float percent = 0;
     for (const auto& entry : store->getQuestsOfType(kind)) {
         const std::shared_ptr<DailyQuestData>& task = entry.second;
@@ -199,6 +206,7 @@ void TaskEntranceListLayer::updateItem(engine::Widget* widget, int kind) {
                 // Whole seconds on the full 64-bit times, so a far end is not cut short.
                 remaining = engine::saturatingSub(task->getEndTime(), now) / 1000;
                 runningId = task->getId();
+                runningEnd = task->getEndTime();
                 percent = task->getCompletePercent();
                 break;
             default: break;
@@ -207,9 +215,10 @@ void TaskEntranceListLayer::updateItem(engine::Widget* widget, int kind) {
     engine::Widget* running = ui_get_child_widget(widget, N::kRunning);
     if (remaining < 1) {
         game::ui::setVisible(widget, N::kRunning, false);
-        if (!completionRequested && runningId > 0) {
+        // Once for the task and its end time: new lists that keep it running
+        // as it was report nothing more.
+        if (runningId > 0 && completionsSent.insert({runningId, runningEnd}).second) {
             if (UserManager* manager = UserManager::getInstance()) manager->doDailyQuestCompleted(runningId);
-            completionRequested = true;
         }
     } else {
         game::ui::setVisible(widget, N::kRunning, true);
@@ -237,7 +246,21 @@ bool TaskEntranceListLayer::onClick(engine::Touch* touch) {
     return false;
 }
 
-void TaskEntranceListLayer::onDailyQuestListUpdated(const engine::Notice& /*sender*/) { completionRequested = false; }
+void TaskEntranceListLayer::onDailyQuestListUpdated(const engine::Notice& /*sender*/) {
+    // Only the reports of tasks still running with the same end are kept.
+    QuestDataManager* store = QuestDataManager::getInstance();
+    std::set<std::pair<int, int64_t>> running;
+    for (const TaskEntranceListItem& entry : entries) {
+        if (store == nullptr || entry.kind == kMainKind) continue;
+        for (const auto& quest : store->getQuestsOfType(entry.kind)) {
+            const std::shared_ptr<DailyQuestData>& task = quest.second;
+            if (task != nullptr && task->getStatus() == 1) running.insert({task->getId(), task->getEndTime()});
+        }
+    }
+    for (auto it = completionsSent.begin(); it != completionsSent.end();) {
+        it = running.count(*it) != 0 ? std::next(it) : completionsSent.erase(it);
+    }
+}
 
 void TaskEntranceListLayer::onVipInfoUpdated(const engine::Notice& /*sender*/) {
     if (UserManager* manager = UserManager::getInstance()) manager->doGetDailyQuestList();

@@ -4,8 +4,9 @@
 // shows a badge while a completed quest waits; every ten frames each timed
 // entry shows the time to the next refresh, the tasks that can be started, a
 // badge for a finished task and the running task's countdown and bar. When
-// the running task's time is up the completion ("dqc") is reported once until
-// the next timed lists; when the refresh time has passed "gdql" is sent.
+// the running task's time is up the completion ("dqc") is reported once for
+// that task and end time; when the refresh time has passed "gdql" is sent once
+// for that refresh time (an answer that leaves it past asks nothing more).
 // The screen is built once both the quest sheet and the quest list ("gql")
 // are in; the list request waits behind a spinner that ends on the answer,
 // the refusal or after 30 s. The entrance tells the task controller it is
@@ -15,8 +16,12 @@
 // opened. GL thread only.
 
 #include <functional>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "View/ScrollLayer.h"
@@ -72,7 +77,6 @@ public:
 
     // The row of the kind (3 main, 0 daily, 1 alliance, 2 VIP), or null.
     engine::Widget* getEntry(int kind) const;
-    bool isCompletionRequested() const { return completionRequested; }
 
 protected:
     TaskEntranceListLayer() = default;
@@ -83,7 +87,10 @@ private:
     engine::Widget* allianceWidget = nullptr;
     engine::Widget* vipWidget = nullptr;
     std::vector<TaskEntranceListItem> entries;
-    bool completionRequested = false;
+    // The running tasks (id, end time) whose completion has been reported.
+    std::set<std::pair<int, int64_t>> completionsSent;
+    // The refresh time the list last asked for new lists at.
+    std::optional<int64_t> askedAtRefresh;
     int frameCounter = 0;
     float entryHeight = 0;
 };

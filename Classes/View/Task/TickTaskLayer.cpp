@@ -102,7 +102,10 @@ void TickTaskLayer::fetchAndUpdate(int newKind) {
     if (wait.isWaiting()) return;
     kind = newKind;
     QuestDataManager* store = QuestDataManager::getInstance();
-    askedAtRefresh = store != nullptr ? store->getRefreshTime() : 0;
+    const int64_t refresh = store != nullptr ? store->getRefreshTime() : 0;
+    askedAtRefresh = refresh;
+    // One request for a past refresh time, whichever of the screen and its list asks first.
+    if (listLayer != nullptr && refresh < GameUser::correctedNow()) listLayer->noteAskedAt(refresh);
     wait.start(this, [] {
         if (UserManager* user = UserManager::getInstance()) user->doGetDailyQuestList();
     });
@@ -152,7 +155,8 @@ void TickTaskLayer::schedulePerSecond() {
     QuestDataManager* store = QuestDataManager::getInstance();
     const int64_t refresh = store != nullptr ? store->getRefreshTime() : 0;
     const int64_t serverNow = GameUser::correctedNow();
-    if (refresh < serverNow && askedAtRefresh != refresh) fetchAndUpdate(kind);
+    const bool asked = askedAtRefresh == refresh || (listLayer != nullptr && listLayer->hasAskedAt(refresh));
+    if (refresh < serverNow && !asked) fetchAndUpdate(kind);
     showCountdown();
 }
 

@@ -5,7 +5,7 @@
 // the lists ("gdql") behind a spinner; the wait ends on the answer, on the
 // refusal of that request or after 30 s. While it waits neither the kind nor
 // the request changes. A refresh time that has passed asks once more, not again
-// while the answer leaves it in the past. The countdown shows from the answer on.
+// while the answer leaves it in the past, and not when the list asked for it. The countdown shows from the answer on.
 //
 // Made by create() (null when init fails); the main scene owns it under its
 // tag once it is added and keeps it until it is closed. GL thread only.

@@ -92,6 +92,10 @@ public:
 
     void refreshView(float topBorderValue, int kind);
     void refreshView();
+    // The lists were asked for at that refresh time, past then (by this list
+    // or by the screen that holds it): the list asks no more for it.
+    void noteAskedAt(int64_t refresh) { askedAtRefresh = refresh; }
+    bool hasAskedAt(int64_t refresh) const { return askedAtRefresh == refresh; }
     void updateVipWidget();
     void resetWidgetPool();
     void selectProcessingTask();

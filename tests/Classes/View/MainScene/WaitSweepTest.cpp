@@ -26,6 +26,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <utility>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -145,6 +146,18 @@ const std::map<std::string, std::string>& refusalStands() {
                              "answer or its time-out"},
         {"WorldKingdomCityLayer", "\"gki\" has no answer of its own (the kingdom's push ends the wait): no "
                                   "handler takes its refusal"},
+    };
+    return rows;
+}
+
+// Rows that send on their own refusal what a deadline calls for, as their
+// own rule says, with why.
+const std::map<std::string, std::pair<std::vector<std::string>, std::string>>& sentOnItsRefusal() {
+    static const std::map<std::string, std::pair<std::vector<std::string>, std::string>> rows = {
+        {"TaskEntranceLayer",
+         {{"dqc"},
+          "the entrance builds its list on the refusal as on the answer, and the list reports the sample's daily "
+          "task, whose end the earlier openings' time-outs passed"}},
     };
     return rows;
 }
@@ -450,7 +463,11 @@ TEST_P(WaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
     } else {
         EXPECT_EQ(every_screen::waitsRunning(*scene), refused.waits) << row.name << ": " << stands->second;
     }
-    EXPECT_EQ(commandsFrom(transport, mark), std::vector<std::string>{}) << row.name << ": sent after the refusal";
+    const auto dueSends = sentOnItsRefusal().find(row.name);
+    const std::vector<std::string> due = dueSends != sentOnItsRefusal().end() ? dueSends->second.first
+                                                                              : std::vector<std::string>{};
+    EXPECT_EQ(commandsFrom(transport, mark), due)
+        << row.name << ": sent after the refusal" << (due.empty() ? "" : " (" + dueSends->second.second + ")");
     close(row, refused);
 
     // Silence: the time-out on the client's clock, with no frame time between.

@@ -2,7 +2,8 @@
 // in, whichever comes first, and also after the list's refusal or time-out;
 // the header right under the resource menu without a banner; the timed
 // entries' counts, badges and running panel every ten frames; the completion
-// reported once; the refresh asked again; the entries' taps.
+// reported once for its end; the refresh asked once for its time; the
+// entries' taps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -143,45 +144,89 @@ TEST_F(TaskEntranceLayerTest, TimedEntriesShowCountsBadgesAndTheRunningTask) {
     EXPECT_TRUE(takeSent().empty());
 }
 
-TEST_F(TaskEntranceLayerTest, ARunningTaskPastItsEndIsReportedOnceUntilTheTimedListsChange) {
+TEST_F(TaskEntranceLayerTest, ARunningTaskPastItsEndIsReportedOnceForItsEndTime) {
     TaskEntranceListLayer* list = shown();
     ASSERT_NE(list, nullptr);
-    EXPECT_FALSE(list->isCompletionRequested());
-    stagefixture::step(1.0f, 1000 + 10);
-    std::vector<std::string> sent = takeSent();
-    // The HUD's queue panel may report the same end: the entrance reports it once.
-    EXPECT_GE(std::count(sent.begin(), sent.end(), "dqc"), 1);
-    EXPECT_TRUE(list->isCompletionRequested());
+    // The lists name the running task at its end already (the HUD's queue
+    // panel, which reports an end it sees pass, shows it no more).
+    timedLists({task(1, 0), task(4, 1, 800, 950)});
     stagefixture::step(1.0f / 60, 30);
+    std::vector<std::string> sent = takeSent();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "dqc"), 1);
+    // Two list updates that keep it running with the same end: no second report.
+    for (int update = 0; update < 2; ++update) {
+        timedLists({task(1, 0), task(4, 1, 800, 950)});
+        stagefixture::step(1.0f / 60, 30);
+    }
     sent = takeSent();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "dqc"), 0) << "no second report";
-    timedLists({task(1, 0), task(4, 1, 900, 2000)});
-    EXPECT_FALSE(list->isCompletionRequested()) << "new lists allow one more report";
-    stagefixture::step(1.0f / 60, 11);
-    EXPECT_TRUE(list->isCompletionRequested());
+    // A new end, past too: one report for it.
+    timedLists({task(1, 0), task(4, 1, 800, 960)});
+    stagefixture::step(1.0f / 60, 30);
     sent = takeSent();
-    EXPECT_GE(std::count(sent.begin(), sent.end(), "dqc"), 1);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "dqc"), 1);
 }
 
-TEST_F(TaskEntranceLayerTest, ARefreshTimeInThePastAsksAgainEveryTenFramesAlsoWhereTheFrameCountWraps) {
+TEST_F(TaskEntranceLayerTest, ARefreshTimeInThePastAsksOnceUntilTheRefreshTimeChanges) {
     TaskEntranceListLayer* list = shown();
     ASSERT_NE(list, nullptr);
     timedLists({task(1, 0)}, 500);
     takeSent();
-    // The frame count wraps at 10000: frames past that show the same rhythm.
-    std::vector<int> asked;
-    for (int frame = 0; frame < 10030; ++frame) {
+    // Frames with a server that answers each list request without a refresh
+    // time, which keeps the one that has passed.
+    const auto asksIn = [this](int frameCount) {
+        int asks = 0;
+        for (int frame = 0; frame < frameCount; ++frame) {
+            stagefixture::step(1.0f / 60, 1);
+            for (const std::string& command : takeSent()) {
+                if (command != "gdql") continue;
+                ++asks;
+                receive("egdql", {{"daily", Value(ValueVector{task(1, 0)})},
+                                  {"alliance", Value(ValueVector{})},
+                                  {"vip", Value(ValueVector{})}});
+            }
+        }
+        return asks;
+    };
+    EXPECT_EQ(asksIn(600), 1);
+    // A new refresh time ahead, then the clock past it: one more request.
+    timedLists({task(1, 0)}, 2000);
+    EXPECT_EQ(asksIn(30), 0);
+    engine::Clock::advance(1000 * 1000);
+    EXPECT_EQ(asksIn(600), 1);
+}
+
+TEST_F(TaskEntranceLayerTest, TheTenFrameStepKeepsItsRhythmWhereTheFrameCountWraps) {
+    TaskEntranceListLayer* list = shown();
+    ASSERT_NE(list, nullptr);
+    engine::Widget* daily = list->getEntry(QuestDataManager::kDaily);
+    ASSERT_NE(daily, nullptr);
+    const auto shownCount = [daily] { return ui_get_child_text(daily, N::kLeft)->getString(); };
+    // Near the wrap at 10000, the count of idle tasks changes as soon as the
+    // last change is drawn; each is drawn at a step of the list.
+    std::string wanted = shownCount();
+    std::vector<int> drawnAt;
+    for (int frame = 0; frame < 10040; ++frame) {
+        if (frame >= 9940 && shownCount() == wanted) {
+            const int idle = wanted == "1" ? 2 : 1;
+            ValueVector tasks;
+            for (int i = 0; i < idle; ++i) tasks.push_back(task(10 + i, 0));
+            ExtensionHandler::getInstance()->handle({{"cmd", Value("egdql")},
+                                                     {"params", Value(ValueMap{{"daily", Value(tasks)},
+                                                                               {"alliance", Value(ValueVector{})},
+                                                                               {"vip", Value(ValueVector{})},
+                                                                               {"daily_quest_refresh", Value(100000)}})}});
+            wanted = std::to_string(idle);
+        }
+        const std::string before = shownCount();
         stagefixture::step(1.0f / 60, 1);
-        const std::vector<std::string> sent = takeSent();
-        const auto asks = std::count(sent.begin(), sent.end(), "gdql");
-        if (asks == 0) continue;
-        EXPECT_EQ(asks, 3) << "each timed entry, frame " << frame;
-        asked.push_back(frame);
+        if (shownCount() != before) drawnAt.push_back(frame);
     }
-    ASSERT_EQ(asked.size(), 1003u);
-    EXPECT_LT(asked.front(), 10);
-    for (std::size_t i = 1; i < asked.size(); ++i) {
-        ASSERT_EQ(asked[i] - asked[i - 1], 10) << "after frame " << asked[i - 1];
+    takeSent();
+    ASSERT_GE(drawnAt.size(), 8u);
+    EXPECT_GT(drawnAt.back(), 10000);
+    for (std::size_t i = 1; i < drawnAt.size(); ++i) {
+        EXPECT_EQ((drawnAt[i] - drawnAt[0]) % 10, 0) << "frame " << drawnAt[i];
     }
 }
 

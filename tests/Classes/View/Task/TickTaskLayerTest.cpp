@@ -281,9 +281,9 @@ TEST_F(TickTaskLayerTest, TheCountdownsShowWithTheAnswerBeforeAnyTimePasses) {
     EXPECT_EQ(ui_get_child_text(running, N::kBoxLabel)->getString(), getTimestampDeviationString(2000 * 1000, true));
 }
 
-// A refresh time that has passed is asked for once by the screen and once by
-// the list; an answer that leaves it past asks no more, and a later refresh
-// time, once passed, is asked for again.
+// A refresh time that has passed is asked for once, by the list or the
+// screen, whichever steps first; an answer that leaves it past asks no more,
+// and a later refresh time, once passed, is asked for again.
 TEST_F(TickTaskLayerTest, APastRefreshTimeIsAskedForOnceNotInALoop) {
     TickTaskLayer* layer = open(QuestDataManager::kDaily);
     ASSERT_NE(layer, nullptr);
@@ -294,7 +294,7 @@ TEST_F(TickTaskLayerTest, APastRefreshTimeIsAskedForOnceNotInALoop) {
     gdqlSent();
     receive("egdql", lists(sampleDaily(), 500));
     stagefixture::step(0.25f, 20);
-    EXPECT_EQ(gdqlSent(), 2) << "the list once, the screen once";
+    EXPECT_EQ(gdqlSent(), 1) << "the list and the screen together once";
     EXPECT_EQ(ui_get_child_text(layer->getTitleBar(), "Label_4")->getString(), "00:00:00");
 
     receive("egdql", lists(sampleDaily(), 500));
@@ -307,7 +307,7 @@ TEST_F(TickTaskLayerTest, APastRefreshTimeIsAskedForOnceNotInALoop) {
     stagefixture::step(0.25f, 8);
     EXPECT_EQ(gdqlSent(), 0);
     stagefixture::step(0.25f, 12);
-    EXPECT_EQ(gdqlSent(), 2);
+    EXPECT_EQ(gdqlSent(), 1);
 }
 
 TEST_F(TickTaskLayerTest, FoldingARowMovesTheRowsBelowByItsRewardPanel) {
