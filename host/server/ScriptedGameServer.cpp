@@ -775,7 +775,11 @@ void ScriptedGameServer::sendLines(const std::shared_ptr<Connection>& connection
     const auto now = std::chrono::steady_clock::now();
     for (const auto& line : lines) {
         if (line.delayMs() == 0) {
-            writeLine(*connection, line.render(context));
+            if (line.latestCodes().empty()) {
+                writeLine(*connection, line.render(context));
+            } else {
+                writeRendered(*connection, line, context);
+            }
             continue;
         }
         Pending pending;
@@ -793,6 +797,19 @@ bool ScriptedGameServer::writeLine(Connection& connection, const std::string& li
     std::lock_guard<std::mutex> lock(connection.writeMutex);
     if (!connection.open) return false;
     if (precondition && !precondition()) return false;
+    return sendLocked(connection, line);
+}
+
+bool ScriptedGameServer::writeRendered(Connection& connection, const LineTemplate& line,
+                                       const LineTemplate::Context& context) {
+    // Filled under the connection's write lock: a line that tells what was sent last goes out
+    // before any push that it did not see.
+    std::lock_guard<std::mutex> lock(connection.writeMutex);
+    if (!connection.open) return false;
+    return sendLocked(connection, line.render(context));
+}
+
+bool ScriptedGameServer::sendLocked(Connection& connection, const std::string& line) {
     const std::string data = line + "\n";
     std::size_t sent = 0;
     while (sent < data.size()) {

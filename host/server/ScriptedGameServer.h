@@ -123,6 +123,10 @@ private:
     // Writes one line; `precondition`, when given, is checked under the connection's write lock.
     bool writeLine(Connection& connection, const std::string& line,
                    const std::function<bool()>& precondition = nullptr);
+    // Fills the line and writes it under the connection's write lock.
+    bool writeRendered(Connection& connection, const LineTemplate& line, const LineTemplate::Context& context);
+    // Writes a line; the connection's write lock is held.
+    bool sendLocked(Connection& connection, const std::string& line);
     void schedule(Pending pending);
     void close(Connection& connection);
     void record(Received entry);
