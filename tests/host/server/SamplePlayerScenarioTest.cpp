@@ -846,6 +846,13 @@ std::map<std::string, long long> amounts(const rapidjson::Value& city) {
 // bought gem pack and the first purchase's gift.
 TEST_F(SamplePlayerScenarioTest, TheResourcePushesMoveTheCityByWhatEachStepBroughtOrTook) {
     std::map<std::string, long long> now = amounts(of(messages(scenario.loginReply(), "{}"), "ejzh")["village"]);
+    // A caravan sent before the walk's gather and move pays from what the login gave.
+    const char* load = R"({"queueid":71,"endX":256,"endY":501,"resource":{"wood":1000,"iron":300,"food":500}})";
+    std::map<std::string, long long> paidAtHome = now;
+    paidAtHome["wood"] -= 1000;
+    paidAtHome["iron"] -= 300;
+    paidAtHome["food"] -= 500;
+    EXPECT_EQ(amounts(of(answer("rh", load), "pr")), paidAtHome);
     const auto moved = [&now](const rapidjson::Value& push, const std::map<std::string, long long>& by) {
         std::map<std::string, long long> expected = now;
         for (const auto& [resource, amount] : by) expected[resource] += amount;
@@ -866,8 +873,7 @@ TEST_F(SamplePlayerScenarioTest, TheResourcePushesMoveTheCityByWhatEachStepBroug
         moved(of(answerAfter({"mm"}, "m", march), "pr"), {});
     }
     // The caravan pays what it carries, the tax among it; the login after the drop holds what it left.
-    const std::vector<rapidjson::Document> caravan = answerAfter(
-        {"mm"}, "rh", R"({"queueid":71,"endX":256,"endY":501,"resource":{"wood":1000,"iron":300,"food":500}})");
+    const std::vector<rapidjson::Document> caravan = answerAfter({"mm"}, "rh", load);
     moved(of(caravan, "pr"), {{"wood", -1000}, {"iron", -300}, {"food", -500}});
     EXPECT_EQ(amounts(of(laterLogin({"atd"}), "ejzh")["village"]), now);
     // The daily task's reward, then the wood pack of the bag (1,000 wood, its table row).
