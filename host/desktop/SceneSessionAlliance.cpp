@@ -5,6 +5,8 @@
 #include "SceneSessionPopups.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -46,6 +48,7 @@
 #include "View/Window/CommonConfirmEventWindow.h"
 #include "Constants/ResourceType.h"
 #include "Data/GameUser.h"
+#include "Data/Village.h"
 #include "Data/World/MarchQueue.h"
 #include "Constants/ui/ui.h"
 #include "core/Director.h"
@@ -84,6 +87,18 @@ struct CaravanLoad {
     const char* typed;
 };
 constexpr CaravanLoad kCaravanLoads[] = {{WOOD, "wood", "1000"}, {IRON, "iron", "300"}, {FOOD, "food", "500"}};
+
+// The city's amount of a caravan resource as the server last gave it.
+int64_t serverAmount(ResourceType type) {
+    const std::shared_ptr<Village> city = GameUser::getInstance()->getVillage();
+    if (city == nullptr) return 0;
+    switch (type) {
+        case WOOD: return static_cast<int64_t>(city->getServerWood());
+        case IRON: return static_cast<int64_t>(city->getServerIron());
+        case FOOD: return static_cast<int64_t>(city->getServerFood());
+        default: return 0;
+    }
+}
 // The band at the top and the bottom of the screen where the bars take a tap on a menu row.
 constexpr float kMenuBand = 200;
 
@@ -309,6 +324,13 @@ bool SceneSession::allianceCaravan() {
     }
     frames(2);
     const int tax = NewAllianceCaravanLayer::taxOf(list->getTotalCurrentLoad(), list->getTaxRate());
+    // The city pays what the caravan carries, the tax among it.
+    std::map<ResourceType, int64_t> before;
+    std::map<ResourceType, int64_t> expected;
+    for (const CaravanLoad& load : kCaravanLoads) {
+        before[load.type] = serverAmount(load.type);
+        expected[load.type] = before[load.type] - list->getResources()[load.type];
+    }
     const std::size_t marchesBefore = static_cast<std::size_t>(marchesOut());
     tapOn(caravan->getSendButton());
     auto* asked = shownOnPopup<CommonConfirmEventWindow>(scene_);
@@ -341,6 +363,18 @@ bool SceneSession::allianceCaravan() {
         },
         kAnswerSeconds);
     const bool caravanMarch = sent && queue > 0;
+    const auto paid = [&expected] {
+        for (const auto& [type, amount] : expected) {
+            if (serverAmount(type) != amount) return false;
+        }
+        return true;
+    };
+    const bool charged = caravanMarch && waitFor(paid, kAnswerSeconds);
+    std::string moved;
+    for (const CaravanLoad& load : kCaravanLoads) {
+        moved += std::string(moved.empty() ? "" : ", ") + load.name + " " + std::to_string(before[load.type]) + " to " +
+                 std::to_string(serverAmount(load.type));
+    }
     const bool back = caravanMarch && waitForMarchesHome(kPushSeconds);
     frames(5);
     // The started caravan shows its march on the world map; the walk goes on from the city.
@@ -352,11 +386,12 @@ bool SceneSession::allianceCaravan() {
         }
         waitFor([this] { return scene_->getSceneMode() == MainScene::City; }, 2);
     }
-    const bool ok = record("alliance-caravan", caravanMarch && back,
+    const bool ok = record("alliance-caravan", caravanMarch && charged && back,
                            caravanMarch ? "typed " + loads + ", tax " + std::to_string(tax) + ", sent (\"rh\"): march " +
                                               std::to_string(queue) + " to " + kCaravanTarget +
                                               (shown == MainScene::World ? " shown on the world map" : "") +
-                                              (back ? ", home again" : ", not home")
+                                              (back ? ", home again" : ", not home") + "; the city (\"pr\"): " +
+                                              moved + (charged ? "" : ", not what it sent")
                                         : (sent ? std::string("no march out is a caravan") : unanswered("rh")));
     backToTheCity();
     return ok;

@@ -6,6 +6,7 @@
 #include "SceneSessionPopups.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "Data/Equipment/EquipmentDataManager.h"
 #include "Data/Equipment/EquipmentForgeQueue.h"
 #include "Data/GameUser.h"
+#include "Data/Village.h"
 #include "Data/Hero/General.h"
 #include "Data/Hero/SkillData.h"
 #include "Data/Lord/LordInfo.h"
@@ -761,15 +763,23 @@ bool SceneSession::itemUsedAndBought() {
         backToTheCity();
         return false;
     }
+    const auto wood = [] {
+        const std::shared_ptr<Village> city = GameUser::getInstance()->getVillage();
+        return city != nullptr ? static_cast<int64_t>(city->getServerWood()) : 0;
+    };
+    const int64_t woodBefore = wood();
     tapWidget(row->getRootWidget(), "Panel_10", "Button_9");
     // A confirmation, where the item asks for one.
     if (shownOnPopup<CommonConfirmWindowWidget>(scene_) != nullptr) confirmYes();
     const bool used = waitFor(
         [&] { return !bag->getItemTable()->isAwaitingUseReply() && heldCount(kWoodPackId) < before; }, kAnswerSeconds);
+    // The pack's wood comes in the city's push.
+    const bool credited = used && waitFor([&] { return wood() > woodBefore; }, kAnswerSeconds);
     frames(5);
-    ok &= record("item-used", used,
+    ok &= record("item-used", used && credited,
                  used ? "tapped \"use\" on the wood pack: \"ui\" answered, " + std::to_string(before) + " to " +
-                            std::to_string(heldCount(kWoodPackId)) + " held"
+                            std::to_string(heldCount(kWoodPackId)) + " held; wood (\"pr\") " +
+                            std::to_string(woodBefore) + " to " + std::to_string(wood())
                       : unanswered("ui"));
 
     // The shop tab, the same pack bought.

@@ -104,8 +104,8 @@ const std::vector<TileKind>& sampleTiles() {
     return tiles;
 }
 // The iron mine the march gathers at.
-constexpr int kWoodX = 255;
-constexpr int kWoodY = 501;
+constexpr int kIronMineX = 255;
+constexpr int kIronMineY = 501;
 constexpr int kOtherCityX = 252;
 constexpr int kOtherCityY = 502;
 constexpr int kMonsterX = 259;
@@ -373,10 +373,10 @@ bool SceneSession::tileKinds() {
 }
 
 bool SceneSession::bookmarkAddedRenamedRemoved() {
-    if (!worldAt(kWoodX, kWoodY)) return record("bookmark", false, "the world map did not come");
+    if (!worldAt(kIronMineX, kIronMineY)) return record("bookmark", false, "the world map did not come");
     WorldDataManager* store = WorldDataManager::getInstance();
-    const int64_t id = TileMapBookmark::tileIdOf(kWoodX, kWoodY, 1);
-    engine::Widget* popup = tapTile(kWoodX, kWoodY);
+    const int64_t id = TileMapBookmark::tileIdOf(kIronMineX, kIronMineY, 1);
+    engine::Widget* popup = tapTile(kIronMineX, kIronMineY);
     if (popup == nullptr) return record("bookmark", false, "the iron mine's popup did not open");
     // The popup's star opens the bookmark window over the map.
     tapWidget(popup, "", "Button_sc");
@@ -416,7 +416,7 @@ bool SceneSession::bookmarkAddedRenamedRemoved() {
     // Renamed in the same window, opened on the kept bookmark.
     window = below<WorldBookmarkWindow>(scene_);
     if (window == nullptr) {
-        popup = tapTile(kWoodX, kWoodY);
+        popup = tapTile(kIronMineX, kIronMineY);
         tapWidget(popup, "", "Button_sc");
         frames(2);
         window = below<WorldBookmarkWindow>(scene_);
@@ -432,7 +432,7 @@ bool SceneSession::bookmarkAddedRenamedRemoved() {
     }
     say(renamed ? std::string("renamed it \"Home iron\" (\"uumf\")") : unanswered("uumf"));
     const bool picture = record("bookmark", added && renamed,
-                                "bookmarked the iron mine at " + at(kWoodX, kWoodY) + (renamed ? " and renamed it" : ""));
+                                "bookmarked the iron mine at " + at(kIronMineX, kIronMineY) + (renamed ? " and renamed it" : ""));
     closeTop();
     closeWorldWindows();
     // Removed as the list's delete removes it, once asked.
@@ -551,11 +551,11 @@ WorldBattleLayer* rallySetup(SceneSession& walk, MainScene* scene) {
 }  // namespace
 
 WorldBattleLayer* SceneSession::gatherSetup(std::string& failure) {
-    if (!worldAt(kWoodX, kWoodY)) {
+    if (!worldAt(kIronMineX, kIronMineY)) {
         failure = "the world map did not come";
         return nullptr;
     }
-    engine::Widget* popup = tapTile(kWoodX, kWoodY);
+    engine::Widget* popup = tapTile(kIronMineX, kIronMineY);
     if (popup == nullptr) {
         failure = "the iron mine's popup did not open";
         return nullptr;
@@ -569,7 +569,7 @@ WorldBattleLayer* SceneSession::gatherSetup(std::string& failure) {
 
 bool SceneSession::gatherMarch() {
     waitForMarchesHome(kPushSeconds);
-    const int64_t woodBefore = user()->getVillage() != nullptr ? user()->getVillage()->getServerWood() : 0;
+    const int64_t ironBefore = user()->getVillage() != nullptr ? user()->getVillage()->getServerIron() : 0;
     std::string failure;
     WorldBattleLayer* setup = gatherSetup(failure);
     if (setup == nullptr) return record("march-setup", false, failure);
@@ -589,7 +589,7 @@ bool SceneSession::gatherMarch() {
         kAnswerSeconds);
     frames(10);
     ok &= record("march-out", out,
-                 out ? "sent \"m\": march " + std::to_string(march->getId()) + " on its way to " + at(kWoodX, kWoodY)
+                 out ? "sent \"m\": march " + std::to_string(march->getId()) + " on its way to " + at(kIronMineX, kIronMineY)
                      : unanswered("m"));
     if (!out) return false;
     const int queueId = march->getId();
@@ -614,10 +614,10 @@ bool SceneSession::gatherMarch() {
     }
     // Arrived and gathering, as the server pushes.
     const bool gathering = waitForPush(marchOfKind(queueId, MarchQueue::Gathering), kPushSeconds);
-    worldAt(kWoodX, kWoodY);
+    worldAt(kIronMineX, kIronMineY);
     frames(5);
     ok &= record("march-gathering", gathering,
-                 gathering ? "march " + std::to_string(queueId) + " arrived and gathers at " + at(kWoodX, kWoodY)
+                 gathering ? "march " + std::to_string(queueId) + " arrived and gathers at " + at(kIronMineX, kIronMineY)
                            : "march " + std::to_string(queueId) + " never started gathering");
     // Sent home from the march list.
     list = marchListWith(*this, scene_, queueId);
@@ -627,7 +627,7 @@ bool SceneSession::gatherMarch() {
     }
     const bool returning = waitFor(marchOfKind(queueId, MarchQueue::GatherReturn), kAnswerSeconds);
     backToTheCity();
-    worldAt(kWoodX, kWoodY);
+    worldAt(kIronMineX, kIronMineY);
     frames(5);
     ok &= record("march-recalled", returning,
                  returning ? "recalled (\"rt\"): march " + std::to_string(queueId) + " is on its way home"
@@ -636,14 +636,14 @@ bool SceneSession::gatherMarch() {
         [&] {
             auto now = user()->getMarchQueue(queueId);
             return now != nullptr && !now->isBusy() &&
-                   static_cast<int64_t>(user()->getVillage()->getServerWood()) != woodBefore;
+                   static_cast<int64_t>(user()->getVillage()->getServerIron()) != ironBefore;
         },
         kPushSeconds);
-    const int64_t woodAfter = user()->getVillage() != nullptr ? user()->getVillage()->getServerWood() : 0;
+    const int64_t ironAfter = user()->getVillage() != nullptr ? user()->getVillage()->getServerIron() : 0;
     frames(5);
     ok &= record("march-home", home,
-                 home ? "march " + std::to_string(queueId) + " is home; the gather report brings wood " +
-                            std::to_string(woodBefore) + " to " + std::to_string(woodAfter)
+                 home ? "march " + std::to_string(queueId) + " is home; the gather report brings iron " +
+                            std::to_string(ironBefore) + " to " + std::to_string(ironAfter)
                       : "march " + std::to_string(queueId) + " did not come home with its load");
     return ok;
 }

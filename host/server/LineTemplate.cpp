@@ -166,14 +166,44 @@ LineTemplate LineTemplate::raw(const std::string& text, long delayMs) {
     return t;
 }
 
+LineTemplate LineTemplate::withLatest(std::vector<std::string> codes, const rapidjson::Value& pattern) const {
+    LineTemplate t = *this;
+    auto latest = std::make_shared<Latest>();
+    latest->codes = std::move(codes);
+    latest->pattern.CopyFrom(pattern, latest->pattern.GetAllocator());
+    t.latest_ = std::move(latest);
+    return t;
+}
+
+const std::vector<std::string>& LineTemplate::latestCodes() const {
+    static const std::vector<std::string> none;
+    return latest_ ? latest_->codes : none;
+}
+
 std::string LineTemplate::render(const Context& context) const {
     if (kind_ == Kind::Raw || !doc_) return rawText_;
     rapidjson::Document out;
     out.CopyFrom(*doc_, out.GetAllocator());
+    auto& a = out.GetAllocator();
     // Only the payload is filled; the line's own "type" and names stay as scripted.
     for (const char* key : {"message", "args", "params"}) {
         auto it = out.FindMember(key);
-        if (it != out.MemberEnd()) substitute(it->value, context, out.GetAllocator());
+        if (it != out.MemberEnd()) substitute(it->value, context, a);
+    }
+    if (latest_ && context.latest && out.HasMember("message") && out["message"].IsObject()) {
+        rapidjson::Value pattern(latest_->pattern, a);
+        substitute(pattern, context, a);
+        rapidjson::Document found;
+        rapidjson::Value& message = out["message"];
+        auto own = message.FindMember("params");
+        if (own != message.MemberEnd() && own->value.IsObject() && context.latest(latest_->codes, pattern, found) &&
+            found.IsObject()) {
+            rapidjson::Value params(found, a);
+            for (auto& member : own->value.GetObject()) {
+                if (!params.HasMember(member.name)) params.AddMember(rapidjson::Value(member.name, a), member.value, a);
+            }
+            own->value = params;
+        }
     }
     return toText(out);
 }

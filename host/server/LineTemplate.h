@@ -4,8 +4,10 @@
 // Plain data: built with its scenario, then only read, from any of the server's
 // threads.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <rapidjson/document.h>
 
@@ -22,6 +24,11 @@ public:
         std::string zone;
         // The scenario clock's reading when the line is filled, in milliseconds.
         long long clockMs = 0;
+        // The params of the newest message the server has sent with one of the codes whose params
+        // hold the pattern's members, copied into `found`; false when none (or no such record).
+        std::function<bool(const std::vector<std::string>& codes, const rapidjson::Value& pattern,
+                           rapidjson::Document& found)>
+            latest;
     };
 
     // A message line {"type":"message","message":<body>}; body holds "cmd" and "params".
@@ -33,8 +40,15 @@ public:
     // A line sent exactly as written, without placeholders.
     static LineTemplate raw(const std::string& text, long delayMs = 0);
 
+    // A message whose params are those of the newest message already sent with one of `codes`
+    // whose params hold the members of `pattern` (filled as the params are), the message's own
+    // params adding only the members that one lacks; its own params alone when none was sent.
+    LineTemplate withLatest(std::vector<std::string> codes, const rapidjson::Value& pattern) const;
+
     Kind kind() const { return kind_; }
     long delayMs() const { return delayMs_; }
+    // The codes a message's params are taken from (see withLatest); empty for other lines.
+    const std::vector<std::string>& latestCodes() const;
 
     // The wire line (no trailing newline) with every placeholder filled from the context.
     std::string render(const Context& context) const;
@@ -51,6 +65,11 @@ private:
     std::string rawText_;
     // Immutable once built; shared so that copies of a template stay cheap.
     std::shared_ptr<const rapidjson::Document> doc_;
+    struct Latest {
+        std::vector<std::string> codes;
+        rapidjson::Document pattern;
+    };
+    std::shared_ptr<const Latest> latest_;
 };
 
 }  // namespace host

@@ -60,6 +60,35 @@ bool readMs(const Value& object, const char* key, long minimum, long fallback, l
     return true;
 }
 
+// A message's "latest": {"of": [codes], "where": {...}}, the sent messages its params come from.
+bool readLatest(const Value& latest, const std::string& where, LineTemplate& out, std::string& error) {
+    if (!latest.IsObject()) {
+        error = where + ": must be an object";
+        return false;
+    }
+    if (!checkKeys(latest, {"of", "where"}, where, error)) return false;
+    auto of = latest.FindMember("of");
+    if (of == latest.MemberEnd() || !of->value.IsArray() || of->value.Empty()) {
+        error = where + ": \"of\" must be a non-empty array of command codes";
+        return false;
+    }
+    std::vector<std::string> codes;
+    for (const Value& code : of->value.GetArray()) {
+        if (!code.IsString() || code.GetStringLength() == 0) {
+            error = where + ": \"of\" must be a non-empty array of command codes";
+            return false;
+        }
+        codes.push_back(name(code));
+    }
+    auto pattern = latest.FindMember("where");
+    if (pattern == latest.MemberEnd() || !pattern->value.IsObject()) {
+        error = where + ": \"where\" must be an object";
+        return false;
+    }
+    out = out.withLatest(std::move(codes), pattern->value);
+    return true;
+}
+
 // One outgoing item: a message {"cmd","params"}, an event {"event","args"} or a raw line {"raw"}.
 // `extraKeys` are keys the caller reads itself (a timer's period and count).
 bool readItem(const Value& item, const std::string& where, std::initializer_list<const char*> extraKeys,
@@ -91,7 +120,7 @@ bool readItem(const Value& item, const std::string& where, std::initializer_list
         return false;
     }
     if (hasCmd) {
-        if (!keysOnly({"cmd", "params"})) return false;
+        if (!keysOnly({"cmd", "params", "latest"})) return false;
         if (!item["cmd"].IsString()) {
             error = where + ": \"cmd\" must be a string";
             return false;
@@ -108,7 +137,9 @@ bool readItem(const Value& item, const std::string& where, std::initializer_list
         body.AddMember("params", params == item.MemberEnd() ? Value(rapidjson::kObjectType) : Value(params->value, a),
                        a);
         out = LineTemplate::message(body, delay);
-        return true;
+        auto latest = item.FindMember("latest");
+        if (latest == item.MemberEnd()) return true;
+        return readLatest(latest->value, where + ".latest", out, error);
     }
     if (hasEvent) {
         if (!keysOnly({"event", "args"})) return false;
@@ -284,8 +315,9 @@ bool readLogin(const Value& l, const std::string& where, Scenario::Login& out, s
     return readLoginDrop(l, out.drop, error);
 }
 
-// Whether `value` holds what `pattern` asks for (see Scenario::Case::when).
-bool matches(const Value& pattern, const Value& value) {
+}  // namespace
+
+bool Scenario::matches(const Value& pattern, const Value& value) {
     if (!pattern.IsObject()) return pattern == value;
     if (!value.IsObject()) return false;
     for (auto it = pattern.MemberBegin(); it != pattern.MemberEnd(); ++it) {
@@ -295,8 +327,6 @@ bool matches(const Value& pattern, const Value& value) {
     }
     return true;
 }
-
-}  // namespace
 
 Scenario::Scenario() { login_.reply.push_back(LineTemplate::typed("login_ok", Value(rapidjson::kObjectType))); }
 
@@ -501,6 +531,22 @@ bool Scenario::loadText(const std::string& text, std::string& error) {
             return false;
         }
         result.clockStartMs_ = start->value.GetInt64();
+    }
+
+    // The codes whose sent messages a "latest" reads.
+    const auto collect = [&result](const std::vector<LineTemplate>& lines) {
+        for (const LineTemplate& line : lines) {
+            result.latestCodes_.insert(line.latestCodes().begin(), line.latestCodes().end());
+        }
+    };
+    collect(result.login_.reply);
+    for (const LoginCase& entry : result.loginCases_) collect(entry.login.reply);
+    collect(result.onConnect_);
+    for (const Timer& timer : result.timers_) collect({timer.line});
+    for (const auto& [code, command] : result.commands_) {
+        collect(command.reply);
+        collect(command.repeated.reply);
+        for (const Case& c : command.cases) collect(c.reply);
     }
 
     *this = std::move(result);

@@ -99,6 +99,11 @@ public:
     const Command* command(const std::string& code) const;
     // What the scenario clock reads at the server's start, in milliseconds; -1: the clock is the time of day.
     long long clockStartMs() const { return clockStartMs_; }
+    // The codes of the sent messages that a message's "latest" reads (the server keeps those only).
+    const std::set<std::string>& latestCodes() const { return latestCodes_; }
+
+    // Whether `value` holds what `pattern` asks for (see Case::when).
+    static bool matches(const rapidjson::Value& pattern, const rapidjson::Value& value);
 
 private:
     struct LoginCase {
@@ -114,6 +119,7 @@ private:
     Reading reading_;
     std::map<std::string, Command> commands_;
     long long clockStartMs_ = -1;
+    std::set<std::string> latestCodes_;
 };
 
 }  // namespace host

@@ -592,11 +592,9 @@ void ScriptedGameServer::handleLogin(Connection& connection, const rapidjson::Va
     const rapidjson::Value& params = paramsIt == line.MemberEnd() ? emptyObject() : paramsIt->value;
     entry.params = toText(params);
 
-    LineTemplate::Context context;
-    context.params = &params;
+    LineTemplate::Context context = contextOf(params, *scenario());
     context.user = entry.user;
     context.zone = entry.zone;
-    context.clockMs = clockMs(*scenario());
     std::uint64_t session = 0;
     {
         std::lock_guard<std::mutex> lock(connection.stateMutex);
@@ -692,9 +690,7 @@ void ScriptedGameServer::handleRequest(Connection& connection, const std::string
         log(tag + " unknown command \"" + shorten(cmd, 100) + "\": no answer");
         return;
     }
-    LineTemplate::Context context;
-    context.params = &params;
-    context.clockMs = clockMs(*current);
+    LineTemplate::Context context = contextOf(params, *current);
     {
         std::lock_guard<std::mutex> lock(connection.stateMutex);
         context.user = connection.user;
@@ -721,6 +717,53 @@ long long ScriptedGameServer::clockMs(const Scenario& scenario) const {
            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - made_).count();
 }
 
+LineTemplate::Context ScriptedGameServer::contextOf(const rapidjson::Value& params, const Scenario& scenario) const {
+    LineTemplate::Context context;
+    context.params = &params;
+    context.clockMs = clockMs(scenario);
+    context.latest = [this](const std::vector<std::string>& codes, const rapidjson::Value& pattern,
+                            rapidjson::Document& found) { return latestSent(codes, pattern, found); };
+    return context;
+}
+
+void ScriptedGameServer::keepSent(const std::string& line) {
+    const std::shared_ptr<const Scenario> current = scenario();
+    const std::set<std::string>& codes = current->latestCodes();
+    if (codes.empty()) return;
+    rapidjson::Document doc;
+    doc.Parse(line.data(), line.size());
+    if (!doc.IsObject()) return;
+    auto message = doc.FindMember("message");
+    if (message == doc.MemberEnd() || !message->value.IsObject()) return;
+    auto cmd = message->value.FindMember("cmd");
+    auto params = message->value.FindMember("params");
+    if (cmd == message->value.MemberEnd() || !cmd->value.IsString() || params == message->value.MemberEnd() ||
+        !params->value.IsObject()) {
+        return;
+    }
+    std::string code(cmd->value.GetString(), cmd->value.GetStringLength());
+    if (codes.count(code) == 0) return;
+    std::lock_guard<std::mutex> lock(sentMutex_);
+    if (sent_.size() >= kMaxSentKept) sent_.pop_front();
+    sent_.emplace_back(std::move(code), toText(params->value));
+}
+
+bool ScriptedGameServer::latestSent(const std::vector<std::string>& codes, const rapidjson::Value& pattern,
+                                    rapidjson::Document& found) const {
+    std::lock_guard<std::mutex> lock(sentMutex_);
+    for (auto it = sent_.rbegin(); it != sent_.rend(); ++it) {
+        bool wanted = false;
+        for (const std::string& code : codes) wanted = wanted || code == it->first;
+        if (!wanted) continue;
+        rapidjson::Document params;
+        params.Parse(it->second.data(), it->second.size());
+        if (!Scenario::matches(pattern, params)) continue;
+        found.Swap(params);
+        return true;
+    }
+    return false;
+}
+
 void ScriptedGameServer::sendLines(const std::shared_ptr<Connection>& connection,
                                    const std::vector<LineTemplate>& lines, const LineTemplate::Context& context,
                                    bool sessionBound) {
@@ -732,7 +775,11 @@ void ScriptedGameServer::sendLines(const std::shared_ptr<Connection>& connection
     const auto now = std::chrono::steady_clock::now();
     for (const auto& line : lines) {
         if (line.delayMs() == 0) {
-            writeLine(*connection, line.render(context));
+            if (line.latestCodes().empty()) {
+                writeLine(*connection, line.render(context));
+            } else {
+                writeRendered(*connection, line, context);
+            }
             continue;
         }
         Pending pending;
@@ -750,6 +797,19 @@ bool ScriptedGameServer::writeLine(Connection& connection, const std::string& li
     std::lock_guard<std::mutex> lock(connection.writeMutex);
     if (!connection.open) return false;
     if (precondition && !precondition()) return false;
+    return sendLocked(connection, line);
+}
+
+bool ScriptedGameServer::writeRendered(Connection& connection, const LineTemplate& line,
+                                       const LineTemplate::Context& context) {
+    // Filled under the connection's write lock: a line that tells what was sent last goes out
+    // before any push that it did not see.
+    std::lock_guard<std::mutex> lock(connection.writeMutex);
+    if (!connection.open) return false;
+    return sendLocked(connection, line.render(context));
+}
+
+bool ScriptedGameServer::sendLocked(Connection& connection, const std::string& line) {
     const std::string data = line + "\n";
     std::size_t sent = 0;
     while (sent < data.size()) {
@@ -764,6 +824,7 @@ bool ScriptedGameServer::writeLine(Connection& connection, const std::string& li
         sent += static_cast<std::size_t>(n);
     }
     log("-> #" + std::to_string(connection.id) + " " + shorten(loggableLine(line), kLoggedBytes));
+    keepSent(line);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,6 +38,8 @@ public:
     // "once_by" values remembered over the run; later new values are answered
     // as new ones and not remembered.
     static constexpr std::size_t kMaxTakenOnce = 1000000;
+    // Sent messages kept for a message's "latest" (of the codes it reads); older ones are forgotten.
+    static constexpr std::size_t kMaxSentKept = 10000;
 
     // One line the server received, in order of arrival.
     struct Received {
@@ -120,9 +123,20 @@ private:
     // Writes one line; `precondition`, when given, is checked under the connection's write lock.
     bool writeLine(Connection& connection, const std::string& line,
                    const std::function<bool()>& precondition = nullptr);
+    // Fills the line and writes it under the connection's write lock.
+    bool writeRendered(Connection& connection, const LineTemplate& line, const LineTemplate::Context& context);
+    // Writes a line; the connection's write lock is held.
+    bool sendLocked(Connection& connection, const std::string& line);
     void schedule(Pending pending);
     void close(Connection& connection);
     void record(Received entry);
+    // Keeps a line just sent when it is a message of a code some "latest" reads.
+    void keepSent(const std::string& line);
+    // The params of the newest kept message of one of the codes whose params hold the pattern.
+    bool latestSent(const std::vector<std::string>& codes, const rapidjson::Value& pattern,
+                    rapidjson::Document& found) const;
+    // The context of lines caused by a login or a request with those params.
+    LineTemplate::Context contextOf(const rapidjson::Value& params, const Scenario& scenario) const;
     void log(const std::string& text) const;
     void notifyChanged() const;
     std::shared_ptr<Connection> find(const Connection* connection) const;
@@ -160,6 +174,9 @@ private:
     int wakeWrite_ = -1;
     std::thread acceptor_;
     std::thread scheduler_;
+
+    mutable std::mutex sentMutex_;
+    std::deque<std::pair<std::string, std::string>> sent_;  // code and compact params, oldest first
 
     LineLogger logger_;
     mutable std::mutex loggerMutex_;

@@ -3,6 +3,7 @@
 // answers follow what the request asked for and when it was asked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -92,6 +93,8 @@ protected:
         return none;
     }
 
+    void rankingsAgreeWithTheOwnAnswers(const std::set<std::string>& received) const;
+
     // The messages of the answer to a login of the sample's player once the run has received the commands.
     std::vector<rapidjson::Document> laterLogin(const std::set<std::string>& received) const {
         rapidjson::Document params;
@@ -148,12 +151,15 @@ TEST_F(SamplePlayerScenarioTest, TheLoginAfterTheDroppedRallyHoldsWhatTheSession
     const rapidjson::Value& before = of(first, "ejzh");
     const rapidjson::Value& state = of(later, "ejzh");
     ASSERT_NE(&before, &state);
-    // The gather march's report, the city's move and the own profile.
-    const std::vector<rapidjson::Document> march =
-        answer("m", R"({"queueid":71,"march_type":3,"endX":255,"endY":501,"general":true,"march_content":{}})");
-    EXPECT_EQ(state["village"]["wood"].GetInt(), of(march, "pr")["wood"].GetInt());
+    // The resources as the caravan left them (after the gather's), the city's move and the own profile.
+    const std::vector<rapidjson::Document> caravan = answerAfter(
+        {"mm"}, "rh", R"({"queueid":71,"endX":256,"endY":501,"resource":{"wood":1000,"iron":300,"food":500}})");
+    for (const char* resource : {"wood", "iron", "food", "gold", "stone", "diamond"}) {
+        SCOPED_TRACE(resource);
+        EXPECT_EQ(state["village"][resource], of(caravan, "pr")[resource]);
+    }
     EXPECT_NE(state["village"]["wood"].GetInt(), before["village"]["wood"].GetInt());
-    const std::vector<rapidjson::Document> own = answer("gu", R"({"target_id":"1000042"})");
+    const std::vector<rapidjson::Document> own = answerAfter({"mm", "ca"}, "gu", R"({"target_id":"1000042"})");
     const std::vector<rapidjson::Document> move = answer("mm", R"({"x":262,"y":494,"server_id":1})");
     const rapidjson::Value& profile = of(own, "egu");
     const rapidjson::Value& moved = of(move, "emm");
@@ -277,12 +283,28 @@ TEST_F(SamplePlayerScenarioTest, ABoughtPackCreditsItsOwnGemsOnTheLoginsOnes) {
     EXPECT_EQ(of(bought, "pr")["diamond"].GetInt(), before + pack);
 }
 
+// The rankings as the sample's login has the player (leading Dawn Wardens) and once the walk founded its own
+// alliance; the profile, the alliance's information and the rankings name the same alliance at each moment.
 TEST_F(SamplePlayerScenarioTest, EachRankingTabRanksItsOwnKindWithThePlayersOwnAtTheOwnPlace) {
-    const std::vector<rapidjson::Document> later = laterLogin({"atd"});
+    for (const std::set<std::string>& received : {std::set<std::string>{}, std::set<std::string>{"mm", "ca", "atd"}}) {
+        SCOPED_TRACE(received.empty() ? "as the login has it" : "once the player founded its alliance");
+        rankingsAgreeWithTheOwnAnswers(received);
+    }
+}
+
+void SamplePlayerScenarioTest::rankingsAgreeWithTheOwnAnswers(const std::set<std::string>& received) const {
+    const std::vector<rapidjson::Document> later =
+        received.empty() ? messages(scenario.loginReply(), "{}") : laterLogin(received);
     const rapidjson::Value& state = of(later, "ejzh");
-    const std::vector<rapidjson::Document> own = answer("gu", R"({"target_id":"1000042"})");
+    const std::vector<rapidjson::Document> own = answerAfter(received, "gu", R"({"target_id":"1000042"})");
     const rapidjson::Value& profile = of(own, "egu");
-    const std::vector<rapidjson::Document> firsts = answer("gfrl", R"({"tab":1})");
+    EXPECT_STREQ(profile["alliance_id"].GetString(), state["alliance_member_info"]["alliance_id"].GetString());
+    const std::string asked =
+        std::string(R"({"alliance_id":")") + state["alliance_member_info"]["alliance_id"].GetString() + "\"}";
+    const std::vector<rapidjson::Document> information = answerAfter(received, "gai", asked.c_str());
+    const rapidjson::Value& alliance = of(information, "egai")["alliance"];
+    EXPECT_EQ(alliance["short_name"], profile["alliance_shortname"]) << "the alliance's home and the profile";
+    const std::vector<rapidjson::Document> firsts = answerAfter(received, "gfrl", R"({"tab":1})");
     // A row's point: a whole number, a time stamp written as text, or a rate.
     const auto point = [](const rapidjson::Value& row) {
         if (row.HasMember("float_value")) return row["float_value"].GetDouble();
@@ -297,12 +319,13 @@ TEST_F(SamplePlayerScenarioTest, EachRankingTabRanksItsOwnKindWithThePlayersOwnA
     const double power = static_cast<double>(of(later, "ppower")["power"].GetInt64());
     const double kills = profile["statistics"]["kills"].GetDouble();
     const double rate = profile["statistics"]["battle_rate"].GetDouble();
-    for (const Board board : {Board{0, 1, power}, Board{0, 2, kills}, Board{0, 3, rate}, Board{1, 11, power},
+    const double alliancePower = alliance["power"].GetDouble();
+    for (const Board board : {Board{0, 1, power}, Board{0, 2, kills}, Board{0, 3, rate}, Board{1, 11, alliancePower},
                               Board{1, 12, 0}}) {
         const std::string request =
             R"({"tab":)" + std::to_string(board.tab) + R"(,"type":)" + std::to_string(board.type) + "}";
         SCOPED_TRACE(request);
-        const std::vector<rapidjson::Document> ranked = answer("grl", request.c_str());
+        const std::vector<rapidjson::Document> ranked = answerAfter(received, "grl", request.c_str());
         const rapidjson::Value& ranking = of(ranked, "egrl");
         ASSERT_TRUE(ranking.HasMember("list"));
         ASSERT_FALSE(ranking["list"].Empty());
@@ -804,3 +827,103 @@ TEST_F(SamplePlayerScenarioTest, AnswersNameTheValuesOfTheirRequests) {
 }
 
 }  // namespace
+
+namespace {
+
+// The six amounts of the city in a resource push or a city record.
+std::map<std::string, long long> amounts(const rapidjson::Value& city) {
+    std::map<std::string, long long> out;
+    for (const char* resource : {"wood", "iron", "food", "gold", "stone", "diamond"}) {
+        out[resource] = city.HasMember(resource) ? city[resource].GetInt64() : -1;
+    }
+    return out;
+}
+
+}  // namespace
+
+// Each push of the city's amounts moves them from the push before by what its step brought or took, in the
+// walk's order: the iron mine's gather, the caravan's loads, the daily task's reward, the wood pack used, the
+// bought gem pack and the first purchase's gift.
+TEST_F(SamplePlayerScenarioTest, TheResourcePushesMoveTheCityByWhatEachStepBroughtOrTook) {
+    std::map<std::string, long long> now = amounts(of(messages(scenario.loginReply(), "{}"), "ejzh")["village"]);
+    // A caravan sent before the walk's gather and move pays from what the login gave.
+    const char* load = R"({"queueid":71,"endX":256,"endY":501,"resource":{"wood":1000,"iron":300,"food":500}})";
+    std::map<std::string, long long> paidAtHome = now;
+    paidAtHome["wood"] -= 1000;
+    paidAtHome["iron"] -= 300;
+    paidAtHome["food"] -= 500;
+    EXPECT_EQ(amounts(of(answer("rh", load), "pr")), paidAtHome);
+    const auto moved = [&now](const rapidjson::Value& push, const std::map<std::string, long long>& by) {
+        std::map<std::string, long long> expected = now;
+        for (const auto& [resource, amount] : by) expected[resource] += amount;
+        EXPECT_EQ(amounts(push), expected);
+        now = amounts(push);
+    };
+    // The gather at the iron mine: its report names the mine and what the march brought home.
+    const std::vector<rapidjson::Document> gather =
+        answer("m", R"({"queueid":71,"march_type":3,"endX":255,"endY":501,"general":true,"march_content":{}})");
+    rapidjson::Document report;
+    report.Parse(of(gather, "pl")["letter_item"]["params"].GetString());
+    EXPECT_EQ(report["res_type"], 5) << "an iron field";
+    EXPECT_EQ(report["resource_tile_id"], 2) << "the iron deposit the map puts at 255,501";
+    moved(of(gather, "pr"), {{"iron", report["res_value"].GetInt64()}});
+    for (const char* march : {R"({"queueid":72,"march_type":1})", R"({"queueid":73,"march_type":15})"}) {
+        SCOPED_TRACE(march);
+        moved(of(answerAfter({}, "m", march), "pr"), {});
+        moved(of(answerAfter({"mm"}, "m", march), "pr"), {});
+    }
+    // The caravan pays what it carries, the tax among it; the login after the drop holds what it left.
+    const std::vector<rapidjson::Document> caravan = answerAfter({"mm"}, "rh", load);
+    moved(of(caravan, "pr"), {{"wood", -1000}, {"iron", -300}, {"food", -500}});
+    EXPECT_EQ(amounts(of(laterLogin({"atd"}), "ejzh")["village"]), now);
+    // The daily task's reward, then the wood pack of the bag (1,000 wood, its table row).
+    const std::vector<rapidjson::Document> claimed = answer("dqr", R"({"id":501})");
+    const rapidjson::Value& reward = of(claimed, "edqr")["reward"];
+    moved(of(claimed, "pr"), {{"wood", reward["wood"].GetInt64()}, {"gold", reward["gold"].GetInt64()}});
+    const std::vector<rapidjson::Document> pack = answer("ui", R"({"item_id":210001,"item_nums":1,"bag_flag":true})");
+    moved(of(pack, "pr"), {{"wood", 1000}});
+    // The gem pack bought, then its first-purchase gift.
+    const std::vector<rapidjson::Document> bought = answer("ps", R"({"order_id":"o1"})");
+    const rapidjson::Value& paid = of(bought, "eps");
+    moved(of(bought, "pr"), {{"wood", paid["reward_content"]["wood"].GetInt64()},
+                             {"food", paid["reward_content"]["food"].GetInt64()},
+                             {"diamond", paid["diamond"].GetInt64()}});
+    const std::vector<rapidjson::Document> gift = answer("fpr");
+    moved(of(gift, "pr"), {{"wood", of(gift, "efpr")["first_purchase_reward"]["wood"].GetInt64()}});
+    EXPECT_EQ(amounts(of(laterLogin({"atd", "fpr"}), "ejzh")["village"]), now);
+}
+
+// A completion is answered by what the march was last sent as, not as ended whatever its state.
+TEST_F(SamplePlayerScenarioTest, AMarchsCompletionTellsTheMarchAsTheServerLastSentIt) {
+    const Scenario::Command* completion = scenario.command("mc");
+    ASSERT_NE(completion, nullptr);
+    ASSERT_EQ(completion->reply.size(), 1u);
+    const std::vector<std::string>& codes = completion->reply[0].latestCodes();
+    for (const char* code : {"em", "es", "pmu", "ert", "erh"}) {
+        EXPECT_NE(std::find(codes.begin(), codes.end(), code), codes.end()) << code;
+        EXPECT_EQ(scenario.latestCodes().count(code), 1u) << code;
+    }
+}
+
+// The mail counts the logins give are the unread marks of the mails they list, box by box.
+TEST_F(SamplePlayerScenarioTest, EachBoxsCountIsTheUnreadMarksOfItsMails) {
+    const char* boxes[] = {"", "inbox", "battle_report", "alliance", "system", "official", "saved", "gather_report"};
+    for (const std::set<std::string>& received :
+         {std::set<std::string>{}, std::set<std::string>{"atd"}, std::set<std::string>{"atd", "fpr"}}) {
+        SCOPED_TRACE(received.size());
+        const std::vector<rapidjson::Document> login =
+            received.empty() ? messages(scenario.loginReply(), "{}") : laterLogin(received);
+        std::map<int, std::set<int>> unread;
+        for (const rapidjson::Document& message : login) {
+            if (message["cmd"] != "eglbnt") continue;
+            for (const rapidjson::Value& mail : message["params"]["list"].GetArray()) {
+                if (mail["viewed"] == 0) unread[mail["type"].GetInt()].insert(mail["id"].GetInt());
+            }
+        }
+        const rapidjson::Value& counts = of(login, "eglo");
+        for (int type = 1; type <= 7; ++type) {
+            SCOPED_TRACE(boxes[type]);
+            EXPECT_EQ(counts[boxes[type]].GetInt(), static_cast<int>(unread[type].size()));
+        }
+    }
+}

@@ -89,6 +89,14 @@ TEST(ScenarioTest, RejectsBadScenariosWithAReason) {
         {R"({"commands":{"a":{"once_by":"id","repeated":{"cases":[]}}}})", "unknown key \"cases\""},
         {R"({"commands":{"a":{"once_by":"id","repeated":{"reply":[{}]}}}})", "exactly one of"},
         {R"({"commands":{"a":{"once_by":"id","repeated":{"drop":1}}}})", "\"drop\""},
+        {R"({"commands":{"a":{"reply":[{"event":"e","latest":{"of":["x"],"where":{}}}]}}})", "unknown key \"latest\""},
+        {R"({"commands":{"a":{"reply":[{"cmd":"x","latest":[]}]}}})", "a.reply[0].latest: must be an object"},
+        {R"({"commands":{"a":{"reply":[{"cmd":"x","latest":{"where":{}}}]}}})", "\"of\" must be a non-empty array"},
+        {R"({"commands":{"a":{"reply":[{"cmd":"x","latest":{"of":[],"where":{}}}]}}})", "\"of\" must be"},
+        {R"({"commands":{"a":{"reply":[{"cmd":"x","latest":{"of":["y",""],"where":{}}}]}}})", "\"of\" must be"},
+        {R"({"commands":{"a":{"reply":[{"cmd":"x","latest":{"of":["y"]}}]}}})", "\"where\" must be an object"},
+        {R"({"commands":{"a":{"reply":[{"cmd":"x","latest":{"of":["y"],"where":1}}]}}})", "\"where\" must be"},
+        {R"({"commands":{"a":{"reply":[{"cmd":"x","latest":{"of":["y"],"where":{},"by":1}}]}}})", "unknown key \"by\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);

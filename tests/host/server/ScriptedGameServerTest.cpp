@@ -298,6 +298,49 @@ TEST_F(ScriptedGameServerTest, ARequestAfterACommandOfItsCaseGetsTheCasesAnswerO
     EXPECT_EQ(where(second), 262);
 }
 
+// A completion is answered by what the march was last sent as, on any connection: before its delayed
+// push went out the march's own answer, after it the push, and for a march never sent the item's own params.
+TEST_F(ScriptedGameServerTest, AnAnswerOfTheLatestSentTakesTheNewestMessageOfItsThingAsItWentOut) {
+    startText(R"({"commands":{
+        "m":{"reply":[{"cmd":"em","params":{"id":"${param.queueid}","status":1,"march_type":3}},
+                      {"cmd":"pmu","params":{"id":"${param.queueid}","status":1,"march_type":5},"delay_ms":300}]},
+        "mc":{"reply":[{"cmd":"emc","latest":{"of":["em","pmu"],"where":{"id":"${param.queueid}"}},
+                        "params":{"response_status":200,"id":"${param.queueid}","status":0,"march_type":0}}]}}})");
+    auto completion = [](TestClient& client, int queue) {
+        EXPECT_TRUE(client.request("mc", "{\"queueid\":" + std::to_string(queue) + "}"));
+        rapidjson::Document line;
+        EXPECT_TRUE(client.readJson(line));
+        rapidjson::Document params;
+        if (line.IsObject() && line.HasMember("message")) {
+            params.CopyFrom(line["message"]["params"], params.GetAllocator());
+        }
+        return params;
+    };
+    TestClient first;
+    loggedIn(first);
+    const rapidjson::Document never = completion(first, 7);
+    EXPECT_EQ(never["status"], 0) << "a march the server never sent is answered idle";
+    EXPECT_EQ(never["id"], 7);
+
+    ASSERT_TRUE(first.request("m", R"({"queueid":7})"));
+    rapidjson::Document out;
+    ASSERT_TRUE(first.readJson(out));
+    const rapidjson::Document crossing = completion(first, 7);
+    EXPECT_EQ(crossing["march_type"], 3) << "before the push went out: the march's own answer";
+    EXPECT_EQ(crossing["status"], 1);
+    EXPECT_EQ(crossing["response_status"], 200) << "the item's own params add what the message lacks";
+    EXPECT_EQ(completion(first, 8)["status"], 0) << "another march is not this one";
+
+    rapidjson::Document pushed;
+    ASSERT_TRUE(first.readJson(pushed));
+    ASSERT_EQ(text(pushed["message"]["cmd"]), "pmu");
+    TestClient second;
+    loggedIn(second);
+    const rapidjson::Document gathering = completion(second, 7);
+    EXPECT_EQ(gathering["march_type"], 5) << "after the push: the push, on another connection too";
+    EXPECT_EQ(gathering["status"], 1);
+}
+
 TEST_F(ScriptedGameServerTest, DelayedPushFollowsTheReplyWithTheRequestsParameters) {
     startFile("basic.json");
     TestClient client;
