@@ -133,6 +133,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(startSession("road-game-clock-session-1", "game-clock-session", true));
     }
     void TearDown() override {
+        engine::NotificationCenter::getInstance().removeAllObservers(this);
         endSession();
         WorldDataManager::getInstance()->resetAllData();
         engine::Clock::useSystemClock();
@@ -216,7 +217,6 @@ TEST_P(GameClockSessionRoadTest, EveryRoadEndsAsWithTheDateLeftAloneAndNoQueueIs
     EXPECT_TRUE(walk.notices().empty()) << walk.notices().front();
     // The wrong stamp came and was held, not taken.
     EXPECT_EQ(log.contains(" held, diff "), moves.aStampADayAhead || moves.aReloadADayAhead);
-    engine::NotificationCenter::getInstance().removeAllObservers(this);
 }
 
 INSTANTIATE_TEST_SUITE_P(
