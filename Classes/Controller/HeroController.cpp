@@ -25,6 +25,7 @@
 #include "View/Lord/Hero/ReviveHeroWindowWidget.h"
 #include "View/UIManager.h"
 #include "base/SaturatingMath.h"
+#include "core/Clock.h"
 #include "core/Engine.h"
 #include "core/NotificationCenter.h"
 
@@ -101,7 +102,7 @@ int HeroController::getRealtimePhysical() {
     const std::shared_ptr<General> hero = ownHero();
     if (hero == nullptr) return 0;
     const int64_t elapsedMs =
-        std::max<int64_t>(0, engine::saturatingSub(GameUser::correctedNow(), hero->getPhysicalUpdateTime()));
+        std::max<int64_t>(0, engine::saturatingSub(engine::Clock::steadyMillis(), hero->getPhysicalUpdateTime()));
     const double energy = hero->getPhysical() + static_cast<double>(elapsedMs) * getActualEnergySpeed() / 1000.0;
     return static_cast<int>(std::min(std::trunc(energy), static_cast<double>(hero->getPhysicalMax())));
 }

@@ -41,9 +41,9 @@ public:
 
     // The hero's energy per second raised by effect 6020; 0 without a hero.
     static double getActualEnergySpeed();
-    // The stored energy plus what has come back since it was stored (by the
-    // server clock; a stamp in the future adds nothing), truncated and held
-    // at the maximum; 0 without a hero.
+    // The stored energy plus what has come back since it was stored (on the
+    // steady reading, whatever the server's stamps say; an update time after
+    // now adds nothing), truncated and held at the maximum; 0 without a hero.
     static int getRealtimePhysical();
 
     // Before an energy item of that amount: true when a window was shown

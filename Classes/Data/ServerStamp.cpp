@@ -33,7 +33,7 @@ bool agree(int64_t a, int64_t b) {
 
 }  // namespace
 
-bool offer(int64_t server, int64_t clientNow, bool wholeState) {
+bool offer(int64_t server, int64_t clientNow) {
     GameUser* user = GameUser::getInstance();
     StampState* stamps = state();
     if (user == nullptr || stamps == nullptr) return false;
@@ -43,8 +43,7 @@ bool offer(int64_t server, int64_t clientNow, bool wholeState) {
         const int64_t steady = engine::Clock::steadyMillis();
         // The held one, carried to now on the steady reading.
         const int64_t carried = engine::saturatingAdd(s.server, engine::saturatingSub(steady, s.steady));
-        const bool take =
-            wholeState || !s.taken || agree(server, GameUser::correctedNow()) || (s.held && agree(server, carried));
+        const bool take = !s.taken || agree(server, GameUser::correctedNow()) || (s.held && agree(server, carried));
         if (!take) {
             s.held = true;
             s.server = server;

@@ -13,6 +13,8 @@
 #include "Data/GameUser.h"
 #include "Logic/Building/BuildingConstants.h"
 #include "Logic/Notices.h"
+#include "base/SaturatingMath.h"
+#include "core/Clock.h"
 #include "core/NotificationCenter.h"
 
 namespace {
@@ -63,13 +65,8 @@ double cityAmount(double (Village::*amount)() const) {
     return village ? ((*village).*amount)() : 0.0;
 }
 
-// A new server time may put the estimate back, by an answer's latency or
-// more: the span up to the time an amount has grown to already counted, so
-// each span of the estimate grows and charges once. The amount waits until
-// the estimate passes that time again; only the server's amounts set it anew.
-double elapsedMillis(int64_t now, int64_t since) { return now > since ? static_cast<double>(now - since) : 0.0; }
-
-int64_t grownUntil(int64_t now, int64_t since) { return now > since ? now : since; }
+// Milliseconds since an amount's time, on the steady reading.
+double elapsedMillis(int64_t now, int64_t since) { return static_cast<double>(engine::saturatingSub(now, since)); }
 
 }  // namespace
 
@@ -153,7 +150,7 @@ double Village::getStoneUpperLimit() const { return stoneUpperLimit_; }
 
 ResourceConsumption* Village::getFoodConsumption() { return &foodConsumption_; }
 
-int64_t Village::now() { return GameUser::correctedNow(); }
+int64_t Village::now() { return engine::Clock::steadyMillis(); }
 
 void Village::fromValueMap(const engine::ValueMap& record) {
     if (valuemap_contains_key(record, "id")) setId(try_get_int_value(record, "id", 0));
@@ -241,14 +238,14 @@ void Village::updateResource() {
 double Village::advance(double& amount, int64_t& time, const ResourceProductivity& rate, double limit) {
     const int64_t at = now();
     if (rate.totalValue <= 0 || limit <= amount) {
-        time = grownUntil(at, time);
+        time = at;
         return amount;
     }
     const double grown = amount + elapsedMillis(at, time) * rate.totalValue / 3600.0 / 1000.0;
     double next = limit > grown ? grown : limit;
     if (!(next > 0)) next = 0;
     amount = next;
-    time = grownUntil(at, time);
+    time = at;
     return next;
 }
 
@@ -286,7 +283,7 @@ double Village::getFood() const {
         if (!(next > 0)) next = 0;
     }
     userFood_ = next;
-    userFoodTime_ = grownUntil(at, userFoodTime_);
+    userFoodTime_ = at;
     return next;
 }
 

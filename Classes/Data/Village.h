@@ -2,8 +2,9 @@
 // The player's city as a resource holder: its id and world tile, its gems and
 // the five city resources with their production, storage limits and the food
 // eaten by the troops. The server sends the amounts; between two updates each
-// read advances the amount it reads from the production rates, on the server
-// clock's estimate (GameUser::correctedNow). GL thread only; no lock.
+// read advances the amount it reads from the production rates over the time
+// since, on the steady reading (engine::Clock::steadyMillis): a stamp of the
+// server, right or wrong, never moves them. GL thread only; no lock.
 //
 // Use: GameUser::getInstance()->getVillage()->getWood()
 
@@ -63,6 +64,7 @@ public:
     virtual void setServerGold(double value);
     virtual double getServerStone() const;
     virtual void setServerStone(double value);
+    // The steady reading at which the server's amounts came.
     virtual int64_t getServerTime() const;
     virtual void setServerTime(int64_t time);
 
@@ -78,7 +80,7 @@ public:
     virtual double getUserStone() const;
     virtual void setUserStone(double stone);
 
-    // Milliseconds of corrected client time up to which each amount is advanced.
+    // The steady reading (milliseconds) up to which each amount is advanced.
     virtual int64_t getUserWoodTime() const;
     virtual void setUserWoodTime(int64_t time);
     virtual int64_t getUserIronTime() const;
@@ -104,9 +106,9 @@ public:
 
     virtual ResourceConsumption* getFoodConsumption();
 
-    // A server record of the city. A resource the record lacks is first
-    // advanced to now, so its production so far is kept; a negative amount
-    // reads as 0.
+    // A server record of the city: its amounts set anew as of now. A resource
+    // the record lacks is first advanced to now, so its production so far is
+    // kept; a negative amount reads as 0.
     void fromValueMap(const engine::ValueMap& record);
     // "id", "x", "y" and the five stored amounts and "diamond".
     engine::ValueMap toValueMap() const;
@@ -140,7 +142,7 @@ public:
     static int32_t getTotalPara1(int32_t buildingType);
     static int32_t getTotalPara2(int32_t buildingType);
 
-    // The server clock's estimate in milliseconds.
+    // The steady reading in milliseconds: the amounts' clock.
     static int64_t now();
 
 private:

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "Constants/AccountConstants.h"
 #include "Constants/AppConstants.h"
 #include "Constants/CommonUtils.h"
 #include "Constants/GuardedStep.h"
@@ -53,14 +52,6 @@ bool containsAll(const engine::ValueMap& params, std::initializer_list<const cha
 // 64 bits.
 bool isSaneServerTime(int64_t server) { return server > 0 && server <= kLatestQueueTimeMs; }
 
-// The answers that carry the player's whole state (those that succeed) set
-// the city at their own stamp: theirs is taken however far it lies.
-bool carriesWholeState(const engine::ValueMap& params) {
-    const std::string code = AnswerCodeScope::current();
-    if (code != ANSWER_JOIN_ZONE && code != ANSWER_RELOAD) return false;
-    return !valuemap_contains_key(params, kResponseStatus) || try_get_int_value(params, kResponseStatus, 0) == 200;
-}
-
 void syncServerClock(const engine::ValueMap& params, long long now) {
     if (!valuemap_contains_key(params, kTimestamp)) return;
     const long long server = string_to_timestamp(try_get_string_value(params, kTimestamp, ""));
@@ -69,7 +60,7 @@ void syncServerClock(const engine::ValueMap& params, long long now) {
         return;
     }
     const long long diff = difference(server, now);
-    if (!server_stamp::offer(server, now, carriesWholeState(params))) {
+    if (!server_stamp::offer(server, now)) {
         engine::Log::info("timestamp client %lld server %lld held, diff %lld", now, server, diff);
         return;
     }

@@ -15,6 +15,7 @@
 #include "Plugin/ThreadSafeFileUtils.h"
 #include "base/Log.h"
 #include "base/SaturatingMath.h"
+#include "core/Clock.h"
 #include "core/ProcessInstance.h"
 
 namespace {
@@ -146,7 +147,7 @@ void General::fromValueMap(const engine::ValueMap& record) {
     setMonsterPoint(try_get_count_value(record, "monster_point", monsterPoint_));
     setPhysical(try_get_int_value(record, "physical", physical_));
     // Energy regains from this moment on, whether or not the value came.
-    setPhysicalUpdateTime(GameUser::correctedNow());
+    setPhysicalUpdateTime(engine::Clock::steadyMillis());
     setPhysicalMax(try_get_int_value(record, "physical_max", physicalMax_));
     setEnergySpeed(try_get_double_value(record, "energy_speed", energySpeed_));
     setCaptureTime(secondsAsMs(record, "capture_time", captureTime_));

@@ -5,7 +5,8 @@
 // slots. A record is updated in place: a key absent from a record keeps its
 // field (except where fromValueMap says otherwise).
 //
-// All times are milliseconds of the server clock (the server sends seconds).
+// All times are milliseconds of the server clock (the server sends seconds),
+// but the energy's update time, a steady reading of its arrival.
 // The owner's user id is kept as text, whatever its length.
 // GL thread: answers fill it and screens read it; the recursive mutex guards the equipment slots.
 
@@ -85,7 +86,8 @@ public:
     virtual void setReviveStartTime(int64_t time);
     virtual int64_t getReviveEndTime() const;
     virtual void setReviveEndTime(int64_t time);
-    // When Physical was last received.
+    // The steady reading (engine::Clock::steadyMillis) when Physical was
+    // last received: the energy regains over the time since.
     virtual int64_t getPhysicalUpdateTime() const;
     virtual void setPhysicalUpdateTime(int64_t time);
     virtual double getBounty() const;
@@ -108,7 +110,7 @@ public:
     virtual void setPower(int64_t power);
 
     // Reads the hero record; skills are not read here ("skill_tree" goes to
-    // addSkillDatas). Stamps PhysicalUpdateTime with now on every read.
+    // addSkillDatas). Stamps PhysicalUpdateTime with the steady reading on every read.
     void fromValueMap(const engine::ValueMap& record);
 
     // Skill id -> skill.

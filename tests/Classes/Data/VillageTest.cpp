@@ -5,6 +5,7 @@
 #include "TableReset.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "Data/Building/BuildingDataManager.h"
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/GameUser.h"
+#include "Logic/Account/AccountManager.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/ExtensionHandler.h"
 #include "core/Clock.h"
@@ -118,12 +120,16 @@ TEST_F(VillageTest, AServerRecordFillsTheCity) {
     EXPECT_EQ(village.getPos(), engine::Vec2(40, -7));
 }
 
-TEST_F(VillageTest, TheClockIsTheServerClock) {
+// The amounts grow on the time since the server gave them: the steady
+// reading, whatever the server clock's estimate says.
+TEST_F(VillageTest, TheClockIsTheSteadyReading) {
     GameUser::getInstance()->setTimeDiff(-5000);
     Village village;
     village.fromValueMap({{"wood", 1}});
-    EXPECT_EQ(village.getUserWoodTime(), kStart - 5000);
-    EXPECT_EQ(Village::now(), kStart - 5000);
+    EXPECT_EQ(village.getUserWoodTime(), engine::Clock::steadyMillis());
+    EXPECT_EQ(village.getServerTime(), engine::Clock::steadyMillis());
+    EXPECT_EQ(Village::now(), engine::Clock::steadyMillis());
+    EXPECT_NE(Village::now(), GameUser::correctedNow());
 }
 
 TEST_F(VillageTest, ProductionComesFromBuildingsAndEffects) {
@@ -331,10 +337,10 @@ TEST_F(VillageTest, AClockThatStepsBackProducesNothing) {
     EXPECT_EQ(village.getFood(), 100);
 }
 
-// A new server time behind the estimate puts the clock back, by an answer's
-// latency or more: the span already counted grows and is charged nothing
-// again, until the estimate passes the time each amount has grown to.
-TEST_F(VillageTest, ANewServerTimeBehindTheEstimateCountsNoSpanTwice) {
+// A move of the server clock's estimate, back or forward, by an answer's
+// latency or a day, moves no amount: each grows and is charged on the
+// steady time alone, every span once.
+TEST_F(VillageTest, AMoveOfTheEstimateMovesNoAmount) {
     const struct {
         const char* label;
         int eatPerHour;
@@ -347,70 +353,119 @@ TEST_F(VillageTest, ANewServerTimeBehindTheEstimateCountsNoSpanTwice) {
         Village village;
         village.fromValueMap({{"wood", 1000}, {"food", 1000}});
         village.updateResource();
-        engine::Clock::advance(10000);
-        ASSERT_DOUBLE_EQ(village.getWood(), 1010);
-        ASSERT_DOUBLE_EQ(village.getFood(), 1000 + 10 * c.perSecond);
-
-        user->setTimeDiff(user->getTimeDiff() - 2000);
-        EXPECT_DOUBLE_EQ(village.getWood(), 1010);
-        EXPECT_DOUBLE_EQ(village.getFood(), 1000 + 10 * c.perSecond);
-        engine::Clock::advance(2000);
-        EXPECT_DOUBLE_EQ(village.getWood(), 1010);
-        EXPECT_DOUBLE_EQ(village.getFood(), 1000 + 10 * c.perSecond);
-        engine::Clock::advance(1000);
-        EXPECT_DOUBLE_EQ(village.getWood(), 1011);
-        EXPECT_DOUBLE_EQ(village.getFood(), 1000 + 11 * c.perSecond);
-
-        user->setTimeDiff(user->getTimeDiff() - 3600 * 1000);
-        EXPECT_DOUBLE_EQ(village.getWood(), 1011);
-        EXPECT_DOUBLE_EQ(village.getFood(), 1000 + 11 * c.perSecond);
-        engine::Clock::advance(3600 * 1000);
-        EXPECT_DOUBLE_EQ(village.getWood(), 1011);
-        EXPECT_DOUBLE_EQ(village.getFood(), 1000 + 11 * c.perSecond);
-        engine::Clock::advance(1000);
-        EXPECT_DOUBLE_EQ(village.getWood(), 1012);
-        EXPECT_DOUBLE_EQ(village.getFood(), 1000 + 12 * c.perSecond);
+        int seconds = 0;
+        for (const int64_t move : {int64_t{0}, int64_t{-2000}, int64_t{3600 * 1000}, int64_t{-24 * 3600 * 1000},
+                                   int64_t{24 * 3600 * 1000}}) {
+            SCOPED_TRACE(move);
+            user->setTimeDiff(user->getTimeDiff() + move);
+            EXPECT_DOUBLE_EQ(village.getWood(), 1000 + seconds);
+            EXPECT_DOUBLE_EQ(village.getFood(), 1000 + seconds * c.perSecond);
+            engine::Clock::advance(10000);
+            seconds += 10;
+            EXPECT_DOUBLE_EQ(village.getWood(), 1000 + seconds);
+            EXPECT_DOUBLE_EQ(village.getFood(), 1000 + seconds * c.perSecond);
+        }
     }
 }
 
-// The city read as the HUD reads it while stamped answers move the estimate
-// back and put it right: the amounts grow each span once and end where the
-// server has them. With 1,000 wood growing 3,600 an hour (and 1,000 food
-// eaten at 3,600 an hour more than the farm gives): 10 s, a stamp behind,
-// 20 s, the right stamp.
-TEST_F(VillageTest, AStampBehindThenTheRightOneLeavesTheServersAmounts) {
+// The city read as the HUD reads it, every second, while the answers come as
+// a wrong server node or a bad network stamps them: the city shows the
+// server's amounts throughout, while the clock is off and after two right
+// stamps have put it right. 1,000 wood growing 3,600 an hour and 1,000 food
+// falling 3,600 an hour (the troops eat 7,200, the farm gives 3,600): the
+// server has one more wood and one less food each second. The answers that
+// carry amounts carry the server's.
+TEST_F(VillageTest, TheCityShowsTheServersAmountsWhateverTheStampsSay) {
+    constexpr int64_t kSecond = 1000;
+    constexpr int64_t kHour = 3600 * kSecond;
+    constexpr int64_t kDay = 24 * kHour;
+    enum Kind { kStamp, kAnswer, kPush };
+    struct Event {
+        int after;         // seconds since the event before
+        Kind kind;         // a stamped push, a stamped answer with the amounts, a "pr" with them
+        const char* code;  // the answer's
+        int64_t off;       // its stamp from the server's time
+    };
     const struct {
         const char* label;
-        int64_t behind;
-    } cases[] = {{"90 s behind", 90000}, {"2 s behind", 2000}, {"4 minutes behind", 240000}};
-    UserManager::getInstance();  // its push "pmui" carries the server's time
-    upkeep_test::troopsEat(7200);
+        std::vector<Event> events;
+    } cases[] = {
+        {"a reload a day ahead", {{10, kAnswer, "ereload", kDay}, {20, kStamp, "", 0}, {1, kStamp, "", 0}}},
+        {"a reload a day behind", {{10, kAnswer, "ereload", -kDay}, {20, kStamp, "", 0}, {1, kStamp, "", 0}}},
+        {"a login's answer an hour ahead", {{10, kAnswer, "ejzh", kHour}, {20, kStamp, "", 0}, {1, kStamp, "", 0}}},
+        {"two stamps an hour ahead, then two right ones",
+         {{10, kStamp, "", kHour}, {1, kStamp, "", kHour}, {20, kStamp, "", 0}, {1, kStamp, "", 0}}},
+        {"a stamp 90 s behind, a push of the amounts, the right stamp",
+         {{10, kStamp, "", -90 * kSecond}, {5, kPush, "", 0}, {15, kStamp, "", 0}}},
+        {"a stamp 4 minutes ahead, a push of the amounts, the right stamp",
+         {{10, kStamp, "", 240 * kSecond}, {5, kPush, "", 0}, {15, kStamp, "", 0}}},
+        {"a stamp 2 s behind, the right stamp", {{10, kStamp, "", -2 * kSecond}, {20, kStamp, "", 0}}},
+        {"a stamp 4 minutes behind, the right stamp", {{10, kStamp, "", -240 * kSecond}, {20, kStamp, "", 0}}},
+    };
+    // The handlers of "ejzh" and "ereload", of "pmui" (it carries the server's time) and "pr".
+    AccountManager::getInstance();
+    UserManager::getInstance();
+    ExtensionHandler* dispatch = ExtensionHandler::getInstance();
     // The server's time: a second ahead of the device's, on the steady reading.
     const auto truth = [] { return engine::Clock::steadyMillis() + 1000; };
-    const auto stamp = [](int64_t server) {
-        ExtensionHandler::getInstance()->handle(
-            {{"cmd", "pmui"}, {"params", engine::ValueMap{{"timestamp", std::to_string(server)}}}});
+    const auto deliver = [dispatch](const char* code, engine::ValueMap params) {
+        dispatch->handle({{"cmd", code}, {"params", std::move(params)}});
         engine::Director::getInstance().step(0.0f);
+    };
+    const auto stamped = [](int64_t server) { return engine::ValueMap{{"timestamp", std::to_string(server)}}; };
+    const auto answer = [&](const char* code, int64_t server, const engine::ValueMap& amounts) {
+        engine::ValueMap params = stamped(server);
+        params["user"] = engine::ValueMap{{"id", "lord-1"}};
+        params["general"] = engine::ValueMap{{"target_id", "lord-1"}};
+        params["village"] = amounts;
+        params["queue"] = engine::ValueMap{{"march_queue", engine::ValueVector{}}};
+        deliver(code, params);
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        stamp(truth());
-        city()->fromValueMap({{"wood", 1000}, {"food", 1000}});
+        GameUser::getInstance()->resetAllData();
+        build();
+        upkeep_test::troopsEat(7200);
+        // The login: its stamp taken, the first since the reset; the city filled.
+        answer("ejzh", truth(), {{"wood", 1000}, {"food", 1000}});
+        ASSERT_EQ(GameUser::correctedNow(), truth());
         city()->updateResource();
-        engine::Clock::advance(10000);
-        EXPECT_DOUBLE_EQ(city()->getWood(), 1010);
-        EXPECT_DOUBLE_EQ(city()->getFood(), 990);
-        stamp(truth() - c.behind);
-        EXPECT_DOUBLE_EQ(city()->getWood(), 1010);
-        for (int second = 1; second <= 20; ++second) {
-            engine::Clock::advance(1000);
-            // Nothing grows until the estimate passes the 10 s grown to.
-            const int64_t grown = std::max<int64_t>(10, 10 + second - c.behind / 1000);
-            EXPECT_DOUBLE_EQ(city()->getWood(), 1000 + grown);
-            EXPECT_DOUBLE_EQ(city()->getFood(), 1000 - grown);
+        int second = 0;
+        const auto servers = [&second] { return engine::ValueMap{{"wood", 1000 + second}, {"food", 1000 - second}}; };
+        // The city's amounts against the server's; the first miss of a case is told and ends it.
+        const auto asTheServer = [&] {
+            const double wood = city()->getResource(WOOD);
+            const double food = city()->getResource(FOOD);
+            if (std::abs(wood - (1000 + second)) <= 1 && std::abs(food - (1000 - second)) <= 1) return true;
+            ADD_FAILURE() << "at " << second << " s the city has wood " << wood << " and food " << food
+                          << ", the server " << 1000 + second << " and " << 1000 - second;
+            return false;
+        };
+        const auto readEachSecond = [&](int seconds) {
+            for (int i = 0; i < seconds; ++i) {
+                engine::Clock::advance(kSecond);
+                ++second;
+                if (!asTheServer()) return false;
+            }
+            return true;
+        };
+        bool right = true;
+        for (const Event& e : c.events) {
+            right = readEachSecond(e.after);
+            if (!right) break;
+            if (e.kind == kStamp) deliver("pmui", stamped(truth() + e.off));
+            if (e.kind == kAnswer) answer(e.code, truth() + e.off, servers());
+            if (e.kind == kPush) {
+                engine::ValueMap push = servers();
+                for (const char* key : {"iron", "gold", "diamond"}) push[key] = 0;
+                deliver("pr", push);
+            }
+            right = asTheServer();
+            if (!right) break;
         }
-        stamp(truth());
-        EXPECT_DOUBLE_EQ(city()->getWood(), 1030);
-        EXPECT_DOUBLE_EQ(city()->getFood(), 970);
+        if (!right) continue;
+        // The clock is right again.
+        EXPECT_EQ(GameUser::correctedNow(), truth());
+        readEachSecond(20);
     }
 }

@@ -173,8 +173,8 @@ TEST_F(ResponseHandlerTest, AServerTimeOutsideTheSaneRangeIsRefusedAndTheClockSt
 // One stamp far from the estimate does not move the clock alone: it is held
 // until the next stamped answer agrees with it (allowing for the steady time
 // between them); one agreeing with the estimate drops it. The first stamp
-// since the reset is taken at once (and so are those of the answers with the
-// player's whole state: JoinZoneHandlerTest).
+// since the reset is taken at once, and only it (the answers with the
+// player's whole state too: JoinZoneHandlerTest).
 TEST_F(ResponseHandlerTest, AStampFarFromTheEstimateIsHeldUntilAnotherAgrees) {
     constexpr int64_t kMinute = 60 * 1000;
     constexpr int64_t kDay = 24 * 60 * kMinute;

@@ -49,12 +49,18 @@ TEST(GeneralTest, TheOwnersIdIsKeptWholeAsText) {
     EXPECT_EQ(hero.getTargetId(), "u-123456789012345678901");
 }
 
-TEST(GeneralTest, EveryReadStampsTheEnergyTime) {
+// The energy regains on the time since the record came: the steady reading,
+// whatever the server clock's estimate says.
+TEST(GeneralTest, EveryReadStampsTheEnergyTimeOnTheSteadyReading) {
     engine::Clock::useManualClock(5000);
     GameUser::getInstance()->setTimeDiff(100);
     General hero;
     hero.fromValueMap({{"level", 1}});
-    EXPECT_EQ(hero.getPhysicalUpdateTime(), 5100);
+    EXPECT_EQ(hero.getPhysicalUpdateTime(), engine::Clock::steadyMillis());
+    engine::Clock::advance(2000);
+    hero.fromValueMap({{"physical", 5}});
+    EXPECT_EQ(hero.getPhysicalUpdateTime(), engine::Clock::steadyMillis());
+    EXPECT_NE(hero.getPhysicalUpdateTime(), GameUser::correctedNow());
     engine::Clock::useSystemClock();
 }
 

@@ -273,9 +273,10 @@ TEST_F(JoinZoneHandlerTest, AReloadFillsTheSameWayWithoutEmptyingFirst) {
 }
 
 // The login's answer comes after a reset of the player state: its stamp is
-// taken at once, a day off the device's time of day as it may be, and the city
-// is set at it; so is a reload's, which carries the whole state too. A
-// refused reload carries none: its stamp far off is held.
+// taken at once, a day off the device's time of day as it may be. Any later
+// answer of the whole state stamped far from it is held as any other: a
+// reload's, a refused one's, a login's after a reconnect (which resets
+// nothing). The city is set at the steady reading of each arrival.
 TEST_F(JoinZoneHandlerTest, TheLoginsStampADayOffTheDevicesTimeOfDayIsTakenAtOnce) {
     constexpr int64_t kDevice = 1700000000000;
     constexpr int64_t kDay = 24 * 3600 * 1000LL;
@@ -289,8 +290,9 @@ TEST_F(JoinZoneHandlerTest, TheLoginsStampADayOffTheDevicesTimeOfDayIsTakenAtOnc
         int64_t stamp;
         int64_t estimate;
     } answers[] = {{"ejzh", 0, kDevice - kDay, kDevice - kDay},
-                   {"ereload", 200, kDevice + kDay, kDevice + kDay},
-                   {"ereload", 500, kDevice + 3 * kDay, kDevice + kDay}};
+                   {"ereload", 200, kDevice + kDay, kDevice - kDay},
+                   {"ereload", 500, kDevice + 3 * kDay, kDevice - kDay},
+                   {"ejzh", 0, kDevice + kDay, kDevice - kDay}};
     user()->resetAllData();
     for (const auto& a : answers) {
         SCOPED_TRACE(std::string(a.code) + " " + std::to_string(a.status));
@@ -301,7 +303,7 @@ TEST_F(JoinZoneHandlerTest, TheLoginsStampADayOffTheDevicesTimeOfDayIsTakenAtOnc
         director.step(0.0f);
         EXPECT_EQ(user()->getTimeDiff(), a.estimate - kDevice);
         EXPECT_EQ(GameUser::correctedNow(), a.estimate);
-        EXPECT_EQ(user()->getVillage()->getUserWoodTime(), a.estimate);
+        EXPECT_EQ(user()->getVillage()->getUserWoodTime(), engine::Clock::steadyMillis());
     }
     engine::Clock::useSystemClock();
 }

@@ -157,15 +157,69 @@ TEST_F(QueuePanelClockTest, AStampADayAheadPutRightByTheNextMovesNoQueueAndNoFoo
     EXPECT_EQ(errors_, 0);
 }
 
+// The answers of the player's whole state, a reload's and a login's (after a
+// reconnect, which resets nothing), stamped a day ahead after the stamp taken
+// since the reset: each is held as any other, so nothing is finished or asked
+// for and the countdowns run on; the next right stamp drops it. Two of them in
+// a row are a real change of the server's clock, and the clock follows.
+TEST_F(QueuePanelClockTest, AnAnswerOfTheWholeStateStampedADayAheadIsHeldAsAnyOther) {
+    AccountManager::getInstance();  // its "ejzh" and "ereload" answers carry the player's state
+    const int64_t end = kServer + kHour;
+    const FourQueues queues = showFourQueues(end);
+    const auto expectCountdownsOf = [&](int64_t serverNow) {
+        const int64_t left = end - serverNow;
+        const std::string countdown = getTimeDiffDeviationString(left / 1000 + (left % 1000 != 0 ? 1 : 0));
+        const std::map<std::string, std::string> shown = countdowns();
+        EXPECT_EQ(shown.size(), 4u);
+        for (const auto& row : shown) EXPECT_EQ(row.second, countdown) << row.first;
+    };
+    const auto answer = [&](const char* code, int64_t stamp) {
+        deliver(code, {{"timestamp", std::to_string(stamp)},
+                       {"user", engine::ValueMap{{"id", "lord-1"}}},
+                       {"general", engine::ValueMap{{"target_id", "lord-1"}}},
+                       {"village", engine::ValueMap{{"food", 400}}},
+                       {"queue", engine::ValueMap{{"march_queue", engine::ValueVector{}}}}});
+    };
+    for (const char* code : {"ereload", "ejzh"}) {
+        SCOPED_TRACE(code);
+        LogCapture log;
+        const int64_t stamp = serverTime() + kDay;
+        answer(code, stamp);
+        EXPECT_TRUE(log.contains(" server " + std::to_string(stamp) + " held, diff "));
+        EXPECT_EQ(now(), serverTime());
+        expectCountdownsOf(serverTime());
+        frames(60 * 5);
+        expectCountdownsOf(serverTime());
+        deliver("pmui", {{"timestamp", std::to_string(serverTime())}});
+        frames(60 * 5);
+        expectCountdownsOf(serverTime());
+        EXPECT_EQ(now(), serverTime());
+        for (const char* completion : kCompletions) EXPECT_TRUE(sent(completion).empty()) << completion;
+        EXPECT_EQ(queues.statuses(), std::vector<int>(4, 1));
+    }
+    EXPECT_EQ(errors_, 0);
+    answer("ereload", serverTime() + kDay);
+    engine::Clock::advance(1000);
+    answer("ereload", serverTime() + kDay);
+    EXPECT_EQ(now(), serverTime() + kDay);
+}
+
 // An hour asleep: no frame runs, and the steady reading counts the sleep, so
-// the "reload" answer on waking agrees with the estimate and is taken, and a
-// training due half an hour into the sleep completes with one "stc".
+// the city has grown by the hour when the game wakes, the "reload" answer on
+// waking agrees with the estimate and is taken and sets the amounts anew, and
+// a training due half an hour into the sleep completes with one "stc".
 TEST_F(QueuePanelClockTest, AfterAnHourAsleepTheReloadIsTakenAndATrainingDueInItCompletesOnce) {
     AccountManager::getInstance();  // its "ereload" answer carries the player's state
+    addBuilding(3, 101800, 1, 0);   // a farm: 100 food an hour
+    const std::shared_ptr<Village> village = user()->getVillage();
+    village->fromValueMap({{"food", 500}});
+    village->updateResource();
     addTrainingQueue(41, 1, kServer - kMinute, kServer + 30 * kMinute);
     addPanel();
     frames(2);
+    const double before = village->getFood();
     engine::Clock::advance(kHour);
+    EXPECT_NEAR(village->getFood(), before + 100, 1e-6);
     LogCapture log;
     const int64_t stamp = serverTime() + 150;
     deliver("ereload", {{"timestamp", std::to_string(stamp)},
@@ -175,6 +229,10 @@ TEST_F(QueuePanelClockTest, AfterAnHourAsleepTheReloadIsTakenAndATrainingDueInIt
                         {"queue", engine::ValueMap{{"march_queue", engine::ValueVector{}}}}});
     EXPECT_TRUE(log.contains(" server " + std::to_string(stamp) + " diff "));
     EXPECT_EQ(now(), serverTime() + 150);
+    // Set anew at its arrival, two frames ago.
+    EXPECT_NEAR(village->getFood(), 400, 0.01);
+    engine::Clock::advance(36000);
+    EXPECT_NEAR(village->getFood(), 401, 0.01);
     frames(60 * 3);
     ASSERT_EQ(sent("stc").size(), 1u);
     EXPECT_EQ(sent("stc")[0].at("queueid").asInt(), 41);
