@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "Data/ServerStamp.h"
 #include "EveryScreen.h"
 #include "core/Clock.h"
 
@@ -128,6 +129,9 @@ inline void countFrom(const std::vector<SFSExtensionRequest>& sent, std::size_t 
 inline RowRequests requestsWhileOpen(MainScene& scene, const Row& row, SampleAnswers& sample,
                                      RecordingPlatformClient& transport) {
     RowRequests outcome;
+    // Each row starts from a new login, whose stamp is taken however far the
+    // day the row before let pass has moved the estimate.
+    server_stamp::reopen();
     sample.deliverFromLogin("ejzh");
     SampleAnswers::stillFrames(kSettleFrames);
     const std::set<int> tags = sceneTags(scene);
