@@ -1,4 +1,5 @@
 #include "SampleSession.h"
+#include "ErrorLog.h"
 
 #include <time.h>
 
@@ -121,7 +122,7 @@ MainScene* openSession(std::size_t buildings) {
 void closeSession() {
     BuildingController::getInstance()->setMainMenuTopHeight(0);
     engine::Engine::reset();
-    engine::Log::setSink(nullptr);
+    bench_log::useErrorLog();
 }
 
 }  // namespace sample_session
