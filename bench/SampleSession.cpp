@@ -60,6 +60,13 @@ void readTables(const std::string& xml) {
     ConfigController::getInstance()->loadConfig();
 }
 
+void addTexts(const std::string& properties) {
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    const std::string path = files.getWritablePath() + "bench-texts.properties";
+    files.writeStringToFile(properties, path);
+    LanguageConfig::getInstance()->loadPath(path);
+}
+
 double threadCpuUs() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
