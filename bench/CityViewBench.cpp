@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DeviceStandIn.h"
+#include "ErrorLog.h"
 #include "2d/Image.h"
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
@@ -141,7 +142,7 @@ VillageLayer* openCity() {
 void closeCity() {
     capableDevice().reset();
     engine::Engine::reset();
-    engine::Log::setSink(nullptr);
+    bench_log::useErrorLog();
 }
 
 void report(benchmark::State& state, double totalSeconds) {

@@ -41,6 +41,9 @@ void setUp() {
     sample_session::director().setGlView(view);
     sample_session::director().runWithScene(engine::Scene::create());
     GameUser::getInstance()->resetAllData();
+    std::string texts = "desc=Speeds up a queue.\n";
+    for (int i = 0; i < kItems; ++i) texts += "item_" + std::to_string(100000 + i) + "=Item " + std::to_string(i) + "\n";
+    sample_session::addTexts(texts);
     for (int i = 0; i < kItems; ++i) {
         const int id = 100000 + i;
         ItemConfig::addItemConfig({{"id", id}, {"type", 1}, {"price", 10.0}});

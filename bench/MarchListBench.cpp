@@ -30,6 +30,7 @@
 #include "2d/SpriteFrame.h"
 #include "2d/SpriteFrameCache.h"
 #include "2d/Texture.h"
+#include "Config/LanguageConfig.h"
 #include "Data/GameUser.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/MTNotificationQueue.h"
@@ -92,6 +93,8 @@ struct ListStage {
         engine::Engine::reset();
         engine::Clock::useManualClock(kNow);
         engine::FileUtils::getInstance().setSearchPaths({assets});
+        // The rows show their texts, not their keys.
+        LanguageConfig::getInstance()->loadPath(assets + "language/en.properties");
         engine::Director& director = engine::Director::getInstance();
         engine::GlView* view = engine::GlView::create("bench", 640, 1136);
         director.setGlView(view);

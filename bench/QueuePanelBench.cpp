@@ -16,6 +16,7 @@
 #include "2d/SpriteFrameCache.h"
 #include "2d/Texture.h"
 #include "AllocationCount.h"
+#include "Config/LanguageConfig.h"
 #include "Data/Battle/HospitalQueue.h"
 #include "Data/Battle/TrainingQueue.h"
 #include "Data/Battle/TrapQueue.h"
@@ -25,6 +26,7 @@
 #include "Data/Queue/BuildingQueue.h"
 #include "Data/Queue/ResearchQueue.h"
 #include "Data/World/MarchQueue.h"
+#include "SampleSession.h"
 #include "View/Menu/Queue/QueuePanelWidget.h"
 #include "base/Value.h"
 #include "core/Clock.h"
@@ -54,8 +56,12 @@ public:
         std::filesystem::create_directories(root_ / "ui/new");
         for (const auto& layout : kLayouts) std::ofstream(root_ / "ui/new" / (layout.first + ".csb")) << layout.second;
     }
-    // After the engine's reset, which forgets the search paths.
-    void use() const { engine::FileUtils::getInstance().setSearchPaths({root_.string() + "/"}); }
+    // After the engine's reset, which forgets the search paths; the rows' texts
+    // are the game's.
+    void use() const {
+        engine::FileUtils::getInstance().setSearchPaths({root_.string() + "/"});
+        LanguageConfig::getInstance()->loadPath(sample_session::assetsFolder() + "/language/en.properties");
+    }
     ~LayoutFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(root_, ignored);

@@ -66,6 +66,14 @@ bool loadTables() {
     files.writeStringToFile(aes_encrypt(fortyTechnologies()), files.getWritablePath() + "config/Database.yy");
     ConfigManager::getInstance()->loadConfig();
     LanguageConfig::getInstance()->loadPath(assets + "/language/en.properties");
+    std::string texts = "D=Raises the army's strength.\n";
+    for (int row = 1; row <= kRows; ++row) {
+        for (int col = 1; col <= kColumns; ++col) {
+            const std::string id = std::to_string(techId(row, col));
+            texts += "T" + id + "=Technology " + id + "\n";
+        }
+    }
+    sample_session::addTexts(texts);
     engine::GlView* view = engine::GlView::create("bench", sample_session::kWidth, sample_session::kHeight);
     view->setDesignResolutionSize(sample_session::kWidth, sample_session::kHeight, engine::ResolutionPolicy::FixedWidth);
     sample_session::director().setGlView(view);

@@ -1,4 +1,5 @@
 #include "SampleSession.h"
+#include "ErrorLog.h"
 
 #include <time.h>
 
@@ -57,6 +58,13 @@ void readTables(const std::string& xml) {
     files.writeStringToFile(aes_encrypt(xml), files.getWritablePath() + "config/Database.yy");
     files.addSearchPath(files.getWritablePath(), true);
     ConfigController::getInstance()->loadConfig();
+}
+
+void addTexts(const std::string& properties) {
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    const std::string path = files.getWritablePath() + "bench-texts.properties";
+    files.writeStringToFile(properties, path);
+    LanguageConfig::getInstance()->loadPath(path);
 }
 
 double threadCpuUs() {
@@ -121,7 +129,7 @@ MainScene* openSession(std::size_t buildings) {
 void closeSession() {
     BuildingController::getInstance()->setMainMenuTopHeight(0);
     engine::Engine::reset();
-    engine::Log::setSink(nullptr);
+    bench_log::useErrorLog();
 }
 
 }  // namespace sample_session

@@ -25,6 +25,9 @@ engine::Director& director();
 // puts that folder first on the search path and reads the tables (a table
 // already read stays as it was until the engine reset).
 void readTables(const std::string& xml);
+// Adds the texts of a benchmark's own table rows ("key=text" lines) to the
+// language store, as a language file of the writable folder.
+void addTexts(const std::string& properties);
 // The calling thread's processor time in microseconds: on a shared machine
 // the wall time also holds the turns other programs took.
 double threadCpuUs();

@@ -15,6 +15,7 @@
 #include "core/Director.h"
 #include "core/Engine.h"
 #include "core/GlView.h"
+#include "Config/LanguageConfig.h"
 #include "SampleSession.h"
 #include "platform/FileUtils.h"
 #include "ui/ZoomScrollView.h"
@@ -34,6 +35,7 @@ ServerMapLayer* startMap() {
     engine::Scene* scene = engine::Scene::create();
     engine::Director::getInstance().runWithScene(scene);
     engine::FileUtils::getInstance().setSearchPaths({sample_session::assetsFolder()});
+    LanguageConfig::getInstance()->loadPath(sample_session::assetsFolder() + "/language/en.properties");
     engine::Texture* texture = engine::TextureCache::getInstance().addImage(ServerMapLayer::kSheetImage);
     engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(ServerMapLayer::kSheetList, texture);
     engine::ValueVector list;

@@ -4,18 +4,17 @@
 // the document parsed as loadConfig parses it) and the entries of the
 // ".properties" reader are checked against a plain restatement of the rules.
 //
-// The reader keeps its tables for the process, and a table name it holds is
-// never read again; each table name of an input is therefore given a name of
-// its own for this run before the reader sees it (a name repeated within the
-// input keeps one such name, so the rule for repeated tables is still met).
+// The reader keeps its tables until the engine's reset, and a table name it
+// holds is never read again: each input starts from the reset, so it meets an
+// empty reader whatever came before (the memory stays flat over a long run and
+// a finding reproduces from its input alone), and a name repeated within the
+// input meets the rule for repeated tables.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <rapidxml/rapidxml.hpp>
@@ -24,6 +23,7 @@
 #include "Config/LanguageConfig.h"
 #include "Config/XmlPoolBlock.h"
 #include "base/Log.h"
+#include "core/Engine.h"
 
 namespace {
 
@@ -86,23 +86,17 @@ void fuzzDatabase(const std::string& plain) {
     while (root != nullptr && root->type() != rapidxml::node_element) root = root->next_sibling();
     if (root == nullptr) return;
 
-    static unsigned long long run = 0;
-    ++run;
-    std::deque<std::string> names;  // the values the renamed attributes point at
-    std::unordered_map<std::string, std::string> renamed;
+    engine::Engine::reset();
     std::map<std::string, Table> expected;
     ConfigController* reader = ConfigController::getInstance();
     for (Node* table = root->first_node(); table != nullptr; table = table->next_sibling()) {
-        Attribute* first = table->first_attribute();
-        if (first != nullptr) {
-            const std::string original = text(first->value(), first->value_size());
-            auto [entry, fresh] = renamed.emplace(original, std::to_string(run) + "#" + original);
-            if (fresh) expected.emplace(entry->second, expectedTable(table));
-            names.push_back(entry->second);
-            first->value(names.back().c_str(), names.back().size());
+        if (const Attribute* first = table->first_attribute()) {
+            std::string name = text(first->value(), first->value_size());
+            if (expected.count(name) == 0) expected.emplace(std::move(name), expectedTable(table));
         }
         reader->loadConfigData(table);
     }
+    check(reader->getTableCount() == expected.size());
     for (const auto& [name, table] : expected) checkTable(name, table);
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds a fuzz target with clang and runs it for a bounded time on its seed
-# corpus. Usage: build_and_run.sh [--prebuilt] [--target json|cipher|table|tmx] BUILD_DIR [libFuzzer options...]
+# corpus. Usage: build_and_run.sh [--prebuilt] [--target json|cipher|table|tmx|layout|answer] BUILD_DIR
+# [libFuzzer options...]
 # --prebuilt runs what BUILD_DIR holds without building (the test build builds
 # the fuzz targets in its build step).
 # The target is json (json_fuzzer, seeds in corpus/) unless named; cipher is
