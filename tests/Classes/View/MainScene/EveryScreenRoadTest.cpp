@@ -51,8 +51,6 @@ const std::set<std::string>& drawnWrong() {
     static const std::set<std::string> rows = {
         // A recipe card's quality chances and effect lines over its buttons.
         "RecipeLayer",
-        // A piece's slot frame taller than the bag's row.
-        "InventoryLayer",
         // A monster report's empty player labels.
         "NewMailReportLayer",
     };
