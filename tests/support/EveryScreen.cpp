@@ -11,6 +11,7 @@
 #include "Logic/User/VipManager.h"
 #include "View/Menu/MenuBottomWidget.h"
 #include "Plugin/ZUBFileUtil.h"
+#include "ui/PageView.h"
 
 namespace every_screen {
 
@@ -683,6 +684,10 @@ inline std::vector<Row> registryRows() {
                                          pages->scrollToPage(std::max(level, 1) - 1);
                                      }
                                      s.showVipInfoPageLayer();
+                                     // The turn to the page settles, as the player sees it.
+                                     for (int i = 0; i < 4; ++i) {
+                                         engine::Director::getInstance().step(engine::PageView::kPageTurnDuration / 2);
+                                     }
                                  }),
         // The VIP point items, as the VIP screen opens them.
         screen<VipItemLayer>("VipItemLayer", 1400,
