@@ -41,6 +41,9 @@ constexpr float kSlack = 1.0f;
 // A control over at least this share of the view blocks what is under it
 // (a window's shade), it does not sit over a text.
 constexpr float kBlockingShare = 0.5f;
+// A ground at least this share of the view's width is a band across it (a
+// window's, a row's): it stands in the middle.
+constexpr float kBandShare = 0.75f;
 
 struct Box {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -351,6 +354,13 @@ bool isBlank(const std::string& text) {
         if (!isSpace(read.codePoint)) return false;
     }
     return true;
+}
+
+// A button that shows a title of its own.
+bool isTitledButton(const engine::Node* node) {
+    const auto* button = dynamic_cast<const engine::Button*>(node);
+    return button != nullptr && button->getTitleRenderer() != nullptr && button->getTitleRenderer()->isVisible() &&
+           !isBlank(button->getTitleText());
 }
 
 // A text filled into a form whose last part is a value, left empty: it ends
@@ -777,6 +787,30 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
             judge.find("text " + t->path + " " + quoted(t->shown) + " lies partly under " + q.path, q.path, t->path);
         }
     }
+    // A text partly across a picture of a widget painted before it (a line
+    // over a badge): what shows of the picture is cut by a word. A text
+    // wholly on a picture is its label (a count on its icon, a name on its
+    // band), and a text and a picture of one panel are laid out together (a
+    // level on its icon's corner, a title on its bar's picture): the fault is
+    // a piece laid across a picture of another. One on a ground of its own
+    // painted over the picture lies on that; one a view moves now slides over
+    // what does not move with it.
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Painted* t = texts[i];
+        const engine::Node* panel = t->ancestors.empty() ? nullptr : t->ancestors.back();
+        for (int j = 0; j < t->order; ++j) {
+            const Painted& q = painted[static_cast<std::size_t>(j)];
+            if (!isPicture(q.node) || isControl(q.node) || isAncestor(*t, q.node) || q.box.empty()) continue;
+            if (panel != nullptr && isAncestor(q, panel)) continue;
+            if (dynamic_cast<const engine::Widget*>(q.node) == nullptr || q.node->getDisplayedOpacity() == 0) continue;
+            const Box shown = clipped(q, q.box);
+            if (meet(shown, screen).area() >= kBlockingShare * screenArea || !lineOver(*t, shown)) continue;
+            if (!seen(q, shown) || shadeAfter(q, shown) < static_cast<std::size_t>(t->order)) continue;
+            if (inside(shownPart(*t, t->ink), shown) || onOwnGround(q, *t) || !movesWith(*t, q)) continue;
+            judge.find("text " + t->path + " " + quoted(t->shown) + " lies partly across picture " + q.path, q.path,
+                       t->path);
+        }
+    }
     // Controls over one another: a tap on the one is a tap on the other. One
     // laid wholly on a control twice its size or more is on it (a badge, an
     // icon on its button); one painted after a shade, or on an opaque ground
@@ -804,8 +838,21 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
             if (!overlaps(boxA, boxB)) continue;
             const float blocking = kBlockingShare * screenArea;
             if (meet(boxA, screen).area() >= blocking || meet(boxB, screen).area() >= blocking) continue;
-            const bool aOnB = inside(boxA, boxB) && 2 * boxA.area() <= boxB.area();
-            const bool bOnA = inside(boxB, boxA) && 2 * boxB.area() <= boxA.area();
+            // A titled button on a larger titled button, clear of its title,
+            // is a second button on its face, no badge.
+            const auto badge = [&](const Painted& small, const Box& smallBox, const Painted& large, const Box& largeBox) {
+                if (!inside(smallBox, largeBox) || 2 * smallBox.area() > largeBox.area()) return false;
+                if (!isTitledButton(small.node) || !isTitledButton(large.node)) return true;
+                for (const Painted* title : texts) {
+                    if (title->title && !title->ancestors.empty() && title->ancestors.back() == large.node &&
+                        overlaps(title->ink, smallBox)) {
+                        return true;
+                    }
+                }
+                return false;
+            };
+            const bool aOnB = badge(a, boxA, b, boxB);
+            const bool bOnA = badge(b, boxB, a, boxA);
             if (aOnB || bOnA || shadeAfter(a, meet(boxA, boxB)) < static_cast<std::size_t>(b.order)) continue;
             if (onGroundOver(a, b, boxB)) continue;
             judge.find("control " + b.path + " lies over control " + a.path, b.path, a.path);
@@ -840,20 +887,45 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
             break;
         }
     }
+    // A window, or a band across most of the view's width, off its middle:
+    // its margins differ (a row drawn from the left edge of a wider window).
+    // What a view moves sideways now stands where the view has brought it.
+    const auto movedSideways = [](const Painted& p) {
+        for (const engine::Node* node : p.ancestors) {
+            bool x = false;
+            bool y = false;
+            engine::Size window;
+            if (scrollsNow(node, x, y, window) && x) return true;
+        }
+        return false;
+    };
+    for (const Painted& p : painted) {
+        const bool window = dynamic_cast<const AbstractWindowWidget*>(p.node) != nullptr;
+        const float width = p.box.x1 - p.box.x0;
+        if (width <= 0 || width > view.width + kSlack || (!window && groundOpacity(p.node) == 0)) continue;
+        if (!window && width < kBandShare * view.width) continue;
+        if (std::abs(p.box.x0 - (view.width - p.box.x1)) <= 2 * kSlack) continue;
+        if (!seen(p, p.box) || movedSideways(p)) continue;
+        std::ostringstream line;
+        line << (window ? "window " : "band ") << p.path << " spans x " << p.box.x0 << " to " << p.box.x1
+             << ", off the middle of the screen";
+        judge.find(line.str(), p.path);
+    }
     // Empty buttons and labels a player sees: an empty label has no size, it
     // is taken at its anchor. A button with no title shows a face by its own
     // image, a text laid on it or a picture within its box.
     for (const Painted& p : painted) {
         const auto* button = dynamic_cast<const engine::Button*>(p.node);
-        const bool titled = button != nullptr && button->getTitleRenderer() != nullptr &&
-                            button->getTitleRenderer()->isVisible() && !isBlank(button->getTitleText());
+        const bool titled = isTitledButton(p.node);
         if (button != nullptr && !p.emptyTitle && !titled && !p.box.empty() && seen(p, p.box) &&
             !ownImageIsFace(button, options.plainFrames)) {
             bool face = false;
             for (const Painted& q : painted) {
                 if (&q == &p) continue;
                 const bool laidText = q.text && !q.lines.empty() && q.order > p.order && inside(q.ink, p.box);
-                const bool picture = isPicture(q.node) && !q.box.empty() && inside(q.box, p.box) && seen(q, q.box);
+                // A picture under the button, or one that shows nothing, is no face of it.
+                const bool picture = isPicture(q.node) && q.order > p.order && q.node->getDisplayedOpacity() > 0 &&
+                                     !q.box.empty() && inside(q.box, p.box) && seen(q, q.box);
                 face = face || laidText || picture;
             }
             if (!face) judge.find("button " + p.path + " shows no title, icon or picture", p.path);
@@ -904,26 +976,6 @@ void shownTexts(engine::Node* node, std::vector<std::string>& out) {
     for (engine::Node* child : node->getChildren()) shownTexts(child, out);
 }
 
-// The popup layer's top window when it does not stand in the middle of the
-// screen's width (a window narrower than the screen at the stack's place, x 0,
-// leaves the screen behind it showing at its right); empty when it does, when
-// no window is up, or when the window has no width of its own (its contents
-// take their places on the screen themselves).
-std::string offCentreWindow(engine::Node* scene) {
-    auto* layer = dynamic_cast<PopupLayer*>(scene->getChildByTag(PopupLayer::kLayerTag));
-    if (layer == nullptr || !layer->isVisible() || layer->getWindows().empty()) return "";
-    const AbstractWindowWidget* top = layer->getWindows().back();
-    if (top == nullptr || !top->isVisible()) return "";
-    const engine::Rect box = top->getBoundingBox();
-    if (box.size.width <= 0) return "";
-    const float left = box.origin.x;
-    const float right = box.origin.x + box.size.width;
-    if (std::abs(left + right - layer->getContentSize().width) < 1) return "";
-    std::ostringstream out;
-    out << "the top window " << nameOf(top) << " spans x " << left << " to " << right << ", off the middle of the screen";
-    return out.str();
-}
-
 }  // namespace
 
 bool looksLikeKey(const std::string& text) {
@@ -969,8 +1021,6 @@ std::vector<Finding> checkScene(engine::Node* root) {
     std::vector<Finding> found = check(root, options);
     if (root == nullptr) return found;
     for (const std::string& key : keysShown(root)) found.push_back(Finding{"the text key " + quoted(key) + " is shown"});
-    const std::string offCentre = offCentreWindow(root);
-    if (!offCentre.empty()) found.push_back(Finding{offCentre});
     return found;
 }
 

@@ -10,14 +10,19 @@
 // tip); every glyph of a text is one the scene picture draws; no text ends in
 // an empty value after its label ("Device: "); no visible button shows an
 // empty or blank title, none shows a face without a title, icon or picture
-// of its own (its own image a plain frame, no picture within its box) and no
-// visible label is empty; no control lies over another (one laid wholly on a
-// larger one, a badge on its button, is on it, and one on an opaque ground of
-// its own over the other, a window's button, is in front); nothing in a list
+// of its own (its own image a plain frame, no picture laid within its box
+// that shows: one painted before it is under it) and no visible label is
+// empty; no control lies over another (one laid wholly on a larger one, a
+// badge on its button, is on it, but for a titled button on a titled
+// button's face clear of its title, and one on an opaque ground of its own
+// over the other, a window's button, is in front); nothing in a list
 // lies where the list can never bring it wholly into sight (past its
 // content's end or its window's, or larger than its window); no text lies
 // partly under an opaque panel or picture of another widget painted after it
-// (the sprites of a map lie over one another). Texts are measured in
+// (the sprites of a map lie over one another), nor partly across a picture of
+// a widget painted before it (a line over a badge; one wholly on a picture
+// is its label); no window, and no band across most of the view's width,
+// stands off the middle of the view's width. Texts are measured in
 // the engine's fixed metrics (TextMetrics) and laid out in their boxes as the
 // scene picture draws them; what is painted later over a text, wholly and
 // opaquely, hides it and it is not checked; a shade over half the view or
@@ -85,9 +90,8 @@ const std::vector<Allowed>& sampleAllowances();
 inline constexpr const char* kMessageWindowPart = "MessageWindow";
 
 // check() with the sample allowances and the window's size, the popup
-// layer's message window named as its part, with the text keys shown and a
-// popup window off the middle of the screen's width: what the every-screen
-// sweep and the walk's steps run.
+// layer's message window named as its part, with the text keys shown: what
+// the every-screen sweep and the walk's steps run.
 std::vector<Finding> checkScene(engine::Node* root);
 
 // A text of the form of the language tables' keys that are not plain

@@ -4,11 +4,16 @@
 #include <fstream>
 #include <iterator>
 
+#include "Config/Equipment/EquipmentConfig.h"
 #include "Data/Recharge/GiftBagData.h"
 #include "Data/Recharge/RechargeDataManager.h"
+#include "Data/User/VipData.h"
+#include "Logic/User/VipManager.h"
+#include "View/Menu/MenuBottomWidget.h"
 #include "Plugin/ZUBFileUtil.h"
 #include "Controller/TaskController.h"
 #include "View/Task/TaskEntranceLayer.h"
+#include "ui/PageView.h"
 
 namespace every_screen {
 
@@ -19,12 +24,19 @@ constexpr int kSamplePackOfType1 = 34001;
 constexpr int kSamplePackOfType2 = 34002;
 constexpr int kSamplePackOfType3 = 34003;
 
-// The lord's pieces, as the hero screen asks for them, and the first slot
-// some of them fit (its pieces in infos; none when no slot has any).
-EquipmentPos firstHeldSlot(SampleAnswers& sample, NewPlaceInfoLayer::Infos& infos) {
+// The smithy's state (the lord's pieces, the released recipes, the
+// materials and gems), as the smithy and the hero screen ask for it before
+// any of their own screens opens.
+void smithyAtHand(SampleAnswers& sample) {
     EquipmentManager::getInstance();
     sample.deliver("ob");
     SampleAnswers::stillFrames(2);
+}
+
+// The lord's pieces, as the hero screen asks for them, and the first slot
+// some of them fit (its pieces in infos; none when no slot has any).
+EquipmentPos firstHeldSlot(SampleAnswers& sample, NewPlaceInfoLayer::Infos& infos) {
+    smithyAtHand(sample);
     for (int slot = 1; slot <= 7; ++slot) {
         const auto pos = static_cast<EquipmentPos>(slot);
         infos = NewPlaceInfoLayer::getInfos(pos);
@@ -48,6 +60,19 @@ void packPicturesFetched(int packId) {
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (!bytes.empty()) ZUBFileUtil::saveFile(file, bytes);
     }
+}
+
+// The recipe list's first category, as the smithy lists it first (the
+// lowest tab type of the equipment table); 0 without one.
+int firstRecipeTab() {
+    int first = 0;
+    bool found = false;
+    for (const auto& entry : EquipmentConfig::getEquipmentConfigs()) {
+        if (entry.second == nullptr) continue;
+        if (!found || entry.second->getTabType() < first) first = entry.second->getTabType();
+        found = true;
+    }
+    return first;
 }
 
 template <typename Screen>
@@ -347,7 +372,15 @@ inline std::vector<Row> registryRows() {
                                     A::stillFrames(2);
                                     s.showTaskDetailLayer(1004);
                                 }),
-        screen<ChatLayer>("ChatLayer", 210, &S::showChatLayer),
+        // The kingdom's channel, as a tap on the HUD's chat bar opens it once
+        // the bar has the channel's last lines (its "gcml" answered).
+        screen<ChatLayer>("ChatLayer", 210,
+                          [](S& s, A& sample) {
+                              sample.deliver("gcml", {{"chat_channel", engine::Value(MenuBottomWidget::kWorldChannel)}});
+                              A::stillFrames(2);
+                              if (ChatLayer* chat = s.getChatLayer()) chat->updateChannel(MenuBottomWidget::kWorldChannel);
+                              s.showChatLayer();
+                          }),
         screen<SettingLayer>("SettingLayer", 220, &S::showSettingLayer),
         // A march to the sample world's monster, as the tile's popup sets it up.
         screen<WorldBattleLayer>("WorldBattleLayer", 290,
@@ -382,7 +415,9 @@ inline std::vector<Row> registryRows() {
                                  if (NewMailLayer* mail = s.getNewMailLayer()) mail->updateMail();
                                  s.showNewMailLayer();
                              }),
-        screen<NewMailReportLayer>("NewMailReportLayer", 430, &S::showNewMailReportLayer),
+        // The sample's first report, as a tap on its row in its box opens it.
+        screen<NewMailReportLayer>("NewMailReportLayer", 430,
+                                   [](S&, A& sample) { openSampleMail(sample, {5, 6, 7, 9, 10, 11, 12, 16, 24}); }),
         screen<ResourceShopLayer>("ResourceShopLayer", 470,
                                   [](S& s, A&) { s.showResourceShopLayer({ResourceType::WOOD}); }),
         screen<NewAllianceWarLayer>("NewAllianceWarLayer", 540, &S::showNewAllianceWarLayer),
@@ -639,7 +674,23 @@ inline std::vector<Row> registryRows() {
         screen<AllianceManageTransferLayer>("AllianceManageTransferLayer", 1370, &S::showAllianceManageTransferLayer),
         screen<AllianceManageQuitLayer>("AllianceManageQuitLayer", 1371, &S::showAllianceManageQuitLayer),
         screen<VipLayer>("VipLayer", 1380, &S::showVipLayer),
-        screen<VipInfoPageLayer>("VipInfoPageLayer", 1390, &S::showVipInfoPageLayer),
+        // The player's own level, as its tile on the VIP screen (which asked for the VIP state) opens it.
+        screen<VipInfoPageLayer>("VipInfoPageLayer", 1390,
+                                 [](S& s, A& sample) {
+                                     VipManager::getInstance();
+                                     sample.deliver("gvi");
+                                     A::stillFrames(2);
+                                     const std::shared_ptr<VipData> vip = GameUser::getInstance()->getVipData();
+                                     const int level = vip != nullptr ? vip->getLevel() : 0;
+                                     if (VipInfoPageLayer* pages = s.getVipInfoPageLayer()) {
+                                         pages->scrollToPage(std::max(level, 1) - 1);
+                                     }
+                                     s.showVipInfoPageLayer();
+                                     // The turn to the page settles, as the player sees it.
+                                     for (int i = 0; i < 4; ++i) {
+                                         engine::Director::getInstance().step(engine::PageView::kPageTurnDuration / 2);
+                                     }
+                                 }),
         // The VIP point items, as the VIP screen opens them.
         screen<VipItemLayer>("VipItemLayer", 1400,
                              [](S& s, A&) {
@@ -664,8 +715,25 @@ inline std::vector<Row> registryRows() {
                                   }
                                   s.showTickTaskLayer();
                               }),
-        screen<RecipeCategoryLayer>("RecipeCategoryLayer", 1440, &S::showRecipeCategoryLayer),
-        screen<RecipeLayer>("RecipeLayer", 1450, &S::showRecipeLayer),
+        // As the smithy's recipe button opens it.
+        screen<RecipeCategoryLayer>("RecipeCategoryLayer", 1440,
+                                    [](S& s, A&) {
+                                        if (RecipeCategoryLayer* recipes = s.getRecipeCategoryLayer()) {
+                                            recipes->updateReceipes();
+                                        }
+                                        s.showRecipeCategoryLayer();
+                                    }),
+        // The recipes of the first special type, as its row in the special recipes opens them.
+        screen<RecipeLayer>("RecipeLayer", 1450,
+                            [](S& s, A& sample) {
+                                smithyAtHand(sample);
+                                const auto types = SpecialRecipeTableViewLayer::getRecipeItemConfigs(firstRecipeTab());
+                                if (RecipeLayer* recipes = s.getRecipeLayer(); recipes != nullptr && !types.empty()) {
+                                    recipes->updateRecipe(types.front().typeName,
+                                                          SpecialRecipeTableViewLayer::getEquipments(types.front().typeName));
+                                }
+                                s.showRecipeLayer();
+                            }),
         // The sample's march on its way to the city, as a tap on its row of the watchtower's list opens it.
         screen<NewBuildingTowerInfoLayer>("NewBuildingTowerInfoLayer", 1460, [](S& s, A& sample) {
             BuildingManager::getInstance();
@@ -682,8 +750,17 @@ inline std::vector<Row> registryRows() {
             }
             s.showNewBuildingTowerInfoLayer();
         }),
-        screen<CombineLayer>("CombineLayer", 1461, &S::showCombineLayer),
-        screen<InventoryLayer>("InventoryLayer", 1470, &S::showInventoryLayer),
+        // The smithy's item screens, as its item buttons open them (each asks for the smithy's state itself).
+        screen<CombineLayer>("CombineLayer", 1461,
+                             [](S& s, A&) {
+                                 if (CombineLayer* combine = s.getCombineLayer()) combine->updateCombine();
+                                 s.showCombineLayer();
+                             }),
+        screen<InventoryLayer>("InventoryLayer", 1470,
+                               [](S& s, A&) {
+                                   if (InventoryLayer* bag = s.getInventoryLayer()) bag->updateInventory();
+                                   s.showInventoryLayer();
+                               }),
         // The lord's first piece that fits a slot, as the slot's screen opens it.
         screen<EquipmentLayer>("EquipmentLayer", 1480,
                                [](S& s, A& sample) {
@@ -695,9 +772,30 @@ inline std::vector<Row> registryRows() {
                                    }
                                    s.showEquipmentLayer();
                                }),
-        screen<GemMaterialInventoryLayer>("GemMaterialInventoryLayer", 1490, &S::showGemMaterialInventoryLayer),
-        screen<SpecialRecipeLayer>("SpecialRecipeLayer", 1500, &S::showSpecialRecipeLayer),
-        screen<NewBuildingPrisonInfoLayer>("NewBuildingPrisonInfoLayer", 1501, &S::showNewBuildingPrisonInfoLayer),
+        screen<GemMaterialInventoryLayer>("GemMaterialInventoryLayer", 1490,
+                                          [](S& s, A&) {
+                                              if (GemMaterialInventoryLayer* bag = s.getGemMaterialInventoryLayer()) {
+                                                  bag->updateInventory();
+                                              }
+                                              s.showGemMaterialInventoryLayer();
+                                          }),
+        // The first recipe category's special types, as its row in the recipe list opens them.
+        screen<SpecialRecipeLayer>("SpecialRecipeLayer", 1500,
+                                   [](S& s, A& sample) {
+                                       smithyAtHand(sample);
+                                       if (SpecialRecipeLayer* special = s.getSpecialRecipeLayer()) {
+                                           special->updateRecipe(firstRecipeTab());
+                                       }
+                                       s.showSpecialRecipeLayer();
+                                   }),
+        [] {
+            Row row = screen<NewBuildingPrisonInfoLayer>("NewBuildingPrisonInfoLayer", 1501,
+                                                         &S::showNewBuildingPrisonInfoLayer);
+            row.blankWhy = "the sample's prison holds no captive (its \"gcal\" answers an empty list) and the screen "
+                           "is filled from a captive's row (the prison screens are driven over captives in their own "
+                           "tests)";
+            return row;
+        }(),
         screen<NewEventEntranceLayer>("NewEventEntranceLayer", 1510, &S::showNewEventEntranceLayer),
         // The sample's first running event, as a tap on its row of the entrance opens it.
         screen<NewEventLayer>("NewEventLayer", 1520,
@@ -734,7 +832,12 @@ inline std::vector<Row> registryRows() {
                                }
                                s.showBoostLayer();
                            }),
-        screen<LordHeadsLayer>("LordHeadsLayer", 1550, &S::showLordHeadsLayer),
+        // As the lord's profile opens it to change his portrait.
+        screen<LordHeadsLayer>("LordHeadsLayer", 1550,
+                               [](S& s, A&) {
+                                   if (LordHeadsLayer* heads = s.getLordHeadsLayer()) heads->updateHeads();
+                                   s.showLordHeadsLayer();
+                               }),
         screen<NewEventAllianceMemberLayer>("NewEventAllianceMemberLayer", 1570, &S::showNewEventAllianceMemberLayer),
         // The lord's own graves and boosts, as his profile's buttons open them.
         [] {
@@ -751,7 +854,14 @@ inline std::vector<Row> registryRows() {
                                     if (LordBoostsLayer* boosts = s.getLordBoostsLayer()) boosts->updateBoosts();
                                     s.showLordBoostsLayer();
                                 }),
-        screen<UserCommentLayer>("UserCommentLayer", 1620, &S::showUserCommentLayer),
+        // The lord's own wall, as his profile's comments button opens it.
+        screen<UserCommentLayer>("UserCommentLayer", 1620,
+                                 [](S& s, A&) {
+                                     if (UserCommentLayer* wall = s.getUserCommentLayer()) {
+                                         wall->updateComments(GameUser::getInstance()->getId());
+                                     }
+                                     s.showUserCommentLayer();
+                                 }),
         // A comment on the lord's own wall, as the wall's write button opens it.
         screen<WriteUserCommentLayer>("WriteUserCommentLayer", 1630,
                                       [](S& s, A&) {
@@ -765,7 +875,12 @@ inline std::vector<Row> registryRows() {
         screen<ModifyEmailLayer>("ModifyEmailLayer", 1650, &S::showModifyEmailLayer),
         screen<JUXAccountPinCodeLayer>("JUXAccountPinCodeLayer", 1660,
                                        [](S&, A&) { JUXAccountPinCodeLayer::openFromScene(); }),
-        screen<RankCategoryLayer>("RankCategoryLayer", 1670, &S::showRankCategoryLayer),
+        // The players' tab, as the settings' leaderboards row opens it.
+        screen<RankCategoryLayer>("RankCategoryLayer", 1670,
+                                  [](S& s, A&) {
+                                      if (RankCategoryLayer* ranks = s.getRankCategoryLayer()) ranks->updateCategory(0);
+                                      s.showRankCategoryLayer();
+                                  }),
         screen<SettingChangeServerLayer>("SettingChangeServerLayer", 1690, &S::showSettingChangeServerLayer),
         screen<NewAllianceFlagConfirmLayer>("NewAllianceFlagConfirmLayer", 1700, &S::showNewAllianceFlagConfirmLayer),
         screen<WorldKingdomTitleLayer>("WorldKingdomTitleLayer", 1720, &S::showWorldKingdomTitleLayer),

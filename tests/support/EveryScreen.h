@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <set>
@@ -234,7 +235,10 @@
 #include "core/GlView.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
+#include "ui/PageView.h"
+#include "ui/ScrollView.h"
 #include "ui/Widget.h"
+#include "ui/ZoomScrollView.h"
 
 namespace every_screen {
 
@@ -397,10 +401,13 @@ struct Outcome {
     // What the row drew of its own (texts and pictures the scene did not
     // draw before), one line each.
     std::vector<std::string> content;
-    // The row's reason for drawing nothing of its own (empty: it must draw).
+    // Of that, its body: what is not its buttons and tabs or on them, nor a
+    // bare ground (a picture that fills its panel).
+    std::vector<std::string> body;
+    // The row's reason for showing no body of its own (empty: it must show one).
     std::string blankWhy;
-    // Draws content where its row says it does, or none where its row says why.
-    bool contentAsSaid() const { return content.empty() != blankWhy.empty(); }
+    // Shows a body where its row says it does, or none where its row says why.
+    bool contentAsSaid() const { return body.empty() != blankWhy.empty(); }
     // Any check failed; why() names each failure and the lines logged.
     bool failed() const {
         return !opened || !keys.empty() || nodesLeft != 0 || waitLeft || waitingWhenAnswered || !drawn.empty() ||
@@ -410,7 +417,8 @@ struct Outcome {
         std::string text;
         if (!opened) text += " did not open;";
         if (content.empty() && blankWhy.empty()) text += " draws nothing of its own beyond the shade and the top bar;";
-        if (!content.empty() && !blankWhy.empty()) text += " draws content though its row says why it stays empty;";
+        if (!content.empty() && body.empty() && blankWhy.empty()) text += " shows buttons or tabs over no body;";
+        if (!body.empty() && !blankWhy.empty()) text += " draws content though its row says why it stays empty;";
         for (const std::string& key : keys) text += " shows the key " + key + ";";
         if (nodesLeft != 0) text += " left " + std::to_string(nodesLeft) + " live nodes;";
         if (waitLeft) text += " left a wait running;";
@@ -432,8 +440,9 @@ struct Row {
     std::function<void(MainScene&)> close;
     // The node that holds what the row shows (null, or empty: the scene).
     std::function<engine::Node*(MainScene&)> node;
-    // Why the row shows nothing of its own, for one that stays empty on
-    // purpose; empty for a row that draws content.
+    // Why the row shows no body of its own (nothing, or only its buttons and
+    // tabs), for one that stays empty by the sample's state; empty for a row
+    // that draws content.
     std::string blankWhy;
 };
 
@@ -501,20 +510,128 @@ inline std::set<DrawnThing> drawnThings(engine::Node* root) {
     return std::set<DrawnThing>(things.begin(), things.end());
 }
 
-// What the node draws of its own, one line each: what it draws, seen in the
-// scene (itself and every node above it visible), that the scene did not draw
-// before.
-inline std::vector<std::string> ownContent(engine::Node* node, const std::set<DrawnThing>& before) {
+// What the node draws of its own: what it draws, seen in the scene (itself
+// and every node above it visible), that the scene did not draw before.
+inline std::vector<DrawnThing> ownThings(engine::Node* node, const std::set<DrawnThing>& before) {
     for (engine::Node* above = node; above != nullptr; above = above->getParent()) {
         if (!above->isVisible()) return {};
     }
     std::vector<DrawnThing> things;
     drawnThings(node, sceneView(), things);
-    std::vector<std::string> lines;
+    std::vector<DrawnThing> own;
     for (const DrawnThing& thing : things) {
-        if (before.count(thing) == 0) lines.push_back(thing.node->getName() + ": " + thing.what);
+        if (before.count(thing) == 0) own.push_back(thing);
     }
+    return own;
+}
+
+inline std::vector<std::string> linesOf(const std::vector<DrawnThing>& things) {
+    std::vector<std::string> lines;
+    for (const DrawnThing& thing : things) lines.push_back(thing.node->getName() + ": " + thing.what);
     return lines;
+}
+
+// ---- The body check.
+
+// A node's box in the world.
+inline engine::Rect worldBox(const engine::Node* node) {
+    return node->getNodeToWorldTransform().apply(
+        engine::Rect(0, 0, node->getContentSize().width, node->getContentSize().height));
+}
+
+inline bool boxWithin(const engine::Rect& inner, const engine::Rect& outer) {
+    constexpr float kSlack = 1;
+    return inner.origin.x >= outer.origin.x - kSlack && inner.origin.y >= outer.origin.y - kSlack &&
+           inner.origin.x + inner.size.width <= outer.origin.x + outer.size.width + kSlack &&
+           inner.origin.y + inner.size.height <= outer.origin.y + outer.size.height + kSlack;
+}
+
+// A tab is no higher than a bar.
+inline constexpr float kTabHeight = 80;
+
+// The boxes of what a player taps to choose rather than reads, in the shown
+// tree under the node: its buttons, and its tabs (two or more like panels of
+// one parent side by side, no higher than a bar, across most of the view).
+inline void chromeBoxes(engine::Node* node, const engine::Size& view, std::vector<engine::Rect>& out) {
+    if (node == nullptr || !node->isVisible()) return;
+    if (dynamic_cast<engine::Button*>(node) != nullptr) out.push_back(worldBox(node));
+    std::vector<engine::Rect> panels;
+    for (engine::Node* child : node->getChildren()) {
+        const engine::Size size = child->getContentSize();
+        if (child->isVisible() && dynamic_cast<engine::Widget*>(child) != nullptr && size.width > 0 &&
+            size.height > 0 && size.height <= kTabHeight) {
+            panels.push_back(worldBox(child));
+        }
+    }
+    for (const engine::Rect& panel : panels) {
+        // The like panels in its row, side by side.
+        float left = panel.origin.x;
+        float right = panel.origin.x + panel.size.width;
+        int alike = 0;
+        for (const engine::Rect& other : panels) {
+            const bool like = std::abs(other.size.width - panel.size.width) < 1 &&
+                              std::abs(other.size.height - panel.size.height) < 1 &&
+                              std::abs(other.origin.y - panel.origin.y) < 1;
+            if (!like) continue;
+            ++alike;
+            left = std::min(left, other.origin.x);
+            right = std::max(right, other.origin.x + other.size.width);
+        }
+        const bool sideBySide = right - left >= static_cast<float>(alike) * panel.size.width - 1;
+        if (alike >= 2 && sideBySide && right - left >= 0.9f * view.width) out.push_back(panel);
+    }
+    for (engine::Node* child : node->getChildren()) chromeBoxes(child, view, out);
+}
+
+// The node lies in a button (its title, its frame).
+inline bool inButton(const engine::Node* node) {
+    for (; node != nullptr; node = node->getParent()) {
+        if (dynamic_cast<const engine::Button*>(node) != nullptr) return true;
+    }
+    return false;
+}
+
+// The node is a row of a list or a page of a pager: a body, buttons or not.
+inline bool inList(const engine::Node* node) {
+    for (node = node->getParent(); node != nullptr; node = node->getParent()) {
+        if (dynamic_cast<const engine::ScrollView*>(node) != nullptr ||
+            dynamic_cast<const engine::ZoomScrollView*>(node) != nullptr ||
+            dynamic_cast<const engine::PageView*>(node) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A picture that fills the panel it is in: the panel's ground.
+inline bool isBareGround(const DrawnThing& thing) {
+    if (thing.what.rfind("picture ", 0) != 0) return false;
+    const engine::Node* parent = thing.node->getParent();
+    if (parent == nullptr || parent->getContentSize().width <= 0 || parent->getContentSize().height <= 0) return false;
+    const engine::Rect box = worldBox(thing.node);
+    const engine::Rect ground = worldBox(parent);
+    return boxWithin(box, ground) && boxWithin(ground, box);
+}
+
+// Of what the node draws of its own, its body, one line each: the rows of
+// its lists, and what is not in a button or wholly within a button's or a
+// tab's box, nor a bare ground.
+inline std::vector<std::string> ownBody(engine::Node* node, const std::vector<DrawnThing>& own) {
+    std::vector<engine::Rect> chrome;
+    chromeBoxes(node, sceneView(), chrome);
+    std::vector<DrawnThing> body;
+    for (const DrawnThing& thing : own) {
+        if (inList(thing.node)) {
+            body.push_back(thing);
+            continue;
+        }
+        if (inButton(thing.node) || isBareGround(thing)) continue;
+        const engine::Rect box = worldBox(thing.node);
+        const bool onChrome = std::any_of(chrome.begin(), chrome.end(),
+                                          [&box](const engine::Rect& c) { return boxWithin(box, c); });
+        if (!onChrome) body.push_back(thing);
+    }
+    return linesOf(body);
 }
 
 // ---- The wait check.
@@ -620,18 +737,21 @@ inline Outcome sweepOne(MainScene& scene, const Row& row, SampleAnswers& sample,
     SampleAnswers::stillFrames(2);
     outcome.unanswered = sample.answerFrom(transport, mark);
     outcome.opened = row.shown(scene);
-    const auto content = [&row, &scene, &thingsBefore] {
+    const auto content = [&row, &scene, &thingsBefore, &outcome] {
         engine::Node* rowNode = row.node ? row.node(scene) : nullptr;
-        return ownContent(rowNode != nullptr ? rowNode : &scene, thingsBefore);
+        if (rowNode == nullptr) rowNode = &scene;
+        const std::vector<DrawnThing> own = ownThings(rowNode, thingsBefore);
+        outcome.content = linesOf(own);
+        outcome.body = ownBody(rowNode, own);
     };
-    outcome.content = content();
-    if (outcome.content.empty()) {
+    content();
+    if (outcome.body.empty()) {
         // A screen that fills once its sheets are read: they land, as the
         // texture cache tells, and what it asks then is answered too.
         landPictures();
         for (const std::string& code : sample.answerFrom(transport, mark)) outcome.unanswered.insert(code);
         outcome.opened = row.shown(scene);
-        outcome.content = content();
+        content();
     }
     outcome.blankWhy = row.blankWhy;
     // The keys the scene showed before (the HUD's) are the scene's own row.

@@ -6,8 +6,10 @@
 // a glyph the picture lacks, a chat line under a translucent tip); one with
 // what a player still saw wrong (a button of a plain frame alone, two buttons
 // over each other, a row out of its list's reach, a text partly under an
-// opaque panel); and the sample's own rules (a text key shown, a window off
-// the middle, the timed message window over any text, the confirm window
+// opaque panel); one with what was still unseen (a picture under a button or
+// transparent as its face, a button on another's face, a line across a
+// badge, a band or a window off the middle); and the sample's own rules (a
+// text key shown, the timed message window over any text, the confirm window
 // over none).
 #include "ScreenCheck.h"
 
@@ -274,7 +276,9 @@ TEST_F(ScreenCheckUnseenTest, TheScreensListOfAllowancesTakesTheNewFindingsByPat
 }
 
 // The layout of what the check saw next: buttons whose faces a player cannot
-// tell apart, two buttons over each other, rows that stick out of their lists.
+// tell apart (a plain frame, a picture under the button or wholly
+// transparent), two buttons over each other (one on the other's face), rows
+// that stick out of their lists, a line across a badge.
 class ScreenCheckFacesTest : public ScreenCheckTest {
 protected:
     void SetUp() override {
@@ -304,9 +308,20 @@ TEST_F(ScreenCheckFacesTest, FindsFacelessButtonsControlsOverControlsAndRowsOutO
         // A plain frame, the picture beside it half off it.
         {"Scene/root/Button_frame", "button Scene/root/Button_frame shows no title, icon or picture"},
         {"Scene/root/Image_beside", ""},
-        // A picture within its box is its face, as a side icon is drawn; so is an icon of its own.
+        // A picture laid within its box is its face, as a side icon is drawn; so is an icon of its own.
         {"Scene/root/Button_side", ""},
         {"Scene/root/Button_close", ""},
+        // A picture under the button, or one wholly transparent on it, shows no face of it.
+        {"Scene/root/Button_under", "button Scene/root/Button_under shows no title, icon or picture"},
+        {"Scene/root/Button_clear", "button Scene/root/Button_clear shows no title, icon or picture"},
+        // A titled button on a larger titled button's face, clear of its title, is a second button, no badge.
+        {"Scene/root/Button_small", "control Scene/root/Button_small lies over control Scene/root/Button_big"},
+        // A line of another panel across a badge painted before it; a count wholly on its icon is its label.
+        {"Scene/root/Panel_line/Text_line",
+         "text Scene/root/Panel_line/Text_line \"Building speed +20%\" lies partly across picture Scene/root/Image_vip"},
+        {"Scene/root/Text_count", ""},
+        // A level on its icon's corner, laid out with it in one panel.
+        {"Scene/root/Text_level", ""},
         {"Scene/root/Button_right", "control Scene/root/Button_right lies over control Scene/root/Button_left"},
         // A badge laid on its button.
         {"Scene/root/Image_badge", ""},
@@ -329,9 +344,22 @@ TEST_F(ScreenCheckFacesTest, FindsFacelessButtonsControlsOverControlsAndRowsOutO
             *c.line == '\0' ? std::vector<std::string>{} : std::vector<std::string>{c.line};
         EXPECT_EQ(naming(lines, c.node), expected) << ::testing::PrintToString(lines);
     }
-    // Apart, the two buttons are drawn right.
+    // Apart, the two buttons are drawn right. Over the larger one's title, the
+    // smaller is judged against the title, once.
     root->getChildByName("Button_right")->setPositionX(290);
     EXPECT_EQ(naming(found(), "Scene/root/Button_right"), std::vector<std::string>{});
+    root->getChildByName("Button_small")->setPositionX(410);
+    EXPECT_EQ(naming(found(), "Scene/root/Button_small"),
+              std::vector<std::string>{
+                  "text Scene/root/Button_big/title \"Upgrade\" lies partly across control Scene/root/Button_small"});
+    // The line on a ground of its own laid over the badge lies on that.
+    auto* ground = engine::Layout::create();
+    ground->setBackGroundColorType(engine::BackgroundType::Solid);
+    ground->setContentSize(engine::Size(220, 40));
+    ground->setPosition(engine::Vec2(370, 120));
+    root->addChild(ground);
+    root->getChildByName("Panel_line")->setLocalZOrder(1);
+    EXPECT_EQ(naming(found(), "Scene/root/Panel_line/Text_line"), std::vector<std::string>{}) << ::testing::PrintToString(found());
 }
 
 // A window of a tree of its own, its panel opaque, over the corner of a
@@ -430,7 +458,7 @@ TEST_F(ScreenCheckTest, OverTheSampleATextKeyOrAWindowOffTheMiddleIsAFinding) {
     const auto sceneLines = [this] {
         std::vector<std::string> lines;
         for (const screen_check::Finding& f : screen_check::checkScene(scene)) {
-            if (f.what.rfind("the ", 0) == 0) lines.push_back(f.what);
+            if (f.what.rfind("the ", 0) == 0 || f.what.rfind("window ", 0) == 0) lines.push_back(f.what);
         }
         return lines;
     };
@@ -439,8 +467,8 @@ TEST_F(ScreenCheckTest, OverTheSampleATextKeyOrAWindowOffTheMiddleIsAFinding) {
     PlacedWindow* narrow = PlacedWindow::create(400);
     ASSERT_NE(narrow, nullptr);
     popups->showWindow(narrow);
-    EXPECT_EQ(sceneLines(),
-              std::vector<std::string>{"the top window PlacedWindow spans x 0 to 400, off the middle of the screen"});
+    EXPECT_EQ(sceneLines(), std::vector<std::string>{"window Scene/PopupLayer/PlacedWindow spans x 0 to 400, off the "
+                                                     "middle of the screen"});
     narrow->setPositionX(120);
     EXPECT_EQ(sceneLines(), std::vector<std::string>{});
     // Keys where texts belong: of the tables' form, and the placeholder title.
@@ -453,6 +481,47 @@ TEST_F(ScreenCheckTest, OverTheSampleATextKeyOrAWindowOffTheMiddleIsAFinding) {
     count->setPosition(engine::Vec2(320, 140));
     root->addChild(count);
     EXPECT_EQ(sceneLines(), (std::vector<std::string>{"the text key \"N200005\" is shown", "the text key \"TODO\" is shown"}));
+}
+
+// A band across most of the screen's width, and any window, in the middle of
+// it; off the middle, a finding.
+TEST_F(ScreenCheckFacesTest, ABandOrAWindowOffTheMiddleOfTheScreen) {
+    const struct {
+        const char* what;
+        float x;
+        float width;
+        bool window;
+        const char* line;  // "" when it stands right
+    } cases[] = {
+        {"a row from the left edge", 0, 600, false, "band Scene/root/Panel_band spans x 0 to 600, off the middle of the screen"},
+        {"a row in the middle", 20, 600, false, ""},
+        {"a row across", 0, 640, false, ""},
+        {"a strip narrower than a band", 0, 300, false, ""},
+        {"a narrow window at the left", 0, 400, true, "window Scene/root/PlacedWindow spans x 0 to 400, off the middle of the screen"},
+        {"a narrow window in the middle", 120, 400, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Widget* shown = nullptr;
+        if (c.window) {
+            shown = PlacedWindow::create(c.width);
+        } else {
+            auto* band = engine::Layout::create();
+            band->setName("Panel_band");
+            band->setBackGroundColorType(engine::BackgroundType::Solid);
+            band->setContentSize(engine::Size(c.width, 60));
+            shown = band;
+        }
+        ASSERT_NE(shown, nullptr);
+        shown->setPosition(engine::Vec2(c.x, 20));
+        root->addChild(shown);
+        std::vector<std::string> lines;
+        for (const std::string& line : found()) {
+            if (line.find("off the middle") != std::string::npos) lines.push_back(line);
+        }
+        EXPECT_EQ(lines, *c.line == '\0' ? std::vector<std::string>{} : std::vector<std::string>{c.line});
+        shown->removeFromParent();
+    }
 }
 
 }  // namespace

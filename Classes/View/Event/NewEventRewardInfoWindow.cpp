@@ -9,6 +9,7 @@
 #include "View/ScreenParts.h"
 #include "base/RefCounted.h"
 #include "core/Director.h"
+#include "ui/ScrollView.h"
 #include "ui/Widget.h"
 
 NewEventRewardInfoWindow* NewEventRewardInfoWindow::create() {
@@ -37,7 +38,9 @@ void NewEventRewardInfoWindow::showHeader(const char* titleKey) {
     addPlainWidget(root, header, kHeaderLayout);
     if (header != nullptr) {
         header->setAnchorPoint(engine::Vec2(0, 0));
-        header->setPosition(engine::Vec2(0, root->getContentSize().height - 160));
+        // In the middle of the window's width.
+        header->setPosition(engine::Vec2((root->getContentSize().width - header->getContentSize().width) / 2,
+                                         root->getContentSize().height - 160));
     }
 }
 
@@ -45,6 +48,12 @@ void NewEventRewardInfoWindow::showList(int mode) {
     list = NewEventRewardScrollLayer::createRewardLayer(mode);
     if (list == nullptr || root == nullptr) return;
     root->addChild(list);
+    // The list's borders are the screen's, and the window stands lower than
+    // the screen's top: its area hangs from under the header.
+    const engine::ScrollView* area = list->getScrollView();
+    if (header != nullptr && area != nullptr) {
+        list->setPositionY(header->getPositionY() - (area->getPositionY() + area->getContentSize().height));
+    }
     screen_parts::showList(list, true);
 }
 

@@ -49,7 +49,8 @@ bool HeroBoostsWindowWidget::init() {
     setContentSize(size);
     tableView_ = engine::TableView::create(this, engine::Size(size.width, height - kTableMargin));
     if (tableView_ != nullptr) {
-        tableView_->setPosition(engine::Vec2(0, kTableY));
+        // The cells are narrower than the window: they stand in its middle.
+        tableView_->setPosition(engine::Vec2((size.width - kCellWidth) / 2, kTableY));
         tableView_->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TopDown);
         tableView_->setAnchorPoint(engine::Vec2(0, 0));
         rootWidget_->addChild(tableView_);

@@ -128,7 +128,12 @@ ssize_t LordBoostsTableViewLayer::numberOfCellsInTableView(engine::TableView* /*
     return static_cast<ssize_t>(infos.size());
 }
 
-engine::Widget* LordBoostsTableViewLayer::createItem(int32_t /*index*/) { return BoostItemWidget::create(); }
+engine::Widget* LordBoostsTableViewLayer::createItem(int32_t /*index*/) {
+    // Each row as wide as the list: its title band spans it.
+    BoostItemWidget* row = BoostItemWidget::create();
+    if (row != nullptr) row->setRowWidth(cellWidth);
+    return row;
+}
 
 void LordBoostsTableViewLayer::updateItem(engine::Widget* item, const BoostItemWidget::Info& info) {
     if (auto* row = dynamic_cast<BoostItemWidget*>(item)) row->updateInfo(info);

@@ -182,7 +182,12 @@ ssize_t LordInfoTableViewLayer::numberOfCellsInTableView(engine::TableView* /*ta
     return static_cast<ssize_t>(infos.size());
 }
 
-engine::Widget* LordInfoTableViewLayer::createItem(int32_t /*index*/) { return BoostItemWidget::create(); }
+engine::Widget* LordInfoTableViewLayer::createItem(int32_t /*index*/) {
+    // Each row as wide as the list: its title band spans it.
+    BoostItemWidget* row = BoostItemWidget::create();
+    if (row != nullptr) row->setRowWidth(cellWidth);
+    return row;
+}
 
 void LordInfoTableViewLayer::updateItem(engine::Widget* item, const Info& info) {
     if (auto* row = dynamic_cast<BoostItemWidget*>(item)) row->updateInfo(info);

@@ -48,6 +48,13 @@ const engine::Color3B kCurrentRow(50, 100, 130);
 const engine::Color3B kOddRow(71, 71, 71);
 const engine::Color3B kEvenRow(51, 51, 51);
 
+// A block hangs from the cursor, in the middle of the list's width (the title
+// bars and texts are narrower than the table rows).
+void hangAtCursor(engine::Widget* block, float listWidth) {
+    block->setAnchorPoint(engine::Vec2(0, 1));
+    block->setPositionX((listWidth - block->getContentSize().width) / 2);
+}
+
 const char* rowLayout(int columns) {
     switch (columns) {
         case 2: return "new/details_new_03_1";
@@ -176,7 +183,7 @@ void NewBuildingDetailScrollLayer::build() {
 engine::Widget* NewBuildingDetailScrollLayer::addBlock(const std::string& layout, float height) {
     engine::Widget* block = nullptr;
     addWidget(container, block, layout, engine::Vec2(0, cursorY));
-    if (block != nullptr) block->setAnchorPoint(engine::Vec2(0, 1));
+    if (block != nullptr) hangAtCursor(block, viewWidth);
     cursorY -= height;
     actualHeight += height;
     return block;
@@ -207,7 +214,7 @@ void NewBuildingDetailScrollLayer::updateTopDesc() {
     addWidget(container, block, kDescLayout, engine::Vec2(0, cursorY));
     float growth = 0;
     if (block != nullptr) {
-        block->setAnchorPoint(engine::Vec2(0, 1));
+        hangAtCursor(block, viewWidth);
         if (engine::Text* text = ui_get_child_text(block, "Label_name")) {
             const engine::Size before = text->getContentSize();
             text->ignoreContentAdaptWithSize(false);
@@ -274,7 +281,7 @@ engine::Widget* NewBuildingDetailScrollLayer::getRowItem(int columns) {
     }
     engine::Widget* row = nullptr;
     addWidget(container, row, layout, engine::Vec2(0, cursorY));
-    if (row != nullptr) row->setAnchorPoint(engine::Vec2(0, 1));
+    if (row != nullptr) hangAtCursor(row, viewWidth);
     return row;
 }
 
@@ -372,7 +379,7 @@ void NewBuildingDetailScrollLayer::updateBarrackInfo1() {
     addWidget(container, intro, kDescLayout, engine::Vec2(0, cursorY));
     float growth = 0;
     if (intro != nullptr) {
-        intro->setAnchorPoint(engine::Vec2(0, 1));
+        hangAtCursor(intro, viewWidth);
         if (engine::Text* text = BARRACK_TEXT(intro, "Label_name")) {
             const engine::Size before = text->getContentSize();
             text->ignoreContentAdaptWithSize(false);

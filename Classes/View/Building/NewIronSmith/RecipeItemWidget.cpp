@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <unordered_map>
 #include <vector>
 
 #include "Config/Equipment/EquipmentConfig.h"
@@ -26,6 +27,7 @@
 #include "View/Building/NewIronSmith/ForgeRequirementsWindow.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
+#include "core/ProcessInstance.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
 
@@ -58,18 +60,23 @@ struct HeldStack {
     bool described = false;
 };
 
-// The stock the cached requirements are judged against, taken (sorted, the
-// highest colour first) by the first recipe judged after a reset: every
-// recipe of a sort then copies it instead of sorting the store again.
-std::vector<HeldStack>& takenStock() {
-    static std::vector<HeldStack> stock;
-    return stock;
+// The cached requirements and the stock they are judged against, taken
+// (sorted, the highest colour first) by the first recipe judged after a
+// reset: every recipe of a sort then copies it instead of sorting the store
+// again. They belong to an engine's life: a fresh engine starts with none.
+struct RequirementCache {
+    std::unordered_map<int, std::vector<RecipeItemWidget::Requirement>> requirements;
+    std::vector<HeldStack> stock;
+    bool stockTaken = false;
+};
+
+RequirementCache& requirementCache() {
+    return *engine::process_instance::once<RequirementCache>([] { return new (std::nothrow) RequirementCache(); });
 }
-bool stockTaken = false;
 
 const std::vector<HeldStack>& currentStock() {
-    std::vector<HeldStack>& stock = takenStock();
-    if (stockTaken) return stock;
+    std::vector<HeldStack>& stock = requirementCache().stock;
+    if (requirementCache().stockTaken) return stock;
     stock.clear();
     for (const AvailableMaterial& held : EquipmentDataManager::getInstance()->getSortedAvailableMaterials()) {
         HeldStack entry;
@@ -81,7 +88,7 @@ const std::vector<HeldStack>& currentStock() {
         }
         stock.push_back(entry);
     }
-    stockTaken = true;
+    requirementCache().stockTaken = true;
     return stock;
 }
 
@@ -90,8 +97,6 @@ void setHeight(engine::Widget* widget, float height) {
 }
 
 }  // namespace
-
-std::unordered_map<int, std::vector<RecipeItemWidget::Requirement>> RecipeItemWidget::_requirements;
 
 bool RecipeItemWidget::Requirement::meetRequirement() const {
     switch (kind) {
@@ -175,10 +180,13 @@ float RecipeItemWidget::getHeight(int id) {
 }
 
 const std::vector<RecipeItemWidget::Requirement>& RecipeItemWidget::getRequirements(int id) {
-    auto found = _requirements.find(id);
-    if (found == _requirements.end()) found = _requirements.emplace(id, doGetRequirements(id)).first;
+    auto& cached = requirementCache().requirements;
+    auto found = cached.find(id);
+    if (found == cached.end()) found = cached.emplace(id, doGetRequirements(id)).first;
     return found->second;
 }
+
+std::size_t RecipeItemWidget::cachedRequirementCount() { return requirementCache().requirements.size(); }
 
 std::vector<RecipeItemWidget::Requirement> RecipeItemWidget::doGetRequirements(int id) {
     std::vector<Requirement> list;
@@ -216,8 +224,8 @@ std::vector<RecipeItemWidget::Requirement> RecipeItemWidget::doGetRequirements(i
 }
 
 void RecipeItemWidget::resetRequirements() {
-    if (!_requirements.empty()) _requirements.clear();
-    stockTaken = false;
+    requirementCache().requirements.clear();
+    requirementCache().stockTaken = false;
 }
 
 bool RecipeItemWidget::meetRecipeRequirements(int id) {

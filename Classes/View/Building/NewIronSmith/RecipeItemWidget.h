@@ -4,16 +4,15 @@
 // recipe's requirements are met (forge button bright, "yes" panel) and the
 // buttons to its requirements window. Also the requirement rules the
 // requirements window and the sort of the recipe list use: a recipe's
-// requirements are cached per equipment id until resetRequirements, each
-// computed against the whole stock of materials as it stood when the first
-// of them was computed after the reset.
+// requirements are cached per equipment id until resetRequirements (or the
+// engine's reset), each computed against the whole stock of materials as it
+// stood when the first of them was computed after the reset.
 //
 // Made by create() (null when init fails). GL thread only.
 
 #include <functional>
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -74,12 +73,10 @@ public:
     const std::vector<engine::Widget*>& getEffectRows() const { return effectRows; }
     engine::Widget* getQualityButton(int color) const;
     int getEquipmentId() const { return equipmentId; }
-    static std::size_t cachedRequirementCount() { return _requirements.size(); }
+    static std::size_t cachedRequirementCount();
 
 protected:
     RecipeItemWidget() = default;
-
-    static std::unordered_map<int, std::vector<Requirement>> _requirements;
 
     engine::Widget* cardWidget = nullptr;
     engine::Widget* qualityPanel = nullptr;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <new>
 
 #include "Logic/Notices.h"
@@ -191,8 +192,11 @@ bool AllianceManageInfoScrollLayer::passesRule(const std::string& text, bool isS
 void AllianceManageInfoScrollLayer::validate(Field& field, bool isShort) {
     engine::Widget* panel = textPanel(field.block);
     const std::string text = field.box != nullptr ? field.box->getText() : std::string();
-    ui_set_text_with_arg_1(panel, "Label_1", "135027",
-                           std::to_string(field.maxLength - static_cast<int32_t>(text.size())));
+    // The box limits characters and the counter counts bytes: letters of
+    // several bytes (which the rules refuse) read as nothing left, as on the
+    // creation form.
+    const int32_t left = std::max<int32_t>(0, field.maxLength - static_cast<int32_t>(text.size()));
+    ui_set_text_with_arg_1(panel, "Label_1", "135027", std::to_string(left));
     if (text.empty()) {
         field.legal = false;
         updateButton();

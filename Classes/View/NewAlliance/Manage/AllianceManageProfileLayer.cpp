@@ -148,7 +148,11 @@ void AllianceProfileDescriptionScrollLayer::updateLayer(const std::string& text,
         WidgetPoolList pool;
         addPoolWidget(container, &pool, descriptionWidget, kDescriptionLayout,
                       engine::Vec2(0, viewHeight - topBorder - kDescriptionGap));
-        if (descriptionWidget != nullptr) descriptionWidget->setAnchorPoint(engine::Vec2(0, 1));
+        if (descriptionWidget != nullptr) {
+            descriptionWidget->setAnchorPoint(engine::Vec2(0, 1));
+            // Narrower than the list: in its middle.
+            descriptionWidget->setPositionX((viewWidth - descriptionWidget->getContentSize().width) / 2);
+        }
     }
     float growth = 0;
     if (auto* label = required<engine::Text>(descriptionWidget, N::kDescription)) {

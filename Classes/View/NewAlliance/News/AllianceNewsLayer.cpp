@@ -41,8 +41,10 @@ bool AllianceNewsLayer::init() {
     if (announcementView != nullptr) {
         addChild(announcementView);
         screen_parts::showList(announcementView, true);
+        // The box in the middle of the screen's width.
         announcementView->updateLayer(text, menu + kBoxGap, h - menu - kBoxGap - kBoxHeight, kBoxWidth, kBoxHeight,
-                                      engine::Vec2(kBoxLeft, 0), engine::Color4B(255, 255, 255, 255));
+                                      engine::Vec2((w - kBoxWidth) / 2, 0),
+                                      engine::Color4B(255, 255, 255, 255));
     }
 
     listLayer = AllianceNewsTableViewLayer::create();

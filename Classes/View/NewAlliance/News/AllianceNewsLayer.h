@@ -25,7 +25,6 @@ public:
     static constexpr float kBoxGap = 17.5f;
     static constexpr float kBoxWidth = 550;
     static constexpr float kBoxHeight = 110;
-    static constexpr float kBoxLeft = 25;
 
     static AllianceNewsLayer* create();
     ~AllianceNewsLayer() override;

@@ -152,6 +152,22 @@ TEST_F(EventWindowsTest, TheAllRankWindowHangsItsListUnderItsHeader) {
     ASSERT_NE(window->getList(), nullptr);
     EXPECT_EQ(window->getList()->getRows().size(), 2u);
     EXPECT_FALSE(window->onClickAndStay(nullptr));
+    // As drawn: the header and each row's band in the middle of the window's
+    // width, the first row under the header.
+    const auto box = [](const engine::Node* node) {
+        return node->getNodeToWorldTransform().apply(
+            engine::Rect(0, 0, node->getContentSize().width, node->getContentSize().height));
+    };
+    const auto middle = [](const engine::Rect& r) { return r.origin.x + r.size.width / 2; };
+    const engine::Rect frame = box(window->getRoot());
+    const engine::Rect head = box(window->getHeader());
+    EXPECT_NEAR(middle(head), middle(frame), 1);
+    for (engine::Widget* row : window->getList()->getRows()) {
+        const engine::Rect band = box(ui_get_child_widget(row, "Image_bg"));
+        EXPECT_NEAR(middle(band), middle(frame), 1);
+        EXPECT_LE(band.origin.y + band.size.height, head.origin.y + 1);
+        EXPECT_GE(band.origin.y, frame.origin.y);
+    }
     auto* other = NewEventRewardInfoWindow::create();
     scene->addChild(other);
     other->showRankRewardInfoWindow(41, 2, 5, "Ann");

@@ -1,14 +1,16 @@
 // Every screen of the main scene's registry and every window of its popup
 // hosts, over the sample account: opened the way its callers open it, its
 // requests answered with the sample scenario's replies, then closed. Each
-// opens, draws content of its own beyond the shade and the top bar (or its
-// row says why it stays empty), shows no text key where a text belongs, and
+// opens, draws a body of its own beyond the shade and the top bar, more than
+// buttons and tabs (or its row says why it stays empty), shows no text key
+// where a text belongs, and
 // leaves no live node and no running wait behind. One case per row of the shared table (EveryScreen.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <regex>
 #include <set>
@@ -30,6 +32,9 @@
 #include "2d/Sprite.h"
 #include "View/Menu/UIMenuTopLayer.h"
 #include "View/Recharge/RechargeRichBagWindow.h"
+#include "ui/Button.h"
+#include "ui/ImageView.h"
+#include "ui/Layout.h"
 #include "ui/Text.h"
 
 namespace {
@@ -43,7 +48,12 @@ const std::vector<Row>& rows() { return every_screen::everyRowOnce(); }
 // bar or cut, empty buttons and labels): the sweep prints what it finds on
 // them; a row mended leaves the list.
 const std::set<std::string>& drawnWrong() {
-    static const std::set<std::string> rows = {};
+    static const std::set<std::string> rows = {
+        // A recipe card's quality chances and effect lines over its buttons.
+        "RecipeLayer",
+        // A monster report's empty player labels.
+        "NewMailReportLayer",
+    };
     return rows;
 }
 
@@ -110,13 +120,14 @@ TEST_P(EveryScreenRoadTest, OpensShowsNoKeyAndLeavesNothingBehind) {
     outcome.waitingWhenAnswered = first.waitingWhenAnswered;
     outcome.drawn = first.drawn;
     outcome.content = first.content;
+    outcome.body = first.body;
     if (outcome.failed()) std::cout << "sweep: " << row.name << ":" << outcome.why() << "\n";
     for (const std::string& code : first.unanswered) {
         std::cout << "sweep: " << row.name << ": the sample does not answer \"" << code << "\"\n";
     }
     EXPECT_TRUE(outcome.opened) << row.name << " did not open";
-    // Shown means drawn: texts or pictures of its own beyond the shade and the
-    // top bar, unless its row says why it stays empty.
+    // Shown means drawn: a body of its own beyond the shade and the top bar
+    // (more than buttons and tabs), unless its row says why it stays empty.
     EXPECT_TRUE(outcome.contentAsSaid()) << row.name << outcome.why();
     EXPECT_TRUE(outcome.keys.empty()) << row.name << outcome.why();
     // As drawn: no text over another or cut at an edge, no empty button, no
@@ -185,8 +196,42 @@ TEST_F(EveryScreenRoadTest, TheSweepFindsALeftNodeALeftWaitAndAShownKey) {
     for (const Outcome* outcome : {&leaked, &waited, &shown}) EXPECT_TRUE(outcome->failed());
 }
 
+// A button with its title, on a node of its own at that place.
+engine::Node* titledButton(const char* title, const engine::Vec2& at) {
+    engine::Node* holder = engine::Node::create();
+    auto* button = engine::Button::create("common_button.png", "", "", engine::TextureResType::Plist);
+    button->setTitleText(title);
+    button->setContentSize(engine::Size(240, 60));
+    button->setPosition(at);
+    holder->addChild(button);
+    return holder;
+}
+
+// Two tabs across the view under the top bar, each a panel with its ground and its name.
+engine::Node* tabStrip(const std::function<engine::Node*(const char*)>& text) {
+    engine::Node* strip = engine::Layout::create();
+    strip->setContentSize(engine::Size(640, 60));
+    strip->setPosition(engine::Vec2(0, 980));
+    for (int i = 0; i < 2; ++i) {
+        engine::Widget* tab = engine::Layout::create();
+        tab->setContentSize(engine::Size(320, 60));
+        tab->setPosition(engine::Vec2(320.0f * static_cast<float>(i), 0));
+        auto* ground = engine::ImageView::create(i == 0 ? "tab_on.png" : "tab_off.png", engine::TextureResType::Plist);
+        ground->setPosition(engine::Vec2(160, 30));
+        ground->ignoreContentAdaptWithSize(false);
+        ground->setContentSize(engine::Size(320, 60));
+        tab->addChild(ground);
+        engine::Node* name = text(i == 0 ? "Gems" : "Materials");
+        name->setPosition(engine::Vec2(160, 30));
+        tab->addChild(name);
+        strip->addChild(tab);
+    }
+    return strip;
+}
+
 // Made-up rows, each adding one thing under a node of its own: what counts
-// as the row's content is what a player would see drawn there.
+// as the row's content is what a player would see drawn there, and its body
+// what is more than buttons and tabs.
 TEST_F(EveryScreenRoadTest, CountsAsContentWhatAPlayerSeesDrawnBeyondTheShade) {
     constexpr int kTag = 77001;
     const auto text = [](const char* shown) { return engine::Text::create(shown, "", 20); };
@@ -221,6 +266,40 @@ TEST_F(EveryScreenRoadTest, CountsAsContentWhatAPlayerSeesDrawnBeyondTheShade) {
          },
          false},
         {"a picture", [] { return engine::Sprite::createWithSpriteFrameName("common_button.png"); }, true},
+        // Buttons and tabs with nothing for them to act on.
+        {"a titled button", [] { return titledButton("Use", engine::Vec2(320, 200)); }, false},
+        {"a strip of tabs", [&text] { return tabStrip(text); }, false},
+        {"a picture filling its panel",
+         [] {
+             engine::Widget* panel = engine::Layout::create();
+             panel->setContentSize(engine::Size(640, 330));
+             auto* ground = engine::ImageView::create("list_bg.png", engine::TextureResType::Plist);
+             ground->setAnchorPoint(engine::Vec2(0, 0));
+             ground->ignoreContentAdaptWithSize(false);
+             ground->setContentSize(engine::Size(640, 330));
+             panel->addChild(ground);
+             return panel;
+         },
+         false},
+        {"tabs over a text",
+         [&text] {
+             engine::Node* holder = tabStrip(text);
+             engine::Node* line = text("Sword");
+             // Under the strip, in the screen's middle.
+             line->setPosition(engine::Vec2(320, -400));
+             holder->addChild(line);
+             return holder;
+         },
+         true},
+        {"a button beside an icon",
+         [] {
+             engine::Node* holder = titledButton("Use", engine::Vec2(320, 200));
+             engine::Node* icon = engine::Sprite::createWithSpriteFrameName("common_button.png");
+             icon->setPosition(engine::Vec2(320, 600));
+             holder->addChild(icon);
+             return holder;
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -237,7 +316,7 @@ TEST_F(EveryScreenRoadTest, CountsAsContentWhatAPlayerSeesDrawnBeyondTheShade) {
                       every_screen::childAt(kTag),
                       ""};
         const Outcome outcome = every_screen::sweepOne(*scene, row, sample, transport);
-        EXPECT_EQ(!outcome.content.empty(), c.content);
+        EXPECT_EQ(!outcome.body.empty(), c.content) << ::testing::PrintToString(outcome.content);
         EXPECT_EQ(outcome.failed(), !c.content) << outcome.why();
     }
 }

@@ -296,6 +296,16 @@ TEST_F(TaskDetailTest, TheDetailDrawsItsQuestAndItsRewardFrameGrowsWithTheLines)
     EXPECT_FLOAT_EQ(info->getRewardFrame()->getContentSize().height, 52 * 3 + 65);
     EXPECT_TRUE(ui_get_child_widget(info->getRewardRows()[0], "Image_7")->isVisible());
     EXPECT_FALSE(ui_get_child_widget(info->getRewardRows()[2], "Image_7")->isVisible());
+    // The rows' ground lies under the rows, from the first one's top to the last one's foot.
+    const auto box = [](const engine::Node* node) {
+        return node->getNodeToWorldTransform().apply(
+            engine::Rect(0, 0, node->getContentSize().width, node->getContentSize().height));
+    };
+    const engine::Rect ground = box(ui_get_child_widget(info->getRewardFrame(), "Image_3"));
+    const engine::Rect first = box(info->getRewardRows().front());
+    const engine::Rect last = box(info->getRewardRows().back());
+    EXPECT_NEAR(ground.origin.y + ground.size.height, first.origin.y + first.size.height, 1);
+    EXPECT_NEAR(ground.origin.y, last.origin.y, 1);
     EXPECT_TRUE(info->isClaimable());
     EXPECT_TRUE(info->getClaimButton()->isBright());
 

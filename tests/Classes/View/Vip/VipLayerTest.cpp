@@ -247,6 +247,27 @@ TEST_F(VipLayerTest, PrivilegePagesShowTheStateLockAndOfferOfEachLevel) {
     EXPECT_EQ(ui_get_child_widget(rows[0], "Label_3")->getColor(), engine::Color3B(70, 220, 150));
     EXPECT_EQ(ui_get_child_widget(rows[2], "Label_3")->getColor(), engine::Color3B(255, 255, 255));
     EXPECT_EQ(textOf(rows[0], "Label_3"), "Building speed +15%");
+    // As drawn: the privilege lines clear of the page's badge, state, marks
+    // and offers, the current page's and the next one's.
+    const auto box = [](const engine::Node* node) {
+        return node->getNodeToWorldTransform().apply(
+            engine::Rect(0, 0, node->getContentSize().width, node->getContentSize().height));
+    };
+    const auto meet = [](const engine::Rect& a, const engine::Rect& b) {
+        const float x = std::min(a.origin.x + a.size.width, b.origin.x + b.size.width) - std::max(a.origin.x, b.origin.x);
+        const float y =
+            std::min(a.origin.y + a.size.height, b.origin.y + b.size.height) - std::max(a.origin.y, b.origin.y);
+        return x > 1 && y > 1;
+    };
+    for (int index : {2, 3}) {
+        VipInfoWidget* shown = pages->getPageWidget(index);
+        for (const char* name : {P::kBadge, P::kState, P::kCurrent, P::kLock, P::kActivation, P::kPoints}) {
+            engine::Widget* part = ui_get_child_widget(shown->getPage(), name);
+            if (part == nullptr || !part->isVisible()) continue;
+            SCOPED_TRACE(std::to_string(index) + " " + name);
+            for (engine::Widget* row : shown->getPrivileges()->getRows()) EXPECT_FALSE(meet(box(row), box(part)));
+        }
+    }
     EXPECT_EQ(VipInfoWidget::getNeedPoints(20000, 4), 0);
     EXPECT_EQ(VipInfoWidget::getNeedPoints(0, 99), 0);
 }

@@ -151,6 +151,32 @@ TEST_F(AllianceManageInfoLayerTest, TypingRunsTheLocalRuleThenTheServersCheck) {
     }
 }
 
+// The counter counts the bytes left; letters of several bytes (which the
+// rules refuse) that take more than the limit read as nothing left.
+TEST_F(AllianceManageInfoLayerTest, TheCounterShowsTheBytesLeftAndNeverLessThanNothing) {
+    const struct {
+        const char* typed;
+        bool isShort;
+        int left;
+    } cases[] = {
+        {"Wolf", false, 16},
+        {"", false, 20},
+        {"\xC3\x84\xC3\x96\xC3\x9C\xC3\x84\xC3\x96\xC3\x9C\xC3\x84\xC3\x96\xC3\x9C\xC3\x84\xC3\x96\xC3\x9C", false, 0},
+        {"IR", true, 2},
+        {"\xC3\x84\xC3\x96", true, 0},
+        {"\xC3\x84\xC3\x96\xC3\x9C\xC3\x84", true, 0},
+    };
+    ASSERT_NE(open("Iron", "IRN"), nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.typed + "'");
+        const Field& field = c.isShort ? list()->getShortNameField() : list()->getNameField();
+        field.box->setMaxLength(30);
+        retype(field.box, c.typed);
+        EXPECT_EQ(textOf(ui_get_child_widget(field.block, "Panel_text3"), "Label_1"),
+                  game::ui::getText("135027", std::vector<std::string>{std::to_string(c.left)}));
+    }
+}
+
 TEST_F(AllianceManageInfoLayerTest, TypingKeyByKeyChecksThePrefixThatFirstPassesTheRule) {
     ASSERT_NE(open("Iron", "IRN"), nullptr);
     engine::EditBox* box = list()->getNameField().box;
