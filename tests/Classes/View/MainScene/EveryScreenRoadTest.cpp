@@ -64,7 +64,8 @@ std::vector<std::string> drawnFaults(engine::Node* scene) {
 }
 
 // The lines of the second dump that the first lacks, in their order (each
-// line of the first stands for one equal line of the second).
+// line of the first stands for one equal line of the second). The city's eagle
+// flies on its own timer across the rows, so where it is says nothing of a row.
 std::string linesAdded(const std::string& before, const std::string& after) {
     std::multiset<std::string> had;
     std::istringstream in(before);
@@ -72,6 +73,7 @@ std::string linesAdded(const std::string& before, const std::string& after) {
     std::string added;
     std::istringstream out(after);
     for (std::string line; std::getline(out, line);) {
+        if (line.find("images=[\"city_eagle\"]") != std::string::npos) continue;
         const auto found = had.find(line);
         if (found != had.end()) {
             had.erase(found);
