@@ -10,6 +10,7 @@
 #include "Constants/ConfigConstants.h"
 #include "Constants/LoadingConstants.h"
 #include "Constants/ValueMapUtils.h"
+#include "core/Clock.h"
 #include "core/ProcessInstance.h"
 #include "Controller/ResourceController.h"
 #include "Data/Building/Building.h"
@@ -178,7 +179,9 @@ void AudioController::playEffect(int soundId) {
     if (getAudioCount() < getAudioTotal()) return;
     const SoundDesc* sound = soundOf(soundId);
     if (sound == nullptr) return;
-    if (!sound->mayInterrupt(soundOf(lastEffectId_), lastEffectStart_, GameUser::correctedNow())) return;
+    // How long the last effect has run is measured on the steady reading: a
+    // server stamp that moves the game's clock neither ends it nor stretches it.
+    if (!sound->mayInterrupt(soundOf(lastEffectId_), lastEffectStart_, engine::Clock::steadyMillis())) return;
     doPlayEffect(soundId);
 }
 
@@ -187,7 +190,7 @@ void AudioController::doPlayEffect(int soundId) {
     const SoundDesc* sound = soundOf(soundId);
     if (sound == nullptr) return;
     lastEffectId_ = soundId;
-    lastEffectStart_ = GameUser::correctedNow();
+    lastEffectStart_ = engine::Clock::steadyMillis();
     const LocalDataManager* settings = LocalDataManager::getInstance();
     if (settings == nullptr || !settings->isUserMusicEffectOn()) return;
     engine::AudioEngine::getInstance().playEffect(effectFile(sound->getResource()), false, 1.0f, 0.0f, 1.0f);

@@ -136,6 +136,33 @@ TEST_F(AudioControllerTest, ARunningEffectBlocksLowerPrioritiesUntilItsDurationE
     }
 }
 
+TEST_F(AudioControllerTest, AMoveOfTheGamesClockNeitherEndsNorStretchesARunningEffect) {
+    preloadAllAudio();
+    GameUser* user = GameUser::getInstance();
+    const int64_t diff = user->getTimeDiff();
+    struct Case {
+        int64_t moved;  // the estimate moved by a stamp while the effect runs
+        int64_t after;
+        bool plays;
+    };
+    const Case cases[] = {
+        {86'400'000, 1500, false},   // a day ahead: still running
+        {-86'400'000, 2000, true},   // a day behind: its duration is over all the same
+        {-3'000, 2000, true},
+    };
+    for (const Case& c : cases) {
+        wait(3'600'000);
+        user->setTimeDiff(diff);
+        audio->triggerClientAudioEffect(501);
+        user->setTimeDiff(diff + c.moved);
+        wait(c.after);
+        engine::AudioEngine::getInstance().clearCalls();
+        audio->triggerClientAudioEffect(502);
+        EXPECT_EQ(!played().empty(), c.plays) << c.moved << " ms moved, " << c.after << " ms after";
+    }
+    user->setTimeDiff(diff);
+}
+
 TEST_F(AudioControllerTest, AMutedEffectStillBlocksAndUnknownIdsPlayNothing) {
     preloadAllAudio();
     LocalDataManager::getInstance()->setUserMusicEffectOn(false);
