@@ -7,6 +7,7 @@
 
 #include "Config/Arm/ArmConfig.h"
 #include "Config/ConfigManager.h"
+#include "Config/LanguageConfig.h"
 #include "Config/Science/ScienceDesc.h"
 #include "Config/Skill/SkillDesc.h"
 #include "Config/World/MonsterDesc.h"
@@ -322,7 +323,9 @@ void MailReportHeroVsMonsterWidget::updateInfo(const HeroInfo& hero, const std::
 void MailReportHeroVsMonsterWidget::updateHero(const HeroInfo& hero) {
     engine::Widget* panel = ui_get_child_widget(root, "Panel_player");
     if (panel == nullptr) return;
-    game::ui::setText(panel, "Label_top", hero.name);
+    // The name is a text key or the player's own name: only a key is looked up.
+    const LanguageConfig* texts = LanguageConfig::getInstance();
+    game::ui::setRawText(panel, "Label_top", texts->hasString(hero.name) ? texts->getString(hero.name) : hero.name);
     game::ui::setImage(panel, "Image_hero", General::getGeneralIcon(hero.head));
     game::ui::setText(panel, "Label_text1", "131303");
     game::ui::setText(panel, "Label_text2", "131304");

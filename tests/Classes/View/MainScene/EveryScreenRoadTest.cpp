@@ -44,19 +44,6 @@ using every_screen::Row;
 
 const std::vector<Row>& rows() { return every_screen::everyRowOnce(); }
 
-// Rows drawn wrong on the code of now (texts over others, under the chat
-// bar or cut, empty buttons and labels): the sweep prints what it finds on
-// them; a row mended leaves the list.
-const std::set<std::string>& drawnWrong() {
-    static const std::set<std::string> rows = {
-        // A recipe card's quality chances and effect lines over its buttons.
-        "RecipeLayer",
-        // A monster report's empty player labels.
-        "NewMailReportLayer",
-    };
-    return rows;
-}
-
 std::vector<std::string> drawnFaults(engine::Node* scene) {
     std::vector<std::string> lines;
     for (const screen_check::Finding& finding : screen_check::checkScene(scene)) lines.push_back(finding.what);
@@ -134,11 +121,7 @@ TEST_P(EveryScreenRoadTest, OpensShowsNoKeyAndLeavesNothingBehind) {
     EXPECT_TRUE(outcome.keys.empty()) << row.name << outcome.why();
     // As drawn: no text over another or cut at an edge, no empty button, no
     // window off the middle of the screen.
-    if (drawnWrong().count(row.name) == 0) {
-        EXPECT_TRUE(outcome.drawn.empty()) << row.name << outcome.why();
-    } else {
-        EXPECT_FALSE(outcome.drawn.empty()) << row.name << " is drawn clean now: take it off the list";
-    }
+    EXPECT_TRUE(outcome.drawn.empty()) << row.name << outcome.why();
     EXPECT_EQ(outcome.nodesLeft, 0) << row.name << " left live nodes";
     EXPECT_FALSE(outcome.waitLeft) << row.name << " left a wait running";
     // Every wait ends on the sample's answer, not on its time-out.

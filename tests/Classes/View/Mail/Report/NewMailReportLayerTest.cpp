@@ -411,16 +411,26 @@ TEST_F(NewMailReportLayerTest, SceneDumpAndPicturesOfABattleAndAScoutReport) {
 namespace {
 
 TEST_F(NewMailReportLayerTest, AMonsterReportShowsTheFightAndAMonsterWithoutHealthShowsNoShare) {
+    // The hero's side is filled from the record: its name (a player's own
+    // name as it stands, a text key by its text), its hits and critical hits;
+    // a line with no hits to tell stays hidden, and only a critical line
+    // grows the widget (at its foot).
     struct Case {
         std::string params;
         std::string damage;
         std::string health;
         float extra;
+        std::string hero;
+        std::string hits;
+        std::string criticals;
     } const cases[] = {
-        {R"({"attack_round":5,"cirt":2,"health":750,"health_max":1000,"health_reduce":250,"exp":1200,)"
-         R"("attack_streak":3,"attack_effect":15,"reward":{"gold":300,"wood":0}})",
-         "25.00%", "75.00%", 30},
-        {R"({"attack_round":5,"cirt":0,"health":0,"health_max":0,"health_reduce":0})", "0.00%", "0.00%", 0},
+        {R"({"hero_name":"Rook","attack_round":5,"cirt":2,"health":750,"health_max":1000,"health_reduce":250,)"
+         R"("exp":1200,"attack_streak":3,"attack_effect":15,"reward":{"gold":300,"wood":0}})",
+         "25.00%", "75.00%", 30, "Rook", "3 hits", "2 critical hits"},
+        {R"({"hero_name":"131303","attack_round":5,"cirt":0,"health":0,"health_max":0,"health_reduce":0})", "0.00%",
+         "0.00%", 0, "Experience", "5 hits", ""},
+        {R"({"hero_name":"Rook","attack_round":2,"cirt":2,"health":10,"health_max":10,"health_reduce":0})",
+         "0.00%", "100.00%", 30, "Rook", "", "2 critical hits"},
     };
     int id = 1;
     for (const Case& c : cases) {
@@ -435,7 +445,15 @@ TEST_F(NewMailReportLayerTest, AMonsterReportShowsTheFightAndAMonsterWithoutHeal
         engine::Widget* monster = ui_get_child_widget(fight->getRoot(), "Panel_monster");
         EXPECT_EQ(text(monster, "Label_text1"), c.damage);
         EXPECT_EQ(text(monster, "Label_hp"), c.health);
-        EXPECT_EQ(fight->getContentSize().height, 300 + c.extra);
+        EXPECT_EQ(fight->getContentSize().height, 270 + c.extra);
+        engine::Widget* player = ui_get_child_widget(fight->getRoot(), "Panel_player");
+        EXPECT_EQ(text(player, "Label_top"), c.hero);
+        const auto shown = [player](const char* name) {
+            engine::Widget* line = ui_get_child_widget(player, name);
+            return line != nullptr && line->isVisible() ? text(player, name) : std::string();
+        };
+        EXPECT_EQ(shown("Label_text3"), c.hits);
+        EXPECT_EQ(shown("Label_text5"), c.criticals);
         ++id;
     }
     const std::vector<std::string> rows = kinds(open(1)->getInfoLayer());
