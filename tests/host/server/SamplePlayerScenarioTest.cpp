@@ -952,6 +952,15 @@ TEST_F(SamplePlayerScenarioTest, ASpeedUpMovesTheBuildersEndByTheItemsTimeFromTh
         if (object.HasMember("items") && object["items"].IsArray()) ownItems = &object["items"];
     });
     ASSERT_NE(ownItems, nullptr);
+    const std::vector<rapidjson::Document> reload = answer("reload");
+    const rapidjson::Value* reloadItems = nullptr;
+    for (const rapidjson::Document& message : reload) {
+        eachObject(message, [&](const rapidjson::Value& object) {
+            if (object.HasMember("items") && object["items"].IsArray()) reloadItems = &object["items"];
+        });
+    }
+    ASSERT_NE(reloadItems, nullptr);
+    ASSERT_EQ(reloadItems->Size(), ownItems->Size());
 
     // The items' times, as the item table's para3 gives them.
     const std::map<int, long long> seconds = {{200001, 60}, {200002, 300}, {200003, 3600}, {200004, 28800}};
@@ -989,16 +998,18 @@ TEST_F(SamplePlayerScenarioTest, ASpeedUpMovesTheBuildersEndByTheItemsTimeFromTh
             const bool owned = std::string(code) == "ui";
             const rapidjson::Value& used = of(sent, owned ? "eui" : "ebi");
             EXPECT_EQ(used["item_id"], item);
-            // The bag after it: one fewer of an owned item, as it was for a bought one; pushed too, so that
-            // the chooser fills again and its rows take taps.
+            // The bag after it, pushed too, so that the chooser fills again and its rows take taps: one fewer
+            // of an owned item; for a bought one the bag as the reload has it, the walk's minute item used
+            // before it.
             const rapidjson::Value& bag = of(sent, "pil")["item_list"];
             ASSERT_TRUE(bag.IsArray());
             EXPECT_EQ(bag, used["item_list"]);
+            const rapidjson::Value& before = owned ? *ownItems : *reloadItems;
             for (const rapidjson::Value& stack : bag.GetArray()) {
-                const auto own = std::find_if(ownItems->Begin(), ownItems->End(), [&](const rapidjson::Value& o) {
+                const auto own = std::find_if(before.Begin(), before.End(), [&](const rapidjson::Value& o) {
                     return o["item_id"] == stack["item_id"];
                 });
-                ASSERT_NE(own, ownItems->End());
+                ASSERT_NE(own, before.End());
                 EXPECT_EQ(stack["item_nums"].GetInt(),
                           (*own)["item_nums"].GetInt() - (owned && stack["item_id"] == item ? 1 : 0))
                     << stack["item_id"].GetInt();
