@@ -24,6 +24,7 @@
 #include "Data/Battle/TrapQueue.h"
 #include "Data/Building/Building.h"
 #include "Data/Building/BuildingDataManager.h"
+#include "Config/Item/ItemConfig.h"
 #include "Data/GameUser.h"
 #include "Data/Queue/BuildingQueue.h"
 #include "Data/World/WorldDataManager.h"
@@ -56,6 +57,7 @@
 #include "View/UIManager.h"
 #include "View/Window/CommonAlertWindowWidget.h"
 #include "View/Widget/Building/BuildingCommandWidget.h"
+#include "View/Widget/RequestingSprite.h"
 #include "View/Window/CommonConfirmWindowWidget.h"
 #include "View/World/Background/WorldMapBackgroundLayer.h"
 #include "View/World/Background/WorldMapCarmackLayer.h"
@@ -468,6 +470,8 @@ bool SceneSession::upgradeStronghold() {
     const std::shared_ptr<Building> stronghold = buildingOfType(kStrongholdType);
     if (stronghold == nullptr) return record("upgrade-stronghold", false, "no stronghold");
     const int level = stronghold->getLevel();
+    upgradedFrom_ = level;
+    upgradeQueueId_ = 0;
     NewBuildingLayer* screen = openBuilding(stronghold->getId());
     if (screen == nullptr) return record("upgrade-stronghold", false, "the stronghold's screen did not open");
     say("tapped the stronghold: its screen opened");
@@ -490,6 +494,7 @@ bool SceneSession::upgradeStronghold() {
     const bool answered = waitFor([&] { return stronghold->isUpgrading(); }, kAnswerSeconds);
     frames(2);
     const std::shared_ptr<BuildingQueue> queue = cityData()->getBuildingQueue(stronghold->getQueueId());
+    if (answered) upgradeQueueId_ = stronghold->getQueueId();
     return record("upgrade-stronghold", answered && !scene_->hasUILayers(),
                   answered ? "sent \"bu\"; the server took it: level " + std::to_string(level) + " to " +
                                  std::to_string(level + 1) + ", builder " + std::to_string(stronghold->getQueueId()) +
@@ -552,36 +557,74 @@ bool SceneSession::speedUpStronghold() {
     say("tapped \"use\" on the row of item " + std::to_string(kSpeedUpItemId));
     const bool answered =
         waitFor([&] { return queue != nullptr && queue->getEndTime() < endBefore; }, kAnswerSeconds);
-    // Back on the stronghold's screen, which shows the shorter upgrade.
-    closeTop();
-    const bool ok = record("speed-up", answered && queue != nullptr && queue->canFree(),
-                           answered ? "used item " + std::to_string(kSpeedUpItemId) + " (\"ui\"): " +
-                                          span(remaining(queue)) + " left, within the free time"
-                                    : "the queue did not move after \"ui\"");
-    closeTop();
-    return ok;
+    if (!answered) {
+        backToTheCity();
+        return record("speed-up", false, "the queue did not move after \"ui\"");
+    }
+    // The item takes its own time off the end the server gave, no more.
+    const int64_t endAfter = queue->getEndTime();
+    const std::shared_ptr<ItemConfig> minute = ItemConfig::getItemConfig(kSpeedUpItemId);
+    const int64_t taken = minute != nullptr ? static_cast<int64_t>(minute->getPara3()) * 1000 : 0;
+    say("used item " + std::to_string(kSpeedUpItemId) + " (\"ui\"): the end " + span(endBefore - endAfter) +
+        " sooner, " + span(remaining(queue)) + " left");
+    if (endBefore - endAfter != taken) {
+        backToTheCity();
+        return record("speed-up", false,
+                      "the item took " + span(endBefore - endAfter) + " off the end, not its " + span(taken));
+    }
+    // What is left is beyond anything the bag holds: the eight hours' item,
+    // not owned, is bought with gems and used from its row, once the list
+    // has filled again with the bag the server pushed.
+    BoostTableViewWidget* finish = nullptr;
+    waitFor(
+        [&] {
+            finish = boostRow(boost, kFinishItemId);
+            return finish != nullptr && finish->getActionButton() != nullptr &&
+                   !RequestingSprite::hasRequestingSprite(finish->getActionButton());
+        },
+        kAnswerSeconds);
+    if (finish == nullptr || finish->getActionButton() == nullptr) {
+        backToTheCity();
+        return record("speed-up", false, "the chooser listed no row of item " + std::to_string(kFinishItemId));
+    }
+    if (RequestingSprite::hasRequestingSprite(finish->getActionButton())) {
+        backToTheCity();
+        return record("speed-up", false, "the chooser's rows still wait after the answer to \"ui\"");
+    }
+    tapOn(finish->getActionButton());
+    frames(2);
+    // The price asks for a confirmation by the player's gem setting: the
+    // sample's default takes a small price at once.
+    const bool asked = shownOnPopup<CommonConfirmWindowWidget>(scene_) != nullptr;
+    if (asked) tapOn(shownOnPopup<CommonConfirmWindowWidget>(scene_)->getRightButton());
+    say("tapped \"buy and use\" on the row of item " + std::to_string(kFinishItemId) +
+        (asked ? ": the price confirmed" : ": bought at once, as the gem setting takes a small price"));
+    // Eight hours are more than the upgrade has left: the answer ends it now,
+    // or the queue panel has already had it finished.
+    const bool ended = waitFor(
+        [&] { return !queue->isBusy() || queue->getEndTime() <= GameUser::correctedNow(); }, kAnswerSeconds);
+    backToTheCity();
+    return record("speed-up", ended,
+                  ended ? "bought and used item " + std::to_string(kFinishItemId) +
+                              " (\"bi\"): the upgrade's time is up"
+                        : "the queue did not move after \"bi\"");
 }
 
-bool SceneSession::freeFinishStronghold() {
-    backToTheCity();
+bool SceneSession::upgradeFinished() {
     const std::shared_ptr<Building> stronghold = buildingOfType(kStrongholdType);
-    if (stronghold == nullptr || !stronghold->isUpgrading()) {
-        return record("free-finish", false, "the stronghold is not upgrading");
-    }
-    const int level = stronghold->getLevel();
-    const int queueId = stronghold->getQueueId();
-    NewBuildingLayer* screen = openBuilding(stronghold->getId());
-    if (screen == nullptr) return record("free-finish", false, "the stronghold's screen did not open");
-    tapWidget(screen->getFrameWidget(), "", NewBuildingLayer::Names::kUpgradeButton);
-    say("tapped \"free\": the screen closed, \"bf\" went out");
+    if (stronghold == nullptr) return record("upgrade-finished", false, "no stronghold");
+    // The builder the upgrade took: the stronghold lets go of it at the end.
+    const int queueId = upgradeQueueId_;
     const std::shared_ptr<BuildingQueue> queue = cityData()->getBuildingQueue(queueId);
-    const bool answered =
-        waitFor([&] { return !stronghold->isUpgrading() && stronghold->getLevel() > level; }, kAnswerSeconds);
+    // The queue panel asks for the end of a builder whose time is up ("bc").
+    const bool finished =
+        waitFor([&] { return !stronghold->isUpgrading() && stronghold->getLevel() > upgradedFrom_; }, kAnswerSeconds);
     frames(2);
-    return record("free-finish", answered && queue != nullptr && !queue->isBusy() && !scene_->hasUILayers(),
-                  answered ? "the stronghold stands at level " + std::to_string(stronghold->getLevel()) +
-                                 "; builder " + std::to_string(queueId) + " is idle"
-                           : unanswered("bf"));
+    return record("upgrade-finished", finished && queue != nullptr && !queue->isBusy() && !scene_->hasUILayers(),
+                  finished ? "the queue panel asked for the end (\"bc\"): the stronghold stands at level " +
+                                 std::to_string(stronghold->getLevel()) + "; builder " + std::to_string(queueId) +
+                                 " is idle"
+                           : unanswered("bc"));
 }
 
 bool SceneSession::construct() {
@@ -939,7 +982,7 @@ bool SceneSession::run(GameApplication& app) {
     bool ok = city();
     ok &= upgradeStronghold();
     ok &= speedUpStronghold();
-    ok &= freeFinishStronghold();
+    ok &= upgradeFinished();
     ok &= construct();
     ok &= trainSoldiers();
     ok &= buildTraps();

@@ -89,10 +89,11 @@ public:
     // command: "bu" and its answer.
     bool upgradeStronghold();
     // The speed-up button of the running upgrade, the chooser, one speed-up
-    // item: "ui" and the queue's new end.
+    // item: "ui" and the queue's end moved by the item's time; then the eight
+    // hours' item bought and used ("bi"), past the upgrade's end.
     bool speedUpStronghold();
-    // The free button in the last minutes: "bf", the new level, the builder idle.
-    bool freeFinishStronghold();
+    // The upgrade ended by the queue panel's "bc": the new level, the builder idle.
+    bool upgradeFinished();
     // An empty lot, the construction list, a resource building: "bnc".
     bool construct();
     // The barracks' running order cancelled ("cst"), then a batch of the
@@ -358,6 +359,8 @@ public:
     static constexpr int kInsideBuildingType = 100200;
     // The speed-up item used on the stronghold's upgrade.
     static constexpr int kSpeedUpItemId = 200001;
+    // The item bought to end it: eight hours, more than the upgrade's six.
+    static constexpr int kFinishItemId = 200004;
     // How long a step waits for an answer, in game seconds.
     static constexpr float kAnswerSeconds = 5;
     // The band of the screen where a tap on the map reaches the city: clear
@@ -392,6 +395,9 @@ private:
     MainScene* scene_;
     int steps_ = 0;
     std::size_t noticesAtStart_ = 0;
+    // The stronghold's level when its upgrade was sent, and the builder it took.
+    int upgradedFrom_ = 0;
+    int upgradeQueueId_ = 0;
     std::vector<std::string> notices_;
     // The waits given up since the last step's line.
     std::vector<std::string> gaveUp_;

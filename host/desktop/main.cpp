@@ -192,7 +192,7 @@ void usage(const char* program) {
                  "Without --server the loading road runs against the HTTP service of --http or\n"
                  "KC_HTTP_SERVICE; with --main-seconds the session then stays that long in the\n"
                  "main scene, where a lost connection is recovered; with --scene-output it then\n"
-                 "plays the city (upgrade, speed-up, free finish, construction, training, traps,\n"
+                 "plays the city (upgrade, speed-ups, its end, construction, training, traps,\n"
                  "the HUD's screens, the world and kingdom maps, background and back) and writes\n"
                  "a dump and a picture of each step into DIR.\n",
                  program);

@@ -11,6 +11,7 @@ namespace host {
 namespace {
 
 constexpr const char* kParamPrefix = "${param.";
+constexpr const char* kSentPrefix = "${sent.";
 
 std::string toText(const rapidjson::Value& value) {
     rapidjson::StringBuffer buffer;
@@ -27,10 +28,67 @@ std::string inlineText(const rapidjson::Value* value) {
     return toText(*value);
 }
 
+// A member of an object by its name, or by a dotted path of names ("item_params.queue_id") when the
+// object has no member of the whole name.
+const rapidjson::Value* findMember(const rapidjson::Value* object, const std::string& name) {
+    if (object == nullptr || !object->IsObject()) return nullptr;
+    auto it = object->FindMember(rapidjson::Value(rapidjson::StringRef(name.data(), name.size())));
+    if (it != object->MemberEnd()) return &it->value;
+    const std::size_t dot = name.find('.');
+    if (dot == std::string::npos || dot == 0) return nullptr;
+    it = object->FindMember(rapidjson::Value(rapidjson::StringRef(name.data(), dot)));
+    return it == object->MemberEnd() ? nullptr : findMember(&it->value, name.substr(dot + 1));
+}
+
 const rapidjson::Value* findParam(const LineTemplate::Context& context, const std::string& name) {
-    if (context.params == nullptr || !context.params->IsObject()) return nullptr;
-    auto it = context.params->FindMember(rapidjson::Value(rapidjson::StringRef(name.data(), name.size())));
-    return it == context.params->MemberEnd() ? nullptr : &it->value;
+    return findMember(context.params, name);
+}
+
+// "+N" or "-N" (at most 12 digits) after a placeholder's name; false for any other text.
+bool readOffset(const std::string& rest, long long& offset) {
+    offset = 0;
+    if (rest.empty()) return true;
+    if ((rest[0] != '+' && rest[0] != '-') || rest.size() < 2 || rest.size() > 13 ||
+        rest.find_first_not_of("0123456789", 1) != std::string::npos) {
+        return false;
+    }
+    offset = std::stoll(rest.substr(1)) * (rest[0] == '-' ? -1 : 1);
+    return true;
+}
+
+// A whole number as a sent value holds it: a JSON integer, or a text of digits (the time stamps).
+bool wholeNumber(const rapidjson::Value& value, long long& out) {
+    if (value.IsInt64()) {
+        out = value.GetInt64();
+        return true;
+    }
+    if (!value.IsString() || value.GetStringLength() == 0 || value.GetStringLength() > 18) return false;
+    const std::string text(value.GetString(), value.GetStringLength());
+    const std::size_t digits = text[0] == '-' ? 1 : 0;
+    if (digits == text.size() || text.find_first_not_of("0123456789", digits) != std::string::npos) return false;
+    out = std::stoll(text);
+    return true;
+}
+
+// `${sent.NAME}` or `${sent.NAME+N}`: the member NAME of the object the line reads; with an offset,
+// the whole number it holds moved by N, as text.
+bool resolveSent(const std::string& name, const LineTemplate::Context& context, const rapidjson::Value** out,
+                 std::string* text) {
+    if (context.sent == nullptr) return false;
+    const std::size_t sign = name.find_first_of("+-");
+    long long offset = 0;
+    if (!readOffset(sign == std::string::npos ? std::string() : name.substr(sign), offset)) return false;
+    const rapidjson::Value* value = findMember(context.sent, name.substr(0, sign));
+    *out = value;
+    if (sign == std::string::npos) {
+        *text = inlineText(value);
+        return true;
+    }
+    long long number = 0;
+    if (value == nullptr || !wholeNumber(*value, number)) return false;
+    *out = nullptr;
+    *text = std::to_string(number + offset);
+    return true;
 }
 
 // Resolves one placeholder body (the text between "${" and "}").
@@ -42,20 +100,14 @@ bool resolve(const std::string& name, const LineTemplate::Context& context, cons
         *text = inlineText(*out);
         return true;
     }
+    if (name.rfind("sent.", 0) == 0) return resolveSent(name.substr(5), context, out, text);
     // The scenario clock, in milliseconds or whole seconds, with an optional offset in the same unit
     // ("time_s+1800"): always text, as the scripted time stamps are.
     for (const auto& [clock, unit] : {std::pair<const char*, long long>{"time_ms", 1}, {"time_s", 1000}}) {
         const std::size_t length = std::char_traits<char>::length(clock);
         if (name.compare(0, length, clock) != 0) continue;
-        const std::string rest = name.substr(length);
         long long offset = 0;
-        if (!rest.empty()) {
-            if ((rest[0] != '+' && rest[0] != '-') || rest.size() < 2 || rest.size() > 13 ||
-                rest.find_first_not_of("0123456789", 1) != std::string::npos) {
-                return false;
-            }
-            offset = std::stoll(rest.substr(1)) * (rest[0] == '-' ? -1 : 1);
-        }
+        if (!readOffset(name.substr(length), offset)) return false;
         *out = nullptr;
         *text = std::to_string(context.clockMs / unit + offset);
         return true;
@@ -73,13 +125,25 @@ void substituteString(rapidjson::Value& value, const LineTemplate::Context& cont
     const std::string s(value.GetString(), value.GetStringLength());
     if (s.find("${") == std::string::npos) return;
 
-    // The whole string is one parameter placeholder: the parameter replaces it with its own type.
-    if (s.rfind(kParamPrefix, 0) == 0 && s.back() == '}' && s.find('}') == s.size() - 1) {
+    // The whole string is one parameter placeholder (or one sent member without an offset): the value
+    // replaces it with its own type.
+    const bool whole = s.back() == '}' && s.find('}') == s.size() - 1;
+    if (whole && s.rfind(kParamPrefix, 0) == 0) {
         const rapidjson::Value* param = findParam(context, s.substr(8, s.size() - 9));
         if (param == nullptr) {
             value.SetNull();
         } else {
             value.CopyFrom(*param, allocator);
+        }
+        return;
+    }
+    if (whole && context.sent != nullptr && s.rfind(kSentPrefix, 0) == 0 &&
+        s.find_first_of("+-") == std::string::npos) {
+        const rapidjson::Value* member = findMember(context.sent, s.substr(7, s.size() - 8));
+        if (member == nullptr) {
+            value.SetNull();
+        } else {
+            value.CopyFrom(*member, allocator);
         }
         return;
     }
@@ -175,9 +239,20 @@ LineTemplate LineTemplate::withLatest(std::vector<std::string> codes, const rapi
     return t;
 }
 
+LineTemplate LineTemplate::withSent(std::vector<std::string> codes, const rapidjson::Value& pattern,
+                                    std::string in) const {
+    LineTemplate t = *this;
+    auto sent = std::make_shared<Sent>();
+    sent->codes = std::move(codes);
+    sent->pattern.CopyFrom(pattern, sent->pattern.GetAllocator());
+    sent->in = std::move(in);
+    t.sent_ = std::move(sent);
+    return t;
+}
+
 const std::vector<std::string>& LineTemplate::latestCodes() const {
     static const std::vector<std::string> none;
-    return latest_ ? latest_->codes : none;
+    return latest_ ? latest_->codes : sent_ ? sent_->codes : none;
 }
 
 std::string LineTemplate::render(const Context& context) const {
@@ -185,10 +260,18 @@ std::string LineTemplate::render(const Context& context) const {
     rapidjson::Document out;
     out.CopyFrom(*doc_, out.GetAllocator());
     auto& a = out.GetAllocator();
+    Context filled = context;
+    rapidjson::Document read;
+    if (sent_) {
+        rapidjson::Value pattern(sent_->pattern, a);
+        substitute(pattern, context, a);
+        if (!context.sentObject || !context.sentObject(sent_->codes, pattern, sent_->in, read)) return std::string();
+        filled.sent = &read;
+    }
     // Only the payload is filled; the line's own "type" and names stay as scripted.
     for (const char* key : {"message", "args", "params"}) {
         auto it = out.FindMember(key);
-        if (it != out.MemberEnd()) substitute(it->value, context, a);
+        if (it != out.MemberEnd()) substitute(it->value, filled, a);
     }
     if (latest_ && context.latest && out.HasMember("message") && out["message"].IsObject()) {
         rapidjson::Value pattern(latest_->pattern, a);

@@ -29,6 +29,14 @@ public:
         std::function<bool(const std::vector<std::string>& codes, const rapidjson::Value& pattern,
                            rapidjson::Document& found)>
             latest;
+        // The objects the server has sent, within the params (or their member `in`, when not empty)
+        // of the messages with one of the codes, that hold the pattern's members, as one: each member
+        // as the newest of them gave it; copied into `found`. False when none was sent.
+        std::function<bool(const std::vector<std::string>& codes, const rapidjson::Value& pattern,
+                           const std::string& in, rapidjson::Document& found)>
+            sentObject;
+        // The object `${sent.NAME}` placeholders read (set while a line with withSent renders).
+        const rapidjson::Value* sent = nullptr;
     };
 
     // A message line {"type":"message","message":<body>}; body holds "cmd" and "params".
@@ -45,9 +53,15 @@ public:
     // params adding only the members that one lacks; its own params alone when none was sent.
     LineTemplate withLatest(std::vector<std::string> codes, const rapidjson::Value& pattern) const;
 
+    // A message whose `${sent.NAME}` placeholders read the objects already sent, inside the params'
+    // member `in` (the params themselves when empty) of the messages with one of `codes`, that hold
+    // the members of `pattern` (filled as the params are), each member as the newest gave it.
+    // Without such an object the line is not sent: render gives an empty text.
+    LineTemplate withSent(std::vector<std::string> codes, const rapidjson::Value& pattern, std::string in) const;
+
     Kind kind() const { return kind_; }
     long delayMs() const { return delayMs_; }
-    // The codes a message's params are taken from (see withLatest); empty for other lines.
+    // The codes of the sent messages a line reads (see withLatest and withSent); empty for other lines.
     const std::vector<std::string>& latestCodes() const;
 
     // The wire line (no trailing newline) with every placeholder filled from the context.
@@ -70,6 +84,12 @@ private:
         rapidjson::Document pattern;
     };
     std::shared_ptr<const Latest> latest_;
+    struct Sent {
+        std::vector<std::string> codes;
+        rapidjson::Document pattern;
+        std::string in;
+    };
+    std::shared_ptr<const Sent> sent_;
 };
 
 }  // namespace host

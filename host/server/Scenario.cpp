@@ -60,19 +60,14 @@ bool readMs(const Value& object, const char* key, long minimum, long fallback, l
     return true;
 }
 
-// A message's "latest": {"of": [codes], "where": {...}}, the sent messages its params come from.
-bool readLatest(const Value& latest, const std::string& where, LineTemplate& out, std::string& error) {
-    if (!latest.IsObject()) {
-        error = where + ": must be an object";
-        return false;
-    }
-    if (!checkKeys(latest, {"of", "where"}, where, error)) return false;
-    auto of = latest.FindMember("of");
-    if (of == latest.MemberEnd() || !of->value.IsArray() || of->value.Empty()) {
+// The "of" codes and the "where" pattern of a message's "latest" or "sent".
+bool readOfAndWhere(const Value& object, const std::string& where, std::vector<std::string>& codes,
+                    const Value** pattern, std::string& error) {
+    auto of = object.FindMember("of");
+    if (of == object.MemberEnd() || !of->value.IsArray() || of->value.Empty()) {
         error = where + ": \"of\" must be a non-empty array of command codes";
         return false;
     }
-    std::vector<std::string> codes;
     for (const Value& code : of->value.GetArray()) {
         if (!code.IsString() || code.GetStringLength() == 0) {
             error = where + ": \"of\" must be a non-empty array of command codes";
@@ -80,12 +75,50 @@ bool readLatest(const Value& latest, const std::string& where, LineTemplate& out
         }
         codes.push_back(name(code));
     }
-    auto pattern = latest.FindMember("where");
-    if (pattern == latest.MemberEnd() || !pattern->value.IsObject()) {
+    auto found = object.FindMember("where");
+    if (found == object.MemberEnd() || !found->value.IsObject()) {
         error = where + ": \"where\" must be an object";
         return false;
     }
-    out = out.withLatest(std::move(codes), pattern->value);
+    *pattern = &found->value;
+    return true;
+}
+
+// A message's "latest": {"of": [codes], "where": {...}}, the sent messages its params come from.
+bool readLatest(const Value& latest, const std::string& where, LineTemplate& out, std::string& error) {
+    if (!latest.IsObject()) {
+        error = where + ": must be an object";
+        return false;
+    }
+    if (!checkKeys(latest, {"of", "where"}, where, error)) return false;
+    std::vector<std::string> codes;
+    const Value* pattern = nullptr;
+    if (!readOfAndWhere(latest, where, codes, &pattern, error)) return false;
+    out = out.withLatest(std::move(codes), *pattern);
+    return true;
+}
+
+// A message's "sent": {"of": [codes], "where": {...}, "in": "<member>"}, the sent object its
+// "${sent.NAME}" placeholders read.
+bool readSent(const Value& sent, const std::string& where, LineTemplate& out, std::string& error) {
+    if (!sent.IsObject()) {
+        error = where + ": must be an object";
+        return false;
+    }
+    if (!checkKeys(sent, {"of", "where", "in"}, where, error)) return false;
+    std::vector<std::string> codes;
+    const Value* pattern = nullptr;
+    if (!readOfAndWhere(sent, where, codes, &pattern, error)) return false;
+    std::string in;
+    auto member = sent.FindMember("in");
+    if (member != sent.MemberEnd()) {
+        if (!member->value.IsString() || member->value.GetStringLength() == 0) {
+            error = where + ": \"in\" must be a member name";
+            return false;
+        }
+        in = name(member->value);
+    }
+    out = out.withSent(std::move(codes), *pattern, std::move(in));
     return true;
 }
 
@@ -120,7 +153,11 @@ bool readItem(const Value& item, const std::string& where, std::initializer_list
         return false;
     }
     if (hasCmd) {
-        if (!keysOnly({"cmd", "params", "latest"})) return false;
+        if (!keysOnly({"cmd", "params", "latest", "sent"})) return false;
+        if (item.HasMember("latest") && item.HasMember("sent")) {
+            error = where + ": an item has at most one of \"latest\" and \"sent\"";
+            return false;
+        }
         if (!item["cmd"].IsString()) {
             error = where + ": \"cmd\" must be a string";
             return false;
@@ -137,6 +174,8 @@ bool readItem(const Value& item, const std::string& where, std::initializer_list
         body.AddMember("params", params == item.MemberEnd() ? Value(rapidjson::kObjectType) : Value(params->value, a),
                        a);
         out = LineTemplate::message(body, delay);
+        auto sent = item.FindMember("sent");
+        if (sent != item.MemberEnd()) return readSent(sent->value, where + ".sent", out, error);
         auto latest = item.FindMember("latest");
         if (latest == item.MemberEnd()) return true;
         return readLatest(latest->value, where + ".latest", out, error);
@@ -533,7 +572,7 @@ bool Scenario::loadText(const std::string& text, std::string& error) {
         result.clockStartMs_ = start->value.GetInt64();
     }
 
-    // The codes whose sent messages a "latest" reads.
+    // The codes whose sent messages a "latest" or a "sent" reads.
     const auto collect = [&result](const std::vector<LineTemplate>& lines) {
         for (const LineTemplate& line : lines) {
             result.latestCodes_.insert(line.latestCodes().begin(), line.latestCodes().end());

@@ -637,6 +637,8 @@ void ScriptedGameServer::handleLogin(Connection& connection, const rapidjson::Va
         Pending pending;
         pending.connection = self;
         pending.line = timer.line.render(context);
+        // A timer that reads what was sent and found nothing sends nothing.
+        if (pending.line.empty() && timer.line.kind() == LineTemplate::Kind::Message) continue;
         pending.sessionBound = true;
         pending.session = session;
         pending.everyMs = timer.everyMs;
@@ -723,6 +725,10 @@ LineTemplate::Context ScriptedGameServer::contextOf(const rapidjson::Value& para
     context.clockMs = clockMs(scenario);
     context.latest = [this](const std::vector<std::string>& codes, const rapidjson::Value& pattern,
                             rapidjson::Document& found) { return latestSent(codes, pattern, found); };
+    context.sentObject = [this](const std::vector<std::string>& codes, const rapidjson::Value& pattern,
+                                const std::string& in, rapidjson::Document& found) {
+        return sentObject(codes, pattern, in, found);
+    };
     return context;
 }
 
@@ -748,8 +754,8 @@ void ScriptedGameServer::keepSent(const std::string& line) {
     sent_.emplace_back(std::move(code), toText(params->value));
 }
 
-bool ScriptedGameServer::latestSent(const std::vector<std::string>& codes, const rapidjson::Value& pattern,
-                                    rapidjson::Document& found) const {
+bool ScriptedGameServer::newestSent(const std::vector<std::string>& codes,
+                                    const std::function<bool(rapidjson::Document& params)>& take) const {
     std::lock_guard<std::mutex> lock(sentMutex_);
     for (auto it = sent_.rbegin(); it != sent_.rend(); ++it) {
         bool wanted = false;
@@ -757,11 +763,64 @@ bool ScriptedGameServer::latestSent(const std::vector<std::string>& codes, const
         if (!wanted) continue;
         rapidjson::Document params;
         params.Parse(it->second.data(), it->second.size());
-        if (!Scenario::matches(pattern, params)) continue;
-        found.Swap(params);
-        return true;
+        if (take(params)) return true;
     }
     return false;
+}
+
+bool ScriptedGameServer::latestSent(const std::vector<std::string>& codes, const rapidjson::Value& pattern,
+                                    rapidjson::Document& found) const {
+    return newestSent(codes, [&](rapidjson::Document& params) {
+        if (!Scenario::matches(pattern, params)) return false;
+        found.Swap(params);
+        return true;
+    });
+}
+
+namespace {
+
+// The first object at or under `value` (depth first, array elements too) that holds the pattern's members.
+const rapidjson::Value* objectHolding(const rapidjson::Value& value, const rapidjson::Value& pattern) {
+    if (value.IsObject()) {
+        if (Scenario::matches(pattern, value)) return &value;
+        for (const auto& member : value.GetObject()) {
+            if (const rapidjson::Value* found = objectHolding(member.value, pattern)) return found;
+        }
+    } else if (value.IsArray()) {
+        for (const auto& element : value.GetArray()) {
+            if (const rapidjson::Value* found = objectHolding(element, pattern)) return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool ScriptedGameServer::sentObject(const std::vector<std::string>& codes, const rapidjson::Value& pattern,
+                                    const std::string& in, rapidjson::Document& found) const {
+    // Newest first: a member an older message gave too is already there. An answer that told only
+    // some members (a help mark) leaves the others as the messages before it gave them.
+    found.SetObject();
+    bool any = false;
+    newestSent(codes, [&](rapidjson::Document& params) {
+        const rapidjson::Value* within = &params;
+        if (!in.empty()) {
+            if (!params.IsObject()) return false;
+            auto member = params.FindMember(in.c_str());
+            if (member == params.MemberEnd()) return false;
+            within = &member->value;
+        }
+        const rapidjson::Value* object = objectHolding(*within, pattern);
+        if (object == nullptr) return false;
+        any = true;
+        for (const auto& member : object->GetObject()) {
+            if (found.HasMember(member.name)) continue;
+            found.AddMember(rapidjson::Value(member.name, found.GetAllocator()),
+                            rapidjson::Value(member.value, found.GetAllocator()), found.GetAllocator());
+        }
+        return false;
+    });
+    return any;
 }
 
 void ScriptedGameServer::sendLines(const std::shared_ptr<Connection>& connection,
@@ -785,6 +844,10 @@ void ScriptedGameServer::sendLines(const std::shared_ptr<Connection>& connection
         Pending pending;
         pending.connection = connection;
         pending.line = line.render(context);
+        if (pending.line.empty() && line.kind() == LineTemplate::Kind::Message) {
+            log("#" + std::to_string(connection->id) + " a line that reads what was sent found nothing: not sent");
+            continue;
+        }
         pending.sessionBound = sessionBound;
         pending.session = session;
         pending.due = now + std::chrono::milliseconds(line.delayMs());
@@ -806,7 +869,12 @@ bool ScriptedGameServer::writeRendered(Connection& connection, const LineTemplat
     // before any push that it did not see.
     std::lock_guard<std::mutex> lock(connection.writeMutex);
     if (!connection.open) return false;
-    return sendLocked(connection, line.render(context));
+    const std::string text = line.render(context);
+    if (text.empty()) {
+        log("#" + std::to_string(connection.id) + " a line that reads what was sent found nothing: not sent");
+        return true;
+    }
+    return sendLocked(connection, text);
 }
 
 bool ScriptedGameServer::sendLocked(Connection& connection, const std::string& line) {

@@ -132,8 +132,15 @@ private:
     void record(Received entry);
     // Keeps a line just sent when it is a message of a code some "latest" reads.
     void keepSent(const std::string& line);
+    // Hands the params of the kept messages of the codes to `take`, newest first, until it takes one.
+    bool newestSent(const std::vector<std::string>& codes,
+                    const std::function<bool(rapidjson::Document& params)>& take) const;
     // The params of the newest kept message of one of the codes whose params hold the pattern.
     bool latestSent(const std::vector<std::string>& codes, const rapidjson::Value& pattern,
+                    rapidjson::Document& found) const;
+    // The kept objects, within the params (or their member `in`) of the messages of the codes, that
+    // hold the pattern's members, as one: each member as the newest of them gave it.
+    bool sentObject(const std::vector<std::string>& codes, const rapidjson::Value& pattern, const std::string& in,
                     rapidjson::Document& found) const;
     // The context of lines caused by a login or a request with those params.
     LineTemplate::Context contextOf(const rapidjson::Value& params, const Scenario& scenario) const;

@@ -113,6 +113,21 @@ ValueMap answered(const std::string& code, const ValueMap& params) {
 
 std::string text(const Value& value) { return road::sortedText(value); }
 
+// The scenario whose stronghold upgrade ends in 200 s, within the free time.
+ValueMap withAnUpgradeInItsLastMinutes(ValueMap scenario) {
+    const ValueMap params{{"response_status", 200},
+                          {"building", ValueMap{{"id", 1}, {"status", 2}}},
+                          {"queue", ValueMap{{"id", "${param.queueid}"},
+                                             {"building_id", 1},
+                                             {"status", 1},
+                                             {"starttime", "${time_s}"},
+                                             {"endtime", "${time_s+200}"},
+                                             {"help_id", 0},
+                                             {"source", 0}}},
+                          {"timestamp", "${time_ms}"}};
+    return withCommand(std::move(scenario), "bu", answered("ebu", params));
+}
+
 GameUser* user() { return GameUser::getInstance(); }
 BuildingDataManager* city() { return BuildingDataManager::getInstance(); }
 
@@ -251,7 +266,7 @@ TEST_F(CitySessionRoadTest, TheSampleSessionPlaysThroughAfterTheServerDropsTheFi
     ASSERT_TRUE(pumpUntil([&] { return client_->hasUser() && city()->getBuilding(1) != nullptr; }));
 
     EXPECT_TRUE(session_->run(app_));
-    for (const char* code : {"bu", "ui", "bf", "bnc", "cst", "st", "tt", "op", "csr", "sr", "rb", "rf"}) {
+    for (const char* code : {"bu", "ui", "bi", "bc", "bnc", "cst", "st", "tt", "op", "csr", "sr", "rb", "rf"}) {
         EXPECT_EQ(received(code), 1u) << code;
     }
     EXPECT_TRUE(session_->notices().empty()) << session_->notices().front();
@@ -272,7 +287,6 @@ TEST_F(CitySessionRoadTest, EachRefusalLeavesTheStoresAsTheyWereAndTheRequestGoe
     const std::vector<Case> cases = {
         {"bu", [] {}, [&] { return walk.upgradeStronghold(); }, true},
         {"ui", [] {}, [&] { return walk.speedUpStronghold(); }, false},
-        {"bf", [] {}, [&] { return walk.freeFinishStronghold(); }, true},
         {"bnc", [] {}, [&] { return walk.construct(); }, true},
         {"cst", [] {}, [&] { return walk.trainSoldiers(); }, true},
         {"st", [] { idleTrainingQueue(); }, [&] { return walk.trainSoldiers(); }, true},
@@ -431,23 +445,48 @@ TEST_F(CitySessionRoadTest, MalformedAnswersOfTheWalksHandlersAreLoggedAndDroppe
         while (scene_->hasUILayers()) scene_->closeTopUILayer();
         walk.frames(3);
     }
-    // The good answers still go in afterwards; then the free finish's
-    // answer, malformed, in the upgrade's last minutes.
+    // The good answers still go in afterwards.
     ASSERT_NO_FATAL_FAILURE(setScenario(steadyScenario()));
+    EXPECT_TRUE(walk.upgradeStronghold());
+}
+
+// The free finish's answer, malformed, on an upgrade in its last minutes; then the good one.
+TEST_F(CitySessionRoadTest, AMalformedFreeFinishAnswerIsLoggedAndDroppedAndTheStoresStay) {
+    ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
+    SceneSession& walk = *session_;
+    const ValueMap wrongContainers{{"response_status", 200}, {"building", "broken"}, {"queue", 7}};
+    const ValueMap wrongFields{{"response_status", 200},
+                               {"building", ValueMap{{"id", "one"}, {"status", ValueVector{}}, {"level", "x"}}},
+                               {"queue", ValueMap{{"id", ValueMap{}}, {"status", "busy"}, {"endtime", ValueVector{}}}}};
+    ASSERT_NO_FATAL_FAILURE(setScenario(withAnUpgradeInItsLastMinutes(steadyScenario())));
     ASSERT_TRUE(walk.upgradeStronghold());
-    ASSERT_TRUE(walk.speedUpStronghold());
+    std::shared_ptr<Building> stronghold = city()->getBuilding(1);
+    ASSERT_NE(stronghold, nullptr);
+    const auto freeFinish = [&] {
+        NewBuildingLayer* screen = walk.openBuilding(1);
+        if (screen == nullptr) return false;
+        walk.tapRepeatedly(ui_get_child_widget(screen->getFrameWidget(), NewBuildingLayer::Names::kUpgradeButton), 1);
+        // Within the answer's wait: longer, the upgrade's own time would end it.
+        const bool finished = walk.waitFor([&] { return !stronghold->isUpgrading(); }, 5);
+        while (scene_->hasUILayers()) scene_->closeTopUILayer();
+        walk.frames(3);
+        return finished;
+    };
     for (const ValueMap* params : {&wrongContainers, &wrongFields}) {
-        ASSERT_NO_FATAL_FAILURE(setScenario(withCommand(steadyScenario(), "bf", answered("ebf", *params))));
+        ASSERT_NO_FATAL_FAILURE(
+            setScenario(withCommand(withAnUpgradeInItsLastMinutes(steadyScenario()), "bf", answered("ebf", *params))));
         LogCapture log;
         const std::string before = allStores();
         const std::size_t sent = received("bf");
-        EXPECT_FALSE(walk.freeFinishStronghold());
+        EXPECT_FALSE(freeFinish());
         EXPECT_TRUE(serverHas("bf", sent + 1));
         EXPECT_EQ(allStores(), before);
         EXPECT_TRUE(log.contains("malformed"));
+        engine::Director::getInstance().step(RequestWait::kTimeoutMs / 1000.0f + 1);
+        walk.frames(3);
     }
     ASSERT_NO_FATAL_FAILURE(setScenario(steadyScenario()));
-    EXPECT_TRUE(walk.freeFinishStronghold());
+    EXPECT_TRUE(freeFinish());
 }
 
 TEST_F(CitySessionRoadTest, OneButtonTappedFiveTimesInOneFrameSendsOneRequest) {
@@ -489,7 +528,7 @@ TEST_F(CitySessionRoadTest, OneButtonTappedFiveTimesInOneFrameSendsOneRequest) {
         session_->frames(3);
     }
     // The stronghold's upgrade button opens one requirement screen; its free
-    // button, in the last minutes, sends one "bf".
+    // button, on an upgrade in its last minutes, sends one "bf".
     NewBuildingLayer* screen = session_->openBuilding(1);
     ASSERT_NE(screen, nullptr);
     engine::Widget* upgrade = ui_get_child_widget(screen->getFrameWidget(), NewBuildingLayer::Names::kUpgradeButton);
@@ -498,8 +537,8 @@ TEST_F(CitySessionRoadTest, OneButtonTappedFiveTimesInOneFrameSendsOneRequest) {
     for (engine::Node* child : scene_->getChildren()) requirementScreens += dynamic_cast<NewBuildingUpgradeLayer*>(child) != nullptr;
     EXPECT_EQ(requirementScreens, 1);
     while (scene_->hasUILayers()) scene_->closeTopUILayer();
+    ASSERT_NO_FATAL_FAILURE(setScenario(withAnUpgradeInItsLastMinutes(steadyScenario())));
     ASSERT_TRUE(session_->upgradeStronghold());
-    ASSERT_TRUE(session_->speedUpStronghold());
     screen = session_->openBuilding(1);
     ASSERT_NE(screen, nullptr);
     session_->tapRepeatedly(ui_get_child_widget(screen->getFrameWidget(), NewBuildingLayer::Names::kUpgradeButton), 5);

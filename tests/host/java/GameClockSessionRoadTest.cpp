@@ -191,7 +191,7 @@ TEST_P(GameClockSessionRoadTest, EveryRoadEndsAsWithTheDateLeftAloneAndNoQueueIs
         {"city", [&] { return walk.city(); }},
         {"upgrade", [&] { return walk.upgradeStronghold(); }},
         {"speed-up", [&] { return walk.speedUpStronghold(); }},
-        {"free finish", [&] { return walk.freeFinishStronghold(); }},
+        {"upgrade finished", [&] { return walk.upgradeFinished(); }},
         {"construct", [&] { return walk.construct(); }},
         {"train", [&] { return walk.trainSoldiers(); }},
         {"traps", [&] { return walk.buildTraps(); }},
@@ -209,9 +209,10 @@ TEST_P(GameClockSessionRoadTest, EveryRoadEndsAsWithTheDateLeftAloneAndNoQueueIs
     // A minute more of the game on the city, the panel counting down.
     walk.frames(60 * 60);
     const std::map<std::string, std::size_t> sent = completionsSent();
-    // As many as the walk sends with the date left alone: the research sped
-    // up to its end and the marches' ends, nothing else.
-    const std::map<std::string, std::size_t> plain = {{"bc", 0}, {"rc", 1}, {"stc", 0},
+    // As many as the walk sends with the date left alone: the stronghold's
+    // upgrade and the research sped up to their ends and the marches' ends,
+    // nothing else.
+    const std::map<std::string, std::size_t> plain = {{"bc", 1}, {"rc", 1}, {"stc", 0},
                                                       {"src", 0}, {"ttc", 0}, {"mc", 2}};
     EXPECT_EQ(sent, plain);
     EXPECT_TRUE(walk.notices().empty()) << walk.notices().front();

@@ -46,6 +46,10 @@ TEST(LineTemplateTest, PlaceholdersFollowTheirRules) {
         {R"(["${param.a}"])", R"({"a":null})", "[null]"},
         {R"(["${param.a}"])", R"({})", "[null]"},
         {R"(["${param.}"])", R"({"a":1})", "[null]"},
+        // A dotted name reaches into objects, when no parameter has the whole name.
+        {R"(["${param.a.b}","${param.a.b.c}","q${param.a.b}"])", R"({"a":{"b":12}})", R"([12,null,"q12"])"},
+        {R"(["${param.a.b}"])", R"({"a.b":1,"a":{"b":2}})", "[1]"},
+        {R"(["${param.a.b}"])", R"({"a":[{"b":2}]})", "[null]"},
         // Inside a longer string: the text of the parameter, nothing when missing.
         {R"(["n=${param.a}"])", R"({"a":5})", R"(["n=5"])"},
         {R"(["${param.a}!"])", R"({"a":"x"})", R"(["x!"])"},
@@ -74,6 +78,44 @@ TEST(LineTemplateTest, PlaceholdersFollowTheirRules) {
         SCOPED_TRACE(c.templ);
         EXPECT_EQ(substituted(c.templ, c.params), c.expected);
     }
+}
+
+TEST(LineTemplateTest, SentPlaceholdersReadTheObjectTheLineReadsAndMoveItsWholeNumbers) {
+    rapidjson::Document sent;
+    sent.Parse(R"({"id":12,"endtime":"1717321600","when":1000,"help_id":0,"name":"keep","deep":{"n":"7"}})");
+    rapidjson::Document params;
+    params.Parse("{}");
+    struct Case {
+        const char* templ;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // Whole: the member with its own type; an offset makes text of the moved number.
+        {R"(["${sent.id}","${sent.help_id}","${sent.endtime}","${sent.deep.n}","${sent.none}"])",
+         R"([12,0,"1717321600","7",null])"},
+        {R"(["${sent.endtime-60}","${sent.endtime+28800}","${sent.when-1000}","${sent.deep.n+3}"])",
+         R"(["1717321540","1717350400","0","10"])"},
+        {R"(["end ${sent.endtime-300}, ${sent.name}"])", R"(["end 1717321300, keep"])"},
+        // No number to move, a bad offset or an unknown member with one: left as written; a name with no
+        // offset is a member's, missing ones null.
+        {R"(["${sent.name-1}","${sent.none+1}","${sent.endtime*2}","${sent.endtime-}","${sent.endtime-1x}"])",
+         R"(["${sent.name-1}","${sent.none+1}",null,"${sent.endtime-}","${sent.endtime-1x}"])"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.templ);
+        rapidjson::Document value;
+        value.Parse(c.templ);
+        LineTemplate::Context context;
+        context.params = &params;
+        context.sent = &sent;
+        LineTemplate::substitute(value, context, value.GetAllocator());
+        rapidjson::StringBuffer buffer;
+        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+        value.Accept(writer);
+        EXPECT_EQ(std::string(buffer.GetString()), c.expected);
+    }
+    // Outside a line that reads a sent object the placeholder stays as written.
+    EXPECT_EQ(substituted(R"(["${sent.id}","${sent.id-1}"])", "{}"), R"(["${sent.id}","${sent.id-1}"])");
 }
 
 TEST(LineTemplateTest, ParamsThatAreNotAnObjectFillNothing) {

@@ -927,3 +927,126 @@ TEST_F(SamplePlayerScenarioTest, EachBoxsCountIsTheUnreadMarksOfItsMails) {
         }
     }
 }
+
+// A speed-up on the stronghold's builder moves the end the server last gave it by the item's time, whether
+// the item is owned ("ui") or bought to be used ("bi"); past its end the builder's completion ends the upgrade.
+TEST_F(SamplePlayerScenarioTest, ASpeedUpMovesTheBuildersEndByTheItemsTimeFromTheServersOwnEnd) {
+    const std::vector<rapidjson::Document> upgrade = answer("bu", R"({"id":1,"queueid":12})");
+    const rapidjson::Value& queue = of(upgrade, "ebu")["queue"];
+    ASSERT_TRUE(queue.IsObject());
+    const long long end = std::stoll(queue["endtime"].GetString());
+    EXPECT_EQ(end, kAt / 1000 + 21600) << "the stronghold's 5 to 6, the building table's 6 hours";
+    const rapidjson::Document login = [this] {
+        std::vector<rapidjson::Document> sent = laterLogin({});
+        rapidjson::Document copy;
+        copy.CopyFrom(of(sent, "ejzh"), copy.GetAllocator());
+        return copy;
+    }();
+    const rapidjson::Value* loginQueues = nullptr;
+    eachObject(login, [&](const rapidjson::Value& object) {
+        if (object.HasMember("building_queue")) loginQueues = &object["building_queue"];
+    });
+    ASSERT_NE(loginQueues, nullptr);
+    const rapidjson::Value* ownItems = nullptr;
+    eachObject(login, [&](const rapidjson::Value& object) {
+        if (object.HasMember("items") && object["items"].IsArray()) ownItems = &object["items"];
+    });
+    ASSERT_NE(ownItems, nullptr);
+    const std::vector<rapidjson::Document> reload = answer("reload");
+    const rapidjson::Value* reloadItems = nullptr;
+    for (const rapidjson::Document& message : reload) {
+        eachObject(message, [&](const rapidjson::Value& object) {
+            if (object.HasMember("items") && object["items"].IsArray()) reloadItems = &object["items"];
+        });
+    }
+    ASSERT_NE(reloadItems, nullptr);
+    ASSERT_EQ(reloadItems->Size(), ownItems->Size());
+
+    // The items' times, as the item table's para3 gives them.
+    const std::map<int, long long> seconds = {{200001, 60}, {200002, 300}, {200003, 3600}, {200004, 28800}};
+    for (const auto& [item, time] : seconds) {
+        for (const char* code : {"ui", "bi"}) {
+            SCOPED_TRACE(std::string(code) + " " + std::to_string(item));
+            const std::string request = R"({"item_id":)" + std::to_string(item) +
+                                        R"(,"item_nums":1,"bag_flag":false,"use":true,)"
+                                        R"("item_params":{"target_uid":"1000042","queue_id":12,"queue_type":1}})";
+            const Scenario::Command* entry = scenario.command(code);
+            ASSERT_NE(entry, nullptr);
+            rapidjson::Document params;
+            params.Parse(request.c_str());
+            LineTemplate::Context context;
+            context.params = &params;
+            context.clockMs = kAt + 5000;
+            // The server's newest object of the queue is the upgrade's answer.
+            context.sentObject = [&](const std::vector<std::string>& codes, const rapidjson::Value& pattern,
+                                     const std::string& in, rapidjson::Document& found) {
+                EXPECT_NE(std::find(codes.begin(), codes.end(), "ebu"), codes.end());
+                EXPECT_NE(std::find(codes.begin(), codes.end(), "pmui"), codes.end()) << "a second speed-up's";
+                if (in != "queue" || !Scenario::matches(pattern, queue)) return false;
+                found.CopyFrom(queue, found.GetAllocator());
+                return true;
+            };
+            std::vector<rapidjson::Document> sent;
+            for (const LineTemplate& line : entry->answerTo(&params, {}).reply) {
+                rapidjson::Document out;
+                out.Parse(line.render(context).c_str());
+                ASSERT_TRUE(out.IsObject());
+                rapidjson::Document message;
+                message.CopyFrom(out["message"], message.GetAllocator());
+                sent.push_back(std::move(message));
+            }
+            const bool owned = std::string(code) == "ui";
+            const rapidjson::Value& used = of(sent, owned ? "eui" : "ebi");
+            EXPECT_EQ(used["item_id"], item);
+            // The bag after it, pushed too, so that the chooser fills again and its rows take taps: one fewer
+            // of an owned item; for a bought one the bag as the reload has it, the walk's minute item used
+            // before it.
+            const rapidjson::Value& bag = of(sent, "pil")["item_list"];
+            ASSERT_TRUE(bag.IsArray());
+            EXPECT_EQ(bag, used["item_list"]);
+            const rapidjson::Value& before = owned ? *ownItems : *reloadItems;
+            for (const rapidjson::Value& stack : bag.GetArray()) {
+                const auto own = std::find_if(before.Begin(), before.End(), [&](const rapidjson::Value& o) {
+                    return o["item_id"] == stack["item_id"];
+                });
+                ASSERT_NE(own, before.End());
+                EXPECT_EQ(stack["item_nums"].GetInt(),
+                          (*own)["item_nums"].GetInt() - (owned && stack["item_id"] == item ? 1 : 0))
+                    << stack["item_id"].GetInt();
+            }
+            const rapidjson::Value& pushed = of(sent, "pmui")["queue"]["building_queue"];
+            ASSERT_TRUE(pushed.IsArray());
+            ASSERT_EQ(pushed.Size(), loginQueues->Size()) << "every builder, as the push replaces them all";
+            for (const rapidjson::Value& builder : pushed.GetArray()) {
+                if (builder["id"] != 12) {
+                    EXPECT_TRUE(std::any_of(loginQueues->Begin(), loginQueues->End(),
+                                            [&](const rapidjson::Value& own) { return own == builder; }))
+                        << "the other builder as the login gave it";
+                    continue;
+                }
+                EXPECT_EQ(builder["status"], 1);
+                EXPECT_EQ(builder["building_id"], 1);
+                EXPECT_EQ(builder["starttime"], queue["starttime"]);
+                // An item of more than the upgrade's six hours ends it now, no earlier than it started.
+                const long long expected = time > 21600 ? (kAt + 5000) / 1000 : end - time;
+                EXPECT_EQ(std::stoll(builder["endtime"].GetString()), expected) << "not from the time of the use";
+            }
+        }
+    }
+    // Another builder, or more than one item: the item is taken, no end the server cannot reckon.
+    for (const char* request : {R"({"item_id":200001,"item_nums":1,"item_params":{"queue_id":11,"queue_type":1}})",
+                                R"({"item_id":200001,"item_nums":2,"item_params":{"queue_id":12,"queue_type":1}})"}) {
+        SCOPED_TRACE(request);
+        const std::vector<rapidjson::Document> sent = answer("ui", request);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0]["cmd"], "eui");
+    }
+    // Past its end the queue panel asks for the builder's completion: the stronghold at its next level.
+    const std::vector<rapidjson::Document> completion = answer("bc", R"({"queueid":12})");
+    const rapidjson::Value& completed = of(completion, "ebc");
+    EXPECT_EQ(completed["building"]["id"], 1);
+    EXPECT_EQ(completed["building"]["level"], 6);
+    EXPECT_EQ(completed["building"]["status"], 0);
+    EXPECT_EQ(completed["queue"]["id"], 12);
+    EXPECT_EQ(completed["queue"]["status"], 0);
+}

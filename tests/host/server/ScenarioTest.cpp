@@ -97,6 +97,17 @@ TEST(ScenarioTest, RejectsBadScenariosWithAReason) {
         {R"({"commands":{"a":{"reply":[{"cmd":"x","latest":{"of":["y"]}}]}}})", "\"where\" must be an object"},
         {R"({"commands":{"a":{"reply":[{"cmd":"x","latest":{"of":["y"],"where":1}}]}}})", "\"where\" must be"},
         {R"({"commands":{"a":{"reply":[{"cmd":"x","latest":{"of":["y"],"where":{},"by":1}}]}}})", "unknown key \"by\""},
+        {R"({"commands":{"a":{"reply":[{"event":"e","sent":{"of":["x"],"where":{}}}]}}})", "unknown key \"sent\""},
+        {R"({"commands":{"a":{"reply":[{"cmd":"x","sent":1}]}}})", "a.reply[0].sent: must be an object"},
+        {R"({"commands":{"a":{"reply":[{"cmd":"x","sent":{"where":{}}}]}}})", "\"of\" must be a non-empty array"},
+        {R"({"commands":{"a":{"reply":[{"cmd":"x","sent":{"of":["y",2],"where":{}}}]}}})", "\"of\" must be"},
+        {R"({"commands":{"a":{"reply":[{"cmd":"x","sent":{"of":"y","where":{}}}]}}})", "\"of\" must be"},
+        {R"({"commands":{"a":{"reply":[{"cmd":"x","sent":{"of":["y"],"where":[]}}]}}})", "\"where\" must be"},
+        {R"({"commands":{"a":{"reply":[{"cmd":"x","sent":{"of":["y"],"where":{},"in":""}}]}}})",
+         "\"in\" must be a member name"},
+        {R"({"commands":{"a":{"reply":[{"cmd":"x","sent":{"of":["y"],"where":{},"at":1}}]}}})", "unknown key \"at\""},
+        {R"({"commands":{"a":{"reply":[{"cmd":"x","sent":{"of":["y"],"where":{}},"latest":{"of":["y"],"where":{}}}]}}})",
+         "at most one of \"latest\" and \"sent\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);

@@ -341,6 +341,59 @@ TEST_F(ScriptedGameServerTest, AnAnswerOfTheLatestSentTakesTheNewestMessageOfIts
     EXPECT_EQ(gathering["status"], 1);
 }
 
+TEST_F(ScriptedGameServerTest, ALineThatReadsWhatWasSentMovesTheNewestObjectOfItsThing) {
+    // A queue set by the upgrade's answer (an object) and by speed-up pushes (a list), read under "queue".
+    startText(R"({"commands":{
+        "bu":{"reply":[{"cmd":"ebu","params":{"building":{"id":12,"status":2},
+                        "queue":{"id":"${param.queueid}","building_id":1,"endtime":"${param.end}"}}}]},
+        "cah":{"reply":[{"cmd":"ebu","params":{"queue":{"id":"${param.queue_id}","help_id":1}}}]},
+        "ui":{"reply":[{"cmd":"eui","params":{"item_id":"${param.item_id}"}},
+                       {"cmd":"pmui","sent":{"of":["ebu","pmui"],"in":"queue","where":{"id":"${param.item_params.queue_id}"}},
+                        "params":{"queue":{"building_queue":[{"id":11,"endtime":"5"},
+                          {"id":"${sent.id}","building_id":"${sent.building_id}","endtime":"${sent.endtime-60}",
+                           "help_id":"${sent.help_id}"}]}}},
+                       {"cmd":"done","params":{}}]}}})");
+    TestClient client;
+    loggedIn(client);
+    // Reads one answer line after another; the text of each line's code.
+    auto next = [&client](rapidjson::Document& line) {
+        EXPECT_TRUE(client.readJson(line));
+        return line.IsObject() && line.HasMember("message") ? text(line["message"]["cmd"]) : std::string();
+    };
+    auto speedUp = [&](int queue) {
+        EXPECT_TRUE(client.request("ui", R"({"item_id":200001,"item_params":{"queue_id":)" + std::to_string(queue) + "}}"));
+        rapidjson::Document line;
+        EXPECT_EQ(next(line), "eui");
+    };
+    rapidjson::Document line;
+    speedUp(12);
+    EXPECT_EQ(next(line), "done") << "a queue the server never sent: no push, the next line goes";
+
+    ASSERT_TRUE(client.request("bu", R"({"queueid":12,"end":"1717321600"})"));
+    ASSERT_EQ(next(line), "ebu");
+    // An answer that tells one member of the queue changes that one only.
+    ASSERT_TRUE(client.request("cah", R"({"queue_id":12})"));
+    ASSERT_EQ(next(line), "ebu");
+    speedUp(12);
+    ASSERT_EQ(next(line), "pmui");
+    const rapidjson::Value& moved = line["message"]["params"]["queue"]["building_queue"][1];
+    EXPECT_EQ(moved["id"], 12) << "the building's own id 12 lies outside \"queue\"";
+    EXPECT_EQ(moved["building_id"], 1);
+    EXPECT_EQ(text(moved["endtime"]), "1717321540") << "the upgrade's end less the item's minute";
+    EXPECT_EQ(moved["help_id"], 1) << "the help mark the later answer gave";
+    EXPECT_EQ(next(line), "done");
+    // The second speed-up moves the end the first push gave, found in its list.
+    speedUp(12);
+    ASSERT_EQ(next(line), "pmui");
+    EXPECT_EQ(text(line["message"]["params"]["queue"]["building_queue"][1]["endtime"]), "1717321480");
+    EXPECT_EQ(next(line), "done");
+    // Queue 11 was only ever sent inside the push's list, never by itself as read: found there too.
+    speedUp(11);
+    ASSERT_EQ(next(line), "pmui");
+    EXPECT_EQ(text(line["message"]["params"]["queue"]["building_queue"][1]["endtime"]), "-55");
+    EXPECT_EQ(next(line), "done");
+}
+
 TEST_F(ScriptedGameServerTest, DelayedPushFollowsTheReplyWithTheRequestsParameters) {
     startFile("basic.json");
     TestClient client;
