@@ -268,7 +268,7 @@ TEST_F(SamplePlayerScenarioTest, AnEquipAnswerPutsThePieceAskedForInTheSlotAsked
     }
 }
 
-TEST_F(SamplePlayerScenarioTest, ABoughtPackCreditsItsOwnGemsOnTheLoginsOnes) {
+TEST_F(SamplePlayerScenarioTest, ABoughtPackCreditsItsOwnGemsOnWhatTheGemPurchasesLeft) {
     int pack = 0;
     const std::vector<rapidjson::Document> offers = answer("ones");
     for (const rapidjson::Value& offer : of(offers, "eones")["giftbag_list"].GetArray()) {
@@ -278,9 +278,9 @@ TEST_F(SamplePlayerScenarioTest, ABoughtPackCreditsItsOwnGemsOnTheLoginsOnes) {
     }
     const std::vector<rapidjson::Document> bought = answer("ps", R"({"order_id":"o1"})");
     EXPECT_EQ(of(bought, "eps")["diamond"].GetInt(), pack);
-    const std::vector<rapidjson::Document> login = messages(scenario.loginReply(), "{}");
-    const int before = of(login, "ejzh")["village"]["diamond"].GetInt();
-    EXPECT_EQ(of(bought, "pr")["diamond"].GetInt(), before + pack);
+    // On the gems the walk's last purchase with gems left, the wood pack of the bag's shop tab.
+    const std::vector<rapidjson::Document> wood = answer("bi", R"({"item_id":210001,"item_nums":1,"use":false})");
+    EXPECT_EQ(of(bought, "pr")["diamond"].GetInt(), of(wood, "pr")["diamond"].GetInt() + pack);
 }
 
 // The rankings as the sample's login has the player (leading Dawn Wardens) and once the walk founded its own
@@ -842,7 +842,8 @@ std::map<std::string, long long> amounts(const rapidjson::Value& city) {
 }  // namespace
 
 // Each push of the city's amounts moves them from the push before by what its step brought or took, in the
-// walk's order: the iron mine's gather, the caravan's loads, the daily task's reward, the wood pack used, the
+// walk's order: the eight hours' speed-up bought with gems, the iron mine's gather, the move's item bought
+// with gems, the caravan's loads, the daily task's reward, the wood pack used, another bought with gems, the
 // bought gem pack and the first purchase's gift.
 TEST_F(SamplePlayerScenarioTest, TheResourcePushesMoveTheCityByWhatEachStepBroughtOrTook) {
     std::map<std::string, long long> now = amounts(of(messages(scenario.loginReply(), "{}"), "ejzh")["village"]);
@@ -859,6 +860,19 @@ TEST_F(SamplePlayerScenarioTest, TheResourcePushesMoveTheCityByWhatEachStepBroug
         EXPECT_EQ(amounts(push), expected);
         now = amounts(push);
     };
+    // A speed-up bought and used pays its price in gems, each item its own.
+    for (const auto& [item, price] : std::map<int, long long>{{200001, 1}, {200002, 4}, {200003, 40}}) {
+        SCOPED_TRACE(item);
+        const std::string request = R"({"item_id":)" + std::to_string(item) +
+                                    R"(,"item_nums":1,"use":true,"item_params":{"queue_type":1,"queue_id":12}})";
+        std::map<std::string, long long> expected = now;
+        expected["diamond"] -= price;
+        EXPECT_EQ(amounts(of(answer("bi", request.c_str()), "pr")), expected);
+    }
+    moved(of(answer("bi", R"({"item_id":200004,"item_nums":1,"use":true,"item_params":{"queue_type":1,"queue_id":12}})"),
+             "pr"),
+          {{"diamond", -280}});
+    EXPECT_EQ(amounts(of(answer("reload"), "ereload")["village"]), now);
     // The gather at the iron mine: its report names the mine and what the march brought home.
     const std::vector<rapidjson::Document> gather =
         answer("m", R"({"queueid":71,"march_type":3,"endX":255,"endY":501,"general":true,"march_content":{}})");
@@ -867,9 +881,20 @@ TEST_F(SamplePlayerScenarioTest, TheResourcePushesMoveTheCityByWhatEachStepBroug
     EXPECT_EQ(report["res_type"], 5) << "an iron field";
     EXPECT_EQ(report["resource_tile_id"], 2) << "the iron deposit the map puts at 255,501";
     moved(of(gather, "pr"), {{"iron", report["res_value"].GetInt64()}});
-    for (const char* march : {R"({"queueid":72,"march_type":1})", R"({"queueid":73,"march_type":15})"}) {
+    const char* marches[] = {R"({"queueid":72,"march_type":1})", R"({"queueid":73,"march_type":15})"};
+    for (const char* march : marches) {
         SCOPED_TRACE(march);
         moved(of(answerAfter({}, "m", march), "pr"), {});
+    }
+    // The move's item bought with gems; a move with an owned item pays nothing and pushes nothing.
+    moved(of(answer("mm", R"({"x":262,"y":494,"server_id":1,"itemid":1000011,"purchase":true})"), "pr"),
+          {{"diamond", -1000}});
+    const std::vector<rapidjson::Document> owned =
+        answer("mm", R"({"x":262,"y":494,"server_id":1,"itemid":1000011,"purchase":false})");
+    EXPECT_TRUE(std::none_of(owned.begin(), owned.end(),
+                             [](const rapidjson::Document& message) { return message["cmd"] == "pr"; }));
+    for (const char* march : marches) {
+        SCOPED_TRACE(march);
         moved(of(answerAfter({"mm"}, "m", march), "pr"), {});
     }
     // The caravan pays what it carries, the tax among it; the login after the drop holds what it left.
@@ -882,6 +907,7 @@ TEST_F(SamplePlayerScenarioTest, TheResourcePushesMoveTheCityByWhatEachStepBroug
     moved(of(claimed, "pr"), {{"wood", reward["wood"].GetInt64()}, {"gold", reward["gold"].GetInt64()}});
     const std::vector<rapidjson::Document> pack = answer("ui", R"({"item_id":210001,"item_nums":1,"bag_flag":true})");
     moved(of(pack, "pr"), {{"wood", 1000}});
+    moved(of(answer("bi", R"({"item_id":210001,"item_nums":1,"use":false})"), "pr"), {{"diamond", -10}});
     // The gem pack bought, then its first-purchase gift.
     const std::vector<rapidjson::Document> bought = answer("ps", R"({"order_id":"o1"})");
     const rapidjson::Value& paid = of(bought, "eps");
