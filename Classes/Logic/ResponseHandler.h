@@ -2,7 +2,7 @@
 // Base of every handler of a game-server response or push. The dispatch
 // registry calls handle() with the message's "params" on the thread that
 // delivered the message. handle() does what every response shares: it offers
-// "timestamp" to the player's server clock (server_stamp, as one of its delivery), sends the latency reports
+// "timestamp" to the player's server clock (server_stamp, with the delivery it came in), sends the latency reports
 // ("request_performance", "android_performance"), passes the integer
 // "response_status" (0 when absent) to doHandle() and finally posts
 // "app_heartbeat_updated" to the GL thread.

@@ -21,6 +21,7 @@ class ResponseHandler;
 
 class ExtensionHandler : public engine::RefCounted {
 public:
+    // The longest steady time between two messages of one delivery (handle).
     static constexpr int64_t kOneDeliveryGapMs = 20;
 
     // The process-wide instance, created once on first call from any thread.

@@ -26,6 +26,8 @@ namespace {
 constexpr int64_t kMinute = 60000;
 constexpr int64_t kHour = 60 * kMinute;
 constexpr int64_t kDay = 24 * kHour;
+const char* const kCompletions[] = {"bc", "rc", "stc", "src"};
+
 class QueuePanelClockTest : public QueuePanelStage {
 protected:
     // The server's clock at the stamped answer: ahead of the device's by 7 s.
@@ -73,11 +75,15 @@ protected:
         frames(6);
         return queues;
     }
+    // None of the four finished or asked to finish; their rows count down.
+    void expectFourRunning(const FourQueues& queues) const {
+        for (const char* code : kCompletions) EXPECT_TRUE(sent(code).empty()) << code;
+        EXPECT_EQ(queues.statuses(), std::vector<int>(4, 1));
+        EXPECT_EQ(countdowns().size(), 4u);
+    }
 
     int64_t stampedAt_ = 0;
 };
-
-const char* const kCompletions[] = {"bc", "rc", "stc", "src"};
 
 TEST_F(QueuePanelClockTest, AQueueAnHourAwayIsNeitherFinishedNorAskedForWhenTheDateMovesADay) {
     ASSERT_NEAR(now(), kServer, 100);
@@ -229,9 +235,7 @@ TEST_F(QueuePanelClockTest, StampsCreepingFourMinutesAnAnswerMoveTheEstimateTheB
     EXPECT_GT(farthest, 0);
     EXPECT_LE(farthest, server_stamp::kBoundMs);
     frames(60 * 5);
-    for (const char* code : kCompletions) EXPECT_TRUE(sent(code).empty()) << code;
-    EXPECT_EQ(queues.statuses(), std::vector<int>(4, 1));
-    EXPECT_EQ(countdowns().size(), 4u);
+    expectFourRunning(queues);
     EXPECT_EQ(errors_, 0);
 }
 
@@ -272,9 +276,7 @@ TEST_F(QueuePanelClockTest, TwoMessagesOfOneAnswerADayAheadAreHeldAndTheNextAnsw
     EXPECT_EQ(now(), serverTime());
     frames(60 * 5);
     EXPECT_EQ(now(), serverTime());
-    for (const char* code : kCompletions) EXPECT_TRUE(sent(code).empty()) << code;
-    EXPECT_EQ(queues.statuses(), std::vector<int>(4, 1));
-    EXPECT_EQ(countdowns().size(), 4u);
+    expectFourRunning(queues);
     EXPECT_EQ(errors_, 0);
 
     // The next answer a day ahead too, a second later.
