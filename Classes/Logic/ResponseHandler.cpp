@@ -60,7 +60,7 @@ void syncServerClock(const engine::ValueMap& params, long long now) {
         return;
     }
     const long long diff = difference(server, now);
-    if (!server_stamp::offer(server, now)) {
+    if (!server_stamp::offer(server, now, AnswerCodeScope::currentDelivery())) {
         engine::Log::info("timestamp client %lld server %lld held, diff %lld", now, server, diff);
         return;
     }
@@ -127,8 +127,8 @@ std::shared_ptr<const engine::ValueMap> SharedParamsScope::find(const engine::Va
     return std::shared_ptr<const engine::ValueMap>(scope->owner_, &params);
 }
 
-AnswerCodeScope::AnswerCodeScope(std::string code)
-    : code_(std::move(code)), answer_(answersRead.fetch_add(1) + 1), outer_(innermostAnswer) {
+AnswerCodeScope::AnswerCodeScope(std::string code, uint64_t delivery)
+    : code_(std::move(code)), answer_(answersRead.fetch_add(1) + 1), delivery_(delivery), outer_(innermostAnswer) {
     innermostAnswer = this;
 }
 
@@ -138,6 +138,8 @@ AnswerCodeScope::AnswerCodeScope(std::string code, const SentRequest& taken) : A
 }
 
 uint64_t AnswerCodeScope::currentAnswer() { return innermostAnswer != nullptr ? innermostAnswer->answer_ : 0; }
+
+uint64_t AnswerCodeScope::currentDelivery() { return innermostAnswer != nullptr ? innermostAnswer->delivery_ : 0; }
 
 const SentRequest* AnswerCodeScope::takeFor(const engine::ValueMap& params) {
     AnswerCodeScope* scope = innermostAnswer;

@@ -2,7 +2,7 @@
 // Base of every handler of a game-server response or push. The dispatch
 // registry calls handle() with the message's "params" on the thread that
 // delivered the message. handle() does what every response shares: it offers
-// "timestamp" to the player's server clock (server_stamp), sends the latency reports
+// "timestamp" to the player's server clock (server_stamp, with the delivery it came in), sends the latency reports
 // ("request_performance", "android_performance"), passes the integer
 // "response_status" (0 when absent) to doHandle() and finally posts
 // "app_heartbeat_updated" to the GL thread.
@@ -56,10 +56,11 @@ private:
 };
 
 // While alive on a thread, names the code of the message being dispatched
-// ("ettc"), for the error notifications of its response. Scopes nest.
+// ("ettc"), for the error notifications of its response, and the delivery it
+// came in (ExtensionHandler): the messages of one answer share it. Scopes nest.
 class AnswerCodeScope {
 public:
-    explicit AnswerCodeScope(std::string code);
+    explicit AnswerCodeScope(std::string code, uint64_t delivery = 0);
     // The reading of an answer whose request was taken at its dispatch (none
     // when its order is 0).
     AnswerCodeScope(std::string code, const SentRequest& taken);
@@ -71,6 +72,9 @@ public:
     static std::string current();
     // The innermost scope's own number, one for each answer read; 0 outside any.
     static uint64_t currentAnswer();
+    // The delivery of the innermost scope's message; 0 outside any or when it
+    // came in none (each message then an answer of its own).
+    static uint64_t currentDelivery();
     // The request the innermost scope's answer answers, taken out of the
     // record once for the scope (error_answer::takeSend); null for none.
     static const SentRequest* takeFor(const engine::ValueMap& params);
@@ -80,6 +84,7 @@ public:
 private:
     std::string code_;
     uint64_t answer_;
+    uint64_t delivery_;
     AnswerCodeScope* outer_;
     bool took_ = false;
     SentRequest taken_;

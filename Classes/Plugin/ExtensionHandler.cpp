@@ -1,6 +1,7 @@
 #include "Plugin/ExtensionHandler.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <new>
 #include <stdexcept>
@@ -10,6 +11,8 @@
 #include "Constants/ValueMapUtils.h"
 #include "Logic/ResponseHandler.h"
 #include "base/Log.h"
+#include "base/SaturatingMath.h"
+#include "core/Clock.h"
 #include "core/ProcessInstance.h"
 
 namespace {
@@ -22,6 +25,36 @@ constexpr const char* kOwner = "ExtensionHandler";
 constexpr std::size_t kMaxUnhandledReported = 256;
 // A code is logged up to this length, other than printable ASCII as '?'.
 constexpr std::size_t kMaxLoggedCode = 64;
+
+// The delivery on this thread: its number, and the steady reading at which
+// its last message ended.
+struct ThreadDelivery {
+    uint64_t number = 0;
+    int64_t ended = 0;
+};
+thread_local ThreadDelivery threadDelivery;
+std::atomic<uint64_t> deliveriesHanded{0};
+
+// The delivery of the message handed on now; at its end it marks the time the
+// next must begin by to be one of it.
+class DeliveredMessage {
+public:
+    DeliveredMessage() {
+        const int64_t now = engine::Clock::steadyMillis();
+        ThreadDelivery& delivery = threadDelivery;
+        if (delivery.number == 0 || engine::saturatingSub(now, delivery.ended) > ExtensionHandler::kOneDeliveryGapMs) {
+            delivery.number = deliveriesHanded.fetch_add(1) + 1;
+        }
+        number_ = delivery.number;
+    }
+    ~DeliveredMessage() { threadDelivery.ended = engine::Clock::steadyMillis(); }
+    DeliveredMessage(const DeliveredMessage&) = delete;
+    DeliveredMessage& operator=(const DeliveredMessage&) = delete;
+    uint64_t number() const { return number_; }
+
+private:
+    uint64_t number_ = 0;
+};
 
 std::string printableCode(const std::string& code) {
     std::string text = code.substr(0, kMaxLoggedCode);
@@ -108,6 +141,7 @@ void ExtensionHandler::reportUnhandled(const std::string& code) {
 }
 
 void ExtensionHandler::handle(const engine::ValueMap& message) {
+    const DeliveredMessage delivered;
     if (message.empty() || !valuemap_contains_key(message, kCmdKey) || !valuemap_contains_key(message, kParamsKey)) {
         return;
     }
@@ -127,7 +161,7 @@ void ExtensionHandler::handle(const engine::ValueMap& message) {
     // A throwing handler would unwind into the host's network thread and end
     // the process: log it and drop the message instead.
     try {
-        const AnswerCodeScope answering(code);
+        const AnswerCodeScope answering(code, delivered.number());
         handler->handle(params);
     } catch (const std::logic_error& error) {
         engine::Log::error("ExtensionHandler logic error %s", error.what());

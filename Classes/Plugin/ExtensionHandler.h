@@ -5,6 +5,7 @@
 // thread; the lock is never held while a handler runs, so a handler may add or
 // remove handlers itself.
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -20,6 +21,9 @@ class ResponseHandler;
 
 class ExtensionHandler : public engine::RefCounted {
 public:
+    // The longest steady time between two messages of one delivery (handle).
+    static constexpr int64_t kOneDeliveryGapMs = 20;
+
     // The process-wide instance, created once on first call from any thread.
     static ExtensionHandler* getInstance();
 
@@ -39,7 +43,10 @@ public:
     // is dropped too, and logged the first time it comes ("ExtensionHandler no
     // handler for cmd %s"), so a server speaking a newer protocol is seen
     // without a line per message. A handler that throws is logged and the
-    // message dropped.
+    // message dropped. The messages a thread hands on one straight after
+    // another, each beginning within kOneDeliveryGapMs of the steady reading
+    // after the one before ended (the lines of one read of the connection:
+    // the messages of one answer), are one delivery (AnswerCodeScope).
     virtual void handle(const engine::ValueMap& message);
     // The same for a message that stays alive and unchanged as long as it is
     // shared: a handler hands its params on to the GL thread without a copy.

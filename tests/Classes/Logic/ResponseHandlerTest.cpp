@@ -161,8 +161,9 @@ TEST_F(ResponseHandlerTest, AServerTimeOutsideTheSaneRangeIsRefusedAndTheClockSt
         EXPECT_FALSE(log.contains(" diff "));
         EXPECT_EQ(journal.names(), (std::vector<std::string>{"success"}));
     }
-    // The latest sane time, far from the estimate: held, then taken when the next agrees.
-    for (const int64_t diff : {int64_t{250}, kLatestQueueTimeMs - 1700000000000}) {
+    // The latest sane time, far from the estimate: held, then taken when the next answer agrees.
+    for (const int64_t diff : {int64_t{250}, kLatestQueueTimeMs - 1700000002000}) {
+        engine::Clock::advance(1000);
         registry->handle(
             {{"cmd", Value("t_eclock")}, {"params", Value(ValueMap{{"timestamp", Value(kLatestQueueTimeMs)}})}});
         EXPECT_EQ(GameUser::getInstance()->getTimeDiff(), diff);
@@ -170,11 +171,13 @@ TEST_F(ResponseHandlerTest, AServerTimeOutsideTheSaneRangeIsRefusedAndTheClockSt
     registry->removeHandler("t_eclock");
 }
 
-// One stamp far from the estimate does not move the clock alone: it is held
-// until the next stamped answer agrees with it (allowing for the steady time
-// between them); one agreeing with the estimate drops it. The first stamp
-// since the reset is taken at once, and only it (the answers with the
-// player's whole state too: JoinZoneHandlerTest).
+// One stamp far from the time last confirmed (the first since the reset, or
+// one taken with a second agreeing) does not move the clock alone: it is held
+// until the next stamped answer agrees with it, within a few seconds allowing
+// for the steady time between them; one within the bound of the time
+// confirmed drops it. The first stamp since the reset is taken at once, and
+// only it (the answers with the player's whole state too:
+// JoinZoneHandlerTest).
 TEST_F(ResponseHandlerTest, AStampFarFromTheEstimateIsHeldUntilAnotherAgrees) {
     constexpr int64_t kMinute = 60 * 1000;
     constexpr int64_t kDay = 24 * 60 * kMinute;
@@ -210,6 +213,22 @@ TEST_F(ResponseHandlerTest, AStampFarFromTheEstimateIsHeldUntilAnotherAgrees) {
                                                    kDay - 10 * kMinute}}},
         {"the first since the reset", {{0, kDay, false, 0},
                                        {1000, -kDay, true, -kDay, true}}},
+        // Each stamp 4 minutes after the one before, 10 s apart: within the
+        // bound of the one before, not of the time the reset gave.
+        {"stamps creeping ahead", {{0, 4 * kMinute, true, 4 * kMinute},
+                                   {10000, 8 * kMinute - 10000, false, 4 * kMinute},
+                                   {10000, 12 * kMinute - 20000, false, 4 * kMinute},
+                                   {10000, 16 * kMinute - 30000, false, 4 * kMinute}}},
+        {"far stamps agree within a few seconds", {{0, kDay, false, 0},
+                                                   {1000, kDay + 10000, false, 0},
+                                                   {1000, kDay + 14000, true, kDay + 14000}}},
+        // Handed on one straight after the other: one answer's.
+        {"two stamps of one delivery", {{0, kDay, false, 0}, {0, kDay, false, 0}, {1000, kDay, true, kDay}}},
+        // Two answers agreeing confirm the time: the bound runs from there.
+        {"the bound from the time two agreed", {{0, 4 * kMinute, true, 4 * kMinute},
+                                                {1000, 4 * kMinute, true, 4 * kMinute},
+                                                {1000, 8 * kMinute, true, 8 * kMinute},
+                                                {1000, 13 * kMinute, false, 8 * kMinute}}},
     };
     auto handler = std::make_shared<GlThreadHandler>(journal);
     ExtensionHandler* registry = ExtensionHandler::getInstance();

@@ -4,12 +4,14 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "LogCapture.h"
 #include "Logic/ResponseHandler.h"
 #include "Plugin/ExtensionHandler.h"
 #include "Plugin/RapidJSONUtil.h"
+#include "core/Clock.h"
 #include "core/Engine.h"
 
 namespace {
@@ -51,6 +53,19 @@ public:
     void onSuccess(const engine::ValueMap&) override {}
     void onError(int, const engine::ValueMap&) override {}
     int calls = 0;
+};
+
+// Records the delivery of each message; a "slow" one takes steady time to handle.
+class DeliveryRecordingHandler : public ResponseHandler {
+public:
+    virtual ~DeliveryRecordingHandler() = default;
+    void handle(const engine::ValueMap& params) override {
+        deliveries.push_back(AnswerCodeScope::currentDelivery());
+        engine::Clock::advance(params.count("slow") != 0 ? 500 : 0);
+    }
+    void onSuccess(const engine::ValueMap&) override {}
+    void onError(int, const engine::ValueMap&) override {}
+    std::vector<uint64_t> deliveries;
 };
 
 engine::ValueMap message(const engine::Value& cmd, const engine::Value& params) {
@@ -226,6 +241,54 @@ TEST_F(ExtensionHandlerTest, HandlerMayRemoveItselfWhileItRuns) {
     registry->handle(message("t_self", engine::ValueMap()));
     EXPECT_TRUE(weak.expired());
     registry->handle(message("t_self", engine::ValueMap()));  // gone: nothing happens
+}
+
+// The messages one thread hands on one straight after another (the lines of
+// one read) are one delivery, however long each takes to handle: the next
+// begins within the gap of the end of the one before. A later message, or one
+// of another thread, is another delivery.
+TEST_F(ExtensionHandlerTest, MessagesHandedOnOneStraightAfterAnotherAreOneDelivery) {
+    const bool wasManual = engine::Clock::isManual();
+    engine::Clock::useManualClock(1700000000000);
+    auto handler = std::make_shared<DeliveryRecordingHandler>();
+    registry->addHandler("t_a", handler);
+    const struct {
+        const char* label;
+        int64_t pause;  // steady time since the message before ended
+        bool otherThread;
+        bool slow;
+        bool sameDelivery;  // as the message before
+    } cases[] = {
+        {"the first", 0, false, false, false},
+        {"straight after", 0, false, false, true},
+        {"at the gap", ExtensionHandler::kOneDeliveryGapMs, false, false, true},
+        {"past the gap", ExtensionHandler::kOneDeliveryGapMs + 1, false, false, false},
+        {"a slow one straight after", 0, false, true, true},
+        {"straight after the slow one", 0, false, false, true},
+        {"of another thread", 0, true, false, false},
+        {"the first thread's again", 0, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        engine::Clock::advance(c.pause);
+        const engine::ValueMap params = c.slow ? engine::ValueMap{{"slow", 1}} : engine::ValueMap();
+        const std::size_t before = handler->deliveries.size();
+        if (c.otherThread) {
+            std::thread([&] { registry->handle(message("t_a", params)); }).join();
+        } else {
+            registry->handle(message("t_a", params));
+        }
+        ASSERT_EQ(handler->deliveries.size(), before + 1);
+        const uint64_t delivery = handler->deliveries.back();
+        EXPECT_NE(delivery, 0u);
+        if (before > 0) {
+            EXPECT_EQ(delivery == handler->deliveries[before - 1], c.sameDelivery);
+        }
+    }
+    // Outside the dispatch a message is of no delivery.
+    handler->handle(engine::ValueMap());
+    EXPECT_EQ(handler->deliveries.back(), 0u);
+    if (!wasManual) engine::Clock::useSystemClock();
 }
 
 // Last in the file: it fills the process-wide memory of unhandled codes.

@@ -7,7 +7,8 @@
 // server's, carried by the steady reading, so every step ends as it does with
 // the date left alone and no queue is asked to finish before its end; so
 // does the walk with one answer after the login stamped a day ahead, and the
-// walk whose reload (on coming back to the foreground) is stamped a day ahead,
+// walk whose reload (on coming back to the foreground) is stamped a day ahead
+// (its push of the power too: one answer, one stamp),
 // the HUD's food charged its upkeep after it as with the right stamp. The
 // test thread plays the worker pump and the GL thread; the game clock is
 // stepped.
@@ -88,11 +89,13 @@ ValueMap withAStampADayAhead(ValueMap scenario) {
     return scenario;
 }
 
-// The same with the answer of the reload stamped a day ahead.
-ValueMap withTheReloadADayAhead(ValueMap scenario) {
+// The same with the answer of the reload stamped a day ahead, and with it
+// its push of the power (one answer, its lines read at once).
+ValueMap withTheReloadADayAhead(ValueMap scenario, bool withThePower) {
     for (engine::Value& item : scenario["commands"].asValueMap()["reload"].asValueMap()["reply"].asValueVector()) {
         ValueMap& line = item.asValueMap();
-        if (line.at("cmd").asString() == "ereload") {
+        const std::string code = line.at("cmd").asString();
+        if (code == "ereload" || (withThePower && code == "ppower")) {
             line["params"].asValueMap()["timestamp"] = engine::Value("${time_ms+86400000}");
         }
     }
@@ -123,8 +126,9 @@ struct DateMoves {
     std::map<std::size_t, int64_t> shifts;
     // One answer after the login comes stamped a day ahead.
     bool aStampADayAhead = false;
-    // The reload's answer comes stamped a day ahead.
+    // The reload's answer comes stamped a day ahead, and its push of the power too.
     bool aReloadADayAhead = false;
+    bool thePowerToo = false;
 };
 
 class GameClockSessionRoadTest : public road::SessionRoadStage, public ::testing::WithParamInterface<DateMoves> {
@@ -155,7 +159,7 @@ TEST_P(GameClockSessionRoadTest, EveryRoadEndsAsWithTheDateLeftAloneAndNoQueueIs
     LogCapture log;
     ValueMap scenario = steadyScenario();
     if (moves.aStampADayAhead) scenario = withAStampADayAhead(scenario);
-    if (moves.aReloadADayAhead) scenario = withTheReloadADayAhead(scenario);
+    if (moves.aReloadADayAhead) scenario = withTheReloadADayAhead(scenario, moves.thePowerToo);
     ASSERT_NO_FATAL_FAILURE(logIn(scenario, true));
     SceneSession& walk = *session_;
     // The reload's fill, at its steady reading.
@@ -226,10 +230,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // A day back before the training, a day ahead of the true date before the research.
                       DateMoves{"back then forward", {{5, -kDay}, {8, 2 * kDay}}},
                       DateMoves{"one stamp a day ahead", {}, true},
-                      DateMoves{"the reload a day ahead", {}, false, true}),
+                      DateMoves{"the reload a day ahead", {}, false, true},
+                      DateMoves{"the reload and its power a day ahead", {}, false, true, true}),
     [](const ::testing::TestParamInfo<DateMoves>& info) {
         const std::string label = info.param.label;
         if (label == "left alone") return std::string("LeftAlone");
         if (label == "the reload a day ahead") return std::string("TheReloadADayAhead");
+        if (label == "the reload and its power a day ahead") return std::string("TheReloadAndItsPowerADayAhead");
         return std::string(label == "back then forward" ? "BackADayThenForwardADay" : "OneStampADayAhead");
     });

@@ -4,13 +4,16 @@
 // day back finishes nothing late.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Constants/CommonUtils.h"
 #include "Constants/ui/text.h"
+#include "Data/ServerStamp.h"
 #include "Data/Village.h"
 #include "LogCapture.h"
 #include "Logic/Account/AccountManager.h"
@@ -23,6 +26,8 @@ namespace {
 constexpr int64_t kMinute = 60000;
 constexpr int64_t kHour = 60 * kMinute;
 constexpr int64_t kDay = 24 * kHour;
+const char* const kCompletions[] = {"bc", "rc", "stc", "src"};
+
 class QueuePanelClockTest : public QueuePanelStage {
 protected:
     // The server's clock at the stamped answer: ahead of the device's by 7 s.
@@ -70,11 +75,15 @@ protected:
         frames(6);
         return queues;
     }
+    // None of the four finished or asked to finish; their rows count down.
+    void expectFourRunning(const FourQueues& queues) const {
+        for (const char* code : kCompletions) EXPECT_TRUE(sent(code).empty()) << code;
+        EXPECT_EQ(queues.statuses(), std::vector<int>(4, 1));
+        EXPECT_EQ(countdowns().size(), 4u);
+    }
 
     int64_t stampedAt_ = 0;
 };
-
-const char* const kCompletions[] = {"bc", "rc", "stc", "src"};
 
 TEST_F(QueuePanelClockTest, AQueueAnHourAwayIsNeitherFinishedNorAskedForWhenTheDateMovesADay) {
     ASSERT_NEAR(now(), kServer, 100);
@@ -202,6 +211,81 @@ TEST_F(QueuePanelClockTest, AnAnswerOfTheWholeStateStampedADayAheadIsHeldAsAnyOt
     engine::Clock::advance(1000);
     answer("ereload", serverTime() + kDay);
     EXPECT_EQ(now(), serverTime() + kDay);
+}
+
+// A server whose every answer is stamped 4 minutes after the one before, an
+// answer each 4 s: each stamp is within the bound of the one before, but the
+// estimate moves at most the bound from the time the login gave, carried by
+// the steady reading, so the queues an hour away run on, none finished or
+// asked for.
+TEST_F(QueuePanelClockTest, StampsCreepingFourMinutesAnAnswerMoveTheEstimateTheBoundAtMost) {
+    const int64_t end = kServer + kHour;
+    const FourQueues queues = showFourQueues(end);
+    int64_t stamp = serverTime();
+    int64_t farthest = 0;
+    for (int i = 0; i < 75; ++i) {
+        SCOPED_TRACE(i);
+        stamp += 4 * kMinute;
+        deliver("pmui", {{"timestamp", std::to_string(stamp)}});
+        farthest = std::max(farthest, now() - serverTime());
+        frames(60 * 4 - 2);
+    }
+    // The last stamp lies five hours ahead; the estimate moved, not past the bound.
+    EXPECT_GT(stamp - serverTime(), 4 * kHour);
+    EXPECT_GT(farthest, 0);
+    EXPECT_LE(farthest, server_stamp::kBoundMs);
+    frames(60 * 5);
+    expectFourRunning(queues);
+    EXPECT_EQ(errors_, 0);
+}
+
+// The messages of one answer, handed on one straight after the other as the
+// network thread hands the lines of one read ("ereload" and "ppower" of one
+// reload), are one stamp: both a day ahead, they are held, the countdowns run
+// on and nothing is asked for. The server's clock really moved a day when the
+// next answer agrees with them: the clock follows it, and the queues end.
+TEST_F(QueuePanelClockTest, TwoMessagesOfOneAnswerADayAheadAreHeldAndTheNextAnswerAgreeingIsFollowed) {
+    AccountManager::getInstance();  // "ereload"
+    UserManager::getInstance();     // "ppower"
+    const int64_t end = kServer + kHour;
+    const FourQueues queues = showFourQueues(end);
+    const auto oneAnswer = [](const std::vector<std::pair<std::string, engine::ValueMap>>& messages) {
+        for (const auto& message : messages) {
+            ExtensionHandler::getInstance()->handle(
+                {{"cmd", engine::Value(message.first)}, {"params", engine::Value(message.second)}});
+        }
+        frames(2);
+    };
+    const auto reload = [&](int64_t stamp) {
+        oneAnswer({{"ereload",
+                    {{"timestamp", std::to_string(stamp)},
+                     {"user", engine::ValueMap{{"id", "lord-1"}}},
+                     {"general", engine::ValueMap{{"target_id", "lord-1"}}},
+                     {"village", engine::ValueMap{{"food", 400}}},
+                     {"queue", engine::ValueMap{{"march_queue", engine::ValueVector{}}}}}},
+                   {"ppower", {{"timestamp", std::to_string(stamp)}, {"power", 5000}}}});
+    };
+    {
+        LogCapture log;
+        reload(serverTime() + kDay);
+        const std::vector<std::string> lines = log.lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& line) { return line.find(" held, diff ") != std::string::npos; }),
+                  2);
+    }
+    EXPECT_EQ(now(), serverTime());
+    frames(60 * 5);
+    EXPECT_EQ(now(), serverTime());
+    expectFourRunning(queues);
+    EXPECT_EQ(errors_, 0);
+
+    // The next answer a day ahead too, a second later.
+    engine::Clock::advance(1000);
+    reload(serverTime() + kDay);
+    EXPECT_EQ(now(), serverTime() + kDay);
+    frames(60 * 5);
+    EXPECT_EQ(now(), serverTime() + kDay);
+    for (const char* code : {"stc", "src"}) EXPECT_EQ(sent(code).size(), 1u) << code;
 }
 
 // An hour asleep: no frame runs, and the steady reading counts the sleep, so
