@@ -436,7 +436,9 @@ UserManager::Settled UserManager::refusePurchase(const ValueMap& refusal) {
     const std::string takenPurchase = taken != nullptr ? PendingPurchases::purchaseOf(taken->params) : std::string();
     // Its send was answered: not lost with a connection.
     const auto ofTaken = record->byPurchase.find(takenPurchase);
-    if (ofTaken != record->byPurchase.end()) ofTaken->second.answered = std::max(ofTaken->second.answered, taken->order);
+    if (taken != nullptr && ofTaken != record->byPurchase.end()) {
+        ofTaken->second.answered = std::max(ofTaken->second.answered, taken->order);
+    }
     std::string named = PendingPurchases::purchaseOf(refusal);
     if (named.empty()) named = purchaseOfMessage(*record, refusal);
     const engine::ValueVector kept = PendingPurchases::all();

@@ -168,6 +168,17 @@ protected:
         }
         return waited;
     }
+    // On a fresh connection A goes, goes again at its hold (30 s) and is
+    // credited a second later: its resend awaits an answer; 40 s in.
+    void creditAWhileItsResendAwaits() {
+        freshLogin();
+        buy("A");
+        transport.clear();
+        ASSERT_LE(secondsUntilVerified(40), 31);
+        step(1.0f);
+        credited("A");
+        step(1.0f, 9);
+    }
     void credited(const std::string& order) { answer("eps", {{"order_id", order}, {"purchase_diamond", 500}}); }
     void refused(const ValueMap& answerParams) {
         ValueMap params = answerParams;
@@ -949,13 +960,7 @@ TEST_F(PendingPurchaseTest, ARefusalThatCouldBeARepeatsEndsNoOtherReceipt) {
     const Case cases[] = {{"B credited 35 s after", 35}, {"B credited 90 s after", 90}, {"B never answered", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        freshLogin();
-        buy("A");
-        transport.clear();
-        ASSERT_LE(secondsUntilVerified(40), 31);
-        step(1.0f);
-        credited("A");
-        step(1.0f, 9);
+        ASSERT_NO_FATAL_FAILURE(creditAWhileItsResendAwaits());
         buy("B");
         step(1.0f);
         refused({});
@@ -986,13 +991,7 @@ TEST_F(PendingPurchaseTest, ARefusalThatCouldBeARepeatsEndsNoOtherReceipt) {
 // resend, then B's own earlier ones), so none is B's verdict and none shows;
 // the next login sends B alone, and its refusal ends it with its window.
 TEST_F(PendingPurchaseTest, AReceiptRefusedEveryTimeBehindAnotherEndsAtTheNextLoginAtTheLatest) {
-    freshLogin();
-    buy("A");
-    transport.clear();
-    ASSERT_LE(secondsUntilVerified(40), 31);
-    step(1.0f);
-    credited("A");
-    step(1.0f, 9);
+    ASSERT_NO_FATAL_FAILURE(creditAWhileItsResendAwaits());
     transport.clear();
     buy("B");
     const auto refuseEach = [this](int seconds) {
