@@ -336,6 +336,30 @@ TEST_F(PendingPurchaseTest, TheReceiptSentAgainIsTheStoresReceiptWithANewMessage
                                 {"ios_iap_signature", "REC"}}));
 }
 
+// Receipts sent in one millisecond (the login sends every kept one) each
+// carry a "message_id" of their own, so that a refusal the server names by
+// it, without the order, is that receipt's verdict and no other's.
+TEST_F(PendingPurchaseTest, ARefusalNamingOneSendsMessageIdIsThatReceiptsVerdict) {
+    online(false);
+    buy("A");
+    buy("B");
+    buy("C");
+    login();
+    ASSERT_EQ(verified(), (Orders{"A", "B", "C"}));
+    std::vector<int64_t> ids;
+    for (const SFSExtensionRequest& request : transport.sent()) {
+        ids.push_back(request.getParams().at("message_id").asInt64());
+    }
+    EXPECT_TRUE(std::adjacent_find(ids.begin(), ids.end(), std::greater_equal<int64_t>()) == ids.end());
+    refused({{"message_id", Value(ids[1])}});
+    EXPECT_EQ(seen("ui_exchange_error"), 1u);
+    EXPECT_EQ(keptOrders(), (Orders{"A", "C"}));
+    credited("A");
+    credited("C");
+    EXPECT_EQ(seen("ui_exchange_ok"), 2u);
+    EXPECT_TRUE(PendingPurchases::all().empty());
+}
+
 TEST_F(PendingPurchaseTest, AReceiptGoesOnlyForThePlayerWhoPaid) {
     online(false);
     buy("A");
