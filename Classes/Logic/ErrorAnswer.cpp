@@ -152,6 +152,8 @@ bool matchSend(const std::string& code, const engine::ValueMap& values, SentRequ
     return true;
 }
 
+bool judgedAsDispatched(const std::string& code) { return takesOnlyNamed(code); }
+
 bool takeSend(const std::string& code, const engine::ValueMap& values, SentRequest& found) {
     // Another thread may take it first: then the next match.
     for (int attempt = 0; attempt < 8; ++attempt) {

@@ -58,6 +58,10 @@ std::string refusalCode(const engine::Notice& object);
 bool matchSend(const std::string& code, const engine::ValueMap& values, SentRequest& found);
 // The same, taken out of the record: it awaits no answer any more.
 bool takeSend(const std::string& code, const engine::ValueMap& values, SentRequest& found);
+// An answer of this code (a receipt's) is judged on the sends of its code
+// that awaited at its dispatch: the dispatch keeps them for its reading
+// (AnswerCodeScope::awaitingAtDispatch).
+bool judgedAsDispatched(const std::string& code);
 // The request the answer of the code being read on this thread took at its
 // dispatch; outside such a reading, the one the record matches now, taken.
 // False when it answers none.

@@ -132,9 +132,12 @@ AnswerCodeScope::AnswerCodeScope(std::string code, uint64_t delivery)
     innermostAnswer = this;
 }
 
-AnswerCodeScope::AnswerCodeScope(std::string code, const SentRequest& taken) : AnswerCodeScope(std::move(code)) {
+AnswerCodeScope::AnswerCodeScope(std::string code, const SentRequest& taken,
+                                 std::shared_ptr<const AwaitingSends> awaiting)
+    : AnswerCodeScope(std::move(code)) {
     took_ = true;
     taken_ = taken;
+    awaiting_ = std::move(awaiting);
 }
 
 uint64_t AnswerCodeScope::currentAnswer() { return innermostAnswer != nullptr ? innermostAnswer->answer_ : 0; }
@@ -148,6 +151,10 @@ const SentRequest* AnswerCodeScope::takeFor(const engine::ValueMap& params) {
         scope->took_ = true;
         SentRequest found;
         if (error_answer::takeSend(scope->code_, params, found)) scope->taken_ = std::move(found);
+        // What else awaited as it came, before any later send or answer moves it.
+        if (error_answer::judgedAsDispatched(scope->code_)) {
+            scope->awaiting_ = std::make_shared<const AwaitingSends>(SentRecord::awaitingNow(scope->code_));
+        }
     }
     return currentSend();
 }
@@ -155,6 +162,10 @@ const SentRequest* AnswerCodeScope::takeFor(const engine::ValueMap& params) {
 const SentRequest* AnswerCodeScope::currentSend() {
     const AnswerCodeScope* scope = innermostAnswer;
     return scope != nullptr && scope->took_ && scope->taken_.order != 0 ? &scope->taken_ : nullptr;
+}
+
+std::shared_ptr<const AwaitingSends> AnswerCodeScope::awaitingAtDispatch() {
+    return innermostAnswer != nullptr ? innermostAnswer->awaiting_ : nullptr;
 }
 
 AnswerCodeScope::~AnswerCodeScope() { innermostAnswer = outer_; }
@@ -196,12 +207,13 @@ void ResponseHandler::doHandle(int status, const engine::ValueMap& params) {
     const SentRequest* took = AnswerCodeScope::currentSend();
     director.getScheduler().runOnGlThread([handler, status, shared = std::move(shared),
                                            code = AnswerCodeScope::current(),
-                                           taken = took != nullptr ? *took : SentRequest()] {
+                                           taken = took != nullptr ? *took : SentRequest(),
+                                           awaiting = AnswerCodeScope::awaitingAtDispatch()] {
         // What its records held in range or dropped is told once it is read;
         // the refusals its handler posts are read as of this answer and of
         // the request it took.
         const read_notes::AnswerReading reading(code);
-        const AnswerCodeScope answering(code, taken);
+        const AnswerCodeScope answering(code, taken, awaiting);
         // A throwing answer would unwind into the frame: it is logged as the
         // dispatch logs one and dropped, and the next answers still run.
         try {

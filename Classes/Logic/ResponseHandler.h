@@ -62,8 +62,9 @@ class AnswerCodeScope {
 public:
     explicit AnswerCodeScope(std::string code, uint64_t delivery = 0);
     // The reading of an answer whose request was taken at its dispatch (none
-    // when its order is 0).
-    AnswerCodeScope(std::string code, const SentRequest& taken);
+    // when its order is 0), with the sends of its code awaiting then when kept.
+    AnswerCodeScope(std::string code, const SentRequest& taken,
+                    std::shared_ptr<const AwaitingSends> awaiting = nullptr);
     ~AnswerCodeScope();
     AnswerCodeScope(const AnswerCodeScope&) = delete;
     AnswerCodeScope& operator=(const AnswerCodeScope&) = delete;
@@ -80,6 +81,10 @@ public:
     static const SentRequest* takeFor(const engine::ValueMap& params);
     // The request taken for the innermost scope; null for none or not yet.
     static const SentRequest* currentSend();
+    // The sends of its code that awaited once the innermost scope's answer
+    // took its own, for the codes judged so (error_answer::judgedAsDispatched);
+    // null otherwise.
+    static std::shared_ptr<const AwaitingSends> awaitingAtDispatch();
 
 private:
     std::string code_;
@@ -88,6 +93,7 @@ private:
     AnswerCodeScope* outer_;
     bool took_ = false;
     SentRequest taken_;
+    std::shared_ptr<const AwaitingSends> awaiting_;
 };
 
 class ResponseHandler : public std::enable_shared_from_this<ResponseHandler> {

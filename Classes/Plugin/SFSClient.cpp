@@ -214,6 +214,7 @@ struct KeptSends {
     std::mutex mutex;
     std::unordered_map<std::string, std::deque<SentRequest>> byCode;  // oldest first
     std::unordered_map<std::string, uint64_t> lastOrders;            // by command
+    std::unordered_map<std::string, uint64_t> lastKept;              // by code
     // Sends dropped for the bound on this connection, by command.
     std::map<std::string, std::size_t> dropped;
 };
@@ -269,6 +270,7 @@ void SentRecord::keep(const SentRequest& request) {
         // Each code has its own bound: a burst of one command pushes out none of another's.
         std::deque<SentRequest>& kept = sends.byCode[code];
         kept.push_back(request);
+        sends.lastKept[code] = request.order;
         if (kept.size() <= kMaxKept) return;
         const std::string command = kept.front().command;
         kept.pop_front();
@@ -287,6 +289,17 @@ std::vector<SentRequest> SentRecord::awaiting(const std::string& answerCode) {
     const auto found = sends.byCode.find(answerCode);
     if (found == sends.byCode.end()) return {};
     return std::vector<SentRequest>(found->second.begin(), found->second.end());
+}
+
+AwaitingSends SentRecord::awaitingNow(const std::string& answerCode) {
+    KeptSends& sends = keptSends();
+    std::lock_guard<std::mutex> lock(sends.mutex);
+    AwaitingSends now;
+    const auto last = sends.lastKept.find(answerCode);
+    if (last != sends.lastKept.end()) now.lastKept = last->second;
+    const auto found = sends.byCode.find(answerCode);
+    if (found != sends.byCode.end()) now.sends.assign(found->second.begin(), found->second.end());
+    return now;
 }
 
 bool SentRecord::take(uint64_t order) {

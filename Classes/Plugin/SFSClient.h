@@ -40,6 +40,13 @@ struct SentRequest {
     uint64_t order = 0;
 };
 
+// The sends kept under one answer code at one moment, oldest first, and the
+// order of the last send kept under it by then (answered or not; 0 for none).
+struct AwaitingSends {
+    std::vector<SentRequest> sends;
+    uint64_t lastKept = 0;
+};
+
 // While alive on a thread, collects the commands of the requests that thread
 // hands to SFSClient::send and that go out or are queued (one dropped for want
 // of a connection is not). Every open scope of the thread collects them.
@@ -85,6 +92,8 @@ public:
     static void keep(const SentRequest& request);
     // The requests kept under the answer code, oldest first.
     static std::vector<SentRequest> awaiting(const std::string& answerCode);
+    // The same with the last order kept under the code, read together.
+    static AwaitingSends awaitingNow(const std::string& answerCode);
     // Takes the request of that order out; true when it was kept.
     static bool take(uint64_t order);
     // The request of that order is kept (sent on this connection, not answered).

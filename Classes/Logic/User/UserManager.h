@@ -233,10 +233,10 @@ public:
         Ended,
         // It names a receipt ended already, or answers a send of one: nothing changes.
         Repeat,
-        // A refusal of the receipt's, of an earlier send while a later one
-        // awaits: its verdict waits (see refusePurchase).
+        // A refusal naming the receipt that is not its verdict (another send
+        // of it awaited, or went after): its later answers decide.
         Held,
-        // A refusal naming no order that could be another receipt's: none ended.
+        // A refusal naming no order that could be another send's: none ended.
         Unclear,
         // It names no receipt, and no receipt's send on this connection awaits it.
         NoSend,
@@ -245,12 +245,15 @@ public:
     // its signed data), whichever of its sends it answers; one naming no
     // order, only the one receipt of no order of its own awaiting alone.
     Settled settlePurchase(const engine::ValueMap& answer);
-    // The refusal of "ps" ends the receipt it names, or, naming no order, the
-    // one receipt whose sends alone await (none of an ended one among them),
-    // when no later send of it still awaits its answer. A refusal that could
-    // be a receipt's but is not its verdict yet ends it at its hold after
-    // that refusal, with that refusal's window, unless an answer of its own
-    // comes first; a connection lost before then has it sent again.
+    // The refusal of "ps" is judged on the sends that awaited as it came (at
+    // its dispatch) and on the answers read before it. It ends the kept
+    // receipt it names (its order, or the "message_id" of one of its sends)
+    // when no other send of it awaited then or went after the one it took
+    // (taking none, after its dispatch); naming nothing, the receipt whose
+    // latest send it took when no other send awaited then that could be its
+    // (the receipt's own, however old; another's, until its hold passed).
+    // Otherwise it ends nothing: the receipt stays kept and goes again at its
+    // hold until an answer of its own, and the next login starts it clean.
     Settled refusePurchase(const engine::ValueMap& refusal);
 
 private:

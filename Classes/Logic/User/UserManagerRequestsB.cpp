@@ -22,6 +22,7 @@
 #include "Data/User/UserDataManager.h"
 #include "Logic/ErrorAnswer.h"
 #include "Logic/Notices.h"
+#include "Logic/ResponseHandler.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 #include "Logic/User/UserManager.h"
 #include "Logic/User/Validator/LearnSkillPointValidator.h"
@@ -74,9 +75,10 @@ constexpr const char* kResendKey = "purchase_resend";
 // waits longer each time before it goes again, so that a server that fails on
 // it cannot hold the session in a reconnect loop: after the first loss it goes
 // at the next login, after the next ones 30 s after its last sending, doubling
-// up to 15 minutes. One whose send awaits its answer on a live connection goes
-// again on it at the same growing hold. It stays kept. The hold is elapsed time: measured on the
-// steady reading, which a change of the device's clock does not move.
+// up to 15 minutes. One whose send awaits its answer on a live connection, or
+// was refused without its verdict, goes again on it at the same growing hold:
+// no timer ends a receipt, it stays kept. The hold is elapsed time: measured
+// on the steady reading, which a change of the device's clock does not move.
 constexpr int64_t kFirstHoldMs = 30 * 1000;
 constexpr int64_t kLongestHoldMs = 15 * 60 * 1000;
 
@@ -85,29 +87,27 @@ struct Sends {
     std::vector<uint64_t> orders;  // its sends since its last loss (SentRequest orders)
     int lost = 0;                  // sends in a row that the connection ended unanswered
     int64_t sentMs = 0;            // the last sending, steady
-    int64_t dueMs = 0;             // when it may go again, steady
-    // A refusal that may be its came but is not its verdict (a later send of
-    // it awaits, or it could be another receipt's): it ends at its hold after
-    // the first such refusal (steady), with that refusal's window, unless an
-    // answer of its own comes first.
-    bool refused = false;
-    int64_t refusedMs = 0;
-    ValueMap refusal;
-    uint64_t answered = 0;  // the last of its sends such a refusal took: answered, not lost
+    int64_t dueMs = 0;             // when it may go again after a loss, steady
+    uint64_t answered = 0;         // the last of its sends a refusal took: answered, not lost
 };
 
-// The record of the sends by purchase (PendingPurchases::purchaseOf), and the
-// scheduler's target of the next held-back sending: both start afresh with
-// the engine.
+// One "ps" as it went: whose, its "message_id", and when its hold ends (steady).
+struct SendNote {
+    std::string purchase;
+    int64_t messageId = 0;
+    int64_t holdEndsMs = 0;
+};
+
+// The receipts' own book, GL thread: the sends by purchase
+// (PendingPurchases::purchaseOf) and a note of each "ps" by order, the latest
+// kMaxNotes (also of receipts ended since, whose repeats a refusal may name).
+// It starts afresh with the engine.
 struct ReceiptSends {
+    static constexpr std::size_t kMaxNotes = 512;
     std::map<std::string, Sends> byPurchase;
+    std::map<uint64_t, SendNote> notes;
+    int64_t lastMessageId = 0;
 };
-
-// One of its sends went on this connection and awaits its answer.
-bool awaitsAnswer(const Sends& sends) {
-    return std::any_of(sends.orders.begin(), sends.orders.end(),
-                       [](uint64_t order) { return SentRecord::isAwaiting(order); });
-}
 
 ReceiptSends* receiptSends() {
     return engine::process_instance::once<ReceiptSends>([] { return new (std::nothrow) ReceiptSends(); });
@@ -120,8 +120,9 @@ bool endReceipt(const std::string& purchase) {
 }
 
 // The hold after the sends so far: 30 s after the first, doubling with each
-// send up to 15 minutes. While a send of a receipt awaits its answer on this
-// connection, it goes again on it after this hold of its sends.
+// send up to 15 minutes. While a receipt has sends on this connection
+// (awaiting, or refused without its verdict), it goes again on it after this
+// hold of its sends.
 int64_t unansweredHold(std::size_t sent) {
     int64_t hold = kFirstHoldMs;
     for (std::size_t n = 1; n < sent && hold < kLongestHoldMs; ++n) hold *= 2;
@@ -131,24 +132,36 @@ int64_t unansweredHold(std::size_t sent) {
 // After losses in a row: none after the first, then the same growing hold.
 int64_t holdAfter(int lost) { return lost <= 1 ? 0 : unansweredHold(static_cast<std::size_t>(lost - 1)); }
 
+// When it may go again: with sends on this connection, at their hold, whether
+// or not their answers came yet; else at its hold after a loss.
+int64_t dueOf(const Sends& sends) {
+    return sends.orders.empty() ? sends.dueMs : sends.sentMs + unansweredHold(sends.orders.size());
+}
+
 engine::Scheduler& scheduler() { return engine::Director::getInstance().getScheduler(); }
 
 // A receipt as "ps", with the time of day of this sending as its
-// "message_id"; true when it went. One that did not go out (no connection)
-// awaits no answer and was not lost: the next login sends it.
+// "message_id", one past the last when receipts go in one millisecond, so
+// that each send has its own; true when it went. One that did not go out (no
+// connection) awaits no answer and was not lost: the next login sends it.
 bool sendPurchase(ReceiptSends& record, const ValueMap& receipt) {
     SFSClient* client = SFSClient::getInstance();
     if (client == nullptr) return false;
     ValueMap params = receipt;
-    params.insert_or_assign(kMessageId, Value(client_timestamp()));
+    const int64_t messageId = std::max<int64_t>(client_timestamp(), record.lastMessageId + 1);
+    record.lastMessageId = messageId;
+    params.insert_or_assign(kMessageId, Value(messageId));
     const SentRequestsScope went;
     client->send(SFSExtensionRequest("ps", params, false));
     bool sent = false;
+    const std::string purchase = PendingPurchases::purchaseOf(receipt);
     for (const SentRequest& request : went.requests()) {
         if (request.command != "ps") continue;
-        Sends& sends = record.byPurchase[PendingPurchases::purchaseOf(receipt)];
+        Sends& sends = record.byPurchase[purchase];
         sends.orders.push_back(request.order);
         sends.sentMs = engine::Clock::steadyMillis();
+        record.notes[request.order] = SendNote{purchase, messageId, sends.sentMs + unansweredHold(sends.orders.size())};
+        if (record.notes.size() > ReceiptSends::kMaxNotes) record.notes.erase(record.notes.begin());
         sent = true;
     }
     return sent;
@@ -187,30 +200,16 @@ void sendPurchasesDueBy(ReceiptSends& record, int64_t now) {
     std::size_t sent = 0;
     std::size_t unanswered = 0;
     std::size_t held = 0;
-    std::vector<std::pair<std::string, ValueMap>> refusedEnded;
     bool waits = false;
     int64_t next = 0;
-    // When it may go again: at its hold after a loss, or while a send of it
-    // awaits its answer on this connection, at its unanswered hold; refused,
-    // when it ends, at that hold after the refusal.
-    const auto dueOf = [](const Sends& sends) {
-        const int64_t hold = unansweredHold(sends.orders.size());
-        if (sends.refused) return std::max(sends.sentMs, sends.refusedMs) + hold;
-        return awaitsAnswer(sends) ? sends.sentMs + hold : sends.dueMs;
-    };
     for (const Value& receipt : pending) {
         const std::string purchase = PendingPurchases::purchaseOf(receipt.asValueMap());
         const Sends& sends = record.byPurchase[purchase];
-        const bool awaiting = awaitsAnswer(sends);
+        const bool onThisConnection = !sends.orders.empty();
         if (dueOf(sends) <= now) {
-            // No answer of its own came: the refusal was its.
-            if (sends.refused) {
-                refusedEnded.emplace_back(purchase, sends.refusal);
-                continue;
-            }
             if (!sendPurchase(record, receipt.asValueMap())) continue;
-            ++(awaiting ? unanswered : sent);
-        } else if (!awaiting && !sends.refused) {
+            ++(onThisConnection ? unanswered : sent);
+        } else if (!onThisConnection) {
             ++held;
         }
         // Sent now, it awaits its answer until its next hold.
@@ -223,11 +222,6 @@ void sendPurchasesDueBy(ReceiptSends& record, int64_t now) {
     if (unanswered > 0) {
         engine::Log::info("UserManager store receipts unanswered on this connection, sent again: %zu", unanswered);
     }
-    for (const auto& ended : refusedEnded) endReceipt(ended.first);
-    if (!refusedEnded.empty()) {
-        engine::Log::info("UserManager store receipts refused, no answer of their own by their hold, ended: %zu",
-                          refusedEnded.size());
-    }
     scheduler().unschedule(kResendKey, &record);
     if (waits) {
         if (held > 0) {
@@ -236,10 +230,6 @@ void sendPurchasesDueBy(ReceiptSends& record, int64_t now) {
         }
         scheduler().scheduleOnce([](float) { sendDuePurchases(); }, &record,
                                  static_cast<float>(next - now) / 1000.0f, kResendKey);
-    }
-    // Last: an observer may buy again.
-    for (auto& ended : refusedEnded) {
-        engine::NotificationCenter::getInstance().postNotification(notice::kUiExchangeError, &ended.second);
     }
 }
 
@@ -252,13 +242,19 @@ void resendPendingPurchases() {
     if (record == nullptr) return;
     for (auto& entry : record->byPurchase) {
         Sends& sends = entry.second;
-        if (sends.orders.empty() || awaitsAnswer(sends) || sends.orders.back() == sends.answered) continue;
+        const bool awaiting = std::any_of(sends.orders.begin(), sends.orders.end(),
+                                          [](uint64_t order) { return SentRecord::isAwaiting(order); });
+        if (sends.orders.empty() || awaiting) continue;
+        // It starts clean: its last send answered (a refusal not its verdict)
+        // goes again at once, one lost waits its time.
+        if (sends.orders.back() == sends.answered) {
+            sends.lost = 0;
+            sends.dueMs = 0;
+        } else {
+            ++sends.lost;
+            sends.dueMs = sends.sentMs + holdAfter(sends.lost);
+        }
         sends.orders.clear();
-        ++sends.lost;
-        sends.dueMs = sends.sentMs + holdAfter(sends.lost);
-        // The refusal's verdict waited for the answer of a send now lost: the next connection asks again.
-        sends.refused = false;
-        sends.refusal.clear();
     }
     sendPurchasesDueBy(*record, engine::Clock::steadyMillis());
 }
@@ -367,33 +363,56 @@ bool isKept(const engine::ValueVector& kept, const std::string& purchase) {
     });
 }
 
-// A refusal that could be the receipt's: it ends at its hold after the first
-// such refusal, unless an answer of its own comes first.
-void holdVerdict(const std::string& purchase, const ValueMap& refusal, const SentRequest* taken) {
-    ReceiptSends* record = receiptSends();
-    if (record == nullptr) return;
-    Sends& sends = record->byPurchase[purchase];
-    if (!sends.refused) {
-        sends.refused = true;
-        sends.refusedMs = engine::Clock::steadyMillis();
-        sends.refusal = refusal;
+// The "ps" sends that awaited their answers as the answer being read came
+// (its own taken out), and the last "ps" sent by then; outside a dispatch's
+// reading, those of now.
+AwaitingSends sendsAtDispatch() {
+    if (const std::shared_ptr<const AwaitingSends> dispatched = AnswerCodeScope::awaitingAtDispatch()) {
+        return *dispatched;
     }
-    if (taken != nullptr && PendingPurchases::purchaseOf(taken->params) == purchase) {
-        sends.answered = std::max(sends.answered, taken->order);
-    }
+    return SentRecord::awaitingNow(SentRecord::answerCodeOf("ps"));
 }
 
-// The receipt's own refusal ends it, unless a later send of it still awaits
-// its answer: then it refused an earlier one, and the latest has its word.
-UserManager::Settled verdictOf(const std::string& purchase, const ValueMap& refusal, const SentRequest* taken) {
-    if (ReceiptSends* record = receiptSends()) {
-        const auto found = record->byPurchase.find(purchase);
-        if (found != record->byPurchase.end() && awaitsAnswer(found->second)) {
-            holdVerdict(purchase, refusal, taken);
-            return UserManager::Settled::Held;
-        }
+// The receipt whose one send carried the "message_id" the refusal names; empty for none.
+std::string purchaseOfMessage(const ReceiptSends& record, const ValueMap& refusal) {
+    if (!valuemap_contains_key(refusal, kMessageId)) return std::string();
+    const int64_t messageId = try_get_longlong_value(refusal, kMessageId, 0);
+    for (const auto& entry : record.notes) {
+        if (entry.second.messageId == messageId) return entry.second.purchase;
     }
-    return endReceipt(purchase) ? UserManager::Settled::Ended : UserManager::Settled::Repeat;
+    return std::string();
+}
+
+// A send of the receipt made after that order (0: after the dispatch's last).
+bool sentAfter(const ReceiptSends& record, const std::string& purchase, uint64_t order) {
+    const auto found = record.byPurchase.find(purchase);
+    if (found == record.byPurchase.end()) return false;
+    return std::any_of(found->second.orders.begin(), found->second.orders.end(),
+                       [order](uint64_t mine) { return mine > order; });
+}
+
+// Another send than the one taken that could be the refusal's: the
+// receipt's own, however old; another receipt's, until its hold passed.
+bool couldBeAnothers(const ReceiptSends& record, const std::string& purchase, const AwaitingSends& awaiting,
+                     bool othersToo) {
+    const int64_t now = engine::Clock::steadyMillis();
+    return std::any_of(awaiting.sends.begin(), awaiting.sends.end(), [&](const SentRequest& request) {
+        if (request.command != "ps") return false;
+        if (PendingPurchases::purchaseOf(request.params) == purchase) return true;
+        if (!othersToo) return false;
+        const auto note = record.notes.find(request.order);
+        return note == record.notes.end() || now < note->second.holdEndsMs;
+    });
+}
+
+// The refusal is the kept receipt's verdict: naming it, no other send of it
+// awaited at its dispatch or went after the one it took (or, taking none,
+// after its dispatch); naming nothing, it took the receipt's latest send and
+// no other send awaited that could be its.
+bool isVerdict(const ReceiptSends& record, const std::string& purchase, bool named, const SentRequest* taken,
+               const AwaitingSends& awaiting) {
+    if (couldBeAnothers(record, purchase, awaiting, !named)) return false;
+    return !sentAfter(record, purchase, taken != nullptr ? taken->order : awaiting.lastKept);
 }
 
 }  // namespace
@@ -412,28 +431,28 @@ UserManager::Settled UserManager::settlePurchase(const ValueMap& answer) {
 UserManager::Settled UserManager::refusePurchase(const ValueMap& refusal) {
     SentRequest send;
     const SentRequest* taken = purchaseSendOf(refusal, send) ? &send : nullptr;
-    const engine::ValueVector kept = PendingPurchases::all();
-    const std::string named = PendingPurchases::purchaseOf(refusal);
-    if (!named.empty()) return isKept(kept, named) ? verdictOf(named, refusal, taken) : Settled::Repeat;
-    // Naming none, it answers one of the sends awaiting, the one it took among
-    // them: it is a receipt's only when they are all of that one receipt.
-    std::vector<SentRequest> awaiting = SentRecord::awaiting(SentRecord::answerCodeOf("ps"));
-    if (taken != nullptr) awaiting.push_back(*taken);
-    std::vector<std::string> candidates;
-    bool ofEnded = false;
-    for (const SentRequest& request : awaiting) {
-        if (request.command != "ps") continue;
-        const std::string purchase = PendingPurchases::purchaseOf(request.params);
-        if (!isKept(kept, purchase)) {
-            ofEnded = true;
-        } else if (std::find(candidates.begin(), candidates.end(), purchase) == candidates.end()) {
-            candidates.push_back(purchase);
-        }
+    ReceiptSends* record = receiptSends();
+    if (record == nullptr) return Settled::NoSend;
+    const std::string takenPurchase = taken != nullptr ? PendingPurchases::purchaseOf(taken->params) : std::string();
+    // Its send was answered: not lost with a connection.
+    const auto ofTaken = record->byPurchase.find(takenPurchase);
+    if (taken != nullptr && ofTaken != record->byPurchase.end()) {
+        ofTaken->second.answered = std::max(ofTaken->second.answered, taken->order);
     }
-    if (candidates.empty()) return ofEnded ? Settled::Repeat : Settled::NoSend;
-    if (candidates.size() == 1 && !ofEnded) return verdictOf(candidates.front(), refusal, taken);
-    for (const std::string& purchase : candidates) holdVerdict(purchase, refusal, taken);
-    return Settled::Unclear;
+    std::string named = PendingPurchases::purchaseOf(refusal);
+    if (named.empty()) named = purchaseOfMessage(*record, refusal);
+    const engine::ValueVector kept = PendingPurchases::all();
+    // Naming none, it is the receipt's whose send it took; taking none, no
+    // kept receipt's send could be its.
+    const std::string purchase = !named.empty() ? named : takenPurchase;
+    if (purchase.empty()) return Settled::NoSend;
+    if (!isKept(kept, purchase)) return Settled::Repeat;
+    const SentRequest* own = takenPurchase == purchase ? taken : nullptr;
+    if (!isVerdict(*record, purchase, !named.empty(), own, sendsAtDispatch())) {
+        // Its later answers decide; it goes again at its hold.
+        return !named.empty() ? Settled::Held : Settled::Unclear;
+    }
+    return endReceipt(purchase) ? Settled::Ended : Settled::Repeat;
 }
 
 void UserManager::removePurchaseObservers() {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Plugin/ExtensionHandler.h"
@@ -49,11 +50,25 @@ protected:
     }
     void TearDown() override { engine::NotificationCenter::getInstance().removeAllObservers(this); }
 
-    // The answer dispatched under its code, then a GL frame and a drain.
-    void answer(const std::string& code, const engine::ValueMap& params) {
+    // The answer dispatched under its code, as the network thread takes it;
+    // its handler reads it in the next GL frame.
+    static void dispatch(const std::string& code, const engine::ValueMap& params) {
         ExtensionHandler::getInstance()->handle({{"cmd", code}, {"params", params}});
+    }
+    // A GL frame, in which the answers dispatched since are read, and a drain.
+    void readAnswers() {
         step(1.0f / 60);
         MTNotificationQueue::getInstance()->doPostUINotifications();
+    }
+    // The answer dispatched under its code, then a GL frame and a drain.
+    void answer(const std::string& code, const engine::ValueMap& params) {
+        dispatch(code, params);
+        readAnswers();
+    }
+    // The answers dispatched in order, then read in one GL frame.
+    void answersInOneFrame(const std::vector<std::pair<std::string, engine::ValueMap>>& answers) {
+        for (const auto& [code, params] : answers) dispatch(code, params);
+        readAnswers();
     }
     std::vector<std::string> names() const {
         std::vector<std::string> result;

@@ -5,6 +5,7 @@
 // the order of calls, events and notifications together.
 
 #include <cstddef>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -40,10 +41,16 @@ public:
         record("login " + userName + " " + password + " " + zone + " " + std::to_string(params.size()));
     }
     void logout() override { record("logout"); }
+    // Called with each request once recorded, as the network answering it at once.
+    std::function<void(const SFSExtensionRequest&)> onSend;
+
     void send(const SFSExtensionRequest& request) override {
-        std::lock_guard<std::mutex> lock(mutex_);
-        sent_.push_back(request);
-        if (dropOnSend) connected = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            sent_.push_back(request);
+            if (dropOnSend) connected = false;
+        }
+        if (onSend) onSend(request);
     }
     std::string getIp() override { return ip; }
     int getPort() override { return port; }

@@ -18,6 +18,7 @@
 
 #include "Constants/AppConstants.h"
 #include "Data/GameUser.h"
+#include "Data/Village.h"
 #include "Data/User/PendingPurchases.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/RapidJSONUtil.h"
@@ -228,6 +229,50 @@ TEST_F(PurchaseRecoverySessionRoadTest, AnOrderAnsweredTwiceShowsOneWindowAndCre
     // The window the walk closed is the only one: nothing else holds the taps.
     EXPECT_EQ(scene_session::shownOnPopup<RechargeSuccessWindowWidget>(scene_), nullptr);
     EXPECT_TRUE(PendingPurchases::all().empty());
+    EXPECT_TRUE(session_->leaderboards());
+}
+
+// Each purchase's first send goes unanswered; the server answers the receipt
+// sent again at its hold with the first send's refusal and the credit, items
+// of one reply that come together: the credit shows its window, the refusal
+// of the other send nothing, every time.
+TEST_F(PurchaseRecoverySessionRoadTest, AResendAnsweredWithTheFirstSendsRefusalAndTheCreditShowsTheCredit) {
+    ValueMap scenario = steadyScenario();
+    ValueMap& purchase = scenario["commands"].asValueMap()["ps"].asValueMap();
+    ValueVector reply = purchase["reply"].asValueVector();
+    reply.insert(reply.begin(), Value(ValueMap{{"cmd", "eps"},
+                                               {"params", ValueMap{{"response_status", 500},
+                                                                   {"order_id", "${param.order_id}"}}}}));
+    purchase["reply"] = Value(ValueVector());
+    purchase["repeated"] = Value(ValueMap{{"reply", Value(reply)}});
+    ASSERT_NO_FATAL_FAILURE(logIn(scenario));
+    road::GlPosts posts({"ui_exchange_ok", "ui_exchange_error"});
+    constexpr int kRuns = 10;
+    for (int run = 1; run <= kRuns; ++run) {
+        SCOPED_TRACE(run);
+        const std::size_t sent = received("ps");
+        // Its window comes after the resend, past the walk's wait for it.
+        session_->shopAndPurchase();
+        const int64_t end = engine::Clock::nowMillis() + 2 * 60 * int64_t{1000};
+        const auto shown = [this] { return scene_session::shownOnPopup<RechargeSuccessWindowWidget>(scene_); };
+        while (engine::Clock::nowMillis() < end && (shown() == nullptr || !PendingPurchases::all().empty())) {
+            session_->frames(1);
+        }
+        session_->frames(10);
+        ASSERT_NE(shown(), nullptr) << HostControl::posted();
+        EXPECT_GT(shown()->getDiamond(), 0);
+        EXPECT_EQ(posts.count("ui_exchange_ok"), run);
+        EXPECT_EQ(posts.count("ui_exchange_error"), 0);
+        EXPECT_TRUE(PendingPurchases::all().empty());
+        EXPECT_EQ(received("ps"), sent + 2);
+        scene_->getPopupLayer()->closeAllWindows();
+        while (scene_->hasUILayers()) scene_->closeTopUILayer();
+        session_->frames(3);
+    }
+    // The gems the server's push carried with the credit.
+    const std::shared_ptr<Village> village = GameUser::getInstance()->getVillage();
+    ASSERT_TRUE(village);
+    EXPECT_DOUBLE_EQ(village->getDiamond(), 1960);
     EXPECT_TRUE(session_->leaderboards());
 }
 

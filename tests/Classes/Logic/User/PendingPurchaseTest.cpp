@@ -107,6 +107,14 @@ protected:
         engine::UserStore::getInstance().resetForTests();
         GameUser::getInstance()->resetAllData();
     }
+    // The "message_id" of the last "ps" sent; 0 for none.
+    int64_t lastMessageId() const {
+        int64_t id = 0;
+        for (const SFSExtensionRequest& request : transport.sent()) {
+            if (request.getCommand() == "ps") id = request.getParams().at("message_id").asInt64();
+        }
+        return id;
+    }
     // The orders of the "ps" requests sent since the last login.
     Orders verified() const {
         Orders orders;
@@ -159,6 +167,17 @@ protected:
             ++waited;
         }
         return waited;
+    }
+    // On a fresh connection A goes, goes again at its hold (30 s) and is
+    // credited a second later: its resend awaits an answer; 40 s in.
+    void creditAWhileItsResendAwaits() {
+        freshLogin();
+        buy("A");
+        transport.clear();
+        ASSERT_LE(secondsUntilVerified(40), 31);
+        step(1.0f);
+        credited("A");
+        step(1.0f, 9);
     }
     void credited(const std::string& order) { answer("eps", {{"order_id", order}, {"purchase_diamond", 500}}); }
     void refused(const ValueMap& answerParams) {
@@ -227,15 +246,15 @@ TEST_F(PendingPurchaseTest, AReceiptGoesAgainAfterEachLoginUntilItsAnswerOrRefus
              refused({});
          },
          {"A", "B"}},
-        {"a refusal naming no order of two receipts ends neither: the one whose send it took ends at its hold, "
-         "the other goes again",
+        {"a refusal naming no order of two receipts ends neither: both go again, the one whose send it took "
+         "starting clean",
          [this] {
              buy("A");
              buy("B");
              refused({});
              EXPECT_EQ(PendingPurchases::all().size(), 2u);
          },
-         {"B"}},
+         {"A", "B"}},
         {"an answer naming no order ends no receipt of an order",
          [this] {
              buy("A");
@@ -315,6 +334,30 @@ TEST_F(PendingPurchaseTest, TheReceiptSentAgainIsTheStoresReceiptWithANewMessage
                                 {"order_time", Value(1700000000123LL)},
                                 {"ios_iap_signeddata", "SIG"},
                                 {"ios_iap_signature", "REC"}}));
+}
+
+// Receipts sent in one millisecond (the login sends every kept one) each
+// carry a "message_id" of their own, so that a refusal the server names by
+// it, without the order, is that receipt's verdict and no other's.
+TEST_F(PendingPurchaseTest, ARefusalNamingOneSendsMessageIdIsThatReceiptsVerdict) {
+    online(false);
+    buy("A");
+    buy("B");
+    buy("C");
+    login();
+    ASSERT_EQ(verified(), (Orders{"A", "B", "C"}));
+    std::vector<int64_t> ids;
+    for (const SFSExtensionRequest& request : transport.sent()) {
+        ids.push_back(request.getParams().at("message_id").asInt64());
+    }
+    EXPECT_TRUE(std::adjacent_find(ids.begin(), ids.end(), std::greater_equal<int64_t>()) == ids.end());
+    refused({{"message_id", Value(ids[1])}});
+    EXPECT_EQ(seen("ui_exchange_error"), 1u);
+    EXPECT_EQ(keptOrders(), (Orders{"A", "C"}));
+    credited("A");
+    credited("C");
+    EXPECT_EQ(seen("ui_exchange_ok"), 2u);
+    EXPECT_TRUE(PendingPurchases::all().empty());
 }
 
 TEST_F(PendingPurchaseTest, AReceiptGoesOnlyForThePlayerWhoPaid) {
@@ -610,6 +653,106 @@ TEST_F(PendingPurchaseTest, ARefusalNamingNoOrderEndsItsReceiptAndItsWindowShows
     EXPECT_EQ(seen("ui_exchange_error"), 1u);
 }
 
+// Answers dispatched one after another and read in one GL frame are judged
+// as they came: a refusal of the first send, dispatched while the resend
+// awaited, is not the receipt's verdict, whatever the resend's answer taken
+// before the refusal is read; nor is one whose receipt went again after it
+// was dispatched.
+TEST_F(PendingPurchaseTest, AnswersReadInOneFrameAreJudgedAsTheyCame) {
+    const ValueMap credit{{"order_id", "A"}, {"purchase_diamond", 500}};
+    const ValueMap refusalOfA{{"order_id", "A"}, {"response_status", 500}};
+    const ValueMap refusal{{"response_status", 500}};
+    struct Case {
+        const char* label;
+        std::function<void()> play;  // after the first send of A
+    };
+    const auto afterTheResend = [this](const std::vector<std::pair<std::string, ValueMap>>& answers) {
+        return [this, answers] {
+            transport.clear();
+            ASSERT_LE(secondsUntilVerified(40), 31);
+            answersInOneFrame(answers);
+        };
+    };
+    const std::vector<Case> cases = {
+        {"refused naming its order, then credited", afterTheResend({{"eps", refusalOfA}, {"eps", credit}})},
+        {"refused naming nothing, then credited", afterTheResend({{"eps", refusal}, {"eps", credit}})},
+        {"credited, then refused naming its order", afterTheResend({{"eps", credit}, {"eps", refusalOfA}})},
+        {"credited, then refused naming nothing", afterTheResend({{"eps", credit}, {"eps", refusal}})},
+        {"refused before the store reported it again, read after, then credited",
+         [&] {
+             dispatch("eps", refusalOfA);
+             buy("A");
+             readAnswers();
+             EXPECT_EQ(seen("ui_exchange_error"), 0u);
+             credited("A");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        freshLogin();
+        buy("A");
+        c.play();
+        EXPECT_EQ(creditsOf("A"), 1u);
+        EXPECT_EQ(seen("ui_exchange_error"), 0u);
+        EXPECT_TRUE(PendingPurchases::all().empty());
+        transport.clear();
+        step(1.0f, 200);
+        EXPECT_EQ(verified(), Orders{});
+        EXPECT_EQ(seen("ui_exchange_ok"), 1u);
+    }
+}
+
+// A purchase bought between a refusal's dispatch and its reading (the
+// store's result comes through the cross-thread queue) makes it no other
+// receipt's: it ends its own receipt as it would have, the new one awaits its
+// answer.
+TEST_F(PendingPurchaseTest, APurchaseBoughtBeforeARefusalIsReadLeavesTheRefusalItsReceipts) {
+    const ValueMap cases[] = {{{"response_status", 500}}, {{"response_status", 500}, {"order_id", "A"}}};
+    for (const ValueMap& refusal : cases) {
+        SCOPED_TRACE(refusal.size() == 1 ? "naming nothing" : "naming its order");
+        freshLogin();
+        buy("A");
+        dispatch("eps", refusal);
+        buy("B");
+        readAnswers();
+        EXPECT_EQ(seen("ui_exchange_error"), 1u);
+        EXPECT_EQ(keptOrders(), Orders{"B"});
+        credited("B");
+        EXPECT_EQ(creditsOf("B"), 1u);
+        EXPECT_TRUE(PendingPurchases::all().empty());
+    }
+}
+
+// The network takes the answer before the sender has counted its send: the
+// receipt waits for that answer's reading, it does not go again at once.
+TEST_F(PendingPurchaseTest, AnAnswerTakenBeforeItsSendIsCountedSendsNoSecondReceipt) {
+    struct Case {
+        const char* label;
+        ValueMap answer;
+        const char* window;
+    };
+    const Case cases[] = {
+        {"credited", {{"order_id", "A"}, {"purchase_diamond", 500}}, "ui_exchange_ok"},
+        {"refused naming its order", {{"order_id", "A"}, {"response_status", 500}}, "ui_exchange_error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        freshLogin();
+        transport.onSend = [&](const SFSExtensionRequest& request) {
+            if (request.getCommand() == "ps") dispatch("eps", c.answer);
+        };
+        buy("A");
+        transport.onSend = nullptr;
+        EXPECT_EQ(verified(), Orders{"A"});
+        readAnswers();
+        EXPECT_EQ(seen(c.window), 1u);
+        EXPECT_TRUE(PendingPurchases::all().empty());
+        step(1.0f, 100);
+        EXPECT_EQ(verified(), Orders{"A"});
+        EXPECT_EQ(seen("ui_exchange_ok") + seen("ui_exchange_error"), 1u);
+    }
+}
+
 TEST_F(PendingPurchaseTest, ASendThatDidNotGoOutIsNoLostSend) {
     online(false);
     buy("A");
@@ -668,7 +811,7 @@ TEST_F(PendingPurchaseTest, AnUnansweredReceiptGoesAgainOnTheSameConnectionAndIt
 // kept and go again at their hold; a repeat of A's answer without its order
 // ends not B. A refusal naming no order is neither's while both await: the
 // next, with B's send alone awaiting, is B's, and A, whose send the first
-// took, ends at its hold with its window, sent no more.
+// took, stays kept, goes again at its hold and ends on its own answer.
 TEST_F(PendingPurchaseTest, AnAnswerNamingNoOrderSettlesNoneOfTwoAwaitingReceipts) {
     struct Case {
         const char* label;
@@ -691,13 +834,9 @@ TEST_F(PendingPurchaseTest, AnAnswerNamingNoOrderSettlesNoneOfTwoAwaitingReceipt
              EXPECT_EQ(PendingPurchases::all().size(), 2u);
              EXPECT_EQ(seen("ui_exchange_error"), 0u);
              refused({});
-             ASSERT_EQ(PendingPurchases::all().size(), 1u);
-             EXPECT_EQ(PendingPurchases::orderOf(PendingPurchases::all()[0].asValueMap()), "A");
              EXPECT_EQ(seen("ui_exchange_error"), 1u);
-             step(1.0f, 31);
-             EXPECT_EQ(verified(), (Orders{"A", "B"}));
          },
-         {}, 0, 2},
+         {"A"}, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -726,48 +865,72 @@ TEST_F(PendingPurchaseTest, AnAnswerNamingNoOrderSettlesNoneOfTwoAwaitingReceipt
     }
 }
 
-// A receipt unanswered goes again at 30 s, and then the first send is refused
-// (a passing failure): not the receipt's verdict while the resend awaits, the
-// resend's answer is. With none by the resend's hold, the receipt ends with
-// the refusal's window and goes no more.
-TEST_F(PendingPurchaseTest, ARefusalOfAnEarlierSendWaitsForTheAnswerOfTheLatest) {
+// A receipt unanswered goes again at 30 s, and then one of its sends is
+// refused (a passing failure, or the resend refused as a duplicate): not the
+// receipt's verdict while its other send awaits, that send's answer is,
+// however late it comes. With none, the receipt stays kept, goes again at its
+// holds showing nothing, and the next login asks again.
+TEST_F(PendingPurchaseTest, ARefusalOfOneSendWaitsForTheAnswerOfTheOther) {
     struct Case {
         const char* label;
-        ValueMap firstRefusal;
-        std::function<void()> latest;  // the resend's answer; null for none
+        // The refusal at 31 s, given the "message_id" of the first send and of the resend.
+        std::function<ValueMap(int64_t, int64_t)> refusal;
+        std::function<void(int64_t)> other;  // the other send's answer, given the first's "message_id"
         std::size_t windows;
         std::size_t errors;
     };
     const ValueMap ofA{{"order_id", "A"}};
+    const auto naming = [](const ValueMap& values) { return [values](int64_t, int64_t) { return values; }; };
     const std::vector<Case> cases = {
-        {"refused naming its order, the resend credited", ofA, [this] { credited("A"); }, 1, 0},
-        {"refused naming nothing, the resend credited", {}, [this] { credited("A"); }, 1, 0},
-        {"refused naming its order, the resend refused too", ofA, [&] { refused(ofA); }, 0, 1},
-        {"refused naming its order, the resend never answered", ofA, nullptr, 0, 1},
+        {"refused naming its order, the resend credited", naming(ofA), [this](int64_t) { credited("A"); }, 1, 0},
+        {"refused naming nothing, the resend credited", naming({}), [this](int64_t) { credited("A"); }, 1, 0},
+        {"refused naming its order, the resend credited 65 s later", naming(ofA),
+         [this](int64_t) {
+             step(1.0f, 65);
+             credited("A");
+         },
+         1, 0},
+        {"the resend refused as a duplicate, the first send credited at 95 s",
+         [](int64_t, int64_t resend) { return ValueMap{{"order_id", "A"}, {"message_id", Value(resend)}}; },
+         [this](int64_t first) {
+             step(1.0f, 64);
+             answer("eps", {{"order_id", "A"}, {"message_id", Value(first)}, {"purchase_diamond", 500}});
+         },
+         1, 0},
+        {"refused naming its order, the resend refused too", naming(ofA), [&](int64_t) { refused(ofA); }, 0, 1},
+        {"refused naming its order, the resend never answered", naming(ofA),
+         [this](int64_t) {
+             // Sent again at its holds, 90 s and 210 s, shown as nothing, kept.
+             step(1.0f, 200);
+             EXPECT_EQ(verified(), (Orders{"A", "A"}));
+             EXPECT_EQ(posts.size(), 0u);
+             EXPECT_EQ(keptOrders(), Orders{"A"});
+             login();
+             EXPECT_EQ(verified(), Orders{"A"});
+             credited("A");
+         },
+         1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         freshLogin();
         buy("A");
+        const int64_t first = lastMessageId();
         transport.clear();
         ASSERT_LE(secondsUntilVerified(40), 31);
         ASSERT_EQ(verified(), Orders{"A"});
+        const int64_t resend = lastMessageId();
+        ASSERT_NE(first, resend);
         step(1.0f);
-        refused(c.firstRefusal);
+        refused(c.refusal(first, resend));
         EXPECT_EQ(seen("ui_exchange_error"), 0u);
         EXPECT_EQ(keptOrders(), Orders{"A"});
         transport.clear();
-        if (c.latest) {
-            c.latest();
-        } else {
-            // At the resend's hold, 60 s after it went.
-            const int waited = secondsUntilRefused(2 * 60);
-            EXPECT_GE(waited, 58);
-            EXPECT_LE(waited, 61);
-        }
+        c.other(first);
         EXPECT_EQ(seen("ui_exchange_ok"), c.windows);
         EXPECT_EQ(seen("ui_exchange_error"), c.errors);
         EXPECT_TRUE(PendingPurchases::all().empty());
+        transport.clear();
         step(1.0f, 200);
         EXPECT_EQ(verified(), Orders{});
         EXPECT_EQ(seen("ui_exchange_ok") + seen("ui_exchange_error"), 1u);
@@ -811,51 +974,95 @@ TEST_F(PendingPurchaseTest, TheRefusalOfACreditedReceiptsRepeatEndsNoOtherReceip
 }
 
 // A credited at 31 s, its resend of 30 s never answered; B bought at 40 s and
-// refused at 41 s naming no order, which could be the answer to A's resend:
-// B ends with its window within one hold, not sent again, never credited.
-TEST_F(PendingPurchaseTest, ARefusalThatCouldBeARepeatsEndsTheOtherReceiptAtItsHold) {
-    login();
-    posts.clear();
-    buy("A");
+// at 41 s a refusal naming no order comes, the answer to A's resend: it ends
+// nothing, and B waits for its own answer, going again at its holds meanwhile.
+TEST_F(PendingPurchaseTest, ARefusalThatCouldBeARepeatsEndsNoOtherReceipt) {
+    struct Case {
+        const char* label;
+        int creditAfter;  // seconds from the refusal to B's credit; 0: none comes
+    };
+    const Case cases[] = {{"B credited 35 s after", 35}, {"B credited 90 s after", 90}, {"B never answered", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_NO_FATAL_FAILURE(creditAWhileItsResendAwaits());
+        buy("B");
+        step(1.0f);
+        refused({});
+        EXPECT_EQ(seen("ui_exchange_error"), 0u);
+        EXPECT_EQ(keptOrders(), Orders{"B"});
+        transport.clear();
+        if (c.creditAfter > 0) {
+            step(1.0f, c.creditAfter);
+            credited("B");
+            EXPECT_EQ(creditsOf("B"), 1u);
+            EXPECT_TRUE(PendingPurchases::all().empty());
+        } else {
+            // At its holds: 30 s after its send, then 60 s, 120 s and 240 s after the one before.
+            step(1.0f, 8 * 60);
+            EXPECT_EQ(verified(), (Orders{"B", "B", "B", "B"}));
+            EXPECT_EQ(keptOrders(), Orders{"B"});
+            login();
+            EXPECT_EQ(verified(), Orders{"B"});
+            EXPECT_EQ(creditsOf("B"), 0u);
+        }
+        EXPECT_EQ(creditsOf("A"), 1u);
+        EXPECT_EQ(seen("ui_exchange_error"), 0u);
+    }
+}
+
+// The same, but the server refuses every send of B naming nothing a second
+// after it went: on the connection each refusal takes an earlier send (A's
+// resend, then B's own earlier ones), so none is B's verdict and none shows;
+// the next login sends B alone, and its refusal ends it with its window.
+TEST_F(PendingPurchaseTest, AReceiptRefusedEveryTimeBehindAnotherEndsAtTheNextLoginAtTheLatest) {
+    ASSERT_NO_FATAL_FAILURE(creditAWhileItsResendAwaits());
     transport.clear();
-    ASSERT_LE(secondsUntilVerified(40), 31);
-    step(1.0f);
-    credited("A");
-    step(1.0f, 9);
     buy("B");
-    step(1.0f);
-    refused({});
+    const auto refuseEach = [this](int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            const std::size_t sends = verified().size();
+            transport.clear();
+            for (std::size_t n = 0; n < sends; ++n) refused({});
+            step(1.0f);
+        }
+    };
+    refuseEach(10 * 60);
     EXPECT_EQ(seen("ui_exchange_error"), 0u);
     EXPECT_EQ(keptOrders(), Orders{"B"});
-    transport.clear();
-    const int waited = secondsUntilRefused(3 * 60);
-    EXPECT_GE(waited, 29);
-    EXPECT_LE(waited, 31);
-    EXPECT_EQ(verified(), Orders{});
+    login();
+    ASSERT_EQ(verified(), Orders{"B"});
+    refuseEach(5);
     EXPECT_TRUE(PendingPurchases::all().empty());
-    step(1.0f, 200);
-    EXPECT_EQ(verified(), Orders{});
-    EXPECT_EQ(creditsOf("A"), 1u);
-    EXPECT_EQ(creditsOf("B"), 0u);
     EXPECT_EQ(seen("ui_exchange_error"), 1u);
+    EXPECT_EQ(creditsOf("B"), 0u);
+    EXPECT_EQ(creditsOf("A"), 1u);
 }
 
 // A server that refuses every send of every receipt naming nothing, some
-// seconds after it went: each receipt ends, one window each, within two holds
-// of the first refusal that could be its, few sends each, none credited.
+// seconds after it went: a refusal ends a receipt only when it took its
+// latest send and no other send awaited that could be its, so receipts sent
+// together end one per round of their holds (30 s, then doubling). Each
+// ends with one window, none is credited, and each goes no more often than
+// its holds let it.
 TEST_F(PendingPurchaseTest, ReceiptsRefusedEveryTimeNamingNothingEachEndWithOneWindow) {
     struct Case {
         const char* label;
         int receipts;
-        int apart;  // seconds between the purchases
-        int delay;  // seconds from a send to its refusal
+        int apart;      // seconds between the purchases
+        int delay;      // seconds from a send to its refusal
+        int mostSends;  // of any receipt
+        int allEndedBy;  // seconds from the first purchase
     };
     const Case cases[] = {
-        {"two bought together, refused at once", 2, 0, 1},
-        {"two bought 10 s apart, refused after their resends went", 2, 10, 45},
-        {"five bought together, refused at once", 5, 0, 1},
-        {"five bought 10 s apart, refused after 45 s", 5, 10, 45},
-        {"twenty bought 10 s apart, refused after 45 s", 20, 10, 45},
+        // Rounds at 0 s and 30 s: R1 ends on the first refusal it has alone, R0 on the next round's.
+        {"two bought together, refused at once", 2, 0, 1, 2, 31},
+        {"two bought 10 s apart, refused after their resends went", 2, 10, 45, 3, 135},
+        // Rounds at 0, 30, 90, 210 and 450 s.
+        {"five bought together, refused at once", 5, 0, 1, 5, 451},
+        {"five bought 10 s apart, refused after 45 s", 5, 10, 45, 7, 1875},
+        // Rounds at 0, 30, 90, 210, 450, 930 and 1,830 s, then every 15 minutes.
+        {"twenty bought together, refused at once", 20, 0, 1, 20, 13531},
+        {"twenty bought 10 s apart, refused after 45 s", 20, 10, 45, 23, 16275},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -864,7 +1071,6 @@ TEST_F(PendingPurchaseTest, ReceiptsRefusedEveryTimeNamingNothingEachEndWithOneW
         std::map<std::string, int> boughtAt;
         std::map<std::string, int> endedAt;
         std::deque<int> refusalsDue;  // in the order sent
-        std::vector<int> refusedAt;
         const auto collect = [&](int second) {
             for (const std::string& order : verified()) {
                 ++sends[order];
@@ -872,7 +1078,7 @@ TEST_F(PendingPurchaseTest, ReceiptsRefusedEveryTimeNamingNothingEachEndWithOneW
             }
             transport.clear();
         };
-        constexpr int kBound = 15 * 60;
+        constexpr int kBound = 5 * 60 * 60;
         for (int second = 0; second <= kBound; ++second) {
             if (second > 0) step(1.0f);
             collect(second);
@@ -886,7 +1092,6 @@ TEST_F(PendingPurchaseTest, ReceiptsRefusedEveryTimeNamingNothingEachEndWithOneW
             while (!refusalsDue.empty() && refusalsDue.front() <= second) {
                 refusalsDue.pop_front();
                 refused({});
-                refusedAt.push_back(second);
                 collect(second);
             }
             const Orders kept = keptOrders();
@@ -896,13 +1101,12 @@ TEST_F(PendingPurchaseTest, ReceiptsRefusedEveryTimeNamingNothingEachEndWithOneW
             if (endedAt.size() == static_cast<std::size_t>(c.receipts) && refusalsDue.empty()) break;
         }
         ASSERT_EQ(endedAt.size(), static_cast<std::size_t>(c.receipts));
-        for (const auto& [order, at] : boughtAt) {
-            SCOPED_TRACE(order);
-            const auto first = std::find_if(refusedAt.begin(), refusedAt.end(), [&](int r) { return r >= at; });
-            ASSERT_NE(first, refusedAt.end());
-            EXPECT_LE(endedAt[order] - *first, 30 + 60);
-            EXPECT_LE(sends[order], 3);
-        }
+        int most = 0;
+        int last = 0;
+        for (const auto& [order, count] : sends) most = std::max(most, count);
+        for (const auto& [order, at] : endedAt) last = std::max(last, at);
+        EXPECT_EQ(most, c.mostSends);
+        EXPECT_EQ(last, c.allEndedBy);
         EXPECT_EQ(seen("ui_exchange_error"), static_cast<std::size_t>(c.receipts));
         EXPECT_EQ(seen("ui_exchange_ok"), 0u);
         step(1.0f, 200);
