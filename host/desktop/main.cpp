@@ -57,6 +57,7 @@
 #include "Logic/Account/AccountManager.h"
 #include "Logic/Account/LoginRequestHandler.h"
 #include "Logic/Building/BuildingManager.h"
+#include "Logic/Notices.h"
 #include "Plugin/Security/MD5Util.h"
 #include "Plugin/ZUBFileUtil.h"
 #include "JvmHost.h"
@@ -770,7 +771,7 @@ private:
     static constexpr const char* kAnswer = "egral";
     // What the game's handler of the answer posts, on the answer and on a refusal.
     static constexpr const char* kAnswered = UI_GET_RECOMMEND_ALLIANCE_LIST;
-    static constexpr const char* kRefused = "ui_get_recommend_alliance_list_error";
+    static constexpr const char* kRefused = notice::kUiGetRecommendAllianceListError;
 
     void onEpisode(const char* name) {
         inEpisode_ = true;

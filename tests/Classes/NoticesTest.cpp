@@ -284,6 +284,14 @@ bool declares(const std::vector<Token>& t, size_t from, size_t to) {
     return false;
 }
 
+// Whether the declaration from `from` to the name at `to` is a constexpr one.
+bool namesConstant(const std::vector<Token>& t, size_t from, size_t to) {
+    for (size_t k = from; k < to; ++k) {
+        if (t[k].kind == Token::Id && t[k].text == "constexpr") return true;
+    }
+    return false;
+}
+
 // The closing bracket of the one opened at `open`.
 size_t closing(const std::vector<Token>& t, size_t open) {
     int depth = 0;
@@ -357,6 +365,12 @@ void readDefinitions(Source& s) {
             (isPunct(t[eq + 2], ";") || isPunct(t[eq + 2], ",")) && declares(t, statement, k)) {
             s.definitions.emplace(name, Definition{scope, {t[eq + 1].text}, false});
             s.constantTexts.insert(eq + 1);
+        } else if (assigns && t[eq + 1].kind == Token::Id && eq + 2 < t.size() &&
+                   (isPunct(t[eq + 2], ";") || isPunct(t[eq + 2], ",")) && namesConstant(t, statement, k)) {
+            // A constant that names another (`constexpr ... kDone =
+            // notice::kUiDone`) stands for what that one stands for: a table of
+            // one entry.
+            s.definitions.emplace(name, Definition{scope, {t[eq + 1].text}, true});
         } else if (braces && (declares(t, statement, k) || (assigns && isPunct(t[k + 1], "["))) &&
                    !(isPunct(t[eq], "{") && heading(t, statement, k))) {
             const size_t open = isPunct(t[eq], "{") ? eq : eq + 1;
@@ -546,8 +560,8 @@ public:
 
     // The names a table function of the file keys by, with their lines: what
     // it compares its text parameter with (`name == X`, `isOneOf(name, {X,
-    // Y})`) and the rows of a table it holds (`{X, 35013}`). An empty name: a
-    // key the scan could not read.
+    // Y})`) and the rows of a table it holds (`{X, 35013}`, `{X, kSound}`,
+    // `{X, "T100000"}`). An empty name: a key the scan could not read.
     std::vector<std::pair<std::string, int>> keysOf(const std::string& file, const std::string& function) {
         std::vector<std::pair<std::string, int>> out;
         auto found = tree_.sources.find(file);
@@ -572,6 +586,12 @@ public:
             const auto isKey = [&](size_t at) {
                 return t[at].kind == Token::Id && textParameter(t, head, t[at].text) >= 0;
             };
+            // A pair that is a row of a list of rows (the first, or one after
+            // a row), whatever its value: a number, a literal or a constant.
+            // A pair passed alone (`f(x, {a, b})`) is no row.
+            const auto isRow = [&](size_t open) {
+                return isPunct(t[open - 1], "{") || (isPunct(t[open - 1], ",") && isPunct(t[open - 2], "}"));
+            };
             for (size_t k = head.body + 1; k + 4 < end; ++k) {
                 const bool compares = (isPunct(t[k + 1], "=") || isPunct(t[k + 1], "!")) && isPunct(t[k + 2], "=");
                 if (compares && isKey(k)) {
@@ -584,7 +604,8 @@ public:
                         if (t[m].kind == Token::Str || t[m].kind == Token::Id) key(m);
                     }
                 } else if (isPunct(t[k], "{") && (t[k + 1].kind == Token::Str || t[k + 1].kind == Token::Id) &&
-                           isPunct(t[k + 2], ",") && t[k + 3].kind == Token::Num && isPunct(t[k + 4], "}")) {
+                           isPunct(t[k + 2], ",") && isPunct(t[k + 4], "}") &&
+                           (t[k + 3].kind == Token::Num || (isRow(k) && t[k + 3].kind != Token::Punct))) {
                     key(k + 1);
                 }
             }
@@ -1636,25 +1657,42 @@ TEST(NoticesTest, ALiteralOfANameWithAConstantFails) {
 }
 
 // The tables key by a name no post gives: that sound or tip would never come.
+// A row is read whatever its value is: a number, a named constant or a literal.
 TEST(NoticesTest, AMisspeltKeyOfTheSoundOrTheTipTableFails) {
     struct Case {
         const char* file;
         const char* added;
         const char* function;
+        int line;  // of the misspelt key in the added text
     };
     const Case cases[] = {
         {"Classes/Controller/AudioController.cpp",
          "const std::map<std::string, int>& fixedSounds() {\n    static const std::map<std::string, int> table{\n"
          "        {\"ui_reserch_ok\", 35016},\n    };\n    return table;\n}\n",
-         "fixedSounds"},
+         "fixedSounds", 3},
+        {"Classes/Controller/AudioController.cpp",
+         "const std::map<std::string, int>& fixedSounds() {\n    static const std::map<std::string, int> table{\n"
+         "        {BUILDING_UI_COMPLETE_OK, 35013},\n        {\"ui_reserch_ok\", kResearchSound},\n    };\n"
+         "    return table;\n}\n",
+         "fixedSounds", 4},
+        {"Classes/Controller/AudioController.cpp",
+         "const std::map<std::string, int>& fixedSounds() {\n    static const std::map<std::string, int> table{\n"
+         "        {\"ui_reserch_ok\", audio::kResearchSound},\n    };\n    return table;\n}\n",
+         "fixedSounds", 3},
         {"Classes/Controller/AudioController.cpp",
          "int AudioController::soundOfResult(const std::string& name, const engine::Value& data) {\n"
          "    return name == \"ui_reserch_ok\" ? 35016 : 0;\n}\n",
-         "soundOfResult"},
+         "soundOfResult", 2},
         {"Classes/View/UIManagerTips.cpp",
          "void UIManager::showEventTip(const std::string& name, const Value& data) {\n"
          "    if (isOneOf(name, {\"ui_reserch_ok\"})) return;\n}\n",
-         "showEventTip"},
+         "showEventTip", 2},
+        {"Classes/View/UIManagerTips.cpp",
+         "void UIManager::showEventTip(const std::string& name, const Value& data) {\n"
+         "    static const std::map<std::string, std::string> texts{\n"
+         "        {\"ui_reserch_ok\", \"T100001\"},\n        {BUILDING_UI_COMPLETE_OK, kCompleteText},\n    };\n"
+         "    tip(texts, name, mapWith(data, {idKey, numsKey}));\n}\n",
+         "showEventTip", 3},
     };
     for (const Case& c : cases) {
         Tree tree = systemTree();
@@ -1664,10 +1702,10 @@ TEST(NoticesTest, AMisspeltKeyOfTheSoundOrTheTipTableFails) {
         const std::string whole = text.str();
         const long lines = static_cast<long>(std::count(whole.begin(), whole.end(), '\n'));
         addSource(tree, c.file, whole + c.added);
-        const std::string at = std::string(c.file) + ":" + std::to_string(lines + 3 - (c.function[0] == 'f' ? 0 : 1));
+        const std::string at = std::string(c.file) + ":" + std::to_string(lines + c.line);
         EXPECT_EQ(faults(tree), (std::vector<std::string>{"\"ui_reserch_ok\" keys " + std::string(c.function) +
                                                           " and no post names it (" + at + ")"}))
-            << c.function;
+            << c.function << " " << c.added;
     }
 }
 
@@ -1761,6 +1799,13 @@ TEST(NoticesTest, TheFormsTheCodeUsesAreRead) {
                                        "void Rows::fill() {\n"
                                        "  rows.push_back({{\"name\", engine::Value(\"ui_row\")}});\n}\n"}},
          {{"ui_info_event", "posted"}, {"ui_ev", "event"}}},
+        {"a constant that names another constant, in a list of names",
+         {{"Classes/Logic/Notices.h", "namespace notice {\ninline constexpr const char* kUiA = \"ui_a\";\n}\n"},
+          {"host/Launcher.cpp", std::string(kCentre) + "#include \"Logic/Notices.h\"\n"
+                                "class Launcher {\n  static constexpr const char* kRefused = notice::kUiA;\n"
+                                "  void observe() {\n    for (const char* name : {kRefused, \"ui_b\"})\n"
+                                "      centre.addObserver(this, [](const engine::Notice&) {}, name);\n  }\n};\n"}},
+         {{"ui_a", "observed"}, {"ui_b", "observed"}}},
         {"a lambda's parameter is followed in its own file only",
          {{"Classes/Controller/Flows.cpp", "void Flows::check() {\n  const auto refuse = [](const char* why) {\n"
                                            "    centre.postNotification(why);\n    return false;\n  };\n"

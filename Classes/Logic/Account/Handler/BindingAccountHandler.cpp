@@ -9,16 +9,6 @@
 #include "Logic/Account/LoginRequest.h"
 #include "base/Log.h"
 
-std::shared_ptr<BindingAccountHandler> BindingAccountHandler::getInstance() {
-    static std::shared_ptr<BindingAccountHandler> instance;
-    if (!instance) instance = std::make_shared<BindingAccountHandler>();
-    return instance;
-}
-
-BindingAccountHandler::~BindingAccountHandler() = default;
-
-void BindingAccountHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void BindingAccountHandler::onSuccess(const engine::ValueMap& params) {
     const auto verdict = AccountAnswerStatus::read(params);
     if (verdict == AccountAnswerStatus::Verdict::NONE) return;

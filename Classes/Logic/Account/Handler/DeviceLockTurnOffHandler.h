@@ -2,24 +2,16 @@
 // The answer to turning the device lock off ("edloff"): reports the verdict; a
 // "status" that is a list or a map gives none.
 // One instance, registered by the account manager; runs on the GL thread.
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class DeviceLockTurnOffHandler : public ResponseHandler {
+class DeviceLockTurnOffHandler : public AnswerHandler<DeviceLockTurnOffHandler> {
 public:
-    // The one instance, made on the first call.
-    static std::shared_ptr<DeviceLockTurnOffHandler> getInstance();
-
-    DeviceLockTurnOffHandler() = default;
-    DeviceLockTurnOffHandler(const DeviceLockTurnOffHandler&) = delete;
-    DeviceLockTurnOffHandler& operator=(const DeviceLockTurnOffHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~DeviceLockTurnOffHandler();
+
+private:
+    friend class AnswerHandler<DeviceLockTurnOffHandler>;
+    DeviceLockTurnOffHandler() = default;
 };

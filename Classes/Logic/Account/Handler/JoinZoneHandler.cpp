@@ -76,15 +76,6 @@ void refuse() { engine::NotificationCenter::getInstance().postNotification(LOADI
 
 }  // namespace
 
-std::shared_ptr<JoinZoneHandler> JoinZoneHandler::getInstance() {
-    static const std::shared_ptr<JoinZoneHandler> instance(new JoinZoneHandler());
-    return instance;
-}
-
-JoinZoneHandler::~JoinZoneHandler() = default;
-
-void JoinZoneHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void JoinZoneHandler::onError(int status, const engine::ValueMap&) {
     if (status == kUserDataErrorStatus) return;
     engine::Log::error("JoinZoneHandler answer with the status %d, refused", status);

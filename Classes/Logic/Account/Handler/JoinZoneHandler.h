@@ -14,28 +14,18 @@
 // expected are skipped.
 //
 // Use: ExtensionHandler::getInstance()->addHandler("ejzh", JoinZoneHandler::getInstance())
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class JoinZoneHandler : public ResponseHandler {
+class JoinZoneHandler : public AnswerHandler<JoinZoneHandler> {
 public:
-    // The one instance, made on the first call.
-    static std::shared_ptr<JoinZoneHandler> getInstance();
-
-    JoinZoneHandler(const JoinZoneHandler&) = delete;
-    JoinZoneHandler& operator=(const JoinZoneHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     // The fill.
     void onSuccess(const engine::ValueMap& params) override;
     // A refusal, except for 300 (the base's user-data error, answered by a reload).
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~JoinZoneHandler();
 
 private:
+    friend class AnswerHandler<JoinZoneHandler>;
     JoinZoneHandler() = default;
 };

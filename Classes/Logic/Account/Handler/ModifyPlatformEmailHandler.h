@@ -1,24 +1,16 @@
 #pragma once
 // The answer to a change of the platform e-mail ("empe"): reports the verdict.
 // One instance, registered by the account manager; runs on the GL thread.
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class ModifyPlatformEmailHandler : public ResponseHandler {
+class ModifyPlatformEmailHandler : public AnswerHandler<ModifyPlatformEmailHandler> {
 public:
-    // The one instance, made on the first call.
-    static std::shared_ptr<ModifyPlatformEmailHandler> getInstance();
-
-    ModifyPlatformEmailHandler() = default;
-    ModifyPlatformEmailHandler(const ModifyPlatformEmailHandler&) = delete;
-    ModifyPlatformEmailHandler& operator=(const ModifyPlatformEmailHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~ModifyPlatformEmailHandler();
+
+private:
+    friend class AnswerHandler<ModifyPlatformEmailHandler>;
+    ModifyPlatformEmailHandler() = default;
 };

@@ -6,16 +6,6 @@
 #include "Logic/Account/Handler/AccountAnswerStatus.h"
 #include "Logic/Account/LoginRequest.h"
 
-std::shared_ptr<UnBindAccountHandler> UnBindAccountHandler::getInstance() {
-    static std::shared_ptr<UnBindAccountHandler> instance;
-    if (!instance) instance = std::make_shared<UnBindAccountHandler>();
-    return instance;
-}
-
-UnBindAccountHandler::~UnBindAccountHandler() = default;
-
-void UnBindAccountHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void UnBindAccountHandler::onSuccess(const engine::ValueMap& params) {
     if (AccountAnswerStatus::readAcceptedWhenAbsent(params) == AccountAnswerStatus::Verdict::REFUSED) {
         AccountAnswerStatus::postAnswer(UI_UNBIND_ACCOUNT_ERROR, params);

@@ -7,16 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<AddAllianceBlackListByAllianceHandler> AddAllianceBlackListByAllianceHandler::getInstance() {
-    static const std::shared_ptr<AddAllianceBlackListByAllianceHandler> instance(
-        new AddAllianceBlackListByAllianceHandler());
-    return instance;
-}
-
-AddAllianceBlackListByAllianceHandler::~AddAllianceBlackListByAllianceHandler() = default;
-
-void AddAllianceBlackListByAllianceHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void AddAllianceBlackListByAllianceHandler::onSuccess(const engine::ValueMap& params) {
     post(notice::kUiAddAllianceBlackListByAllianceOk, params);
 }

@@ -7,15 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<AddAllianceBlackListByUserHandler> AddAllianceBlackListByUserHandler::getInstance() {
-    static const std::shared_ptr<AddAllianceBlackListByUserHandler> instance(new AddAllianceBlackListByUserHandler());
-    return instance;
-}
-
-AddAllianceBlackListByUserHandler::~AddAllianceBlackListByUserHandler() = default;
-
-void AddAllianceBlackListByUserHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void AddAllianceBlackListByUserHandler::onSuccess(const engine::ValueMap& params) {
     post(notice::kUiAddAllianceBlackListByUserOk, params);
 }

@@ -3,26 +3,16 @@
 // "UI_ADD_ALLIANCE_BLACK_LIST_BY_USER_OK" is posted with the answer. A refusal posts
 // "UI_ADD_ALLIANCE_BLACK_LIST_BY_USER_ERROR" with the answer. GL thread (the base schedules onSuccess and
 // onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class AddAllianceBlackListByUserHandler : public ResponseHandler {
+class AddAllianceBlackListByUserHandler : public AnswerHandler<AddAllianceBlackListByUserHandler> {
 public:
-    // The one instance, made on the first call.
-    static std::shared_ptr<AddAllianceBlackListByUserHandler> getInstance();
-
-    AddAllianceBlackListByUserHandler(const AddAllianceBlackListByUserHandler&) = delete;
-    AddAllianceBlackListByUserHandler& operator=(const AddAllianceBlackListByUserHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~AddAllianceBlackListByUserHandler();
 
 private:
+    friend class AnswerHandler<AddAllianceBlackListByUserHandler>;
     AddAllianceBlackListByUserHandler() = default;
 };

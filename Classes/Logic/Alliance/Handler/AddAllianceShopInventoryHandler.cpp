@@ -4,15 +4,6 @@
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "Logic/Notices.h"
 
-std::shared_ptr<AddAllianceShopInventoryHandler> AddAllianceShopInventoryHandler::getInstance() {
-    static const std::shared_ptr<AddAllianceShopInventoryHandler> instance(new AddAllianceShopInventoryHandler());
-    return instance;
-}
-
-AddAllianceShopInventoryHandler::~AddAllianceShopInventoryHandler() = default;
-
-void AddAllianceShopInventoryHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void AddAllianceShopInventoryHandler::onSuccess(const engine::ValueMap& params) {
     if (alliance_steps::applyStock(params)) building_answer::post(notice::kUiAddAllianceShopInventoryOk, params);
 }

@@ -6,15 +6,6 @@
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "Logic/Notices.h"
 
-std::shared_ptr<AllianceGiftRewardHandler> AllianceGiftRewardHandler::getInstance() {
-    static const std::shared_ptr<AllianceGiftRewardHandler> instance(new AllianceGiftRewardHandler());
-    return instance;
-}
-
-AllianceGiftRewardHandler::~AllianceGiftRewardHandler() = default;
-
-void AllianceGiftRewardHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void AllianceGiftRewardHandler::onSuccess(const engine::ValueMap& params) {
     if (!valuemap_contains_key(params, "gift_item")) return;
     alliance_steps::setGiftLevels(params);

@@ -6,25 +6,16 @@
 // {"name": "ui_alliance_gift_reward_ok", "data": the answer}. A refusal posts
 // "ui_alliance_gift_reward_error" with the answer.
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class AllianceGiftRewardHandler : public ResponseHandler {
+class AllianceGiftRewardHandler : public AnswerHandler<AllianceGiftRewardHandler> {
 public:
-    static std::shared_ptr<AllianceGiftRewardHandler> getInstance();
-
-    AllianceGiftRewardHandler(const AllianceGiftRewardHandler&) = delete;
-    AllianceGiftRewardHandler& operator=(const AllianceGiftRewardHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~AllianceGiftRewardHandler();
 
 private:
+    friend class AnswerHandler<AllianceGiftRewardHandler>;
     AllianceGiftRewardHandler() = default;
 };

@@ -11,15 +11,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<AllianceKickMemberHandler> AllianceKickMemberHandler::getInstance() {
-    static const std::shared_ptr<AllianceKickMemberHandler> instance(new AllianceKickMemberHandler());
-    return instance;
-}
-
-AllianceKickMemberHandler::~AllianceKickMemberHandler() = default;
-
-void AllianceKickMemberHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void AllianceKickMemberHandler::onSuccess(const engine::ValueMap& params) {
     if (!valuemap_contains_key(params, "target_id") || !valuemap_contains_key(params, "flag")) return;
     if (params.at("flag").asBool()) {

@@ -7,15 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<AllianceSettingHandler> AllianceSettingHandler::getInstance() {
-    static const std::shared_ptr<AllianceSettingHandler> instance(new AllianceSettingHandler());
-    return instance;
-}
-
-AllianceSettingHandler::~AllianceSettingHandler() = default;
-
-void AllianceSettingHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void AllianceSettingHandler::onSuccess(const engine::ValueMap& params) {
     if (valuemap_contains_key(params, "flag")) post(notice::kUiChangeAllianceSettingOk, params);
 }

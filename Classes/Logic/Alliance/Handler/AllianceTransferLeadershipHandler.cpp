@@ -10,15 +10,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<AllianceTransferLeadershipHandler> AllianceTransferLeadershipHandler::getInstance() {
-    static const std::shared_ptr<AllianceTransferLeadershipHandler> instance(new AllianceTransferLeadershipHandler());
-    return instance;
-}
-
-AllianceTransferLeadershipHandler::~AllianceTransferLeadershipHandler() = default;
-
-void AllianceTransferLeadershipHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void AllianceTransferLeadershipHandler::onSuccess(const engine::ValueMap& params) {
     // A malformed answer is refused: the screen that waits for it stops waiting.
     if (!requireKey(params, "alliance_info", "AllianceTransferLeadershipHandler") ||

@@ -6,26 +6,16 @@
 // the answer. GL thread (the base schedules onSuccess and onError there).
 // An answer without "alliance_info" or of the wrong shape (alliance_answer::wellFormedMembership) is logged,
 // dropped and refused: "ui_alliance_transfer_leadership_error" with the answer.
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class AllianceTransferLeadershipHandler : public ResponseHandler {
+class AllianceTransferLeadershipHandler : public AnswerHandler<AllianceTransferLeadershipHandler> {
 public:
-    // The one instance, made on the first call.
-    static std::shared_ptr<AllianceTransferLeadershipHandler> getInstance();
-
-    AllianceTransferLeadershipHandler(const AllianceTransferLeadershipHandler&) = delete;
-    AllianceTransferLeadershipHandler& operator=(const AllianceTransferLeadershipHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~AllianceTransferLeadershipHandler();
 
 private:
+    friend class AnswerHandler<AllianceTransferLeadershipHandler>;
     AllianceTransferLeadershipHandler() = default;
 };

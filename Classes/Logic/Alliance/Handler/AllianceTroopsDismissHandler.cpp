@@ -3,15 +3,6 @@
 #include "Logic/Alliance/Handler/AllianceHandlerSteps.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
 
-std::shared_ptr<AllianceTroopsDismissHandler> AllianceTroopsDismissHandler::getInstance() {
-    static const std::shared_ptr<AllianceTroopsDismissHandler> instance(new AllianceTroopsDismissHandler());
-    return instance;
-}
-
-AllianceTroopsDismissHandler::~AllianceTroopsDismissHandler() = default;
-
-void AllianceTroopsDismissHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void AllianceTroopsDismissHandler::onSuccess(const engine::ValueMap& params) {
     alliance_steps::applyTroopMarch(params, "ui_dismiss_alliance_troops_ok");
 }

@@ -4,25 +4,16 @@
 // "ui_dismiss_alliance_troops_ok" (bare) are posted. A refusal posts
 // "ui_dismiss_alliance_troops_error" with the answer.
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class AllianceTroopsDismissHandler : public ResponseHandler {
+class AllianceTroopsDismissHandler : public AnswerHandler<AllianceTroopsDismissHandler> {
 public:
-    static std::shared_ptr<AllianceTroopsDismissHandler> getInstance();
-
-    AllianceTroopsDismissHandler(const AllianceTroopsDismissHandler&) = delete;
-    AllianceTroopsDismissHandler& operator=(const AllianceTroopsDismissHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~AllianceTroopsDismissHandler();
 
 private:
+    friend class AnswerHandler<AllianceTroopsDismissHandler>;
     AllianceTroopsDismissHandler() = default;
 };

@@ -4,25 +4,16 @@
 // and "ui_recall_alliance_troops_ok" (bare) are posted. A refusal posts
 // "ui_recall_alliance_troops_error" with the answer.
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class AllianceTroopsRecallHandler : public ResponseHandler {
+class AllianceTroopsRecallHandler : public AnswerHandler<AllianceTroopsRecallHandler> {
 public:
-    static std::shared_ptr<AllianceTroopsRecallHandler> getInstance();
-
-    AllianceTroopsRecallHandler(const AllianceTroopsRecallHandler&) = delete;
-    AllianceTroopsRecallHandler& operator=(const AllianceTroopsRecallHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~AllianceTroopsRecallHandler();
 
 private:
+    friend class AnswerHandler<AllianceTroopsRecallHandler>;
     AllianceTroopsRecallHandler() = default;
 };

@@ -7,15 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<ApplyJoinAllianceHandler> ApplyJoinAllianceHandler::getInstance() {
-    static const std::shared_ptr<ApplyJoinAllianceHandler> instance(new ApplyJoinAllianceHandler());
-    return instance;
-}
-
-ApplyJoinAllianceHandler::~ApplyJoinAllianceHandler() = default;
-
-void ApplyJoinAllianceHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void ApplyJoinAllianceHandler::onSuccess(const engine::ValueMap& params) {
     if (isValueVector(params, "alliance_applicant")) {
         if (AllianceDataManager* data = AllianceDataManager::getInstance()) {

@@ -6,15 +6,6 @@
 #include "Logic/Notices.h"
 #include "core/NotificationCenter.h"
 
-std::shared_ptr<CallAllianceHelpHandler> CallAllianceHelpHandler::getInstance() {
-    static const std::shared_ptr<CallAllianceHelpHandler> instance(new CallAllianceHelpHandler());
-    return instance;
-}
-
-CallAllianceHelpHandler::~CallAllianceHelpHandler() = default;
-
-void CallAllianceHelpHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void CallAllianceHelpHandler::onSuccess(const engine::ValueMap& params) {
     if (!alliance_answer::requireKey(params, "flag", "CallAllianceHelpHandler")) return;
     engine::ValueMap answer = params;

@@ -5,25 +5,16 @@
 // under "ecah".
 // An answer without "flag" is logged and dropped.
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class CallAllianceHelpHandler : public ResponseHandler {
+class CallAllianceHelpHandler : public AnswerHandler<CallAllianceHelpHandler> {
 public:
-    static std::shared_ptr<CallAllianceHelpHandler> getInstance();
-
-    CallAllianceHelpHandler(const CallAllianceHelpHandler&) = delete;
-    CallAllianceHelpHandler& operator=(const CallAllianceHelpHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~CallAllianceHelpHandler();
 
 private:
+    friend class AnswerHandler<CallAllianceHelpHandler>;
     CallAllianceHelpHandler() = default;
 };

@@ -7,15 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<CancelApplyJoinAllianceHandler> CancelApplyJoinAllianceHandler::getInstance() {
-    static const std::shared_ptr<CancelApplyJoinAllianceHandler> instance(new CancelApplyJoinAllianceHandler());
-    return instance;
-}
-
-CancelApplyJoinAllianceHandler::~CancelApplyJoinAllianceHandler() = default;
-
-void CancelApplyJoinAllianceHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void CancelApplyJoinAllianceHandler::onSuccess(const engine::ValueMap& params) {
     if (valuemap_contains_key(params, "alliance_id")) {
         if (AllianceDataManager* data = AllianceDataManager::getInstance()) {

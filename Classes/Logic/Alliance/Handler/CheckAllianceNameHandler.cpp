@@ -7,15 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<CheckAllianceNameHandler> CheckAllianceNameHandler::getInstance() {
-    static const std::shared_ptr<CheckAllianceNameHandler> instance(new CheckAllianceNameHandler());
-    return instance;
-}
-
-CheckAllianceNameHandler::~CheckAllianceNameHandler() = default;
-
-void CheckAllianceNameHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void CheckAllianceNameHandler::onSuccess(const engine::ValueMap& params) {
     // A malformed answer is refused: the screen that waits for it stops waiting.
     if (!requireKey(params, "legal", "CheckAllianceNameHandler") ||

@@ -7,15 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<CheckAllianceShortNameHandler> CheckAllianceShortNameHandler::getInstance() {
-    static const std::shared_ptr<CheckAllianceShortNameHandler> instance(new CheckAllianceShortNameHandler());
-    return instance;
-}
-
-CheckAllianceShortNameHandler::~CheckAllianceShortNameHandler() = default;
-
-void CheckAllianceShortNameHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void CheckAllianceShortNameHandler::onSuccess(const engine::ValueMap& params) {
     // A malformed answer is refused: the screen that waits for it stops waiting.
     if (!requireKey(params, "legal", "CheckAllianceShortNameHandler") ||

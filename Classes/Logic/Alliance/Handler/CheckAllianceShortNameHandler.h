@@ -4,26 +4,16 @@
 // answer. GL thread (the base schedules onSuccess and onError there).
 // An answer without "legal" or of the wrong shape (alliance_answer::wellFormedMembership) is logged, dropped
 // and refused: "ui_check_alliance_short_name_error" with the answer.
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class CheckAllianceShortNameHandler : public ResponseHandler {
+class CheckAllianceShortNameHandler : public AnswerHandler<CheckAllianceShortNameHandler> {
 public:
-    // The one instance, made on the first call.
-    static std::shared_ptr<CheckAllianceShortNameHandler> getInstance();
-
-    CheckAllianceShortNameHandler(const CheckAllianceShortNameHandler&) = delete;
-    CheckAllianceShortNameHandler& operator=(const CheckAllianceShortNameHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~CheckAllianceShortNameHandler();
 
 private:
+    friend class AnswerHandler<CheckAllianceShortNameHandler>;
     CheckAllianceShortNameHandler() = default;
 };

@@ -4,15 +4,6 @@
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "Logic/Notices.h"
 
-std::shared_ptr<CleanUpAllianceGiftHandler> CleanUpAllianceGiftHandler::getInstance() {
-    static const std::shared_ptr<CleanUpAllianceGiftHandler> instance(new CleanUpAllianceGiftHandler());
-    return instance;
-}
-
-CleanUpAllianceGiftHandler::~CleanUpAllianceGiftHandler() = default;
-
-void CleanUpAllianceGiftHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void CleanUpAllianceGiftHandler::onSuccess(const engine::ValueMap& params) {
     if (alliance_steps::replaceGifts(params)) building_answer::post(notice::kUiCleanupAllianceGiftOk);
 }

@@ -7,15 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<CreateAllianceHandler> CreateAllianceHandler::getInstance() {
-    static const std::shared_ptr<CreateAllianceHandler> instance(new CreateAllianceHandler());
-    return instance;
-}
-
-CreateAllianceHandler::~CreateAllianceHandler() = default;
-
-void CreateAllianceHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void CreateAllianceHandler::onSuccess(const engine::ValueMap& params) {
     // A malformed answer is refused: the screen that waits for it stops waiting.
     if (!wellFormedMembership(params, "CreateAllianceHandler")) {

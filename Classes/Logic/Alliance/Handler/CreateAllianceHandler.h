@@ -4,26 +4,16 @@
 // record as data (an empty map when the answer has none). A refusal posts "ui_alliance_create_error" with the
 // answer. GL thread (the base schedules onSuccess and onError there).
 // An answer of the wrong shape (alliance_answer::wellFormedMembership) is logged and dropped.
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class CreateAllianceHandler : public ResponseHandler {
+class CreateAllianceHandler : public AnswerHandler<CreateAllianceHandler> {
 public:
-    // The one instance, made on the first call.
-    static std::shared_ptr<CreateAllianceHandler> getInstance();
-
-    CreateAllianceHandler(const CreateAllianceHandler&) = delete;
-    CreateAllianceHandler& operator=(const CreateAllianceHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~CreateAllianceHandler();
 
 private:
+    friend class AnswerHandler<CreateAllianceHandler>;
     CreateAllianceHandler() = default;
 };

@@ -7,15 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<DelAllianceInviteHandler> DelAllianceInviteHandler::getInstance() {
-    static const std::shared_ptr<DelAllianceInviteHandler> instance(new DelAllianceInviteHandler());
-    return instance;
-}
-
-DelAllianceInviteHandler::~DelAllianceInviteHandler() = default;
-
-void DelAllianceInviteHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void DelAllianceInviteHandler::onSuccess(const engine::ValueMap& params) {
     post(notice::kUiDeleteAllianceInviteOk, params);
 }

@@ -5,15 +5,6 @@
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "Logic/Notices.h"
 
-std::shared_ptr<DoAllianceHelpHandler> DoAllianceHelpHandler::getInstance() {
-    static const std::shared_ptr<DoAllianceHelpHandler> instance(new DoAllianceHelpHandler());
-    return instance;
-}
-
-DoAllianceHelpHandler::~DoAllianceHelpHandler() = default;
-
-void DoAllianceHelpHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void DoAllianceHelpHandler::onSuccess(const engine::ValueMap& params) {
     // A malformed answer is refused: the screen that waits for it stops waiting.
     if (!alliance_answer::requireKey(params, "list", "DoAllianceHelpHandler") ||

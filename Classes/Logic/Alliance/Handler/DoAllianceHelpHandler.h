@@ -9,25 +9,16 @@
 // An answer without "list" or of the wrong shape (alliance_answer::wellFormedMembership) is logged,
 // dropped and refused: "ui_do_alliance_help_error" with the answer.
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class DoAllianceHelpHandler : public ResponseHandler {
+class DoAllianceHelpHandler : public AnswerHandler<DoAllianceHelpHandler> {
 public:
-    static std::shared_ptr<DoAllianceHelpHandler> getInstance();
-
-    DoAllianceHelpHandler(const DoAllianceHelpHandler&) = delete;
-    DoAllianceHelpHandler& operator=(const DoAllianceHelpHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~DoAllianceHelpHandler();
 
 private:
+    friend class AnswerHandler<DoAllianceHelpHandler>;
     DoAllianceHelpHandler() = default;
 };

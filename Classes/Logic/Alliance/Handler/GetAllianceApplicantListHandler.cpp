@@ -7,15 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<GetAllianceApplicantListHandler> GetAllianceApplicantListHandler::getInstance() {
-    static const std::shared_ptr<GetAllianceApplicantListHandler> instance(new GetAllianceApplicantListHandler());
-    return instance;
-}
-
-GetAllianceApplicantListHandler::~GetAllianceApplicantListHandler() = default;
-
-void GetAllianceApplicantListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetAllianceApplicantListHandler::onSuccess(const engine::ValueMap& params) {
     if (valuemap_contains_key(params, "alliance_applicant")) {
         if (AllianceDataManager* data = AllianceDataManager::getInstance())

@@ -7,16 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<GetAllianceBlackListByAllianceHandler> GetAllianceBlackListByAllianceHandler::getInstance() {
-    static const std::shared_ptr<GetAllianceBlackListByAllianceHandler> instance(
-        new GetAllianceBlackListByAllianceHandler());
-    return instance;
-}
-
-GetAllianceBlackListByAllianceHandler::~GetAllianceBlackListByAllianceHandler() = default;
-
-void GetAllianceBlackListByAllianceHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetAllianceBlackListByAllianceHandler::onSuccess(const engine::ValueMap& params) {
     if (AllianceDataManager* data = AllianceDataManager::getInstance())
         data->getAllianceBlackListPageData().fromValueMap(params);

@@ -7,15 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<GetAllianceBlackListByUserHandler> GetAllianceBlackListByUserHandler::getInstance() {
-    static const std::shared_ptr<GetAllianceBlackListByUserHandler> instance(new GetAllianceBlackListByUserHandler());
-    return instance;
-}
-
-GetAllianceBlackListByUserHandler::~GetAllianceBlackListByUserHandler() = default;
-
-void GetAllianceBlackListByUserHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetAllianceBlackListByUserHandler::onSuccess(const engine::ValueMap& params) {
     if (AllianceDataManager* data = AllianceDataManager::getInstance())
         data->getUserBlackListPageData().fromValueMap(params);

@@ -7,15 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<GetAllianceCommentListHandler> GetAllianceCommentListHandler::getInstance() {
-    static const std::shared_ptr<GetAllianceCommentListHandler> instance(new GetAllianceCommentListHandler());
-    return instance;
-}
-
-GetAllianceCommentListHandler::~GetAllianceCommentListHandler() = default;
-
-void GetAllianceCommentListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetAllianceCommentListHandler::onSuccess(const engine::ValueMap& params) {
     if (!readCommentPage(params)) return;
     post(notice::kUiGetAllianceCommentListOk);

@@ -5,15 +5,6 @@
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "Logic/Notices.h"
 
-std::shared_ptr<GetAllianceGiftListHandler> GetAllianceGiftListHandler::getInstance() {
-    static const std::shared_ptr<GetAllianceGiftListHandler> instance(new GetAllianceGiftListHandler());
-    return instance;
-}
-
-GetAllianceGiftListHandler::~GetAllianceGiftListHandler() = default;
-
-void GetAllianceGiftListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetAllianceGiftListHandler::onSuccess(const engine::ValueMap& params) {
     if (!isValueVector(params, "list")) return;
     alliance_steps::setGiftLevels(params);

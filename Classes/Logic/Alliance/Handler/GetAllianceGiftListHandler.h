@@ -5,25 +5,16 @@
 // "ui_get_alliance_gift_list_ok" is posted bare. A refusal posts
 // "ui_get_alliance_gift_list_error" with the answer.
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class GetAllianceGiftListHandler : public ResponseHandler {
+class GetAllianceGiftListHandler : public AnswerHandler<GetAllianceGiftListHandler> {
 public:
-    static std::shared_ptr<GetAllianceGiftListHandler> getInstance();
-
-    GetAllianceGiftListHandler(const GetAllianceGiftListHandler&) = delete;
-    GetAllianceGiftListHandler& operator=(const GetAllianceGiftListHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~GetAllianceGiftListHandler();
 
 private:
+    friend class AnswerHandler<GetAllianceGiftListHandler>;
     GetAllianceGiftListHandler() = default;
 };

@@ -7,15 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<GetAllianceGuideListHandler> GetAllianceGuideListHandler::getInstance() {
-    static const std::shared_ptr<GetAllianceGuideListHandler> instance(new GetAllianceGuideListHandler());
-    return instance;
-}
-
-GetAllianceGuideListHandler::~GetAllianceGuideListHandler() = default;
-
-void GetAllianceGuideListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetAllianceGuideListHandler::onSuccess(const engine::ValueMap& params) {
     readGuidePage(params);
     post(notice::kUiGetAllianceGuideListOk);

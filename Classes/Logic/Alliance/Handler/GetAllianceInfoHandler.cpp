@@ -7,15 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<GetAllianceInfoHandler> GetAllianceInfoHandler::getInstance() {
-    static const std::shared_ptr<GetAllianceInfoHandler> instance(new GetAllianceInfoHandler());
-    return instance;
-}
-
-GetAllianceInfoHandler::~GetAllianceInfoHandler() = default;
-
-void GetAllianceInfoHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetAllianceInfoHandler::onSuccess(const engine::ValueMap& params) {
     if (!isValueMap(params, "alliance")) return;
     if (AllianceDataManager* data = AllianceDataManager::getInstance())

@@ -7,15 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<GetAllianceInvitedListHandler> GetAllianceInvitedListHandler::getInstance() {
-    static const std::shared_ptr<GetAllianceInvitedListHandler> instance(new GetAllianceInvitedListHandler());
-    return instance;
-}
-
-GetAllianceInvitedListHandler::~GetAllianceInvitedListHandler() = default;
-
-void GetAllianceInvitedListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetAllianceInvitedListHandler::onSuccess(const engine::ValueMap& params) {
     if (AllianceDataManager* data = AllianceDataManager::getInstance()) data->getInvitedPageData().fromValueMap(params);
     post(notice::kUiGetAllianceInvitedListOk);

@@ -7,15 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<GetAllianceListHandler> GetAllianceListHandler::getInstance() {
-    static const std::shared_ptr<GetAllianceListHandler> instance(new GetAllianceListHandler());
-    return instance;
-}
-
-GetAllianceListHandler::~GetAllianceListHandler() = default;
-
-void GetAllianceListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetAllianceListHandler::onSuccess(const engine::ValueMap& params) {
     AllianceDataManager* data = AllianceDataManager::getInstance();
     if (data == nullptr) return;

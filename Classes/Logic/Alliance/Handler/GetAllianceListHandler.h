@@ -5,26 +5,16 @@
 // then "ui_get_alliance_list_ok", all bare. A refusal posts "ui_get_alliance_list_error" with the answer. GL
 // thread (the base schedules onSuccess and onError there).
 // An answer of the wrong shape (alliance_answer::wellFormedMembership) is logged and dropped.
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class GetAllianceListHandler : public ResponseHandler {
+class GetAllianceListHandler : public AnswerHandler<GetAllianceListHandler> {
 public:
-    // The one instance, made on the first call.
-    static std::shared_ptr<GetAllianceListHandler> getInstance();
-
-    GetAllianceListHandler(const GetAllianceListHandler&) = delete;
-    GetAllianceListHandler& operator=(const GetAllianceListHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~GetAllianceListHandler();
 
 private:
+    friend class AnswerHandler<GetAllianceListHandler>;
     GetAllianceListHandler() = default;
 };

@@ -6,15 +6,6 @@
 #include "Logic/Alliance/Handler/AllianceAnswer.h"
 #include "Logic/Notices.h"
 
-std::shared_ptr<GetAllianceMemberListHandler> GetAllianceMemberListHandler::getInstance() {
-    static const std::shared_ptr<GetAllianceMemberListHandler> instance(new GetAllianceMemberListHandler());
-    return instance;
-}
-
-GetAllianceMemberListHandler::~GetAllianceMemberListHandler() = default;
-
-void GetAllianceMemberListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetAllianceMemberListHandler::onSuccess(const engine::ValueMap& params) {
     const auto id = params.find("alliance_id");
     const auto list = params.find("alliance_member_list");

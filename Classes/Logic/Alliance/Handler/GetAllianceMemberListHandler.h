@@ -3,26 +3,16 @@
 // alliance's members are replaced; either way "ui_get_alliance_member_list_ok" is posted with the answer. A list that is
 // no list keeps the stored members. A refusal posts "ui_get_alliance_member_list_error" with the answer. GL
 // thread. GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class GetAllianceMemberListHandler : public ResponseHandler {
+class GetAllianceMemberListHandler : public AnswerHandler<GetAllianceMemberListHandler> {
 public:
-    // The one instance, made on the first call.
-    static std::shared_ptr<GetAllianceMemberListHandler> getInstance();
-
-    GetAllianceMemberListHandler(const GetAllianceMemberListHandler&) = delete;
-    GetAllianceMemberListHandler& operator=(const GetAllianceMemberListHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~GetAllianceMemberListHandler();
 
 private:
+    friend class AnswerHandler<GetAllianceMemberListHandler>;
     GetAllianceMemberListHandler() = default;
 };

@@ -5,15 +5,6 @@
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "Logic/Notices.h"
 
-std::shared_ptr<GetAllianceMemberPointsSummaryHandler> GetAllianceMemberPointsSummaryHandler::getInstance() {
-    static const std::shared_ptr<GetAllianceMemberPointsSummaryHandler> instance(new GetAllianceMemberPointsSummaryHandler());
-    return instance;
-}
-
-GetAllianceMemberPointsSummaryHandler::~GetAllianceMemberPointsSummaryHandler() = default;
-
-void GetAllianceMemberPointsSummaryHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetAllianceMemberPointsSummaryHandler::onSuccess(const engine::ValueMap& params) {
     if (!isValueVector(params, "points_summary")) return;
     static const engine::ValueVector none;

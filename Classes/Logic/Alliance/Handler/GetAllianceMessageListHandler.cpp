@@ -6,15 +6,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<GetAllianceMessageListHandler> GetAllianceMessageListHandler::getInstance() {
-    static const std::shared_ptr<GetAllianceMessageListHandler> instance(new GetAllianceMessageListHandler());
-    return instance;
-}
-
-GetAllianceMessageListHandler::~GetAllianceMessageListHandler() = default;
-
-void GetAllianceMessageListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetAllianceMessageListHandler::onSuccess(const engine::ValueMap& params) {
     if (valuemap_contains_key(params, "alliance_message_list")) {
         if (AllianceDataManager* data = AllianceDataManager::getInstance())

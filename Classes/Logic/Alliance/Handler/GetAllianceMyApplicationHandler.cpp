@@ -7,15 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<GetAllianceMyApplicationHandler> GetAllianceMyApplicationHandler::getInstance() {
-    static const std::shared_ptr<GetAllianceMyApplicationHandler> instance(new GetAllianceMyApplicationHandler());
-    return instance;
-}
-
-GetAllianceMyApplicationHandler::~GetAllianceMyApplicationHandler() = default;
-
-void GetAllianceMyApplicationHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetAllianceMyApplicationHandler::onSuccess(const engine::ValueMap& params) {
     if (AllianceDataManager* data = AllianceDataManager::getInstance())
         data->getAllianceMyApplicationPageData().fromValueMap(params);

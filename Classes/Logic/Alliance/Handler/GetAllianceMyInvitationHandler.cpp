@@ -7,15 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<GetAllianceMyInvitationHandler> GetAllianceMyInvitationHandler::getInstance() {
-    static const std::shared_ptr<GetAllianceMyInvitationHandler> instance(new GetAllianceMyInvitationHandler());
-    return instance;
-}
-
-GetAllianceMyInvitationHandler::~GetAllianceMyInvitationHandler() = default;
-
-void GetAllianceMyInvitationHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetAllianceMyInvitationHandler::onSuccess(const engine::ValueMap& params) {
     if (AllianceDataManager* data = AllianceDataManager::getInstance())
         data->getAllianceMyInvitationPageData().fromValueMap(params);

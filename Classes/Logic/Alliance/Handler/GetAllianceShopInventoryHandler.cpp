@@ -4,15 +4,6 @@
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "Logic/Notices.h"
 
-std::shared_ptr<GetAllianceShopInventoryHandler> GetAllianceShopInventoryHandler::getInstance() {
-    static const std::shared_ptr<GetAllianceShopInventoryHandler> instance(new GetAllianceShopInventoryHandler());
-    return instance;
-}
-
-GetAllianceShopInventoryHandler::~GetAllianceShopInventoryHandler() = default;
-
-void GetAllianceShopInventoryHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetAllianceShopInventoryHandler::onSuccess(const engine::ValueMap& params) {
     alliance_steps::applyStock(params);
 }

@@ -5,15 +5,6 @@
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "Logic/Notices.h"
 
-std::shared_ptr<GetAllianceShopPurchaseHistoryHandler> GetAllianceShopPurchaseHistoryHandler::getInstance() {
-    static const std::shared_ptr<GetAllianceShopPurchaseHistoryHandler> instance(new GetAllianceShopPurchaseHistoryHandler());
-    return instance;
-}
-
-GetAllianceShopPurchaseHistoryHandler::~GetAllianceShopPurchaseHistoryHandler() = default;
-
-void GetAllianceShopPurchaseHistoryHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetAllianceShopPurchaseHistoryHandler::onSuccess(const engine::ValueMap& params) {
     if (!isValueVector(params, "history")) return;
     static const engine::ValueVector none;

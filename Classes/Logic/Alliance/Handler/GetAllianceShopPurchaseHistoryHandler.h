@@ -4,25 +4,16 @@
 // bare. A refusal posts "ui_get_alliance_shop_purchase_history_error" with
 // the answer.
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class GetAllianceShopPurchaseHistoryHandler : public ResponseHandler {
+class GetAllianceShopPurchaseHistoryHandler : public AnswerHandler<GetAllianceShopPurchaseHistoryHandler> {
 public:
-    static std::shared_ptr<GetAllianceShopPurchaseHistoryHandler> getInstance();
-
-    GetAllianceShopPurchaseHistoryHandler(const GetAllianceShopPurchaseHistoryHandler&) = delete;
-    GetAllianceShopPurchaseHistoryHandler& operator=(const GetAllianceShopPurchaseHistoryHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~GetAllianceShopPurchaseHistoryHandler();
 
 private:
+    friend class AnswerHandler<GetAllianceShopPurchaseHistoryHandler>;
     GetAllianceShopPurchaseHistoryHandler() = default;
 };

@@ -4,15 +4,6 @@
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "Logic/Notices.h"
 
-std::shared_ptr<GetAllianceStatisticsHandler> GetAllianceStatisticsHandler::getInstance() {
-    static const std::shared_ptr<GetAllianceStatisticsHandler> instance(new GetAllianceStatisticsHandler());
-    return instance;
-}
-
-GetAllianceStatisticsHandler::~GetAllianceStatisticsHandler() = default;
-
-void GetAllianceStatisticsHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetAllianceStatisticsHandler::onSuccess(const engine::ValueMap& params) {
     if (AllianceDataManager* store = AllianceDataManager::getInstance()) store->addAllianceStatistics(params);
     // With the answer, so a screen takes only the statistics of the alliance it shows.

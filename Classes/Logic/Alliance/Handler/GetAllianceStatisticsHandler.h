@@ -4,25 +4,16 @@
 // "ui_get_alliance_statistics_ok" is posted bare. A refusal posts
 // "ui_get_alliance_statistics_error" with the answer.
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class GetAllianceStatisticsHandler : public ResponseHandler {
+class GetAllianceStatisticsHandler : public AnswerHandler<GetAllianceStatisticsHandler> {
 public:
-    static std::shared_ptr<GetAllianceStatisticsHandler> getInstance();
-
-    GetAllianceStatisticsHandler(const GetAllianceStatisticsHandler&) = delete;
-    GetAllianceStatisticsHandler& operator=(const GetAllianceStatisticsHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~GetAllianceStatisticsHandler();
 
 private:
+    friend class AnswerHandler<GetAllianceStatisticsHandler>;
     GetAllianceStatisticsHandler() = default;
 };

@@ -6,15 +6,6 @@
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "Logic/Notices.h"
 
-std::shared_ptr<GetAllianceWarDetailHandler> GetAllianceWarDetailHandler::getInstance() {
-    static const std::shared_ptr<GetAllianceWarDetailHandler> instance(new GetAllianceWarDetailHandler());
-    return instance;
-}
-
-GetAllianceWarDetailHandler::~GetAllianceWarDetailHandler() = default;
-
-void GetAllianceWarDetailHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetAllianceWarDetailHandler::onSuccess(const engine::ValueMap& params) {
     if (AllianceDataManager* store = AllianceDataManager::getInstance()) {
         store->getWarDetailPageData().fromValueMap(params);

@@ -4,25 +4,16 @@
 // war, and "ui_get_alliance_war_detail_ok" is posted bare. A refusal posts
 // "ui_get_alliance_war_detail_error" with the answer.
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class GetAllianceWarDetailHandler : public ResponseHandler {
+class GetAllianceWarDetailHandler : public AnswerHandler<GetAllianceWarDetailHandler> {
 public:
-    static std::shared_ptr<GetAllianceWarDetailHandler> getInstance();
-
-    GetAllianceWarDetailHandler(const GetAllianceWarDetailHandler&) = delete;
-    GetAllianceWarDetailHandler& operator=(const GetAllianceWarDetailHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~GetAllianceWarDetailHandler();
 
 private:
+    friend class AnswerHandler<GetAllianceWarDetailHandler>;
     GetAllianceWarDetailHandler() = default;
 };

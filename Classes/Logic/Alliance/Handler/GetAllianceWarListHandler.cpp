@@ -6,15 +6,6 @@
 #include "Logic/Notices.h"
 #include "core/NotificationCenter.h"
 
-std::shared_ptr<GetAllianceWarListHandler> GetAllianceWarListHandler::getInstance() {
-    static const std::shared_ptr<GetAllianceWarListHandler> instance(new GetAllianceWarListHandler());
-    return instance;
-}
-
-GetAllianceWarListHandler::~GetAllianceWarListHandler() = default;
-
-void GetAllianceWarListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetAllianceWarListHandler::onSuccess(const engine::ValueMap& params) {
     const auto list = params.find("alliance_war_list");
     if (list == params.end() || list->second.getType() != engine::Value::Type::VECTOR) return;

@@ -5,25 +5,16 @@
 // without such a list changes nothing and posts nothing. A refusal posts
 // "ui_get_alliance_war_error" with the answer.
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class GetAllianceWarListHandler : public ResponseHandler {
+class GetAllianceWarListHandler : public AnswerHandler<GetAllianceWarListHandler> {
 public:
-    static std::shared_ptr<GetAllianceWarListHandler> getInstance();
-
-    GetAllianceWarListHandler(const GetAllianceWarListHandler&) = delete;
-    GetAllianceWarListHandler& operator=(const GetAllianceWarListHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~GetAllianceWarListHandler();
 
 private:
+    friend class AnswerHandler<GetAllianceWarListHandler>;
     GetAllianceWarListHandler() = default;
 };

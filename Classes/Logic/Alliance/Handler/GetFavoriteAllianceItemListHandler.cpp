@@ -4,15 +4,6 @@
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "Logic/Notices.h"
 
-std::shared_ptr<GetFavoriteAllianceItemListHandler> GetFavoriteAllianceItemListHandler::getInstance() {
-    static const std::shared_ptr<GetFavoriteAllianceItemListHandler> instance(new GetFavoriteAllianceItemListHandler());
-    return instance;
-}
-
-GetFavoriteAllianceItemListHandler::~GetFavoriteAllianceItemListHandler() = default;
-
-void GetFavoriteAllianceItemListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetFavoriteAllianceItemListHandler::onSuccess(const engine::ValueMap& params) {
     alliance_steps::applyFavorites(params);
 }

@@ -4,25 +4,16 @@
 // bare. A refusal posts "ui_get_favorite_alliance_item_list_error" with the
 // answer.
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class GetFavoriteAllianceItemListHandler : public ResponseHandler {
+class GetFavoriteAllianceItemListHandler : public AnswerHandler<GetFavoriteAllianceItemListHandler> {
 public:
-    static std::shared_ptr<GetFavoriteAllianceItemListHandler> getInstance();
-
-    GetFavoriteAllianceItemListHandler(const GetFavoriteAllianceItemListHandler&) = delete;
-    GetFavoriteAllianceItemListHandler& operator=(const GetFavoriteAllianceItemListHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~GetFavoriteAllianceItemListHandler();
 
 private:
+    friend class AnswerHandler<GetFavoriteAllianceItemListHandler>;
     GetFavoriteAllianceItemListHandler() = default;
 };

@@ -7,15 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<GetInvitedByAllianceHandler> GetInvitedByAllianceHandler::getInstance() {
-    static const std::shared_ptr<GetInvitedByAllianceHandler> instance(new GetInvitedByAllianceHandler());
-    return instance;
-}
-
-GetInvitedByAllianceHandler::~GetInvitedByAllianceHandler() = default;
-
-void GetInvitedByAllianceHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetInvitedByAllianceHandler::onSuccess(const engine::ValueMap& params) {
     if (valuemap_contains_key(params, "alliance")) post(UI_GET_ALLIANCE_INVITATION, params);
 }

@@ -8,16 +8,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<GetPossibleInvitePlayersListHandler> GetPossibleInvitePlayersListHandler::getInstance() {
-    static const std::shared_ptr<GetPossibleInvitePlayersListHandler> instance(
-        new GetPossibleInvitePlayersListHandler());
-    return instance;
-}
-
-GetPossibleInvitePlayersListHandler::~GetPossibleInvitePlayersListHandler() = default;
-
-void GetPossibleInvitePlayersListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetPossibleInvitePlayersListHandler::onSuccess(const engine::ValueMap& params) {
     // A "list" of another kind is no list of players: the results stay.
     if (!isValueVector(params, "list")) return;

@@ -7,15 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<GetRecommendAllianceHandler> GetRecommendAllianceHandler::getInstance() {
-    static const std::shared_ptr<GetRecommendAllianceHandler> instance(new GetRecommendAllianceHandler());
-    return instance;
-}
-
-GetRecommendAllianceHandler::~GetRecommendAllianceHandler() = default;
-
-void GetRecommendAllianceHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetRecommendAllianceHandler::onSuccess(const engine::ValueMap& params) {
     if (valuemap_contains_key(params, "alliance")) post(notice::kUiGetRecommendAlliance, params);
 }

@@ -8,15 +8,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<GetRecommendAllianceListHandler> GetRecommendAllianceListHandler::getInstance() {
-    static const std::shared_ptr<GetRecommendAllianceListHandler> instance(new GetRecommendAllianceListHandler());
-    return instance;
-}
-
-GetRecommendAllianceListHandler::~GetRecommendAllianceListHandler() = default;
-
-void GetRecommendAllianceListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetRecommendAllianceListHandler::onSuccess(const engine::ValueMap& params) {
     if (AllianceDataManager* data = AllianceDataManager::getInstance()) data->addRecommendList(params);
     post(UI_GET_RECOMMEND_ALLIANCE_LIST);

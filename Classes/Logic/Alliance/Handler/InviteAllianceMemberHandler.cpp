@@ -7,15 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<InviteAllianceMemberHandler> InviteAllianceMemberHandler::getInstance() {
-    static const std::shared_ptr<InviteAllianceMemberHandler> instance(new InviteAllianceMemberHandler());
-    return instance;
-}
-
-InviteAllianceMemberHandler::~InviteAllianceMemberHandler() = default;
-
-void InviteAllianceMemberHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void InviteAllianceMemberHandler::onSuccess(const engine::ValueMap& params) {
     post(notice::kUiInviteAllianceMemberOk, params);
 }

@@ -7,15 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<JoinAllianceHandler> JoinAllianceHandler::getInstance() {
-    static const std::shared_ptr<JoinAllianceHandler> instance(new JoinAllianceHandler());
-    return instance;
-}
-
-JoinAllianceHandler::~JoinAllianceHandler() = default;
-
-void JoinAllianceHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void JoinAllianceHandler::onSuccess(const engine::ValueMap& params) {
     // A malformed answer is refused: the screen that waits for it stops waiting.
     if (!wellFormedMembership(params, "JoinAllianceHandler")) {

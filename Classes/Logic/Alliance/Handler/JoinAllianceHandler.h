@@ -4,26 +4,16 @@
 // answer. A refusal posts "ui_join_alliance_error" with the answer. GL thread (the base schedules onSuccess and
 // onError there).
 // An answer of the wrong shape (alliance_answer::wellFormedMembership) is logged and dropped.
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class JoinAllianceHandler : public ResponseHandler {
+class JoinAllianceHandler : public AnswerHandler<JoinAllianceHandler> {
 public:
-    // The one instance, made on the first call.
-    static std::shared_ptr<JoinAllianceHandler> getInstance();
-
-    JoinAllianceHandler(const JoinAllianceHandler&) = delete;
-    JoinAllianceHandler& operator=(const JoinAllianceHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~JoinAllianceHandler();
 
 private:
+    friend class AnswerHandler<JoinAllianceHandler>;
     JoinAllianceHandler() = default;
 };

@@ -7,15 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<ManageAllianceApplicantHandler> ManageAllianceApplicantHandler::getInstance() {
-    static const std::shared_ptr<ManageAllianceApplicantHandler> instance(new ManageAllianceApplicantHandler());
-    return instance;
-}
-
-ManageAllianceApplicantHandler::~ManageAllianceApplicantHandler() = default;
-
-void ManageAllianceApplicantHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void ManageAllianceApplicantHandler::onSuccess(const engine::ValueMap& params) {
     if (valuemap_contains_key(params, "alliance_applicant")) {
         if (AllianceDataManager* data = AllianceDataManager::getInstance())

@@ -6,15 +6,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<ManageAllianceGuideHandler> ManageAllianceGuideHandler::getInstance() {
-    static const std::shared_ptr<ManageAllianceGuideHandler> instance(new ManageAllianceGuideHandler());
-    return instance;
-}
-
-ManageAllianceGuideHandler::~ManageAllianceGuideHandler() = default;
-
-void ManageAllianceGuideHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void ManageAllianceGuideHandler::onSuccess(const engine::ValueMap& params) {
     readGuidePage(params);
     post("ui_manage_alliance_guide_ok");

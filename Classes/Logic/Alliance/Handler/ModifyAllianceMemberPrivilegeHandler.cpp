@@ -9,16 +9,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<ModifyAllianceMemberPrivilegeHandler> ModifyAllianceMemberPrivilegeHandler::getInstance() {
-    static const std::shared_ptr<ModifyAllianceMemberPrivilegeHandler> instance(
-        new ModifyAllianceMemberPrivilegeHandler());
-    return instance;
-}
-
-ModifyAllianceMemberPrivilegeHandler::~ModifyAllianceMemberPrivilegeHandler() = default;
-
-void ModifyAllianceMemberPrivilegeHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void ModifyAllianceMemberPrivilegeHandler::onSuccess(const engine::ValueMap& params) {
     if (!valuemap_contains_key(params, "target_id") || !valuemap_contains_key(params, "privilege")) return;
     if (AllianceDataManager* data = AllianceDataManager::getInstance()) {

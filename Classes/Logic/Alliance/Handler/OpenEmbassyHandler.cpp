@@ -4,15 +4,6 @@
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "Logic/Notices.h"
 
-std::shared_ptr<OpenEmbassyHandler> OpenEmbassyHandler::getInstance() {
-    static const std::shared_ptr<OpenEmbassyHandler> instance(new OpenEmbassyHandler());
-    return instance;
-}
-
-OpenEmbassyHandler::~OpenEmbassyHandler() = default;
-
-void OpenEmbassyHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void OpenEmbassyHandler::onSuccess(const engine::ValueMap& params) {
     alliance_steps::applyEmbassy(params, notice::kUiGetAllianceReinforceListOk);
 }

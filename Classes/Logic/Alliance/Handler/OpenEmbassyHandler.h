@@ -4,25 +4,16 @@
 // posted with the answer. A refusal posts
 // "ui_get_alliance_reinforce_list_error" with the answer.
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class OpenEmbassyHandler : public ResponseHandler {
+class OpenEmbassyHandler : public AnswerHandler<OpenEmbassyHandler> {
 public:
-    static std::shared_ptr<OpenEmbassyHandler> getInstance();
-
-    OpenEmbassyHandler(const OpenEmbassyHandler&) = delete;
-    OpenEmbassyHandler& operator=(const OpenEmbassyHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~OpenEmbassyHandler();
 
 private:
+    friend class AnswerHandler<OpenEmbassyHandler>;
     OpenEmbassyHandler() = default;
 };

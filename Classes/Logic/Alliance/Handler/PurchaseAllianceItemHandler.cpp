@@ -4,15 +4,6 @@
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "Logic/Notices.h"
 
-std::shared_ptr<PurchaseAllianceItemHandler> PurchaseAllianceItemHandler::getInstance() {
-    static const std::shared_ptr<PurchaseAllianceItemHandler> instance(new PurchaseAllianceItemHandler());
-    return instance;
-}
-
-PurchaseAllianceItemHandler::~PurchaseAllianceItemHandler() = default;
-
-void PurchaseAllianceItemHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void PurchaseAllianceItemHandler::onSuccess(const engine::ValueMap& params) {
     if (alliance_steps::applyStock(params)) building_answer::post(notice::kUiPurchaseAllianceItemOk, params);
 }

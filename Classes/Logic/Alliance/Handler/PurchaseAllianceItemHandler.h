@@ -4,25 +4,16 @@
 // and "ui_purchase_alliance_item_ok" (with the answer) are posted; without
 // it neither. A refusal posts "ui_purchase_alliance_item_error" with the answer.
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class PurchaseAllianceItemHandler : public ResponseHandler {
+class PurchaseAllianceItemHandler : public AnswerHandler<PurchaseAllianceItemHandler> {
 public:
-    static std::shared_ptr<PurchaseAllianceItemHandler> getInstance();
-
-    PurchaseAllianceItemHandler(const PurchaseAllianceItemHandler&) = delete;
-    PurchaseAllianceItemHandler& operator=(const PurchaseAllianceItemHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~PurchaseAllianceItemHandler();
 
 private:
+    friend class AnswerHandler<PurchaseAllianceItemHandler>;
     PurchaseAllianceItemHandler() = default;
 };

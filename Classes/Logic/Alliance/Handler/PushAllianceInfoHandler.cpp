@@ -7,15 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<PushAllianceInfoHandler> PushAllianceInfoHandler::getInstance() {
-    static const std::shared_ptr<PushAllianceInfoHandler> instance(new PushAllianceInfoHandler());
-    return instance;
-}
-
-PushAllianceInfoHandler::~PushAllianceInfoHandler() = default;
-
-void PushAllianceInfoHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void PushAllianceInfoHandler::onSuccess(const engine::ValueMap& params) {
     AllianceDataManager* data = AllianceDataManager::getInstance();
     if (data == nullptr) return;

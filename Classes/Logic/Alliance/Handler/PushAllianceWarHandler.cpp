@@ -7,15 +7,6 @@
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "core/NotificationCenter.h"
 
-std::shared_ptr<PushAllianceWarHandler> PushAllianceWarHandler::getInstance() {
-    static const std::shared_ptr<PushAllianceWarHandler> instance(new PushAllianceWarHandler());
-    return instance;
-}
-
-PushAllianceWarHandler::~PushAllianceWarHandler() = default;
-
-void PushAllianceWarHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void PushAllianceWarHandler::onSuccess(const engine::ValueMap& params) {
     const auto operation = params.find("operation");
     const auto warId = params.find("war_id");

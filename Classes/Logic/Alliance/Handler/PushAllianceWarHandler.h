@@ -6,25 +6,16 @@
 // operation, or an ADD or UPDATE without "war_data" does nothing. A push
 // carrying an error status posts "ui_alliance_war_data_error" with it.
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class PushAllianceWarHandler : public ResponseHandler {
+class PushAllianceWarHandler : public AnswerHandler<PushAllianceWarHandler> {
 public:
-    static std::shared_ptr<PushAllianceWarHandler> getInstance();
-
-    PushAllianceWarHandler(const PushAllianceWarHandler&) = delete;
-    PushAllianceWarHandler& operator=(const PushAllianceWarHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~PushAllianceWarHandler();
 
 private:
+    friend class AnswerHandler<PushAllianceWarHandler>;
     PushAllianceWarHandler() = default;
 };

@@ -7,15 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<QuitAllianceHandler> QuitAllianceHandler::getInstance() {
-    static const std::shared_ptr<QuitAllianceHandler> instance(new QuitAllianceHandler());
-    return instance;
-}
-
-QuitAllianceHandler::~QuitAllianceHandler() = default;
-
-void QuitAllianceHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void QuitAllianceHandler::onSuccess(const engine::ValueMap& params) {
     if (requireKey(params, "flag", "QuitAllianceHandler")) post(notice::kUiQuitAllianceOk, params);
 }

@@ -7,15 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<RefuseAllianceInviteHandler> RefuseAllianceInviteHandler::getInstance() {
-    static const std::shared_ptr<RefuseAllianceInviteHandler> instance(new RefuseAllianceInviteHandler());
-    return instance;
-}
-
-RefuseAllianceInviteHandler::~RefuseAllianceInviteHandler() = default;
-
-void RefuseAllianceInviteHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void RefuseAllianceInviteHandler::onSuccess(const engine::ValueMap& params) { post(notice::kUiRefuseAllianceInvite); }
 
 void RefuseAllianceInviteHandler::onError(int /*status*/, const engine::ValueMap& params) {

@@ -7,18 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<RemoveAllianceBlackListByAllianceHandler> RemoveAllianceBlackListByAllianceHandler::getInstance() {
-    static const std::shared_ptr<RemoveAllianceBlackListByAllianceHandler> instance(
-        new RemoveAllianceBlackListByAllianceHandler());
-    return instance;
-}
-
-RemoveAllianceBlackListByAllianceHandler::~RemoveAllianceBlackListByAllianceHandler() = default;
-
-void RemoveAllianceBlackListByAllianceHandler::handle(const engine::ValueMap& params) {
-    ResponseHandler::handle(params);
-}
-
 void RemoveAllianceBlackListByAllianceHandler::onSuccess(const engine::ValueMap& params) {
     if (AllianceDataManager* data = AllianceDataManager::getInstance())
         data->getAllianceBlackListPageData().fromValueMap(params);

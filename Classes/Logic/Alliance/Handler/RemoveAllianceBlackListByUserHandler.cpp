@@ -7,16 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<RemoveAllianceBlackListByUserHandler> RemoveAllianceBlackListByUserHandler::getInstance() {
-    static const std::shared_ptr<RemoveAllianceBlackListByUserHandler> instance(
-        new RemoveAllianceBlackListByUserHandler());
-    return instance;
-}
-
-RemoveAllianceBlackListByUserHandler::~RemoveAllianceBlackListByUserHandler() = default;
-
-void RemoveAllianceBlackListByUserHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void RemoveAllianceBlackListByUserHandler::onSuccess(const engine::ValueMap& params) {
     if (AllianceDataManager* data = AllianceDataManager::getInstance())
         data->getUserBlackListPageData().fromValueMap(params);

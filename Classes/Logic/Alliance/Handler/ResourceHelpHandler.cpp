@@ -5,15 +5,6 @@
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "Logic/Notices.h"
 
-std::shared_ptr<ResourceHelpHandler> ResourceHelpHandler::getInstance() {
-    static const std::shared_ptr<ResourceHelpHandler> instance(new ResourceHelpHandler());
-    return instance;
-}
-
-ResourceHelpHandler::~ResourceHelpHandler() = default;
-
-void ResourceHelpHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void ResourceHelpHandler::onSuccess(const engine::ValueMap& params) {
     if (GameUser* user = GameUser::getInstance()) user->addMarchQueue(params);
     building_answer::post(UI_MARCH_QUEUES_UPDATED, params);

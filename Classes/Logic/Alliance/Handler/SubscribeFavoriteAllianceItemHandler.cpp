@@ -4,15 +4,6 @@
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "Logic/Notices.h"
 
-std::shared_ptr<SubscribeFavoriteAllianceItemHandler> SubscribeFavoriteAllianceItemHandler::getInstance() {
-    static const std::shared_ptr<SubscribeFavoriteAllianceItemHandler> instance(new SubscribeFavoriteAllianceItemHandler());
-    return instance;
-}
-
-SubscribeFavoriteAllianceItemHandler::~SubscribeFavoriteAllianceItemHandler() = default;
-
-void SubscribeFavoriteAllianceItemHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void SubscribeFavoriteAllianceItemHandler::onSuccess(const engine::ValueMap& params) {
     if (alliance_steps::applyFavorites(params)) building_answer::post(notice::kUiSubscribeAllianceItemOk);
 }

@@ -5,25 +5,16 @@
 // are posted bare. A refusal posts "ui_subscribe_alliance_item_error" with
 // the answer.
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class SubscribeFavoriteAllianceItemHandler : public ResponseHandler {
+class SubscribeFavoriteAllianceItemHandler : public AnswerHandler<SubscribeFavoriteAllianceItemHandler> {
 public:
-    static std::shared_ptr<SubscribeFavoriteAllianceItemHandler> getInstance();
-
-    SubscribeFavoriteAllianceItemHandler(const SubscribeFavoriteAllianceItemHandler&) = delete;
-    SubscribeFavoriteAllianceItemHandler& operator=(const SubscribeFavoriteAllianceItemHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~SubscribeFavoriteAllianceItemHandler();
 
 private:
+    friend class AnswerHandler<SubscribeFavoriteAllianceItemHandler>;
     SubscribeFavoriteAllianceItemHandler() = default;
 };

@@ -4,15 +4,6 @@
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "Logic/Notices.h"
 
-std::shared_ptr<SubscribeWarDetailUIHandler> SubscribeWarDetailUIHandler::getInstance() {
-    static const std::shared_ptr<SubscribeWarDetailUIHandler> instance(new SubscribeWarDetailUIHandler());
-    return instance;
-}
-
-SubscribeWarDetailUIHandler::~SubscribeWarDetailUIHandler() = default;
-
-void SubscribeWarDetailUIHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void SubscribeWarDetailUIHandler::onSuccess(const engine::ValueMap& params) {
     // The detail's subscription answers under the war list's name.
     if (valuemap_contains_key(params, "success")) building_answer::post(notice::kUiSubcribeWarListUiOk, params);

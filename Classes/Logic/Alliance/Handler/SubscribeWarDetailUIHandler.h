@@ -4,25 +4,16 @@
 // answer, as the war list's subscription does. A refusal posts
 // "ui_subcribe_war_detail_ui_error" with the answer.
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class SubscribeWarDetailUIHandler : public ResponseHandler {
+class SubscribeWarDetailUIHandler : public AnswerHandler<SubscribeWarDetailUIHandler> {
 public:
-    static std::shared_ptr<SubscribeWarDetailUIHandler> getInstance();
-
-    SubscribeWarDetailUIHandler(const SubscribeWarDetailUIHandler&) = delete;
-    SubscribeWarDetailUIHandler& operator=(const SubscribeWarDetailUIHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~SubscribeWarDetailUIHandler();
 
 private:
+    friend class AnswerHandler<SubscribeWarDetailUIHandler>;
     SubscribeWarDetailUIHandler() = default;
 };

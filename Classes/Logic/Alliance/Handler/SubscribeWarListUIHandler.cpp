@@ -5,15 +5,6 @@
 #include "Logic/Notices.h"
 #include "core/NotificationCenter.h"
 
-std::shared_ptr<SubscribeWarListUIHandler> SubscribeWarListUIHandler::getInstance() {
-    static const std::shared_ptr<SubscribeWarListUIHandler> instance(new SubscribeWarListUIHandler());
-    return instance;
-}
-
-SubscribeWarListUIHandler::~SubscribeWarListUIHandler() = default;
-
-void SubscribeWarListUIHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void SubscribeWarListUIHandler::onSuccess(const engine::ValueMap& params) {
     if (params.find("success") == params.end()) return;
     engine::ValueMap answer = params;

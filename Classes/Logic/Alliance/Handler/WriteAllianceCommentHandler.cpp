@@ -7,15 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<WriteAllianceCommentHandler> WriteAllianceCommentHandler::getInstance() {
-    static const std::shared_ptr<WriteAllianceCommentHandler> instance(new WriteAllianceCommentHandler());
-    return instance;
-}
-
-WriteAllianceCommentHandler::~WriteAllianceCommentHandler() = default;
-
-void WriteAllianceCommentHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void WriteAllianceCommentHandler::onSuccess(const engine::ValueMap& params) {
     if (!readCommentPage(params)) return;
     post(notice::kUiGetAllianceCommentListOk);

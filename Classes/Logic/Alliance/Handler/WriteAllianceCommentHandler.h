@@ -3,26 +3,16 @@
 // "ui_get_alliance_comment_list_ok" and then "ui_write_alliance_comment_ok" are posted bare and the info and
 // sound events queued with the answer; without "list", nothing. A refusal posts
 // "ui_write_alliance_comment_error" with the answer. GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class WriteAllianceCommentHandler : public ResponseHandler {
+class WriteAllianceCommentHandler : public AnswerHandler<WriteAllianceCommentHandler> {
 public:
-    // The one instance, made on the first call.
-    static std::shared_ptr<WriteAllianceCommentHandler> getInstance();
-
-    WriteAllianceCommentHandler(const WriteAllianceCommentHandler&) = delete;
-    WriteAllianceCommentHandler& operator=(const WriteAllianceCommentHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~WriteAllianceCommentHandler();
 
 private:
+    friend class AnswerHandler<WriteAllianceCommentHandler>;
     WriteAllianceCommentHandler() = default;
 };

@@ -7,15 +7,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<WriteAllianceGuideHandler> WriteAllianceGuideHandler::getInstance() {
-    static const std::shared_ptr<WriteAllianceGuideHandler> instance(new WriteAllianceGuideHandler());
-    return instance;
-}
-
-WriteAllianceGuideHandler::~WriteAllianceGuideHandler() = default;
-
-void WriteAllianceGuideHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void WriteAllianceGuideHandler::onSuccess(const engine::ValueMap& params) {
     readGuidePage(params);
     post("ui_write_alliance_guide_ok");

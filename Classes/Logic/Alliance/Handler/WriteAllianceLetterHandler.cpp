@@ -6,15 +6,6 @@
 
 using namespace alliance_answer;
 
-std::shared_ptr<WriteAllianceLetterHandler> WriteAllianceLetterHandler::getInstance() {
-    static const std::shared_ptr<WriteAllianceLetterHandler> instance(new WriteAllianceLetterHandler());
-    return instance;
-}
-
-WriteAllianceLetterHandler::~WriteAllianceLetterHandler() = default;
-
-void WriteAllianceLetterHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void WriteAllianceLetterHandler::onSuccess(const engine::ValueMap& params) {
     if (!try_get_bool_value(params, "flag", false)) return;
     post("ui_write_alliance_letter_ok");

@@ -5,17 +5,7 @@
 #include "Logic/Battle/BattleConstants.h"
 #include "Logic/Battle/Handler/TroopAnswer.h"
 
-
 using namespace troop_answer;
-
-std::shared_ptr<CancelSoldierRecoverHandler> CancelSoldierRecoverHandler::getInstance() {
-    static const std::shared_ptr<CancelSoldierRecoverHandler> instance(new CancelSoldierRecoverHandler());
-    return instance;
-}
-
-CancelSoldierRecoverHandler::~CancelSoldierRecoverHandler() = default;
-
-void CancelSoldierRecoverHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void CancelSoldierRecoverHandler::onSuccess(const engine::ValueMap& params) {
     if (!valuemap_contains_key(params, "queue")) return;

@@ -5,17 +5,7 @@
 #include "Logic/Battle/BattleConstants.h"
 #include "Logic/Battle/Handler/TroopAnswer.h"
 
-
 using namespace troop_answer;
-
-std::shared_ptr<CancelSoldierTrainingHandler> CancelSoldierTrainingHandler::getInstance() {
-    static const std::shared_ptr<CancelSoldierTrainingHandler> instance(new CancelSoldierTrainingHandler());
-    return instance;
-}
-
-CancelSoldierTrainingHandler::~CancelSoldierTrainingHandler() = default;
-
-void CancelSoldierTrainingHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void CancelSoldierTrainingHandler::onSuccess(const engine::ValueMap& params) {
     if (!valuemap_contains_key(params, "queue")) return;

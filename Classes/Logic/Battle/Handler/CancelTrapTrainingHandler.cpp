@@ -5,17 +5,7 @@
 #include "Logic/Battle/BattleConstants.h"
 #include "Logic/Battle/Handler/TroopAnswer.h"
 
-
 using namespace troop_answer;
-
-std::shared_ptr<CancelTrapTrainingHandler> CancelTrapTrainingHandler::getInstance() {
-    static const std::shared_ptr<CancelTrapTrainingHandler> instance(new CancelTrapTrainingHandler());
-    return instance;
-}
-
-CancelTrapTrainingHandler::~CancelTrapTrainingHandler() = default;
-
-void CancelTrapTrainingHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void CancelTrapTrainingHandler::onSuccess(const engine::ValueMap& params) {
     if (!valuemap_contains_key(params, "queue")) return;

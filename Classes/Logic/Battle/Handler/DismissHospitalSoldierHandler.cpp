@@ -8,15 +8,6 @@
 
 using namespace troop_answer;
 
-std::shared_ptr<DismissHospitalSoldierHandler> DismissHospitalSoldierHandler::getInstance() {
-    static const std::shared_ptr<DismissHospitalSoldierHandler> instance(new DismissHospitalSoldierHandler());
-    return instance;
-}
-
-DismissHospitalSoldierHandler::~DismissHospitalSoldierHandler() = default;
-
-void DismissHospitalSoldierHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void DismissHospitalSoldierHandler::onSuccess(const engine::ValueMap& params) {
     if (!valuemap_contains_key(params, "queue")) return;
     if (!wellFormed(params, "DismissHospitalSoldierHandler", {"queue", "hospital"})) return;

@@ -6,17 +6,7 @@
 #include "Logic/Battle/Handler/TroopAnswer.h"
 #include "base/Log.h"
 
-
 using namespace troop_answer;
-
-std::shared_ptr<GetSoldierInfoHandler> GetSoldierInfoHandler::getInstance() {
-    static const std::shared_ptr<GetSoldierInfoHandler> instance(new GetSoldierInfoHandler());
-    return instance;
-}
-
-GetSoldierInfoHandler::~GetSoldierInfoHandler() = default;
-
-void GetSoldierInfoHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void GetSoldierInfoHandler::onSuccess(const engine::ValueMap& params) {
     if (!valuemap_contains_key(params, "barracks")) return;

@@ -6,17 +6,7 @@
 #include "Logic/Battle/Handler/TroopAnswer.h"
 #include "base/Log.h"
 
-
 using namespace troop_answer;
-
-std::shared_ptr<GetTrapHandler> GetTrapHandler::getInstance() {
-    static const std::shared_ptr<GetTrapHandler> instance(new GetTrapHandler());
-    return instance;
-}
-
-GetTrapHandler::~GetTrapHandler() = default;
-
-void GetTrapHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void GetTrapHandler::onSuccess(const engine::ValueMap& params) {
     if (!valuemap_contains_key(params, "traps")) return;

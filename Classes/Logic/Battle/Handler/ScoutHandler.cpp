@@ -6,17 +6,7 @@
 #include "Logic/Battle/Handler/TroopAnswer.h"
 #include "base/Log.h"
 
-
 using namespace troop_answer;
-
-std::shared_ptr<ScoutHandler> ScoutHandler::getInstance() {
-    static const std::shared_ptr<ScoutHandler> instance(new ScoutHandler());
-    return instance;
-}
-
-ScoutHandler::~ScoutHandler() = default;
-
-void ScoutHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void ScoutHandler::onSuccess(const engine::ValueMap& params) {
     // The march's keys are plain values; a list or map there is no march record.

@@ -5,17 +5,7 @@
 #include "Logic/Battle/BattleConstants.h"
 #include "Logic/Battle/Handler/TroopAnswer.h"
 
-
 using namespace troop_answer;
-
-std::shared_ptr<SoldierDismissHandler> SoldierDismissHandler::getInstance() {
-    static const std::shared_ptr<SoldierDismissHandler> instance(new SoldierDismissHandler());
-    return instance;
-}
-
-SoldierDismissHandler::~SoldierDismissHandler() = default;
-
-void SoldierDismissHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void SoldierDismissHandler::onSuccess(const engine::ValueMap& params) {
     if (!valuemap_contains_key(params, "soldier")) return;

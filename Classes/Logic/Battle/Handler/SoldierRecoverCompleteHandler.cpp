@@ -8,15 +8,6 @@
 
 using namespace troop_answer;
 
-std::shared_ptr<SoldierRecoverCompleteHandler> SoldierRecoverCompleteHandler::getInstance() {
-    static const std::shared_ptr<SoldierRecoverCompleteHandler> instance(new SoldierRecoverCompleteHandler());
-    return instance;
-}
-
-SoldierRecoverCompleteHandler::~SoldierRecoverCompleteHandler() = default;
-
-void SoldierRecoverCompleteHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void SoldierRecoverCompleteHandler::onSuccess(const engine::ValueMap& params) {
     BattleManager* manager = BattleManager::getInstance();
     if (!valuemap_contains_key(params, "queue") ||

@@ -4,17 +4,7 @@
 #include "Logic/Battle/BattleConstants.h"
 #include "Logic/Battle/Handler/TroopAnswer.h"
 
-
 using namespace troop_answer;
-
-std::shared_ptr<SoldierRecoverHandler> SoldierRecoverHandler::getInstance() {
-    static const std::shared_ptr<SoldierRecoverHandler> instance(new SoldierRecoverHandler());
-    return instance;
-}
-
-SoldierRecoverHandler::~SoldierRecoverHandler() = default;
-
-void SoldierRecoverHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void SoldierRecoverHandler::onSuccess(const engine::ValueMap& params) {
     if (!storeHealing(params, "SoldierRecoverHandler")) return;

@@ -3,17 +3,7 @@
 #include "Logic/Battle/BattleConstants.h"
 #include "Logic/Battle/Handler/TroopAnswer.h"
 
-
 using namespace troop_answer;
-
-std::shared_ptr<SoldierRecoverImmediateHandler> SoldierRecoverImmediateHandler::getInstance() {
-    static const std::shared_ptr<SoldierRecoverImmediateHandler> instance(new SoldierRecoverImmediateHandler());
-    return instance;
-}
-
-SoldierRecoverImmediateHandler::~SoldierRecoverImmediateHandler() = default;
-
-void SoldierRecoverImmediateHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void SoldierRecoverImmediateHandler::onSuccess(const engine::ValueMap& params) {
     if (!storeHealing(params, "SoldierRecoverImmediateHandler")) return;

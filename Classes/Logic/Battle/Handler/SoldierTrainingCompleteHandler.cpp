@@ -8,15 +8,6 @@
 
 using namespace troop_answer;
 
-std::shared_ptr<SoldierTrainingCompleteHandler> SoldierTrainingCompleteHandler::getInstance() {
-    static const std::shared_ptr<SoldierTrainingCompleteHandler> instance(new SoldierTrainingCompleteHandler());
-    return instance;
-}
-
-SoldierTrainingCompleteHandler::~SoldierTrainingCompleteHandler() = default;
-
-void SoldierTrainingCompleteHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void SoldierTrainingCompleteHandler::onSuccess(const engine::ValueMap& params) {
     BattleManager* manager = BattleManager::getInstance();
     if (!valuemap_contains_key(params, "queue") || !wellFormed(params, "SoldierTrainingCompleteHandler", {"queue", "soldier"})) {

@@ -8,15 +8,6 @@
 
 using namespace troop_answer;
 
-std::shared_ptr<SoldierTrainingHandler> SoldierTrainingHandler::getInstance() {
-    static const std::shared_ptr<SoldierTrainingHandler> instance(new SoldierTrainingHandler());
-    return instance;
-}
-
-SoldierTrainingHandler::~SoldierTrainingHandler() = default;
-
-void SoldierTrainingHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void SoldierTrainingHandler::onSuccess(const engine::ValueMap& params) {
     if (!valuemap_contains_key(params, "queue")) return;
     if (!wellFormed(params, "SoldierTrainingHandler", {"queue"})) return;

@@ -5,17 +5,7 @@
 #include "Logic/Battle/BattleConstants.h"
 #include "Logic/Battle/Handler/TroopAnswer.h"
 
-
 using namespace troop_answer;
-
-std::shared_ptr<SoldierTrainingImmediateHandler> SoldierTrainingImmediateHandler::getInstance() {
-    static const std::shared_ptr<SoldierTrainingImmediateHandler> instance(new SoldierTrainingImmediateHandler());
-    return instance;
-}
-
-SoldierTrainingImmediateHandler::~SoldierTrainingImmediateHandler() = default;
-
-void SoldierTrainingImmediateHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void SoldierTrainingImmediateHandler::onSuccess(const engine::ValueMap& params) {
     if (!valuemap_contains_key(params, "queue")) return;

@@ -5,17 +5,7 @@
 #include "Logic/Battle/BattleConstants.h"
 #include "Logic/Battle/Handler/TroopAnswer.h"
 
-
 using namespace troop_answer;
-
-std::shared_ptr<TrapDismissHandler> TrapDismissHandler::getInstance() {
-    static const std::shared_ptr<TrapDismissHandler> instance(new TrapDismissHandler());
-    return instance;
-}
-
-TrapDismissHandler::~TrapDismissHandler() = default;
-
-void TrapDismissHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void TrapDismissHandler::onSuccess(const engine::ValueMap& params) {
     if (!valuemap_contains_key(params, "trap")) return;

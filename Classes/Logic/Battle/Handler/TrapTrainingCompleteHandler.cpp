@@ -8,15 +8,6 @@
 
 using namespace troop_answer;
 
-std::shared_ptr<TrapTrainingCompleteHandler> TrapTrainingCompleteHandler::getInstance() {
-    static const std::shared_ptr<TrapTrainingCompleteHandler> instance(new TrapTrainingCompleteHandler());
-    return instance;
-}
-
-TrapTrainingCompleteHandler::~TrapTrainingCompleteHandler() = default;
-
-void TrapTrainingCompleteHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void TrapTrainingCompleteHandler::onSuccess(const engine::ValueMap& params) {
     BattleManager* manager = BattleManager::getInstance();
     if (!valuemap_contains_key(params, "queue") || !wellFormed(params, "TrapTrainingCompleteHandler", {"queue", "trap"})) {

@@ -3,26 +3,16 @@
 // record and ends the collection's mark; an error or a malformed answer
 // takes the mark back.
 // Registered under "ettc". GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class TrapTrainingCompleteHandler : public ResponseHandler {
+class TrapTrainingCompleteHandler : public AnswerHandler<TrapTrainingCompleteHandler> {
 public:
-    // The one instance, made on the first call.
-    static std::shared_ptr<TrapTrainingCompleteHandler> getInstance();
-
-    TrapTrainingCompleteHandler(const TrapTrainingCompleteHandler&) = delete;
-    TrapTrainingCompleteHandler& operator=(const TrapTrainingCompleteHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~TrapTrainingCompleteHandler();
 
 private:
+    friend class AnswerHandler<TrapTrainingCompleteHandler>;
     TrapTrainingCompleteHandler() = default;
 };

@@ -8,15 +8,6 @@
 
 using namespace troop_answer;
 
-std::shared_ptr<TrapTrainingHandler> TrapTrainingHandler::getInstance() {
-    static const std::shared_ptr<TrapTrainingHandler> instance(new TrapTrainingHandler());
-    return instance;
-}
-
-TrapTrainingHandler::~TrapTrainingHandler() = default;
-
-void TrapTrainingHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void TrapTrainingHandler::onSuccess(const engine::ValueMap& params) {
     if (!valuemap_contains_key(params, "queue")) return;
     if (!wellFormed(params, "TrapTrainingHandler", {"queue"})) return;

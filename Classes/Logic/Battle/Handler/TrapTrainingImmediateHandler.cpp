@@ -5,17 +5,7 @@
 #include "Logic/Battle/BattleConstants.h"
 #include "Logic/Battle/Handler/TroopAnswer.h"
 
-
 using namespace troop_answer;
-
-std::shared_ptr<TrapTrainingImmediateHandler> TrapTrainingImmediateHandler::getInstance() {
-    static const std::shared_ptr<TrapTrainingImmediateHandler> instance(new TrapTrainingImmediateHandler());
-    return instance;
-}
-
-TrapTrainingImmediateHandler::~TrapTrainingImmediateHandler() = default;
-
-void TrapTrainingImmediateHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void TrapTrainingImmediateHandler::onSuccess(const engine::ValueMap& params) {
     if (!valuemap_contains_key(params, "queue")) return;

@@ -10,15 +10,6 @@
 
 using namespace building_answer;
 
-std::shared_ptr<BuildingBurnUpHandler> BuildingBurnUpHandler::getInstance() {
-    static const std::shared_ptr<BuildingBurnUpHandler> instance(new BuildingBurnUpHandler());
-    return instance;
-}
-
-BuildingBurnUpHandler::~BuildingBurnUpHandler() = default;
-
-void BuildingBurnUpHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void BuildingBurnUpHandler::onSuccess(const engine::ValueMap& params) {
     if (!valuemap_contains_key(params, "id")) return;
     BuildingDataManager* store = BuildingDataManager::getInstance();

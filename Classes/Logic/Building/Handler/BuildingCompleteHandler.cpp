@@ -10,15 +10,6 @@
 
 using namespace building_answer;
 
-std::shared_ptr<BuildingCompleteHandler> BuildingCompleteHandler::getInstance() {
-    static const std::shared_ptr<BuildingCompleteHandler> instance(new BuildingCompleteHandler());
-    return instance;
-}
-
-BuildingCompleteHandler::~BuildingCompleteHandler() = default;
-
-void BuildingCompleteHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void BuildingCompleteHandler::onSuccess(const engine::ValueMap& params) {
     if (!wellFormed(params, "BuildingCompleteHandler")) {
         restorePending(params);

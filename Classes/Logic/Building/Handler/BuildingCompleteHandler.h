@@ -5,26 +5,17 @@
 // "queue"; either tells the queues only when one was waiting for its finish.
 // Registered under "ebc".
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class BuildingCompleteHandler : public ResponseHandler {
+class BuildingCompleteHandler : public AnswerHandler<BuildingCompleteHandler> {
 public:
-    static std::shared_ptr<BuildingCompleteHandler> getInstance();
-
-    BuildingCompleteHandler(const BuildingCompleteHandler&) = delete;
-    BuildingCompleteHandler& operator=(const BuildingCompleteHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~BuildingCompleteHandler();
 
 private:
+    friend class AnswerHandler<BuildingCompleteHandler>;
     BuildingCompleteHandler() = default;
     // The queue the refused finish had taken: "queueid" when the answer names
     // it, else every queue waiting for a finish.

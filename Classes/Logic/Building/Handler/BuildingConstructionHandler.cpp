@@ -10,15 +10,6 @@
 
 using namespace building_answer;
 
-std::shared_ptr<BuildingConstructionHandler> BuildingConstructionHandler::getInstance() {
-    static const std::shared_ptr<BuildingConstructionHandler> instance(new BuildingConstructionHandler());
-    return instance;
-}
-
-BuildingConstructionHandler::~BuildingConstructionHandler() = default;
-
-void BuildingConstructionHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void BuildingConstructionHandler::onSuccess(const engine::ValueMap& params) {
     if (!wellFormed(params, "BuildingConstructionHandler")) return;
     if (!valuemap_contains_key(params, "building") || !valuemap_contains_key(params, "queue")) return;

@@ -10,15 +10,6 @@
 
 using namespace building_answer;
 
-std::shared_ptr<BuildingConstructionImmediateHandler> BuildingConstructionImmediateHandler::getInstance() {
-    static const std::shared_ptr<BuildingConstructionImmediateHandler> instance(new BuildingConstructionImmediateHandler());
-    return instance;
-}
-
-BuildingConstructionImmediateHandler::~BuildingConstructionImmediateHandler() = default;
-
-void BuildingConstructionImmediateHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void BuildingConstructionImmediateHandler::onSuccess(const engine::ValueMap& params) {
     if (!wellFormed(params, "BuildingConstructionImmediateHandler")) return;
     if (!valuemap_contains_key(params, "building")) return;

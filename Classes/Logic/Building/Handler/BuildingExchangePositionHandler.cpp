@@ -10,15 +10,6 @@
 
 using namespace building_answer;
 
-std::shared_ptr<BuildingExchangePositionHandler> BuildingExchangePositionHandler::getInstance() {
-    static const std::shared_ptr<BuildingExchangePositionHandler> instance(new BuildingExchangePositionHandler());
-    return instance;
-}
-
-BuildingExchangePositionHandler::~BuildingExchangePositionHandler() = default;
-
-void BuildingExchangePositionHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void BuildingExchangePositionHandler::onSuccess(const engine::ValueMap& params) {
     if (!valuemap_contains_key(params, "update_buildings")) return;
     if (BuildingConfigManager* tables = BuildingConfigManager::getInstance()) tables->resetBuildingPositions();

@@ -10,15 +10,6 @@
 
 using namespace building_answer;
 
-std::shared_ptr<BuildingFreeHandler> BuildingFreeHandler::getInstance() {
-    static const std::shared_ptr<BuildingFreeHandler> instance(new BuildingFreeHandler());
-    return instance;
-}
-
-BuildingFreeHandler::~BuildingFreeHandler() = default;
-
-void BuildingFreeHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void BuildingFreeHandler::onSuccess(const engine::ValueMap& params) {
     if (!wellFormed(params, "BuildingFreeHandler")) return;
     if (!valuemap_contains_key(params, "building") || !valuemap_contains_key(params, "queue")) return;

@@ -10,15 +10,6 @@
 
 using namespace building_answer;
 
-std::shared_ptr<BuildingRemoveHandler> BuildingRemoveHandler::getInstance() {
-    static const std::shared_ptr<BuildingRemoveHandler> instance(new BuildingRemoveHandler());
-    return instance;
-}
-
-BuildingRemoveHandler::~BuildingRemoveHandler() = default;
-
-void BuildingRemoveHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void BuildingRemoveHandler::onSuccess(const engine::ValueMap& params) {
     if (!wellFormed(params, "BuildingRemoveHandler")) return;
     if (!valuemap_contains_key(params, "building") || !valuemap_contains_key(params, "queue")) return;

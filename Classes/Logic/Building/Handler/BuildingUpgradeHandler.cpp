@@ -10,15 +10,6 @@
 
 using namespace building_answer;
 
-std::shared_ptr<BuildingUpgradeHandler> BuildingUpgradeHandler::getInstance() {
-    static const std::shared_ptr<BuildingUpgradeHandler> instance(new BuildingUpgradeHandler());
-    return instance;
-}
-
-BuildingUpgradeHandler::~BuildingUpgradeHandler() = default;
-
-void BuildingUpgradeHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void BuildingUpgradeHandler::onSuccess(const engine::ValueMap& params) {
     if (!wellFormed(params, "BuildingUpgradeHandler")) return;
     if (!valuemap_contains_key(params, "building") || !valuemap_contains_key(params, "queue")) return;

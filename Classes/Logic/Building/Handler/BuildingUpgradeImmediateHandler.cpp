@@ -10,15 +10,6 @@
 
 using namespace building_answer;
 
-std::shared_ptr<BuildingUpgradeImmediateHandler> BuildingUpgradeImmediateHandler::getInstance() {
-    static const std::shared_ptr<BuildingUpgradeImmediateHandler> instance(new BuildingUpgradeImmediateHandler());
-    return instance;
-}
-
-BuildingUpgradeImmediateHandler::~BuildingUpgradeImmediateHandler() = default;
-
-void BuildingUpgradeImmediateHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void BuildingUpgradeImmediateHandler::onSuccess(const engine::ValueMap& params) {
     if (!wellFormed(params, "BuildingUpgradeImmediateHandler")) return;
     if (!valuemap_contains_key(params, "building")) return;

@@ -10,15 +10,6 @@
 
 using namespace building_answer;
 
-std::shared_ptr<CancelBuildingUpgradeHandler> CancelBuildingUpgradeHandler::getInstance() {
-    static const std::shared_ptr<CancelBuildingUpgradeHandler> instance(new CancelBuildingUpgradeHandler());
-    return instance;
-}
-
-CancelBuildingUpgradeHandler::~CancelBuildingUpgradeHandler() = default;
-
-void CancelBuildingUpgradeHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void CancelBuildingUpgradeHandler::onSuccess(const engine::ValueMap& params) {
     if (!wellFormed(params, "CancelBuildingUpgradeHandler")) return;
     if (valuemap_contains_key(params, "building") && !namesStoredBuilding(params, "CancelBuildingUpgradeHandler")) {

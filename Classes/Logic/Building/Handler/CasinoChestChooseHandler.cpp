@@ -5,15 +5,6 @@
 #include "Logic/Building/CasinoCommands.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
 
-std::shared_ptr<CasinoChestChooseHandler> CasinoChestChooseHandler::getInstance() {
-    static const std::shared_ptr<CasinoChestChooseHandler> instance(new CasinoChestChooseHandler());
-    return instance;
-}
-
-CasinoChestChooseHandler::~CasinoChestChooseHandler() = default;
-
-void CasinoChestChooseHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void CasinoChestChooseHandler::onError(int, const engine::ValueMap&) {}
 
 void CasinoChestChooseHandler::onSuccess(const engine::ValueMap& params) {

@@ -5,15 +5,6 @@
 #include "Logic/Building/CasinoCommands.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
 
-std::shared_ptr<CasinoChestRewardHandler> CasinoChestRewardHandler::getInstance() {
-    static const std::shared_ptr<CasinoChestRewardHandler> instance(new CasinoChestRewardHandler());
-    return instance;
-}
-
-CasinoChestRewardHandler::~CasinoChestRewardHandler() = default;
-
-void CasinoChestRewardHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void CasinoChestRewardHandler::onError(int, const engine::ValueMap&) {}
 
 void CasinoChestRewardHandler::onSuccess(const engine::ValueMap& params) {

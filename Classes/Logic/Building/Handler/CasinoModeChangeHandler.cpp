@@ -5,15 +5,6 @@
 #include "Logic/Building/CasinoCommands.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
 
-std::shared_ptr<CasinoModeChangeHandler> CasinoModeChangeHandler::getInstance() {
-    static const std::shared_ptr<CasinoModeChangeHandler> instance(new CasinoModeChangeHandler());
-    return instance;
-}
-
-CasinoModeChangeHandler::~CasinoModeChangeHandler() = default;
-
-void CasinoModeChangeHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void CasinoModeChangeHandler::onError(int, const engine::ValueMap&) {}
 
 void CasinoModeChangeHandler::onSuccess(const engine::ValueMap& params) {

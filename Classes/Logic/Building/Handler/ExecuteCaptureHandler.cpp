@@ -5,15 +5,6 @@
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "Logic/Notices.h"
 
-std::shared_ptr<ExecuteCaptureHandler> ExecuteCaptureHandler::getInstance() {
-    static const std::shared_ptr<ExecuteCaptureHandler> instance(new ExecuteCaptureHandler());
-    return instance;
-}
-
-ExecuteCaptureHandler::~ExecuteCaptureHandler() = default;
-
-void ExecuteCaptureHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void ExecuteCaptureHandler::onError(int, const engine::ValueMap&) {}
 
 void ExecuteCaptureHandler::onSuccess(const engine::ValueMap& params) {

@@ -3,27 +3,17 @@
 // "building_ui_capture_executed" with the answer and queues the info and
 // sound events carrying the answer. An answer without "capture_id" is ignored.
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class ExecuteCaptureHandler : public ResponseHandler {
+class ExecuteCaptureHandler : public AnswerHandler<ExecuteCaptureHandler> {
 public:
-    // The one instance, made on the first call.
-    static std::shared_ptr<ExecuteCaptureHandler> getInstance();
-
-    ExecuteCaptureHandler(const ExecuteCaptureHandler&) = delete;
-    ExecuteCaptureHandler& operator=(const ExecuteCaptureHandler&) = delete;
-    virtual ~ExecuteCaptureHandler();
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     // The base posts the error notification; nothing changes here.
     void onError(int status, const engine::ValueMap& params) override;
 
 private:
+    friend class AnswerHandler<ExecuteCaptureHandler>;
     ExecuteCaptureHandler() = default;
 };

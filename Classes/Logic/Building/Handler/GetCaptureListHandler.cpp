@@ -8,15 +8,6 @@
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "Logic/Notices.h"
 
-std::shared_ptr<GetCaptureListHandler> GetCaptureListHandler::getInstance() {
-    static const std::shared_ptr<GetCaptureListHandler> instance(new GetCaptureListHandler());
-    return instance;
-}
-
-GetCaptureListHandler::~GetCaptureListHandler() = default;
-
-void GetCaptureListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 namespace {
 
 struct Target {

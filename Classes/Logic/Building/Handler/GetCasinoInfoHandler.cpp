@@ -5,15 +5,6 @@
 #include "Logic/Building/CasinoCommands.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
 
-std::shared_ptr<GetCasinoInfoHandler> GetCasinoInfoHandler::getInstance() {
-    static const std::shared_ptr<GetCasinoInfoHandler> instance(new GetCasinoInfoHandler());
-    return instance;
-}
-
-GetCasinoInfoHandler::~GetCasinoInfoHandler() = default;
-
-void GetCasinoInfoHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetCasinoInfoHandler::onError(int, const engine::ValueMap&) {}
 
 void GetCasinoInfoHandler::onSuccess(const engine::ValueMap& params) {

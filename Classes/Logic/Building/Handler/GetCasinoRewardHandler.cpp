@@ -6,15 +6,6 @@
 #include "Logic/Building/CasinoCommands.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
 
-std::shared_ptr<GetCasinoRewardHandler> GetCasinoRewardHandler::getInstance() {
-    static const std::shared_ptr<GetCasinoRewardHandler> instance(new GetCasinoRewardHandler());
-    return instance;
-}
-
-GetCasinoRewardHandler::~GetCasinoRewardHandler() = default;
-
-void GetCasinoRewardHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetCasinoRewardHandler::onError(int, const engine::ValueMap&) {}
 
 void GetCasinoRewardHandler::onSuccess(const engine::ValueMap& params) {

@@ -4,15 +4,6 @@
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "Logic/Notices.h"
 
-std::shared_ptr<GetGraveDataHandler> GetGraveDataHandler::getInstance() {
-    static const std::shared_ptr<GetGraveDataHandler> instance(new GetGraveDataHandler());
-    return instance;
-}
-
-GetGraveDataHandler::~GetGraveDataHandler() = default;
-
-void GetGraveDataHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetGraveDataHandler::onError(int, const engine::ValueMap&) {}
 
 void GetGraveDataHandler::onSuccess(const engine::ValueMap& params) {

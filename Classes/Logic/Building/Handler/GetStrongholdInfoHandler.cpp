@@ -6,15 +6,6 @@
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "Logic/Notices.h"
 
-std::shared_ptr<GetStrongholdInfoHandler> GetStrongholdInfoHandler::getInstance() {
-    static const std::shared_ptr<GetStrongholdInfoHandler> instance(new GetStrongholdInfoHandler());
-    return instance;
-}
-
-GetStrongholdInfoHandler::~GetStrongholdInfoHandler() = default;
-
-void GetStrongholdInfoHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetStrongholdInfoHandler::onError(int, const engine::ValueMap&) {}
 
 void GetStrongholdInfoHandler::onSuccess(const engine::ValueMap& params) {

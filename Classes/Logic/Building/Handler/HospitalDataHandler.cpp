@@ -6,15 +6,6 @@
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "base/Log.h"
 
-std::shared_ptr<HospitalDataHandler> HospitalDataHandler::getInstance() {
-    static const std::shared_ptr<HospitalDataHandler> instance(new HospitalDataHandler());
-    return instance;
-}
-
-HospitalDataHandler::~HospitalDataHandler() = default;
-
-void HospitalDataHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void HospitalDataHandler::onError(int, const engine::ValueMap&) {}
 
 void HospitalDataHandler::onSuccess(const engine::ValueMap& params) {

@@ -50,15 +50,6 @@ void ModifyCaptureHeroNameHandler::noteRequest(int captureId, bool useItem) {
     g_requests[captureId] = useItem;
 }
 
-std::shared_ptr<ModifyCaptureHeroNameHandler> ModifyCaptureHeroNameHandler::getInstance() {
-    static const std::shared_ptr<ModifyCaptureHeroNameHandler> instance(new ModifyCaptureHeroNameHandler());
-    return instance;
-}
-
-ModifyCaptureHeroNameHandler::~ModifyCaptureHeroNameHandler() = default;
-
-void ModifyCaptureHeroNameHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void ModifyCaptureHeroNameHandler::onError(int, const engine::ValueMap&) {}
 
 void ModifyCaptureHeroNameHandler::onSuccess(const engine::ValueMap& params) {

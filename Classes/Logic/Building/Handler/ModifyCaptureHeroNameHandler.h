@@ -5,23 +5,12 @@
 // the rename used it: as the answer's "use_item" says, else as the request
 // for that capture id said.
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class ModifyCaptureHeroNameHandler : public ResponseHandler {
+class ModifyCaptureHeroNameHandler : public AnswerHandler<ModifyCaptureHeroNameHandler> {
 public:
-    // The one instance, made on the first call.
-    static std::shared_ptr<ModifyCaptureHeroNameHandler> getInstance();
-
-    ModifyCaptureHeroNameHandler(const ModifyCaptureHeroNameHandler&) = delete;
-    ModifyCaptureHeroNameHandler& operator=(const ModifyCaptureHeroNameHandler&) = delete;
-    virtual ~ModifyCaptureHeroNameHandler();
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     // The base posts the error notification; nothing changes here.
     void onError(int status, const engine::ValueMap& params) override;
@@ -30,5 +19,6 @@ public:
     static void noteRequest(int captureId, bool useItem);
 
 private:
+    friend class AnswerHandler<ModifyCaptureHeroNameHandler>;
     ModifyCaptureHeroNameHandler() = default;
 };

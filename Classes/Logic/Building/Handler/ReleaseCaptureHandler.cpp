@@ -5,15 +5,6 @@
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "Logic/Notices.h"
 
-std::shared_ptr<ReleaseCaptureHandler> ReleaseCaptureHandler::getInstance() {
-    static const std::shared_ptr<ReleaseCaptureHandler> instance(new ReleaseCaptureHandler());
-    return instance;
-}
-
-ReleaseCaptureHandler::~ReleaseCaptureHandler() = default;
-
-void ReleaseCaptureHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void ReleaseCaptureHandler::onError(int, const engine::ValueMap&) {}
 
 void ReleaseCaptureHandler::onSuccess(const engine::ValueMap& params) {

@@ -4,15 +4,6 @@
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "Logic/Notices.h"
 
-std::shared_ptr<TowerDataHandler> TowerDataHandler::getInstance() {
-    static const std::shared_ptr<TowerDataHandler> instance(new TowerDataHandler());
-    return instance;
-}
-
-TowerDataHandler::~TowerDataHandler() = default;
-
-void TowerDataHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void TowerDataHandler::onError(int, const engine::ValueMap&) {}
 
 void TowerDataHandler::onSuccess(const engine::ValueMap& params) {

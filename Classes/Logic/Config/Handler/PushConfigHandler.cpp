@@ -15,11 +15,6 @@
 #include "Config/World/TileDesc.h"
 #include "Constants/ValueMapUtils.h"
 
-std::shared_ptr<PushConfigHandler> PushConfigHandler::getInstance() {
-    static const std::shared_ptr<PushConfigHandler> instance(new PushConfigHandler());
-    return instance;
-}
-
 const std::vector<PushConfigHandler::Table>& PushConfigHandler::pushedTables() {
     static const std::vector<Table> tables = {
         {"item",
@@ -41,10 +36,6 @@ const std::vector<PushConfigHandler::Table>& PushConfigHandler::pushedTables() {
     };
     return tables;
 }
-
-PushConfigHandler::~PushConfigHandler() = default;
-
-void PushConfigHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void PushConfigHandler::onSuccess(const engine::ValueMap& params) {
     for (const Table& table : pushedTables()) forEachValueMapVector(params, table.first, table.second);

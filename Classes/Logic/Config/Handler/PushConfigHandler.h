@@ -6,32 +6,25 @@
 // description. A key whose value is no list, and elements that are no maps,
 // are skipped. Nothing is posted. Registered under "pc".
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
 #include <functional>
-#include <memory>
 #include <utility>
 #include <vector>
 
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class PushConfigHandler : public ResponseHandler {
+class PushConfigHandler : public AnswerHandler<PushConfigHandler> {
 public:
     // A push key and the store operation of one of its records.
     using Table = std::pair<const char*, std::function<void(const engine::ValueMap&)>>;
 
-    static std::shared_ptr<PushConfigHandler> getInstance();
     static const std::vector<Table>& pushedTables();
 
-    PushConfigHandler(const PushConfigHandler&) = delete;
-    PushConfigHandler& operator=(const PushConfigHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~PushConfigHandler();
 
 private:
+    friend class AnswerHandler<PushConfigHandler>;
     PushConfigHandler() = default;
 };

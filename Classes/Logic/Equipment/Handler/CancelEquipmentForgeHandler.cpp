@@ -5,15 +5,6 @@
 
 using namespace equipment_answer;
 
-std::shared_ptr<CancelEquipmentForgeHandler> CancelEquipmentForgeHandler::getInstance() {
-    static const std::shared_ptr<CancelEquipmentForgeHandler> instance(new CancelEquipmentForgeHandler());
-    return instance;
-}
-
-CancelEquipmentForgeHandler::~CancelEquipmentForgeHandler() = default;
-
-void CancelEquipmentForgeHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void CancelEquipmentForgeHandler::onSuccess(const engine::ValueMap& params) {
     applyForgeQueue(params);
     applyMaterial(params);

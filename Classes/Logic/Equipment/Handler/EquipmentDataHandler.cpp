@@ -6,15 +6,6 @@
 
 using namespace equipment_answer;
 
-std::shared_ptr<EquipmentDataHandler> EquipmentDataHandler::getInstance() {
-    static const std::shared_ptr<EquipmentDataHandler> instance(new EquipmentDataHandler());
-    return instance;
-}
-
-EquipmentDataHandler::~EquipmentDataHandler() = default;
-
-void EquipmentDataHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void EquipmentDataHandler::onSuccess(const engine::ValueMap& params) {
     if (!hasHeroEquipment(params)) return;
     applyHeroEquipment(params);

@@ -5,25 +5,16 @@
 // notifications. Without the hero's slots nothing is applied.
 // Registered under "eob".
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class EquipmentDataHandler : public ResponseHandler {
+class EquipmentDataHandler : public AnswerHandler<EquipmentDataHandler> {
 public:
-    static std::shared_ptr<EquipmentDataHandler> getInstance();
-
-    EquipmentDataHandler(const EquipmentDataHandler&) = delete;
-    EquipmentDataHandler& operator=(const EquipmentDataHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~EquipmentDataHandler();
 
 private:
+    friend class AnswerHandler<EquipmentDataHandler>;
     EquipmentDataHandler() = default;
 };

@@ -6,15 +6,6 @@
 
 using namespace equipment_answer;
 
-std::shared_ptr<EquipmentDecomposeHandler> EquipmentDecomposeHandler::getInstance() {
-    static const std::shared_ptr<EquipmentDecomposeHandler> instance(new EquipmentDecomposeHandler());
-    return instance;
-}
-
-EquipmentDecomposeHandler::~EquipmentDecomposeHandler() = default;
-
-void EquipmentDecomposeHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void EquipmentDecomposeHandler::onSuccess(const engine::ValueMap& params) {
     applyEquipment(params);
     applyMaterial(params);

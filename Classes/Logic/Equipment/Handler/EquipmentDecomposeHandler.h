@@ -4,25 +4,16 @@
 // answer; no event pair.
 // Registered under "eed".
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class EquipmentDecomposeHandler : public ResponseHandler {
+class EquipmentDecomposeHandler : public AnswerHandler<EquipmentDecomposeHandler> {
 public:
-    static std::shared_ptr<EquipmentDecomposeHandler> getInstance();
-
-    EquipmentDecomposeHandler(const EquipmentDecomposeHandler&) = delete;
-    EquipmentDecomposeHandler& operator=(const EquipmentDecomposeHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~EquipmentDecomposeHandler();
 
 private:
+    friend class AnswerHandler<EquipmentDecomposeHandler>;
     EquipmentDecomposeHandler() = default;
 };

@@ -5,15 +5,6 @@
 
 using namespace equipment_answer;
 
-std::shared_ptr<EquipmentForgeCompleteHandler> EquipmentForgeCompleteHandler::getInstance() {
-    static const std::shared_ptr<EquipmentForgeCompleteHandler> instance(new EquipmentForgeCompleteHandler());
-    return instance;
-}
-
-EquipmentForgeCompleteHandler::~EquipmentForgeCompleteHandler() = default;
-
-void EquipmentForgeCompleteHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void EquipmentForgeCompleteHandler::onSuccess(const engine::ValueMap& params) {
     if (!hasForgeQueue(params)) {
         releasePendingForge();

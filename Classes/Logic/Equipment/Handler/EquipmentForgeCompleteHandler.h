@@ -5,25 +5,16 @@
 // the pending forge queue back.
 // Registered under "eefc".
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class EquipmentForgeCompleteHandler : public ResponseHandler {
+class EquipmentForgeCompleteHandler : public AnswerHandler<EquipmentForgeCompleteHandler> {
 public:
-    static std::shared_ptr<EquipmentForgeCompleteHandler> getInstance();
-
-    EquipmentForgeCompleteHandler(const EquipmentForgeCompleteHandler&) = delete;
-    EquipmentForgeCompleteHandler& operator=(const EquipmentForgeCompleteHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~EquipmentForgeCompleteHandler();
 
 private:
+    friend class AnswerHandler<EquipmentForgeCompleteHandler>;
     EquipmentForgeCompleteHandler() = default;
 };

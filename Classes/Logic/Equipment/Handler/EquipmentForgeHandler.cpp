@@ -5,15 +5,6 @@
 
 using namespace equipment_answer;
 
-std::shared_ptr<EquipmentForgeHandler> EquipmentForgeHandler::getInstance() {
-    static const std::shared_ptr<EquipmentForgeHandler> instance(new EquipmentForgeHandler());
-    return instance;
-}
-
-EquipmentForgeHandler::~EquipmentForgeHandler() = default;
-
-void EquipmentForgeHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void EquipmentForgeHandler::onSuccess(const engine::ValueMap& params) {
     if (!hasForgeQueue(params)) return;
     applyForgeQueue(params);

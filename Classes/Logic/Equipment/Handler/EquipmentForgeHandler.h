@@ -5,25 +5,16 @@
 // "ui_equipment_forge_error".
 // Registered under "eef".
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class EquipmentForgeHandler : public ResponseHandler {
+class EquipmentForgeHandler : public AnswerHandler<EquipmentForgeHandler> {
 public:
-    static std::shared_ptr<EquipmentForgeHandler> getInstance();
-
-    EquipmentForgeHandler(const EquipmentForgeHandler&) = delete;
-    EquipmentForgeHandler& operator=(const EquipmentForgeHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~EquipmentForgeHandler();
 
 private:
+    friend class AnswerHandler<EquipmentForgeHandler>;
     EquipmentForgeHandler() = default;
 };

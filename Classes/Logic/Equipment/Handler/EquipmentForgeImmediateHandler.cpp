@@ -6,15 +6,6 @@
 
 using namespace equipment_answer;
 
-std::shared_ptr<EquipmentForgeImmediateHandler> EquipmentForgeImmediateHandler::getInstance() {
-    static const std::shared_ptr<EquipmentForgeImmediateHandler> instance(new EquipmentForgeImmediateHandler());
-    return instance;
-}
-
-EquipmentForgeImmediateHandler::~EquipmentForgeImmediateHandler() = default;
-
-void EquipmentForgeImmediateHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void EquipmentForgeImmediateHandler::onSuccess(const engine::ValueMap& params) {
     if (!hasForgeQueue(params)) {
         // Malformed: the pieces and materials without their queue are not taken.

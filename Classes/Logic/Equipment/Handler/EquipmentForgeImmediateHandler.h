@@ -6,25 +6,16 @@
 // "ui_equipment_forge_immediate_error".
 // Registered under "eefi".
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class EquipmentForgeImmediateHandler : public ResponseHandler {
+class EquipmentForgeImmediateHandler : public AnswerHandler<EquipmentForgeImmediateHandler> {
 public:
-    static std::shared_ptr<EquipmentForgeImmediateHandler> getInstance();
-
-    EquipmentForgeImmediateHandler(const EquipmentForgeImmediateHandler&) = delete;
-    EquipmentForgeImmediateHandler& operator=(const EquipmentForgeImmediateHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~EquipmentForgeImmediateHandler();
 
 private:
+    friend class AnswerHandler<EquipmentForgeImmediateHandler>;
     EquipmentForgeImmediateHandler() = default;
 };

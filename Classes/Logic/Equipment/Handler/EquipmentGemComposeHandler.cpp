@@ -6,15 +6,6 @@
 
 using namespace equipment_answer;
 
-std::shared_ptr<EquipmentGemComposeHandler> EquipmentGemComposeHandler::getInstance() {
-    static const std::shared_ptr<EquipmentGemComposeHandler> instance(new EquipmentGemComposeHandler());
-    return instance;
-}
-
-EquipmentGemComposeHandler::~EquipmentGemComposeHandler() = default;
-
-void EquipmentGemComposeHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void EquipmentGemComposeHandler::onSuccess(const engine::ValueMap& params) {
     applyGem(params);
     engine::Log::info("gem compose handler ok");

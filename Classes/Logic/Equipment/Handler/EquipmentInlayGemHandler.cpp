@@ -6,15 +6,6 @@
 
 using namespace equipment_answer;
 
-std::shared_ptr<EquipmentInlayGemHandler> EquipmentInlayGemHandler::getInstance() {
-    static const std::shared_ptr<EquipmentInlayGemHandler> instance(new EquipmentInlayGemHandler());
-    return instance;
-}
-
-EquipmentInlayGemHandler::~EquipmentInlayGemHandler() = default;
-
-void EquipmentInlayGemHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void EquipmentInlayGemHandler::onSuccess(const engine::ValueMap& params) {
     applyEquipment(params);
     applyGem(params);

@@ -5,15 +5,6 @@
 
 using namespace equipment_answer;
 
-std::shared_ptr<EquipmentMaterialComposeHandler> EquipmentMaterialComposeHandler::getInstance() {
-    static const std::shared_ptr<EquipmentMaterialComposeHandler> instance(new EquipmentMaterialComposeHandler());
-    return instance;
-}
-
-EquipmentMaterialComposeHandler::~EquipmentMaterialComposeHandler() = default;
-
-void EquipmentMaterialComposeHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void EquipmentMaterialComposeHandler::onSuccess(const engine::ValueMap& params) {
     applyMaterial(params);
     postAnswer(notice::kUiEquipmentMaterialComposedOk, params);

@@ -5,15 +5,6 @@
 
 using namespace equipment_answer;
 
-std::shared_ptr<EquipmentPutOnHandler> EquipmentPutOnHandler::getInstance() {
-    static const std::shared_ptr<EquipmentPutOnHandler> instance(new EquipmentPutOnHandler());
-    return instance;
-}
-
-EquipmentPutOnHandler::~EquipmentPutOnHandler() = default;
-
-void EquipmentPutOnHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void EquipmentPutOnHandler::onSuccess(const engine::ValueMap& params) {
     if (!hasHeroEquipment(params)) return;
     applyHeroEquipment(params);

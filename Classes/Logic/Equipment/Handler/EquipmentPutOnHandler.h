@@ -5,25 +5,16 @@
 // "ui_hero_info_error".
 // Registered under "eep".
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class EquipmentPutOnHandler : public ResponseHandler {
+class EquipmentPutOnHandler : public AnswerHandler<EquipmentPutOnHandler> {
 public:
-    static std::shared_ptr<EquipmentPutOnHandler> getInstance();
-
-    EquipmentPutOnHandler(const EquipmentPutOnHandler&) = delete;
-    EquipmentPutOnHandler& operator=(const EquipmentPutOnHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~EquipmentPutOnHandler();
 
 private:
+    friend class AnswerHandler<EquipmentPutOnHandler>;
     EquipmentPutOnHandler() = default;
 };

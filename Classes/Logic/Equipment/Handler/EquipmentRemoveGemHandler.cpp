@@ -7,15 +7,6 @@
 
 using namespace equipment_answer;
 
-std::shared_ptr<EquipmentRemoveGemHandler> EquipmentRemoveGemHandler::getInstance() {
-    static const std::shared_ptr<EquipmentRemoveGemHandler> instance(new EquipmentRemoveGemHandler());
-    return instance;
-}
-
-EquipmentRemoveGemHandler::~EquipmentRemoveGemHandler() = default;
-
-void EquipmentRemoveGemHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void EquipmentRemoveGemHandler::onSuccess(const engine::ValueMap& params) {
     applyEquipment(params);
     applyGem(params);

@@ -5,25 +5,16 @@
 // "ui_equipment_remove_gem_ok".
 // Registered under "eerg".
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class EquipmentRemoveGemHandler : public ResponseHandler {
+class EquipmentRemoveGemHandler : public AnswerHandler<EquipmentRemoveGemHandler> {
 public:
-    static std::shared_ptr<EquipmentRemoveGemHandler> getInstance();
-
-    EquipmentRemoveGemHandler(const EquipmentRemoveGemHandler&) = delete;
-    EquipmentRemoveGemHandler& operator=(const EquipmentRemoveGemHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~EquipmentRemoveGemHandler();
 
 private:
+    friend class AnswerHandler<EquipmentRemoveGemHandler>;
     EquipmentRemoveGemHandler() = default;
 };

@@ -5,15 +5,6 @@
 
 using namespace equipment_answer;
 
-std::shared_ptr<EquipmentUnloadHandler> EquipmentUnloadHandler::getInstance() {
-    static const std::shared_ptr<EquipmentUnloadHandler> instance(new EquipmentUnloadHandler());
-    return instance;
-}
-
-EquipmentUnloadHandler::~EquipmentUnloadHandler() = default;
-
-void EquipmentUnloadHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void EquipmentUnloadHandler::onSuccess(const engine::ValueMap& params) {
     if (!hasHeroEquipment(params)) return;
     applyHeroEquipment(params);

@@ -5,25 +5,16 @@
 // "ui_hero_info_error", as a refused put-on does.
 // Registered under "eeu".
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class EquipmentUnloadHandler : public ResponseHandler {
+class EquipmentUnloadHandler : public AnswerHandler<EquipmentUnloadHandler> {
 public:
-    static std::shared_ptr<EquipmentUnloadHandler> getInstance();
-
-    EquipmentUnloadHandler(const EquipmentUnloadHandler&) = delete;
-    EquipmentUnloadHandler& operator=(const EquipmentUnloadHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~EquipmentUnloadHandler();
 
 private:
+    friend class AnswerHandler<EquipmentUnloadHandler>;
     EquipmentUnloadHandler() = default;
 };

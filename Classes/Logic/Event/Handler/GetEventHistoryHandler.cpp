@@ -9,15 +9,6 @@ namespace {
 void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
 }  // namespace
 
-std::shared_ptr<GetEventHistoryHandler> GetEventHistoryHandler::getInstance() {
-    static const std::shared_ptr<GetEventHistoryHandler> instance(new GetEventHistoryHandler());
-    return instance;
-}
-
-GetEventHistoryHandler::~GetEventHistoryHandler() = default;
-
-void GetEventHistoryHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetEventHistoryHandler::onSuccess(const engine::ValueMap& params) {
     if (!isValueVector(params, "list") || !valuemap_contains_key(params, "type")) return;
     if (EventDataManager* store = EventDataManager::getInstance())

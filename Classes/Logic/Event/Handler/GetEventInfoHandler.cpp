@@ -9,15 +9,6 @@ namespace {
 void post(const char* name) { engine::NotificationCenter::getInstance().postNotification(name); }
 }  // namespace
 
-std::shared_ptr<GetEventInfoHandler> GetEventInfoHandler::getInstance() {
-    static const std::shared_ptr<GetEventInfoHandler> instance(new GetEventInfoHandler());
-    return instance;
-}
-
-GetEventInfoHandler::~GetEventInfoHandler() = default;
-
-void GetEventInfoHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetEventInfoHandler::onSuccess(const engine::ValueMap& params) {
     const engine::ValueVector none;
     if (EventDataManager* store = EventDataManager::getInstance()) {

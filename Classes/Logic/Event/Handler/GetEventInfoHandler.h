@@ -4,25 +4,16 @@
 // another kind) as an empty one; then "ui_get_event_info_ok".
 // Registered under "egei".
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class GetEventInfoHandler : public ResponseHandler {
+class GetEventInfoHandler : public AnswerHandler<GetEventInfoHandler> {
 public:
-    static std::shared_ptr<GetEventInfoHandler> getInstance();
-
-    GetEventInfoHandler(const GetEventInfoHandler&) = delete;
-    GetEventInfoHandler& operator=(const GetEventInfoHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~GetEventInfoHandler();
 
 private:
+    friend class AnswerHandler<GetEventInfoHandler>;
     GetEventInfoHandler() = default;
 };

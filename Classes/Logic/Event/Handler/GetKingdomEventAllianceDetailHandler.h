@@ -4,25 +4,16 @@
 // Without the list nothing happens.
 // Registered under "egkead".
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class GetKingdomEventAllianceDetailHandler : public ResponseHandler {
+class GetKingdomEventAllianceDetailHandler : public AnswerHandler<GetKingdomEventAllianceDetailHandler> {
 public:
-    static std::shared_ptr<GetKingdomEventAllianceDetailHandler> getInstance();
-
-    GetKingdomEventAllianceDetailHandler(const GetKingdomEventAllianceDetailHandler&) = delete;
-    GetKingdomEventAllianceDetailHandler& operator=(const GetKingdomEventAllianceDetailHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~GetKingdomEventAllianceDetailHandler();
 
 private:
+    friend class AnswerHandler<GetKingdomEventAllianceDetailHandler>;
     GetKingdomEventAllianceDetailHandler() = default;
 };

@@ -5,15 +5,6 @@
 #include "Logic/Notices.h"
 #include "core/NotificationCenter.h"
 
-std::shared_ptr<PushEventStateRewardHandler> PushEventStateRewardHandler::getInstance() {
-    static const std::shared_ptr<PushEventStateRewardHandler> instance(new PushEventStateRewardHandler());
-    return instance;
-}
-
-PushEventStateRewardHandler::~PushEventStateRewardHandler() = default;
-
-void PushEventStateRewardHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void PushEventStateRewardHandler::onSuccess(const engine::ValueMap& params) {
     if (!isValueVector(params, "event_info")) return;
     if (EventDataManager* store = EventDataManager::getInstance())

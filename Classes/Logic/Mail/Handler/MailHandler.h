@@ -1,14 +1,12 @@
 #pragma once
-// What the mail answers' handlers share: one instance per class, made on the
-// first call (MailManager's init, GL thread) and kept for the process; an
-// onError that adds nothing to the base's error notices; and the wire reads
-// every handler makes (a scalar under a key, a list under a key).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
+// What the mail answers' handlers share beyond AnswerHandler (whose one
+// instance MailManager's init makes, GL thread): an onError that adds nothing
+// to the base's error notices; and the wire reads every handler makes (a
+// scalar under a key, a list under a key).
 
-#include <memory>
 #include <vector>
 
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
 namespace mail_answer {
@@ -32,17 +30,8 @@ void queueSound(const char* name, const engine::Value& data);
 }  // namespace mail_answer
 
 template <class Self>
-class MailHandler : public ResponseHandler {
+class MailHandler : public AnswerHandler<Self> {
 public:
-    static std::shared_ptr<Self> getInstance() {
-        static const std::shared_ptr<Self> instance(new Self());
-        return instance;
-    }
-    MailHandler(const MailHandler&) = delete;
-    MailHandler& operator=(const MailHandler&) = delete;
-    virtual ~MailHandler() = default;
-
-    void handle(const engine::ValueMap& params) override { ResponseHandler::handle(params); }
     void onError(int /*status*/, const engine::ValueMap& /*params*/) override {}
 
 protected:
@@ -57,7 +46,7 @@ protected:
         void onSuccess(const engine::ValueMap& params) override;  \
                                                                   \
     private:                                                      \
-        friend class MailHandler<Name>;                           \
+        friend class AnswerHandler<Name>;                         \
         Name() = default;                                         \
     }
 
@@ -68,6 +57,6 @@ protected:
         void onError(int status, const engine::ValueMap& params) override; \
                                                                       \
     private:                                                          \
-        friend class MailHandler<Name>;                               \
+        friend class AnswerHandler<Name>;                             \
         Name() = default;                                             \
     }

@@ -4,13 +4,6 @@
 #include "Data/Mail/MailDataManager.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
 
-std::shared_ptr<SearchUserByNickNameHandler> SearchUserByNickNameHandler::getInstance() {
-    static const std::shared_ptr<SearchUserByNickNameHandler> instance(new SearchUserByNickNameHandler());
-    return instance;
-}
-
-SearchUserByNickNameHandler::~SearchUserByNickNameHandler() = default;
-
 void SearchUserByNickNameHandler::onSuccess(const engine::ValueMap& params) {
     const auto list = params.find("list");
     if (list == params.end() || list->second.getType() != engine::Value::Type::VECTOR) {

@@ -5,15 +5,6 @@
 #include "Logic/Notices.h"
 #include "core/NotificationCenter.h"
 
-std::shared_ptr<GetFirstRankingListHandler> GetFirstRankingListHandler::getInstance() {
-    static const std::shared_ptr<GetFirstRankingListHandler> instance(new GetFirstRankingListHandler());
-    return instance;
-}
-
-GetFirstRankingListHandler::~GetFirstRankingListHandler() = default;
-
-void GetFirstRankingListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetFirstRankingListHandler::onSuccess(const engine::ValueMap& params) {
     if (!isValueVector(params, "list")) return;
     if (RankDataManager* store = RankDataManager::getInstance())

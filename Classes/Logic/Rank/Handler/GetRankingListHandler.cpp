@@ -5,15 +5,6 @@
 #include "Logic/Notices.h"
 #include "core/NotificationCenter.h"
 
-std::shared_ptr<GetRankingListHandler> GetRankingListHandler::getInstance() {
-    static const std::shared_ptr<GetRankingListHandler> instance(new GetRankingListHandler());
-    return instance;
-}
-
-GetRankingListHandler::~GetRankingListHandler() = default;
-
-void GetRankingListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetRankingListHandler::onSuccess(const engine::ValueMap& params) {
     if (!valuemap_contains_key(params, "type")) return;
     if (RankDataManager* store = RankDataManager::getInstance())

@@ -5,25 +5,16 @@
 // A refusal posts "ui_rank_list_error".
 // Registered under "egrl".
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class GetRankingListHandler : public ResponseHandler {
+class GetRankingListHandler : public AnswerHandler<GetRankingListHandler> {
 public:
-    static std::shared_ptr<GetRankingListHandler> getInstance();
-
-    GetRankingListHandler(const GetRankingListHandler&) = delete;
-    GetRankingListHandler& operator=(const GetRankingListHandler&) = delete;
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
-    virtual ~GetRankingListHandler();
 
 private:
+    friend class AnswerHandler<GetRankingListHandler>;
     GetRankingListHandler() = default;
 };

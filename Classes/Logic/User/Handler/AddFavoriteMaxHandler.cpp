@@ -6,15 +6,6 @@
 #include "Logic/User/Handler/UserAnswerKeys.h"
 #include "core/NotificationCenter.h"
 
-std::shared_ptr<AddFavoriteMaxHandler> AddFavoriteMaxHandler::getInstance() {
-    static const std::shared_ptr<AddFavoriteMaxHandler> instance(new AddFavoriteMaxHandler());
-    return instance;
-}
-
-AddFavoriteMaxHandler::~AddFavoriteMaxHandler() = default;
-
-void AddFavoriteMaxHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void AddFavoriteMaxHandler::onSuccess(const engine::ValueMap& params) {
     // A push without a number keeps the limit.
     if (!user_answer::hasNumber(params, "favorite_max")) return;

@@ -3,15 +3,6 @@
 #include "Logic/User/Handler/ItemHandlers.h"
 #include "core/NotificationCenter.h"
 
-std::shared_ptr<BuyItemHandler> BuyItemHandler::getInstance() {
-    static const std::shared_ptr<BuyItemHandler> instance(new BuyItemHandler());
-    return instance;
-}
-
-BuyItemHandler::~BuyItemHandler() = default;
-
-void BuyItemHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void BuyItemHandler::onSuccess(const engine::ValueMap& params) {
     if (!item_answer::storeItems(params)) return;
     engine::NotificationCenter::getInstance().postNotification(kBought);

@@ -5,28 +5,19 @@
 // event are queued. An answer without a list changes and posts nothing. A
 // refusal posts "ui_buy_item_error" with the answer, so that a screen waiting
 // for the purchase stops waiting. GL thread.
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class BuyItemHandler : public ResponseHandler {
+class BuyItemHandler : public AnswerHandler<BuyItemHandler> {
 public:
     static constexpr const char* kBought = "ui_buy_item_ok";
     static constexpr const char* kError = "ui_buy_item_error";
 
-    static std::shared_ptr<BuyItemHandler> getInstance();
-
-    BuyItemHandler(const BuyItemHandler&) = delete;
-    BuyItemHandler& operator=(const BuyItemHandler&) = delete;
-    virtual ~BuyItemHandler();
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
 
 private:
+    friend class AnswerHandler<BuyItemHandler>;
     BuyItemHandler() = default;
 };

@@ -4,15 +4,6 @@
 #include "Logic/User/UserManager.h"
 #include "core/NotificationCenter.h"
 
-std::shared_ptr<DeleteBlacklistHandler> DeleteBlacklistHandler::getInstance() {
-    static const std::shared_ptr<DeleteBlacklistHandler> instance(new DeleteBlacklistHandler());
-    return instance;
-}
-
-DeleteBlacklistHandler::~DeleteBlacklistHandler() = default;
-
-void DeleteBlacklistHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void DeleteBlacklistHandler::onSuccess(const engine::ValueMap& params) {
     GameUser::getInstance()->updateBlacklistDatas(params);
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();

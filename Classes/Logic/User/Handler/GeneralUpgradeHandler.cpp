@@ -5,15 +5,6 @@
 #include "Logic/Notices.h"
 #include "core/NotificationCenter.h"
 
-std::shared_ptr<GeneralUpgradeHandler> GeneralUpgradeHandler::getInstance() {
-    static const std::shared_ptr<GeneralUpgradeHandler> instance(new GeneralUpgradeHandler());
-    return instance;
-}
-
-GeneralUpgradeHandler::~GeneralUpgradeHandler() = default;
-
-void GeneralUpgradeHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GeneralUpgradeHandler::onSuccess(const engine::ValueMap& params) {
     const std::shared_ptr<General> hero = GameUser::getInstance()->getGeneral();
     if (!hero) return;

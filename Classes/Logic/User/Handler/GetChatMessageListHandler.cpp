@@ -5,15 +5,6 @@
 #include "Logic/User/UserManager.h"
 #include "core/NotificationCenter.h"
 
-std::shared_ptr<GetChatMessageListHandler> GetChatMessageListHandler::getInstance() {
-    static const std::shared_ptr<GetChatMessageListHandler> instance(new GetChatMessageListHandler());
-    return instance;
-}
-
-GetChatMessageListHandler::~GetChatMessageListHandler() = default;
-
-void GetChatMessageListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 bool GetChatMessageListHandler::storeMessages(const engine::ValueMap& params) {
     if (!isBaseType(params, "chat_channel") || !isValueVector(params, "chat_list")) return false;
     const int channel = try_get_int_value(params, "chat_channel", 0);

@@ -5,22 +5,12 @@
 // without "chat_channel" or "chat_list" is ignored; another channel stores
 // nothing and still posts. Registered under "egcml".
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class GetChatMessageListHandler : public ResponseHandler {
+class GetChatMessageListHandler : public AnswerHandler<GetChatMessageListHandler> {
 public:
-    static std::shared_ptr<GetChatMessageListHandler> getInstance();
-
-    GetChatMessageListHandler(const GetChatMessageListHandler&) = delete;
-    GetChatMessageListHandler& operator=(const GetChatMessageListHandler&) = delete;
-    virtual ~GetChatMessageListHandler();
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     // The base's error notices say it all; the chat data stays as it was.
     void onError(int status, const engine::ValueMap& params) override;
@@ -30,5 +20,6 @@ public:
     static bool storeMessages(const engine::ValueMap& params);
 
 private:
+    friend class AnswerHandler<GetChatMessageListHandler>;
     GetChatMessageListHandler() = default;
 };

@@ -6,15 +6,6 @@
 #include "base/Log.h"
 #include "core/NotificationCenter.h"
 
-std::shared_ptr<GetLordInfoHandler> GetLordInfoHandler::getInstance() {
-    static const std::shared_ptr<GetLordInfoHandler> instance(new GetLordInfoHandler());
-    return instance;
-}
-
-GetLordInfoHandler::~GetLordInfoHandler() = default;
-
-void GetLordInfoHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetLordInfoHandler::onSuccess(const engine::ValueMap& params) {
     // A profile names its lord: one without the id is logged as a fault. It is
     // still handed to the store, which keeps only profiles with a usable id.

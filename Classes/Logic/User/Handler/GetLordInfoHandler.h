@@ -5,27 +5,18 @@
 // usable "target_id" stores nothing and still posts, so a waiting screen
 // stops waiting. A refusal posts "ui_get_lord_info_error" with the answer.
 // GL thread.
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class GetLordInfoHandler : public ResponseHandler {
+class GetLordInfoHandler : public AnswerHandler<GetLordInfoHandler> {
 public:
     static constexpr const char* kError = "ui_get_lord_info_error";
 
-    static std::shared_ptr<GetLordInfoHandler> getInstance();
-
-    GetLordInfoHandler(const GetLordInfoHandler&) = delete;
-    GetLordInfoHandler& operator=(const GetLordInfoHandler&) = delete;
-    virtual ~GetLordInfoHandler();
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
 
 private:
+    friend class AnswerHandler<GetLordInfoHandler>;
     GetLordInfoHandler() = default;
 };

@@ -42,15 +42,6 @@ void announceAlarms(const engine::ValueMap& tower) {
 
 }  // namespace
 
-std::shared_ptr<MainUIHandler> MainUIHandler::getInstance() {
-    static const std::shared_ptr<MainUIHandler> instance(new MainUIHandler());
-    return instance;
-}
-
-MainUIHandler::~MainUIHandler() = default;
-
-void MainUIHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void MainUIHandler::onSuccess(const engine::ValueMap& params) {
     GameUser* user = GameUser::getInstance();
     if (isValueMap(params, "queue")) {

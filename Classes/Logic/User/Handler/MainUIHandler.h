@@ -6,28 +6,19 @@
 // store, and each change is announced by
 // name; every push ends with "ui_main_ui_updated", an empty one too.
 // onError does nothing. GL thread.
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class MainUIHandler : public ResponseHandler {
+class MainUIHandler : public AnswerHandler<MainUIHandler> {
 public:
     // The cause of a push that completed a quest.
     static constexpr int kQuestCompletedType = 7;
 
-    static std::shared_ptr<MainUIHandler> getInstance();
-
-    MainUIHandler(const MainUIHandler&) = delete;
-    MainUIHandler& operator=(const MainUIHandler&) = delete;
-    virtual ~MainUIHandler();
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
 
 private:
+    friend class AnswerHandler<MainUIHandler>;
     MainUIHandler() = default;
 };

@@ -4,15 +4,6 @@
 #include "Logic/User/Handler/ItemHandlers.h"
 #include "core/NotificationCenter.h"
 
-std::shared_ptr<PushItemListHandler> PushItemListHandler::getInstance() {
-    static const std::shared_ptr<PushItemListHandler> instance(new PushItemListHandler());
-    return instance;
-}
-
-PushItemListHandler::~PushItemListHandler() = default;
-
-void PushItemListHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void PushItemListHandler::onSuccess(const engine::ValueMap& params) {
     item_answer::storeItems(params);
     if (UserDataManager* users = UserDataManager::getInstance()) users->addOnSaleItemIds(params);

@@ -6,15 +6,6 @@
 #include "Logic/Notices.h"
 #include "core/NotificationCenter.h"
 
-std::shared_ptr<PushPowerHandler> PushPowerHandler::getInstance() {
-    static const std::shared_ptr<PushPowerHandler> instance(new PushPowerHandler());
-    return instance;
-}
-
-PushPowerHandler::~PushPowerHandler() = default;
-
-void PushPowerHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void PushPowerHandler::onSuccess(const engine::ValueMap& params) {
     if (!valuemap_contains_key(params, "power")) return;
     GameUser* user = GameUser::getInstance();

@@ -5,15 +5,6 @@
 #include "Logic/Notices.h"
 #include "core/NotificationCenter.h"
 
-std::shared_ptr<PushVipInfoHandler> PushVipInfoHandler::getInstance() {
-    static const std::shared_ptr<PushVipInfoHandler> instance(new PushVipInfoHandler());
-    return instance;
-}
-
-PushVipInfoHandler::~PushVipInfoHandler() = default;
-
-void PushVipInfoHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void PushVipInfoHandler::onSuccess(const engine::ValueMap& params) {
     const std::shared_ptr<VipData> vip = GameUser::getInstance()->getVipData();
     if (!vip) return;

@@ -6,15 +6,6 @@
 #include "Data/Village.h"
 #include "core/NotificationCenter.h"
 
-std::shared_ptr<ResourceUpdateHandler> ResourceUpdateHandler::getInstance() {
-    static const std::shared_ptr<ResourceUpdateHandler> instance(new ResourceUpdateHandler());
-    return instance;
-}
-
-ResourceUpdateHandler::~ResourceUpdateHandler() = default;
-
-void ResourceUpdateHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void ResourceUpdateHandler::onSuccess(const engine::ValueMap& params) {
     for (const char* key : {"wood", "iron", "food", "gold", "diamond"}) {
         if (!valuemap_contains_key(params, key)) return;

@@ -1,24 +1,14 @@
 #pragma once
-// The shape the player's answer and push handlers share: one instance per
-// class, made on first use and kept for the process; handle() is the base's
-// common road; onError does nothing unless the class overrides it.
+// The shape the player's answer and push handlers share beyond AnswerHandler:
+// onError does nothing unless the class overrides it.
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
 template <class Derived>
-class UserAnswerHandler : public ResponseHandler {
+class UserAnswerHandler : public AnswerHandler<Derived> {
 public:
-    static std::shared_ptr<Derived> getInstance() {
-        static const std::shared_ptr<Derived> instance(new Derived());
-        return instance;
-    }
-
-    void handle(const engine::ValueMap& params) override { ResponseHandler::handle(params); }
     void onError(int /*status*/, const engine::ValueMap& /*params*/) override {}
 
 protected:
@@ -32,7 +22,7 @@ protected:
         void onSuccess(const engine::ValueMap& params) override;       \
                                                                        \
     private:                                                           \
-        friend class UserAnswerHandler<Name>;                          \
+        friend class AnswerHandler<Name>;                              \
         Name() = default;                                              \
     }
 
@@ -44,6 +34,6 @@ protected:
         void onError(int status, const engine::ValueMap& params) override; \
                                                                        \
     private:                                                           \
-        friend class UserAnswerHandler<Name>;                          \
+        friend class AnswerHandler<Name>;                              \
         Name() = default;                                              \
     }

@@ -3,15 +3,6 @@
 #include "Constants/WorldConstants.h"
 #include "Logic/World/Handler/WorldAnswer.h"
 
-std::shared_ptr<AddUserMapFavoriteHandler> AddUserMapFavoriteHandler::getInstance() {
-    static const std::shared_ptr<AddUserMapFavoriteHandler> instance(new AddUserMapFavoriteHandler());
-    return instance;
-}
-
-AddUserMapFavoriteHandler::~AddUserMapFavoriteHandler() = default;
-
-void AddUserMapFavoriteHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void AddUserMapFavoriteHandler::onSuccess(const engine::ValueMap& params) {
     world_answer::applyBookmarks(params, UI_SET_WORLD_MAP_FAVORITE_OK, true, WorldDataManager::BookmarkChange::Add);
 }

@@ -3,15 +3,6 @@
 #include "Constants/ValueMapUtils.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
 
-std::shared_ptr<BattleInfoHandler> BattleInfoHandler::getInstance() {
-    static const std::shared_ptr<BattleInfoHandler> instance(new BattleInfoHandler());
-    return instance;
-}
-
-BattleInfoHandler::~BattleInfoHandler() = default;
-
-void BattleInfoHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void BattleInfoHandler::onSuccess(const engine::ValueMap& params) {
     for (const char* key : {"battle_status", "loot", "contents"}) {
         if (!valuemap_contains_key(params, key)) return;

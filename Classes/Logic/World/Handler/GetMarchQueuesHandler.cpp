@@ -5,15 +5,6 @@
 #include "Logic/World/WorldManager.h"
 #include "core/NotificationCenter.h"
 
-std::shared_ptr<GetMarchQueuesHandler> GetMarchQueuesHandler::getInstance() {
-    static const std::shared_ptr<GetMarchQueuesHandler> instance(new GetMarchQueuesHandler());
-    return instance;
-}
-
-GetMarchQueuesHandler::~GetMarchQueuesHandler() = default;
-
-void GetMarchQueuesHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void GetMarchQueuesHandler::onSuccess(const engine::ValueMap& params) {
     const auto list = params.find("march_queue");
     if (list == params.end()) return;

@@ -6,25 +6,16 @@
 // refusal posts "ui_march_queues_error" with the answer, after which the
 // base adds its own notices. Registered under "egmq".
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class GetMarchQueuesHandler : public ResponseHandler {
+class GetMarchQueuesHandler : public AnswerHandler<GetMarchQueuesHandler> {
 public:
-    static std::shared_ptr<GetMarchQueuesHandler> getInstance();
-
-    GetMarchQueuesHandler(const GetMarchQueuesHandler&) = delete;
-    GetMarchQueuesHandler& operator=(const GetMarchQueuesHandler&) = delete;
-    virtual ~GetMarchQueuesHandler();
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
 
 private:
+    friend class AnswerHandler<GetMarchQueuesHandler>;
     GetMarchQueuesHandler() = default;
 };

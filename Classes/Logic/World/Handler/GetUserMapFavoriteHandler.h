@@ -4,25 +4,16 @@
 // "ui_get_world_map_favorite_ok" is posted with the answer. Without
 // "map_favorite" nothing happens. Registered under "egumf".
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class GetUserMapFavoriteHandler : public ResponseHandler {
+class GetUserMapFavoriteHandler : public AnswerHandler<GetUserMapFavoriteHandler> {
 public:
-    static std::shared_ptr<GetUserMapFavoriteHandler> getInstance();
-
-    GetUserMapFavoriteHandler(const GetUserMapFavoriteHandler&) = delete;
-    GetUserMapFavoriteHandler& operator=(const GetUserMapFavoriteHandler&) = delete;
-    virtual ~GetUserMapFavoriteHandler();
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
 
 private:
+    friend class AnswerHandler<GetUserMapFavoriteHandler>;
     GetUserMapFavoriteHandler() = default;
 };

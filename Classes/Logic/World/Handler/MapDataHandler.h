@@ -5,23 +5,16 @@
 // under "enl".
 // The world store guards itself (its locks); the notice goes by the UI queue.
 
-#include <memory>
-
+#include "Logic/AnswerHandler.h"
 #include "Logic/AsyncResponseHandler.h"
 #include "base/Value.h"
 
-class MapDataHandler : public AsyncResponseHandler {
+class MapDataHandler : public AnswerHandler<MapDataHandler, AsyncResponseHandler> {
 public:
-    static std::shared_ptr<MapDataHandler> getInstance();
-
-    MapDataHandler(const MapDataHandler&) = delete;
-    MapDataHandler& operator=(const MapDataHandler&) = delete;
-    virtual ~MapDataHandler();
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
 
 private:
+    friend class AnswerHandler<MapDataHandler, AsyncResponseHandler>;
     MapDataHandler() = default;
 };

@@ -8,13 +8,6 @@
 #include "Logic/World/WorldManager.h"
 #include "base/Log.h"
 
-std::shared_ptr<MarchCompleteHandler> MarchCompleteHandler::getInstance() {
-    static const std::shared_ptr<MarchCompleteHandler> instance(new MarchCompleteHandler());
-    return instance;
-}
-
-MarchCompleteHandler::~MarchCompleteHandler() = default;
-
 void MarchCompleteHandler::onSuccess(const engine::ValueMap& params) {
     // Without "id" the answer matches no march: read as id 0 it would
     // report, or make, a march the server never named.
@@ -32,7 +25,5 @@ void MarchCompleteHandler::onSuccess(const engine::ValueMap& params) {
     building_answer::post(UI_MARCH_QUEUES_UPDATED, params);
     building_answer::queueEvents(UI_MARCH_QUEUES_UPDATED, engine::Value(params));
 }
-
-void MarchCompleteHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
 
 void MarchCompleteHandler::onError(int /*status*/, const engine::ValueMap& /*params*/) {}

@@ -6,25 +6,16 @@
 // without "id" names no march: the assertion line is logged and nothing is
 // stored or posted. Errors are left to the base. Registered under "emc".
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class MarchCompleteHandler : public ResponseHandler {
+class MarchCompleteHandler : public AnswerHandler<MarchCompleteHandler> {
 public:
-    static std::shared_ptr<MarchCompleteHandler> getInstance();
-
-    MarchCompleteHandler(const MarchCompleteHandler&) = delete;
-    MarchCompleteHandler& operator=(const MarchCompleteHandler&) = delete;
-    virtual ~MarchCompleteHandler();
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
 
 private:
+    friend class AnswerHandler<MarchCompleteHandler>;
     MarchCompleteHandler() = default;
 };

@@ -6,15 +6,6 @@
 #include "Logic/Notices.h"
 #include "Logic/World/WorldManager.h"
 
-std::shared_ptr<MarchHandler> MarchHandler::getInstance() {
-    static const std::shared_ptr<MarchHandler> instance(new MarchHandler());
-    return instance;
-}
-
-MarchHandler::~MarchHandler() = default;
-
-void MarchHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void MarchHandler::onSuccess(const engine::ValueMap& params) {
     if (GameUser* user = GameUser::getInstance()) user->addMarchQueue(params);
     building_answer::post(UI_MARCH_QUEUES_UPDATED, params);

@@ -6,25 +6,16 @@
 // refusal posts "ui_march_error" with the answer for the march setup, after
 // which the base adds its own notices. Registered under "em".
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class MarchHandler : public ResponseHandler {
+class MarchHandler : public AnswerHandler<MarchHandler> {
 public:
-    static std::shared_ptr<MarchHandler> getInstance();
-
-    MarchHandler(const MarchHandler&) = delete;
-    MarchHandler& operator=(const MarchHandler&) = delete;
-    virtual ~MarchHandler();
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
 
 private:
+    friend class AnswerHandler<MarchHandler>;
     MarchHandler() = default;
 };

@@ -5,15 +5,6 @@
 #include "Logic/World/WorldManager.h"
 #include "core/NotificationCenter.h"
 
-std::shared_ptr<MarchRecallHandler> MarchRecallHandler::getInstance() {
-    static const std::shared_ptr<MarchRecallHandler> instance(new MarchRecallHandler());
-    return instance;
-}
-
-MarchRecallHandler::~MarchRecallHandler() = default;
-
-void MarchRecallHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void MarchRecallHandler::onSuccess(const engine::ValueMap& params) {
     if (GameUser* user = GameUser::getInstance()) user->addMarchQueue(params);
     engine::ValueMap answer = params;

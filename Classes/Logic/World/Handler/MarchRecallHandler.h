@@ -5,25 +5,16 @@
 // with the answer, after which the base adds its own notices. Registered
 // under "ert".
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class MarchRecallHandler : public ResponseHandler {
+class MarchRecallHandler : public AnswerHandler<MarchRecallHandler> {
 public:
-    static std::shared_ptr<MarchRecallHandler> getInstance();
-
-    MarchRecallHandler(const MarchRecallHandler&) = delete;
-    MarchRecallHandler& operator=(const MarchRecallHandler&) = delete;
-    virtual ~MarchRecallHandler();
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
 
 private:
+    friend class AnswerHandler<MarchRecallHandler>;
     MarchRecallHandler() = default;
 };

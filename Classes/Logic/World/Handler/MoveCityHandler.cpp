@@ -5,15 +5,6 @@
 #include "Logic/Notices.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 
-std::shared_ptr<MoveCityHandler> MoveCityHandler::getInstance() {
-    static const std::shared_ptr<MoveCityHandler> instance(new MoveCityHandler());
-    return instance;
-}
-
-MoveCityHandler::~MoveCityHandler() = default;
-
-void MoveCityHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void MoveCityHandler::onSuccess(const engine::ValueMap& params) {
     building_answer::post(notice::kWorldMoveCityOk, params);
     if (valuemap_contains_key(params, "item_id")) {

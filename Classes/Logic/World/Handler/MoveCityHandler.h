@@ -5,25 +5,16 @@
 // sound event "ui_use_item_ok" (the sound's data null), then the info and
 // sound events "world_move_city_ok" with the answer. Registered under "emm".
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class MoveCityHandler : public ResponseHandler {
+class MoveCityHandler : public AnswerHandler<MoveCityHandler> {
 public:
-    static std::shared_ptr<MoveCityHandler> getInstance();
-
-    MoveCityHandler(const MoveCityHandler&) = delete;
-    MoveCityHandler& operator=(const MoveCityHandler&) = delete;
-    virtual ~MoveCityHandler();
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
 
 private:
+    friend class AnswerHandler<MoveCityHandler>;
     MoveCityHandler() = default;
 };

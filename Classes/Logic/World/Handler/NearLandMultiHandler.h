@@ -4,23 +4,16 @@
 // answer. Errors are left to the base. Registered under "enlm".
 // The world store guards itself (its locks); the notice goes by the UI queue.
 
-#include <memory>
-
+#include "Logic/AnswerHandler.h"
 #include "Logic/AsyncResponseHandler.h"
 #include "base/Value.h"
 
-class NearLandMultiHandler : public AsyncResponseHandler {
+class NearLandMultiHandler : public AnswerHandler<NearLandMultiHandler, AsyncResponseHandler> {
 public:
-    static std::shared_ptr<NearLandMultiHandler> getInstance();
-
-    NearLandMultiHandler(const NearLandMultiHandler&) = delete;
-    NearLandMultiHandler& operator=(const NearLandMultiHandler&) = delete;
-    virtual ~NearLandMultiHandler();
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
 
 private:
+    friend class AnswerHandler<NearLandMultiHandler, AsyncResponseHandler>;
     NearLandMultiHandler() = default;
 };

@@ -3,15 +3,6 @@
 #include "Logic/Building/Handler/BuildingAnswer.h"
 #include "Logic/Notices.h"
 
-std::shared_ptr<PushBattleAnimationHandler> PushBattleAnimationHandler::getInstance() {
-    static const std::shared_ptr<PushBattleAnimationHandler> instance(new PushBattleAnimationHandler());
-    return instance;
-}
-
-PushBattleAnimationHandler::~PushBattleAnimationHandler() = default;
-
-void PushBattleAnimationHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void PushBattleAnimationHandler::onSuccess(const engine::ValueMap& params) {
     building_answer::post(notice::kWorldPushBattleAnimation, params);
     building_answer::queueEvents(notice::kWorldPushBattleAnimation, engine::Value(params));

@@ -4,15 +4,6 @@
 #include "Data/World/WorldDataManager.h"
 #include "Logic/Building/Handler/BuildingAnswer.h"
 
-std::shared_ptr<PushKingdomInfoHandler> PushKingdomInfoHandler::getInstance() {
-    static const std::shared_ptr<PushKingdomInfoHandler> instance(new PushKingdomInfoHandler());
-    return instance;
-}
-
-PushKingdomInfoHandler::~PushKingdomInfoHandler() = default;
-
-void PushKingdomInfoHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void PushKingdomInfoHandler::onSuccess(const engine::ValueMap& params) {
     if (WorldDataManager* store = WorldDataManager::getInstance()) store->addKingdomWarData(params);
     building_answer::post(UI_WORLD_KINGDOM_WAR_UPDATED, params);

@@ -4,25 +4,16 @@
 // "ui_world_kingdom_war_updated" is posted with the push in every case.
 // Registered under "pkwi".
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class PushKingdomInfoHandler : public ResponseHandler {
+class PushKingdomInfoHandler : public AnswerHandler<PushKingdomInfoHandler> {
 public:
-    static std::shared_ptr<PushKingdomInfoHandler> getInstance();
-
-    PushKingdomInfoHandler(const PushKingdomInfoHandler&) = delete;
-    PushKingdomInfoHandler& operator=(const PushKingdomInfoHandler&) = delete;
-    virtual ~PushKingdomInfoHandler();
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
 
 private:
+    friend class AnswerHandler<PushKingdomInfoHandler>;
     PushKingdomInfoHandler() = default;
 };

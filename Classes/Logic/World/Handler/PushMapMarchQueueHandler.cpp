@@ -5,15 +5,6 @@
 #include "Plugin/MTNotificationQueue.h"
 #include "Logic/World/WorldManager.h"
 
-std::shared_ptr<PushMapMarchQueueHandler> PushMapMarchQueueHandler::getInstance() {
-    static const std::shared_ptr<PushMapMarchQueueHandler> instance(new PushMapMarchQueueHandler());
-    return instance;
-}
-
-PushMapMarchQueueHandler::~PushMapMarchQueueHandler() = default;
-
-void PushMapMarchQueueHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void PushMapMarchQueueHandler::onSuccess(const engine::ValueMap& params) {
     if (WorldDataManager* store = WorldDataManager::getInstance()) store->addMarchQueues(params);
     if (MTNotificationQueue* queue = MTNotificationQueue::getInstance()) {

@@ -4,23 +4,16 @@
 // without payload. Errors are left to the base. Registered under "pmmq".
 // The world store guards itself (its locks); the notice goes by the UI queue.
 
-#include <memory>
-
+#include "Logic/AnswerHandler.h"
 #include "Logic/AsyncResponseHandler.h"
 #include "base/Value.h"
 
-class PushMapMarchQueueHandler : public AsyncResponseHandler {
+class PushMapMarchQueueHandler : public AnswerHandler<PushMapMarchQueueHandler, AsyncResponseHandler> {
 public:
-    static std::shared_ptr<PushMapMarchQueueHandler> getInstance();
-
-    PushMapMarchQueueHandler(const PushMapMarchQueueHandler&) = delete;
-    PushMapMarchQueueHandler& operator=(const PushMapMarchQueueHandler&) = delete;
-    virtual ~PushMapMarchQueueHandler();
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
 
 private:
+    friend class AnswerHandler<PushMapMarchQueueHandler, AsyncResponseHandler>;
     PushMapMarchQueueHandler() = default;
 };

@@ -6,15 +6,6 @@
 #include "Logic/Notices.h"
 #include "Logic/World/WorldManager.h"
 
-std::shared_ptr<PushMarchUpdateHandler> PushMarchUpdateHandler::getInstance() {
-    static const std::shared_ptr<PushMarchUpdateHandler> instance(new PushMarchUpdateHandler());
-    return instance;
-}
-
-PushMarchUpdateHandler::~PushMarchUpdateHandler() = default;
-
-void PushMarchUpdateHandler::handle(const engine::ValueMap& params) { ResponseHandler::handle(params); }
-
 void PushMarchUpdateHandler::onSuccess(const engine::ValueMap& params) {
     if (GameUser* user = GameUser::getInstance()) user->addMarchQueue(params);
     building_answer::post(UI_MARCH_QUEUES_UPDATED, params);

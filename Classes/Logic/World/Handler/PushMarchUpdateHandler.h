@@ -4,25 +4,16 @@
 // with an error status posts "ui_march_error" with it. Registered under
 // "pmu".
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class PushMarchUpdateHandler : public ResponseHandler {
+class PushMarchUpdateHandler : public AnswerHandler<PushMarchUpdateHandler> {
 public:
-    static std::shared_ptr<PushMarchUpdateHandler> getInstance();
-
-    PushMarchUpdateHandler(const PushMarchUpdateHandler&) = delete;
-    PushMarchUpdateHandler& operator=(const PushMarchUpdateHandler&) = delete;
-    virtual ~PushMarchUpdateHandler();
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
 
 private:
+    friend class AnswerHandler<PushMarchUpdateHandler>;
     PushMarchUpdateHandler() = default;
 };

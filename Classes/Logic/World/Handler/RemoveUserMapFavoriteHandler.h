@@ -6,25 +6,16 @@
 // or an error, is a refusal: the bookmark is put back in the store and
 // nothing is posted. Registered under "rumf".
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class RemoveUserMapFavoriteHandler : public ResponseHandler {
+class RemoveUserMapFavoriteHandler : public AnswerHandler<RemoveUserMapFavoriteHandler> {
 public:
-    static std::shared_ptr<RemoveUserMapFavoriteHandler> getInstance();
-
-    RemoveUserMapFavoriteHandler(const RemoveUserMapFavoriteHandler&) = delete;
-    RemoveUserMapFavoriteHandler& operator=(const RemoveUserMapFavoriteHandler&) = delete;
-    virtual ~RemoveUserMapFavoriteHandler();
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
 
 private:
+    friend class AnswerHandler<RemoveUserMapFavoriteHandler>;
     RemoveUserMapFavoriteHandler() = default;
 };

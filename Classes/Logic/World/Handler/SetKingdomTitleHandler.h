@@ -5,25 +5,16 @@
 // Nothing without the list or for a kingdom whose war data the store lacks.
 // Registered under "eskt".
 // GL thread (the base schedules onSuccess and onError there).
-// handle(), the base's, runs on the delivering thread (see ResponseHandler.h).
 
-#include <memory>
-
-#include "Logic/ResponseHandler.h"
+#include "Logic/AnswerHandler.h"
 #include "base/Value.h"
 
-class SetKingdomTitleHandler : public ResponseHandler {
+class SetKingdomTitleHandler : public AnswerHandler<SetKingdomTitleHandler> {
 public:
-    static std::shared_ptr<SetKingdomTitleHandler> getInstance();
-
-    SetKingdomTitleHandler(const SetKingdomTitleHandler&) = delete;
-    SetKingdomTitleHandler& operator=(const SetKingdomTitleHandler&) = delete;
-    virtual ~SetKingdomTitleHandler();
-
-    void handle(const engine::ValueMap& params) override;
     void onSuccess(const engine::ValueMap& params) override;
     void onError(int status, const engine::ValueMap& params) override;
 
 private:
+    friend class AnswerHandler<SetKingdomTitleHandler>;
     SetKingdomTitleHandler() = default;
 };

@@ -170,7 +170,7 @@ TEST_F(MarchAnswerHandlersTest, ACompletionWithoutIdIsLoggedAndDroppedLeavingMar
     EXPECT_TRUE(posts.empty());
     EXPECT_EQ(marchType(0), 3);
     EXPECT_EQ(GameUser::getInstance()->getMarchQueues().size(), 1u);
-    EXPECT_TRUE(log.contains("MarchCompleteHandler.cpp function:onSuccess line:22"))
+    EXPECT_TRUE(log.contains("MarchCompleteHandler.cpp function:onSuccess line:15"))
         << testing::PrintToString(log.lines());
     EXPECT_EQ(log.errorCount(), 1u);
 }
