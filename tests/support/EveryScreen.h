@@ -302,6 +302,10 @@ public:
         return unknown;
     }
 
+    // The answers carry the scenario's start moved on by `ms` (a span run a
+    // day past, a stamp a day past); 0 gives the start again.
+    void stampLater(int64_t ms) { stampLaterMs_ = ms; }
+
     // Frames without length: the HUD's and the city's own timers, which add
     // and drop nodes of their own, stand still.
     static void stillFrames(int frames) {
@@ -319,7 +323,7 @@ private:
         if (!request.HasParseError()) context.params = &request;
         context.user = GameUser::getInstance()->getId();
         // The sample world's own moment, as the scripted server's clock reads at its start.
-        context.clockMs = scenario_.clockStartMs() >= 0 ? scenario_.clockStartMs() : 0;
+        context.clockMs = (scenario_.clockStartMs() >= 0 ? scenario_.clockStartMs() : 0) + stampLaterMs_;
         // The case the request's parameters pick, as the server picks it.
         const host::Scenario::Answer& picked = command->answerTo(request.HasParseError() ? nullptr : &request);
         handle(picked.reply, context, cmd, withLater);
@@ -350,6 +354,7 @@ private:
     static constexpr int kRounds = 4;
     host::Scenario scenario_;
     std::shared_ptr<host::Scenario> state_;
+    int64_t stampLaterMs_ = 0;
 };
 
 // What a sweep over the sample stands on: its English texts (the loading's
