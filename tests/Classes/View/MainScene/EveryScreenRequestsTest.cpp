@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Part5, EveryScreenRequestsTest, ::testing::Values(std::
 
 // A made-up screen's node that asks for the VIP record from its update: at
 // every frame, at every frame with a counter among its parameters, or once
-// a day of the clock (once per state).
+// a day of the clock (once per state); and once a day a free building end,
+// whose answer carries the server's time.
 enum class Asking { EveryFrame, EveryFrameCounted, OncePerDay };
 
 class AskingNode : public engine::Node {
@@ -80,8 +81,11 @@ public:
     }
     void update(float) override {
         const int64_t day = engine::Clock::nowMillis() / every_screen::kDayMs;
-        if (asking_ == Asking::OncePerDay && askedOn_ == day) return;
+        const bool newDay = askedOn_ != day;
         askedOn_ = day;
+        // Once a day a request whose answer carries the server's time.
+        if (newDay) SFSClient::getInstance()->send(SFSExtensionRequest("bf", {}));
+        if (asking_ == Asking::OncePerDay && !newDay) return;
         engine::ValueMap params;
         if (asking_ == Asking::EveryFrameCounted) params["n"] = engine::Value(++counter_);
         SFSClient::getInstance()->send(SFSExtensionRequest("gvi", params));
@@ -107,6 +111,8 @@ TEST_F(EveryScreenRequestsCheckTest, FindsAScreenThatAsksAtEachUpdateAndPassesOn
          "gvi went 600 times with no answer, more than 3 whatever its parameters"},
         {"once", Asking::OncePerDay, ""},
     };
+    // Each row logs in again at the sample's moment.
+    const int64_t loggedIn = GameUser::getInstance()->getServerTime();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const Asking asking = c.asking;
@@ -121,7 +127,6 @@ TEST_F(EveryScreenRequestsCheckTest, FindsAScreenThatAsksAtEachUpdateAndPassesOn
                       [](MainScene& s) { s.removeChildByTag(kTag); },
                       every_screen::childAt(kTag),
                       ""};
-        const int64_t loggedIn = GameUser::getInstance()->getServerTime();
         const RowRequests sent = every_screen::requestsWhileOpen(*scene, row, sample, transport);
         EXPECT_TRUE(sent.opened);
         const std::vector<std::string> repeated = sent.repeated();
@@ -134,7 +139,7 @@ TEST_F(EveryScreenRequestsCheckTest, FindsAScreenThatAsksAtEachUpdateAndPassesOn
         const std::string counts = asking == Asking::OncePerDay ? " gvi: 1 / 0;" : " gvi: 600 / 600;";
         EXPECT_NE(sent.perCommand().find(counts), std::string::npos) << sent.perCommand();
         // The answered span runs a day past the sample's answers, and its answers say so.
-        EXPECT_GE(GameUser::getInstance()->getServerTime() - loggedIn, every_screen::kDayMs);
+        EXPECT_EQ(GameUser::getInstance()->getServerTime() - loggedIn, every_screen::kDayMs);
     }
 }
 
