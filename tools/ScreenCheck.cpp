@@ -451,7 +451,9 @@ public:
         }
         const auto& children = node->getChildren();
         std::size_t i = 0;
-        for (; i < children.size() && engine::Node::drawsBeforeParent(children[i]); ++i) visit(children[i], transform, pass);
+        for (; i < children.size() && engine::Node::drawsBeforeParent(children[i]); ++i) {
+            visit(children[i], transform, pass);
+        }
         const bool isText = engine::TextNodeKinds::isText(node);
         if (pass == Pass::Whole || (pass == Pass::Text) == isText) record(node, transform, node->getContentSize());
         for (; i < children.size(); ++i) visit(children[i], transform, pass);
@@ -581,7 +583,9 @@ std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 // it from the player. Once for each toast.
 void findToastsUnderShades(const std::vector<Painted>& painted, const Box& screen,
                            const std::vector<const engine::Node*>& toasts, Judge& judge) {
-    const auto within = [](const Painted& p, const engine::Node* toast) { return p.node == toast || isAncestor(p, toast); };
+    const auto within = [](const Painted& p, const engine::Node* toast) {
+        return p.node == toast || isAncestor(p, toast);
+    };
     for (const engine::Node* toast : toasts) {
         const Painted* under = nullptr;
         const Painted* shade = nullptr;

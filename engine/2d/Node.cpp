@@ -281,7 +281,8 @@ void Node::insertChild(Node* child, int localZ) {
     child->arrival_ = ++g_nextArrival;
     // The newest arrival goes after every sibling of the same or a lower z.
     auto at = std::upper_bound(children_.begin(), children_.end(), child, [](const Node* node, const Node* sibling) {
-        return node->globalZ_ != sibling->globalZ_ ? node->globalZ_ < sibling->globalZ_ : node->localZ_ < sibling->localZ_;
+        if (node->globalZ_ != sibling->globalZ_) return node->globalZ_ < sibling->globalZ_;
+        return node->localZ_ < sibling->localZ_;
     });
     children_.insert(at, child);
 }

@@ -5,7 +5,7 @@
 // sample is past) and the row stands open for two spans of frames, first
 // with a server that answers nothing, then with one that answers each
 // request (those of the silent span first) with the sample's answer, stamped
-// a day past as the clock stands. A request sent from a step that repeats
+// by the sample's clock run on from the row's login (a day past). A request sent from a step that repeats
 // goes once per state that calls for it, so no command goes twice with the
 // same parameters in a span, but the periodic ones (the heartbeat's "syncr"
 // once a minute, the attribution report "sai" every 10 s until sent); and
@@ -119,7 +119,8 @@ struct RowRequests {
         };
         for (const auto* span : {&silent, &answered}) {
             for (const auto& [key, count] : *span) {
-                if (count > 1) lines.push_back(key + " went " + std::to_string(count) + " times with " + spanName(span));
+                if (count <= 1) continue;
+                lines.push_back(key + " went " + std::to_string(count) + " times with " + spanName(span));
             }
         }
         for (const auto* span : {&silentByCommand, &answeredByCommand}) {
@@ -169,6 +170,7 @@ inline RowRequests requestsWhileOpen(MainScene& scene, const Row& row, SampleAns
     // day the row before let pass has moved the estimate.
     server_stamp::reopen();
     sample.deliverFromLogin("ejzh");
+    sample.startClock();
     SampleAnswers::stillFrames(kSettleFrames);
     const std::set<int> tags = sceneTags(scene);
     const std::size_t opening = transport.sent().size();
@@ -187,7 +189,6 @@ inline RowRequests requestsWhileOpen(MainScene& scene, const Row& row, SampleAns
     countFrom(transport.sent(), silentMark, outcome.silent, outcome.silentByCommand, outcome.hudSilent);
 
     std::size_t answeredUpTo = silentMark;
-    sample.stampLater(kDayMs);
     for (int i = 0; i < kSpanFrames; ++i) {
         const std::vector<SFSExtensionRequest> sent = transport.sent();
         for (; answeredUpTo < sent.size(); ++answeredUpTo) {
@@ -195,11 +196,11 @@ inline RowRequests requestsWhileOpen(MainScene& scene, const Row& row, SampleAns
         }
         director.step(kFrameSeconds);
     }
-    sample.stampLater(0);
     countFrom(transport.sent(), answeredMark, outcome.answered, outcome.answeredByCommand, outcome.hudAnswered);
 
     if (row.close) row.close(scene);
     closeAll(scene, tags);
+    sample.stopClock();
     return outcome;
 }
 

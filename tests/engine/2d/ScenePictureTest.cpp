@@ -376,7 +376,8 @@ TEST_F(ScenePictureTest, AWindowRaisedByItsGlobalZIsPaintedWithItsTextOverALater
     ASSERT_TRUE(picture.valid());
     EXPECT_TRUE(near(picture.at(105, 105), Rgb{200, 40, 40}, 4)) << "the window is under the shade";
     int count = 0;
-    picture.boundsOf(Rect(100, 100, 300, 100), [](const Rgb& c) { return c.r > 220 && c.g > 220 && c.b > 220; }, &count);
+    const auto white = [](const Rgb& c) { return c.r > 220 && c.g > 220 && c.b > 220; };
+    picture.boundsOf(Rect(100, 100, 300, 100), white, &count);
     EXPECT_GT(count, 0) << "the window's text is under the shade";
     EXPECT_FALSE(near(picture.at(50, 50), kGround, 4)) << "the shade is not painted";
 }

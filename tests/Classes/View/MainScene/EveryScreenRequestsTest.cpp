@@ -138,8 +138,10 @@ TEST_F(EveryScreenRequestsCheckTest, FindsAScreenThatAsksAtEachUpdateAndPassesOn
         // Once a day: in the silent span, the day the clock moved on to.
         const std::string counts = asking == Asking::OncePerDay ? " gvi: 1 / 0;" : " gvi: 600 / 600;";
         EXPECT_NE(sent.perCommand().find(counts), std::string::npos) << sent.perCommand();
-        // The answered span runs a day past the sample's answers, and its answers say so.
-        EXPECT_EQ(GameUser::getInstance()->getServerTime() - loggedIn, every_screen::kDayMs);
+        // The answered span runs a day past the login, and its answers say so.
+        const int64_t stamped = GameUser::getInstance()->getServerTime() - loggedIn;
+        EXPECT_GE(stamped, every_screen::kDayMs);
+        EXPECT_LT(stamped, every_screen::kDayMs + 60 * 1000);
     }
 }
 
