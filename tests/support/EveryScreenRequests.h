@@ -5,10 +5,11 @@
 // sample is past) and the row stands open for two spans of frames, first
 // with a server that answers nothing, then with one that answers each
 // request (those of the silent span first) with the sample's answer, stamped
-// by the sample's clock run on from the row's login (a day past). A request sent from a step that repeats
-// goes once per state that calls for it, so no command goes twice with the
-// same parameters in a span, but the periodic ones (the heartbeat's "syncr"
-// once a minute, the attribution report "sai" every 10 s until sent); and
+// by the sample's clock run on from the row's login (a day past). A request
+// sent from a step that repeats goes once per state that calls for it, so no
+// command goes twice with the same parameters in a span, but the periodic
+// ones (the heartbeat's "syncr" once a minute, the attribution report "sai"
+// every 10 s until sent); and
 // none goes more often than a few times in a span whatever its parameters
 // (a counter in them makes no new state), the periodic ones at their period
 // and the chat's "gcml" for each channel. The HUD's own completions ("bc",
