@@ -23,8 +23,8 @@
 // a widget painted before it (a line over a badge; one wholly on a picture
 // is its label); no window, and no band across most of the view's width,
 // stands off the middle of the view's width; no toast lies under a shade
-// painted after it. Texts are measured in
-// the engine's fixed metrics (TextMetrics) and laid out in their boxes as the
+// painted after it. Texts are measured in the engine's fixed metrics
+// (TextMetrics) and laid out in their boxes as the
 // scene picture draws them; what is painted later over a text, wholly and
 // opaquely, hides it and it is not checked; a shade over half the view or
 // more puts what is painted after it in front, and a text behind it is not
@@ -95,8 +95,7 @@ inline constexpr const char* kMessageWindowPart = "MessageWindow";
 
 // check() with the sample allowances and the window's size, the popup
 // layer's message window named as its part and taken as a toast, with the
-// text keys shown: what
-// the every-screen sweep and the walk's steps run.
+// text keys shown: what the every-screen sweep and the walk's steps run.
 std::vector<Finding> checkScene(engine::Node* root);
 
 // A text of the form of the language tables' keys that are not plain
