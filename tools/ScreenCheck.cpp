@@ -451,7 +451,9 @@ public:
         }
         const auto& children = node->getChildren();
         std::size_t i = 0;
-        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(children[i], transform, pass);
+        for (; i < children.size() && engine::Node::drawsBeforeParent(children[i]); ++i) {
+            visit(children[i], transform, pass);
+        }
         const bool isText = engine::TextNodeKinds::isText(node);
         if (pass == Pass::Whole || (pass == Pass::Text) == isText) record(node, transform, node->getContentSize());
         for (; i < children.size(); ++i) visit(children[i], transform, pass);
@@ -575,6 +577,36 @@ bool isAncestor(const Painted& of, const engine::Node* node) {
 }
 
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// A toast stands over every screen: a shade (a ground over half the view or
+// more, a window's mask) painted after a part of it and over that part hides
+// it from the player. Once for each toast.
+void findToastsUnderShades(const std::vector<Painted>& painted, const Box& screen,
+                           const std::vector<const engine::Node*>& toasts, Judge& judge) {
+    const auto within = [](const Painted& p, const engine::Node* toast) {
+        return p.node == toast || isAncestor(p, toast);
+    };
+    for (const engine::Node* toast : toasts) {
+        const Painted* under = nullptr;
+        const Painted* shade = nullptr;
+        for (std::size_t i = 0; i < painted.size() && shade == nullptr; ++i) {
+            const Painted& p = painted[i];
+            if (!within(p, toast)) continue;
+            Box part = meet(p.box, screen);
+            for (const Clip& clip : p.clips) part = meet(part, clip.box);
+            if (part.empty()) continue;
+            for (std::size_t j = i + 1; j < painted.size() && shade == nullptr; ++j) {
+                const Painted& q = painted[j];
+                if (within(q, toast) || isAncestor(p, q.node) || groundOpacity(q.node) == 0) continue;
+                if (meet(q.box, screen).area() >= kBlockingShare * screen.area() && overlaps(part, q.box)) {
+                    under = &p;
+                    shade = &q;
+                }
+            }
+        }
+        if (shade != nullptr) judge.find("toast " + under->path + " lies under shade " + shade->path, under->path);
+    }
+}
 
 }  // namespace
 
@@ -887,6 +919,7 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
             break;
         }
     }
+    findToastsUnderShades(painted, screen, options.toasts, judge);
     // A window, or a band across most of the view's width, off its middle:
     // its margins differ (a row drawn from the left edge of a wider window).
     // What a view moves sideways now stands where the view has brought it.
@@ -1017,6 +1050,7 @@ std::vector<Finding> checkScene(engine::Node* root) {
         root != nullptr ? dynamic_cast<PopupLayer*>(root->getChildByTag(PopupLayer::kLayerTag)) : nullptr;
     if (popups != nullptr && popups->getMessageWindow() != nullptr) {
         options.parts.emplace_back(popups->getMessageWindow(), kMessageWindowPart);
+        options.toasts.push_back(popups->getMessageWindow());
     }
     std::vector<Finding> found = check(root, options);
     if (root == nullptr) return found;

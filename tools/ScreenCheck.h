@@ -22,8 +22,9 @@
 // (the sprites of a map lie over one another), nor partly across a picture of
 // a widget painted before it (a line over a badge; one wholly on a picture
 // is its label); no window, and no band across most of the view's width,
-// stands off the middle of the view's width. Texts are measured in
-// the engine's fixed metrics (TextMetrics) and laid out in their boxes as the
+// stands off the middle of the view's width; no toast lies under a shade
+// painted after it. Texts are measured in the engine's fixed metrics
+// (TextMetrics) and laid out in their boxes as the
 // scene picture draws them; what is painted later over a text, wholly and
 // opaquely, hides it and it is not checked; a shade over half the view or
 // more puts what is painted after it in front, and a text behind it is not
@@ -72,6 +73,9 @@ struct Options {
     // apart (two built-in windows whose roots share a name), each named in
     // the paths by that part in place of its own name.
     std::vector<std::pair<const engine::Node*, std::string>> parts = {};
+    // Notices shown over every screen (a timed message): none may be painted
+    // under a shade.
+    std::vector<const engine::Node*> toasts = {};
 };
 
 // One thing the check found, in words, naming the nodes by their paths.
@@ -90,8 +94,8 @@ const std::vector<Allowed>& sampleAllowances();
 inline constexpr const char* kMessageWindowPart = "MessageWindow";
 
 // check() with the sample allowances and the window's size, the popup
-// layer's message window named as its part, with the text keys shown: what
-// the every-screen sweep and the walk's steps run.
+// layer's message window named as its part and taken as a toast, with the
+// text keys shown: what the every-screen sweep and the walk's steps run.
 std::vector<Finding> checkScene(engine::Node* root);
 
 // A text of the form of the language tables' keys that are not plain

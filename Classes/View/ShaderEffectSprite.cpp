@@ -64,8 +64,8 @@ void ShaderEffectSprite::addEffect(ShaderEffect* effect, int order) {
 
 void ShaderEffectSprite::drawLayer(engine::Renderer* renderer, EffectLayer& layer, const engine::AffineTransform& transform,
                                    uint32_t flags) {
-    layer.command.init(getGlobalZOrder(), getTexture(), layer.effect->getGLProgramState(), getBlendFunc(), &getQuad(),
-                       1, transform, flags);
+    layer.command.init(engine::Node::kDrawCommandOrder, getTexture(), layer.effect->getGLProgramState(), getBlendFunc(),
+                       &getQuad(), 1, transform, flags);
     renderer->addCommand(&layer.command);
 }
 

@@ -52,7 +52,7 @@ void ShaderNode::loadShaderVertex(const std::string& vertex, const std::string& 
 
 void ShaderNode::draw(engine::Renderer* renderer, const engine::AffineTransform& transform, uint32_t) {
     if (renderer == nullptr) return;
-    drawCommand.init(getGlobalZOrder());
+    drawCommand.init(engine::Node::kDrawCommandOrder);
     drawCommand.func = [this, renderer, transform] { onDraw(renderer, transform); };
     renderer->addCommand(&drawCommand);
 }

@@ -53,8 +53,8 @@ public:
         if (renderer == nullptr || getBatch() != nullptr || getTexture() == nullptr) return;
         if ((flags & kFlagTransformDirty) != 0) insideBounds = renderer->checkVisibility(transform, getContentSize());
         if (!insideBounds) return;
-        effectCommand.init(getGlobalZOrder(), getTexture(), getProgramState(), getBlendFunc(), &getQuad(), 1,
-                           transform, flags);
+        effectCommand.init(engine::Node::kDrawCommandOrder, getTexture(), getProgramState(), getBlendFunc(), &getQuad(),
+                           1, transform, flags);
         renderer->addCommand(&effectCommand);
     }
 

@@ -63,7 +63,7 @@ Quad ColorLayer::buildQuad() const {
 void ColorLayer::draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags) {
     if (!renderer) return;
     const Quad quad = buildQuad();
-    command_.init(getGlobalZOrder(), nullptr, getProgramState(), blend_, &quad, 1, transform, flags);
+    command_.init(kDrawCommandOrder, nullptr, getProgramState(), blend_, &quad, 1, transform, flags);
     renderer->addCommand(&command_);
 }
 

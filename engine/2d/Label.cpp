@@ -187,7 +187,7 @@ void Label::draw(Renderer* renderer, const AffineTransform& transform, uint32_t 
     }
     if (quads.empty()) return;
     ProgramState* state = getQuadProgramState();
-    command_.init(getGlobalZOrder(), nullptr, state, blend_, quads.data(), quads.size(), transform, flags);
+    command_.init(kDrawCommandOrder, nullptr, state, blend_, quads.data(), quads.size(), transform, flags);
     renderer->addCommand(&command_);
 }
 

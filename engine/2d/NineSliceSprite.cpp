@@ -164,7 +164,7 @@ void NineSliceSprite::draw(Renderer* renderer, const AffineTransform& transform,
     }
     if (quads.empty()) return;
     ProgramState* state = getQuadProgramState();
-    command_.init(getGlobalZOrder(), frame_->getTexture(), state, blend_, quads.data(), quads.size(), transform,
+    command_.init(kDrawCommandOrder, frame_->getTexture(), state, blend_, quads.data(), quads.size(), transform,
                   flags);
     renderer->addCommand(&command_);
 }

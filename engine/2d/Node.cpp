@@ -173,6 +173,12 @@ void Node::setLocalZOrder(int z) {
     }
 }
 
+void Node::setGlobalZOrder(float z) {
+    if (z == globalZ_) return;
+    globalZ_ = z;
+    if (parent_) parent_->reorderChild(this, localZ_);
+}
+
 void Node::setColor(const Color3B& color) {
     color_ = color;
     updateDisplayedColor(parent_ && parent_->cascadeColor_ ? parent_->displayedColor_ : Color3B::white());
@@ -274,8 +280,10 @@ void Node::insertChild(Node* child, int localZ) {
     child->localZ_ = localZ;
     child->arrival_ = ++g_nextArrival;
     // The newest arrival goes after every sibling of the same or a lower z.
-    auto at = std::upper_bound(children_.begin(), children_.end(), localZ,
-                               [](int z, const Node* sibling) { return z < sibling->localZ_; });
+    auto at = std::upper_bound(children_.begin(), children_.end(), child, [](const Node* node, const Node* sibling) {
+        if (node->globalZ_ != sibling->globalZ_) return node->globalZ_ < sibling->globalZ_;
+        return node->localZ_ < sibling->localZ_;
+    });
     children_.insert(at, child);
 }
 
@@ -539,7 +547,7 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, uin
     if (!renderer || renderer->getDrawPass() != DrawPass::NotText) transformDirty_ = false;
     const AffineTransform transform = parentTransform * getNodeToParentTransform();
     std::size_t i = 0;
-    for (; i < children_.size() && children_[i]->localZ_ < 0; ++i) {
+    for (; i < children_.size() && drawsBeforeParent(children_[i]); ++i) {
         children_[i]->visit(renderer, transform, flags, filter);
     }
     if (!filter || filter(this)) {

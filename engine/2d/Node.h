@@ -118,13 +118,23 @@ public:
     const OrbitCamera& getOrbitCamera() const { return orbit_; }
     void setOrbitCamera(const OrbitCamera& orbit) { orbit_ = orbit; }
 
-    // Drawing order: among siblings by local z, ties by arrival; a new local z
-    // is a new arrival. The global z orders the renderer's commands.
+    // Drawing order: among siblings by global z, then local z, ties by
+    // arrival; a new z is a new arrival. A node is drawn with all it holds
+    // where its global z places it, so a window drawn above its siblings
+    // shows its texts and pictures above them too. A child goes before its
+    // parent's own draw when its global z is below 0, or it is 0 and its
+    // local z below 0.
     virtual void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZ_; }
-    virtual void setGlobalZOrder(float z) { globalZ_ = z; }
+    virtual void setGlobalZOrder(float z);
     float getGlobalZOrder() const { return globalZ_; }
     uint64_t getOrderOfArrival() const { return arrival_; }
+    static bool drawsBeforeParent(const Node* child) {
+        return child->globalZ_ < 0 || (child->globalZ_ == 0 && child->localZ_ < 0);
+    }
+    // The global order a node's draw queues its command at: the visit puts
+    // the draws in order already, and the renderer keeps that order.
+    static constexpr float kDrawCommandOrder = 0;
 
     virtual void setVisible(bool visible) { visible_ = visible; }
     bool isVisible() const { return visible_; }

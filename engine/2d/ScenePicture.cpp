@@ -265,7 +265,7 @@ public:
         }
         const auto& children = node->getChildren();
         std::size_t i = 0;
-        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(children[i], transform, pass);
+        for (; i < children.size() && Node::drawsBeforeParent(children[i]); ++i) visit(children[i], transform, pass);
         if (pass == Pass::Whole || (pass == Pass::Text) == TextNodeKinds::isText(node)) {
             ++drawn_;
             if (showable) paint(node, transform);

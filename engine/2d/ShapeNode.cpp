@@ -12,7 +12,7 @@ void ShapeNode::drawLine(const Vec2& from, const Vec2& to, const Color4F& color)
 
 void ShapeNode::draw(Renderer* renderer, const AffineTransform&, uint32_t) {
     if (!renderer || lines_.empty()) return;
-    command_.init(getGlobalZOrder());
+    command_.init(kDrawCommandOrder);
     const std::size_t vertices = lines_.size() * 2;
     command_.func = [renderer, vertices] {
         renderer->addDrawnBatches(1);

@@ -301,7 +301,7 @@ void Sprite::updateDisplayedColor(const Color3B& parentColor) {
 void Sprite::draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags) {
     if (!renderer || batch_ || !texture_) return;
     ProgramState* state = getQuadProgramState();
-    command_.init(getGlobalZOrder(), texture_, state, blend_, &quad_, 1, transform, flags);
+    command_.init(kDrawCommandOrder, texture_, state, blend_, &quad_, 1, transform, flags);
     renderer->addCommand(&command_);
     ++queuedQuads_;
 }

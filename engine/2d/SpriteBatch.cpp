@@ -20,7 +20,7 @@ void collect(const Node* node, const AffineTransform& parent, std::vector<Quad>&
     const AffineTransform transform = parent * node->getNodeToParentTransform();
     const auto& children = node->getChildren();
     std::size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collect(children[i], transform, out);
+    for (; i < children.size() && Node::drawsBeforeParent(children[i]); ++i) collect(children[i], transform, out);
     if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite && sprite->getTexture()) {
         Quad quad = sprite->getQuad();
         for (QuadVertex* v : {&quad.bl, &quad.br, &quad.tl, &quad.tr}) v->position = transform.apply(v->position);
@@ -95,7 +95,7 @@ void SpriteBatch::draw(Renderer* renderer, const AffineTransform& transform, uin
     const std::vector<Quad> quads = collectQuads();
     if (quads.empty()) return;
     ProgramState* state = getQuadProgramState();
-    command_.init(getGlobalZOrder(), texture_, state, blend_, quads.data(), quads.size(), transform, flags);
+    command_.init(kDrawCommandOrder, texture_, state, blend_, quads.data(), quads.size(), transform, flags);
     renderer->addCommand(&command_);
 }
 

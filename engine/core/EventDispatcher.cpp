@@ -22,7 +22,7 @@ void numberInDrawingOrder(const Node* node, const std::unordered_map<const Node*
                           std::unordered_map<const Node*, std::size_t>& places, std::size_t& next) {
     const std::vector<Node*>& children = node->getChildren();
     std::size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) {
+    for (; i < children.size() && Node::drawsBeforeParent(children[i]); ++i) {
         numberInDrawingOrder(children[i], wanted, places, next);
     }
     if (wanted.count(node)) places[node] = next;
@@ -218,9 +218,6 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(const std::string&
             return found == places.end() ? std::size_t{0} : found->second;
         };
         std::sort(graph.begin(), graph.end(), [&](const EventListener* l, const EventListener* r) {
-            const float lz = l->getAssociatedNode()->getGlobalZOrder();
-            const float rz = r->getAssociatedNode()->getGlobalZOrder();
-            if (lz != rz) return lz > rz;
             const std::size_t lp = place(l), rp = place(r);
             return lp != rp ? lp > rp : l->order_ < r->order_;
         });

@@ -38,6 +38,7 @@
 #include "Controller/ResearchController.h"
 #include "Controller/WindowController.h"
 #include "Controller/WorldController.h"
+#include "core/Clock.h"
 #include "Data/Alliance/AllianceDataManager.h"
 #include "Data/Alliance/AllianceMember.h"
 #include "Data/Alliance/AllianceWarData.h"
@@ -302,6 +303,13 @@ public:
         return unknown;
     }
 
+    // From now on the answers carry the scenario's clock as it runs: its
+    // start at this moment of the engine's clock, moved on as that moves (a
+    // day let pass, a stamp a day past). Until then, and after
+    // stopClock(), its start.
+    void startClock() { clockStartedAt_ = engine::Clock::nowMillis(); }
+    void stopClock() { clockStartedAt_ = -1; }
+
     // Frames without length: the HUD's and the city's own timers, which add
     // and drop nodes of their own, stand still.
     static void stillFrames(int frames) {
@@ -320,6 +328,7 @@ private:
         context.user = GameUser::getInstance()->getId();
         // The sample world's own moment, as the scripted server's clock reads at its start.
         context.clockMs = scenario_.clockStartMs() >= 0 ? scenario_.clockStartMs() : 0;
+        if (clockStartedAt_ >= 0) context.clockMs += engine::Clock::nowMillis() - clockStartedAt_;
         // The case the request's parameters pick, as the server picks it.
         const host::Scenario::Answer& picked = command->answerTo(request.HasParseError() ? nullptr : &request);
         handle(picked.reply, context, cmd, withLater);
@@ -350,6 +359,7 @@ private:
     static constexpr int kRounds = 4;
     host::Scenario scenario_;
     std::shared_ptr<host::Scenario> state_;
+    int64_t clockStartedAt_ = -1;
 };
 
 // What a sweep over the sample stands on: its English texts (the loading's

@@ -4,11 +4,15 @@
 // again first) and its requests answered as in the sweep, then a day passes on the engine's clock (every deadline of the
 // sample is past) and the row stands open for two spans of frames, first
 // with a server that answers nothing, then with one that answers each
-// request (those of the silent span first) with the sample's answer. A
-// request sent from a step that repeats goes once per state that calls for
-// it, so no command goes twice with the same parameters in a span, but the
-// periodic ones (the heartbeat's "syncr" once a minute, the attribution
-// report "sai" every 10 s until sent). The HUD's own completions ("bc",
+// request (those of the silent span first) with the sample's answer, stamped
+// by the sample's clock run on from the row's login (a day past). A request
+// sent from a step that repeats goes once per state that calls for it, so no
+// command goes twice with the same parameters in a span, but the periodic
+// ones (the heartbeat's "syncr" once a minute, the attribution report "sai"
+// every 10 s until sent); and
+// none goes more often than a few times in a span whatever its parameters
+// (a counter in them makes no new state), the periodic ones at their period
+// and the chat's "gcml" for each channel. The HUD's own completions ("bc",
 // "rc", "src", "stc") belong to the scene, not to the row it stands under:
 // they are counted apart, for the whole table the scene walks. The sample's
 // state comes back with each row, so the HUD meets the same ended queues a
@@ -36,8 +40,17 @@ inline constexpr int64_t kDayMs = 24LL * 60 * 60 * 1000;
 inline constexpr int kSpanFrames = 600;
 inline constexpr float kFrameSeconds = 1.0f / 60;
 
-// The requests that keep a period of their own.
-inline bool isPeriodicRequest(const std::string& command) { return command == "syncr" || command == "sai"; }
+// The seconds of the requests that keep a period of their own; 0 for the others.
+inline int periodSeconds(const std::string& command) { return command == "syncr" ? 60 : command == "sai" ? 10 : 0; }
+inline bool isPeriodicRequest(const std::string& command) { return periodSeconds(command) > 0; }
+
+// How often a command may go in a span whatever its parameters: a periodic
+// one at its period, any other for a few states of a screen.
+inline constexpr int kCommandBound = 3;
+inline int commandBound(const std::string& command) {
+    const int period = periodSeconds(command);
+    return period > 0 ? static_cast<int>(kSpanFrames * kFrameSeconds) / period + 1 : kCommandBound;
+}
 
 // The HUD's queue panel's completions of the queues it shows.
 inline bool isHudCompletion(const std::string& command) {
@@ -78,24 +91,45 @@ inline std::string requestKey(const SFSExtensionRequest& request) {
 // The commands of the requests counted, each with how often it went.
 using RequestCounts = std::map<std::string, int>;
 
+// A request as bounded: its command, the chat's list for each channel.
+inline std::string boundedKey(const SFSExtensionRequest& request) {
+    if (request.getCommand() != "gcml") return request.getCommand();
+    const auto channel = request.getParams().find("chat_channel");
+    return channel == request.getParams().end() ? "gcml" : "gcml " + canonicalText(channel->second);
+}
+
 // What one row sent while it stood open.
 struct RowRequests {
     bool opened = false;
     // The row's own requests (neither periodic nor the HUD's) in each span.
     RequestCounts silent;
     RequestCounts answered;
+    // The row's requests, the periodic ones too, by their bounded key (boundedKey).
+    RequestCounts silentByCommand;
+    RequestCounts answeredByCommand;
     // The HUD's completions in each span.
     RequestCounts hudSilent;
     RequestCounts hudAnswered;
 
-    // The requests that went more than once in a span, one line each.
+    // The requests that went more than once in a span, and the commands that
+    // went more often than their bound, one line each.
     std::vector<std::string> repeated() const {
         std::vector<std::string> lines;
+        const auto spanName = [this](const RequestCounts* span) {
+            return span == &silent || span == &silentByCommand ? "no answer" : "each answered";
+        };
         for (const auto* span : {&silent, &answered}) {
             for (const auto& [key, count] : *span) {
-                if (count > 1) {
-                    lines.push_back(key + " went " + std::to_string(count) + " times with " +
-                                    (span == &silent ? "no answer" : "each answered"));
+                if (count <= 1) continue;
+                lines.push_back(key + " went " + std::to_string(count) + " times with " + spanName(span));
+            }
+        }
+        for (const auto* span : {&silentByCommand, &answeredByCommand}) {
+            for (const auto& [key, count] : *span) {
+                const int bound = commandBound(key.substr(0, key.find(' ')));
+                if (count > bound) {
+                    lines.push_back(key + " went " + std::to_string(count) + " times with " + spanName(span) +
+                                    ", more than " + std::to_string(bound) + " whatever its parameters");
                 }
             }
         }
@@ -116,11 +150,15 @@ struct RowRequests {
 
 // Counts the requests from the mark on into the row's record.
 inline void countFrom(const std::vector<SFSExtensionRequest>& sent, std::size_t mark, RequestCounts& own,
-                      RequestCounts& hud) {
+                      RequestCounts& byCommand, RequestCounts& hud) {
     for (std::size_t i = mark; i < sent.size(); ++i) {
         const std::string& command = sent[i].getCommand();
-        if (isPeriodicRequest(command)) continue;
-        ++(isHudCompletion(command) ? hud : own)[requestKey(sent[i])];
+        if (isHudCompletion(command)) {
+            ++hud[requestKey(sent[i])];
+            continue;
+        }
+        ++byCommand[boundedKey(sent[i])];
+        if (!isPeriodicRequest(command)) ++own[requestKey(sent[i])];
     }
 }
 
@@ -133,6 +171,7 @@ inline RowRequests requestsWhileOpen(MainScene& scene, const Row& row, SampleAns
     // day the row before let pass has moved the estimate.
     server_stamp::reopen();
     sample.deliverFromLogin("ejzh");
+    sample.startClock();
     SampleAnswers::stillFrames(kSettleFrames);
     const std::set<int> tags = sceneTags(scene);
     const std::size_t opening = transport.sent().size();
@@ -148,7 +187,7 @@ inline RowRequests requestsWhileOpen(MainScene& scene, const Row& row, SampleAns
     const std::size_t silentMark = transport.sent().size();
     for (int i = 0; i < kSpanFrames; ++i) director.step(kFrameSeconds);
     const std::size_t answeredMark = transport.sent().size();
-    countFrom(transport.sent(), silentMark, outcome.silent, outcome.hudSilent);
+    countFrom(transport.sent(), silentMark, outcome.silent, outcome.silentByCommand, outcome.hudSilent);
 
     std::size_t answeredUpTo = silentMark;
     for (int i = 0; i < kSpanFrames; ++i) {
@@ -158,10 +197,11 @@ inline RowRequests requestsWhileOpen(MainScene& scene, const Row& row, SampleAns
         }
         director.step(kFrameSeconds);
     }
-    countFrom(transport.sent(), answeredMark, outcome.answered, outcome.hudAnswered);
+    countFrom(transport.sent(), answeredMark, outcome.answered, outcome.answeredByCommand, outcome.hudAnswered);
 
     if (row.close) row.close(scene);
     closeAll(scene, tags);
+    sample.stopClock();
     return outcome;
 }
 

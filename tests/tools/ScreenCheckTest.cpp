@@ -8,9 +8,9 @@
 // over each other, a row out of its list's reach, a text partly under an
 // opaque panel); one with what was still unseen (a picture under a button or
 // transparent as its face, a button on another's face, a line across a
-// badge, a band or a window off the middle); and the sample's own rules (a
-// text key shown, the timed message window over any text, the confirm window
-// over none).
+// badge, a band or a window off the middle, a toast under a shade); and the
+// sample's own rules (a text key shown, the timed message window over any
+// text and over a window's mask, the confirm window over none).
 #include "ScreenCheck.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "2d/ColorLayer.h"
 #include "2d/Scene.h"
 #include "View/Main/PopupLayer.h"
 #include "View/Window/AbstractWindowWidget.h"
@@ -436,6 +437,47 @@ TEST_F(ScreenCheckFacesTest, TheConfirmWindowOverATextIsAFinding) {
         << ::testing::PrintToString(sample);
 }
 
+// A toast under a shade painted after it is a finding; one raised over the
+// shade by its global z, or under a panel too small to shade the screen, is
+// none.
+TEST_F(ScreenCheckFacesTest, AToastUnderAShadeIsAFinding) {
+    const struct {
+        const char* what;
+        float globalZ;
+        engine::Size shade;
+        bool found;
+    } cases[] = {
+        {"under a shade", 0, {640, 960}, true},
+        {"raised over the shade", 1, {640, 960}, false},
+        {"under a small panel", 0, {200, 200}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* toast = engine::Layout::create();
+        toast->setName("Toast");
+        toast->setContentSize(engine::Size(300, 60));
+        toast->setPosition(engine::Vec2(170, 60));
+        auto* text = engine::Text::create("Bought", "", 20);
+        text->setPosition(engine::Vec2(150, 30));
+        toast->addChild(text);
+        scene->addChild(toast);
+        toast->setGlobalZOrder(c.globalZ);
+        engine::Layout* shade = addCover(engine::Vec2(100, 0), c.shade);
+        shade->setName("Panel_shade");
+        shade->setBackGroundColorOpacity(127);
+        screen_check::Options options;
+        options.toasts = {toast};
+        std::vector<std::string> lines;
+        for (const std::string& line : found(options)) {
+            if (line.rfind("toast ", 0) == 0) lines.push_back(line);
+        }
+        EXPECT_EQ(lines, c.found ? std::vector<std::string>{"toast Scene/Toast lies under shade Scene/Panel_shade"}
+                                 : std::vector<std::string>{});
+        toast->removeFromParent();
+        shade->removeFromParent();
+    }
+}
+
 // A window of the popup layer's stack, as wide as its callers make it.
 class PlacedWindow : public AbstractWindowWidget {
 public:
@@ -450,6 +492,30 @@ public:
         return window;
     }
 };
+
+// The sample's timed message over a window of the stack and its mask.
+TEST_F(ScreenCheckTest, TheTimedMessageStandsOverAWindowAndItsMask) {
+    engine::FileUtils::getInstance().setSearchPaths({std::string(KC_TEST_FIXTURES) + "/", KC_SOURCE_ASSETS});
+    auto* popups = PopupLayer::create();
+    ASSERT_NE(popups, nullptr);
+    scene->addChild(popups, PopupLayer::kLayerTag, PopupLayer::kLayerTag);
+    popups->showWindow(PlacedWindow::create(640));
+    ASSERT_TRUE(popups->getMaskLayer()->isVisible());
+    popups->showInfo("icon_tip0", "Bought");
+    for (int i = 0; i < 5; ++i) engine::Director::getInstance().step(0.1f);
+    const auto toastLines = [this] {
+        std::vector<std::string> lines;
+        for (const screen_check::Finding& f : screen_check::checkScene(scene)) {
+            if (f.what.rfind("toast ", 0) == 0) lines.push_back(f.what);
+        }
+        return lines;
+    };
+    EXPECT_EQ(toastLines(), std::vector<std::string>{});
+    // Without its global z it stands by its local z, under the mask.
+    popups->getMessageWindow()->setGlobalZOrder(0);
+    EXPECT_EQ(toastLines(), std::vector<std::string>{"toast Scene/PopupLayer/MessageWindow lies under shade "
+                                                     "Scene/PopupLayer/ColorLayer"});
+}
 
 TEST_F(ScreenCheckTest, OverTheSampleATextKeyOrAWindowOffTheMiddleIsAFinding) {
     auto* popups = PopupLayer::create();

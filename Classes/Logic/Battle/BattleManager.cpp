@@ -315,6 +315,9 @@ void BattleManager::markCollecting(QueueKind kind, int queueId, int previousStat
     queue->setStatus(0);
     engine::Director& director = engine::Director::getInstance();
     if (!director.isValid()) return;
+    // The wait counts from this send: a keyed timer scheduled again would
+    // keep the time of the one before.
+    director.getScheduler().unschedule(timeoutKey(kind, id), this);
     director.getScheduler().scheduleOnce(
         [this, kind, id](float) {
             if (!isCollecting(kind, id)) return;

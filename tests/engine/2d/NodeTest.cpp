@@ -85,6 +85,26 @@ TEST(NodeTest, ChildrenKeepDrawingOrderByZThenArrival) {
     EXPECT_EQ(childNames(parent), (std::vector<std::string>{"d", "c", "a", "b"}));
 }
 
+TEST(NodeTest, AGlobalZOrdersSiblingsBeforeTheirLocalZ) {
+    Node* parent = Node::create();
+    parent->addChild(named("mask"), 9998);
+    parent->addChild(named("toast"), 90);
+    parent->addChild(named("under"), 5);
+    parent->addChild(named("behind"), -1);
+    parent->getChildByName("toast")->setGlobalZOrder(90);
+    parent->getChildByName("under")->setGlobalZOrder(-2);
+    EXPECT_EQ(childNames(parent), (std::vector<std::string>{"under", "behind", "mask", "toast"}));
+    // Before the parent's own draw: a global z below 0, or 0 and a local z below 0.
+    std::vector<bool> before;
+    for (const Node* child : parent->getChildren()) before.push_back(Node::drawsBeforeParent(child));
+    EXPECT_EQ(before, (std::vector<bool>{true, true, false, false}));
+
+    // Back to 0 it stands by its local z again, a new arrival.
+    parent->getChildByName("toast")->setGlobalZOrder(0);
+    parent->addChild(named("late"), 90);
+    EXPECT_EQ(childNames(parent), (std::vector<std::string>{"under", "behind", "toast", "late", "mask"}));
+}
+
 TEST(NodeTest, LookupsFindTheFirstChildInDrawingOrder) {
     Node* parent = Node::create();
     parent->addChild(named("late"), 2, 7);

@@ -360,6 +360,28 @@ TEST_F(ScenePictureTest, AWidgetTreePaintsItsTextsOverEverythingElse) {
     EXPECT_TRUE(near(picture.at(135, 335), Rgb{250, 250, 250}, 4));
 }
 
+TEST_F(ScenePictureTest, AWindowRaisedByItsGlobalZIsPaintedWithItsTextOverALaterShade) {
+    Node* layer = Node::create();
+    scene->addChild(layer);
+    Layout* toast = placed(Layout::create(), 100, 100, Size(300, 100));
+    toast->setBackGroundColorType(BackgroundType::Solid);
+    toast->setBackGroundColor(Color3B(200, 40, 40));
+    Text* text = placed(Text::create("Bought", "Arial", 40), 20, 30);
+    text->setTextColor(Color4B(240, 240, 240, 255));
+    toast->addChild(text);
+    layer->addChild(toast, 90);
+    toast->setGlobalZOrder(90);
+    layer->addChild(ColorLayer::create(Color4B(0, 0, 0, 160)), 9998);
+    const PictureReader picture = draw();
+    ASSERT_TRUE(picture.valid());
+    EXPECT_TRUE(near(picture.at(105, 105), Rgb{200, 40, 40}, 4)) << "the window is under the shade";
+    int count = 0;
+    const auto white = [](const Rgb& c) { return c.r > 220 && c.g > 220 && c.b > 220; };
+    picture.boundsOf(Rect(100, 100, 300, 100), white, &count);
+    EXPECT_GT(count, 0) << "the window's text is under the shade";
+    EXPECT_FALSE(near(picture.at(50, 50), kGround, 4)) << "the shade is not painted";
+}
+
 TEST_F(ScenePictureTest, APanelTheOrbitCameraTurnedEdgeOnShowsNothing) {
     const float turns[] = {0, 45, 90};
     for (std::size_t i = 0; i < std::size(turns); ++i) {

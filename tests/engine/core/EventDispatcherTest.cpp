@@ -80,10 +80,14 @@ TEST_F(EventDispatcherTest, AGlobalZPutsANodeInFrontOfTheDrawingOrder) {
     Node* low = onStage(10);
     Node* high = onStage(0);
     high->setGlobalZOrder(1);
+    // What the raised node holds is raised with it.
+    Node* held = Node::create();
+    high->addChild(held);
     dispatcher().addEventListenerWithSceneGraphPriority(recorder("low", false, false), low);
     dispatcher().addEventListenerWithSceneGraphPriority(recorder("high", false, false), high);
+    dispatcher().addEventListenerWithSceneGraphPriority(recorder("held", false, false), held);
     tap();
-    EXPECT_EQ(heard, (std::vector<std::string>{"highB", "lowB"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"heldB", "highB", "lowB"}));
 }
 
 TEST_F(EventDispatcherTest, SetPriorityMovesAFixedListener) {

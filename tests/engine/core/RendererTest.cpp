@@ -46,7 +46,7 @@ struct RegisterFlagsText {
 class CustomQuadNode : public Node {
 public:
     void draw(Renderer* renderer, const AffineTransform&, uint32_t) override {
-        command_.init(getGlobalZOrder());
+        command_.init(kDrawCommandOrder);
         command_.func = [renderer, this] {
             ran.push_back(getName());
             renderer->addDrawnBatches(1);
@@ -216,6 +216,31 @@ TEST_F(RendererTest, CommandsRunByGlobalOrderThenQueueOrder) {
     scene->addChild(second);
     step(0);
     EXPECT_EQ(CustomQuadNode::ran, (std::vector<std::string>{"bottom", "first", "second", "top"}));
+}
+
+TEST_F(RendererTest, AGlobalZDrawsANodeWithAllItHoldsAmongItsSiblings) {
+    // A toast raised over a later shade of its layer: its text comes with it,
+    // a child with a global z below 0 goes before it, and the layer's later
+    // sibling stays after the whole layer.
+    Node* layer = make<Node>("layer");
+    scene->addChild(layer);
+    CustomQuadNode* toast = make<CustomQuadNode>("toast");
+    toast->addChild(make<CustomQuadNode>("text"));
+    CustomQuadNode* back = make<CustomQuadNode>("back");
+    back->setGlobalZOrder(-1);
+    toast->addChild(back, 5);
+    layer->addChild(toast, 90);
+    layer->addChild(make<CustomQuadNode>("shade"), 9998);
+    scene->addChild(make<CustomQuadNode>("later"), 1);
+    toast->setGlobalZOrder(90);  // set once among its siblings: it moves
+    step(0);
+    const std::vector<std::string> order{"shade", "back", "toast", "text", "later"};
+    EXPECT_EQ(CustomQuadNode::ran, order);
+    std::vector<std::string> recorded;
+    for (const DrawRecord& r : renderer().getDrawRecords()) {
+        if (r.name != "scene" && r.name != "layer") recorded.push_back(r.name);
+    }
+    EXPECT_EQ(recorded, order);
 }
 
 TEST_F(RendererTest, VisibilityIsTheRectangleMeetingTheVisibleArea) {

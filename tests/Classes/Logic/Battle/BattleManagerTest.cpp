@@ -280,7 +280,8 @@ TEST_F(BattleManagerTest, ACollectionWithoutAnAnswerGetsItsQueueBackAfterTheTime
     const std::shared_ptr<TrapQueue> trap = user()->getTrapQueue(32);
     manager()->doTrapTrainingComplete(32);
     EXPECT_EQ(trap->getStatus(), 0);
-    // A second ask while the first waits keeps the first status.
+    // A second ask while the first waits keeps the first status; its wait counts from it.
+    engine::Director::getInstance().step(10.0f);
     manager()->doTrapTrainingComplete(32);
     EXPECT_EQ(transport.sent().size(), 2u);
     engine::Director::getInstance().step(BattleManager::kMarkTimeoutSeconds - 1.0f);
