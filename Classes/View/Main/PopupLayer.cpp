@@ -53,7 +53,8 @@ PopupLayer* PopupLayer::create() {
 }
 
 const std::vector<std::string>& PopupLayer::observedNotifications() {
-    static const std::vector<std::string> names = {
+    // Never destroyed: the destructor reads it, at the exit too.
+    static const auto* const names = new std::vector<std::string>{
         UI_ERROR_MESSAGE,
         LOGIC_ERROR_MESSAGE,
         notice::kUiExchangeOk,
@@ -71,7 +72,7 @@ const std::vector<std::string>& PopupLayer::observedNotifications() {
         notice::kUiTickTaskVipBoxReward,
         UserManager::kBlacklistAdded,
     };
-    return names;
+    return *names;
 }
 
 PopupLayer::~PopupLayer() {

@@ -42,7 +42,8 @@ NewMenuLayer* NewMenuLayer::create() { return engine::initAutoreleased(new (std:
 NewMenuLayer::NewMenuLayer() = default;
 
 const std::vector<std::string>& NewMenuLayer::observedNotifications() {
-    static const std::vector<std::string> names = {
+    // Never destroyed: the destructor reads it, at the exit too.
+    static const auto* const names = new std::vector<std::string>{
         notice::kUiHeroInfoUpdated,
         notice::kUiGeneralLevelUpdated,
         notice::kUiMainUiUpdated,
@@ -63,7 +64,7 @@ const std::vector<std::string>& NewMenuLayer::observedNotifications() {
         notice::kUiShowJoinAllianceRewardEffect,
         notice::kUiTaskPanelShowOrHide,
     };
-    return names;
+    return *names;
 }
 
 NewMenuLayer::~NewMenuLayer() {
