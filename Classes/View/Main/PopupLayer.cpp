@@ -53,8 +53,7 @@ PopupLayer* PopupLayer::create() {
 }
 
 const std::vector<std::string>& PopupLayer::observedNotifications() {
-    // Never destroyed: the destructor reads it, at the exit too.
-    static const auto* const names = new std::vector<std::string>{
+    static const std::vector<std::string> names = {
         UI_ERROR_MESSAGE,
         LOGIC_ERROR_MESSAGE,
         notice::kUiExchangeOk,
@@ -72,7 +71,7 @@ const std::vector<std::string>& PopupLayer::observedNotifications() {
         notice::kUiTickTaskVipBoxReward,
         UserManager::kBlacklistAdded,
     };
-    return *names;
+    return names;
 }
 
 PopupLayer::~PopupLayer() {
@@ -84,10 +83,8 @@ PopupLayer::~PopupLayer() {
         controller != nullptr && controller->getPopupLayer() == this) {
         controller->setPopupLayer(nullptr);
     }
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-        for (const std::string& name : observedNotifications()) centre.removeObserver(this, name);
-    }
+    // Every name at once: the list of names may be gone at the exit.
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
     for (engine::Action* action : {messageShowAction, messageHideAction}) {
         if (action != nullptr) action->release();
     }

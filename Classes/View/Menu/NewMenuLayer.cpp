@@ -42,8 +42,7 @@ NewMenuLayer* NewMenuLayer::create() { return engine::initAutoreleased(new (std:
 NewMenuLayer::NewMenuLayer() = default;
 
 const std::vector<std::string>& NewMenuLayer::observedNotifications() {
-    // Never destroyed: the destructor reads it, at the exit too.
-    static const auto* const names = new std::vector<std::string>{
+    static const std::vector<std::string> names = {
         notice::kUiHeroInfoUpdated,
         notice::kUiGeneralLevelUpdated,
         notice::kUiMainUiUpdated,
@@ -64,14 +63,11 @@ const std::vector<std::string>& NewMenuLayer::observedNotifications() {
         notice::kUiShowJoinAllianceRewardEffect,
         notice::kUiTaskPanelShowOrHide,
     };
-    return *names;
+    return names;
 }
 
-NewMenuLayer::~NewMenuLayer() {
-    if (engine::NotificationCenter::isInstanceGone()) return;
-    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    for (const std::string& name : observedNotifications()) center.removeObserver(this, name);
-}
+// Every name at once: the list of names may be gone at the exit.
+NewMenuLayer::~NewMenuLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 void NewMenuLayer::observe() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
