@@ -16,6 +16,7 @@
 #include "Data/Effect/EffectDataManager.h"
 #include "Data/GameUser.h"
 #include "Data/User/VipData.h"
+#include "ErrorLog.h"
 #include "Logic/Account/Handler/JoinZoneHandler.h"
 #include "SampleSession.h"
 #include "TableReset.h"
@@ -27,6 +28,7 @@
 #include "base/Value.h"
 #include "core/Clock.h"
 #include "core/Director.h"
+#include "core/Engine.h"
 #include "core/GlView.h"
 #include "platform/FileUtils.h"
 
@@ -140,6 +142,16 @@ bool whole(benchmark::State& state, const Stage& stage) {
     return missing == nullptr;
 }
 
+// Runs the turn on a fresh stage that has the whole HUD, then takes the stage
+// down: a benchmark leaves nothing shown.
+template <typename Turn>
+void onStage(benchmark::State& state, Turn turn) {
+    const Stage stage = startStage();
+    if (whole(state, stage)) turn(stage);
+    engine::Engine::reset();
+    bench_log::useErrorLog();
+}
+
 // Runs the body per iteration and reports its mean time per frame and its
 // share of the frame budget.
 template <typename Body>
@@ -165,21 +177,21 @@ void runFrame(const Stage& stage) {
 }
 
 void BM_HudCycleOf30Frames(benchmark::State& state) {
-    const Stage stage = startStage();
-    if (!whole(state, stage)) return;
-    measure(state, 30, [&] {
-        for (int i = 0; i < 30; ++i) runFrame(stage);
+    onStage(state, [&](const Stage& stage) {
+        measure(state, 30, [&] {
+            for (int i = 0; i < 30; ++i) runFrame(stage);
+        });
     });
 }
 BENCHMARK(BM_HudCycleOf30Frames)->Unit(benchmark::kMicrosecond);
 
 // The work of the tenth frame: the profile block and the status panels.
 void BM_HudTenthFrameRefresh(benchmark::State& state) {
-    const Stage stage = startStage();
-    if (!whole(state, stage)) return;
-    measure(state, 1, [&] {
-        stage.hud->updateInfo();
-        stage.hud->updateMainUI();
+    onStage(state, [&](const Stage& stage) {
+        measure(state, 1, [&] {
+            stage.hud->updateInfo();
+            stage.hud->updateMainUI();
+        });
     });
 }
 BENCHMARK(BM_HudTenthFrameRefresh)->Unit(benchmark::kMicrosecond);
@@ -187,28 +199,28 @@ BENCHMARK(BM_HudTenthFrameRefresh)->Unit(benchmark::kMicrosecond);
 // The work of the fifteenth frame: the city's resource counters, the title
 // bar's gems and the deep-link check.
 void BM_HudFifteenthFrameRefresh(benchmark::State& state) {
-    const Stage stage = startStage();
-    if (!whole(state, stage)) return;
-    ResourceMenuWidget* counters = stage.hud->getCityResourceMenu();
-    measure(state, 1, [&] {
-        counters->updateResource();
-        stage.bar->updateResource();
-        runShortcutAction("city", stage.scene);
+    onStage(state, [&](const Stage& stage) {
+        ResourceMenuWidget* counters = stage.hud->getCityResourceMenu();
+        measure(state, 1, [&] {
+            counters->updateResource();
+            stage.bar->updateResource();
+            runShortcutAction("city", stage.scene);
+        });
     });
 }
 BENCHMARK(BM_HudFifteenthFrameRefresh)->Unit(benchmark::kMicrosecond);
 
 // Both refreshes on one frame (every thirtieth): the HUD's heaviest frame.
 void BM_HudHeaviestFrame(benchmark::State& state) {
-    const Stage stage = startStage();
-    if (!whole(state, stage)) return;
-    ResourceMenuWidget* counters = stage.hud->getCityResourceMenu();
-    measure(state, 1, [&] {
-        stage.hud->updateInfo();
-        stage.hud->updateMainUI();
-        counters->updateResource();
-        stage.bar->updateResource();
-        runShortcutAction("city", stage.scene);
+    onStage(state, [&](const Stage& stage) {
+        ResourceMenuWidget* counters = stage.hud->getCityResourceMenu();
+        measure(state, 1, [&] {
+            stage.hud->updateInfo();
+            stage.hud->updateMainUI();
+            counters->updateResource();
+            stage.bar->updateResource();
+            runShortcutAction("city", stage.scene);
+        });
     });
 }
 BENCHMARK(BM_HudHeaviestFrame)->Unit(benchmark::kMicrosecond);

@@ -45,6 +45,8 @@
 #include "Plugin/ThreadSafeFileUtils.h"
 #include "base/Log.h"
 #include "core/ProcessInstance.h"
+#include "platform/FileUtils.h"
+#include "platform/UserStore.h"
 
 namespace {
 
@@ -97,9 +99,12 @@ ConfigManager* ConfigManager::getInstance() {
     static ConfigManager* const instance = engine::process_instance::once<ConfigManager>(
         [] {
             // Made before the manager, so they outlive it at exit, when its destroy
-            // waits for a load still reading the file and filling the tables.
+            // waits for a load still reading the file and filling the tables
+            // (the class tables are never destroyed).
             ConfigController::getInstance();
             ThreadSafeFileUtils::getInstance();
+            engine::FileUtils::getInstance();
+            engine::UserStore::getInstance();
             WorldConfigManager::getInstance();
             return new (std::nothrow) ConfigManager();
         },
@@ -253,6 +258,9 @@ void ConfigManager::runSteps() {
     std::string firstError;
     StopWatch watch("loadConfig");
     for (std::size_t i = 0; i < steps_.size(); ++i) {
+        // A load whose timer is stopped (the exit, a reset) ends with the step
+        // it is in, and posts no finish.
+        if (AsyncTimerQueue::stopRequested()) return;
         const bool done = run_locked(CONFIG_MANAGER_OWNER, stepMutex_, [&] {
             try {
                 if (steps_[i].run) steps_[i].run();

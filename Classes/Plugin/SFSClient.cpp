@@ -229,9 +229,10 @@ std::string countsText(const std::map<std::string, std::size_t>& counts) {
     return text.empty() ? std::string("none") : text;
 }
 
+// Never destroyed: the network thread and the answers' may still read it at the exit.
 KeptSends& keptSends() {
-    static KeptSends sends;
-    return sends;
+    static auto* const sends = new KeptSends();
+    return *sends;
 }
 
 }  // namespace

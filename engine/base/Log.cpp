@@ -8,14 +8,15 @@
 namespace engine {
 namespace {
 
+// Never destroyed: any destructor or thread may write a line at the exit.
 std::mutex& sinkMutex() {
-    static std::mutex m;
-    return m;
+    static auto* const m = new std::mutex();
+    return *m;
 }
 
 LogSink& currentSink() {
-    static LogSink sink;
-    return sink;
+    static auto* const sink = new LogSink();
+    return *sink;
 }
 
 std::string formatV(const char* format, va_list args) {

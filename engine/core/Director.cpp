@@ -4,12 +4,21 @@
 #include <cmath>
 #include <limits>
 
+#include "2d/FrameAnimationCache.h"
 #include "2d/Scene.h"
+#include "2d/SkeletonStore.h"
+#include "2d/SpriteFrameCache.h"
+#include "2d/TextureCache.h"
+#include "audio/AudioEngine.h"
 
 #include "base/Log.h"
 #include "base/ReleasePool.h"
 #include "core/Clock.h"
 #include "core/NotificationCenter.h"
+#include "core/ShaderCache.h"
+#include "platform/FileUtils.h"
+#include "platform/UserStore.h"
+#include "ui/TextFontConfig.h"
 
 namespace engine {
 namespace {
@@ -20,11 +29,25 @@ constexpr double kMaxFrameSeconds = 0.1;
 }  // namespace
 
 Director& Director::getInstance() {
-    // The centre is made first so that it goes last at exit: the nodes the
-    // director still holds then leave it from their destructors.
-    NotificationCenter::getInstance();
-    static Director director;
-    return director;
+    static Director* const director = [] {
+        // What nodes and screens reach from their destructors is made first,
+        // so that it goes after the director at exit, whose end takes down the
+        // scenes it still holds: the files and the store, the caches, the sound
+        // engine and the centre.
+        FileUtils::getInstance();
+        UserStore::getInstance();
+        TextFontConfig::getInstance();
+        ShaderCache::getInstance();
+        TextureCache::getInstance();
+        SpriteFrameCache::getInstance();
+        FrameAnimationCache::getInstance();
+        SkeletonStore::getInstance();
+        AudioEngine::getInstance();
+        NotificationCenter::getInstance();
+        static Director made;
+        return &made;
+    }();
+    return *director;
 }
 
 Director::Director() : glThread_(std::this_thread::get_id()) { scheduleActions(); }

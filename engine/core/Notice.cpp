@@ -45,14 +45,15 @@ const engine::Value* Notice::value() const {
 }
 
 void Notice::mismatch(const char* asked) const {
-    // Observers may run on worker threads too (the worker centre).
-    static std::mutex mutex;
-    static std::set<std::pair<std::string, std::string>> logged;
+    // Observers may run on worker threads too (the worker centre); never
+    // destroyed, as one may run at the exit.
+    static auto* const mutex = new std::mutex();
+    static auto* const logged = new std::set<std::pair<std::string, std::string>>();
     std::string held = kindName(kind_);
     if (kind_ == Kind::Sender && type_ != nullptr) held += " (" + plainTypeName(*type_) + ")";
     {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (!logged.emplace(name(), asked).second) return;
+        std::lock_guard<std::mutex> lock(*mutex);
+        if (!logged->emplace(name(), asked).second) return;
     }
     Log::info("notice \"%s\" holds %s, read as %s", name().c_str(), held.c_str(), asked);
 }

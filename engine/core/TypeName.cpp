@@ -45,16 +45,17 @@ std::string stripNamespaces(const std::string& qualified) {
 namespace {
 
 const std::string& lookUpPlainTypeName(const std::type_info& type) {
-    static std::mutex mutex;
-    static std::unordered_map<std::type_index, std::string> names;
-    std::lock_guard<std::mutex> lock(mutex);
-    auto found = names.find(std::type_index(type));
-    if (found != names.end()) return found->second;
+    // Never destroyed: a line written at the exit may name a type.
+    static auto* const mutex = new std::mutex();
+    static auto* const names = new std::unordered_map<std::type_index, std::string>();
+    std::lock_guard<std::mutex> lock(*mutex);
+    auto found = names->find(std::type_index(type));
+    if (found != names->end()) return found->second;
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                      std::free);
     const std::string full = (status == 0 && demangled) ? std::string(demangled.get()) : std::string(type.name());
-    return names.emplace(std::type_index(type), stripNamespaces(full)).first->second;
+    return names->emplace(std::type_index(type), stripNamespaces(full)).first->second;
 }
 
 }  // namespace

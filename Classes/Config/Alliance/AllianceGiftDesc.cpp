@@ -6,8 +6,9 @@
 
 namespace {
 AllianceGiftDescMap& table() {
-    static AllianceGiftDescMap descs;
-    return descs;
+    // Never destroyed: a load still running at the exit may fill it.
+    static auto* const descs = new AllianceGiftDescMap();
+    return *descs;
 }
 }  // namespace
 

@@ -12,8 +12,9 @@
 
 namespace {
 AllianceNewsDescMap& table() {
-    static AllianceNewsDescMap descs;
-    return descs;
+    // Never destroyed: a load still running at the exit may fill it.
+    static auto* const descs = new AllianceNewsDescMap();
+    return *descs;
 }
 }  // namespace
 

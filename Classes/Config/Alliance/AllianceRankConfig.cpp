@@ -6,8 +6,9 @@
 
 namespace {
 AllianceRankConfigMap& table() {
-    static AllianceRankConfigMap configs;
-    return configs;
+    // Never destroyed: a load still running at the exit may fill it.
+    static auto* const configs = new AllianceRankConfigMap();
+    return *configs;
 }
 }  // namespace
 

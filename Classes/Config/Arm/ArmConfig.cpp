@@ -14,8 +14,9 @@
 namespace {
 
 ArmConfig::TrapTrainingMaxFunction& trapTrainingMaxFunction() {
-    static ArmConfig::TrapTrainingMaxFunction function;
-    return function;
+    // Never destroyed: the lookups read it on any thread until the end.
+    static auto* const function = new ArmConfig::TrapTrainingMaxFunction();
+    return *function;
 }
 
 // Toward zero, held inside 32 bits; effects pushed with extreme values must

@@ -14,13 +14,14 @@
 
 namespace {
 BuildingConfigMap& table() {
-    static BuildingConfigMap configs;
-    return configs;
+    // Never destroyed: a load still running at the exit may fill it.
+    static auto* const configs = new BuildingConfigMap();
+    return *configs;
 }
 
 BuildingConfig::HighestLevelFunction& highestLevelFunction() {
-    static BuildingConfig::HighestLevelFunction function;
-    return function;
+    static auto* const function = new BuildingConfig::HighestLevelFunction();
+    return *function;
 }
 
 // "a;b|c;d": every piece of at least two numbers gives its first two as a

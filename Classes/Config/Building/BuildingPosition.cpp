@@ -6,8 +6,9 @@
 
 namespace {
 BuildingPosition::PlotInUseFunction& plotInUseFunction() {
-    static BuildingPosition::PlotInUseFunction function;
-    return function;
+    // Never destroyed: the lookups read it on any thread until the end.
+    static auto* const function = new BuildingPosition::PlotInUseFunction();
+    return *function;
 }
 }  // namespace
 

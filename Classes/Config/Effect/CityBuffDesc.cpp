@@ -6,8 +6,9 @@
 
 namespace {
 CityBuffDescMap& table() {
-    static CityBuffDescMap descs;
-    return descs;
+    // Never destroyed: a load still running at the exit may fill it.
+    static auto* const descs = new CityBuffDescMap();
+    return *descs;
 }
 }  // namespace
 

@@ -13,8 +13,9 @@
 
 namespace {
 EffectDescMap& table() {
-    static EffectDescMap descs;
-    return descs;
+    // Never destroyed: a load still running at the exit may fill it.
+    static auto* const descs = new EffectDescMap();
+    return *descs;
 }
 
 // Values this close to zero are written as zero.

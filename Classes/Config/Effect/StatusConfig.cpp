@@ -11,8 +11,9 @@
 
 namespace {
 StatusConfigMap& table() {
-    static StatusConfigMap configs;
-    return configs;
+    // Never destroyed: a load still running at the exit may fill it.
+    static auto* const configs = new StatusConfigMap();
+    return *configs;
 }
 }  // namespace
 

@@ -17,8 +17,9 @@
 
 namespace {
 EquipmentConfigMap& table() {
-    static EquipmentConfigMap configs;
-    return configs;
+    // Never destroyed: a load still running at the exit may fill it.
+    static auto* const configs = new EquipmentConfigMap();
+    return *configs;
 }
 
 // Owned pieces, of any colour, of one material kind; stacks without a

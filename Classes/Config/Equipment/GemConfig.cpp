@@ -9,8 +9,9 @@
 
 namespace {
 GemConfigMap& table() {
-    static GemConfigMap configs;
-    return configs;
+    // Never destroyed: a load still running at the exit may fill it.
+    static auto* const configs = new GemConfigMap();
+    return *configs;
 }
 
 // An effect id must be a number an int can hold once truncated.

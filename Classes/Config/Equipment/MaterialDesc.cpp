@@ -8,8 +8,9 @@
 
 namespace {
 MaterialDescMap& table() {
-    static MaterialDescMap descs;
-    return descs;
+    // Never destroyed: a load still running at the exit may fill it.
+    static auto* const descs = new MaterialDescMap();
+    return *descs;
 }
 }  // namespace
 

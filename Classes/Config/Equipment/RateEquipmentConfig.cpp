@@ -5,8 +5,9 @@
 
 namespace {
 RateEquipmentConfigMap& table() {
-    static RateEquipmentConfigMap configs;
-    return configs;
+    // Never destroyed: a load still running at the exit may fill it.
+    static auto* const configs = new RateEquipmentConfigMap();
+    return *configs;
 }
 
 // A forge rate is usable only with all of them.

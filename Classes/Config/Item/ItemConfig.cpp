@@ -16,38 +16,39 @@
 
 namespace {
 ItemConfigMap& table() {
-    static ItemConfigMap configs;
-    return configs;
+    // Never destroyed: a load still running at the exit may fill it.
+    static auto* const configs = new ItemConfigMap();
+    return *configs;
 }
 
 ItemConfig::SpeedUpItemMap& speedUpItems() {
-    static ItemConfig::SpeedUpItemMap items;
-    return items;
+    static auto* const items = new ItemConfig::SpeedUpItemMap();
+    return *items;
 }
 
 ItemConfig::ResourceItemMap& woodItems() {
-    static ItemConfig::ResourceItemMap items;
-    return items;
+    static auto* const items = new ItemConfig::ResourceItemMap();
+    return *items;
 }
 
 ItemConfig::ResourceItemMap& ironItems() {
-    static ItemConfig::ResourceItemMap items;
-    return items;
+    static auto* const items = new ItemConfig::ResourceItemMap();
+    return *items;
 }
 
 ItemConfig::ResourceItemMap& foodItems() {
-    static ItemConfig::ResourceItemMap items;
-    return items;
+    static auto* const items = new ItemConfig::ResourceItemMap();
+    return *items;
 }
 
 ItemConfig::ResourceItemMap& goldItems() {
-    static ItemConfig::ResourceItemMap items;
-    return items;
+    static auto* const items = new ItemConfig::ResourceItemMap();
+    return *items;
 }
 
 ItemConfig::ResourceItemMap& stoneItems() {
-    static ItemConfig::ResourceItemMap items;
-    return items;
+    static auto* const items = new ItemConfig::ResourceItemMap();
+    return *items;
 }
 
 // What is missing of a resource: nothing when the floored stock covers the need.

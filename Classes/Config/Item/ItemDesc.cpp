@@ -8,8 +8,9 @@
 
 namespace {
 ItemDescMap& table() {
-    static ItemDescMap descs;
-    return descs;
+    // Never destroyed: a load still running at the exit may fill it.
+    static auto* const descs = new ItemDescMap();
+    return *descs;
 }
 }  // namespace
 

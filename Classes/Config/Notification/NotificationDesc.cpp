@@ -6,8 +6,9 @@
 
 namespace {
 NotificationDescMap& table() {
-    static NotificationDescMap descs;
-    return descs;
+    // Never destroyed: a load still running at the exit may fill it.
+    static auto* const descs = new NotificationDescMap();
+    return *descs;
 }
 }  // namespace
 

@@ -7,8 +7,9 @@
 namespace {
 
 QuestDescMap& cache() {
-    static QuestDescMap descs;
-    return descs;
+    // Never destroyed: a load still running at the exit may fill it.
+    static auto* const descs = new QuestDescMap();
+    return *descs;
 }
 
 std::shared_ptr<QuestDesc> makeQuestDesc(const RowTable::Entry& row) {

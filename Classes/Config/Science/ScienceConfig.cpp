@@ -30,8 +30,9 @@ std::optional<int> playerResearchLevel(int id) {
 }
 
 ScienceConfig::LevelLookup& buildingLevelFunction() {
-    static ScienceConfig::LevelLookup function;
-    return function;
+    // Never destroyed: the lookups read it on any thread until the end.
+    static auto* const function = new ScienceConfig::LevelLookup();
+    return *function;
 }
 }  // namespace
 

@@ -11,8 +11,9 @@
 
 namespace {
 NewTutorialConfigMap& stepTable() {
-    static NewTutorialConfigMap steps;
-    return steps;
+    // Never destroyed: a load still running at the exit may fill it.
+    static auto* const steps = new NewTutorialConfigMap();
+    return *steps;
 }
 
 // A player whose general has reached this level has left the new-user tutorial.

@@ -8,8 +8,9 @@
 namespace {
 
 VipDescMap& registry() {
-    static VipDescMap descs;
-    return descs;
+    // Never destroyed: a load still running at the exit may fill it.
+    static auto* const descs = new VipDescMap();
+    return *descs;
 }
 
 std::shared_ptr<VipDesc> makeVipDesc(RowView row) {

@@ -8,8 +8,9 @@
 
 namespace {
 TileDescMap& registry() {
-    static TileDescMap descs;
-    return descs;
+    // Never destroyed: a load still running at the exit may fill it.
+    static auto* const descs = new TileDescMap();
+    return *descs;
 }
 }  // namespace
 

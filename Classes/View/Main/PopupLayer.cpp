@@ -83,10 +83,8 @@ PopupLayer::~PopupLayer() {
         controller != nullptr && controller->getPopupLayer() == this) {
         controller->setPopupLayer(nullptr);
     }
-    if (!engine::NotificationCenter::isInstanceGone()) {
-        engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
-        for (const std::string& name : observedNotifications()) centre.removeObserver(this, name);
-    }
+    // Every name at once: the list of names may be gone at the exit.
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
     for (engine::Action* action : {messageShowAction, messageHideAction}) {
         if (action != nullptr) action->release();
     }

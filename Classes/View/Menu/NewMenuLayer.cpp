@@ -66,11 +66,8 @@ const std::vector<std::string>& NewMenuLayer::observedNotifications() {
     return names;
 }
 
-NewMenuLayer::~NewMenuLayer() {
-    if (engine::NotificationCenter::isInstanceGone()) return;
-    engine::NotificationCenter& center = engine::NotificationCenter::getInstance();
-    for (const std::string& name : observedNotifications()) center.removeObserver(this, name);
-}
+// Every name at once: the list of names may be gone at the exit.
+NewMenuLayer::~NewMenuLayer() { engine::NotificationCenter::removeAllObserversIfAlive(this); }
 
 void NewMenuLayer::observe() {
     engine::NotificationCenter& center = engine::NotificationCenter::getInstance();

@@ -39,8 +39,9 @@ int& sharedIndex() { return engine::process_instance::once<SharedPage>([] { retu
 
 // The banners between init and leaving the stage, oldest first.
 std::vector<RechargeBannerWidget*>& liveBanners() {
-    static std::vector<RechargeBannerWidget*> banners;
-    return banners;
+    // Never destroyed: screens leave it from their destructors, at the exit too.
+    static auto* const banners = new std::vector<RechargeBannerWidget*>();
+    return *banners;
 }
 
 // The key of the one observer that steps every banner.

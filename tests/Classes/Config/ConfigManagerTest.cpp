@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <functional>
 #include <mutex>
+#include <regex>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -369,6 +371,65 @@ TEST(ConfigManagerExitTest, ExitDuringALoadIsClean) {
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// The sample database with each row copied under ids of their own, so that
+// every step takes long enough for an exit to fall inside it.
+std::string widenedSampleXml(int copies) {
+    const std::regex row(R"(^(\s*<row id=")(-?\d+)(".*)$)");
+    std::istringstream lines(sampleDatabaseXml());
+    std::string out;
+    std::string line;
+    std::smatch parts;
+    while (std::getline(lines, line)) {
+        out += line + "\n";
+        if (!std::regex_match(line, parts, row)) continue;
+        const long long id = std::stoll(parts[2].str());
+        for (int copy = 1; copy < copies; ++copy) {
+            out += parts[1].str() + std::to_string(id + copy * 1000000LL) + parts[3].str() + "\n";
+        }
+    }
+    return out;
+}
+
+// The process ends at points of a load the loading screen started (which
+// makes the table store on the load's thread): while the database is read,
+// and as each of several later steps begins, the first table of its own
+// among them. The tables the load fills, and what it reads them with, are
+// still there whatever the point.
+TEST(ConfigManagerExitTest, ExitAtAnyPointOfTheLoadIsClean) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Point {
+        const char* during;
+        int stepsDone;  // -1: during the database's read
+    };
+    const Point points[] = {{"the database's read (step 1)", -1}, {"equipment (step 7)", 6},
+                            {"gems (step 8)", 7},                  {"items (step 11)", 10},
+                            {"effects (step 19)", 18},             {"tiles (step 26)", 25},
+                            {"notification texts (step 34)", 33}};
+    const std::string xml = widenedSampleXml(40);
+    for (const Point& point : points) {
+        EXPECT_EXIT(
+            {
+                TableDatabaseFile file;
+                if (!file.write(xml)) std::exit(4);
+                VUVIVO::getInstance();  // made on the GL thread at launch
+                AsyncTaskManager::getInstance();
+                std::atomic<bool> reading{false};
+                DatabaseReads reads([&](int) { reading = true; });
+                MTNotificationQueue::getInstance()->postNotification(UI_LOADING_INIT_STARTED);
+                if (!waitFor([&] { return reading.load(); })) std::exit(3);
+                ConfigManager* manager = ConfigManager::getInstance();
+                const auto deadline = std::chrono::steady_clock::now() + 20s;
+                while (manager->getCount() < point.stepsDone) {
+                    if (std::chrono::steady_clock::now() > deadline) std::exit(5);
+                    std::this_thread::yield();
+                }
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << point.during;
+    }
 }
 
 TEST_F(ConfigManagerTest, LazyQuestDetailsBecomeRecordsOnFirstUse) {

@@ -38,8 +38,9 @@ using N = SoldierDismissLayer::Names;
 
 // The live screens by serial: a late confirmation reaches none that is gone.
 std::map<uint64_t, SoldierDismissLayer*>& liveScreens() {
-    static std::map<uint64_t, SoldierDismissLayer*> screens;
-    return screens;
+    // Never destroyed: screens leave it from their destructors, at the exit too.
+    static auto* const screens = new std::map<uint64_t, SoldierDismissLayer*>();
+    return *screens;
 }
 uint64_t g_nextSerial = 0;
 

@@ -42,8 +42,9 @@ namespace {
 
 // The live panels by serial: a late confirmation reaches none that is gone.
 std::map<uint64_t, TrainingSelectLayer*>& livePanels() {
-    static std::map<uint64_t, TrainingSelectLayer*> panels;
-    return panels;
+    // Never destroyed: screens leave it from their destructors, at the exit too.
+    static auto* const panels = new std::map<uint64_t, TrainingSelectLayer*>();
+    return *panels;
 }
 uint64_t g_nextSerial = 0;
 

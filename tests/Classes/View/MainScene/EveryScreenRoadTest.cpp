@@ -131,6 +131,25 @@ TEST_P(EveryScreenRoadTest, OpensShowsNoKeyAndLeavesNothingBehind) {
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, EveryScreenRoadTest, ::testing::Range<std::size_t>(0, rows().size()), caseName);
 
+// The process ends with every screen and window of the table opened over
+// the sample city and left shown: the director's end takes them all down, and
+// each destructor still finds what it reaches.
+TEST_F(EveryScreenRoadTest, TheProcessEndsCleanlyWithEveryScreenLeftShown) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            for (const Row& row : rows()) {
+                if (!row.skip.empty()) continue;
+                const std::size_t mark = transport.sent().size();
+                row.open(*scene, sample);
+                every_screen::SampleAnswers::stillFrames(2);
+                sample.answerFrom(transport, mark);
+            }
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 class EveryScreenSweepTest : public village_test::VillageStage {};
 
 TEST_F(EveryScreenSweepTest, TheMainSceneItselfShowsNoKey) {
