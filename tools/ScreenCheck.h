@@ -22,7 +22,9 @@
 // (the sprites of a map lie over one another), nor partly across a picture of
 // a widget painted before it (a line over a badge; one wholly on a picture
 // is its label); no window, and no band across most of the view's width,
-// stands off the middle of the view's width. Texts are measured in
+// stands off the middle of the view's width; no picture a player sees is the
+// fallback drawn for a named one ("icon_material_0000"; the empty map tile is
+// a picture of its own). Texts are measured in
 // the engine's fixed metrics (TextMetrics) and laid out in their boxes as the
 // scene picture draws them; what is painted later over a text, wholly and
 // opaquely, hides it and it is not checked; a shade over half the view or

@@ -67,7 +67,8 @@ for _building in ("academy", "watchtower", "gold_mine", "embassy", "war_hall", "
     ICONS["icon_" + _building] = ("building", 96)
 # The item and buff icons of the item and city buff tables.
 for _item in ("speedup", "wood", "iron", "food", "gold", "stone", "chest", "shield_8h", "shield_24h",
-              "train_buff", "blueprint", "hero_name", "hero_portrait", "lord_name", "lord_portrait"):
+              "train_buff", "blueprint", "hero_name", "hero_portrait", "lord_name", "lord_portrait", "march_speedup",
+              "hero_revive", "refresh_daily", "refresh_alliance", "refresh_vip", "vip_points", "vip_time"):
     ICONS["icon_item_" + _item] = ("item", 80)
 for _buff in ("icon_buff_shield", "icon_buff_train"):
     ICONS[_buff] = ("item", 80)

@@ -33,6 +33,7 @@
 #include "2d/Call.h"
 #include "base/Log.h"
 #include "base/SaturatingMath.h"
+#include "core/Clock.h"
 #include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
@@ -178,14 +179,16 @@ void TaskEntranceListLayer::updateItem(engine::Widget* widget, int kind) {
     const int64_t now = GameUser::correctedNow();
     const int64_t refresh = store->getRefreshTime();
     if (refresh < now) {
-        // Once for a refresh time, for all three kinds: an answer that leaves
-        // it past sends no more until the time changes.
-        if (askedAtRefresh != refresh) {
-            askedAtRefresh = refresh;
+        // At once, then at the back-off for all three kinds, whatever past
+        // time the answers bring, until one brings a time ahead.
+        const int64_t steady = engine::Clock::steadyMillis();
+        if (listRequests.due(steady)) {
+            listRequests.sent(steady);
             if (UserManager* manager = UserManager::getInstance()) manager->doGetDailyQuestList();
         }
         return;
     }
+    listRequests.reset();
     int count = 0;
     bool rewardWaiting = false;
     int64_t remaining = 0;

@@ -26,6 +26,7 @@
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
+#include "core/Clock.h"
 #include "core/NotificationCenter.h"
 #include "ui/LoadingBar.h"
 #include "ui/Widget.h"
@@ -478,19 +479,29 @@ void TickTaskListLayer::update(float /*dt*/) {
     if (frameCounter % 5 == 0) updateProgress();
 }
 
+bool TickTaskListLayer::listsDue(int64_t refresh, int64_t now) {
+    if (refresh >= now) {
+        listRequests.reset();
+        return false;
+    }
+    return listRequests.due(engine::Clock::steadyMillis());
+}
+
+void TickTaskListLayer::noteListsAsked() { listRequests.sent(engine::Clock::steadyMillis()); }
+
 void TickTaskListLayer::updateProgress() {
     QuestDataManager* store = QuestDataManager::getInstance();
     if (store == nullptr) return;
     const int64_t now = serverNow();
     const int64_t refresh = store->getRefreshTime();
     if (refresh < now) {
-        // Once for a refresh time: an answer that leaves it past sends no more.
-        if (askedAtRefresh != refresh) {
-            askedAtRefresh = refresh;
+        if (listsDue(refresh, now)) {
+            noteListsAsked();
             if (UserManager* user = UserManager::getInstance()) user->doGetDailyQuestList();
         }
         return;
     }
+    listsDue(refresh, now);
     if (emptyMessage != nullptr && emptyMessage->isVisible()) {
         game::ui::setText(emptyMessage, N::kEmptyCountdown, getTimestampDeviationString(refresh, true));
     }
