@@ -155,6 +155,12 @@ for _name in ("china", "english", "Russia", "account_icon", "facebook_icon", "ui
 for _name in ("bookmark_icon", "recall_icon", "scout_icon", "send_icon", "push_icon", "item_icon", "clock_icon",
               "build_lock_icon", "research_lock_icon", "glory_icon", "icon_vip_point"):
     ICONS[_name] = ("hud", 48)
+# The marks of the world map's and the alliance's buttons and menus.
+for _name in ("alliance_leave_icon", "wt_reinforce_icon", "wt_reinforce_rally_icon", "wt_scout_icon", "wt_trade_icon",
+              "wt_war_icon", "encamp_icon", "enter_icon", "home_icon", "king_icon", "profile_icon", "remove_icon",
+              "worldmap_icon", "type_icon", "free_icon", "ad_icon", "power_icon", "weapon3_icon", "flag_icon",
+              "fullscreen_on_icon", "fullscreen_off_icon", "bg_exchange_ad_icon1"):
+    ICONS[_name] = ("hud", 48)
 for _reward in ("wood", "food", "iron", "gold", "stone", "exp", "power"):
     ICONS["icon_reward_" + _reward] = ("resource", 48)
 # The sample's other portraits: the mail's sender and a ranked player.
