@@ -7,7 +7,8 @@
 // request (those of the silent span first) with the sample's answer. A
 // request sent from a step that repeats goes once per state that calls for
 // it, so no command goes twice with the same parameters in a span, but the
-// periodic ones (the heartbeat's "syncr" once a minute, the attribution
+// ones paced by a back-off while a deadline stays past (the timed quests'
+// lists, as often as the pace lets them) and the periodic ones (the heartbeat's "syncr" once a minute, the attribution
 // report "sai" every 10 s until sent). The HUD's own completions ("bc",
 // "rc", "src", "stc") belong to the scene, not to the row it stands under:
 // they are counted apart, for the whole table the scene walks. The sample's
@@ -28,6 +29,7 @@
 
 #include "Data/ServerStamp.h"
 #include "EveryScreen.h"
+#include "View/RetryBackoff.h"
 #include "core/Clock.h"
 
 namespace every_screen {
@@ -38,6 +40,22 @@ inline constexpr float kFrameSeconds = 1.0f / 60;
 
 // The requests that keep a period of their own.
 inline bool isPeriodicRequest(const std::string& command) { return command == "syncr" || command == "sai"; }
+
+// The requests a screen sends again at the back-off while a server deadline
+// stays past, whatever the answers bring (the timed quests' lists): as many in
+// a span as that pace lets go, else once.
+inline int sendsAllowedInSpan(const std::string& command) {
+    if (command != "gdql") return 1;
+    const int64_t spanMs = static_cast<int64_t>(kSpanFrames * kFrameSeconds * 1000);
+    RetryBackoff pace;
+    int sends = 0;
+    for (int64_t at = 0; at < spanMs; at += 100) {
+        if (!pace.due(at)) continue;
+        pace.sent(at);
+        ++sends;
+    }
+    return sends;
+}
 
 // The HUD's queue panel's completions of the queues it shows.
 inline bool isHudCompletion(const std::string& command) {
@@ -93,7 +111,7 @@ struct RowRequests {
         std::vector<std::string> lines;
         for (const auto* span : {&silent, &answered}) {
             for (const auto& [key, count] : *span) {
-                if (count > 1) {
+                if (count > sendsAllowedInSpan(key.substr(0, key.find(' ')))) {
                     lines.push_back(key + " went " + std::to_string(count) + " times with " +
                                     (span == &silent ? "no answer" : "each answered"));
                 }

@@ -30,6 +30,7 @@
 #include "View/Vip/VipItemLayer.h"
 #include "View/Widget/RequestingSprite.h"
 #include "View/Recharge/RechargeBannerWidget.h"
+#include "View/RequestWait.h"
 #include "2d/Call.h"
 #include "base/Log.h"
 #include "base/SaturatingMath.h"
@@ -85,6 +86,8 @@ bool TaskEntranceListLayer::init() {
     centre.addObserver(
         this, [this](const engine::Notice& o) { onDailyQuestListUpdated(o); }, notice::kUiTickTaskListUpdated);
     centre.addObserver(this, [this](const engine::Notice& o) { onVipInfoUpdated(o); }, notice::kUiVipInfoUpdated);
+    // A list request unanswered (or refused) is asked again only after the wait's time-out.
+    listRequests.waitForAnswers(RequestWait::kTimeoutMs);
     layOutBetweenBorders(getUIResourceMenuHeight() + bannerHeight() + TaskEntranceLayer::imageWidgetHeight,
                          kBottomBorder);
     entries.push_back({&mainWidget, kMainKind, "150000", "quest_city_icon", [] {
@@ -250,6 +253,7 @@ bool TaskEntranceListLayer::onClick(engine::Touch* touch) {
 }
 
 void TaskEntranceListLayer::onDailyQuestListUpdated(const engine::Notice& /*sender*/) {
+    listRequests.answered();
     // Only the reports of tasks still running with the same end are kept.
     QuestDataManager* store = QuestDataManager::getInstance();
     std::set<std::pair<int, int64_t>> running;

@@ -22,6 +22,7 @@
 #include "Logic/User/UserManager.h"
 #include "View/Common/BoostLayer.h"
 #include "View/MainScene.h"
+#include "View/RequestWait.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
@@ -114,6 +115,8 @@ bool TickTaskListLayer::init() {
         this, [this](const engine::Notice& o) { onTickTaskListUpdated(o); }, notice::kUiTickTaskListUpdated);
     centre.addObserver(
         this, [this](const engine::Notice& o) { onRequestEnded(o); }, kRequestEnded);
+    // A list request unanswered (or refused) is asked again only after the wait's time-out.
+    listRequests.waitForAnswers(RequestWait::kTimeoutMs);
     boostQueue = std::make_shared<IQueue>();
     layOut();
     if (container != nullptr) {
@@ -555,6 +558,7 @@ void TickTaskListLayer::addLoadingSpriteToButton(engine::Widget* button, const s
 }
 
 void TickTaskListLayer::onTickTaskListUpdated(const engine::Notice& /*sender*/) {
+    listRequests.answered();
     requesting = false;
     completionReported = false;
 }

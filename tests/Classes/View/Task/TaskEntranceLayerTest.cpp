@@ -219,6 +219,21 @@ TEST_F(TaskEntranceLayerTest, APastRefreshTimeIsAskedAtABackOffUntilAnAnswerBrin
     }
 }
 
+// A list request that no answer follows is not sent again before the wait's
+// time-out, back-off or not.
+TEST_F(TaskEntranceLayerTest, AnUnansweredListRequestGoesAgainOnlyAfterTheWaitsTimeOut) {
+    ASSERT_NE(shown(), nullptr);
+    timedLists({task(1, 0)}, 500);
+    takeSent();
+    const auto asksIn = [this](int frameCount) {
+        stagefixture::step(1.0f / 60, frameCount);
+        const std::vector<std::string> sent = takeSent();
+        return std::count(sent.begin(), sent.end(), "gdql");
+    };
+    EXPECT_EQ(asksIn(29 * 60), 1);
+    EXPECT_EQ(asksIn(2 * 60), 1);
+}
+
 TEST_F(TaskEntranceLayerTest, TheTenFrameStepKeepsItsRhythmWhereTheFrameCountWraps) {
     TaskEntranceListLayer* list = shown();
     ASSERT_NE(list, nullptr);
