@@ -608,6 +608,44 @@ void findToastsUnderShades(const std::vector<Painted>& painted, const Box& scree
     }
 }
 
+// The file a picture shows: an image view's, a sprite's frame or texture, a
+// button's normal look; "" for any other node.
+std::string pictureFile(const engine::Node* node) {
+    std::string path;
+    if (const auto* image = dynamic_cast<const engine::ImageView*>(node)) {
+        path = image->getImage().ref.path;
+    } else if (const auto* sprite = dynamic_cast<const engine::Sprite*>(node)) {
+        path = !sprite->getSpriteFrameName().empty() ? sprite->getSpriteFrameName() : sprite->getTextureFileName();
+    } else if (const auto* button = dynamic_cast<const engine::Button*>(node)) {
+        path = button->getNormalImage().ref.path;
+    }
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The stand-in the screens draw where a named picture is missing: a name of
+// the fallbacks' form ("icon_material_0000"), but for the empty map tile,
+// which is a picture of its own.
+bool isFallbackPicture(const std::string& file) {
+    const std::string base = file.substr(0, file.find_last_of('.'));
+    static const std::string kMark = "_0000";
+    return base.size() > kMark.size() && base.compare(base.size() - kMark.size(), kMark.size(), kMark) == 0 &&
+           base != "map_resource_0000";
+}
+
+// A fallback picture a player sees stands for a named one the sample lacks.
+template <typename Seen>
+void findFallbackPictures(const std::vector<Painted>& painted, const Seen& seen, Judge& judge) {
+    for (const Painted& p : painted) {
+        const std::string file = pictureFile(p.node);
+        if (file.empty() || !isFallbackPicture(file) || p.box.empty() || p.node->getDisplayedOpacity() == 0 ||
+            !seen(p, p.box)) {
+            continue;
+        }
+        judge.find("picture " + p.path + " shows the fallback " + quoted(file) + " for a named one", p.path);
+    }
+}
+
 }  // namespace
 
 std::vector<Finding> check(engine::Node* root, const Options& options) {
@@ -976,6 +1014,7 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
             if (seen(p, at)) judge.find("label " + p.path + " is empty", p.path);
         }
     }
+    findFallbackPictures(painted, seen, judge);
     return found;
 }
 

@@ -23,8 +23,10 @@
 // a widget painted before it (a line over a badge; one wholly on a picture
 // is its label); no window, and no band across most of the view's width,
 // stands off the middle of the view's width; no toast lies under a shade
-// painted after it. Texts are measured in the engine's fixed metrics
-// (TextMetrics) and laid out in their boxes as the
+// painted after it; no picture a player sees is the fallback drawn for a named
+// one ("icon_material_0000"; the empty map tile is a picture of its own).
+// Texts are measured in the engine's fixed metrics (TextMetrics) and laid out
+// in their boxes as the
 // scene picture draws them; what is painted later over a text, wholly and
 // opaquely, hides it and it is not checked; a shade over half the view or
 // more puts what is painted after it in front, and a text behind it is not

@@ -28,6 +28,13 @@ FAMILIES = {
     "gem": ((150, 40, 90), "diamond"),
     "skill": ((90, 70, 150), "diamond"),
     "science": ((50, 120, 130), "circle"),
+    "alliance": ((70, 90, 150), "diamond"),
+    "quest": ((140, 110, 50), "square"),
+    "mail": ((110, 80, 60), "square"),
+    "rank": ((160, 130, 50), "diamond"),
+    "vip": ((150, 110, 40), "circle"),
+    "flag": ((120, 50, 60), "bar"),
+    "account": ((70, 120, 110), "circle"),
 }
 
 # Name -> (family, size in pixels).
@@ -67,7 +74,8 @@ for _building in ("academy", "watchtower", "gold_mine", "embassy", "war_hall", "
     ICONS["icon_" + _building] = ("building", 96)
 # The item and buff icons of the item and city buff tables.
 for _item in ("speedup", "wood", "iron", "food", "gold", "stone", "chest", "shield_8h", "shield_24h",
-              "train_buff", "blueprint", "hero_name", "hero_portrait", "lord_name", "lord_portrait"):
+              "train_buff", "blueprint", "hero_name", "hero_portrait", "lord_name", "lord_portrait", "march_speedup",
+              "stronghold_chest", "hero_revive", "refresh_daily", "refresh_alliance", "refresh_vip", "vip_points", "vip_time"):
     ICONS["icon_item_" + _item] = ("item", 80)
 for _buff in ("icon_buff_shield", "icon_buff_train"):
     ICONS[_buff] = ("item", 80)
@@ -107,6 +115,57 @@ for _skill in ("attack", "defense", "load", "march_speed", "train_speed", "healt
 for _science in ("economics_icon", "combat_icon", "hero_energy_icon", "science_farming", "science_logging",
                  "science_research", "icon_time"):
     ICONS[_science] = ("science", 96)
+# The pictures the other sample screens name: the alliance's menus, news, gifts, flags and ranks, the quests'
+# kinds and qualities, the mail's categories and reports, the VIP ranks and titles, the languages and the
+# account's links, and the city's and the reports' small marks.
+for _name in ("alliance_help_icon", "alliance_icon", "alliance_shop_icon", "alliance_shop_item_icon",
+              "alliance_shop_history_icon", "alliance_symbol_icon", "comments_icon", "friend_icon", "invite_icon",
+              "league_news_icon", "manage_icon", "members_icon", "open_alliance_icon", "reinforce_icon", "search_icon",
+              "stats_icon", "trade_icon", "war_icon", "loyalty_icon", "chat_translate_gold_icon", "alliance_news_join",
+              "alliance_news_leave", "alliance_news_rank", "alliance_gift_1", "alliance_gift_2", "alliance_gift_3"):
+    ICONS[_name] = ("alliance", 80)
+for _flag in ("flag_bg1_0", "flag_bg1_1", "flag_bg2_0", "flag_bg2_1", "flag_bg3_0", "flag_icon1", "flag_icon2",
+              "flag_icon3", "flag_icon4"):
+    ICONS[_flag] = ("flag", 80)
+for _rank in range(1, 6):
+    ICONS["icon_rank_%d" % _rank] = ("rank", 80)
+for _rank in range(1, 4):
+    ICONS["rank%d_icon" % _rank] = ("rank", 80)
+    ICONS["icon_title_%d" % _rank] = ("rank", 80)
+for _name in ("quest_icon", "quest_city_icon", "quest_hero_icon", "quest_alliance_icon", "quest_vip_icon",
+              "quest_research", "hero_icon", "hero_xp_icon", "resources_icon", "train_num_icon", "attack_icon",
+              "wt_attack_icon", "kill_icon", "star_icon", "load_icon", "occupy_icon", "gold_icon"):
+    ICONS[_name] = ("quest", 80)
+for _quality in range(1, 7):
+    ICONS["quest_quality%d" % _quality] = ("quest", 80)
+for _quality in range(1, 6):
+    ICONS["quest_quality_%d" % _quality] = ("quest", 80)
+for _mail in range(1, 8):
+    ICONS["mail_mian_%d" % _mail] = ("mail", 80)
+for _name in ("image_mail_4", "image_mail_11", "icon_monster_1", "tile_monster_res_1", "recharge_pic_008"):
+    ICONS[_name] = ("mail", 128)
+ICONS["vip_icon"] = ("vip", 80)
+for _rank in range(1, 8):
+    ICONS["vip_rank_%d" % _rank] = ("vip", 80)
+for _name in ("china", "english", "Russia", "account_icon", "facebook_icon", "ui_icon_facebook", "register_001",
+              "register_002", "register_003"):
+    ICONS[_name] = ("account", 80)
+# The tips' and the queue panel's marks: a bookmark, a march's recall, a scout, a send, a push, the locked
+# queues, a clock, and the rewards a tip sums up.
+for _name in ("bookmark_icon", "recall_icon", "scout_icon", "send_icon", "push_icon", "item_icon", "clock_icon",
+              "build_lock_icon", "research_lock_icon", "glory_icon", "icon_vip_point"):
+    ICONS[_name] = ("hud", 48)
+# The marks of the world map's and the alliance's buttons and menus.
+for _name in ("alliance_leave_icon", "wt_reinforce_icon", "wt_reinforce_rally_icon", "wt_scout_icon", "wt_trade_icon",
+              "wt_war_icon", "encamp_icon", "enter_icon", "home_icon", "king_icon", "profile_icon", "remove_icon",
+              "worldmap_icon", "type_icon", "free_icon", "ad_icon", "power_icon", "weapon3_icon", "flag_icon",
+              "fullscreen_on_icon", "fullscreen_off_icon", "bg_exchange_ad_icon1"):
+    ICONS[_name] = ("hud", 48)
+for _reward in ("wood", "food", "iron", "gold", "stone", "exp", "power"):
+    ICONS["icon_reward_" + _reward] = ("resource", 48)
+# The sample's other portraits: the mail's sender and a ranked player.
+ICONS["lord_corvane_head"] = ("portrait3", 128)
+ICONS["player_q1"] = ("portrait6", 128)
 
 
 def inside_rounded(x, y, size, radius):

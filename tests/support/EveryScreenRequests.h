@@ -7,12 +7,13 @@
 // request (those of the silent span first) with the sample's answer, stamped
 // by the sample's clock run on from the row's login (a day past). A request
 // sent from a step that repeats goes once per state that calls for it, so no
-// command goes twice with the same parameters in a span, but the periodic
-// ones (the heartbeat's "syncr" once a minute, the attribution report "sai"
-// every 10 s until sent); and
+// command goes twice with the same parameters in a span, but the ones paced
+// by a back-off while a deadline stays past (the timed quests' lists, as often
+// as the pace lets them) and the periodic ones (the heartbeat's "syncr" once a
+// minute, the attribution report "sai" every 10 s until sent); and
 // none goes more often than a few times in a span whatever its parameters
-// (a counter in them makes no new state), the periodic ones at their period
-// and the chat's "gcml" for each channel. The HUD's own completions ("bc",
+// (a counter in them makes no new state), the paced and periodic ones at their
+// pace and the chat's "gcml" for each channel. The HUD's own completions ("bc",
 // "rc", "src", "stc") belong to the scene, not to the row it stands under:
 // they are counted apart, for the whole table the scene walks. The sample's
 // state comes back with each row, so the HUD meets the same ended queues a
@@ -23,6 +24,7 @@
 // No test framework in it, as EveryScreen.h. GL thread only; the caller has
 // the scene of the sweep (EveryScreen.h) running on the engine's manual clock.
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -32,6 +34,7 @@
 
 #include "Data/ServerStamp.h"
 #include "EveryScreen.h"
+#include "View/RetryBackoff.h"
 #include "core/Clock.h"
 
 namespace every_screen {
@@ -44,12 +47,30 @@ inline constexpr float kFrameSeconds = 1.0f / 60;
 inline int periodSeconds(const std::string& command) { return command == "syncr" ? 60 : command == "sai" ? 10 : 0; }
 inline bool isPeriodicRequest(const std::string& command) { return periodSeconds(command) > 0; }
 
+// The requests a screen sends again at the back-off while a server deadline
+// stays past, whatever the answers bring (the timed quests' lists): as many in
+// a span as that pace lets go, else once.
+inline int sendsAllowedInSpan(const std::string& command) {
+    if (command != "gdql") return 1;
+    const int64_t spanMs = static_cast<int64_t>(kSpanFrames * kFrameSeconds * 1000);
+    RetryBackoff pace;
+    int sends = 0;
+    for (int64_t at = 0; at < spanMs; at += 100) {
+        if (!pace.due(at)) continue;
+        pace.sent(at);
+        ++sends;
+    }
+    return sends;
+}
+
 // How often a command may go in a span whatever its parameters: a periodic
-// one at its period, any other for a few states of a screen.
+// one at its period, a paced one at its pace, any other for a few states of a
+// screen.
 inline constexpr int kCommandBound = 3;
 inline int commandBound(const std::string& command) {
     const int period = periodSeconds(command);
-    return period > 0 ? static_cast<int>(kSpanFrames * kFrameSeconds) / period + 1 : kCommandBound;
+    if (period > 0) return static_cast<int>(kSpanFrames * kFrameSeconds) / period + 1;
+    return std::max(kCommandBound, sendsAllowedInSpan(command));
 }
 
 // The HUD's queue panel's completions of the queues it shows.
@@ -120,7 +141,7 @@ struct RowRequests {
         };
         for (const auto* span : {&silent, &answered}) {
             for (const auto& [key, count] : *span) {
-                if (count <= 1) continue;
+                if (count <= sendsAllowedInSpan(key.substr(0, key.find(' ')))) continue;
                 lines.push_back(key + " went " + std::to_string(count) + " times with " + spanName(span));
             }
         }

@@ -10,7 +10,8 @@
 // transparent as its face, a button on another's face, a line across a
 // badge, a band or a window off the middle, a toast under a shade); and the
 // sample's own rules (a text key shown, the timed message window over any
-// text and over a window's mask, the confirm window over none).
+// text and over a window's mask, the confirm window over none, a fallback
+// picture drawn for a named one).
 #include "ScreenCheck.h"
 
 #include <gtest/gtest.h>
@@ -588,6 +589,21 @@ TEST_F(ScreenCheckFacesTest, ABandOrAWindowOffTheMiddleOfTheScreen) {
         EXPECT_EQ(lines, *c.line == '\0' ? std::vector<std::string>{} : std::vector<std::string>{c.line});
         shown->removeFromParent();
     }
+}
+
+// A fallback picture a player sees is a finding, on an image view or a
+// button's face; the empty map tile is a picture of its own, and a hidden or
+// covered fallback is not seen.
+TEST_F(ScreenCheckTest, AFallbackPictureDrawnForANamedOneIsAFinding) {
+    replaceRoot("ui/new/screen_check_pictures.csb");
+    std::vector<std::string> lines;
+    for (const std::string& line : found()) {
+        if (line.find("fallback") != std::string::npos) lines.push_back(line);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "picture Scene/root/Image_fallback shows the fallback \"icon_material_0000.epng\" for a named one",
+                         "picture Scene/root/Button_fallback shows the fallback \"icon_gem_0000.png\" for a named one",
+                     }));
 }
 
 }  // namespace

@@ -30,9 +30,11 @@
 #include "View/Vip/VipItemLayer.h"
 #include "View/Widget/RequestingSprite.h"
 #include "View/Recharge/RechargeBannerWidget.h"
+#include "View/RequestWait.h"
 #include "2d/Call.h"
 #include "base/Log.h"
 #include "base/SaturatingMath.h"
+#include "core/Clock.h"
 #include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
@@ -84,6 +86,8 @@ bool TaskEntranceListLayer::init() {
     centre.addObserver(
         this, [this](const engine::Notice& o) { onDailyQuestListUpdated(o); }, notice::kUiTickTaskListUpdated);
     centre.addObserver(this, [this](const engine::Notice& o) { onVipInfoUpdated(o); }, notice::kUiVipInfoUpdated);
+    // A list request unanswered (or refused) is asked again only after the wait's time-out.
+    listRequests.waitForAnswers(RequestWait::kTimeoutMs);
     layOutBetweenBorders(getUIResourceMenuHeight() + bannerHeight() + TaskEntranceLayer::imageWidgetHeight,
                          kBottomBorder);
     entries.push_back({&mainWidget, kMainKind, "150000", "quest_city_icon", [] {
@@ -178,14 +182,16 @@ void TaskEntranceListLayer::updateItem(engine::Widget* widget, int kind) {
     const int64_t now = GameUser::correctedNow();
     const int64_t refresh = store->getRefreshTime();
     if (refresh < now) {
-        // Once for a refresh time, for all three kinds: an answer that leaves
-        // it past sends no more until the time changes.
-        if (askedAtRefresh != refresh) {
-            askedAtRefresh = refresh;
+        // At once, then at the back-off for all three kinds, whatever past
+        // time the answers bring, until one brings a time ahead.
+        const int64_t steady = engine::Clock::steadyMillis();
+        if (listRequests.due(steady)) {
+            listRequests.sent(steady);
             if (UserManager* manager = UserManager::getInstance()) manager->doGetDailyQuestList();
         }
         return;
     }
+    listRequests.reset();
     int count = 0;
     bool rewardWaiting = false;
     int64_t remaining = 0;
@@ -247,6 +253,7 @@ bool TaskEntranceListLayer::onClick(engine::Touch* touch) {
 }
 
 void TaskEntranceListLayer::onDailyQuestListUpdated(const engine::Notice& /*sender*/) {
+    listRequests.answered();
     // Only the reports of tasks still running with the same end are kept.
     QuestDataManager* store = QuestDataManager::getInstance();
     std::set<std::pair<int, int64_t>> running;

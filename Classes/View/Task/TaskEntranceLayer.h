@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "View/RetryBackoff.h"
 #include "View/ScrollLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "core/Notice.h"
@@ -89,8 +90,8 @@ private:
     std::vector<TaskEntranceListItem> entries;
     // The running tasks (id, end time) whose completion has been reported.
     std::set<std::pair<int, int64_t>> completionsSent;
-    // The refresh time the list last asked for new lists at.
-    std::optional<int64_t> askedAtRefresh;
+    // The lists asked for while their refresh time stays past, on the steady reading.
+    RetryBackoff listRequests;
     int frameCounter = 0;
     float entryHeight = 0;
 };

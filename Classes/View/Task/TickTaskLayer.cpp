@@ -103,9 +103,8 @@ void TickTaskLayer::fetchAndUpdate(int newKind) {
     kind = newKind;
     QuestDataManager* store = QuestDataManager::getInstance();
     const int64_t refresh = store != nullptr ? store->getRefreshTime() : 0;
-    askedAtRefresh = refresh;
-    // One request for a past refresh time, whichever of the screen and its list asks first.
-    if (listLayer != nullptr && refresh < GameUser::correctedNow()) listLayer->noteAskedAt(refresh);
+    // A request for a past refresh time paces the next, whichever of the screen and its list asks.
+    if (listLayer != nullptr && listLayer->listsDue(refresh, GameUser::correctedNow())) listLayer->noteListsAsked();
     wait.start(this, [] {
         if (UserManager* user = UserManager::getInstance()) user->doGetDailyQuestList();
     });
@@ -155,8 +154,7 @@ void TickTaskLayer::schedulePerSecond() {
     QuestDataManager* store = QuestDataManager::getInstance();
     const int64_t refresh = store != nullptr ? store->getRefreshTime() : 0;
     const int64_t serverNow = GameUser::correctedNow();
-    const bool asked = askedAtRefresh == refresh || (listLayer != nullptr && listLayer->hasAskedAt(refresh));
-    if (refresh < serverNow && !asked) fetchAndUpdate(kind);
+    if (listLayer != nullptr && listLayer->listsDue(refresh, serverNow)) fetchAndUpdate(kind);
     showCountdown();
 }
 

@@ -101,7 +101,4 @@ private:
     float labelBaseHeight = 0;
     // Starts full: the first frame runs the per-second step.
     SecondTicker perSecond{SecondTicker::Rule::AtLeastOne};
-    // The refresh time the last list request was sent at: a refresh time
-    // still past after the answer asks no more.
-    std::optional<int64_t> askedAtRefresh;
 };

@@ -22,10 +22,12 @@
 #include "Logic/User/UserManager.h"
 #include "View/Common/BoostLayer.h"
 #include "View/MainScene.h"
+#include "View/RequestWait.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
+#include "core/Clock.h"
 #include "core/NotificationCenter.h"
 #include "ui/LoadingBar.h"
 #include "ui/Widget.h"
@@ -113,6 +115,8 @@ bool TickTaskListLayer::init() {
         this, [this](const engine::Notice& o) { onTickTaskListUpdated(o); }, notice::kUiTickTaskListUpdated);
     centre.addObserver(
         this, [this](const engine::Notice& o) { onRequestEnded(o); }, kRequestEnded);
+    // A list request unanswered (or refused) is asked again only after the wait's time-out.
+    listRequests.waitForAnswers(RequestWait::kTimeoutMs);
     boostQueue = std::make_shared<IQueue>();
     layOut();
     if (container != nullptr) {
@@ -478,19 +482,29 @@ void TickTaskListLayer::update(float /*dt*/) {
     if (frameCounter % 5 == 0) updateProgress();
 }
 
+bool TickTaskListLayer::listsDue(int64_t refresh, int64_t now) {
+    if (refresh >= now) {
+        listRequests.reset();
+        return false;
+    }
+    return listRequests.due(engine::Clock::steadyMillis());
+}
+
+void TickTaskListLayer::noteListsAsked() { listRequests.sent(engine::Clock::steadyMillis()); }
+
 void TickTaskListLayer::updateProgress() {
     QuestDataManager* store = QuestDataManager::getInstance();
     if (store == nullptr) return;
     const int64_t now = serverNow();
     const int64_t refresh = store->getRefreshTime();
     if (refresh < now) {
-        // Once for a refresh time: an answer that leaves it past sends no more.
-        if (askedAtRefresh != refresh) {
-            askedAtRefresh = refresh;
+        if (listsDue(refresh, now)) {
+            noteListsAsked();
             if (UserManager* user = UserManager::getInstance()) user->doGetDailyQuestList();
         }
         return;
     }
+    listsDue(refresh, now);
     if (emptyMessage != nullptr && emptyMessage->isVisible()) {
         game::ui::setText(emptyMessage, N::kEmptyCountdown, getTimestampDeviationString(refresh, true));
     }
@@ -544,6 +558,7 @@ void TickTaskListLayer::addLoadingSpriteToButton(engine::Widget* button, const s
 }
 
 void TickTaskListLayer::onTickTaskListUpdated(const engine::Notice& /*sender*/) {
+    listRequests.answered();
     requesting = false;
     completionReported = false;
 }

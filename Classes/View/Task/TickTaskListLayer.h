@@ -25,6 +25,7 @@
 #include "Constants/ui/widget_util.h"
 #include "Data/Quest/DailyQuestData.h"
 #include "Data/Quest/QuestDataManager.h"
+#include "View/RetryBackoff.h"
 #include "View/ScrollLayer.h"
 #include "base/Value.h"
 #include "core/Notice.h"
@@ -92,10 +93,12 @@ public:
 
     void refreshView(float topBorderValue, int kind);
     void refreshView();
-    // The lists were asked for at that refresh time, past then (by this list
-    // or by the screen that holds it): the list asks no more for it.
-    void noteAskedAt(int64_t refresh) { askedAtRefresh = refresh; }
-    bool hasAskedAt(int64_t refresh) const { return askedAtRefresh == refresh; }
+    // While the lists' refresh time stays past they are asked for at once,
+    // then at the back-off, by this list or the screen that holds it,
+    // whichever steps first, whatever past times the answers bring; a time
+    // ahead ends the back-off. listsDue tells whether they may be asked now.
+    bool listsDue(int64_t refresh, int64_t now);
+    void noteListsAsked();
     void updateVipWidget();
     void resetWidgetPool();
     void selectProcessingTask();
@@ -155,6 +158,6 @@ private:
     std::shared_ptr<IQueue> boostQueue;
     int frameCounter = 0;
     float yCursor = 0;
-    // The refresh time the list last asked for new lists at.
-    std::optional<int64_t> askedAtRefresh;
+    // The lists asked for while their refresh time stays past, on the steady reading.
+    RetryBackoff listRequests;
 };

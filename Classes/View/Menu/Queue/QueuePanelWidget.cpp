@@ -196,19 +196,18 @@ bool QueuePanelWidget::mayComplete(const std::string& key, const std::string& si
     attempt.seen = true;
     if (attempt.signature != signature) {
         // New data: a first attempt, which may show its refusal once.
-        attempt = Attempt{signature, 0, 0, true};
+        attempt = Attempt{signature, {}, true};
         *retry = false;
         return true;
     }
     *retry = true;
-    return now >= attempt.retryAt;
+    return attempt.pace.due(now);
 }
 
 void QueuePanelWidget::noteAttempt(const std::string& key, const std::string& signature, int64_t now) {
     Attempt& attempt = attempts_[key];
     attempt.signature = signature;
-    attempt.backoff = attempt.backoff == 0 ? kFirstBackoffMs : std::min(attempt.backoff * 2, kMaxBackoffMs);
-    attempt.retryAt = engine::saturatingAdd(now, attempt.backoff);
+    attempt.pace.sent(now);
     attempt.seen = true;
 }
 

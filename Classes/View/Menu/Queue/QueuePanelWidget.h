@@ -31,6 +31,7 @@
 
 #include "View/Menu/Queue/QueueInfo.h"
 #include "View/RequestWait.h"
+#include "View/RetryBackoff.h"
 #include "View/Widget/UIWidget.h"
 #include "core/Notice.h"
 
@@ -65,8 +66,8 @@ public:
     static constexpr int64_t kMarkFree = 0;
     static constexpr int64_t kMarkHelp = 1;
     // The first and the longest wait before a refused completion is asked again.
-    static constexpr int64_t kFirstBackoffMs = 2000;
-    static constexpr int64_t kMaxBackoffMs = 60000;
+    static constexpr int64_t kFirstBackoffMs = RetryBackoff::kFirstMs;
+    static constexpr int64_t kMaxBackoffMs = RetryBackoff::kMaxMs;
 
     static QueuePanelWidget* create();
 
@@ -193,8 +194,7 @@ private:
     // A completion asked for the queue as its data stood then.
     struct Attempt {
         std::string signature;
-        int64_t retryAt = 0;
-        int64_t backoff = 0;
+        RetryBackoff pace;
         bool seen = false;
     };
 

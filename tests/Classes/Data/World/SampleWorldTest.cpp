@@ -108,7 +108,7 @@ const Form kTile = {
 const Form kTileTitle = {{"kingdom_title", Kind::Int}, {"world_server_id", Kind::Int}};
 const Form kTroop = {{"uid", Kind::Text}, {"hero_name", Kind::Text}};
 const Form kMonster = {{"id", Kind::Int},   {"level_monster", Kind::Int}, {"name", Kind::Text},
-                       {"icon", Kind::Text}, {"image", Kind::Text},       {"icon_reward", Kind::List}};
+                       {"icon", Kind::Text}, {"image", Kind::Text},       {"icon_reward", Kind::Text}};
 const Form kMarch = {
     {"id", Kind::Int},           {"uid", Kind::Text},          {"identity", Kind::Int},
     {"startX", Kind::Int},       {"startY", Kind::Int},        {"from_server", Kind::Int},

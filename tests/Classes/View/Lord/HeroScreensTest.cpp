@@ -206,7 +206,7 @@ TEST_F(HeroScreensTest, TheOwnHeroIsAskedForAndShownWithItsEnergyPointsAndSlots)
 
 TEST_F(HeroScreensTest, AnOwnSlotWithPiecesToWearOpensTheSmithysPlaceScreenOnThatSlot) {
     EquipmentConfig::addEquipmentConfig({{"id", Value(501)}, {"type", Value(0)}, {"name", Value("Iron Helm")},
-                                         {"icon", Value("helm")}, {"description", Value("A helm.")}});
+                                         {"icon", Value("equip_helmet_1")}, {"description", Value("A helm.")}});
     EquipmentDataManager::getInstance()->addEquipmentDatas(ValueVector{Value(ValueMap{
         {"id", Value(9)}, {"uid", Value(kPlayer)}, {"equipment_id", Value(501)}, {"equipment_quality", Value(1)},
         {"equipment_status", Value(0)}, {"gem1", Value(0)}, {"gem2", Value(0)}, {"gem3", Value(0)}})});
@@ -246,7 +246,7 @@ TEST_F(HeroScreensTest, EnergyComesBackByTheSecondUntilItIsFull) {
 
 TEST_F(HeroScreensTest, AnotherPlayersHeroHasNoOwnPanelsAndItsFilledSlotShowsTheEquipment) {
     EquipmentConfig::addEquipmentConfig({{"id", Value(501)}, {"type", Value(0)}, {"name", Value("Iron Helm")},
-                                         {"icon", Value("helm")}, {"description", Value("A helm.")}});
+                                         {"icon", Value("equip_helmet_1")}, {"description", Value("A helm.")}});
     ownHero({});
     HeroController::getInstance()->openHeroInfoLayer("u9");
     step();

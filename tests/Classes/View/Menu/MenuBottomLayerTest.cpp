@@ -11,6 +11,7 @@
 #include "View/Notices.h"
 #include "View/ViewConstants.h"
 #include "View/Main/PopupLayer.h"
+#include "View/Menu/UIMenuTopLayer.h"
 #include "View/NewAlliance/Join/NewJoinAllianceLayer.h"
 #include "View/Window/CommonConfirmWindowWidget.h"
 #include "ui/ImageView.h"
@@ -126,6 +127,50 @@ TEST_F(MenuBottomLayerTest, ATabOpensItsScreenThroughTheSceneAndHighlightsOnlyIt
     // The screen that closes drops the highlight.
     MenuBottomLayer::unhighlightBottomTabs();
     EXPECT_TRUE(highlights().empty());
+}
+
+// The word drawn under each tab (the fixed label standing in the tab's width)
+// names the screen the tab opens; the quest entrance is titled with the tasks' word.
+TEST_F(MenuBottomLayerTest, EachTabShowsTheWordOfTheScreenItOpens) {
+    struct Case {
+        const char* button;
+        const char* word;
+        std::function<bool()> opened;
+    };
+    const Case cases[] = {
+        {"Button_10", "Quests", [] { return TaskController::getInstance()->isTaskEntranceOpened(); }},
+        {"Button_11", "Items", [this] { return screenShown(screen_tag::kItemLayer); }},
+        {"Button_12", "Alliance", [this] { return screenShown(screen_tag::kNewJoinAllianceLayer); }},
+        {"Button_13", "Mail", [this] { return screenShown(screen_tag::kNewMailLayer); }},
+        {"Button_14", "More", [this] { return screenShown(screen_tag::kSettingLayer); }},
+    };
+    const char* const labels[] = {"Label_50", "Label_51", "Label_52", "Label_53", "Label_54"};
+    const auto wordUnder = [&](engine::Node* tab) {
+        const engine::Vec2 low = tab->convertToWorldSpace(engine::Vec2(0, 0));
+        const engine::Vec2 high = tab->convertToWorldSpace(engine::Vec2(tab->getContentSize().width, 0));
+        std::vector<std::string> words;
+        for (const char* name : labels) {
+            auto* label = dynamic_cast<engine::Text*>(child(name));
+            if (label == nullptr || !seen(label)) continue;
+            const float centre = label->convertToWorldSpace(engine::Vec2(label->getContentSize().width / 2, 0)).x;
+            if (centre > low.x && centre < high.x) words.push_back(label->getString());
+        }
+        return words;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        engine::Button* tab = button("Panel_5", c.button);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(wordUnder(tab), std::vector<std::string>{c.word});
+        tapOn(tab);
+        step();
+        EXPECT_TRUE(c.opened());
+    }
+    // The last tab opened the settings; the quest entrance's title, opened again.
+    tapOn(button("Panel_5", "Button_10"));
+    step();
+    ASSERT_NE(scene->getUIMenuTopLayer(), nullptr);
+    EXPECT_EQ(scene->getUIMenuTopLayer()->getTitleText(), "Quests");
 }
 
 TEST_F(MenuBottomLayerTest, WhileAMailIsWrittenATabAsksFirstAndOnlyTheConfirmationOpensAndHighlights) {

@@ -110,9 +110,11 @@ TEST_F(ShopResultsTest, ThePurchaseWindowSpansTheScreenOverTheShop) {
     }
     EXPECT_FLOAT_EQ(window->getItemsWidget()->getContentSize().width, window->getContentSize().width);
     // Nothing of the shop shows beside it, under its close button (as drawn:
-    // the made-up rewards' names are keys of no table).
+    // the made-up rewards' names are keys of no table, their pictures none the sample ships).
     screen_check::Options drawn;
     drawn.allowed = screen_check::sampleAllowances();
+    drawn.allowed.push_back({"RechargeBagItemsWidget/TableView/Node/TableCell/root/Image_icon", "",
+                             "the made-up rewards name pictures the sample does not ship"});
     EXPECT_EQ(screen_check::describe(screen_check::check(scene_, drawn)), "");
 }
 

@@ -2,8 +2,8 @@
 // in, whichever comes first, and also after the list's refusal or time-out;
 // the header right under the resource menu without a banner; the timed
 // entries' counts, badges and running panel every ten frames; the completion
-// reported once for its end; the refresh asked once for its time; the
-// entries' taps.
+// reported once for its end; the refresh asked at a back-off while its time
+// stays past; the entries' taps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 
 #include "Constants/ui/widget_util.h"
 #include "Controller/TaskController.h"
+#include "Data/GameUser.h"
 #include "Data/User/VipData.h"
 #include "TaskStage.h"
 #include "View/CommonPopupLayer.h"
@@ -167,33 +168,70 @@ TEST_F(TaskEntranceLayerTest, ARunningTaskPastItsEndIsReportedOnceForItsEndTime)
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "dqc"), 1);
 }
 
-TEST_F(TaskEntranceLayerTest, ARefreshTimeInThePastAsksOnceUntilTheRefreshTimeChanges) {
-    TaskEntranceListLayer* list = shown();
-    ASSERT_NE(list, nullptr);
+// A server that answers each list request at once with a refresh time still
+// past: asked at once, then 2, 4, 8 and 16 s later (the next would be 32 s
+// after that), whether the answers keep the time or bring new past ones; an
+// answer with a time ahead stops the requests and its lists are shown.
+TEST_F(TaskEntranceLayerTest, APastRefreshTimeIsAskedAtABackOffUntilAnAnswerBringsATimeAhead) {
+    struct Case {
+        const char* name;
+        int64_t step;  // how the refresh time of each answer moves from the last
+    };
+    for (const Case& c : {Case{"the same past time", 0}, Case{"an hour before the last", -3600}}) {
+        SCOPED_TRACE(c.name);
+        TaskEntranceListLayer* list = shown();
+        ASSERT_NE(list, nullptr);
+        engine::Widget* daily = list->getEntry(QuestDataManager::kDaily);
+        ASSERT_NE(daily, nullptr);
+        const auto idleShown = [daily] { return ui_get_child_text(daily, N::kLeft)->getString(); };
+        ASSERT_EQ(idleShown(), "2");
+        int64_t refresh = 500;
+        timedLists({task(1, 0)}, refresh);
+        takeSent();
+        const auto asksIn = [&](int frameCount, int idle, bool ahead) {
+            int asks = 0;
+            for (int frame = 0; frame < frameCount; ++frame) {
+                stagefixture::step(1.0f / 60, 1);
+                for (const std::string& command : takeSent()) {
+                    if (command != "gdql") continue;
+                    ++asks;
+                    refresh = ahead ? 100000 : refresh + c.step;
+                    ValueVector tasks;
+                    for (int i = 0; i < idle; ++i) tasks.push_back(task(10 + i, 0));
+                    timedLists(tasks, refresh);
+                }
+            }
+            return asks;
+        };
+        EXPECT_EQ(asksIn(60 * 60, 1, false), 5) << "at 0, 2, 6, 14 and 30 s";
+        EXPECT_EQ(idleShown(), "2") << "not redrawn while the refresh time stays past";
+        // The answer to the next request brings a time ahead and three idle tasks.
+        EXPECT_EQ(asksIn(30 * 60, 3, true), 1);
+        EXPECT_EQ(idleShown(), "3");
+        EXPECT_EQ(asksIn(60 * 60, 3, true), 0);
+        // A later time ahead that passes is asked for at once again.
+        timedLists({task(1, 0)}, GameUser::correctedNowSeconds() + 2);
+        engine::Clock::advance(3000);
+        EXPECT_EQ(asksIn(30, 1, false), 1);
+        scene->closeUILayers();
+        frames();
+        takeSent();
+    }
+}
+
+// A list request that no answer follows is not sent again before the wait's
+// time-out, back-off or not.
+TEST_F(TaskEntranceLayerTest, AnUnansweredListRequestGoesAgainOnlyAfterTheWaitsTimeOut) {
+    ASSERT_NE(shown(), nullptr);
     timedLists({task(1, 0)}, 500);
     takeSent();
-    // Frames with a server that answers each list request without a refresh
-    // time, which keeps the one that has passed.
     const auto asksIn = [this](int frameCount) {
-        int asks = 0;
-        for (int frame = 0; frame < frameCount; ++frame) {
-            stagefixture::step(1.0f / 60, 1);
-            for (const std::string& command : takeSent()) {
-                if (command != "gdql") continue;
-                ++asks;
-                receive("egdql", {{"daily", Value(ValueVector{task(1, 0)})},
-                                  {"alliance", Value(ValueVector{})},
-                                  {"vip", Value(ValueVector{})}});
-            }
-        }
-        return asks;
+        stagefixture::step(1.0f / 60, frameCount);
+        const std::vector<std::string> sent = takeSent();
+        return std::count(sent.begin(), sent.end(), "gdql");
     };
-    EXPECT_EQ(asksIn(600), 1);
-    // A new refresh time ahead, then the clock past it: one more request.
-    timedLists({task(1, 0)}, 2000);
-    EXPECT_EQ(asksIn(30), 0);
-    engine::Clock::advance(1000 * 1000);
-    EXPECT_EQ(asksIn(600), 1);
+    EXPECT_EQ(asksIn(29 * 60), 1);
+    EXPECT_EQ(asksIn(2 * 60), 1);
 }
 
 TEST_F(TaskEntranceLayerTest, TheTenFrameStepKeepsItsRhythmWhereTheFrameCountWraps) {

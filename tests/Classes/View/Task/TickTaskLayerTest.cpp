@@ -1,8 +1,8 @@
 // The timed task screen and its list: the list request with its spinner and
 // its end on the answer, its own refusal or the time-out; the rows by state
 // with their buttons; the reward lines; a row request and its refusal; the
-// completion of the running quest reported once; the refresh when the lists'
-// refresh time has passed; folding a row.
+// completion of the running quest reported once; the refresh at a back-off
+// while the lists' refresh time stays past; folding a row.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../NewAlliance/Popup/AlliancePopupProbe.h"
+#include "Data/GameUser.h"
 #include "Data/LocalDataManager.h"
 #include "Data/User/VipData.h"
 #include "Data/Village.h"
@@ -281,33 +282,51 @@ TEST_F(TickTaskLayerTest, TheCountdownsShowWithTheAnswerBeforeAnyTimePasses) {
     EXPECT_EQ(ui_get_child_text(running, N::kBoxLabel)->getString(), getTimestampDeviationString(2000 * 1000, true));
 }
 
-// A refresh time that has passed is asked for once, by the list or the
-// screen, whichever steps first; an answer that leaves it past asks no more,
-// and a later refresh time, once passed, is asked for again.
-TEST_F(TickTaskLayerTest, APastRefreshTimeIsAskedForOnceNotInALoop) {
-    TickTaskLayer* layer = open(QuestDataManager::kDaily);
-    ASSERT_NE(layer, nullptr);
-    const auto gdqlSent = [this] {
-        const std::vector<std::string> sent = takeSent();
-        return std::count(sent.begin(), sent.end(), "gdql");
+// A server that answers each list request at once with a refresh time still
+// past: the list and the screen together ask at once, then 2, 4, 8 and 16 s
+// later, whether the answers keep the time or bring new past ones; an answer
+// with a time ahead stops the requests and its lists are shown; a later time
+// ahead, once passed, is asked for at once.
+TEST_F(TickTaskLayerTest, APastRefreshTimeIsAskedAtABackOffUntilAnAnswerBringsATimeAhead) {
+    struct Case {
+        const char* name;
+        int64_t step;  // how the refresh time of each answer moves from the last
     };
-    gdqlSent();
-    receive("egdql", lists(sampleDaily(), 500));
-    stagefixture::step(0.25f, 20);
-    EXPECT_EQ(gdqlSent(), 1) << "the list and the screen together once";
-    EXPECT_EQ(ui_get_child_text(layer->getTitleBar(), "Label_4")->getString(), "00:00:00");
-
-    receive("egdql", lists(sampleDaily(), 500));
-    EXPECT_FALSE(layer->isWaiting());
-    stagefixture::step(0.25f, 40);
-    EXPECT_EQ(gdqlSent(), 0) << "the same past refresh time is not asked for again";
-
-    // The clock stands at 1015 s: a refresh 3 s ahead passes and is asked for again.
-    receive("egdql", lists(sampleDaily(), 1018));
-    stagefixture::step(0.25f, 8);
-    EXPECT_EQ(gdqlSent(), 0);
-    stagefixture::step(0.25f, 12);
-    EXPECT_EQ(gdqlSent(), 1);
+    for (const Case& c : {Case{"the same past time", 0}, Case{"an hour before the last", -3600}}) {
+        SCOPED_TRACE(c.name);
+        TickTaskListLayer* list = shown();
+        ASSERT_NE(list, nullptr);
+        TickTaskLayer* layer = scene->getTickTaskLayer();
+        stagefixture::step(1.0f / 60, 10);
+        int64_t refresh = 500;
+        receive("egdql", lists(sampleDaily(), refresh));
+        const auto asksIn = [&](float seconds, const ValueVector& daily, bool ahead) {
+            int asks = 0;
+            for (float t = 0; t < seconds; t += 1.0f / 60) {
+                stagefixture::step(1.0f / 60, 1);
+                for (const std::string& command : takeSent()) {
+                    if (command != "gdql") continue;
+                    ++asks;
+                    refresh = ahead ? kRefreshSeconds : refresh + c.step;
+                    receive("egdql", lists(daily, refresh));
+                }
+            }
+            return asks;
+        };
+        EXPECT_EQ(asksIn(60, sampleDaily(), false), 5) << "at 0, 2, 6, 14 and 30 s";
+        EXPECT_FALSE(layer->isWaiting());
+        EXPECT_EQ(ui_get_child_text(layer->getTitleBar(), "Label_4")->getString(), "00:00:00");
+        // The answer to the next request brings a time ahead and two idle quests.
+        EXPECT_EQ(asksIn(30, {task(4, 0), task(5, 0)}, true), 1);
+        EXPECT_EQ(list->getRowsInUse(), 2);
+        EXPECT_FALSE(list->getProcessingBox()->isVisible());
+        EXPECT_NE(ui_get_child_text(layer->getTitleBar(), "Label_4")->getString(), "00:00:00");
+        EXPECT_EQ(asksIn(60, sampleDaily(), true), 0);
+        receive("egdql", lists(sampleDaily(), GameUser::correctedNowSeconds() + 2));
+        engine::Clock::advance(3000);
+        EXPECT_EQ(asksIn(0.5f, sampleDaily(), true), 1);
+        takeSent();
+    }
 }
 
 TEST_F(TickTaskLayerTest, FoldingARowMovesTheRowsBelowByItsRewardPanel) {

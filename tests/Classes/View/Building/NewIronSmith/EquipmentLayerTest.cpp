@@ -86,6 +86,9 @@ TEST_F(EquipmentLayerTest, EmptySlotsOfferInlayAFilledOneItsGemWithRemoveAndAllD
     // The three slots and the fourth, locked one, which holds no gem to name.
     screen_check::Options options;
     options.allowed = screen_check::sampleAllowances();
+    for (const char* icon : {"forge_new_23_1/Image_icon", "forge_new_23_1/Panel_eq1/Image_icon"}) {
+        options.allowed.push_back({icon, "", "the made-up gems and pieces name pictures the sample does not ship"});
+    }
     EXPECT_EQ(screen_check::describe(screen_check::check(gems(screen), options)), "");
     tapNode(slots[0].button);
     auto* removal = dynamic_cast<RemoveGemLayer*>(scene->getChildByTag(screen_tag::kRemoveGemLayer));

@@ -266,6 +266,8 @@ TEST_F(NewEquipmentForgeLayerTest, WhileAForgeRunsThePanelShowsItsTimeAndTitledC
     EXPECT_FALSE(panel->getBoostButton()->getTitleText().empty());
     screen_check::Options options;
     options.allowed = screen_check::sampleAllowances();
+    options.allowed.push_back(
+        {"forge_new_08_1/Panel_eq1/Image_icon", "", "the made-up piece names a picture the sample does not ship"});
     EXPECT_EQ(screen_check::describe(screen_check::check(panel, options)), "");
 }
 

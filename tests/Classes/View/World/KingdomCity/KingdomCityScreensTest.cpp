@@ -45,6 +45,7 @@
 #include "2d/ScenePicture.h"
 #include <set>
 #include "platform/FileUtils.h"
+#include "ui/ImageView.h"
 #include "ui/Text.h"
 #include "PictureFile.h"
 #include "TransportStandIn.h"
@@ -161,10 +162,10 @@ TEST_F(KingdomCityScreensTest, TheCityScreenAsksThenShowsTheKingAndTheTitles) {
     EXPECT_EQ(text(panel, "Label_4"), fmt("302104", {"9", "11", "22"}));
     EXPECT_TRUE(getWidget(panel, "Label_4")->isVisible());
     EXPECT_TRUE(getWidget(panel, "Image_vip")->isVisible());
-    // The king's VIP badge asks for the rank icon of his level (not shipped, so fetched).
-    auto* fetch = dynamic_cast<ImageDownloaderNode*>(getWidget(panel, "Image_vip")->getChildByTag(ImageDownloaderNode::kTag));
-    ASSERT_NE(fetch, nullptr);
-    EXPECT_EQ(fetch->getImageName(), "vip_rank_4");
+    // The king's VIP badge shows the rank icon of his level.
+    auto* badge = dynamic_cast<engine::ImageView*>(getWidget(panel, "Image_vip"));
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->getImage().ref.path, "image/vip_rank_4.epng");
 
     ASSERT_NE(screen->getTitleTable(), nullptr);
     EXPECT_EQ(names(screen->getTitleTable()->getTitleRows()),
