@@ -41,6 +41,7 @@
 #include "View/UIManager.h"
 #include "base/Log.h"
 #include "base/SaturatingMath.h"
+#include "core/Clock.h"
 #include "core/NotificationCenter.h"
 #include "ui/Button.h"
 
@@ -191,7 +192,7 @@ void QueuePanelWidget::refreshAndClip() {
 
 // ---- Completion
 
-bool QueuePanelWidget::mayComplete(const std::string& key, const std::string& signature, int64_t now, bool* retry) {
+bool QueuePanelWidget::mayComplete(const std::string& key, const std::string& signature, bool* retry) {
     Attempt& attempt = attempts_[key];
     attempt.seen = true;
     if (attempt.signature != signature) {
@@ -201,13 +202,13 @@ bool QueuePanelWidget::mayComplete(const std::string& key, const std::string& si
         return true;
     }
     *retry = true;
-    return attempt.pace.due(now);
+    return attempt.pace.due(engine::Clock::steadyMillis());
 }
 
-void QueuePanelWidget::noteAttempt(const std::string& key, const std::string& signature, int64_t now) {
+void QueuePanelWidget::noteAttempt(const std::string& key, const std::string& signature) {
     Attempt& attempt = attempts_[key];
     attempt.signature = signature;
-    attempt.pace.sent(now);
+    attempt.pace.sent(engine::Clock::steadyMillis());
     attempt.seen = true;
 }
 
@@ -278,12 +279,12 @@ void QueuePanelWidget::completeQueue(BuildingQueue& queue) {
         }
     }
     bool retry = false;
-    if (!mayComplete(key, signature, now, &retry)) return;
+    if (!mayComplete(key, signature, &retry)) return;
     // Asked again only after the back-off, and silently: its check runs first.
     if (!retry || quietlyValid<BuildingCompleteValidator>(queue.getId())) {
         BuildingManager::getInstance()->doComplete(queue.getId());
     }
-    noteAttempt(key, signature, now);
+    noteAttempt(key, signature);
 }
 
 void QueuePanelWidget::completeQueue(ResearchQueue& queue) {
@@ -298,9 +299,9 @@ void QueuePanelWidget::completeQueue(ResearchQueue& queue) {
     if (queue.getStatus() != 1 || queue.getEndTime() > now) return;
     const std::string signature = join({queue.getStatus(), queue.getStartTime(), queue.getEndTime(), queue.getTechId()});
     bool retry = false;
-    if (!mayComplete(key, signature, now, &retry)) return;
+    if (!mayComplete(key, signature, &retry)) return;
     UserManager::getInstance()->doResearchComplete(queue.getTechId(), queue.getId());
-    noteAttempt(key, signature, now);
+    noteAttempt(key, signature);
 }
 
 void QueuePanelWidget::completeQueue(EquipmentForgeQueue& queue) {
@@ -315,9 +316,9 @@ void QueuePanelWidget::completeQueue(EquipmentForgeQueue& queue) {
     if (queue.getStatus() != 1 || queue.getEndTime() > now) return;
     const std::string signature = join({queue.getStatus(), queue.getStartTime(), queue.getEndTime()});
     bool retry = false;
-    if (!mayComplete(key, signature, now, &retry)) return;
+    if (!mayComplete(key, signature, &retry)) return;
     EquipmentManager::getInstance()->doForgeEquipmentComplete();
-    noteAttempt(key, signature, now);
+    noteAttempt(key, signature);
 }
 
 void QueuePanelWidget::completeQueue(TrainingQueue& queue) {
@@ -326,9 +327,9 @@ void QueuePanelWidget::completeQueue(TrainingQueue& queue) {
     const std::string signature = join({queue.getStatus(), queue.getStartTime(), queue.getEndTime()});
     const std::string key = "4_" + std::to_string(queue.getId());
     bool retry = false;
-    if (!mayComplete(key, signature, now, &retry)) return;
+    if (!mayComplete(key, signature, &retry)) return;
     BattleManager::getInstance()->doSoldierTrainingComplete(queue.getId());
-    noteAttempt(key, signature, now);
+    noteAttempt(key, signature);
 }
 
 void QueuePanelWidget::completeQueue(HospitalQueue& queue) {
@@ -337,12 +338,12 @@ void QueuePanelWidget::completeQueue(HospitalQueue& queue) {
     const std::string signature = join({queue.getStatus(), queue.getStartTime(), queue.getEndTime()});
     const std::string key = "5_" + std::to_string(queue.getId());
     bool retry = false;
-    if (!mayComplete(key, signature, now, &retry)) return;
+    if (!mayComplete(key, signature, &retry)) return;
     // The battle manager checks it first and posts its refusal.
     if (!retry || quietlyValid<SoldierRecoverCompleteValidator>(queue.getId())) {
         BattleManager::getInstance()->doSoldierRecoverComplete(queue.getId());
     }
-    noteAttempt(key, signature, now);
+    noteAttempt(key, signature);
 }
 
 void QueuePanelWidget::completeQueue(TrapQueue& queue) {
@@ -351,9 +352,9 @@ void QueuePanelWidget::completeQueue(TrapQueue& queue) {
     const std::string signature = join({queue.getStatus(), queue.getStartTime(), queue.getEndTime()});
     const std::string key = "6_" + std::to_string(queue.getId());
     bool retry = false;
-    if (!mayComplete(key, signature, now, &retry)) return;
+    if (!mayComplete(key, signature, &retry)) return;
     BattleManager::getInstance()->doTrapTrainingComplete(queue.getId());
-    noteAttempt(key, signature, now);
+    noteAttempt(key, signature);
 }
 
 void QueuePanelWidget::completeQueue(MarchQueue& queue) {

@@ -202,8 +202,10 @@ private:
     void initTaskQueueInfo(int kind, std::shared_ptr<IQueue>& placeholder, const char* icon, const char* nameKey);
     void completeTask(const std::shared_ptr<IQueue>& placeholder);
     // Whether a due queue may be asked for now; refreshes its attempt record.
-    bool mayComplete(const std::string& key, const std::string& signature, int64_t now, bool* retry);
-    void noteAttempt(const std::string& key, const std::string& signature, int64_t now);
+    // The back-off counts on the steady reading: a move of the estimate
+    // neither shortens nor stretches it.
+    bool mayComplete(const std::string& key, const std::string& signature, bool* retry);
+    void noteAttempt(const std::string& key, const std::string& signature);
     // Drops the records of queues that were not due in this pass.
     void pruneAttempts();
 

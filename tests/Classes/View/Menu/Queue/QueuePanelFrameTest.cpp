@@ -76,6 +76,26 @@ TEST_F(QueuePanelFrameTest, AServerRefusalIsNotAskedAgainEveryFrame) {
     EXPECT_EQ(sent("bc").size(), 2u);
 }
 
+// The back-off is elapsed time: a refusal stamped a minute ahead moves the
+// game's clock, not the wait before the completion is asked again.
+TEST_F(QueuePanelFrameTest, ARefusalStampedAheadDoesNotShortenTheBackOff) {
+    addBuilding(3, 101800, 1, 2);
+    addBuildingQueue(11, 3, 1, now() - kMinute, now() - 1);
+    addPanel();
+    frames(1);
+    ASSERT_EQ(sent("bc").size(), 1u);
+    const int64_t before = now();
+    deliver("ebc", {{"response_status", 400},
+                    {"queueid", 11},
+                    {"error_code", 1203},
+                    {"timestamp", std::to_string(before + kMinute)}});
+    ASSERT_GE(now() - before, kMinute - 1000);  // the stamp was taken
+    frames(60);  // within the first back-off of 2 s from the send
+    EXPECT_EQ(sent("bc").size(), 1u);
+    frames(60);
+    EXPECT_EQ(sent("bc").size(), 2u);
+}
+
 TEST_F(QueuePanelFrameTest, AForgeFinishWaitsForItsAnswerAndARefusalIsAskedAgainAfterTheBackOff) {
     const std::shared_ptr<EquipmentForgeQueue> forge = setForgeQueue(31, 1, now() - kMinute, now() - 1);
     addPanel();
