@@ -306,6 +306,9 @@ TEST_F(ExtensionHandlerTest, UnhandledCodesAreRememberedUpToABound) {
     // A fresh engine logs them afresh; the handlers stay.
     registry->addHandler("t_a", std::make_shared<RecordingHandler>());
     engine::Engine::reset();
+    // The reset's own lines (a game-server client an earlier test made says
+    // its connection ended) are not the dispatch's.
+    log.clear();
     registry->handle(message("t_made_up_0", engine::ValueMap()));
     registry->handle(message("t_one_more", engine::ValueMap()));
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"ExtensionHandler no handler for cmd t_made_up_0",
