@@ -3,9 +3,9 @@
 // it stays (a completion the server has not granted, lists whose refresh time
 // stays past): the first goes at once, the next 2 s after it, each later wait
 // twice the last, up to 60 s. A reset (what called for it is over, or new data)
-// lets the next go at once. A pace that waits for answers (waitForAnswers)
-// also sends nothing more while a request it sent is unanswered, until the
-// time-out given. The caller gives the time, on one reading.
+// lets the next go at once. A caller that also waits for the request's answer
+// does so on its screen's RequestWait. The caller gives the time, on one
+// reading.
 // GL thread only; no lock.
 
 #include <algorithm>
@@ -18,32 +18,19 @@ public:
     static constexpr int64_t kFirstMs = 2000;
     static constexpr int64_t kMaxMs = 60000;
 
-    void waitForAnswers(int64_t timeoutMs) { answerTimeoutMs_ = timeoutMs; }
-
     // Whether a request may go at now.
-    bool due(int64_t now) const {
-        if (awaiting_ && now < engine::saturatingAdd(sentAt_, answerTimeoutMs_)) return false;
-        return backoff_ == 0 || now >= retryAt_;
-    }
+    bool due(int64_t now) const { return backoff_ == 0 || now >= retryAt_; }
     // A request went at now.
     void sent(int64_t now) {
         backoff_ = backoff_ == 0 ? kFirstMs : std::min(backoff_ * 2, kMaxMs);
         retryAt_ = engine::saturatingAdd(now, backoff_);
-        sentAt_ = now;
-        awaiting_ = answerTimeoutMs_ > 0;
     }
-    // Its answer came (whatever it brought).
-    void answered() { awaiting_ = false; }
     void reset() {
         retryAt_ = 0;
         backoff_ = 0;
-        awaiting_ = false;
     }
 
 private:
     int64_t retryAt_ = 0;
     int64_t backoff_ = 0;
-    int64_t sentAt_ = 0;
-    int64_t answerTimeoutMs_ = 0;
-    bool awaiting_ = false;
 };

@@ -86,8 +86,7 @@ bool TaskEntranceListLayer::init() {
     centre.addObserver(
         this, [this](const engine::Notice& o) { onDailyQuestListUpdated(o); }, notice::kUiTickTaskListUpdated);
     centre.addObserver(this, [this](const engine::Notice& o) { onVipInfoUpdated(o); }, notice::kUiVipInfoUpdated);
-    // A list request unanswered (or refused) is asked again only after the wait's time-out.
-    listRequests.waitForAnswers(RequestWait::kTimeoutMs);
+    listWait.endOn({notice::kUiTickTaskListUpdated}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     layOutBetweenBorders(getUIResourceMenuHeight() + bannerHeight() + TaskEntranceLayer::imageWidgetHeight,
                          kBottomBorder);
     entries.push_back({&mainWidget, kMainKind, "150000", "quest_city_icon", [] {
@@ -185,9 +184,11 @@ void TaskEntranceListLayer::updateItem(engine::Widget* widget, int kind) {
         // At once, then at the back-off for all three kinds, whatever past
         // time the answers bring, until one brings a time ahead.
         const int64_t steady = engine::Clock::steadyMillis();
-        if (listRequests.due(steady)) {
+        if (!listWait.isWaiting() && listRequests.due(steady)) {
             listRequests.sent(steady);
-            if (UserManager* manager = UserManager::getInstance()) manager->doGetDailyQuestList();
+            listWait.start(nullptr, [] {
+                if (UserManager* manager = UserManager::getInstance()) manager->doGetDailyQuestList();
+            });
         }
         return;
     }
@@ -253,7 +254,6 @@ bool TaskEntranceListLayer::onClick(engine::Touch* touch) {
 }
 
 void TaskEntranceListLayer::onDailyQuestListUpdated(const engine::Notice& /*sender*/) {
-    listRequests.answered();
     // Only the reports of tasks still running with the same end are kept.
     QuestDataManager* store = QuestDataManager::getInstance();
     std::set<std::pair<int, int64_t>> running;

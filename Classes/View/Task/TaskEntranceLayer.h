@@ -5,8 +5,9 @@
 // entry shows the time to the next refresh, the tasks that can be started, a
 // badge for a finished task and the running task's countdown and bar. When
 // the running task's time is up the completion ("dqc") is reported once for
-// that task and end time; when the refresh time has passed "gdql" is sent once
-// for that refresh time (an answer that leaves it past asks nothing more).
+// that task and end time; when the refresh time has passed "gdql" is sent at
+// once, then at a back-off (RetryBackoff) while the answers leave it past, one
+// at a time (its wait ends on the answer, the refusal or after 30 s).
 // The screen is built once both the quest sheet and the quest list ("gql")
 // are in; the list request waits behind a spinner that ends on the answer,
 // the refusal or after 30 s. The entrance tells the task controller it is
@@ -24,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "View/RequestWait.h"
 #include "View/RetryBackoff.h"
 #include "View/ScrollLayer.h"
 #include "View/TouchChainMiddleLayer.h"
@@ -90,8 +92,11 @@ private:
     std::vector<TaskEntranceListItem> entries;
     // The running tasks (id, end time) whose completion has been reported.
     std::set<std::pair<int, int64_t>> completionsSent;
-    // The lists asked for while their refresh time stays past, on the steady reading.
+    // The lists asked for while their refresh time stays past, on the steady
+    // reading, and the wait for the last request's answer: none goes while it
+    // waits, until the answer, its refusal or the time-out.
     RetryBackoff listRequests;
+    RequestWait listWait{RequestWait::Spinner::None};
     int frameCounter = 0;
     float entryHeight = 0;
 };

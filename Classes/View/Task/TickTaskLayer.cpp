@@ -103,10 +103,16 @@ void TickTaskLayer::fetchAndUpdate(int newKind) {
     kind = newKind;
     QuestDataManager* store = QuestDataManager::getInstance();
     const int64_t refresh = store != nullptr ? store->getRefreshTime() : 0;
-    // A request for a past refresh time paces the next, whichever of the screen and its list asks.
-    if (listLayer != nullptr && listLayer->listsDue(refresh, GameUser::correctedNow())) listLayer->noteListsAsked();
-    wait.start(this, [] {
-        if (UserManager* user = UserManager::getInstance()) user->doGetDailyQuestList();
+    // A request for a past refresh time goes under the list's pace and its
+    // wait as well, whichever of the screen and its list asks.
+    TickTaskListLayer* list = listLayer;
+    const bool paced = list != nullptr && list->listsDue(refresh, GameUser::correctedNow());
+    wait.start(this, [list, paced] {
+        if (paced) {
+            list->askLists();
+        } else if (UserManager* user = UserManager::getInstance()) {
+            user->doGetDailyQuestList();
+        }
     });
     updateMenu();
 }

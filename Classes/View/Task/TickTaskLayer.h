@@ -4,8 +4,9 @@
 // and a bottom bar with an info and a refresh button. fetchAndUpdate asks for
 // the lists ("gdql") behind a spinner; the wait ends on the answer, on the
 // refusal of that request or after 30 s. While it waits neither the kind nor
-// the request changes. A refresh time that has passed asks once more, not again
-// while the answer leaves it in the past, and not when the list asked for it. The countdown shows from the answer on.
+// the request changes. A refresh time that has passed asks again at the list's
+// back-off while the answers leave it past, one request at a time between the
+// screen and its list. The countdown shows from the answer on.
 //
 // Made by create() (null when init fails); the main scene owns it under its
 // tag once it is added and keeps it until it is closed. GL thread only.

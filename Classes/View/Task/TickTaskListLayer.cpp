@@ -115,8 +115,7 @@ bool TickTaskListLayer::init() {
         this, [this](const engine::Notice& o) { onTickTaskListUpdated(o); }, notice::kUiTickTaskListUpdated);
     centre.addObserver(
         this, [this](const engine::Notice& o) { onRequestEnded(o); }, kRequestEnded);
-    // A list request unanswered (or refused) is asked again only after the wait's time-out.
-    listRequests.waitForAnswers(RequestWait::kTimeoutMs);
+    listWait.endOn({notice::kUiTickTaskListUpdated}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     boostQueue = std::make_shared<IQueue>();
     layOut();
     if (container != nullptr) {
@@ -487,10 +486,15 @@ bool TickTaskListLayer::listsDue(int64_t refresh, int64_t now) {
         listRequests.reset();
         return false;
     }
-    return listRequests.due(engine::Clock::steadyMillis());
+    return !listWait.isWaiting() && listRequests.due(engine::Clock::steadyMillis());
 }
 
-void TickTaskListLayer::noteListsAsked() { listRequests.sent(engine::Clock::steadyMillis()); }
+void TickTaskListLayer::askLists() {
+    listRequests.sent(engine::Clock::steadyMillis());
+    listWait.start(nullptr, [] {
+        if (UserManager* user = UserManager::getInstance()) user->doGetDailyQuestList();
+    });
+}
 
 void TickTaskListLayer::updateProgress() {
     QuestDataManager* store = QuestDataManager::getInstance();
@@ -498,10 +502,7 @@ void TickTaskListLayer::updateProgress() {
     const int64_t now = serverNow();
     const int64_t refresh = store->getRefreshTime();
     if (refresh < now) {
-        if (listsDue(refresh, now)) {
-            noteListsAsked();
-            if (UserManager* user = UserManager::getInstance()) user->doGetDailyQuestList();
-        }
+        if (listsDue(refresh, now)) askLists();
         return;
     }
     listsDue(refresh, now);
@@ -558,7 +559,6 @@ void TickTaskListLayer::addLoadingSpriteToButton(engine::Widget* button, const s
 }
 
 void TickTaskListLayer::onTickTaskListUpdated(const engine::Notice& /*sender*/) {
-    listRequests.answered();
     requesting = false;
     completionReported = false;
 }

@@ -7,7 +7,8 @@
 // one until the next lists, the refusal of that request or 30 s, after which
 // the buttons light again. When the running quest's time is over the list
 // reports its completion ("dqc") once; when the lists' refresh time has
-// passed it asks for new lists ("gdql") once for that refresh time. Every
+// passed it asks for new lists ("gdql") at once, then at a back-off while the
+// answers leave it past. Every
 // rebuild writes the countdowns at once; every fifth frame keeps them running.
 //
 // Rows and reward lines are pooled and reused in order; the reward panels are
@@ -25,6 +26,7 @@
 #include "Constants/ui/widget_util.h"
 #include "Data/Quest/DailyQuestData.h"
 #include "Data/Quest/QuestDataManager.h"
+#include "View/RequestWait.h"
 #include "View/RetryBackoff.h"
 #include "View/ScrollLayer.h"
 #include "base/Value.h"
@@ -96,9 +98,12 @@ public:
     // While the lists' refresh time stays past they are asked for at once,
     // then at the back-off, by this list or the screen that holds it,
     // whichever steps first, whatever past times the answers bring; a time
-    // ahead ends the back-off. listsDue tells whether they may be asked now.
+    // ahead ends the back-off. One request at a time: none is due while the
+    // last one the pace sent waits (until its answer, its refusal or the
+    // time-out). listsDue tells whether they may be asked now; askLists sends
+    // them under the pace and its wait.
     bool listsDue(int64_t refresh, int64_t now);
-    void noteListsAsked();
+    void askLists();
     void updateVipWidget();
     void resetWidgetPool();
     void selectProcessingTask();
@@ -160,4 +165,5 @@ private:
     float yCursor = 0;
     // The lists asked for while their refresh time stays past, on the steady reading.
     RetryBackoff listRequests;
+    RequestWait listWait{RequestWait::Spinner::None};
 };

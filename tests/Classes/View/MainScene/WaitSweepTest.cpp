@@ -1666,6 +1666,9 @@ std::map<std::string, Reach> firstWaits() {
                                        return s.getInfoLayer() != nullptr ? s.getInfoLayer()->getClaimButton() : nullptr;
                                    })},
           nullptr}},
+        {"TaskEntranceListLayer::listWait",
+         {nullptr, "TaskEntranceLayerTest", {},
+          "no spinner and no tap: a frame step sends it while the lists' refresh time is past; its suite ends it on the answer, the refusal and the time-out"}},
         {"TaskLayer::list",
          {nullptr, "TaskLayerTest",
           reopening(190, openQuestList), nullptr}},
@@ -1674,7 +1677,10 @@ std::map<std::string, Reach> firstWaits() {
           // The reward of the sample's completed quest, claimed from the quest list.
           {openQuestList, nullptr, tapGot<TaskLayer>(190, firstQuestClaim)},
           nullptr}},
-        {"TickTaskLayer::wait", {nullptr, "TickTaskLayerTest", {}, "its list asks again every few frames while it is due, with no guard of a request in flight"}},
+        {"TickTaskLayer::wait", {nullptr, "TickTaskLayerTest", {}, "its list asks again at a back-off while it is due, so the screen's own request may meet the list's in flight"}},
+        {"TickTaskListLayer::listWait",
+         {nullptr, "TickTaskLayerTest", {},
+          "no spinner and no tap: a frame step sends it while the lists' refresh time is past; its suite ends it on the answer, the refusal and the time-out"}},
         {"TrainingSelectLayer::wait_",
          {nullptr, "TrainingSelectLayerTest",
           // The first kind of the barracks trained on its queue, made idle.

@@ -219,8 +219,9 @@ TEST_F(TaskEntranceLayerTest, APastRefreshTimeIsAskedAtABackOffUntilAnAnswerBrin
     }
 }
 
-// A list request that no answer follows is not sent again before the wait's
-// time-out, back-off or not.
+// One list request at a time: while one waits no other goes, back-off or
+// not; its wait ends on the answer (the back-off test above), at the time-out
+// (here) or on its refusal (below: the next goes at the back-off).
 TEST_F(TaskEntranceLayerTest, AnUnansweredListRequestGoesAgainOnlyAfterTheWaitsTimeOut) {
     ASSERT_NE(shown(), nullptr);
     timedLists({task(1, 0)}, 500);
@@ -232,6 +233,22 @@ TEST_F(TaskEntranceLayerTest, AnUnansweredListRequestGoesAgainOnlyAfterTheWaitsT
     };
     EXPECT_EQ(asksIn(29 * 60), 1);
     EXPECT_EQ(asksIn(2 * 60), 1);
+}
+
+TEST_F(TaskEntranceLayerTest, ARefusedListRequestGoesAgainAtTheBackOff) {
+    ASSERT_NE(shown(), nullptr);
+    timedLists({task(1, 0)}, 500);
+    takeSent();
+    stagefixture::step(1.0f / 60, 10);  // the entries' ten-frame step
+    std::vector<std::string> sent = takeSent();
+    ASSERT_EQ(std::count(sent.begin(), sent.end(), "gdql"), 1);
+    refuse("egdql");
+    stagefixture::step(1.0f / 60, 60);
+    sent = takeSent();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "gdql"), 0) << "within the back-off of 2 s";
+    stagefixture::step(1.0f / 60, 60);
+    sent = takeSent();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "gdql"), 1) << "the refusal ended the wait";
 }
 
 TEST_F(TaskEntranceLayerTest, TheTenFrameStepKeepsItsRhythmWhereTheFrameCountWraps) {
