@@ -449,14 +449,13 @@ public:
                                   scrollsX, scrollsY, pathText()});
             clipsAdded = 1;
         }
-        const auto& children = node->getChildren();
-        std::size_t i = 0;
-        for (; i < children.size() && engine::Node::drawsBeforeParent(children[i]); ++i) {
-            visit(children[i], transform, pass);
-        }
-        const bool isText = engine::TextNodeKinds::isText(node);
-        if (pass == Pass::Whole || (pass == Pass::Text) == isText) record(node, transform, node->getContentSize());
-        for (; i < children.size(); ++i) visit(children[i], transform, pass);
+        engine::forEachInDrawingOrder(
+            node->getChildren(), [&](const engine::Node* child) { visit(child, transform, pass); },
+            [&] {
+                const bool isText = engine::TextNodeKinds::isText(node);
+                if (pass != Pass::Whole && (pass == Pass::Text) != isText) return;
+                record(node, transform, node->getContentSize());
+            });
         // A button's title is no child of it; it is painted after the children, with the texts.
         const auto* button = dynamic_cast<const engine::Button*>(node);
         if (button != nullptr && pass != Pass::NotText && button->getTitleRenderer() != nullptr &&

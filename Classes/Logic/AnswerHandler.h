@@ -26,7 +26,7 @@ public:
     AnswerHandler& operator=(const AnswerHandler&) = delete;
     virtual ~AnswerHandler() = default;
 
-    void handle(const engine::ValueMap& params) override { ResponseHandler::handle(params); }
+    void handle(const engine::ValueMap& params) override { Base::handle(params); }
 
 protected:
     AnswerHandler() = default;

@@ -546,15 +546,13 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, uin
     // The text pass of a widget tree comes second and sees the marks the first one saw.
     if (!renderer || renderer->getDrawPass() != DrawPass::NotText) transformDirty_ = false;
     const AffineTransform transform = parentTransform * getNodeToParentTransform();
-    std::size_t i = 0;
-    for (; i < children_.size() && drawsBeforeParent(children_[i]); ++i) {
-        children_[i]->visit(renderer, transform, flags, filter);
-    }
-    if (!filter || filter(this)) {
-        if (renderer) renderer->recordDraw(this, typeName(this), name_, tag_);
-        draw(renderer, transform, flags);
-    }
-    for (; i < children_.size(); ++i) children_[i]->visit(renderer, transform, flags, filter);
+    forEachInDrawingOrder(
+        children_, [&](Node* child) { child->visit(renderer, transform, flags, filter); },
+        [&] {
+            if (filter && !filter(this)) return;
+            if (renderer) renderer->recordDraw(this, typeName(this), name_, tag_);
+            draw(renderer, transform, flags);
+        });
 }
 
 void Node::visitInTwoPasses(Renderer* renderer, const AffineTransform& parentTransform, uint32_t parentFlags) {

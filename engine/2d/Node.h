@@ -11,9 +11,11 @@
 // off the stage they pause. Removing with cleanup stops its actions and
 // timers for good; a destroyed node leaves nothing scheduled behind.
 //
-// Headless: nothing is drawn. visit() walks the tree in drawing order (local
-// z, then arrival), records each drawn node with the renderer, and the kinds
-// that draw queue commands. dump() writes the tree as stable text.
+// Headless: nothing is drawn. visit() walks the tree in drawing order (among
+// siblings global z, then local z, then arrival; each node's own draw after
+// the children that go before it, see "Drawing order"), records each drawn
+// node with the renderer, and the kinds that draw queue commands. dump()
+// writes the tree as stable text.
 
 #include <cstdint>
 #include <functional>
@@ -248,8 +250,10 @@ public:
     virtual void cleanup();
     bool isRunning() const { return running_; }
 
-    // Drawing. visit draws the children of local z below 0, the node, then the
-    // others, each under its transform; an invisible node hides its subtree.
+    // Drawing. visit draws the children that go before the node (a global z
+    // below 0, or 0 and a local z below 0), the node, then the others, each
+    // under its transform (forEachInDrawingOrder); an invisible node hides its
+    // subtree.
     // The filter decides which nodes draw; children are visited regardless.
     virtual void visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t parentFlags,
                        const NodeFilter& filter);
@@ -307,6 +311,20 @@ private:
     bool running_ = false;
     bool transformDirty_ = true;
 };
+
+// Runs visitChild on each of a node's children (its getChildren()) in drawing
+// order around the node's own step: the children that draw before their
+// parent, then ownStep, then the others. Every reader of the drawing order
+// walks through here (the draw, the batches, the scene picture, the touch
+// places, the screen check), so a change to the order is made once. A
+// template, so that the draw calls no function object per node.
+template <typename VisitChild, typename OwnStep>
+void forEachInDrawingOrder(const std::vector<Node*>& children, VisitChild&& visitChild, OwnStep&& ownStep) {
+    std::size_t i = 0;
+    for (; i < children.size() && Node::drawsBeforeParent(children[i]); ++i) visitChild(children[i]);
+    ownStep();
+    for (; i < children.size(); ++i) visitChild(children[i]);
+}
 
 // The most-derived class's plain name ("ColorLayer", "MainScene"); "" for null.
 const std::string& typeName(const Node* node);

@@ -263,14 +263,13 @@ public:
             cairo_identity_matrix(cr_);
             cairo_clip(cr_);
         }
-        const auto& children = node->getChildren();
-        std::size_t i = 0;
-        for (; i < children.size() && Node::drawsBeforeParent(children[i]); ++i) visit(children[i], transform, pass);
-        if (pass == Pass::Whole || (pass == Pass::Text) == TextNodeKinds::isText(node)) {
-            ++drawn_;
-            if (showable) paint(node, transform);
-        }
-        for (; i < children.size(); ++i) visit(children[i], transform, pass);
+        forEachInDrawingOrder(
+            node->getChildren(), [&](const Node* child) { visit(child, transform, pass); },
+            [&] {
+                if (pass != Pass::Whole && (pass == Pass::Text) != TextNodeKinds::isText(node)) return;
+                ++drawn_;
+                if (showable) paint(node, transform);
+            });
         // A button's title is no child of it; it comes after the children, with the texts.
         const auto* button = dynamic_cast<const Button*>(node);
         if (showable && button && pass != Pass::NotText && button->getTitleRenderer() && button->getTitleRenderer()->isVisible()) {

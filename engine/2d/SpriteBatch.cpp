@@ -18,15 +18,15 @@ void setBatchOfTree(Node* node, SpriteBatch* batch) {
 void collect(const Node* node, const AffineTransform& parent, std::vector<Quad>& out) {
     if (!node->isVisible()) return;
     const AffineTransform transform = parent * node->getNodeToParentTransform();
-    const auto& children = node->getChildren();
-    std::size_t i = 0;
-    for (; i < children.size() && Node::drawsBeforeParent(children[i]); ++i) collect(children[i], transform, out);
-    if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite && sprite->getTexture()) {
-        Quad quad = sprite->getQuad();
-        for (QuadVertex* v : {&quad.bl, &quad.br, &quad.tl, &quad.tr}) v->position = transform.apply(v->position);
-        out.push_back(quad);
-    }
-    for (; i < children.size(); ++i) collect(children[i], transform, out);
+    forEachInDrawingOrder(
+        node->getChildren(), [&](const Node* child) { collect(child, transform, out); },
+        [&] {
+            const auto* sprite = dynamic_cast<const Sprite*>(node);
+            if (!sprite || !sprite->getTexture()) return;
+            Quad quad = sprite->getQuad();
+            for (QuadVertex* v : {&quad.bl, &quad.br, &quad.tl, &quad.tr}) v->position = transform.apply(v->position);
+            out.push_back(quad);
+        });
 }
 
 }  // namespace

@@ -20,14 +20,12 @@ namespace {
 // the running scene, numbered as visited.
 void numberInDrawingOrder(const Node* node, const std::unordered_map<const Node*, std::vector<EventListener*>>& wanted,
                           std::unordered_map<const Node*, std::size_t>& places, std::size_t& next) {
-    const std::vector<Node*>& children = node->getChildren();
-    std::size_t i = 0;
-    for (; i < children.size() && Node::drawsBeforeParent(children[i]); ++i) {
-        numberInDrawingOrder(children[i], wanted, places, next);
-    }
-    if (wanted.count(node)) places[node] = next;
-    ++next;
-    for (; i < children.size(); ++i) numberInDrawingOrder(children[i], wanted, places, next);
+    forEachInDrawingOrder(
+        node->getChildren(), [&](const Node* child) { numberInDrawingOrder(child, wanted, places, next); },
+        [&] {
+            if (wanted.count(node)) places[node] = next;
+            ++next;
+        });
 }
 
 // Holds a listener's node through its callback: a handler may remove the

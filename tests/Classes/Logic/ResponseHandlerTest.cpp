@@ -12,6 +12,7 @@
 
 #include "Data/Queue/QueueTime.h"
 #include "LogCapture.h"
+#include "Logic/AnswerHandler.h"
 #include "Logic/ErrorAnswer.h"
 #include "Plugin/ExtensionHandler.h"
 #include "ResponseTestSupport.h"
@@ -546,4 +547,40 @@ TEST_F(ResponseHandlerTest, AnErrorNotificationNamesTheAnswerItComesFromAndKeeps
             EXPECT_EQ(object.size(), refused.size() + 1);
         }
     }
+}
+
+namespace {
+
+// A base with a road of its own in front of the common one.
+class OwnRoadBase : public ResponseHandler {
+public:
+    void handle(const ValueMap& params) override {
+        heard.push_back("base");
+        ResponseHandler::handle(params);
+    }
+    std::vector<std::string> heard;
+
+protected:
+    OwnRoadBase() = default;
+    ~OwnRoadBase() = default;
+};
+
+class OwnRoadAnswer : public AnswerHandler<OwnRoadAnswer, OwnRoadBase> {
+public:
+    void onSuccess(const ValueMap&) override { heard.push_back("success"); }
+    void onError(int, const ValueMap&) override { heard.push_back("error"); }
+
+private:
+    friend class AnswerHandler<OwnRoadAnswer, OwnRoadBase>;
+    OwnRoadAnswer() = default;
+};
+
+}  // namespace
+
+TEST_F(ResponseHandlerTest, AnAnswerHandlerTakesTheRoadOfItsBase) {
+    const std::shared_ptr<OwnRoadAnswer> handler = OwnRoadAnswer::getInstance();
+    handler->heard.clear();
+    handler->handle({{"response_status", Value(200)}});
+    runGlFrame();
+    EXPECT_EQ(handler->heard, (std::vector<std::string>{"base", "success"}));
 }
