@@ -654,6 +654,18 @@ void findFallbackPictures(const std::vector<Painted>& painted, const Seen& seen,
     }
 }
 
+// Whether a node moves with another as the views above it scroll now: a
+// view that scrolls it and not the other slides it from under the other.
+bool movesWith(const Painted& t, const Painted& q) {
+    for (const engine::Node* node : t.ancestors) {
+        bool x = false;
+        bool y = false;
+        engine::Size window;
+        if (scrollsNow(node, x, y, window) && (x || y) && !isAncestor(q, node)) return false;
+    }
+    return true;
+}
+
 // A picture or an animation a screen shows: an image view or a sprite with
 // its picture, a skeletal animation.
 bool isPictureOrAnimation(const engine::Node* node) {
@@ -694,15 +706,6 @@ const engine::Node* screenOf(const Painted& p, const std::vector<const engine::N
 // of a list under its screen's bottom panel, a tree under its detail panel).
 void findHiddenPictures(const std::vector<Painted>& painted, const Box& screen,
                         const std::vector<const engine::Node*>& scenery, Judge& judge) {
-    const auto slidesFromUnder = [](const Painted& p, const Painted& q) {
-        for (const engine::Node* node : p.ancestors) {
-            bool x = false;
-            bool y = false;
-            engine::Size window;
-            if (scrollsNow(node, x, y, window) && (x || y) && !isAncestor(q, node)) return true;
-        }
-        return false;
-    };
     for (const Painted& p : painted) {
         if (!isPictureOrAnimation(p.node) || p.node->getDisplayedOpacity() == 0 || p.box.empty()) continue;
         Box visible = meet(p.box, screen);
@@ -715,7 +718,7 @@ void findHiddenPictures(const std::vector<Painted>& painted, const Box& screen,
             if (isAncestor(p, q.node) || !isSolidGround(q.node) || !inside(visible, q.box)) continue;
             bool whole = true;
             for (const Clip& clip : q.clips) whole = whole && inside(visible, clip.box);
-            if (!whole || screenOf(q, scenery) != own || slidesFromUnder(p, q)) continue;
+            if (!whole || screenOf(q, scenery) != own || !movesWith(p, q)) continue;
             judge.find("picture " + p.path + " is hidden under the solid ground " + q.path, p.path, q.path);
             break;
         }
@@ -973,15 +976,6 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
     // painted after it: what shows of it is a piece of a word. A text a view
     // moves now slides from under what does not move with it; the sprites of
     // a map lie over one another as the map is drawn.
-    const auto movesWith = [](const Painted& t, const Painted& q) {
-        for (const engine::Node* node : t.ancestors) {
-            bool x = false;
-            bool y = false;
-            engine::Size window;
-            if (scrollsNow(node, x, y, window) && (x || y) && !isAncestor(q, node)) return false;
-        }
-        return true;
-    };
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const Painted* t = texts[i];
         for (std::size_t j = static_cast<std::size_t>(t->order) + 1; j < painted.size() && j < shades[i]; ++j) {

@@ -13,20 +13,19 @@
 
 #include "../Main/SampleCityStage.h"
 #include "2d/ColorLayer.h"
-#include "2d/Image.h"
 #include "2d/ScenePicture.h"
 #include "2d/SkeletonNode.h"
 #include "ScreenCheck.h"
 #include "View/Main/PopupLayer.h"
 #include "View/Menu/NewMenuLayer.h"
 #include "Constants/ui/ui.h"
+#include "PictureReader.h"
 #include "ui/Layout.h"
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
+using picture_reader::PictureReader;
+using picture_reader::Rgb;
 
 // A box in design points, from its lower left to its upper right corner.
 struct Box {
@@ -34,31 +33,14 @@ struct Box {
     float area() const { return x1 > x0 && y1 > y0 ? (x1 - x0) * (y1 - y0) : 0; }
 };
 
-// A picture of the scene read back, addressed in design points (y up).
-class Painted {
-public:
-    explicit Painted(const std::string& path) : image_(engine::Image::createWithImageFile(path)) {}
-    bool valid() const { return image_ != nullptr && image_->getData() != nullptr; }
-    Rgb at(int x, int y) const {
-        const int row = image_->getHeight() - 1 - y;
-        const unsigned char* p = image_->getData() + (static_cast<std::size_t>(row) * image_->getWidth() + x) * 4;
-        return Rgb{p[0], p[1], p[2]};
-    }
-    // The pixels of the box that pass the test.
-    template <typename Test>
-    int count(const Box& box, Test test) const {
-        int n = 0;
-        for (int y = static_cast<int>(box.y0); y < static_cast<int>(box.y1); ++y) {
-            for (int x = static_cast<int>(box.x0); x < static_cast<int>(box.x1); ++x) {
-                if (x >= 0 && y >= 0 && x < image_->getWidth() && y < image_->getHeight() && test(at(x, y))) ++n;
-            }
-        }
-        return n;
-    }
-
-private:
-    engine::Image* image_ = nullptr;
-};
+// The pixels of the box that pass the test.
+template <typename Test>
+int pixelsIn(const PictureReader& picture, const Box& box, Test test) {
+    int n = 0;
+    picture.boundsOf(engine::Rect(box.x0, box.y0, std::max(0.0f, box.x1 - box.x0), std::max(0.0f, box.y1 - box.y0)),
+                     test, &n);
+    return n;
+}
 
 Box worldBox(const engine::Node* node) {
     const engine::Size& size = node->getContentSize();
@@ -82,12 +64,12 @@ std::vector<std::string> checkLines(engine::Node* scene, const std::string& part
 class HudOverTheSampleCityTest : public village_test::SampleCityStage {
 protected:
     // The scene painted into the pictures folder and read back.
-    Painted paint(const std::string& name) {
+    PictureReader paint(const std::string& name) {
         std::filesystem::create_directories("pictures");
         const std::string path = std::filesystem::absolute("pictures/" + name + ".png").string();
         const engine::ScenePictureResult written = engine::writeScenePicture(scene, path);
         EXPECT_TRUE(written.written) << written.error;
-        return Painted(path);
+        return PictureReader(path);
     }
     // The decoration's outline, as the picture draws an animation (a magenta
     // line, half of it on each of two pixels), over the block's ground.
@@ -107,9 +89,9 @@ TEST_F(HudOverTheSampleCityTest, TheDecorationAnimationIsPaintedOverTheProfileBl
     const Box over = meet(worldBox(glow), worldBox(ground));
     ASSERT_GT(over.area(), 0) << "the decoration lies on the block";
 
-    const Painted picture = paint("hud_sample_city");
+    const PictureReader picture = paint("hud_sample_city");
     ASSERT_TRUE(picture.valid());
-    EXPECT_GT(picture.count(over, outline), 100) << "the block's ground is painted over the decoration";
+    EXPECT_GT(pixelsIn(picture, over, outline), 100) << "the block's ground is painted over the decoration";
     EXPECT_EQ(checkLines(scene, " is hidden under "), std::vector<std::string>{});
 }
 
@@ -123,9 +105,9 @@ TEST_F(HudOverTheSampleCityTest, TheCheckFindsTheDecorationABlockRaisedOverItHid
     EXPECT_EQ(checkLines(scene, " is hidden under "),
               std::vector<std::string>{"picture MainScene/NewMenuLayer/SkeletonNode is hidden under the solid ground "
                                        "MainScene/NewMenuLayer/Panel_profile/Panel_top"});
-    const Painted picture = paint("hud_sample_city_raised_block");
+    const PictureReader picture = paint("hud_sample_city_raised_block");
     ASSERT_TRUE(picture.valid());
-    EXPECT_EQ(picture.count(meet(worldBox(hud->getUIAnimations().front()), worldBox(hud->getProfilePanel())), outline),
+    EXPECT_EQ(pixelsIn(picture, meet(worldBox(hud->getUIAnimations().front()), worldBox(hud->getProfilePanel())), outline),
               0);
 }
 
@@ -145,7 +127,7 @@ TEST_F(HudOverTheSampleCityTest, TheTimedMessageIsPaintedOverTheShadeOfAWindow) 
     ASSERT_NE(toast, nullptr);
     const Box box = worldBox(toast);
     const engine::Color3B ground = toast->getBackGroundColor();
-    const Painted picture = paint("hud_sample_city_message");
+    const PictureReader picture = paint("hud_sample_city_message");
     ASSERT_TRUE(picture.valid());
     // A strip along its lower edge, clear of its icon and its text.
     const int x = static_cast<int>((box.x0 + box.x1) / 2);
