@@ -22,6 +22,7 @@
 #include "PictureReader.h"
 #include "ui/Layout.h"
 
+namespace hud_over_sample_city {
 namespace {
 
 using picture_reader::PictureReader;
@@ -139,3 +140,4 @@ TEST_F(HudOverTheSampleCityTest, TheTimedMessageIsPaintedOverTheShadeOfAWindow) 
 }
 
 }  // namespace
+}  // namespace hud_over_sample_city
