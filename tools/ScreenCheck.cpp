@@ -13,9 +13,12 @@
 #include "2d/NineSliceSprite.h"
 #include "2d/Node.h"
 #include "2d/ScenePicture.h"
+#include "2d/Sequence.h"
+#include "2d/SkeletonNode.h"
 #include "2d/Sprite.h"
 #include "2d/TextMetrics.h"
 #include "2d/TextNodeKinds.h"
+#include "core/ActionManager.h"
 #include "core/AffineTransform.h"
 #include "core/Director.h"
 #include "ui/AtlasText.h"
@@ -30,7 +33,12 @@
 #include "ui/TextField.h"
 #include "ui/ZoomScrollView.h"
 #include "Config/LanguageConfig.h"
+#include "View/KingdomMap/KingdomMapLayer.h"
 #include "View/Main/PopupLayer.h"
+#include "View/Main/VillageLayer.h"
+#include "View/Main/VillageParticleLayer.h"
+#include "View/ServerMap/ServerMapLayer.h"
+#include "View/World/WorldMapLayer.h"
 #include "View/Window/AbstractWindowWidget.h"
 
 namespace screen_check {
@@ -645,6 +653,138 @@ void findFallbackPictures(const std::vector<Painted>& painted, const Seen& seen,
     }
 }
 
+// Whether a node moves with another as the views above it scroll now: a
+// view that scrolls it and not the other slides it from under the other.
+bool movesWith(const Painted& t, const Painted& q) {
+    for (const engine::Node* node : t.ancestors) {
+        bool x = false;
+        bool y = false;
+        engine::Size window;
+        if (scrollsNow(node, x, y, window) && (x || y) && !isAncestor(q, node)) return false;
+    }
+    return true;
+}
+
+// A picture or an animation a screen shows: an image view or a sprite with
+// its picture, a skeletal animation.
+bool isPictureOrAnimation(const engine::Node* node) {
+    return isPicture(node) || dynamic_cast<const engine::SkeletonNode*>(node) != nullptr;
+}
+
+// A ground of one colour that hides all under it: a layout's colour
+// background or a colour layer, at full opacity. A picture is none: the
+// lots under the buildings, a sprite under a picture are laid so.
+bool isSolidGround(const engine::Node* node) {
+    if (const auto* layout = dynamic_cast<const engine::Layout*>(node)) {
+        return layout->getBackGroundImage().empty() && layout->getBackGroundColorType() != engine::BackgroundType::None &&
+               node->getDisplayedOpacity() * layout->getBackGroundColorOpacity() >= 255 * 255;
+    }
+    return dynamic_cast<const engine::ColorLayer*>(node) != nullptr && node->getDisplayedOpacity() >= 255;
+}
+
+// The screen a painted node is part of: its window (of the stack, or one the
+// popup layer builds), else the layer of the root that holds it; null for the
+// root itself and for the scenery (the city, the maps under the HUD).
+const engine::Node* screenOf(const Painted& p, const std::vector<const engine::Node*>& scenery) {
+    std::vector<const engine::Node*> chain = p.ancestors;
+    chain.push_back(p.node);
+    for (const engine::Node* node : chain) {
+        if (std::find(scenery.begin(), scenery.end(), node) != scenery.end()) return nullptr;
+    }
+    for (std::size_t k = chain.size(); k-- > 1;) {
+        if (dynamic_cast<const AbstractWindowWidget*>(chain[k]) != nullptr) return chain[k];
+        if (dynamic_cast<const PopupLayer*>(chain[k - 1]) != nullptr) return chain[k];
+    }
+    return chain.size() > 1 ? chain[1] : nullptr;
+}
+
+// A picture or an animation a screen shows (visible, with opacity, inside
+// the view) that a solid ground of the same screen painted after it hides
+// whole: the player never sees what the screen puts there. One a view
+// scrolls now slides from under a ground that does not move with it (a row
+// of a list under its screen's bottom panel, a tree under its detail panel).
+void findHiddenPictures(const std::vector<Painted>& painted, const Box& screen,
+                        const std::vector<const engine::Node*>& scenery, Judge& judge) {
+    for (const Painted& p : painted) {
+        if (!isPictureOrAnimation(p.node) || p.node->getDisplayedOpacity() == 0 || p.box.empty()) continue;
+        Box visible = meet(p.box, screen);
+        for (const Clip& clip : p.clips) visible = meet(visible, clip.box);
+        if (visible.empty()) continue;
+        const engine::Node* own = screenOf(p, scenery);
+        if (own == nullptr) continue;
+        for (std::size_t j = static_cast<std::size_t>(p.order) + 1; j < painted.size(); ++j) {
+            const Painted& q = painted[j];
+            if (isAncestor(p, q.node) || !isSolidGround(q.node) || !inside(visible, q.box)) continue;
+            bool whole = true;
+            for (const Clip& clip : q.clips) whole = whole && inside(visible, clip.box);
+            if (!whole || screenOf(q, scenery) != own || !movesWith(p, q)) continue;
+            judge.find("picture " + p.path + " is hidden under the solid ground " + q.path, p.path, q.path);
+            break;
+        }
+    }
+}
+
+// A window a player sees (a window of the stack, a toast) that an action
+// opens now: the first timed part of what runs on it (a flip, a zoom from
+// nothing) has not ended. How far it is, in seconds.
+struct Opening {
+    const engine::Node* window = nullptr;
+    std::string path;
+    double elapsed = 0;
+    double end = 0;
+};
+
+void openingsUnder(const engine::Node* node, const std::vector<const engine::Node*>& toasts,
+                   const std::vector<std::pair<const engine::Node*, std::string>>& parts, const std::string& above,
+                   std::vector<Opening>& out) {
+    if (node == nullptr || !node->isVisible()) return;
+    std::string name = nameOf(node);
+    for (const auto& [part, partName] : parts) {
+        if (part == node) name = partName;
+    }
+    const std::string path = above.empty() ? name : above + "/" + name;
+    const bool window = dynamic_cast<const AbstractWindowWidget*>(node) != nullptr ||
+                        std::find(toasts.begin(), toasts.end(), node) != toasts.end();
+    if (window) {
+        for (const engine::Action* action : engine::Director::getInstance().getActionManager().getActionsOfTarget(node)) {
+            const auto* timed = dynamic_cast<const engine::IntervalAction*>(action);
+            if (timed == nullptr || !std::isfinite(action->getDuration())) continue;
+            double end = action->getDuration();
+            if (const auto* sequence = dynamic_cast<const engine::Sequence*>(action)) {
+                end = 0;
+                for (const engine::Action* step : sequence->getActions()) {
+                    end += step->getDuration();
+                    if (step->getDuration() > 0) break;
+                }
+            }
+            if (end > 0 && timed->getElapsed() < end - engine::IntervalAction::kTimeEpsilon) {
+                out.push_back(Opening{node, path, timed->getElapsed(), end});
+            }
+        }
+    }
+    for (const engine::Node* child : node->getChildren()) openingsUnder(child, toasts, parts, path, out);
+}
+
+std::vector<Opening> openingsOf(const engine::Node* root, const Options& options) {
+    std::vector<Opening> out;
+    if (root == nullptr) return out;
+    // A node under a hidden one shows nothing, opening or not.
+    for (const engine::Node* up = root->getParent(); up != nullptr; up = up->getParent()) {
+        if (!up->isVisible()) return out;
+    }
+    openingsUnder(root, options.toasts, options.parts, "", out);
+    return out;
+}
+
+void findOpeningWindows(const engine::Node* root, const Options& options, Judge& judge) {
+    for (const Opening& o : openingsOf(root, options)) {
+        std::ostringstream line;
+        line << "window " << o.path << " is pictured while its opening action runs (" << o.elapsed << " s of "
+             << o.end << " s)";
+        judge.find(line.str(), o.path);
+    }
+}
+
 }  // namespace
 
 std::vector<Finding> check(engine::Node* root, const Options& options) {
@@ -835,15 +975,6 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
     // painted after it: what shows of it is a piece of a word. A text a view
     // moves now slides from under what does not move with it; the sprites of
     // a map lie over one another as the map is drawn.
-    const auto movesWith = [](const Painted& t, const Painted& q) {
-        for (const engine::Node* node : t.ancestors) {
-            bool x = false;
-            bool y = false;
-            engine::Size window;
-            if (scrollsNow(node, x, y, window) && (x || y) && !isAncestor(q, node)) return false;
-        }
-        return true;
-    };
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const Painted* t = texts[i];
         for (std::size_t j = static_cast<std::size_t>(t->order) + 1; j < painted.size() && j < shades[i]; ++j) {
@@ -1014,6 +1145,8 @@ std::vector<Finding> check(engine::Node* root, const Options& options) {
         }
     }
     findFallbackPictures(painted, seen, judge);
+    findHiddenPictures(painted, screen, options.scenery, judge);
+    findOpeningWindows(root, options, judge);
     return found;
 }
 
@@ -1081,16 +1214,43 @@ std::vector<std::string> keysShown(engine::Node* root) {
     return keys;
 }
 
-std::vector<Finding> checkScene(engine::Node* root) {
+namespace {
+
+// What checkScene judges a scene with: the sample allowances, the popup
+// layer's message window named as its part and taken as a toast, the city
+// and the maps as scenery.
+Options sceneOptions(engine::Node* root) {
     Options options;
     options.allowed = sampleAllowances();
-    const auto* popups =
-        root != nullptr ? dynamic_cast<PopupLayer*>(root->getChildByTag(PopupLayer::kLayerTag)) : nullptr;
+    if (root == nullptr) return options;
+    const auto* popups = dynamic_cast<PopupLayer*>(root->getChildByTag(PopupLayer::kLayerTag));
     if (popups != nullptr && popups->getMessageWindow() != nullptr) {
         options.parts.emplace_back(popups->getMessageWindow(), kMessageWindowPart);
         options.toasts.push_back(popups->getMessageWindow());
     }
-    std::vector<Finding> found = check(root, options);
+    for (int tag : {VillageLayer::kTag, VillageParticleLayer::kTag, WorldMapLayer::kTag, KingdomMapLayer::kTag,
+                    ServerMapLayer::kTag}) {
+        if (const engine::Node* layer = root->getChildByTag(tag)) options.scenery.push_back(layer);
+    }
+    return options;
+}
+
+}  // namespace
+
+std::vector<OpeningWindow> windowsOpening(engine::Node* root) {
+    std::vector<OpeningWindow> out;
+    for (const Opening& o : openingsOf(root, sceneOptions(root))) {
+        auto same = [&o](const OpeningWindow& w) { return w.window == o.window; };
+        auto it = std::find_if(out.begin(), out.end(), same);
+        // Found in the tree it is given: the node is the caller's to run on.
+        if (it == out.end()) it = out.insert(out.end(), OpeningWindow{const_cast<engine::Node*>(o.window), 0});
+        it->secondsLeft = std::max(it->secondsLeft, o.end - o.elapsed);
+    }
+    return out;
+}
+
+std::vector<Finding> checkScene(engine::Node* root) {
+    std::vector<Finding> found = check(root, sceneOptions(root));
     if (root == nullptr) return found;
     for (const std::string& key : keysShown(root)) found.push_back(Finding{"the text key " + quoted(key) + " is shown"});
     return found;
@@ -1118,6 +1278,8 @@ const std::vector<Allowed>& sampleAllowances() {
          "over the screen and not part of its layout"},
         {std::string("PopupLayer/") + kMessageWindowPart + "/icon_type", "*",
          "the message window's icon, flipping in and out with it"},
+        {"league_main_01_shop13_1/Image_2", "NewAllianceRackTabelViewLayer/root",
+         "the alliance shop's rack back, under the frame its list lays over the whole screen (left as found)"},
         {"lords_new_05_1/Panel_1/Label_7", "lords_new_05_1/Panel_1/Panel_18/Button_17",
          "an item row's description wraps at its layout's width, past the count button a usable item shows in the "
          "shop (left as found)"},

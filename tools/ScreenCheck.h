@@ -24,7 +24,15 @@
 // is its label); no window, and no band across most of the view's width,
 // stands off the middle of the view's width; no toast lies under a shade
 // painted after it; no picture a player sees is the fallback drawn for a named
-// one ("icon_material_0000"; the empty map tile is a picture of its own).
+// one ("icon_material_0000"; the empty map tile is a picture of its own); no
+// picture or animation a screen shows (visible, with opacity, inside the
+// view) lies wholly under a solid ground of the same screen painted after it
+// (a layout's colour background or a colour layer at full opacity; a picture
+// over a picture is laid so, and the scenery, the city and the maps under the
+// HUD, is no screen: a screen is a window of the stack or of the popup layer,
+// else a layer of the root; one a view scrolls now slides from under a
+// ground that does not move with it); no window (of the stack, a toast) is pictured
+// while its opening action runs (the first timed part of what runs on it).
 // Texts are measured in the engine's fixed metrics (TextMetrics) and laid out
 // in their boxes as the
 // scene picture draws them; what is painted later over a text, wholly and
@@ -78,6 +86,9 @@ struct Options {
     // Notices shown over every screen (a timed message): none may be painted
     // under a shade.
     std::vector<const engine::Node*> toasts = {};
+    // Nodes under the screens that are no screen (the city and the maps under
+    // the HUD): a picture of theirs under a solid ground is laid so.
+    std::vector<const engine::Node*> scenery = {};
 };
 
 // One thing the check found, in words, naming the nodes by their paths.
@@ -96,9 +107,18 @@ const std::vector<Allowed>& sampleAllowances();
 inline constexpr const char* kMessageWindowPart = "MessageWindow";
 
 // check() with the sample allowances and the window's size, the popup
-// layer's message window named as its part and taken as a toast, with the
-// text keys shown: what the every-screen sweep and the walk's steps run.
+// layer's message window named as its part and taken as a toast, the city's
+// and the maps' layers as scenery, with the text keys shown: what the
+// every-screen sweep and the walk's steps run.
 std::vector<Finding> checkScene(engine::Node* root);
+
+// A window checkScene() finds opening now, and the seconds until it has
+// opened: what to run its actions on by before a picture.
+struct OpeningWindow {
+    engine::Node* window = nullptr;
+    double secondsLeft = 0;
+};
+std::vector<OpeningWindow> windowsOpening(engine::Node* root);
 
 // A text of the form of the language tables' keys that are not plain
 // numbers ("N200005", "IG0001", "UI_title", "tile_name_3"), or one of the few

@@ -299,6 +299,9 @@ bool SceneSession::record(const std::string& step, bool ok, const std::string& o
     // A tip that an earlier step brought and that still shows is out of this
     // step's picture, as a player's next screen comes after it.
     if (!tipAtLastPicture_.empty() && tipText() == tipAtLastPicture_) waitFor([this] { return !tipShowing(); }, 10);
+    // A window that flips or zooms in is pictured once it has opened, as a
+    // player reads it (the timed message's flip takes 0.3 s).
+    waitFor([this] { return screen_check::windowsOpening(scene_).empty(); }, 2, "the windows to open");
     // The screen as a player sees it: texts inside their boxes, none over another or a control, no empty
     // button, no text key, no window off the middle.
     const std::vector<screen_check::Finding> findings = screen_check::checkScene(scene_);

@@ -22,6 +22,7 @@
 #include <rapidjson/document.h>
 
 #include "../Classes/Plugin/RecordingPlatformClient.h"
+#include "2d/Action.h"
 #include "2d/Node.h"
 #include "2d/SpriteFrameCache.h"
 #include "CityScreens.h"
@@ -232,6 +233,7 @@
 #include "View/World/KingdomCity/WorldRevokeKingdomTitleWindow.h"
 #include "View/Window/AbstractWindowWidget.h"
 #include "base/Log.h"
+#include "core/ActionManager.h"
 #include "core/Director.h"
 #include "core/GlView.h"
 #include "core/NotificationCenter.h"
@@ -745,6 +747,15 @@ inline Outcome sweepOne(MainScene& scene, const Row& row, SampleAnswers& sample,
     const std::size_t mark = transport.sent().size();
     row.open(scene, sample);
     SampleAnswers::stillFrames(2);
+    // A window that flips or zooms in shows little or nothing of itself at
+    // first (the message window, for 0.3 s): it is judged once it has opened,
+    // its actions run on by that time while the rest of the scene stays put.
+    for (const screen_check::OpeningWindow& opening : screen_check::windowsOpening(&scene)) {
+        engine::ActionManager& actions = engine::Director::getInstance().getActionManager();
+        for (engine::Action* action : actions.getActionsOfTarget(opening.window)) {
+            action->step(static_cast<float>(opening.secondsLeft));
+        }
+    }
     outcome.unanswered = sample.answerFrom(transport, mark);
     outcome.opened = row.shown(scene);
     const auto content = [&row, &scene, &thingsBefore, &outcome] {

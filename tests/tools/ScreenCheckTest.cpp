@@ -11,7 +11,9 @@
 // badge, a band or a window off the middle, a toast under a shade); and the
 // sample's own rules (a text key shown, the timed message window over any
 // text and over a window's mask, the confirm window over none, a fallback
-// picture drawn for a named one).
+// picture drawn for a named one); and what was hidden from the check (a
+// picture or an animation wholly under a later solid ground of its screen,
+// a window pictured while its opening action runs).
 #include "ScreenCheck.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +23,13 @@
 #include <vector>
 
 #include "2d/ColorLayer.h"
+#include "2d/Delay.h"
+#include "2d/RepeatForever.h"
+#include "2d/ScaleTo.h"
+#include "2d/Sequence.h"
+#include "2d/SkeletonNode.h"
+#include "2d/SkeletonStore.h"
+#include "2d/Sprite.h"
 #include "2d/Scene.h"
 #include "View/Main/PopupLayer.h"
 #include "View/Window/AbstractWindowWidget.h"
@@ -29,7 +38,9 @@
 #include "core/GlView.h"
 #include "platform/FileUtils.h"
 #include "ui/Button.h"
+#include "ui/ImageView.h"
 #include "ui/Layout.h"
+#include "ui/ScrollView.h"
 #include "ui/LayoutReader.h"
 #include "ui/Text.h"
 
@@ -516,6 +527,166 @@ TEST_F(ScreenCheckTest, TheTimedMessageStandsOverAWindowAndItsMask) {
     popups->getMessageWindow()->setGlobalZOrder(0);
     EXPECT_EQ(toastLines(), std::vector<std::string>{"toast Scene/PopupLayer/MessageWindow lies under shade "
                                                      "Scene/PopupLayer/ColorLayer"});
+}
+
+// A picture or an animation a screen shows, wholly under a solid ground of
+// the same screen painted after it, is a finding: the player never sees it.
+// A ground that lets it through or leaves a part of it, a picture over it, a
+// ground of another screen, one over a list that scrolls it, the scenery's
+// own and one it never shows are none.
+TEST_F(ScreenCheckFacesTest, APictureOrAnAnimationUnderALaterSolidGroundOfItsScreen) {
+    engine::FileUtils::getInstance().setSearchPaths({std::string(KC_TEST_FIXTURES) + "/", KC_SOURCE_ASSETS});
+    ASSERT_TRUE(engine::SkeletonStore::getInstance().addFiles("hud_glow", "plist/ui-animation-0.pvr.ccz",
+                                                              "plist/ui-animation-0.plist", "ui/new/hud_glow.csb"));
+    enum class Shown { Image, Sprite, Animation };
+    enum class Over { SolidPanel, ColourLayer, TranslucentPanel, Picture, PartOfIt, OtherScreen, OverAList };
+    const struct {
+        const char* what;
+        Shown shown;
+        Over over;
+        bool scenery;
+        bool hidden;
+        const char* line;  // "" when it shows
+    } cases[] = {
+        {"a picture under a panel", Shown::Image, Over::SolidPanel, false, false,
+         "picture Scene/Panel_screen/Image_shown is hidden under the solid ground Scene/Panel_screen/Panel_over"},
+        {"a sprite under a colour layer", Shown::Sprite, Over::ColourLayer, false, false,
+         "picture Scene/Panel_screen/Sprite is hidden under the solid ground Scene/Panel_screen/ColorLayer"},
+        {"an animation under a panel", Shown::Animation, Over::SolidPanel, false, false,
+         "picture Scene/Panel_screen/SkeletonNode is hidden under the solid ground Scene/Panel_screen/Panel_over"},
+        {"under a translucent panel", Shown::Image, Over::TranslucentPanel, false, false, ""},
+        {"under a picture", Shown::Image, Over::Picture, false, false, ""},
+        {"partly under a panel", Shown::Image, Over::PartOfIt, false, false, ""},
+        {"under a screen over it", Shown::Animation, Over::OtherScreen, false, false, ""},
+        {"in a list that scrolls, under a panel", Shown::Image, Over::OverAList, false, false, ""},
+        {"the scenery's own", Shown::Image, Over::SolidPanel, true, false, ""},
+        {"hidden itself", Shown::Image, Over::SolidPanel, false, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* screen = engine::Layout::create();
+        screen->setName("Panel_screen");
+        screen->setContentSize(engine::Size(640, 960));
+        scene->addChild(screen);
+        engine::Node* shown = nullptr;
+        if (c.shown == Shown::Image) {
+            auto* image = engine::ImageView::create("image/academy.epng");
+            image->setName("Image_shown");
+            image->ignoreContentAdaptWithSize(false);
+            image->setContentSize(engine::Size(96, 96));
+            shown = image;
+        } else if (c.shown == Shown::Sprite) {
+            shown = engine::Sprite::create("image/academy.epng");
+            if (shown != nullptr) shown->setContentSize(engine::Size(96, 96));
+        } else {
+            shown = engine::SkeletonNode::create("hud_glow");
+        }
+        ASSERT_NE(shown, nullptr);
+        shown->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        shown->setPosition(engine::Vec2(60, 900));
+        shown->setVisible(!c.hidden);
+        if (c.over == Over::OverAList) {
+            // A list longer than its window: the player drags the picture out from under the panel.
+            auto* list = engine::ScrollView::create();
+            list->setDirection(engine::ScrollDirection::Vertical);
+            list->setContentSize(engine::Size(640, 960));
+            list->setInnerContainerSize(engine::Size(640, 2000));
+            list->addChild(shown, 0);
+            screen->addChild(list, 200);
+            shown->setPosition(list->getInnerContainer()->convertToNodeSpace(engine::Vec2(60, 900)));
+        } else {
+            screen->addChild(shown, 200);
+        }
+        engine::Node* over = nullptr;
+        const engine::Size across(640, 126);
+        if (c.over == Over::ColourLayer) {
+            over = engine::ColorLayer::create(engine::Color4B(25, 35, 55, 255), across.width, across.height);
+        } else if (c.over == Over::Picture) {
+            over = engine::ImageView::create("image/academy.epng");
+            over->setContentSize(across);
+        } else {
+            auto* panel = engine::Layout::create();
+            panel->setName("Panel_over");
+            panel->setBackGroundColorType(engine::BackgroundType::Solid);
+            panel->setBackGroundColorOpacity(c.over == Over::TranslucentPanel ? 200 : 255);
+            panel->setContentSize(c.over == Over::PartOfIt ? engine::Size(640, 60) : across);
+            over = panel;
+        }
+        over->setPosition(engine::Vec2(0, 834));
+        // Painted after it: of the same screen, or of a screen over it.
+        engine::Node* onTop = nullptr;
+        if (c.over == Over::OtherScreen) {
+            onTop = engine::Layout::create();
+            onTop->addChild(over);
+            scene->addChild(onTop);
+        } else {
+            screen->addChild(over, 300);
+        }
+        screen_check::Options options;
+        if (c.scenery) options.scenery = {screen};
+        std::vector<std::string> lines;
+        for (const std::string& line : found(options)) {
+            if (line.find(" is hidden under ") != std::string::npos) lines.push_back(line);
+        }
+        EXPECT_EQ(lines, *c.line == '\0' ? std::vector<std::string>{} : std::vector<std::string>{c.line});
+        screen->removeFromParent();
+        if (onTop != nullptr) onTop->removeFromParent();
+    }
+}
+
+// A window pictured while the first timed part of what runs on it opens it
+// (here a zoom from nothing) is a finding, the timed message window's flip
+// among them; once it has opened, or with an action that does not end (a
+// pulse), none. The time left tells how long to run its actions on by.
+TEST_F(ScreenCheckTest, AWindowPicturedWhileItsOpeningActionRunsIsAFinding) {
+    engine::FileUtils::getInstance().setSearchPaths({std::string(KC_TEST_FIXTURES) + "/", KC_SOURCE_ASSETS});
+    auto* popups = PopupLayer::create();
+    ASSERT_NE(popups, nullptr);
+    scene->addChild(popups, PopupLayer::kLayerTag, PopupLayer::kLayerTag);
+    const auto openingLines = [this] {
+        std::vector<std::string> lines;
+        for (const screen_check::Finding& f : screen_check::checkScene(scene)) {
+            if (f.what.find("opening action") != std::string::npos) lines.push_back(f.what);
+        }
+        return lines;
+    };
+    PlacedWindow* window = PlacedWindow::create(640);
+    ASSERT_NE(window, nullptr);
+    popups->showWindow(window);
+    window->setScale(0);
+    window->runAction(engine::Sequence::create(engine::ScaleTo::create(0.3f, 1), engine::Delay::create(1)));
+    engine::Director::getInstance().step(0);
+    EXPECT_EQ(openingLines(), std::vector<std::string>{"window Scene/PopupLayer/PlacedWindow is pictured while its "
+                                                       "opening action runs (0 s of 0.3 s)"});
+    std::vector<screen_check::OpeningWindow> opening = screen_check::windowsOpening(scene);
+    ASSERT_EQ(opening.size(), 1u);
+    EXPECT_EQ(opening[0].window, window);
+    EXPECT_NEAR(opening[0].secondsLeft, 0.3, 1e-6);
+    for (int i = 0; i < 3; ++i) engine::Director::getInstance().step(0.1f);
+    EXPECT_EQ(openingLines(), std::vector<std::string>{});
+    EXPECT_TRUE(screen_check::windowsOpening(scene).empty());
+    window->runAction(engine::RepeatForever::create(engine::Sequence::create(engine::ScaleTo::create(0.5f, 1.1f),
+                                                                             engine::ScaleTo::create(0.5f, 1))));
+    engine::Director::getInstance().step(0);
+    EXPECT_EQ(openingLines(), std::vector<std::string>{});
+    window->stopAllActions();
+
+    // The timed message flips in from edge on: the picture shows nothing of it.
+    popups->showInfo("icon_tip0", "Bought");
+    engine::Director::getInstance().step(0);
+    EXPECT_EQ(openingLines(), std::vector<std::string>{"window Scene/PopupLayer/MessageWindow is pictured while its "
+                                                       "opening action runs (0 s of 0.3 s)"});
+    opening = screen_check::windowsOpening(scene);
+    ASSERT_EQ(opening.size(), 1u);
+    EXPECT_EQ(opening[0].window, popups->getMessageWindow());
+    EXPECT_NEAR(opening[0].secondsLeft, 0.3, 1e-6);
+    engine::Director::getInstance().step(static_cast<float>(opening[0].secondsLeft));
+    EXPECT_EQ(openingLines(), std::vector<std::string>{});
+    // A hidden window opens for no one.
+    popups->showInfo("icon_tip0", "Bought");
+    engine::Director::getInstance().step(0);
+    popups->setVisible(false);
+    EXPECT_EQ(openingLines(), std::vector<std::string>{});
 }
 
 TEST_F(ScreenCheckTest, OverTheSampleATextKeyOrAWindowOffTheMiddleIsAFinding) {

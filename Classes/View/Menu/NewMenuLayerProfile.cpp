@@ -82,8 +82,10 @@ void pulse(engine::Widget* widget, bool on, int tag) {
 void NewMenuLayer::initProfile() {
     addPoolWidget(this, &pool, profilePanel, kProfileLayout, engine::Vec2(0, 0));
     if (profilePanel == nullptr) return;
+    // By its local z alone: a global z would lift the whole block, its opaque
+    // ground among it, over every later child of the HUD (the decorations,
+    // the side widgets), in the drawing and in the touches.
     profilePanel->setLocalZOrder(kProfileZOrder);
-    profilePanel->setGlobalZOrder(static_cast<float>(kProfileZOrder));
     const float height = profilePanel->getContentSize().height;
     profilePanel->setPosition(engine::Vec2(0, visibleSize.height - height));
     if (BuildingController* buildings = BuildingController::getInstance()) {

@@ -20,6 +20,7 @@
 #include "2d/SpriteFrameCache.h"
 #include "2d/TextMetrics.h"
 #include "LogCapture.h"
+#include "PictureReader.h"
 #include "SpriteStage.h"
 #include "ui/Button.h"
 #include "ui/CodePoints.h"
@@ -33,46 +34,8 @@ using namespace engine;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-// The picture read back, addressed in node space (x from the left, y up).
-class PictureReader {
-public:
-    PictureReader() = default;
-    explicit PictureReader(const std::string& path) : image_(Image::createWithImageFile(path)) {}
-    bool valid() const { return image_ != nullptr && image_->getData() != nullptr; }
-    // The pixel covering node point (x + 0.5, y + 0.5).
-    Rgb at(int x, int y) const {
-        const int row = image_->getHeight() - 1 - y;
-        const unsigned char* p = image_->getData() + (static_cast<std::size_t>(row) * image_->getWidth() + x) * 4;
-        return Rgb{p[0], p[1], p[2]};
-    }
-    // The smallest rectangle (node space, whole pixels) holding every pixel of
-    // the area that passes the test; empty when none does.
-    template <typename Test>
-    Rect boundsOf(const Rect& area, Test test, int* count = nullptr) const {
-        int minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1, n = 0;
-        for (int y = static_cast<int>(area.origin.y); y < static_cast<int>(area.origin.y + area.size.height); ++y) {
-            for (int x = static_cast<int>(area.origin.x); x < static_cast<int>(area.origin.x + area.size.width); ++x) {
-                if (!test(at(x, y))) continue;
-                ++n;
-                minX = std::min(minX, x);
-                maxX = std::max(maxX, x);
-                minY = std::min(minY, y);
-                maxY = std::max(maxY, y);
-            }
-        }
-        if (count) *count = n;
-        if (maxX < 0) return Rect();
-        return Rect(static_cast<float>(minX), static_cast<float>(minY), static_cast<float>(maxX - minX + 1),
-                    static_cast<float>(maxY - minY + 1));
-    }
-
-private:
-    Image* image_ = nullptr;
-};
+using picture_reader::PictureReader;
+using picture_reader::Rgb;
 
 class ScenePictureTest : public SpriteStage {
 protected:
