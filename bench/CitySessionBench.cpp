@@ -260,17 +260,28 @@ void BM_SessionResidentSize(benchmark::State& state) {
 BENCHMARK(BM_SessionResidentSize)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Every screen opened and closed a hundred times, after one round that
-// settles what is made once: the live-node count must come back.
-void screensOpenedAndClosed100Times(benchmark::State& state, const std::vector<ScreenOpen>& screens) {
+// settles what is made once: the live-node count must come back. The list is
+// taken once the session is open: the building screens are those of the
+// city's store, empty before. A screen that does not show is an error, so a
+// run never measures fewer screens than it names.
+void screensOpenedAndClosed100Times(benchmark::State& state, std::vector<ScreenOpen> (*listScreens)()) {
     MainScene* scene = openSession();
     if (!whole(state, scene)) return;
-    int shown = 0;
+    const std::vector<ScreenOpen> screens = listScreens();
+    std::size_t shown = 0;
     for (const ScreenOpen& screen : screens) {
         if (openAndClose(*scene, screen) > 0) {
             ++shown;
         } else {
             std::fprintf(stderr, "no screen showed for %s\n", screen.name.c_str());
         }
+    }
+    state.counters["screens"] = static_cast<double>(screens.size());
+    state.counters["shown"] = static_cast<double>(shown);
+    if (shown != screens.size()) {
+        state.SkipWithError("a screen of the list did not show");
+        closeSession();
+        return;
     }
     const std::size_t before = engine::Node::liveNodeCount();
     const std::size_t objectsBefore = engine::RefCounted::liveObjectCount();
@@ -294,8 +305,6 @@ void screensOpenedAndClosed100Times(benchmark::State& state, const std::vector<S
     step(2, 0);
     state.counters["world_trips_nodes_left"] =
         static_cast<double>(engine::Node::liveNodeCount()) - static_cast<double>(beforeTrips);
-    state.counters["screens"] = static_cast<double>(screens.size());
-    state.counters["shown"] = shown;
     state.counters["nodes_before"] = static_cast<double>(before);
     state.counters["nodes_after"] = static_cast<double>(after);
     state.counters["nodes_left"] = static_cast<double>(after) - static_cast<double>(before);
@@ -306,14 +315,14 @@ void screensOpenedAndClosed100Times(benchmark::State& state, const std::vector<S
     closeSession();
 }
 void BM_EveryScreenOpenedAndClosed100Times(benchmark::State& state) {
-    screensOpenedAndClosed100Times(state, everyScreen());
+    screensOpenedAndClosed100Times(state, everyScreen);
 }
 BENCHMARK(BM_EveryScreenOpenedAndClosed100Times)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The same over the world and alliance screens (those waiting for an answer
 // closed on their wait: the bench has no server).
 void BM_WorldAndAllianceScreensOpenedAndClosed100Times(benchmark::State& state) {
-    screensOpenedAndClosed100Times(state, worldAndAllianceScreens());
+    screensOpenedAndClosed100Times(state, worldAndAllianceScreens);
 }
 BENCHMARK(BM_WorldAndAllianceScreensOpenedAndClosed100Times)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -56,6 +56,7 @@
 #include "View/Widget/RequestingSprite.h"
 #include "View/Widget/Task/TaskTableWidget.h"
 #include "View/World/WorldMapLayer.h"
+#include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "core/Director.h"
 #include "core/GlView.h"
@@ -834,11 +835,23 @@ bool SceneSession::eventScreens() {
     }
     frames(10);
     NewEventPersonalChallengeLayer* challenge = event->getChallengeView();
-    ok &= record("event", challenge->getRankRewardBody() != nullptr,
-                 "tapped \"" + running->getName() + "\": score " + std::to_string(running->getMyScore()) + " of " +
+    // The alliance event counts the alliance's score and rank; its overview
+    // must show that score.
+    const bool alliance = running->getType() == 1;
+    const int64_t score = alliance ? running->getMyAllianceScore() : running->getMyScore();
+    const int place = alliance ? running->getMyAllianceRank() : running->getMyRank();
+    engine::Text* scoreText = challenge->getOverview() != nullptr
+                                  ? ui_get_child_text(challenge->getOverview(), NewEventPersonalChallengeLayer::Names::kScore)
+                                  : nullptr;
+    const std::string shownScore = scoreText != nullptr ? scoreText->getString() : std::string();
+    ok &= record("event",
+                 challenge->getRankRewardBody() != nullptr &&
+                     shownScore == toThousandSeparatorString(static_cast<long long>(score)),
+                 "tapped \"" + running->getName() + "\": " + (alliance ? "alliance score " : "score ") +
+                     std::to_string(score) + " (shown \"" + shownScore + "\") of " +
                      countOf(running->getTargetScores().size(), "target", "targets") + ", " +
-                     countOf(challenge->getStageRows().size(), "stage reward", "stage rewards") + ", rank " +
-                     std::to_string(running->getMyRank()));
+                     countOf(challenge->getStageRows().size(), "stage reward", "stage rewards") +
+                     (alliance ? ", alliance rank " : ", rank ") + std::to_string(place));
     // The rank rewards drawn into view, their button tapped.
     engine::Widget* rankBody = challenge->getRankRewardBody();
     engine::Widget* button = rankBody != nullptr ? ui_get_child_widget(rankBody, "Button_down") : nullptr;

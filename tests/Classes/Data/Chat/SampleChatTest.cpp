@@ -2,7 +2,8 @@
 // channels: the scenario's chat list answer, filled for each channel as the
 // scripted server fills it, gives each channel its own messages, and the
 // alliance member's message stays in the alliance channel of the player's
-// alliance.
+// alliance. The history was written minutes before the sample world's
+// moment, where the scripted clock starts, so it reads as recent chat.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -62,6 +63,14 @@ TEST(SampleChatTest, TheSampleChatListFillsBothChannels) {
     EXPECT_EQ(member->getAllianceId(), "a42");
     EXPECT_EQ(member->getNickname(), "Ysolde");
     EXPECT_FALSE(member->getMessage().empty());
+    const int64_t start = scenario["clock"]["start_ms"].GetInt64() / 1000;
+    for (const ChatDataManager::MessageMap* channel : {&chat.getWorldMessageDatas(), &chat.getAllianceMessageDatas()}) {
+        for (const auto& [id, message] : *channel) {
+            SCOPED_TRACE(id);
+            EXPECT_LT(message->getTime(), start);
+            EXPECT_GE(message->getTime(), start - 10 * 60);
+        }
+    }
 
     chat.resetAllData();
     AllianceDataManager::getInstance()->setAllianceId("");
