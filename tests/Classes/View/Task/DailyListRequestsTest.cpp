@@ -132,9 +132,9 @@ TEST_F(DailyListRequestsTest, AListRequestLostWithTheConnectionGoesAgainAtTheNex
     ASSERT_NE(screen, nullptr);
     timedLists(2, 500);
     stagefixture::step(kFrame, 30);
-    ASSERT_EQ(gdqlSent(), 1);
+    EXPECT_EQ(gdqlSent(), 1) << "one for both screens";
     stagefixture::step(kFrame, 2 * 60);
-    ASSERT_EQ(gdqlSent(), 0) << "one at a time";
+    EXPECT_EQ(gdqlSent(), 0) << "one at a time";
     // The connection ends before the answer; the steps find none to send on.
     transport.connected = false;
     transport.user = false;
@@ -156,7 +156,7 @@ TEST_F(DailyListRequestsTest, AListRequestLostWithTheConnectionGoesAgainAtTheNex
     stagefixture::step(kFrame, 15);
     ASSERT_EQ(gdqlSent(), 1) << "at once after the login";
     timedLists(3, kFarSeconds);
-    frames();
+    stagefixture::step(kFrame, TaskEntranceListLayer::kStepFrames);
     EXPECT_EQ(idleShown(), "3");
     EXPECT_EQ(screen->getListLayer()->getRowsInUse(), 3);
 }
