@@ -216,6 +216,12 @@ void AwaitedRequests::clear() {
     next_.clear();
 }
 
+bool AwaitedRequests::goneWithConnection() const {
+    if (requests_.empty() || !next_.empty()) return false;
+    return std::none_of(requests_.begin(), requests_.end(),
+                        [](const SentRequest& request) { return SentRecord::isAwaiting(request.order); });
+}
+
 bool AwaitedRequests::awaits(const SentRequest& request) const {
     const bool sent = std::any_of(requests_.begin(), requests_.end(),
                                   [&](const SentRequest& mine) { return mine.order == request.order; });

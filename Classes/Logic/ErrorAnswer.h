@@ -90,6 +90,10 @@ public:
     bool answeredBy(const std::string& code, const engine::ValueMap* values) const;
     // The request is one of the awaited.
     bool awaits(const SentRequest& request) const;
+    // Every awaited request went, and none still awaits its answer in the
+    // record: the connection they went on ended (or their answers were taken,
+    // not read yet). False while one is still to go.
+    bool goneWithConnection() const;
     void clear();
     const std::vector<std::string>& commands() const { return commands_; }
     const std::vector<SentRequest>& requests() const { return requests_; }

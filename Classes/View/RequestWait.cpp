@@ -6,6 +6,7 @@
 #include "2d/RepeatForever.h"
 #include "2d/RotateBy.h"
 #include "2d/Sprite.h"
+#include "Constants/NetworkConstants.h"
 #include "Constants/ResponseConstants.h"
 #include "Data/GlobalData.h"
 #include "Logic/ResponseHandler.h"
@@ -55,6 +56,19 @@ void RequestWait::endOn(const std::vector<std::string>& answers, const std::vect
     }
 }
 
+void RequestWait::endWithConnection() {
+    engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
+    // A new connection ends the last one too, when its loss went unreported.
+    observing_ |= centre.addObserver(this, [this](const engine::Notice&) { onConnectionEnded(); }, SFS_CONNECTION_LOST);
+    observing_ |= centre.addObserver(this, [this](const engine::Notice&) { onConnectionEnded(); }, SFS_CONNECTION);
+}
+
+void RequestWait::onConnectionEnded() {
+    if (!waiting_) return;
+    awaited_.resolve();
+    if (awaited_.goneWithConnection()) finish(End::ConnectionEnded);
+}
+
 void RequestWait::refused() {
     const SentRequest* taken = AnswerCodeScope::currentSend();
     if (waiting_ && taken != nullptr && !awaited_.awaits(*taken)) {
@@ -76,6 +90,12 @@ bool RequestWait::isOwn(const engine::Notice& object) const {
     const std::string code = error_answer::refusalCode(object);
     if (code.empty() || awaited_.commands().empty()) return true;
     return awaited_.answeredBy(code, object.map());
+}
+
+bool RequestWait::isOwnAnswer() const {
+    if (AnswerCodeScope::current().empty()) return true;
+    const SentRequest* taken = AnswerCodeScope::currentSend();
+    return taken != nullptr && awaited_.awaits(*taken);
 }
 
 void RequestWait::await(const std::string& command, const engine::ValueMap& values) {

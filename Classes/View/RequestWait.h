@@ -10,7 +10,8 @@
 //     refusal that names its own request (refusedBy(), or a refusal name given
 //     to endOn) and no other, or kTimeoutMs after the start on the client's
 //     steady clock (now()), whatever the frames or the device's time of day
-//     did in between.
+//     did in between. A wait told so (endWithConnection) ends as well when
+//     the connection its requests went on ends before their answer.
 //   - It shows the spinner of its style on the host given to start and
 //     removes it when it ends; onEnd then runs once, with what ended it.
 //   - Owned by its screen as a member: its frame check, its observers and its
@@ -72,6 +73,8 @@ public:
         NotSent,
         // The screen gave the wait up (cancel()).
         Cancelled,
+        // The connection the requests went on ended before their answer.
+        ConnectionEnded,
     };
 
     RequestWait() = default;
@@ -121,6 +124,12 @@ public:
     // "user_data_error") among the refusals ends it only when it names an
     // awaited request. Observed for the wait's whole life.
     void endOn(const std::vector<std::string>& answers, const std::vector<std::string>& refusals = {});
+    // The wait ends too (ConnectionEnded) when the connection ends, or a new
+    // one begins, while every request it awaits went on the last and none of
+    // them awaits its answer any more; a request still queued for the next
+    // connection keeps it. An answer taken before that end and read after it
+    // finds the wait over. Observed for the wait's whole life.
+    void endWithConnection();
 
     // Nothing (false) while it waits. Otherwise the spinner goes on the host
     // (none without a host), send runs and what it sent is awaited. True when
@@ -156,6 +165,11 @@ public:
     // awaited request by the answer's code and what it names; posted by
     // other code, or for a wait that awaits nothing, it counts by its name.
     bool isOwn(const engine::Notice& object) const;
+    // A notice posted now is the answer of an awaited request: while an
+    // answer is read, when the send that answer took is one the wait awaits
+    // (a rebuild that sends again from inside the last answer's notice is not
+    // answered by it); posted by other code, by its name.
+    bool isOwnAnswer() const;
     void cancel() { finish(End::Cancelled); }
 
     bool isWaiting() const { return waiting_; }
@@ -168,6 +182,7 @@ private:
     void removeSpinner();
     void follow();
     void finish(End end);
+    void onConnectionEnded();
 
     Spinner spinner_ = Spinner::None;
     int64_t timeoutMs_ = kTimeoutMs;

@@ -4,8 +4,8 @@
 // stays past): the first goes at once, the next 2 s after it, each later wait
 // twice the last, up to 60 s. A reset (what called for it is over, or new data)
 // lets the next go at once. A caller that also waits for the request's answer
-// does so on its screen's RequestWait. The caller gives the time, on one
-// reading.
+// does so on a RequestWait (the timed quests' lists: DailyListRequests). The
+// caller gives the time, on one reading.
 // GL thread only; no lock.
 
 #include <algorithm>

@@ -23,6 +23,7 @@
 #include "View/MainScene.h"
 #include "View/Menu/MenuBottomLayer.h"
 #include "View/ScreenParts.h"
+#include "View/Task/DailyListRequests.h"
 #include "View/Task/TaskLayer.h"
 #include "View/Task/TickTaskLayer.h"
 #include "View/UIManager.h"
@@ -30,11 +31,9 @@
 #include "View/Vip/VipItemLayer.h"
 #include "View/Widget/RequestingSprite.h"
 #include "View/Recharge/RechargeBannerWidget.h"
-#include "View/RequestWait.h"
 #include "2d/Call.h"
 #include "base/Log.h"
 #include "base/SaturatingMath.h"
-#include "core/Clock.h"
 #include "base/RefCounted.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
@@ -86,7 +85,6 @@ bool TaskEntranceListLayer::init() {
     centre.addObserver(
         this, [this](const engine::Notice& o) { onDailyQuestListUpdated(o); }, notice::kUiTickTaskListUpdated);
     centre.addObserver(this, [this](const engine::Notice& o) { onVipInfoUpdated(o); }, notice::kUiVipInfoUpdated);
-    listWait.endOn({notice::kUiTickTaskListUpdated}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     layOutBetweenBorders(getUIResourceMenuHeight() + bannerHeight() + TaskEntranceLayer::imageWidgetHeight,
                          kBottomBorder);
     entries.push_back({&mainWidget, kMainKind, "150000", "quest_city_icon", [] {
@@ -181,18 +179,10 @@ void TaskEntranceListLayer::updateItem(engine::Widget* widget, int kind) {
     const int64_t now = GameUser::correctedNow();
     const int64_t refresh = store->getRefreshTime();
     if (refresh < now) {
-        // At once, then at the back-off for all three kinds, whatever past
-        // time the answers bring, until one brings a time ahead.
-        const int64_t steady = engine::Clock::steadyMillis();
-        if (!listWait.isWaiting() && listRequests.due(steady)) {
-            listRequests.sent(steady);
-            listWait.start(nullptr, [] {
-                if (UserManager* manager = UserManager::getInstance()) manager->doGetDailyQuestList();
-            });
-        }
+        // For all three kinds, under the pace the lists' screens share.
+        if (DailyListRequests* lists = DailyListRequests::getInstance()) lists->askWhenDue();
         return;
     }
-    listRequests.reset();
     int count = 0;
     bool rewardWaiting = false;
     int64_t remaining = 0;
@@ -270,7 +260,7 @@ void TaskEntranceListLayer::onDailyQuestListUpdated(const engine::Notice& /*send
 }
 
 void TaskEntranceListLayer::onVipInfoUpdated(const engine::Notice& /*sender*/) {
-    if (UserManager* manager = UserManager::getInstance()) manager->doGetDailyQuestList();
+    if (DailyListRequests* lists = DailyListRequests::getInstance()) lists->ask(nullptr);
 }
 
 engine::Widget* TaskEntranceListLayer::getEntry(int kind) const {

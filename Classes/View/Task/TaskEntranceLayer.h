@@ -6,8 +6,9 @@
 // badge for a finished task and the running task's countdown and bar. When
 // the running task's time is up the completion ("dqc") is reported once for
 // that task and end time; when the refresh time has passed "gdql" is sent at
-// once, then at a back-off (RetryBackoff) while the answers leave it past, one
-// at a time (its wait ends on the answer, the refusal or after 30 s).
+// once, then at the back-off while the answers leave it past, one at a time,
+// under the one pace and wait of the lists that every screen showing them
+// shares (DailyListRequests).
 // The screen is built once both the quest sheet and the quest list ("gql")
 // are in; the list request waits behind a spinner that ends on the answer,
 // the refusal or after 30 s. The entrance tells the task controller it is
@@ -25,8 +26,6 @@
 #include <utility>
 #include <vector>
 
-#include "View/RequestWait.h"
-#include "View/RetryBackoff.h"
 #include "View/ScrollLayer.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "core/Notice.h"
@@ -92,11 +91,6 @@ private:
     std::vector<TaskEntranceListItem> entries;
     // The running tasks (id, end time) whose completion has been reported.
     std::set<std::pair<int, int64_t>> completionsSent;
-    // The lists asked for while their refresh time stays past, on the steady
-    // reading, and the wait for the last request's answer: none goes while it
-    // waits, until the answer, its refusal or the time-out.
-    RetryBackoff listRequests;
-    RequestWait listWait{RequestWait::Spinner::None};
     int frameCounter = 0;
     float entryHeight = 0;
 };

@@ -5,7 +5,6 @@
 
 #include "Config/Item/ItemConfig.h"
 #include "Constants/CommonUtils.h"
-#include "Constants/ResponseConstants.h"
 #include "Constants/ui/text.h"
 #include "Constants/ui/ui.h"
 #include "Data/GameUser.h"
@@ -16,6 +15,7 @@
 #include "View/CommonPopupLayer.h"
 #include "View/NewAlliance/NewAlliancePopupLayer.h"
 #include "View/ScreenParts.h"
+#include "View/Task/DailyListRequests.h"
 #include "View/Task/TickTaskListLayer.h"
 #include "View/UIManager.h"
 #include "base/Log.h"
@@ -62,8 +62,6 @@ bool TickTaskLayer::init() {
     auto& centre = engine::NotificationCenter::getInstance();
     centre.addObserver(
         this, [this](const engine::Notice& o) { onTickTaskListUpdated(o); }, notice::kUiTickTaskListUpdated);
-    // A refused list ends the wait, so the spinner never stays.
-    wait.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     addUIMenu("");
     const engine::Size size = getContentSize();
     addScreenBackground(this, background, "new/general_4_1", size);
@@ -99,22 +97,20 @@ bool TickTaskLayer::init() {
 }
 
 void TickTaskLayer::fetchAndUpdate(int newKind) {
-    if (wait.isWaiting()) return;
+    if (isWaiting()) return;
     kind = newKind;
-    QuestDataManager* store = QuestDataManager::getInstance();
-    const int64_t refresh = store != nullptr ? store->getRefreshTime() : 0;
-    // A request for a past refresh time goes under the list's pace and its
-    // wait as well, whichever of the screen and its list asks.
-    TickTaskListLayer* list = listLayer;
-    const bool paced = list != nullptr && list->listsDue(refresh, GameUser::correctedNow());
-    wait.start(this, [list, paced] {
-        if (paced) {
-            list->askLists();
-        } else if (UserManager* user = UserManager::getInstance()) {
-            user->doGetDailyQuestList();
-        }
-    });
+    if (DailyListRequests* lists = DailyListRequests::getInstance()) lists->ask(this);
     updateMenu();
+}
+
+bool TickTaskLayer::isWaiting() const {
+    const DailyListRequests* lists = DailyListRequests::getInstance();
+    return lists != nullptr && lists->waitsOn(this);
+}
+
+engine::Sprite* TickTaskLayer::getSpinner() const {
+    const DailyListRequests* lists = DailyListRequests::getInstance();
+    return lists != nullptr ? lists->spinnerOn(this) : nullptr;
 }
 
 void TickTaskLayer::updateMenu() {
@@ -141,7 +137,6 @@ void TickTaskLayer::updateMenu() {
 }
 
 void TickTaskLayer::onTickTaskListUpdated(const engine::Notice& /*sender*/) {
-    wait.answered();
     refreshView();
     showCountdown();
 }
@@ -157,10 +152,8 @@ void TickTaskLayer::update(float dt) {
 void TickTaskLayer::updatePerSecond() { schedulePerSecond(); }
 
 void TickTaskLayer::schedulePerSecond() {
-    QuestDataManager* store = QuestDataManager::getInstance();
-    const int64_t refresh = store != nullptr ? store->getRefreshTime() : 0;
-    const int64_t serverNow = GameUser::correctedNow();
-    if (listLayer != nullptr && listLayer->listsDue(refresh, serverNow)) fetchAndUpdate(kind);
+    DailyListRequests* lists = DailyListRequests::getInstance();
+    if (lists != nullptr && lists->due()) fetchAndUpdate(kind);
     showCountdown();
 }
 

@@ -2,11 +2,13 @@
 // The timed quests of one kind (daily, alliance or VIP): a title bar counting
 // down to the next refresh of the lists, the kind's description, the list
 // and a bottom bar with an info and a refresh button. fetchAndUpdate asks for
-// the lists ("gdql") behind a spinner; the wait ends on the answer, on the
-// refusal of that request or after 30 s. While it waits neither the kind nor
-// the request changes. A refresh time that has passed asks again at the list's
-// back-off while the answers leave it past, one request at a time between the
-// screen and its list. The countdown shows from the answer on.
+// the lists ("gdql") behind a spinner, under the one pace and wait of the
+// lists (DailyListRequests), which every screen showing them shares: the
+// spinner stands until the answer, the refusal of that request, the end of
+// its connection or 30 s, also over a request another screen sent first.
+// While the screen's own request waits neither the kind nor the request
+// changes. A refresh time that has passed asks again at the back-off while
+// the answers leave it past. The countdown shows from the answer on.
 //
 // Made by create() (null when init fails); the main scene owns it under its
 // tag once it is added and keeps it until it is closed. GL thread only.
@@ -15,15 +17,15 @@
 #include <optional>
 
 #include "Constants/ui/widget_util.h"
-#include "View/RequestWait.h"
 #include "View/SecondTicker.h"
 #include "View/TouchChainMiddleLayer.h"
 #include "core/Notice.h"
 
 class TickTaskListLayer;
 namespace engine {
+class Sprite;
 class Widget;
-}
+}  // namespace engine
 
 class TickTaskLayer : public TouchChainMiddleLayer {
 public:
@@ -66,8 +68,8 @@ public:
     void schedulePerSecond();
 
     int getKind() const { return kind; }
-    bool isWaiting() const { return wait.isWaiting(); }
-    engine::Sprite* getSpinner() const { return wait.getSpinner(); }
+    bool isWaiting() const;
+    engine::Sprite* getSpinner() const;
     TickTaskListLayer* getListLayer() const { return listLayer; }
     engine::Widget* getTitleBar() const { return titleBar; }
     engine::Widget* getDescriptionBlock() const { return descriptionBlock; }
@@ -94,7 +96,6 @@ private:
     engine::Widget* infoButton = nullptr;
     engine::Widget* refreshButton = nullptr;
     TickTaskListLayer* listLayer = nullptr;
-    RequestWait wait{RequestWait::Spinner::Centred};
     int kind = 0;
     float topOffset = 0;
     // The description block's height as laid out, before any text.

@@ -22,12 +22,11 @@
 #include "Logic/User/UserManager.h"
 #include "View/Common/BoostLayer.h"
 #include "View/MainScene.h"
-#include "View/RequestWait.h"
+#include "View/Task/DailyListRequests.h"
 #include "View/UIManager.h"
 #include "View/Widget/RequestingSprite.h"
 #include "base/Log.h"
 #include "base/RefCounted.h"
-#include "core/Clock.h"
 #include "core/NotificationCenter.h"
 #include "ui/LoadingBar.h"
 #include "ui/Widget.h"
@@ -115,7 +114,6 @@ bool TickTaskListLayer::init() {
         this, [this](const engine::Notice& o) { onTickTaskListUpdated(o); }, notice::kUiTickTaskListUpdated);
     centre.addObserver(
         this, [this](const engine::Notice& o) { onRequestEnded(o); }, kRequestEnded);
-    listWait.endOn({notice::kUiTickTaskListUpdated}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     boostQueue = std::make_shared<IQueue>();
     layOut();
     if (container != nullptr) {
@@ -481,31 +479,15 @@ void TickTaskListLayer::update(float /*dt*/) {
     if (frameCounter % 5 == 0) updateProgress();
 }
 
-bool TickTaskListLayer::listsDue(int64_t refresh, int64_t now) {
-    if (refresh >= now) {
-        listRequests.reset();
-        return false;
-    }
-    return !listWait.isWaiting() && listRequests.due(engine::Clock::steadyMillis());
-}
-
-void TickTaskListLayer::askLists() {
-    listRequests.sent(engine::Clock::steadyMillis());
-    listWait.start(nullptr, [] {
-        if (UserManager* user = UserManager::getInstance()) user->doGetDailyQuestList();
-    });
-}
-
 void TickTaskListLayer::updateProgress() {
     QuestDataManager* store = QuestDataManager::getInstance();
     if (store == nullptr) return;
     const int64_t now = serverNow();
     const int64_t refresh = store->getRefreshTime();
     if (refresh < now) {
-        if (listsDue(refresh, now)) askLists();
+        if (DailyListRequests* lists = DailyListRequests::getInstance()) lists->askWhenDue();
         return;
     }
-    listsDue(refresh, now);
     if (emptyMessage != nullptr && emptyMessage->isVisible()) {
         game::ui::setText(emptyMessage, N::kEmptyCountdown, getTimestampDeviationString(refresh, true));
     }

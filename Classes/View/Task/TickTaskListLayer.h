@@ -7,9 +7,9 @@
 // one until the next lists, the refusal of that request or 30 s, after which
 // the buttons light again. When the running quest's time is over the list
 // reports its completion ("dqc") once; when the lists' refresh time has
-// passed it asks for new lists ("gdql") at once, then at a back-off while the
-// answers leave it past. Every
-// rebuild writes the countdowns at once; every fifth frame keeps them running.
+// passed it asks for new lists ("gdql") under the one pace and wait of the
+// lists (DailyListRequests). Every rebuild writes the countdowns at once;
+// every fifth frame keeps them running.
 //
 // Rows and reward lines are pooled and reused in order; the reward panels are
 // made anew on each rebuild. Made by create() (null when init fails); the
@@ -26,8 +26,6 @@
 #include "Constants/ui/widget_util.h"
 #include "Data/Quest/DailyQuestData.h"
 #include "Data/Quest/QuestDataManager.h"
-#include "View/RequestWait.h"
-#include "View/RetryBackoff.h"
 #include "View/ScrollLayer.h"
 #include "base/Value.h"
 #include "core/Notice.h"
@@ -95,15 +93,6 @@ public:
 
     void refreshView(float topBorderValue, int kind);
     void refreshView();
-    // While the lists' refresh time stays past they are asked for at once,
-    // then at the back-off, by this list or the screen that holds it,
-    // whichever steps first, whatever past times the answers bring; a time
-    // ahead ends the back-off. One request at a time: none is due while the
-    // last one the pace sent waits (until its answer, its refusal or the
-    // time-out). listsDue tells whether they may be asked now; askLists sends
-    // them under the pace and its wait.
-    bool listsDue(int64_t refresh, int64_t now);
-    void askLists();
     void updateVipWidget();
     void resetWidgetPool();
     void selectProcessingTask();
@@ -163,7 +152,4 @@ private:
     std::shared_ptr<IQueue> boostQueue;
     int frameCounter = 0;
     float yCursor = 0;
-    // The lists asked for while their refresh time stays past, on the steady reading.
-    RetryBackoff listRequests;
-    RequestWait listWait{RequestWait::Spinner::None};
 };

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "Constants/NetworkConstants.h"
 #include "Constants/ResponseConstants.h"
 #include "../Plugin/RecordingPlatformClient.h"
+#include "Plugin/MTNotificationQueue.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
 #include "PoolStage.h"
@@ -167,6 +169,60 @@ TEST_F(RequestWaitTest, ARequestRefusedBeforeItWentEndsAtOnceUnlessTheWaitKeepsI
     EXPECT_NE(kept.getSpinner(), nullptr);
     frames(RequestWait::kTimeoutMs / 1000, 1.0f);
     EXPECT_FALSE(kept.isWaiting());
+}
+
+// A wait told so ends with the connection its request went on, whether the
+// transport reports the loss or only a new connection; a wait not told so
+// stands to its time-out, and so does one whose request is still queued for
+// the next connection.
+TEST_F(RequestWaitTest, AWaitToldSoEndsWithTheConnectionItsRequestWentOn) {
+    struct Case {
+        const char* label;
+        bool told;
+        bool queued;  // the request waits in the batch, not sent yet
+        const char* event;
+        End expected;  // Cancelled: it stands
+    };
+    const std::vector<Case> cases = {
+        {"the loss", true, false, SFS_INTERNAL_CONNECT_LOST, End::ConnectionEnded},
+        {"a new connection", true, false, SFS_INTERNAL_CONNECT_SUCCESS, End::ConnectionEnded},
+        {"not told so", false, false, SFS_INTERNAL_CONNECT_LOST, End::Cancelled},
+        {"still queued", true, true, SFS_INTERNAL_CONNECT_LOST, End::Cancelled},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        transport.connected = true;
+        transport.user = true;
+        RequestWait wait(RequestWait::Spinner::Centred);
+        if (c.told) wait.endWithConnection();
+        std::vector<End> ends;
+        wait.setOnEnd([&ends](End end) { ends.push_back(end); });
+        const bool queued = c.queued;
+        ASSERT_TRUE(wait.start(button, [queued] {
+            SFSClient::getInstance()->send(SFSExtensionRequest("gai", {}, queued));
+        }));
+        frames(1);
+        // The transport's event as the host posts it, through the worker pump to the GL thread.
+        transport.connected = std::string(c.event) == SFS_INTERNAL_CONNECT_SUCCESS;
+        MTNotificationQueue* queue = MTNotificationQueue::getInstance();
+        queue->postNotification(c.event, {{"reason", engine::Value("idle")}});
+        queue->postNotifications();
+        queue->postNotifications();
+        queue->doPostUINotifications();
+        frames(1);
+        if (c.expected == End::Cancelled) {
+            EXPECT_TRUE(wait.isWaiting());
+            EXPECT_NE(wait.getSpinner(), nullptr);
+            wait.cancel();
+        } else {
+            EXPECT_FALSE(wait.isWaiting());
+            EXPECT_EQ(wait.getSpinner(), nullptr);
+        }
+        EXPECT_EQ(ends, std::vector<End>{c.expected});
+        // What is still queued goes on the next connection.
+        transport.connected = true;
+        SFSClient::getInstance()->batchSend(true);
+    }
 }
 
 // Names the wait observes itself: an answer name, a refusal name of its own,

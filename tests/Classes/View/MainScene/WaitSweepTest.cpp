@@ -1231,6 +1231,10 @@ std::map<std::string, Reach> firstWaits() {
           {openBuilding(BuildingIronSmithLayer::kSmithyType), smithyForging,
            taps({tapGot<NewBuildingLayer>(51, smithyCancel), acceptIfAsked})},
           nullptr}},
+        {"DailyListRequests::wait_",
+         {nullptr, "TickTaskLayerTest", {},
+          "not a screen: the lists' one wait, shared by the quest entrance, the timed task screen and its list, whose "
+          "suites end it on the answer, the refusal, the connection's end and the time-out"}},
         {"ChangeNameLayer::wait",
          {nullptr, "ChangeNameLayerTest",
           // The name box taken by a tap, then a letter typed on its keyboard: the
@@ -1666,9 +1670,6 @@ std::map<std::string, Reach> firstWaits() {
                                        return s.getInfoLayer() != nullptr ? s.getInfoLayer()->getClaimButton() : nullptr;
                                    })},
           nullptr}},
-        {"TaskEntranceListLayer::listWait",
-         {nullptr, "TaskEntranceLayerTest", {},
-          "no spinner and no tap: a frame step sends it while the lists' refresh time is past; its suite ends it on the answer, the refusal and the time-out"}},
         {"TaskLayer::list",
          {nullptr, "TaskLayerTest",
           reopening(190, openQuestList), nullptr}},
@@ -1677,10 +1678,6 @@ std::map<std::string, Reach> firstWaits() {
           // The reward of the sample's completed quest, claimed from the quest list.
           {openQuestList, nullptr, tapGot<TaskLayer>(190, firstQuestClaim)},
           nullptr}},
-        {"TickTaskLayer::wait", {nullptr, "TickTaskLayerTest", {}, "its list asks again at a back-off while it is due, so the screen's own request may meet the list's in flight"}},
-        {"TickTaskListLayer::listWait",
-         {nullptr, "TickTaskLayerTest", {},
-          "no spinner and no tap: a frame step sends it while the lists' refresh time is past; its suite ends it on the answer, the refusal and the time-out"}},
         {"TrainingSelectLayer::wait_",
          {nullptr, "TrainingSelectLayerTest",
           // The first kind of the barracks trained on its queue, made idle.

@@ -185,6 +185,9 @@ TEST_F(TaskEntranceLayerTest, APastRefreshTimeIsAskedAtABackOffUntilAnAnswerBrin
         ASSERT_NE(daily, nullptr);
         const auto idleShown = [daily] { return ui_get_child_text(daily, N::kLeft)->getString(); };
         ASSERT_EQ(idleShown(), "2");
+        // The lists' time stays ahead a minute: their pace starts again.
+        stagefixture::step(1.0f, 61);
+        ASSERT_TRUE(takeSent().empty());
         int64_t refresh = 500;
         timedLists({task(1, 0)}, refresh);
         takeSent();

@@ -297,7 +297,9 @@ TEST_F(TickTaskLayerTest, APastRefreshTimeIsAskedAtABackOffUntilAnAnswerBringsAT
         TickTaskListLayer* list = shown();
         ASSERT_NE(list, nullptr);
         TickTaskLayer* layer = scene->getTickTaskLayer();
-        stagefixture::step(1.0f / 60, 10);
+        // The lists' time stays ahead a minute: their pace starts again.
+        stagefixture::step(1.0f, 61);
+        ASSERT_TRUE(takeSent().empty());
         int64_t refresh = 500;
         receive("egdql", lists(sampleDaily(), refresh));
         const auto asksIn = [&](float seconds, const ValueVector& daily, bool ahead) {
