@@ -102,6 +102,26 @@ std::string seconds(int64_t ms) {
     return text;
 }
 
+// The promises a session can break, as the run's summary counts them.
+constexpr const char* kCreditedError = "a receipt the server credited showed the error window";
+constexpr const char* kCreditedErrorLast = "a receipt the server credited showed the error window last";
+constexpr const char* kCreditedWindows = "a receipt the server credited showed no success window, or more than one";
+constexpr const char* kRefusedSuccess = "a receipt never credited showed a success window";
+constexpr const char* kRefusedErrors = "a receipt never credited showed more than one error window";
+constexpr const char* kRefusedNoWindow = "a receipt never credited ended with no window";
+constexpr const char* kLeftEarly =
+    "a receipt never credited left the store before the server refused every send of it on that connection";
+constexpr const char* kWindowOfNoReceipt = "a window of no receipt";
+constexpr const char* kSentInItsHold = "a receipt went again within its hold";
+constexpr const char* kSentAfterItEnded = "a receipt went again after it ended";
+constexpr const char* kStillKept = "a receipt still kept 25 minutes after the last login";
+constexpr const char* kNoPurchase = "a receipt of no purchase went";
+
+struct Failure {
+    const char* kind;
+    std::string what;
+};
+
 // ---- The session's plan, from its seed
 
 struct PlannedPurchase {
@@ -269,7 +289,7 @@ protected:
     }
 
     // Plays the session; its failures, empty when it kept every promise.
-    std::vector<std::string> play(const Plan& plan);
+    std::vector<Failure> play(const Plan& plan);
     bool answeredTwice() const { return answeredTwice_; }
     std::string timeline() const {
         std::string text;
@@ -287,8 +307,9 @@ private:
         va_end(args);
         timeline_.push_back(seconds(now()) + "  " + line);
     }
-    void fail(const std::string& what) {
-        failures_.push_back(what);
+    // A broken promise: its kind, for the run's summary, and what this session showed.
+    void fail(const char* kind, const std::string& what) {
+        failures_.push_back(Failure{kind, what});
         timeline_.push_back(seconds(now()) + "  FAILED: " + what);
     }
 
@@ -388,7 +409,7 @@ private:
     std::vector<std::string> kept_;
     std::size_t seenPosts_ = 0;
     std::vector<std::string> timeline_;
-    std::vector<std::string> failures_;
+    std::vector<Failure> failures_;
 };
 
 const PlannedPurchase* purchaseOf(const Plan& plan, const std::string& order) {
@@ -413,12 +434,17 @@ void ReceiptServerModelTest::collectSends() {
         note("ps %s went (its send %d, message_id %" PRId64 ")", send.order.c_str(), send.index, send.messageId);
         // The holds.
         ReceiptHolds& holds = holds_[send.order];
-        if (seen_[send.order].leftAtMs >= 0) fail(send.order + " went again after it ended");
+        if (seen_[send.order].leftAtMs >= 0) fail(kSentAfterItEnded, send.order + " went again after it ended");
         if (holds.lastSentMs >= 0) {
+            // After a login the hold counts the connections that took its last
+            // send unanswered in every reading: the server's own answers are
+            // one reading, unless it answered a send twice.
             const bool sameConnection = holds.connection == connection_;
-            const int64_t hold = sameConnection ? holdAfterSends(holds.sends) : holdAfterLosses(holds.losses);
+            const int64_t hold = sameConnection ? holdAfterSends(holds.sends)
+                                 : answeredTwice_ ? 0
+                                                  : holdAfterLosses(holds.losses);
             if (send.atMs - holds.lastSentMs + kTimingSlackMs < hold) {
-                fail(send.order + " went " + seconds(send.atMs - holds.lastSentMs) + " after its send before, " +
+                fail(kSentInItsHold, send.order + " went " + seconds(send.atMs - holds.lastSentMs) + " after its send before, " +
                      (sameConnection ? "on the same connection" : "after a login") + ": its hold is " +
                      seconds(hold));
             }
@@ -453,7 +479,7 @@ void ReceiptServerModelTest::serverTakes(std::size_t index) {
     const ServerSend send = sends_[index];
     const PlannedPurchase* purchase = purchaseOf(*plan_, send.order);
     if (purchase == nullptr) {
-        fail("a receipt of no purchase went: " + send.order);
+        fail(kNoPurchase, "a receipt of no purchase went: " + send.order);
         return;
     }
     const bool credit = purchase->creditAt != 0 && send.index >= purchase->creditAt;
@@ -584,7 +610,13 @@ void ReceiptServerModelTest::observe() {
             unnamed.erase(unnamed.begin());
         }
         if (order.empty()) {
-            fail(std::string(ok ? "a success" : "an error") + " window of no receipt");
+            // Where the server answered one send twice, its refusal may leave a
+            // later one no send to answer, and that one shows at once.
+            if (ok || !answeredTwice_) {
+                fail(kWindowOfNoReceipt, std::string(ok ? "a success" : "an error") + " window of no receipt");
+            } else {
+                note("an error window of no receipt");
+            }
             continue;
         }
         seen_[order].windows.push_back(ok);
@@ -592,7 +624,7 @@ void ReceiptServerModelTest::observe() {
     }
 }
 
-std::vector<std::string> ReceiptServerModelTest::play(const Plan& plan) {
+std::vector<Failure> ReceiptServerModelTest::play(const Plan& plan) {
     plan_ = &plan;
     random_ = Random(plan.seed ^ 0x5eedULL);
     connection_ = 0;
@@ -706,25 +738,27 @@ void ReceiptServerModelTest::check(const Plan& plan) {
         const ReceiptSeen& seen = seen_[order];
         const auto count = [&](bool ok) { return std::count(seen.windows.begin(), seen.windows.end(), ok); };
         if (std::find(kept_.begin(), kept_.end(), order) != kept_.end()) {
-            fail(order + " still kept " + seconds(kAllEndedAfter) + " after the last login");
+            fail(kStillKept, order + " still kept " + seconds(kAllEndedAfter) + " after the last login");
         }
         if (credited_[order]) {
             if (count(true) != 1) {
-                fail(order + ", credited, showed " + std::to_string(count(true)) + " success windows");
+                fail(kCreditedWindows, order + ", credited, showed " + std::to_string(count(true)) + " success windows");
             }
             if (!answeredTwice_ && count(false) != 0) {
-                fail(order + ", credited, showed the error window");
+                fail(kCreditedError, order + ", credited, showed the error window");
             }
             if (answeredTwice_ && !seen.windows.empty() && !seen.windows.back()) {
-                fail(order + ", credited, showed the error window last");
+                fail(kCreditedErrorLast, order + ", credited, showed the error window last");
             }
             continue;
         }
-        if (count(true) != 0) fail(order + ", never credited, showed a success window");
-        if (count(false) > 1) fail(order + ", never credited, showed " + std::to_string(count(false)) + " error windows");
-        if (seen.leftAtMs >= 0 && count(false) == 0) fail(order + ", never credited, ended with no window");
+        if (count(true) != 0) fail(kRefusedSuccess, order + ", never credited, showed a success window");
+        if (count(false) > 1) {
+            fail(kRefusedErrors, order + ", never credited, showed " + std::to_string(count(false)) + " error windows");
+        }
+        if (seen.leftAtMs >= 0 && count(false) == 0) fail(kRefusedNoWindow, order + ", never credited, ended with no window");
         if (seen.leftAtMs >= 0 && !seen.leftRefusedEverySend && !answeredTwice_) {
-            fail(order + ", never credited, left the store at " + seconds(seen.leftAtMs) +
+            fail(kLeftEarly, order + ", never credited, left the store at " + seconds(seen.leftAtMs) +
                  " before the server refused every send of it on that connection");
         }
     }
@@ -749,17 +783,22 @@ TEST_F(ReceiptServerModelTest, EachReceiptShowsWhatTheServerGaveItOverGeneratedS
     const engine::LogSink previous =
         replay ? engine::LogSink() : engine::Log::setSink([](engine::LogLevel, const std::string&) {});
     std::map<std::string, int> kinds;
+    std::map<std::string, std::vector<uint64_t>> broken;  // the seeds that broke each promise
     std::vector<uint64_t> failed;
     std::string report;
     for (const uint64_t seed : seeds) {
         const Plan plan = planOf(seed);
         for (const std::string& kind : kindsOf(plan)) ++kinds[kind];
-        const std::vector<std::string> failures = play(plan);
+        const std::vector<Failure> failures = play(plan);
         if (answeredTwice()) ++kinds["a send answered twice, refused then credited"];
         if (failures.empty() && !replay) continue;
-        if (!failures.empty()) failed.push_back(seed);
         std::string text = "seed " + std::to_string(seed) + ":";
-        for (const std::string& failure : failures) text += "\n  " + failure;
+        for (const Failure& failure : failures) {
+            text += "\n  " + failure.what;
+            std::vector<uint64_t>& of = broken[failure.kind];
+            if (of.empty() || of.back() != seed) of.push_back(seed);
+        }
+        if (!failures.empty()) failed.push_back(seed);
         if (replay || failed.size() <= static_cast<std::size_t>(kTimelinesPrinted)) {
             text += "\n  its events:\n" + timeline();
         }
@@ -769,12 +808,16 @@ TEST_F(ReceiptServerModelTest, EachReceiptShowsWhatTheServerGaveItOverGeneratedS
     std::string counts;
     for (const auto& [kind, count] : kinds) counts += "  " + kind + ": " + std::to_string(count) + "\n";
     std::printf("%zu sessions played, of them:\n%s", seeds.size(), counts.c_str());
-    if (replay) std::printf("%s", report.c_str());
-    std::string seedList;
-    for (const uint64_t seed : failed) seedList += " " + std::to_string(seed);
-    EXPECT_TRUE(failed.empty()) << failed.size() << " of " << seeds.size() << " sessions failed (KC_RECEIPT_SEED=<seed> replays one):"
-                                << seedList << "\n"
-                                << report;
+    if (replay && failed.empty()) std::printf("%s", report.c_str());
+    std::string summary;
+    for (const auto& [kind, of] : broken) {
+        summary += "  " + kind + ": " + std::to_string(of.size()) + " sessions, seeds";
+        for (std::size_t n = 0; n < of.size() && n < 12; ++n) summary += " " + std::to_string(of[n]);
+        summary += of.size() > 12 ? " ...\n" : "\n";
+    }
+    EXPECT_TRUE(failed.empty()) << failed.size() << " of " << seeds.size()
+                                << " sessions failed (KC_RECEIPT_SEED=<seed> replays one):\n"
+                                << summary << report;
 }
 
 }  // namespace receipt_server_model
