@@ -111,6 +111,8 @@ constexpr const char* kRefusedErrors = "a receipt never credited showed more tha
 constexpr const char* kRefusedNoWindow = "a receipt never credited ended with no window";
 constexpr const char* kLeftEarly =
     "a receipt never credited left the store before the server refused every send of it on that connection";
+constexpr const char* kNotShownWhenProven =
+    "a receipt whose every send on its connection was refused naming it showed no error window then";
 constexpr const char* kWindowOfNoReceipt = "a window of no receipt";
 constexpr const char* kSentInItsHold = "a receipt went again within its hold";
 constexpr const char* kSentAfterItEnded = "a receipt went again after it ended";
@@ -185,14 +187,23 @@ Plan planOf(uint64_t seed) {
         free = cut.atMs + cut.offlineMs + kSecond;
         plan.breaks.push_back(cut);
     }
-    int64_t still = 0;
+    // The GL thread stands still now and then, half the times just after a
+    // purchase, while its first answers may be on their way.
     const int standstills = static_cast<int>(random.between(0, 3));
     for (int n = 0; n < standstills; ++n) {
         Standstill stand;
-        stand.atMs = still + random.between(kSecond, 6 * kMinute);
+        const PlannedPurchase& after = plan.purchases[random.between(0, purchases - 1)];
+        stand.atMs = random.percent(50) ? after.atMs + random.between(0, 3 * kSecond)
+                                        : random.between(kSecond, 15 * kMinute);
         stand.forMs = random.between(10 * kSecond, kMinute);
-        still = stand.atMs + stand.forMs + kSecond;
         plan.standstills.push_back(stand);
+    }
+    std::sort(plan.standstills.begin(), plan.standstills.end(),
+              [](const Standstill& a, const Standstill& b) { return a.atMs < b.atMs; });
+    int64_t still = 0;
+    for (Standstill& stand : plan.standstills) {
+        stand.atMs = std::max(stand.atMs, still);
+        still = stand.atMs + stand.forMs + kSecond;
     }
     plan.lastLoginMs = std::max({lastPurchase, free, still}) + random.between(30 * kSecond, 15 * kMinute);
     plan.neverPercent = static_cast<int>(random.between(0, 25));
@@ -235,6 +246,7 @@ struct ServerSend {
     int64_t atMs = 0;
     int index = 0;  // the order's sends taken so far, this one included
     int refusals = 0;  // dispatched to the client
+    bool refusedNamingIt = false;  // by a refusal naming its order or its "message_id"
     bool credited = false;  // a credit of it dispatched to the client
 };
 
@@ -244,6 +256,7 @@ struct PendingAnswer {
     ValueMap params;
     std::string text;
     bool beforeItsCredit = false;  // the refusal of a send the server credits after it
+    bool named = false;            // it names the receipt: its order or the send's "message_id"
 };
 
 // What the player saw of a receipt, and when it left the store.
@@ -251,6 +264,7 @@ struct ReceiptSeen {
     std::vector<bool> windows;  // in order: true a success window, false an error window
     int64_t leftAtMs = -1;
     bool leftRefusedEverySend = false;  // every send of this connection refused when it left
+    bool provenUnshown = false;         // refused in every reading, and still kept
     std::string leftWhy;
 };
 
@@ -382,7 +396,7 @@ private:
     void collectSends();
     void serverTakes(std::size_t index);
     void schedule(int64_t atMs, PendingAnswer answer);
-    ValueMap refusalOf(const ServerSend& send, Random& random, std::string& text) const;
+    void refuse(const ServerSend& send, PendingAnswer& answer);
     void dispatchDue(int64_t untilMs);
     void observe();
     std::string orderOfWindow(const ValueMap& object) const;
@@ -458,19 +472,19 @@ void ReceiptServerModelTest::collectSends() {
     }
 }
 
-ValueMap ReceiptServerModelTest::refusalOf(const ServerSend& send, Random& random, std::string& text) const {
-    ValueMap refusal{{"response_status", 500}};
-    const int64_t roll = lastConnection_ ? 0 : random.between(0, 99);
+void ReceiptServerModelTest::refuse(const ServerSend& send, PendingAnswer& answer) {
+    answer.params = {{"response_status", 500}};
+    const int64_t roll = lastConnection_ ? 0 : random_.between(0, 99);
+    answer.named = roll < plan_->orderPercent + plan_->messagePercent;
     if (roll < plan_->orderPercent) {
-        refusal.emplace("order_id", send.order);
-        text = "refused naming " + send.order;
-    } else if (roll < plan_->orderPercent + plan_->messagePercent) {
-        refusal.emplace("message_id", Value(send.messageId));
-        text = "refused naming the message_id of " + send.order + "'s send " + std::to_string(send.index);
+        answer.params.emplace("order_id", send.order);
+        answer.text = "refused naming " + send.order;
+    } else if (answer.named) {
+        answer.params.emplace("message_id", Value(send.messageId));
+        answer.text = "refused naming the message_id of " + send.order + "'s send " + std::to_string(send.index);
     } else {
-        text = "refused naming nothing (" + send.order + "'s send " + std::to_string(send.index) + ")";
+        answer.text = "refused naming nothing (" + send.order + "'s send " + std::to_string(send.index) + ")";
     }
-    return refusal;
 }
 
 // The server's answer to a send it took: a refusal before the receipt's
@@ -493,7 +507,7 @@ void ReceiptServerModelTest::serverTakes(std::size_t index) {
     answer.send = index;
     answer.credit = credit;
     if (!credit) {
-        answer.params = refusalOf(send, random_, answer.text);
+        refuse(send, answer);
         schedule(send.atMs + delay, answer);
         return;
     }
@@ -515,7 +529,7 @@ void ReceiptServerModelTest::serverTakes(std::size_t index) {
         refusalThenCreditPlayed_ = true;
         PendingAnswer refusal;
         refusal.send = index;
-        refusal.params = refusalOf(send, random_, refusal.text);
+        refuse(send, refusal);
         refusal.text += ", its credit to come";
         refusal.beforeItsCredit = true;
         schedule(at, refusal);
@@ -545,6 +559,7 @@ void ReceiptServerModelTest::dispatchDue(int64_t untilMs) {
             send.credited = true;
         } else {
             ++send.refusals;
+            send.refusedNamingIt = send.refusedNamingIt || answer.named;
         }
         if (answer.beforeItsCredit) answeredTwice_ = true;
         note("dispatch: %s", answer.text.c_str());
@@ -621,6 +636,22 @@ void ReceiptServerModelTest::observe() {
         }
         seen_[order].windows.push_back(ok);
         note("%s window: %s", ok ? "success" : "error", order.c_str());
+    }
+    // A receipt whose every send on this connection the server refused by
+    // refusals naming it is refused in every reading: its window shows then.
+    if (answeredTwice_) return;
+    for (const std::string& order : kept_) {
+        bool sent = false;
+        bool refused = true;
+        for (const ServerSend& send : sends_) {
+            if (send.order != order || send.connection != connection_) continue;
+            sent = true;
+            refused = refused && send.refusedNamingIt;
+        }
+        ReceiptSeen& seen = seen_[order];
+        if (!sent || !refused || seen.provenUnshown) continue;
+        seen.provenUnshown = true;
+        fail(kNotShownWhenProven, order + " stays kept, every send of it on this connection refused naming it");
     }
 }
 
