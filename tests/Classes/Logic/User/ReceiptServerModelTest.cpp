@@ -416,6 +416,7 @@ private:
     std::vector<ServerSend> sends_;
     std::map<std::string, int> taken_;  // sends the server took of each order
     std::map<std::string, bool> credited_;  // the server credited the order (its answer may have been lost)
+    std::set<std::string> creditCame_;      // a credit of the order was dispatched
     std::multimap<int64_t, PendingAnswer> pending_;
     std::map<std::string, ReceiptSeen> seen_;
     std::map<std::string, ReceiptHolds> holds_;
@@ -557,6 +558,7 @@ void ReceiptServerModelTest::dispatchDue(int64_t untilMs) {
         ServerSend& send = sends_[answer.send];
         if (answer.credit) {
             send.credited = true;
+            creditCame_.insert(send.order);
         } else {
             ++send.refusals;
             send.refusedNamingIt = send.refusedNamingIt || answer.named;
@@ -665,6 +667,7 @@ std::vector<Failure> ReceiptServerModelTest::play(const Plan& plan) {
     sends_.clear();
     taken_.clear();
     credited_.clear();
+    creditCame_.clear();
     pending_.clear();
     seen_.clear();
     holds_.clear();
@@ -772,13 +775,16 @@ void ReceiptServerModelTest::check(const Plan& plan) {
             fail(kStillKept, order + " still kept " + seconds(kAllEndedAfter) + " after the last login");
         }
         if (credited_[order]) {
-            if (count(true) != 1) {
+            // Where the server answered a send twice, a receipt its extra
+            // refusal ended may never go again: only a credit that came shows.
+            const bool shows = !answeredTwice_ || creditCame_.count(order) != 0;
+            if (shows ? count(true) != 1 : count(true) > 1) {
                 fail(kCreditedWindows, order + ", credited, showed " + std::to_string(count(true)) + " success windows");
             }
             if (!answeredTwice_ && count(false) != 0) {
                 fail(kCreditedError, order + ", credited, showed the error window");
             }
-            if (answeredTwice_ && !seen.windows.empty() && !seen.windows.back()) {
+            if (answeredTwice_ && shows && !seen.windows.empty() && !seen.windows.back()) {
                 fail(kCreditedErrorLast, order + ", credited, showed the error window last");
             }
             continue;
