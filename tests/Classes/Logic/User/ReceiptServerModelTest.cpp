@@ -265,7 +265,6 @@ struct ReceiptSeen {
     int64_t leftAtMs = -1;
     bool leftRefusedEverySend = false;  // every send of this connection refused when it left
     bool provenUnshown = false;         // refused in every reading, and still kept
-    std::string leftWhy;
 };
 
 // A receipt's sends for the holds: on which connection, how many there, the
