@@ -177,7 +177,7 @@ bool endReceipt(ReceiptSends& record, const std::string& purchase, Ending how) {
     record.byPurchase.erase(purchase);
     record.lastRefusal.erase(purchase);
     if (!PendingPurchases::end(purchase)) return false;
-    if (record.ended.emplace(purchase, how).second) record.endedInTurn.push_back(purchase);
+    if (record.ended.insert_or_assign(purchase, how).second) record.endedInTurn.push_back(purchase);
     while (record.endedInTurn.size() > ReceiptSends::kMaxEnded) {
         record.ended.erase(record.endedInTurn.front());
         record.endedInTurn.pop_front();
@@ -246,6 +246,8 @@ void verifyPurchase(const ValueMap& receipt) {
     PendingPurchases::keep(receipt);
     ReceiptSends* record = receiptSends();
     if (record == nullptr) return;
+    // Kept again: how it ended before no longer tells.
+    record->ended.erase(PendingPurchases::purchaseOf(receipt));
     Sends& sends = record->byPurchase[PendingPurchases::purchaseOf(receipt)];
     sends.lost = 0;
     sends.dueMs = 0;
