@@ -17,7 +17,10 @@
 // takes only the send of the receipt it names, or, naming no order, that of
 // the one receipt of no order awaiting alone. It takes that request out at
 // its dispatch; a wait ends on it only when it awaits that request. One
-// that matches no request takes none and ends no wait of a request.
+// that matches no request takes none and ends no wait of a request. The
+// receipts judge their answers on their own book, from what had been sent at
+// each answer's dispatch (UserManager::refusePurchase), not on the request
+// the record gave.
 //
 // Threads: the free functions run on any thread. The dispatch calls
 // takeSend (through AnswerCodeScope::takeFor) on the host's network thread at

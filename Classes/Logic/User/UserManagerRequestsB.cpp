@@ -465,7 +465,7 @@ SentSoFar sentAtDispatch() {
 
 // The answer being read: the sends of its connection, those made before its
 // dispatch, the receipt it names (empty for none) and the sends it may answer.
-struct Reading {
+struct ReceiptAnswer {
     ReceiptReadings* readings = nullptr;
     std::string purchase;
     Candidates candidates;
@@ -485,9 +485,9 @@ std::string purchaseOfMessage(ReceiptSends& record, int64_t messageId) {
 // An answer names a receipt by its order (or the signed data of a receipt of
 // no order), or one send by its "message_id"; naming neither, any send made
 // before its dispatch on its connection.
-Reading readingOf(ReceiptSends& record, const ValueMap& answer) {
+ReceiptAnswer readingOf(ReceiptSends& record, const ValueMap& answer) {
     const SentSoFar sent = sentAtDispatch();
-    Reading reading;
+    ReceiptAnswer reading;
     reading.readings = knownReadings(record, sent.connection);
     reading.purchase = PendingPurchases::purchaseOf(answer);
     Candidates& candidates = reading.candidates;
@@ -559,7 +559,7 @@ std::size_t endProvenRefused(ReceiptSends& record, const ReceiptReadings& readin
 
 // Naming no receipt, a credit is the receipt's of no order whose sends alone
 // some reading leaves unanswered among those made before its dispatch.
-std::string loneOrderless(const ReceiptSends& record, const Reading& reading) {
+std::string loneReceiptOfNoOrder(const ReceiptSends& record, const ReceiptAnswer& reading) {
     if (reading.readings == nullptr) return std::string();
     const std::vector<bool> open = reading.readings->unansweredInSomeReading();
     int lone = ReceiptReadings::kNoReceipt;
@@ -589,9 +589,9 @@ bool knowsReceipt(const ReceiptSends& record, const std::string& purchase) {
 UserManager::Settled UserManager::settlePurchase(const ValueMap& answer) {
     ReceiptSends* record = receiptSends();
     if (record == nullptr) return Settled::NoSend;
-    Reading reading = readingOf(*record, answer);
+    ReceiptAnswer reading = readingOf(*record, answer);
     if (reading.purchase.empty()) {
-        reading.purchase = loneOrderless(*record, reading);
+        reading.purchase = loneReceiptOfNoOrder(*record, reading);
         if (reading.purchase.empty()) return Settled::NoSend;
         reading.candidates.kind = Candidates::Kind::Receipt;
         reading.candidates.receipt = record->numbers.at(reading.purchase);
@@ -625,7 +625,7 @@ UserManager::Settled UserManager::settlePurchase(const ValueMap& answer) {
 UserManager::Settled UserManager::refusePurchase(const ValueMap& refusal) {
     ReceiptSends* record = receiptSends();
     if (record == nullptr) return Settled::NoSend;
-    const Reading reading = readingOf(*record, refusal);
+    const ReceiptAnswer reading = readingOf(*record, refusal);
     if (reading.readings == nullptr || !reading.readings->place(reading.candidates)) {
         // No send of this connection it could answer: shown at once when it
         // names no receipt; one naming a receipt shows nothing.
