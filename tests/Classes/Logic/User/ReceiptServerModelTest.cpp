@@ -243,6 +243,7 @@ struct ServerSend {
     std::string order;
     int64_t messageId = 0;
     int connection = 0;
+    int life = 0;  // the engine life it went in
     int64_t atMs = 0;
     int index = 0;  // the order's sends taken so far, this one included
     int refusals = 0;  // dispatched to the client
@@ -344,6 +345,7 @@ private:
         GameUser::getInstance()->setId(kPlayer);
         watch({"ui_exchange_ok", "ui_exchange_error"});
         seenPosts_ = posts.size();
+        ++life_;
     }
     void online(bool on) {
         transport.connected = on;
@@ -409,6 +411,7 @@ private:
     Random random_{0};
     int64_t startMs_ = 0;
     int connection_ = 0;
+    int life_ = 0;
     bool lastConnection_ = false;
     bool refusalThenCreditPlayed_ = false;
     bool answeredTwice_ = false;  // the server answered one send twice: a refusal, then its credit
@@ -442,6 +445,7 @@ void ReceiptServerModelTest::collectSends() {
         send.order = request.getParams().at("order_id").asString();
         send.messageId = request.getParams().at("message_id").asInt64();
         send.connection = connection_;
+        send.life = life_;
         send.atMs = now();
         send.index = ++taken_[send.order];
         sends_.push_back(send);
@@ -519,9 +523,16 @@ void ReceiptServerModelTest::serverTakes(std::size_t index) {
         answer.params.emplace("order_id", send.order);
         answer.text = std::string(already ? "already credited" : "credited") + " naming " + send.order;
     } else {
-        answer.params.emplace("message_id", Value(send.messageId));
+        // "Already credited" may name the send it credited, of an earlier
+        // connection: one the client still knows, in this engine life.
+        const ServerSend* named = &send;
+        for (const ServerSend& earlier : sends_) {
+            if (!already || earlier.order != send.order || earlier.index != purchase->creditAt) continue;
+            if (earlier.life == send.life && random_.percent(50)) named = &earlier;
+        }
+        answer.params.emplace("message_id", Value(named->messageId));
         answer.text = std::string(already ? "already credited" : "credited") + " naming the message_id of " +
-                      send.order + "'s send " + std::to_string(send.index);
+                      send.order + "'s send " + std::to_string(named->index);
     }
     int64_t at = send.atMs + delay;
     if (plan_->refusalThenCredit && !refusalThenCreditPlayed_ && !already && !lastConnection_) {
