@@ -105,6 +105,8 @@ std::string seconds(int64_t ms) {
 // The promises a session can break, as the run's summary counts them.
 constexpr const char* kCreditedError = "a receipt the server credited showed the error window";
 constexpr const char* kCreditedErrorLast = "a receipt the server credited showed the error window last";
+constexpr const char* kCreditedErrorInOneFrame =
+    "a receipt whose send's refusal and credit were read in one frame showed the error window";
 constexpr const char* kCreditedWindows = "a receipt the server credited showed no success window, or more than one";
 constexpr const char* kRefusedSuccess = "a receipt never credited showed a success window";
 constexpr const char* kRefusedErrors = "a receipt never credited showed more than one error window";
@@ -389,6 +391,7 @@ private:
     }
     // One GL frame of that length: timers due go, answers dispatched are read.
     void frame(int64_t ms) {
+        ++frames_;
         step(static_cast<float>(ms) / 1000.0f);
         collectSends();
         observe();
@@ -415,6 +418,10 @@ private:
     bool lastConnection_ = false;
     bool refusalThenCreditPlayed_ = false;
     bool answeredTwice_ = false;  // the server answered one send twice: a refusal, then its credit
+    std::size_t twiceSend_ = 0;   // that send
+    uint64_t twiceRefusedRead_ = 0;  // the frames that read its refusal and its credit
+    uint64_t twiceCreditRead_ = 0;
+    uint64_t frames_ = 0;
     std::vector<ServerSend> sends_;
     std::map<std::string, int> taken_;  // sends the server took of each order
     std::map<std::string, bool> credited_;  // the server credited the order (its answer may have been lost)
@@ -543,6 +550,7 @@ void ReceiptServerModelTest::serverTakes(std::size_t index) {
         refuse(send, refusal);
         refusal.text += ", its credit to come";
         refusal.beforeItsCredit = true;
+        twiceSend_ = index;
         schedule(at, refusal);
         const int64_t gaps[] = {0, kSecond, random_.between(kSecond, kMinute), kMinute};
         at += gaps[random_.between(0, 3)];
@@ -573,7 +581,13 @@ void ReceiptServerModelTest::dispatchDue(int64_t untilMs) {
             ++send.refusals;
             send.refusedNamingIt = send.refusedNamingIt || answer.named;
         }
-        if (answer.beforeItsCredit) answeredTwice_ = true;
+        // Read in the next GL frame.
+        if (answer.beforeItsCredit) {
+            answeredTwice_ = true;
+            twiceRefusedRead_ = frames_ + 1;
+        } else if (answer.credit && answer.send == twiceSend_ && twiceCreditRead_ == 0) {
+            twiceCreditRead_ = frames_ + 1;
+        }
         note("dispatch: %s", answer.text.c_str());
         dispatch("eps", answer.params);
     }
@@ -674,6 +688,9 @@ std::vector<Failure> ReceiptServerModelTest::play(const Plan& plan) {
     lastConnection_ = false;
     refusalThenCreditPlayed_ = false;
     answeredTwice_ = false;
+    twiceSend_ = 0;
+    twiceRefusedRead_ = 0;
+    twiceCreditRead_ = 0;
     sends_.clear();
     taken_.clear();
     credited_.clear();
@@ -796,6 +813,13 @@ void ReceiptServerModelTest::check(const Plan& plan) {
             }
             if (answeredTwice_ && shows && !seen.windows.empty() && !seen.windows.back()) {
                 fail(kCreditedErrorLast, order + ", credited, showed the error window last");
+            }
+            // Its send's refusal and credit read in one frame: the credit alone shows.
+            const bool oneFrame = answeredTwice_ && twiceRefusedRead_ == twiceCreditRead_ &&
+                                  sends_[twiceSend_].order == order;
+            if (oneFrame && count(false) != 0) {
+                fail(kCreditedErrorInOneFrame,
+                     order + ", credited, showed the error window: its send's refusal and credit read in one frame");
             }
             continue;
         }
