@@ -105,6 +105,8 @@ std::string seconds(int64_t ms) {
 // The promises a session can break, as the run's summary counts them.
 constexpr const char* kCreditedError = "a receipt the server credited showed the error window";
 constexpr const char* kCreditedErrorLast = "a receipt the server credited showed the error window last";
+constexpr const char* kCreditedErrorInOneFrame =
+    "a receipt whose send's refusal and credit were read in one frame showed the error window";
 constexpr const char* kCreditedWindows = "a receipt the server credited showed no success window, or more than one";
 constexpr const char* kRefusedSuccess = "a receipt never credited showed a success window";
 constexpr const char* kRefusedErrors = "a receipt never credited showed more than one error window";
@@ -243,6 +245,7 @@ struct ServerSend {
     std::string order;
     int64_t messageId = 0;
     int connection = 0;
+    int life = 0;  // the engine life it went in
     int64_t atMs = 0;
     int index = 0;  // the order's sends taken so far, this one included
     int refusals = 0;  // dispatched to the client
@@ -344,6 +347,7 @@ private:
         GameUser::getInstance()->setId(kPlayer);
         watch({"ui_exchange_ok", "ui_exchange_error"});
         seenPosts_ = posts.size();
+        ++life_;
     }
     void online(bool on) {
         transport.connected = on;
@@ -387,6 +391,7 @@ private:
     }
     // One GL frame of that length: timers due go, answers dispatched are read.
     void frame(int64_t ms) {
+        ++frames_;
         step(static_cast<float>(ms) / 1000.0f);
         collectSends();
         observe();
@@ -409,9 +414,14 @@ private:
     Random random_{0};
     int64_t startMs_ = 0;
     int connection_ = 0;
+    int life_ = 0;
     bool lastConnection_ = false;
     bool refusalThenCreditPlayed_ = false;
     bool answeredTwice_ = false;  // the server answered one send twice: a refusal, then its credit
+    std::size_t twiceSend_ = 0;   // that send
+    uint64_t twiceRefusedRead_ = 0;  // the frames that read its refusal and its credit
+    uint64_t twiceCreditRead_ = 0;
+    uint64_t frames_ = 0;
     std::vector<ServerSend> sends_;
     std::map<std::string, int> taken_;  // sends the server took of each order
     std::map<std::string, bool> credited_;  // the server credited the order (its answer may have been lost)
@@ -442,6 +452,7 @@ void ReceiptServerModelTest::collectSends() {
         send.order = request.getParams().at("order_id").asString();
         send.messageId = request.getParams().at("message_id").asInt64();
         send.connection = connection_;
+        send.life = life_;
         send.atMs = now();
         send.index = ++taken_[send.order];
         sends_.push_back(send);
@@ -519,9 +530,16 @@ void ReceiptServerModelTest::serverTakes(std::size_t index) {
         answer.params.emplace("order_id", send.order);
         answer.text = std::string(already ? "already credited" : "credited") + " naming " + send.order;
     } else {
-        answer.params.emplace("message_id", Value(send.messageId));
+        // "Already credited" may name the send it credited, of an earlier
+        // connection: one the client still knows, in this engine life.
+        const ServerSend* named = &send;
+        for (const ServerSend& earlier : sends_) {
+            if (!already || earlier.order != send.order || earlier.index != purchase->creditAt) continue;
+            if (earlier.life == send.life && random_.percent(50)) named = &earlier;
+        }
+        answer.params.emplace("message_id", Value(named->messageId));
         answer.text = std::string(already ? "already credited" : "credited") + " naming the message_id of " +
-                      send.order + "'s send " + std::to_string(send.index);
+                      send.order + "'s send " + std::to_string(named->index);
     }
     int64_t at = send.atMs + delay;
     if (plan_->refusalThenCredit && !refusalThenCreditPlayed_ && !already && !lastConnection_) {
@@ -532,6 +550,7 @@ void ReceiptServerModelTest::serverTakes(std::size_t index) {
         refuse(send, refusal);
         refusal.text += ", its credit to come";
         refusal.beforeItsCredit = true;
+        twiceSend_ = index;
         schedule(at, refusal);
         const int64_t gaps[] = {0, kSecond, random_.between(kSecond, kMinute), kMinute};
         at += gaps[random_.between(0, 3)];
@@ -562,7 +581,13 @@ void ReceiptServerModelTest::dispatchDue(int64_t untilMs) {
             ++send.refusals;
             send.refusedNamingIt = send.refusedNamingIt || answer.named;
         }
-        if (answer.beforeItsCredit) answeredTwice_ = true;
+        // Read in the next GL frame.
+        if (answer.beforeItsCredit) {
+            answeredTwice_ = true;
+            twiceRefusedRead_ = frames_ + 1;
+        } else if (answer.credit && answer.send == twiceSend_ && twiceCreditRead_ == 0) {
+            twiceCreditRead_ = frames_ + 1;
+        }
         note("dispatch: %s", answer.text.c_str());
         dispatch("eps", answer.params);
     }
@@ -663,6 +688,9 @@ std::vector<Failure> ReceiptServerModelTest::play(const Plan& plan) {
     lastConnection_ = false;
     refusalThenCreditPlayed_ = false;
     answeredTwice_ = false;
+    twiceSend_ = 0;
+    twiceRefusedRead_ = 0;
+    twiceCreditRead_ = 0;
     sends_.clear();
     taken_.clear();
     credited_.clear();
@@ -785,6 +813,13 @@ void ReceiptServerModelTest::check(const Plan& plan) {
             }
             if (answeredTwice_ && shows && !seen.windows.empty() && !seen.windows.back()) {
                 fail(kCreditedErrorLast, order + ", credited, showed the error window last");
+            }
+            // Its send's refusal and credit read in one frame: the credit alone shows.
+            const bool oneFrame = answeredTwice_ && twiceRefusedRead_ == twiceCreditRead_ &&
+                                  sends_[twiceSend_].order == order;
+            if (oneFrame && count(false) != 0) {
+                fail(kCreditedErrorInOneFrame,
+                     order + ", credited, showed the error window: its send's refusal and credit read in one frame");
             }
             continue;
         }
