@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <new>
@@ -123,6 +124,8 @@ struct ReceiptSends {
     std::vector<std::string> purchases;  // by number
     std::vector<bool> orderless;         // by number: its order is empty
     std::size_t notes = 0;
+    // The receipt of each send's "message_id" on any connection, bounded as the notes.
+    std::map<int64_t, int> messages;
     std::map<std::string, Ending> ended;
     std::deque<std::string> endedInTurn;
     std::map<std::string, std::shared_ptr<const ValueMap>> lastRefusal;  // of kept receipts
@@ -163,10 +166,15 @@ ReceiptReadings* knownReadings(ReceiptSends& record, uint64_t connection) {
 
 void noteSend(ReceiptSends& record, uint64_t connection, uint64_t order, int number, int64_t messageId) {
     readingsOf(record, connection).addSend(order, number, messageId);
-    if (++record.notes <= ReceiptSends::kMaxNotes) return;
+    record.messages[messageId] = number;
     const auto ended = [&record](int receipt) {
         return record.byPurchase.count(record.purchases[static_cast<std::size_t>(receipt)]) == 0;
     };
+    for (auto it = record.messages.begin();
+         record.messages.size() > ReceiptSends::kMaxNotes && it != record.messages.end();) {
+        it = ended(it->second) ? record.messages.erase(it) : std::next(it);
+    }
+    if (++record.notes <= ReceiptSends::kMaxNotes) return;
     for (auto& entry : record.byConnection) {
         record.notes -= entry.second.dropNotes(record.notes, ReceiptSends::kMaxNotes, ended);
     }
@@ -471,15 +479,11 @@ struct ReceiptAnswer {
     Candidates candidates;
 };
 
-// The receipt a noted send of another kept connection carried that
-// "message_id" for; empty for none.
-std::string purchaseOfMessage(ReceiptSends& record, int64_t messageId) {
-    for (const auto& entry : record.byConnection) {
-        std::size_t send = 0;
-        if (!entry.second.sendOf(messageId, send)) continue;
-        return record.purchases[static_cast<std::size_t>(entry.second.receiptOf(send))];
-    }
-    return std::string();
+// The receipt a send of any connection carried that "message_id" for, while
+// its note is kept; empty for none.
+std::string purchaseOfMessage(const ReceiptSends& record, int64_t messageId) {
+    const auto found = record.messages.find(messageId);
+    return found != record.messages.end() ? record.purchases[static_cast<std::size_t>(found->second)] : std::string();
 }
 
 // An answer names a receipt by its order (or the signed data of a receipt of

@@ -1405,4 +1405,21 @@ TEST_F(PendingPurchaseTest, ACreditAfterTheRefusalOfTheSameSendShowsTheSuccessWi
     }
 }
 
+// A credit naming only the "message_id" of a receipt's send on a connection
+// long gone (the receipt went again on each since) still credits it.
+TEST_F(PendingPurchaseTest, ACreditNamingTheMessageIdOfASendOfAConnectionLongGoneCreditsItsReceipt) {
+    freshLogin();
+    buy("A");
+    const int64_t first = lastMessageId();
+    for (int connection = 0; connection < 6; ++connection) {
+        online(false);
+        step(1.0f, 16 * 60);
+        login();
+        ASSERT_EQ(verified(), Orders{"A"});
+    }
+    answer("eps", {{"message_id", Value(first)}, {"purchase_diamond", 500}});
+    EXPECT_EQ(seen("ui_exchange_ok"), 1u);
+    EXPECT_TRUE(PendingPurchases::all().empty());
+}
+
 }  // namespace
