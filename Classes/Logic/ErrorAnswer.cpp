@@ -154,12 +154,13 @@ bool matchSend(const std::string& code, const engine::ValueMap& values, SentRequ
 
 bool judgedAsDispatched(const std::string& code) { return takesOnlyNamed(code); }
 
-bool takeSend(const std::string& code, const engine::ValueMap& values, SentRequest& found) {
+bool takeSend(const std::string& code, const engine::ValueMap& values, SentRequest& found, SentSoFar* soFar) {
     // Another thread may take it first: then the next match.
     for (int attempt = 0; attempt < 8; ++attempt) {
-        if (!matchSend(code, values, found)) return false;
-        if (SentRecord::take(found.order)) return true;
+        if (!matchSend(code, values, found)) break;
+        if (SentRecord::take(found.order, code, soFar)) return true;
     }
+    if (soFar != nullptr) *soFar = SentRecord::sentSoFar(code);
     return false;
 }
 

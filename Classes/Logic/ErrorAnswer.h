@@ -17,7 +17,10 @@
 // takes only the send of the receipt it names, or, naming no order, that of
 // the one receipt of no order awaiting alone. It takes that request out at
 // its dispatch; a wait ends on it only when it awaits that request. One
-// that matches no request takes none and ends no wait of a request.
+// that matches no request takes none and ends no wait of a request. The
+// receipts judge their answers on their own book, from what had been sent at
+// each answer's dispatch (UserManager::refusePurchase), not on the request
+// the record gave.
 //
 // Threads: the free functions run on any thread. The dispatch calls
 // takeSend (through AnswerCodeScope::takeFor) on the host's network thread at
@@ -56,11 +59,14 @@ std::string refusalCode(const engine::Notice& object);
 // The request still awaiting its answer that an answer of the code with
 // these values answers; false when none.
 bool matchSend(const std::string& code, const engine::ValueMap& values, SentRequest& found);
-// The same, taken out of the record: it awaits no answer any more.
-bool takeSend(const std::string& code, const engine::ValueMap& values, SentRequest& found);
-// An answer of this code (a receipt's) is judged on the sends of its code
-// that awaited at its dispatch: the dispatch keeps them for its reading
-// (AnswerCodeScope::awaitingAtDispatch).
+// The same, taken out of the record: it awaits no answer any more. With
+// soFar, also what had been sent under the code as it was taken, read under
+// the record's lock with the take (alone when none is taken).
+bool takeSend(const std::string& code, const engine::ValueMap& values, SentRequest& found,
+              SentSoFar* soFar = nullptr);
+// An answer of this code (a receipt's) is judged on what had been sent under
+// its code at its dispatch: the dispatch keeps that for its reading
+// (AnswerCodeScope::sentAtDispatch).
 bool judgedAsDispatched(const std::string& code);
 // The request the answer of the code being read on this thread took at its
 // dispatch; outside such a reading, the one the record matches now, taken.

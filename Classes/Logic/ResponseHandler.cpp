@@ -132,12 +132,11 @@ AnswerCodeScope::AnswerCodeScope(std::string code, uint64_t delivery)
     innermostAnswer = this;
 }
 
-AnswerCodeScope::AnswerCodeScope(std::string code, const SentRequest& taken,
-                                 std::shared_ptr<const AwaitingSends> awaiting)
+AnswerCodeScope::AnswerCodeScope(std::string code, const SentRequest& taken, std::shared_ptr<const SentSoFar> sent)
     : AnswerCodeScope(std::move(code)) {
     took_ = true;
     taken_ = taken;
-    awaiting_ = std::move(awaiting);
+    sent_ = std::move(sent);
 }
 
 uint64_t AnswerCodeScope::currentAnswer() { return innermostAnswer != nullptr ? innermostAnswer->answer_ : 0; }
@@ -150,11 +149,14 @@ const SentRequest* AnswerCodeScope::takeFor(const engine::ValueMap& params) {
     if (!scope->took_) {
         scope->took_ = true;
         SentRequest found;
-        if (error_answer::takeSend(scope->code_, params, found)) scope->taken_ = std::move(found);
-        // What else awaited as it came, before any later send or answer moves it.
-        if (error_answer::judgedAsDispatched(scope->code_)) {
-            scope->awaiting_ = std::make_shared<const AwaitingSends>(SentRecord::awaitingNow(scope->code_));
+        // What had been sent as it came, read with the take: a send kept
+        // after it went after this answer's dispatch.
+        const bool judged = error_answer::judgedAsDispatched(scope->code_);
+        SentSoFar sent;
+        if (error_answer::takeSend(scope->code_, params, found, judged ? &sent : nullptr)) {
+            scope->taken_ = std::move(found);
         }
+        if (judged) scope->sent_ = std::make_shared<const SentSoFar>(sent);
     }
     return currentSend();
 }
@@ -164,8 +166,8 @@ const SentRequest* AnswerCodeScope::currentSend() {
     return scope != nullptr && scope->took_ && scope->taken_.order != 0 ? &scope->taken_ : nullptr;
 }
 
-std::shared_ptr<const AwaitingSends> AnswerCodeScope::awaitingAtDispatch() {
-    return innermostAnswer != nullptr ? innermostAnswer->awaiting_ : nullptr;
+std::shared_ptr<const SentSoFar> AnswerCodeScope::sentAtDispatch() {
+    return innermostAnswer != nullptr ? innermostAnswer->sent_ : nullptr;
 }
 
 AnswerCodeScope::~AnswerCodeScope() { innermostAnswer = outer_; }
@@ -208,12 +210,12 @@ void ResponseHandler::doHandle(int status, const engine::ValueMap& params) {
     director.getScheduler().runOnGlThread([handler, status, shared = std::move(shared),
                                            code = AnswerCodeScope::current(),
                                            taken = took != nullptr ? *took : SentRequest(),
-                                           awaiting = AnswerCodeScope::awaitingAtDispatch()] {
+                                           sent = AnswerCodeScope::sentAtDispatch()] {
         // What its records held in range or dropped is told once it is read;
         // the refusals its handler posts are read as of this answer and of
         // the request it took.
         const read_notes::AnswerReading reading(code);
-        const AnswerCodeScope answering(code, taken, awaiting);
+        const AnswerCodeScope answering(code, taken, sent);
         // A throwing answer would unwind into the frame: it is logged as the
         // dispatch logs one and dropped, and the next answers still run.
         try {

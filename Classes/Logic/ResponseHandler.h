@@ -62,9 +62,8 @@ class AnswerCodeScope {
 public:
     explicit AnswerCodeScope(std::string code, uint64_t delivery = 0);
     // The reading of an answer whose request was taken at its dispatch (none
-    // when its order is 0), with the sends of its code awaiting then when kept.
-    AnswerCodeScope(std::string code, const SentRequest& taken,
-                    std::shared_ptr<const AwaitingSends> awaiting = nullptr);
+    // when its order is 0), with what had been sent under its code then when kept.
+    AnswerCodeScope(std::string code, const SentRequest& taken, std::shared_ptr<const SentSoFar> sent = nullptr);
     ~AnswerCodeScope();
     AnswerCodeScope(const AnswerCodeScope&) = delete;
     AnswerCodeScope& operator=(const AnswerCodeScope&) = delete;
@@ -81,10 +80,10 @@ public:
     static const SentRequest* takeFor(const engine::ValueMap& params);
     // The request taken for the innermost scope; null for none or not yet.
     static const SentRequest* currentSend();
-    // The sends of its code that awaited once the innermost scope's answer
-    // took its own, for the codes judged so (error_answer::judgedAsDispatched);
-    // null otherwise.
-    static std::shared_ptr<const AwaitingSends> awaitingAtDispatch();
+    // What had been sent under its code as the innermost scope's answer took
+    // its request (read under the record's lock with the take), for the codes
+    // judged so (error_answer::judgedAsDispatched); null otherwise.
+    static std::shared_ptr<const SentSoFar> sentAtDispatch();
 
 private:
     std::string code_;
@@ -93,7 +92,7 @@ private:
     AnswerCodeScope* outer_;
     bool took_ = false;
     SentRequest taken_;
-    std::shared_ptr<const AwaitingSends> awaiting_;
+    std::shared_ptr<const SentSoFar> sent_;
 };
 
 class ResponseHandler : public std::enable_shared_from_this<ResponseHandler> {

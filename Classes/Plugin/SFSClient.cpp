@@ -217,7 +217,16 @@ struct KeptSends {
     std::unordered_map<std::string, uint64_t> lastKept;              // by code
     // Sends dropped for the bound on this connection, by command.
     std::map<std::string, std::size_t> dropped;
+    uint64_t connection = 1;  // grows at each connection's end
 };
+
+SentSoFar sentSoFarLocked(const KeptSends& sends, const std::string& answerCode) {
+    SentSoFar soFar;
+    soFar.connection = sends.connection;
+    const auto last = sends.lastKept.find(answerCode);
+    if (last != sends.lastKept.end()) soFar.lastKept = last->second;
+    return soFar;
+}
 
 // "ps 1, mc 3": the commands and their counts, by command.
 std::string countsText(const std::map<std::string, std::size_t>& counts) {
@@ -292,20 +301,22 @@ std::vector<SentRequest> SentRecord::awaiting(const std::string& answerCode) {
     return std::vector<SentRequest>(found->second.begin(), found->second.end());
 }
 
-AwaitingSends SentRecord::awaitingNow(const std::string& answerCode) {
+SentSoFar SentRecord::sentSoFar(const std::string& answerCode) {
     KeptSends& sends = keptSends();
     std::lock_guard<std::mutex> lock(sends.mutex);
-    AwaitingSends now;
-    const auto last = sends.lastKept.find(answerCode);
-    if (last != sends.lastKept.end()) now.lastKept = last->second;
-    const auto found = sends.byCode.find(answerCode);
-    if (found != sends.byCode.end()) now.sends.assign(found->second.begin(), found->second.end());
-    return now;
+    return sentSoFarLocked(sends, answerCode);
 }
 
-bool SentRecord::take(uint64_t order) {
+uint64_t SentRecord::connection() {
     KeptSends& sends = keptSends();
     std::lock_guard<std::mutex> lock(sends.mutex);
+    return sends.connection;
+}
+
+bool SentRecord::take(uint64_t order, const std::string& soFarCode, SentSoFar* soFar) {
+    KeptSends& sends = keptSends();
+    std::lock_guard<std::mutex> lock(sends.mutex);
+    if (soFar != nullptr) *soFar = sentSoFarLocked(sends, soFarCode);
     for (auto& entry : sends.byCode) {
         std::deque<SentRequest>& kept = entry.second;
         const auto found =
@@ -351,6 +362,7 @@ void SentRecord::connectionEnded(const std::vector<uint64_t>& stillQueued) {
             entry.second.swap(queued);
         }
         dropped.swap(sends.dropped);
+        ++sends.connection;
     }
     // What the connection took with it unanswered, so that a run shows any send left standing.
     engine::Log::info("%s connection ended, sends unanswered: %s", kOwner, countsText(unanswered).c_str());

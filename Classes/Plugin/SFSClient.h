@@ -40,10 +40,12 @@ struct SentRequest {
     uint64_t order = 0;
 };
 
-// The sends kept under one answer code at one moment, oldest first, and the
-// order of the last send kept under it by then (answered or not; 0 for none).
-struct AwaitingSends {
-    std::vector<SentRequest> sends;
+// What had been sent under one answer code by one moment: the connection it
+// went on (a number that grows at each connection's end) and the order of the
+// last send kept under the code by then, answered or not (0 for none). A send
+// of that connection with that order or less went before the moment.
+struct SentSoFar {
+    uint64_t connection = 0;
     uint64_t lastKept = 0;
 };
 
@@ -92,16 +94,21 @@ public:
     static void keep(const SentRequest& request);
     // The requests kept under the answer code, oldest first.
     static std::vector<SentRequest> awaiting(const std::string& answerCode);
-    // The same with the last order kept under the code, read together.
-    static AwaitingSends awaitingNow(const std::string& answerCode);
-    // Takes the request of that order out; true when it was kept.
-    static bool take(uint64_t order);
+    // What had been sent under the code by now, on this connection.
+    static SentSoFar sentSoFar(const std::string& answerCode);
+    // Takes the request of that order out; true when it was kept. With
+    // soFar, also what had been sent under that code by then, read under the
+    // same lock as the take (also when it was not kept).
+    static bool take(uint64_t order, const std::string& soFarCode = std::string(), SentSoFar* soFar = nullptr);
+    // The number of the connection sends go on now: it grows at each end.
+    static uint64_t connection();
     // The request of that order is kept (sent on this connection, not answered).
     static bool isAwaiting(uint64_t order);
     // The order of the last request of the command sent, kept or not; 0 for none.
     static uint64_t lastSentOrder(const std::string& command);
     // The connection ended: all but the requests of these orders (queued, not
-    // sent yet) go, and the log names the commands and counts of those.
+    // sent yet) go, the connection's number grows, and the log names the
+    // commands and counts of those.
     static void connectionEnded(const std::vector<uint64_t>& stillQueued = {});
 };
 

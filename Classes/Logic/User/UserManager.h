@@ -229,31 +229,40 @@ public:
 
     // What an answer of "ps" did to the kept receipts.
     enum class Settled {
-        // It ended its receipt.
+        // A credit that ended its receipt, or one after its receipt's refusal:
+        // its window shows. A refusal that proved receipts refused: their
+        // windows show at the end of the frame.
         Ended,
-        // It names a receipt ended already, or answers a send of one: nothing changes.
+        // It names a receipt ended already, or no reading can place it: nothing changes.
         Repeat,
-        // A refusal naming the receipt that is not its verdict (another send
-        // of it awaited, or went after): its later answers decide.
+        // A refusal naming a kept receipt that not every reading proves refused:
+        // its later answers decide.
         Held,
-        // A refusal naming no order that could be another send's: none ended.
+        // A refusal naming nothing that proves no receipt refused.
         Unclear,
-        // It names no receipt, and no receipt's send on this connection awaits it.
+        // A credit naming no receipt; a refusal naming none that no send of
+        // its connection made before it could await (shown at once).
         NoSend,
     };
-    // The success answer of "ps" credits the receipt it names (its order or
-    // its signed data), whichever of its sends it answers; one naming no
-    // order, only the one receipt of no order of its own awaiting alone.
+    // The answers of "ps" are judged on what had been sent on their
+    // connection at their dispatch and on the answers read before them: each
+    // answers one send of it made before its dispatch, each send is answered
+    // at most once; naming a receipt (its order, or the signed data of one of
+    // no order), a send of it; naming a "message_id", that send; naming
+    // neither, any send. A reading is an assignment of the answers so far to
+    // sends that keeps these rules; an answer no reading can place is left
+    // out.
+    // The success answer credits the receipt it names, from whatever
+    // connection, with its window, also after its refusal; naming none, the
+    // receipt of no order whose sends alone some reading leaves unanswered.
     Settled settlePurchase(const engine::ValueMap& answer);
-    // The refusal of "ps" is judged on the sends that awaited as it came (at
-    // its dispatch) and on the answers read before it. It ends the kept
-    // receipt it names (its order, or the "message_id" of one of its sends)
-    // when no other send of it awaited then or went after the one it took
-    // (taking none, after its dispatch); naming nothing, the receipt whose
-    // latest send it took when no other send awaited then that could be its
-    // (the receipt's own, however old; another's, until its hold passed).
-    // Otherwise it ends nothing: the receipt stays kept and goes again at its
-    // hold until an answer of its own, and the next login starts it clean.
+    // A refusal ends a kept receipt, with its window, only when every reading
+    // answers every send of it on that connection: then, also when a later
+    // answer proves it, the receipt's last refusal is the window's object,
+    // posted at the end of the frame (a credit read in that frame shows
+    // alone). Otherwise it ends nothing: the receipt stays kept and goes
+    // again at its hold, and the next login starts it clean when every
+    // reading answers its last send.
     Settled refusePurchase(const engine::ValueMap& refusal);
 
 private:

@@ -35,17 +35,15 @@ void PurchaseSuccessHandler::onSuccess(const engine::ValueMap& params) {
 }
 
 void PurchaseSuccessHandler::onError(int /*status*/, const engine::ValueMap& params) {
-    // Refused: sending it again would be refused again, and shown again. Only
-    // the receipt's own verdict shows: a refusal of an order ended already
-    // was shown or credited then, one that could be another's or of an
-    // earlier send shows when its receipt ends; one with no receipt awaiting
-    // on this connection is shown, as a refusal.
+    // Refused: sending it again would be refused again, and shown again. A
+    // receipt's window shows when the answers prove it refused, posted by the
+    // manager at the end of the frame; a refusal that could be of no send on
+    // its connection shows now.
     UserManager* manager = UserManager::getInstance();
     const UserManager::Settled settled =
         manager != nullptr ? manager->refusePurchase(params) : UserManager::Settled::NoSend;
     if (settled == UserManager::Settled::Unclear) {
         engine::Log::info("PurchaseSuccessHandler refusal names no order and could be another receipt's: none ended");
     }
-    if (settled != UserManager::Settled::Ended && settled != UserManager::Settled::NoSend) return;
-    user_answer::post(notice::kUiExchangeError, params);
+    if (settled == UserManager::Settled::NoSend) user_answer::post(notice::kUiExchangeError, params);
 }

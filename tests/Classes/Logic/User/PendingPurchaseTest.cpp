@@ -180,6 +180,28 @@ protected:
         step(1.0f, 9);
     }
     void credited(const std::string& order) { answer("eps", {{"order_id", order}, {"purchase_diamond", 500}}); }
+    // What happens at a second of the session (from its start).
+    struct At {
+        int second;
+        std::function<void()> happens;
+    };
+    // Frames of a second from one event to the next.
+    void play(const std::vector<At>& timeline) {
+        int now = 0;
+        for (const At& at : timeline) {
+            if (at.second > now) step(1.0f, at.second - now);
+            now = std::max(now, at.second);
+            at.happens();
+        }
+    }
+    // The error windows whose object names the order.
+    std::size_t refusalsOf(const std::string& order) const {
+        std::size_t count = 0;
+        for (const SeenAnswerPost& post : posts) {
+            count += post.name == "ui_exchange_error" && PendingPurchases::orderOf(post.object) == order;
+        }
+        return count;
+    }
     void refused(const ValueMap& answerParams) {
         ValueMap params = answerParams;
         params.emplace("response_status", 500);
@@ -582,8 +604,13 @@ TEST_F(PendingPurchaseTest, ReceiptsWhoseOrdersAreEmptyAreKeptApartAndEachEndsBy
         if (c.boughtOffline) login();
         ASSERT_EQ(verified(), (Orders{"", ""}));
         ASSERT_EQ(PendingPurchases::all().size(), 2u);
-        // The server answers in order: the first answer, naming the empty order, is the first purchase's.
+        // An answer naming the empty order could be either's: it ends neither.
         credited("");
+        EXPECT_EQ(PendingPurchases::all().size(), 2u);
+        EXPECT_EQ(seen("ui_exchange_ok"), 0u);
+        // One naming the first's signed data is the first's; the next, naming
+        // nothing, the second's, whose send alone could await it.
+        answer("eps", {{"order_id", ""}, {"gp_iab_signeddata", purchaseRecord("", "first")}, {"purchase_diamond", 500}});
         const ValueVector left = PendingPurchases::all();
         ASSERT_EQ(left.size(), 1u);
         EXPECT_EQ(left[0].asValueMap().at("gp_iab_signeddata").asString(), purchaseRecord("", "second"));
@@ -809,9 +836,8 @@ TEST_F(PendingPurchaseTest, AnUnansweredReceiptGoesAgainOnTheSameConnectionAndIt
 
 // Receipts A and B await. An answer naming no order is neither's: both stay
 // kept and go again at their hold; a repeat of A's answer without its order
-// ends not B. A refusal naming no order is neither's while both await: the
-// next, with B's send alone awaiting, is B's, and A, whose send the first
-// took, stays kept, goes again at its hold and ends on its own answer.
+// ends not B. A refusal naming no order is neither's while both await; two
+// answer both sends, whichever each answered: both end with their windows.
 TEST_F(PendingPurchaseTest, AnAnswerNamingNoOrderSettlesNoneOfTwoAwaitingReceipts) {
     struct Case {
         const char* label;
@@ -834,9 +860,9 @@ TEST_F(PendingPurchaseTest, AnAnswerNamingNoOrderSettlesNoneOfTwoAwaitingReceipt
              EXPECT_EQ(PendingPurchases::all().size(), 2u);
              EXPECT_EQ(seen("ui_exchange_error"), 0u);
              refused({});
-             EXPECT_EQ(seen("ui_exchange_error"), 1u);
+             EXPECT_EQ(seen("ui_exchange_error"), 2u);
          },
-         {"A"}, 0, 1},
+         {}, 0, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -1011,9 +1037,10 @@ TEST_F(PendingPurchaseTest, ARefusalThatCouldBeARepeatsEndsNoOtherReceipt) {
 }
 
 // The same, but the server refuses every send of B naming nothing a second
-// after it went: on the connection each refusal takes an earlier send (A's
-// resend, then B's own earlier ones), so none is B's verdict and none shows;
-// the next login sends B alone, and its refusal ends it with its window.
+// after it went: on the connection any of those refusals could be the answer
+// of A's resend, which never comes, so no reading proves B refused there and
+// none shows; the next login sends B alone, and its refusal ends it with its
+// window.
 TEST_F(PendingPurchaseTest, AReceiptRefusedEveryTimeBehindAnotherEndsAtTheNextLoginAtTheLatest) {
     ASSERT_NO_FATAL_FAILURE(creditAWhileItsResendAwaits());
     transport.clear();
@@ -1039,11 +1066,11 @@ TEST_F(PendingPurchaseTest, AReceiptRefusedEveryTimeBehindAnotherEndsAtTheNextLo
 }
 
 // A server that refuses every send of every receipt naming nothing, some
-// seconds after it went: a refusal ends a receipt only when it took its
-// latest send and no other send awaited that could be its, so receipts sent
-// together end one per round of their holds (30 s, then doubling). Each
-// ends with one window, none is credited, and each goes no more often than
-// its holds let it.
+// seconds after it went: a receipt ends once every reading of the answers
+// answers each of its sends, whichever refusal answered which. Receipts
+// refused at once end at once; refused 45 s after each send, once no send of
+// theirs is younger than the refusals that came. Each ends with one window,
+// none is credited, and each goes no more often than its holds let it.
 TEST_F(PendingPurchaseTest, ReceiptsRefusedEveryTimeNamingNothingEachEndWithOneWindow) {
     struct Case {
         const char* label;
@@ -1054,15 +1081,13 @@ TEST_F(PendingPurchaseTest, ReceiptsRefusedEveryTimeNamingNothingEachEndWithOneW
         int allEndedBy;  // seconds from the first purchase
     };
     const Case cases[] = {
-        // Rounds at 0 s and 30 s: R1 ends on the first refusal it has alone, R0 on the next round's.
-        {"two bought together, refused at once", 2, 0, 1, 2, 31},
-        {"two bought 10 s apart, refused after their resends went", 2, 10, 45, 3, 135},
-        // Rounds at 0, 30, 90, 210 and 450 s.
-        {"five bought together, refused at once", 5, 0, 1, 5, 451},
-        {"five bought 10 s apart, refused after 45 s", 5, 10, 45, 7, 1875},
-        // Rounds at 0, 30, 90, 210, 450, 930 and 1,830 s, then every 15 minutes.
-        {"twenty bought together, refused at once", 20, 0, 1, 20, 13531},
-        {"twenty bought 10 s apart, refused after 45 s", 20, 10, 45, 23, 16275},
+        {"two bought together, refused at once", 2, 0, 1, 1, 1},
+        // Sends at 0, 10, 30 and 40 s, refused at 45, 55, 75 and 85 s.
+        {"two bought 10 s apart, refused after their resends went", 2, 10, 45, 2, 85},
+        {"five bought together, refused at once", 5, 0, 1, 1, 1},
+        {"five bought 10 s apart, refused after 45 s", 5, 10, 45, 3, 175},
+        {"twenty bought together, refused at once", 20, 0, 1, 1, 1},
+        {"twenty bought 10 s apart, refused after 45 s", 20, 10, 45, 4, 445},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -1200,6 +1225,201 @@ TEST_F(PendingPurchaseTest, AKeptReceiptReachesNoLogLineAndNoFileInTheClear) {
         EXPECT_EQ(stored.find(secret), std::string::npos) << secret;
         for (const std::string& line : logs.lines()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
     }
+}
+
+// A is bought, then B; B is refused at once naming nothing, A goes again at
+// 30 s (B too), and at 31 s the server refuses A's first send naming A (its
+// verification still pending), then credits A's resend at 61 s. No refusal
+// was A's verdict: A's credit shows, and no error window. When B's resend is
+// refused too, every reading gives B both refusals naming nothing: B's window.
+TEST_F(PendingPurchaseTest, ARefusalNamingNothingIsNoGuessAtWhoseSendItAnswered) {
+    freshLogin();
+    play({{0, [this] { buy("A"); }},
+          {0, [this] { buy("B"); }},
+          {1, [this] { refused({}); }},
+          {31, [this] {
+               ASSERT_EQ(verified(), (Orders{"A", "B", "A", "B"}));
+               refused({{"order_id", "A"}});
+           }},
+          {32, [this] {
+               EXPECT_EQ(seen("ui_exchange_error"), 0u);
+               EXPECT_EQ(keptOrders(), (Orders{"A", "B"}));
+           }},
+          {61, [this] { credited("A"); }},
+          {62, [this] {
+               EXPECT_EQ(creditsOf("A"), 1u);
+               EXPECT_EQ(seen("ui_exchange_error"), 0u);
+               EXPECT_EQ(keptOrders(), Orders{"B"});
+               refused({});
+           }}});
+    EXPECT_EQ(creditsOf("A"), 1u);
+    EXPECT_EQ(refusalsOf("A"), 0u);
+    EXPECT_EQ(seen("ui_exchange_error"), 1u);
+    EXPECT_EQ(creditsOf("B"), 0u);
+    EXPECT_TRUE(PendingPurchases::all().empty());
+}
+
+// X is bought, Y a second later; Y is refused at once naming nothing, and the
+// game is in the background meanwhile: the network thread dispatches, the GL
+// thread stands still. However long it stood, X's credit a second after it
+// reads the refusal shows, and then Y's refusal is proven Y's.
+TEST_F(PendingPurchaseTest, TimeInTheBackgroundDecidesNoVerdict) {
+    for (const int away : {0, 20, 40}) {
+        SCOPED_TRACE(std::to_string(away) + " s in the background");
+        freshLogin();
+        buy("X");
+        step(1.0f);
+        buy("Y");
+        dispatch("eps", {{"response_status", 500}});
+        engine::Clock::advance(away * int64_t{1000});
+        readAnswers();
+        EXPECT_EQ(seen("ui_exchange_error"), 0u);
+        EXPECT_EQ(keptOrders(), (Orders{"X", "Y"}));
+        step(1.0f);
+        credited("X");
+        EXPECT_EQ(creditsOf("X"), 1u);
+        EXPECT_EQ(refusalsOf("X"), 0u);
+        EXPECT_EQ(seen("ui_exchange_error"), 1u);
+        EXPECT_TRUE(PendingPurchases::all().empty());
+    }
+}
+
+// A is credited while its resend awaits (a leftover send, never answered
+// yet). X, bought before A, went at 0, 30 and 90 s; the server refused its
+// first two sends naming X, and the leftover's refusal, naming nothing, comes
+// within or past the leftover's hold; then X's last send is credited. The
+// leftover's refusal could be A's: X's credit shows, and no error window.
+TEST_F(PendingPurchaseTest, ACreditedReceiptsLeftoverSendKeepsAnotherUnproven) {
+    for (const int leftoverRefusedAt : {150, 190}) {
+        SCOPED_TRACE(leftoverRefusedAt == 150 ? "within the leftover's hold" : "past the leftover's hold");
+        freshLogin();
+        play({{0, [this] { buy("X"); }},
+              {31, [this] { refused({{"order_id", "X"}}); }},
+              {91, [this] {
+                   ASSERT_EQ(verified(), (Orders{"X", "X", "X"}));
+                   refused({{"order_id", "X"}});
+               }},
+              {95, [this] { buy("A"); }},
+              {126, [this] {
+                   ASSERT_EQ(verified(), (Orders{"X", "X", "X", "A", "A"}));
+                   credited("A");
+               }},
+              {leftoverRefusedAt, [this] { refused({}); }},
+              {200, [this] {
+                   EXPECT_EQ(seen("ui_exchange_error"), 0u);
+                   EXPECT_EQ(keptOrders(), Orders{"X"});
+                   credited("X");
+               }}});
+        EXPECT_EQ(creditsOf("A"), 1u);
+        EXPECT_EQ(creditsOf("X"), 1u);
+        EXPECT_EQ(seen("ui_exchange_error"), 0u);
+        EXPECT_TRUE(PendingPurchases::all().empty());
+    }
+}
+
+// 520 receipts go on one connection: the first one's sends and their
+// "message_id"s stay in the book however many others went, so its refusal
+// naming its send's "message_id" is its verdict as for one receipt alone.
+TEST_F(PendingPurchaseTest, ARefusalNamingTheFirstOfManyReceiptsByItsMessageIdIsItsVerdict) {
+    freshLogin();
+    buy("R0");
+    const int64_t first = lastMessageId();
+    for (int n = 1; n < 520; ++n) buy("R" + std::to_string(n));
+    transport.clear();
+    refused({{"message_id", Value(first)}});
+    EXPECT_EQ(seen("ui_exchange_error"), 1u);
+    Orders kept = keptOrders();
+    EXPECT_EQ(kept.size(), 519u);
+    EXPECT_TRUE(std::find(kept.begin(), kept.end(), "R0") == kept.end());
+    step(1.0f, 100);
+    const Orders sent = verified();
+    EXPECT_TRUE(std::find(sent.begin(), sent.end(), "R0") == sent.end());
+    EXPECT_EQ(seen("ui_exchange_error"), 1u);
+}
+
+// B's first refusal, naming nothing, could be A's send's; A's credit then
+// answers A's send, so the refusal was B's: B, refused every time, shows its
+// window once its sends are all answered, and goes no more.
+TEST_F(PendingPurchaseTest, AReceiptRefusedEveryTimeShowsItsWindowOnceItsSendsAreAllAnswered) {
+    freshLogin();
+    buy("A");
+    buy("B");
+    transport.clear();
+    step(1.0f);
+    refused({});
+    EXPECT_EQ(seen("ui_exchange_error"), 0u);
+    step(1.0f);
+    credited("A");
+    EXPECT_EQ(creditsOf("A"), 1u);
+    EXPECT_EQ(seen("ui_exchange_error"), 1u);
+    EXPECT_TRUE(PendingPurchases::all().empty());
+    // It goes no more: the server would have refused each send again.
+    for (int second = 0; second < 20 * 60; ++second) {
+        step(1.0f);
+        for (std::size_t n = verified().size(); n > 0; --n) refused({});
+    }
+    EXPECT_EQ(verified(), Orders{});
+    EXPECT_EQ(seen("ui_exchange_error"), 1u);
+}
+
+// The server answers a receipt's only send twice: refused first (its
+// verification pending), then credited. Read in one frame, only the credit
+// shows; read apart, the error window and then the success window.
+TEST_F(PendingPurchaseTest, ACreditAfterTheRefusalOfTheSameSendShowsTheSuccessWindow) {
+    const ValueMap refusal{{"order_id", "A"}, {"response_status", 500}};
+    const ValueMap credit{{"order_id", "A"}, {"purchase_diamond", 500}};
+    struct Case {
+        const char* label;
+        int apart;  // seconds between the two answers; -1: read in one frame
+        std::vector<std::string> windows;
+    };
+    const Case cases[] = {
+        {"in one frame", -1, {"ui_exchange_ok"}},
+        {"a second apart", 1, {"ui_exchange_error", "ui_exchange_ok"}},
+        {"a minute apart", 60, {"ui_exchange_error", "ui_exchange_ok"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        freshLogin();
+        buy("A");
+        transport.clear();
+        if (c.apart < 0) {
+            answersInOneFrame({{"eps", refusal}, {"eps", credit}});
+        } else {
+            answer("eps", refusal);
+            EXPECT_TRUE(PendingPurchases::all().empty());
+            step(1.0f, c.apart);
+            answer("eps", credit);
+        }
+        std::vector<std::string> windows;
+        for (const SeenAnswerPost& post : posts) {
+            if (post.name == "ui_exchange_ok" || post.name == "ui_exchange_error") windows.push_back(post.name);
+        }
+        EXPECT_EQ(windows, c.windows);
+        EXPECT_TRUE(PendingPurchases::all().empty());
+        // A repeat of the credit opens nothing, and the receipt goes no more.
+        credited("A");
+        step(1.0f, 100);
+        EXPECT_EQ(seen("ui_exchange_ok"), 1u);
+        EXPECT_EQ(verified(), Orders{});
+    }
+}
+
+// A credit naming only the "message_id" of a receipt's send on a connection
+// long gone (the receipt went again on each since) still credits it.
+TEST_F(PendingPurchaseTest, ACreditNamingTheMessageIdOfASendOfAConnectionLongGoneCreditsItsReceipt) {
+    freshLogin();
+    buy("A");
+    const int64_t first = lastMessageId();
+    for (int connection = 0; connection < 6; ++connection) {
+        online(false);
+        step(1.0f, 16 * 60);
+        login();
+        ASSERT_EQ(verified(), Orders{"A"});
+    }
+    answer("eps", {{"message_id", Value(first)}, {"purchase_diamond", 500}});
+    EXPECT_EQ(seen("ui_exchange_ok"), 1u);
+    EXPECT_TRUE(PendingPurchases::all().empty());
 }
 
 }  // namespace
