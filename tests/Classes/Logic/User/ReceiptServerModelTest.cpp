@@ -159,7 +159,7 @@ struct Plan {
     bool refusalThenCredit = false;  // one send the server credits is refused first
     int secondCreditPercent = 0;  // credits answered a second time
     int64_t burstMs = 0;          // answers due this close to the first are dispatched together
-    int64_t frameMs = 1000;       // the longest frame while receipts are kept
+    int64_t frameMs = 2000;       // the longest frame while receipts are kept
 };
 
 Plan planOf(uint64_t seed) {
@@ -360,6 +360,7 @@ private:
         collectSends();
         if (transport.connected) fail(kModelFault, "the model logged in on a live connection");
         online(true);
+        readSince_ = true;
         ++connection_;
         note("login on connection %d", connection_);
         JoinZoneHandler::getInstance()->handle({{"user", ValueMap{{"id", kPlayer}, {"sid", 1}}},
@@ -384,6 +385,7 @@ private:
     }
     void buy(const PlannedPurchase& purchase) {
         note("the store reports %s paid", purchase.order.c_str());
+        readSince_ = true;
         const std::string record = R"({"orderId":")" + purchase.order + R"(","productId":"gems_7","purchaseToken":"t-)" +
                                    purchase.order + R"("})";
         ValueMap result{{"msg", record}, {"sign", "signature-" + purchase.order}};
@@ -432,6 +434,7 @@ private:
     std::map<std::string, ReceiptSeen> seen_;
     std::map<std::string, ReceiptHolds> holds_;
     std::string storedText_;
+    bool readSince_ = false;  // an answer dispatched, a purchase or a login since the last look
     std::vector<std::string> kept_;
     std::size_t seenPosts_ = 0;
     std::vector<std::string> timeline_;
@@ -591,6 +594,7 @@ void ReceiptServerModelTest::dispatchDue(int64_t untilMs) {
             twiceCreditRead_ = frames_ + 1;
         }
         note("dispatch: %s", answer.text.c_str());
+        readSince_ = true;
         dispatch("eps", answer.params);
     }
 }
@@ -610,6 +614,9 @@ std::string ReceiptServerModelTest::orderOfWindow(const ValueMap& object) const 
 // left the store. A window naming no receipt is taken as that of a receipt
 // that left the store meanwhile with no window naming it.
 void ReceiptServerModelTest::observe() {
+    // A frame that read no answer, after no purchase and no login, changes nothing a player sees.
+    if (!readSince_ && seenPosts_ == posts.size()) return;
+    readSince_ = false;
     std::vector<std::pair<bool, std::string>> windows;
     for (; seenPosts_ < posts.size(); ++seenPosts_) {
         const SeenAnswerPost& post = posts[seenPosts_];
@@ -701,6 +708,7 @@ std::vector<Failure> ReceiptServerModelTest::play(const Plan& plan) {
     seen_.clear();
     holds_.clear();
     storedText_.clear();
+    readSince_ = false;
     kept_.clear();
     timeline_.clear();
     failures_.clear();
