@@ -119,7 +119,7 @@ constexpr const char* kWindowOfNoReceipt = "a window of no receipt";
 constexpr const char* kSentInItsHold = "a receipt went again within its hold";
 constexpr const char* kSentAfterItEnded = "a receipt went again after it ended";
 constexpr const char* kStillKept = "a receipt still kept 25 minutes after the last login";
-constexpr const char* kNoPurchase = "a receipt of no purchase went";
+constexpr const char* kModelFault = "the model itself went wrong: a fault of the test";
 
 struct Failure {
     const char* kind;
@@ -159,7 +159,7 @@ struct Plan {
     bool refusalThenCredit = false;  // one send the server credits is refused first
     int secondCreditPercent = 0;  // credits answered a second time
     int64_t burstMs = 0;          // answers due this close to the first are dispatched together
-    int64_t frameMs = 1000;       // the longest frame while receipts are kept
+    int64_t frameMs = 2000;       // the longest frame while receipts are kept
 };
 
 Plan planOf(uint64_t seed) {
@@ -221,14 +221,15 @@ Plan planOf(uint64_t seed) {
 // What kind of session the plan makes, for the counts of a run.
 std::vector<std::string> kindsOf(const Plan& plan) {
     std::vector<std::string> kinds;
-    kinds.push_back(std::to_string(plan.purchases.size()) + " purchases");
+    const std::size_t purchases = plan.purchases.size();
+    kinds.push_back(std::to_string(purchases) + (purchases == 1 ? " purchase" : " purchases"));
     bool reconnect = false;
     bool restart = false;
     for (const PlannedBreak& cut : plan.breaks) (cut.kind == BreakKind::Restart ? restart : reconnect) = true;
     if (reconnect) kinds.push_back("a reconnect");
     if (restart) kinds.push_back("a restart");
     if (!plan.standstills.empty()) kinds.push_back("the GL thread standing still");
-    if (plan.refusalThenCredit) kinds.push_back("one send refused, then credited");
+    if (plan.refusalThenCredit) kinds.push_back("a server refusing one send first that it credits");
     if (plan.secondCreditPercent > 0) kinds.push_back("second credits");
     if (plan.burstMs > 0) kinds.push_back("answers in bursts");
     if (plan.neverPercent > 0) kinds.push_back("answers never coming");
@@ -357,7 +358,9 @@ private:
     // a GL frame. What the last connection left awaiting went with its end.
     void login() {
         collectSends();
+        if (transport.connected) fail(kModelFault, "the model logged in on a live connection");
         online(true);
+        readSince_ = true;
         ++connection_;
         note("login on connection %d", connection_);
         JoinZoneHandler::getInstance()->handle({{"user", ValueMap{{"id", kPlayer}, {"sid", 1}}},
@@ -382,6 +385,7 @@ private:
     }
     void buy(const PlannedPurchase& purchase) {
         note("the store reports %s paid", purchase.order.c_str());
+        readSince_ = true;
         const std::string record = R"({"orderId":")" + purchase.order + R"(","productId":"gems_7","purchaseToken":"t-)" +
                                    purchase.order + R"("})";
         ValueMap result{{"msg", record}, {"sign", "signature-" + purchase.order}};
@@ -430,6 +434,7 @@ private:
     std::map<std::string, ReceiptSeen> seen_;
     std::map<std::string, ReceiptHolds> holds_;
     std::string storedText_;
+    bool readSince_ = false;  // an answer dispatched, a purchase or a login since the last look
     std::vector<std::string> kept_;
     std::size_t seenPosts_ = 0;
     std::vector<std::string> timeline_;
@@ -504,7 +509,7 @@ void ReceiptServerModelTest::serverTakes(std::size_t index) {
     const ServerSend send = sends_[index];
     const PlannedPurchase* purchase = purchaseOf(*plan_, send.order);
     if (purchase == nullptr) {
-        fail(kNoPurchase, "a receipt of no purchase went: " + send.order);
+        fail(kModelFault, "a receipt of no purchase went: " + send.order);
         return;
     }
     const bool credit = purchase->creditAt != 0 && send.index >= purchase->creditAt;
@@ -589,6 +594,7 @@ void ReceiptServerModelTest::dispatchDue(int64_t untilMs) {
             twiceCreditRead_ = frames_ + 1;
         }
         note("dispatch: %s", answer.text.c_str());
+        readSince_ = true;
         dispatch("eps", answer.params);
     }
 }
@@ -608,6 +614,9 @@ std::string ReceiptServerModelTest::orderOfWindow(const ValueMap& object) const 
 // left the store. A window naming no receipt is taken as that of a receipt
 // that left the store meanwhile with no window naming it.
 void ReceiptServerModelTest::observe() {
+    // A frame that read no answer, after no purchase and no login, changes nothing a player sees.
+    if (!readSince_ && seenPosts_ == posts.size()) return;
+    readSince_ = false;
     std::vector<std::pair<bool, std::string>> windows;
     for (; seenPosts_ < posts.size(); ++seenPosts_) {
         const SeenAnswerPost& post = posts[seenPosts_];
@@ -630,14 +639,14 @@ void ReceiptServerModelTest::observe() {
     for (const std::string& order : left) {
         ReceiptSeen& seen = seen_[order];
         seen.leftAtMs = now();
-        bool refused = false;
-        bool all = true;
+        bool sent = false;
+        bool refused = true;
         for (const ServerSend& send : sends_) {
             if (send.order != order || send.connection != connection_) continue;
-            refused = true;
-            all = all && send.refusals > 0 && !send.credited;
+            sent = true;
+            refused = refused && send.refusals > 0 && !send.credited;
         }
-        seen.leftRefusedEverySend = refused && all;
+        seen.leftRefusedEverySend = sent && refused;
         note("%s left the store", order.c_str());
     }
     std::vector<std::string> unnamed = left;
@@ -699,6 +708,7 @@ std::vector<Failure> ReceiptServerModelTest::play(const Plan& plan) {
     seen_.clear();
     holds_.clear();
     storedText_.clear();
+    readSince_ = false;
     kept_.clear();
     timeline_.clear();
     failures_.clear();
@@ -761,13 +771,16 @@ std::vector<Failure> ReceiptServerModelTest::play(const Plan& plan) {
             continue;
         }
         if (nextBreak < plan.breaks.size() && plan.breaks[nextBreak].atMs <= at) {
+            // A break that the GL thread's standstill held back may come while
+            // offline from the one before: the connection ended already.
             const PlannedBreak& cut = plan.breaks[nextBreak++];
-            connectionEnds();
+            if (transport.connected) connectionEnds();
             if (cut.kind == BreakKind::Restart) {
                 note("the game restarts");
                 newEngineLife();
                 holds_.clear();
             }
+            loginDue = -1;
             if (cut.offlineMs > 0) {
                 note("offline for %s", seconds(cut.offlineMs).c_str());
                 loginDue = at + cut.offlineMs;
@@ -777,7 +790,7 @@ std::vector<Failure> ReceiptServerModelTest::play(const Plan& plan) {
             continue;
         }
         if (endMs < 0 && at >= plan.lastLoginMs) {
-            if (loginDue >= 0) loginDue = -1;
+            loginDue = -1;
             if (transport.connected) connectionEnds();
             lastConnection_ = true;
             note("the last login: the server answers every send naming its order");
@@ -861,7 +874,7 @@ TEST_F(ReceiptServerModelTest, EachReceiptShowsWhatTheServerGaveItOverGeneratedS
         const Plan plan = planOf(seed);
         for (const std::string& kind : kindsOf(plan)) ++kinds[kind];
         const std::vector<Failure> failures = play(plan);
-        if (answeredTwice()) ++kinds["a send answered twice, refused then credited"];
+        if (answeredTwice()) ++kinds["a server refusing one send first that it credits: the refusal came"];
         if (failures.empty() && !replay) continue;
         std::string text = "seed " + std::to_string(seed) + ":";
         for (const Failure& failure : failures) {
