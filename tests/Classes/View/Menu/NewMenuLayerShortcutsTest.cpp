@@ -75,9 +75,11 @@ TEST_F(NewMenuLayerShortcutsTest, EachActionOpensItsScreenOnlyWhenItsConditionHo
         {"no_such_action", true, true, kNone, {}, kNoKind, false, false},
         {"city_quest", false, false, screen_tag::kTaskLayer, {"gql"}, kNoKind, false, false},
         {"daily_quest", false, false, screen_tag::kTickTaskLayer, {"gdql"}, shortcut::kDailyTasks, false, false},
-        {"alliance_quest", true, false, screen_tag::kTickTaskLayer, {"gdql"}, shortcut::kAllianceTasks, false, false},
+        // The daily lists' "gdql" of the row above still awaits its answer: the
+        // timed task screens share it and send no second one.
+        {"alliance_quest", true, false, screen_tag::kTickTaskLayer, {}, shortcut::kAllianceTasks, false, false},
         {"alliance_quest", false, false, kNone, {}, kNoKind, false, false},
-        {"vip_quest", false, false, screen_tag::kTickTaskLayer, {"gdql"}, shortcut::kVipTasks, false, false},
+        {"vip_quest", false, false, screen_tag::kTickTaskLayer, {}, shortcut::kVipTasks, false, false},
         // The player has a watchtower and no prison.
         {"watchtower", false, false, screen_tag::kNewBuildingLayer, {}, kNoKind, false, false},
         {"prison", false, false, kNone, {}, kNoKind, false, false},
