@@ -2201,6 +2201,23 @@ protected:
         return every_screen::waitsRunning(*scene);
     }
 
+    // The case's wait opened for its tap: its name, its recipe, the stage, the
+    // scene's children before and the waits running once it is open.
+    struct Opening {
+        const std::string& name;
+        const Tap& recipe;
+        Stage stage;
+        std::set<int> tags;
+        std::size_t idle;
+    };
+    Opening openTapped() {
+        const std::string& name = tappedWaitsOnce()[GetParam()];
+        const Tap& recipe = everyWait().at(name).tap;
+        Opening opening{name, recipe, Stage{*scene, sample, view}, every_screen::sceneTags(*scene), 0};
+        opening.idle = openForTap(recipe, opening.stage);
+        return opening;
+    }
+
     std::vector<std::string> tapped(const std::function<void(Stage&)>& tap, Stage& stage) {
         const std::size_t mark = transport.sent().size();
         tap(stage);
@@ -2214,11 +2231,8 @@ std::string tappedCaseName(const ::testing::TestParamInfo<std::size_t>& info) {
 }
 
 TEST_P(TapWaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
-    const std::string& name = tappedWaitsOnce()[GetParam()];
-    const Tap& recipe = everyWait().at(name).tap;
-    Stage stage{*scene, sample, view};
-    const std::set<int> tags = every_screen::sceneTags(*scene);
-    const std::size_t idle = openForTap(recipe, stage);
+    Opening opening = openTapped();
+    auto& [name, recipe, stage, tags, idle] = opening;
     ASSERT_FALSE(HasFatalFailure());
 
     // An earlier tap whose requests go unanswered and whose wait is gone at its time-out.
@@ -2303,11 +2317,8 @@ TEST_P(TapWaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
 // the wait ends with it within a frame, as at its time-out, and on the next
 // connection the same tap sends the same again.
 TEST_P(TapWaitSweepTest, EndsWithItsConnectionAndTakesTheTapAgain) {
-    const std::string& name = tappedWaitsOnce()[GetParam()];
-    const Tap& recipe = everyWait().at(name).tap;
-    Stage stage{*scene, sample, view};
-    const std::set<int> tags = every_screen::sceneTags(*scene);
-    const std::size_t idle = openForTap(recipe, stage);
+    Opening opening = openTapped();
+    auto& [name, recipe, stage, tags, idle] = opening;
     ASSERT_FALSE(HasFatalFailure());
     const std::vector<std::string> sent = tapped(recipe, stage);
     ASSERT_FALSE(HasFatalFailure());
