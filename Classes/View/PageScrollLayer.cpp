@@ -25,16 +25,17 @@ PageScrollLayer::PageScrollLayer() {
     topBorder = 0;
     bottomBorder = 0;
     // The subclass may fetch a page by other means than a game-server request:
-    // a load stands until its answer, its error or its time-out.
+    // a load stands until its answer, its error, its time-out or the end of
+    // the connection a request of it went on.
     for (RequestWait* wait : {&previousWait_, &nextWait_, &refreshWait_}) wait->keepWhenNothingSent(true);
     previousWait_.setOnEnd([this](RequestWait::End end) {
-        if (end == RequestWait::End::TimedOut) endPrevious();
+        if (RequestWait::lost(end)) endPrevious();
     });
     nextWait_.setOnEnd([this](RequestWait::End end) {
-        if (end == RequestWait::End::TimedOut) endNext();
+        if (RequestWait::lost(end)) endNext();
     });
     refreshWait_.setOnEnd([this](RequestWait::End end) {
-        if (end == RequestWait::End::TimedOut) endRefresh();
+        if (RequestWait::lost(end)) endRefresh();
     });
 }
 

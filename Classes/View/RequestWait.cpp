@@ -56,7 +56,9 @@ void RequestWait::endOn(const std::vector<std::string>& answers, const std::vect
     }
 }
 
-void RequestWait::endWithConnection() {
+void RequestWait::observeConnection() {
+    if (observingConnection_) return;
+    observingConnection_ = true;
     engine::NotificationCenter& centre = engine::NotificationCenter::getInstance();
     // A new connection ends the last one too, when its loss went unreported.
     observing_ |= centre.addObserver(this, [this](const engine::Notice&) { onConnectionEnded(); }, SFS_CONNECTION_LOST);
@@ -117,6 +119,7 @@ engine::Node* RequestWait::spinnerHost() const { return sprite_ != nullptr ? spr
 
 bool RequestWait::start(engine::Node* host, const std::function<void()>& send) {
     if (waiting_) return false;
+    observeConnection();
     waiting_ = true;
     startedAt_ = now();
     awaited_.clear();

@@ -10,8 +10,8 @@
 //     refusal that names its own request (refusedBy(), or a refusal name given
 //     to endOn) and no other, or kTimeoutMs after the start on the client's
 //     steady clock (now()), whatever the frames or the device's time of day
-//     did in between. A wait told so (endWithConnection) ends as well when
-//     the connection its requests went on ends before their answer.
+//     did in between. It ends as well when the connection its requests went
+//     on ends before their answer: none can come on the next.
 //   - It shows the spinner of its style on the host given to start and
 //     removes it when it ends; onEnd then runs once, with what ended it.
 //   - Owned by its screen as a member: its frame check, its observers and its
@@ -77,6 +77,10 @@ public:
         ConnectionEnded,
     };
 
+    // No answer will come to what the wait awaited: its time-out passed, or
+    // the connection its requests went on ended. A screen leaves both alike.
+    static bool lost(End end) { return end == End::TimedOut || end == End::ConnectionEnded; }
+
     RequestWait() = default;
     explicit RequestWait(Spinner spinner) : spinner_(spinner) {}
     ~RequestWait();
@@ -124,16 +128,14 @@ public:
     // "user_data_error") among the refusals ends it only when it names an
     // awaited request. Observed for the wait's whole life.
     void endOn(const std::vector<std::string>& answers, const std::vector<std::string>& refusals = {});
-    // The wait ends too (ConnectionEnded) when the connection ends, or a new
-    // one begins, while every request it awaits went on the last and none of
-    // them awaits its answer any more; a request still queued for the next
-    // connection keeps it. An answer taken before that end and read after it
-    // finds the wait over. Observed for the wait's whole life.
-    void endWithConnection();
-
     // Nothing (false) while it waits. Otherwise the spinner goes on the host
     // (none without a host), send runs and what it sent is awaited. True when
     // the wait stands after the send.
+    // From its first start the wait ends too (ConnectionEnded) when the
+    // connection ends, or a new one begins, while every request it awaits went
+    // on the last and none of them awaits its answer any more; a request still
+    // queued for the next connection keeps it. An answer taken before that end
+    // and read after it finds the wait over.
     bool start(engine::Node* host, const std::function<void()>& send);
     // Awaits as well the first request of the command, with these values,
     // sent from now on, however late it goes.
@@ -182,6 +184,7 @@ private:
     void removeSpinner();
     void follow();
     void finish(End end);
+    void observeConnection();
     void onConnectionEnded();
 
     Spinner spinner_ = Spinner::None;
@@ -190,6 +193,7 @@ private:
     bool turning_ = true;
     bool waiting_ = false;
     bool observing_ = false;
+    bool observingConnection_ = false;
     int64_t startedAt_ = 0;
     // The command awaitNext waits to see sent, and the order from which.
     std::string next_;

@@ -742,9 +742,11 @@ bool SceneSession::trainSoldiers() {
     const bool waiting = chooser->isWaiting();
     const bool answered = waitFor(
         [&] {
-            // The answer starts the order; the chooser gives its button back or closes.
+            // The answer starts the order sent (not one a new login brings); the
+            // chooser gives its button back or closes.
             std::shared_ptr<TrainingQueue> now = user->getDefaultTrainingQueue();
-            return now != nullptr && now->isBusy() && (!chooser->isWaiting() || !chooser->isVisible());
+            return now != nullptr && now->isBusy() && now->getSoldierId() == kind->getSoldierId() &&
+                   now->getSoldierNums() == count && (!chooser->isWaiting() || !chooser->isVisible());
         },
         kAnswerSeconds);
     std::shared_ptr<TrainingQueue> now = user->getDefaultTrainingQueue();

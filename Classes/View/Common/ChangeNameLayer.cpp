@@ -74,7 +74,7 @@ bool ChangeNameLayer::init() {
     wait.setOnEnd([this](RequestWait::End end) {
         const Waiting ended = waiting;
         waiting = NOTHING;
-        if (end == RequestWait::End::TimedOut) {
+        if (RequestWait::lost(end)) {
             engine::Log::info("ChangeNameLayer: no answer to the %s", ended == CHECK ? "name check" : "rename");
         }
         // A check refused, lost or never sent leaves the name unconfirmed.

@@ -51,7 +51,7 @@ bool RechargeLayer::init() {
     wait.setOnEnd([this](RequestWait::End end) {
         endWait();
         // A lost answer shows the packs stored.
-        if (end == RequestWait::End::TimedOut) doUpdateRechargeList();
+        if (RequestWait::lost(end)) doUpdateRechargeList();
     });
     addScreenBackground(this, backdropWidget, "new/general_4_1", engine::Size(visibleSize.width, visibleSize.height));
     maskLayer = screen_parts::addMask(this, engine::Size(visibleSize.width, visibleSize.height));

@@ -2,8 +2,8 @@
 // The gem shop: its own top bar with the player's gems and a close button,
 // and the pack list. Each showing asks for the offers ("ones") once the shop
 // sheet is loaded, one request at a time under a turning spinner and a dark
-// mask; the wait ends on the list, its refusal or a 30 s time-out (then the
-// list shows what is stored). Every list that arrives, asked or not, logs
+// mask; the wait ends on the list, its refusal, a 30 s time-out or the end of
+// its connection (then the list shows what is stored). Every list that arrives, asked or not, logs
 // the pack ids and rebuilds the rows; downloaded pack pictures rebuild them
 // too.
 //

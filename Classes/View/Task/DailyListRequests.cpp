@@ -34,7 +34,6 @@ DailyListRequests::~DailyListRequests() { engine::NotificationCenter::removeAllO
 
 void DailyListRequests::init() {
     wait_.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
-    wait_.endWithConnection();
     auto& centre = engine::NotificationCenter::getInstance();
     // Every answer that fills the lists tells where their time stands, also
     // while no screen steps. Only the answer of the awaited request ends the

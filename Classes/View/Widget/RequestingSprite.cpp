@@ -97,9 +97,10 @@ bool RequestingSprite::init(std::string success, std::string successRepost, std:
         centre.addObserver(
             this, [this](const engine::Notice& object) { onResponseError(object); }, errorName);
     }
-    // The spinner is this sprite; its end with nothing answered is the time-out's.
+    // The spinner is this sprite; its end with nothing answered (the time-out,
+    // the connection's end, nothing sent) is the time-out's.
     wait_.setOnEnd([this](RequestWait::End end) {
-        const bool unanswered = end == RequestWait::End::TimedOut || end == RequestWait::End::NotSent;
+        const bool unanswered = RequestWait::lost(end) || end == RequestWait::End::NotSent;
         if (unanswered && !finished_) finish(timeoutName, nullptr, false);
     });
     return true;

@@ -6,7 +6,8 @@
 // notification or 30 seconds on the wait's clock end it; it then removes
 // itself, draws a button host bright again and re-posts the answer under the
 // caller's name (the received object with it; the time-out name without one).
-// A send that sent nothing ends it at once as a time-out would. A host carries
+// A send that sent nothing ends it at once as a time-out would, and so does
+// the end of the connection its request went on. A host carries
 // at most one spinner (tag -10001), and a second send while it stands sends
 // nothing. A host that leaves the scene (its screen closed, its table row
 // recycled) loses its spinner and is bright again; nothing is posted then.

@@ -89,6 +89,17 @@ public:
         for (const auto& r : sent()) commands.push_back(r.getCommand());
         return commands;
     }
+    // A transport event (the loss, a new connection) as the host posts it,
+    // through the worker pump to the GL thread, the connection left as it says.
+    void report(const char* event, bool nowConnected) {
+        connected = nowConnected;
+        user = nowConnected;
+        MTNotificationQueue* queue = MTNotificationQueue::getInstance();
+        queue->postNotification(event, {{"reason", engine::Value("idle")}});
+        queue->postNotifications();
+        queue->postNotifications();
+        queue->doPostUINotifications();
+    }
     void clear() {
         std::lock_guard<std::mutex> lock(mutex_);
         calls_.clear();

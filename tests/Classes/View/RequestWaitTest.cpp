@@ -12,7 +12,6 @@
 #include "Constants/NetworkConstants.h"
 #include "Constants/ResponseConstants.h"
 #include "../Plugin/RecordingPlatformClient.h"
-#include "Plugin/MTNotificationQueue.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
 #include "PoolStage.h"
@@ -171,44 +170,34 @@ TEST_F(RequestWaitTest, ARequestRefusedBeforeItWentEndsAtOnceUnlessTheWaitKeepsI
     EXPECT_FALSE(kept.isWaiting());
 }
 
-// A wait told so ends with the connection its request went on, whether the
-// transport reports the loss or only a new connection; a wait not told so
-// stands to its time-out, and so does one whose request is still queued for
-// the next connection.
-TEST_F(RequestWaitTest, AWaitToldSoEndsWithTheConnectionItsRequestWentOn) {
+// A wait ends with the connection its request went on, whether the transport
+// reports the loss or only a new connection, and takes a start again; one
+// whose request is still queued for the next connection stands, and so does a
+// wait that is over when the connection ends.
+TEST_F(RequestWaitTest, AWaitEndsWithTheConnectionItsRequestWentOn) {
     struct Case {
         const char* label;
-        bool told;
         bool queued;  // the request waits in the batch, not sent yet
         const char* event;
         End expected;  // Cancelled: it stands
     };
     const std::vector<Case> cases = {
-        {"the loss", true, false, SFS_INTERNAL_CONNECT_LOST, End::ConnectionEnded},
-        {"a new connection", true, false, SFS_INTERNAL_CONNECT_SUCCESS, End::ConnectionEnded},
-        {"not told so", false, false, SFS_INTERNAL_CONNECT_LOST, End::Cancelled},
-        {"still queued", true, true, SFS_INTERNAL_CONNECT_LOST, End::Cancelled},
+        {"the loss", false, SFS_INTERNAL_CONNECT_LOST, End::ConnectionEnded},
+        {"a new connection", false, SFS_INTERNAL_CONNECT_SUCCESS, End::ConnectionEnded},
+        {"still queued", true, SFS_INTERNAL_CONNECT_LOST, End::Cancelled},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         transport.connected = true;
         transport.user = true;
         RequestWait wait(RequestWait::Spinner::Centred);
-        if (c.told) wait.endWithConnection();
         std::vector<End> ends;
         wait.setOnEnd([&ends](End end) { ends.push_back(end); });
         const bool queued = c.queued;
-        ASSERT_TRUE(wait.start(button, [queued] {
-            SFSClient::getInstance()->send(SFSExtensionRequest("gai", {}, queued));
-        }));
+        const auto send = [queued] { SFSClient::getInstance()->send(SFSExtensionRequest("gai", {}, queued)); };
+        ASSERT_TRUE(wait.start(button, send));
         frames(1);
-        // The transport's event as the host posts it, through the worker pump to the GL thread.
-        transport.connected = std::string(c.event) == SFS_INTERNAL_CONNECT_SUCCESS;
-        MTNotificationQueue* queue = MTNotificationQueue::getInstance();
-        queue->postNotification(c.event, {{"reason", engine::Value("idle")}});
-        queue->postNotifications();
-        queue->postNotifications();
-        queue->doPostUINotifications();
+        transport.report(c.event, std::string(c.event) == SFS_INTERNAL_CONNECT_SUCCESS);
         frames(1);
         if (c.expected == End::Cancelled) {
             EXPECT_TRUE(wait.isWaiting());
@@ -221,7 +210,16 @@ TEST_F(RequestWaitTest, AWaitToldSoEndsWithTheConnectionItsRequestWentOn) {
         EXPECT_EQ(ends, std::vector<End>{c.expected});
         // What is still queued goes on the next connection.
         transport.connected = true;
+        transport.user = true;
         SFSClient::getInstance()->batchSend(true);
+        // The next connection: the wait starts again, and the end of that
+        // connection after its answer changes nothing.
+        ASSERT_TRUE(wait.start(button, send));
+        EXPECT_TRUE(wait.isWaiting());
+        wait.answered();
+        transport.report(SFS_INTERNAL_CONNECT_LOST, false);
+        frames(1);
+        EXPECT_EQ(ends, (std::vector<End>{c.expected, End::Answered}));
     }
 }
 

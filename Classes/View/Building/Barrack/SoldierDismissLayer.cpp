@@ -124,7 +124,7 @@ bool SoldierDismissLayer::init() {
     // spinner goes and the chooser is usable again.
     wait_.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
     wait_.setOnEnd([this](RequestWait::End end) {
-        if (end == RequestWait::End::TimedOut) {
+        if (RequestWait::lost(end)) {
             engine::Log::info("SoldierDismissLayer: no answer to the dismissal");
         }
         pendingCount_ = 0;

@@ -68,12 +68,12 @@ bool TrainingSelectLayer::init() {
     serial_ = ++g_nextSerial;
     livePanels()[serial_] = this;
     wait_.endOn({}, {LOGIC_ERROR_MESSAGE, USER_DATA_ERROR});
-    // An error answer or the time-out gives the controls back.
+    // An error answer, the time-out or the connection's end gives the controls back.
     wait_.setOnEnd([this](RequestWait::End end) {
-        if (end == RequestWait::End::TimedOut) {
+        if (RequestWait::lost(end)) {
             engine::Log::info("TrainingSelectLayer: no answer to the training request");
         }
-        if (end == RequestWait::End::Refused || end == RequestWait::End::TimedOut) refresh4Unlock();
+        if (end == RequestWait::End::Refused || RequestWait::lost(end)) refresh4Unlock();
     });
     const bool built = troop_panel::build(this, visibleSize, backdrop, rootWidget);
     // Per frame: the count chooser follows its slider.

@@ -47,12 +47,12 @@ bool TroopQueueBar::attach(engine::Node* owner, WidgetPoolList* pool, const engi
     wait_.endOn({}, refusals);
     wait_.setOnEnd([this](RequestWait::End end) {
         if (end == RequestWait::End::Answered) return;
-        if (end == RequestWait::End::TimedOut) {
+        if (RequestWait::lost(end)) {
             engine::Log::info("%s: no answer to the %s", setup_.owner.c_str(), setup_.request.c_str());
         }
         // A collection that failed goes again only after a pause of one time-out.
         retryAfter_ = RequestWait::now() + RequestWait::kTimeoutMs;
-        if ((end == RequestWait::End::Refused || end == RequestWait::End::TimedOut) && setup_.ended) setup_.ended();
+        if ((end == RequestWait::End::Refused || RequestWait::lost(end)) && setup_.ended) setup_.ended();
     });
     addPoolWidget(owner, pool, bar_, kLayout, position);
     if (bar_ == nullptr) return false;

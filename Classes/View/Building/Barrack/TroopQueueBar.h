@@ -12,7 +12,8 @@
 // "user_data_error" answering it; another request's error leaves it), on
 // one of the owner's give-back notices, on a refusal during the send
 // ("ui_error_message"), on a send that sent nothing (except a collection,
-// which may only wait for one already on its way) and on the time-out. After
+// which may only wait for one already on its way), on the time-out and on the
+// end of the connection its request went on. After
 // a wait that ended without the answer the next collection goes only after
 // one time-out. A cancel confirmed after the bar is gone does nothing.
 //
@@ -75,7 +76,7 @@ public:
         std::function<bool()> canHelp;
         std::function<void(std::shared_ptr<IQueue>)> help;
         // Runs when a wait that went out ends without its answer: on an error
-        // answer, a give-back or the time-out.
+        // answer, a give-back, the time-out or the end of its connection.
         std::function<void()> ended;
     };
 

@@ -220,7 +220,8 @@ TroopQueueBar::Setup NewBuildingHospitalLayer::barSetup() {
     setup.cancelMessage = "A200085";
     setup.boostKind = kHelpQueueType;
     setup.boostTitle = "201804";
-    // A wait ended without the answer (an error answer, a give-back, the time-out).
+    // A wait ended without the answer (an error answer, a give-back, the time-out,
+    // the connection's end).
     setup.ended = [this] {
         if (waiting_ == Waiting::None) return;
         engine::Log::info("NewBuildingHospitalLayer: %s ended without its answer", waitName(waiting_));

@@ -44,8 +44,9 @@ bool WorldCaptruedHeroWindowScrollLayer::init() {
         this, [this](const engine::Notice& object) { onCaptureListFailed(object); },
         notice::kBuildingUiPrisonDataFailed);
     wait_.setOnEnd([this](RequestWait::End end) {
-        // No answer in time, or none asked: a later answer is not this list's; it stays empty.
-        if (end == RequestWait::End::TimedOut || end == RequestWait::End::NotSent)
+        // No answer in time or with the connection, or none asked: a later
+        // answer is not this list's; it stays empty.
+        if (RequestWait::lost(end) || end == RequestWait::End::NotSent)
             GetCaptureListHandler::forgetRequest(serverId_, userId_);
     });
     viewWidth = kViewWidth;

@@ -171,7 +171,7 @@ void WorldWindowLayer::onTileRefused(const engine::Notice& object) {
 void WorldWindowLayer::onTileAskEnded(int64_t tileId, RequestWait::End end) {
     // An earlier tile's end shows nothing: the player has asked for another.
     if (pendingWindowKind_ != kPendingReinforce || tileId != pendingTileId_) return;
-    if (end == RequestWait::End::TimedOut) {
+    if (RequestWait::lost(end)) {
         engine::Log::info("WorldWindowLayer: no answer for tile %lld, the reinforce window is not opened",
                           static_cast<long long>(tileId));
     }

@@ -4,8 +4,9 @@
 // frame on the refusal of its own request and sends nothing more, stands on
 // the refusal of another command (and, where it tells requests apart, of
 // another request of its own command), stands on the refusals of an earlier
-// request of its commands whose wait is gone, and ends at its time-out on the
-// client's clock when no answer comes. One case per row of the table
+// request of its commands whose wait is gone, ends at its time-out on the
+// client's clock when no answer comes, and with its connection when that ends
+// before the answer, the screen asking again after. One case per row of the table
 // (EveryScreen.h). The waits a tap starts go the same ways from the tap that
 // starts them, each row carrying how its screen opens and the tap; a wait its
 // screen starts on opening takes the opening again as its tap.
@@ -39,6 +40,7 @@
 #include "EveryScreen.h"
 #include "Touches.h"
 #include "Constants/DeviceConstants.h"
+#include "Constants/NetworkConstants.h"
 #include "Constants/ResourceType.h"
 #include "Controller/WorldController.h"
 #include "Data/Mail/MailDataManager.h"
@@ -476,6 +478,30 @@ TEST_P(WaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
     SampleAnswers::stillFrames(1);
     EXPECT_LE(every_screen::waitsRunning(*scene), silent.waitsBefore) << row.name << ": its time-out";
     close(row, silent);
+}
+
+// The connection ends while the row's requests are out, before their answer:
+// every wait of the opening ends with it within a frame, as at its time-out,
+// and nothing stands until the time-out.
+TEST_P(WaitSweepTest, EndsWithItsConnection) {
+    const Row& row = rows()[GetParam()];
+    if (!row.skip.empty()) GTEST_SKIP() << row.name << ": " << row.skip;
+    every_screen::sweepOne(*scene, row, sample, transport);
+    const Opened cut = open(row);
+    if (cut.sent.empty()) {
+        close(row, cut);
+        GTEST_SKIP() << row.name << " asks nothing on opening";
+    }
+    transport.report(SFS_INTERNAL_CONNECT_LOST, false);
+    SampleAnswers::stillFrames(1);
+    EXPECT_LE(every_screen::waitsRunning(*scene), cut.waitsBefore) << row.name << ": the connection's end";
+    close(row, cut);
+    // The next connection, logged in: the row asks again.
+    transport.connected = true;
+    transport.user = true;
+    const Opened again = open(row);
+    EXPECT_EQ(sorted(again.sent), sorted(cut.sent)) << row.name << ": opened again";
+    close(row, again);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, WaitSweepTest, ::testing::Range<std::size_t>(0, rows().size()), caseName);
@@ -2175,6 +2201,23 @@ protected:
         return every_screen::waitsRunning(*scene);
     }
 
+    // The case's wait opened for its tap: its name, its recipe, the stage, the
+    // scene's children before and the waits running once it is open.
+    struct Opening {
+        const std::string& name;
+        const Tap& recipe;
+        Stage stage;
+        std::set<int> tags;
+        std::size_t idle;
+    };
+    Opening openTapped() {
+        const std::string& name = tappedWaitsOnce()[GetParam()];
+        const Tap& recipe = everyWait().at(name).tap;
+        Opening opening{name, recipe, Stage{*scene, sample, view}, every_screen::sceneTags(*scene), 0};
+        opening.idle = openForTap(recipe, opening.stage);
+        return opening;
+    }
+
     std::vector<std::string> tapped(const std::function<void(Stage&)>& tap, Stage& stage) {
         const std::size_t mark = transport.sent().size();
         tap(stage);
@@ -2188,11 +2231,8 @@ std::string tappedCaseName(const ::testing::TestParamInfo<std::size_t>& info) {
 }
 
 TEST_P(TapWaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
-    const std::string& name = tappedWaitsOnce()[GetParam()];
-    const Tap& recipe = everyWait().at(name).tap;
-    Stage stage{*scene, sample, view};
-    const std::set<int> tags = every_screen::sceneTags(*scene);
-    const std::size_t idle = openForTap(recipe, stage);
+    Opening opening = openTapped();
+    auto& [name, recipe, stage, tags, idle] = opening;
     ASSERT_FALSE(HasFatalFailure());
 
     // An earlier tap whose requests go unanswered and whose wait is gone at its time-out.
@@ -2268,6 +2308,30 @@ TEST_P(TapWaitSweepTest, EndsOnItsOwnRefusalStandsOnAnothersAndTimesOut) {
     SampleAnswers::stillFrames(1);
     EXPECT_LE(every_screen::waitsRunning(*scene), idle) << name << ": its time-out";
     EXPECT_EQ(sorted(tapped(recipe, stage)), sorted(sent)) << name << ": a tap after its time-out";
+    engine::Clock::advance(RequestWait::kTimeoutMs);
+    SampleAnswers::stillFrames(1);
+    every_screen::closeAll(*scene, tags);
+}
+
+// The connection ends while the tap's requests are out, before their answer:
+// the wait ends with it within a frame, as at its time-out, and on the next
+// connection the same tap sends the same again.
+TEST_P(TapWaitSweepTest, EndsWithItsConnectionAndTakesTheTapAgain) {
+    Opening opening = openTapped();
+    auto& [name, recipe, stage, tags, idle] = opening;
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<std::string> sent = tapped(recipe, stage);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(sent, std::vector<std::string>{}) << name << ": the tap sent nothing";
+    EXPECT_EQ(tappedAgain(recipe, stage), std::vector<std::string>{}) << name << ": a tap while it waits";
+
+    transport.report(SFS_INTERNAL_CONNECT_LOST, false);
+    SampleAnswers::stillFrames(1);
+    EXPECT_LE(every_screen::waitsRunning(*scene), idle) << name << ": the connection's end";
+    // The next connection, logged in: the tap goes again.
+    transport.connected = true;
+    transport.user = true;
+    EXPECT_EQ(sorted(tapped(recipe, stage)), sorted(sent)) << name << ": a tap after the connection's end";
     engine::Clock::advance(RequestWait::kTimeoutMs);
     SampleAnswers::stillFrames(1);
     every_screen::closeAll(*scene, tags);
