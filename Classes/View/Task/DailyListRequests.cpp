@@ -43,17 +43,17 @@ void DailyListRequests::init() {
         this,
         [this](const engine::Notice&) {
             note();
+            lost_ = false;
             if (wait_.isWaiting() && wait_.isOwnAnswer()) wait_.answered();
         },
         notice::kUiTickTaskListUpdated);
-    // A new session: a list still past goes at once.
+    // A new session asks once at its first step, on the pace as it stands.
     centre.addObserver(
-        this,
-        [this](const engine::Notice&) {
-            pace_.reset();
-            ahead_ = false;
-        },
-        LOADING_USER_LOGIN_OK);
+        this, [this](const engine::Notice&) { login_ = true; }, LOADING_USER_LOGIN_OK);
+    // A request that went without its answer (none sent leaves it as it was).
+    wait_.setOnEnd([this](RequestWait::End end) {
+        if (end != RequestWait::End::NotSent) lost_ = RequestWait::lost(end);
+    });
 }
 
 void DailyListRequests::note() {
@@ -70,9 +70,16 @@ void DailyListRequests::note() {
     ahead_ = ahead;
 }
 
+bool DailyListRequests::loginAsks() {
+    // Nothing for it to ask: the lists lie ahead and none was lost, or one waits.
+    if (login_ && (wait_.isWaiting() || (ahead_ && !lost_))) login_ = false;
+    return login_;
+}
+
 bool DailyListRequests::due() {
     note();
-    return !ahead_ && !wait_.isWaiting() && pace_.due(engine::Clock::steadyMillis());
+    if (wait_.isWaiting()) return false;
+    return loginAsks() || (!ahead_ && pace_.due(engine::Clock::steadyMillis()));
 }
 
 bool DailyListRequests::askWhenDue() {
@@ -82,20 +89,22 @@ bool DailyListRequests::askWhenDue() {
 }
 
 bool DailyListRequests::ask(engine::Node* spinnerHost) {
+    note();
+    const bool login = loginAsks();
     if (wait_.isWaiting()) {
         // The request another screen sent first: its answer is this one's.
         if (spinnerHost != nullptr) wait_.moveSpinner(spinnerHost);
         return true;
     }
-    note();
-    if (!ahead_ && !pace_.due(engine::Clock::steadyMillis())) return false;
+    if (!login && !ahead_ && !pace_.due(engine::Clock::steadyMillis())) return false;
     send(spinnerHost);
     return wait_.isWaiting();
 }
 
 void DailyListRequests::send(engine::Node* spinnerHost) {
-    // Only a request for a time past counts on the pace.
+    // Only a request for a time past counts on the pace, the login's too.
     if (!ahead_) pace_.sent(engine::Clock::steadyMillis());
+    login_ = false;
     wait_.start(spinnerHost, [] {
         if (UserManager* user = UserManager::getInstance()) user->doGetDailyQuestList();
     });

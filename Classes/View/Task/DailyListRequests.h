@@ -5,14 +5,17 @@
 // many of them are open.
 //   - While the lists' refresh time stays past, a repeating step (askWhenDue)
 //     asks at once, then at the back-off (RetryBackoff) whatever past times
-//     the answers bring. The pace starts again once the lists' time has
-//     stayed ahead for a minute, and at each login; a time that lies ahead
-//     for a moment only (a server whose every answer lies a second ahead)
-//     keeps the back-off running.
+//     the answers bring. The pace starts again only once the lists' time
+//     has stayed ahead for a minute; a time that lies ahead for a moment
+//     only (a server whose every answer lies a second ahead) keeps the
+//     back-off running.
+//   - A login asks once, at its first step, when the lists' time is past or
+//     a request went without its answer (lost with its connection, or timed
+//     out), whatever the back-off: that request counts on the back-off,
+//     which goes on from where it stood.
 //   - One request at a time: none goes while the last waits, until its
 //     answer, its refusal, the end of the connection it went on, or the
-//     wait's time-out. A list lost with its connection goes again at the
-//     next login's first step, its time still past.
+//     wait's time-out.
 //   - An opening (ask) asks also while the time lies ahead, under the wait
 //     (at the pace while the time is past); its spinner stands on the screen
 //     that opened, also over a request another screen sent first. A frame
@@ -45,8 +48,8 @@ public:
     DailyListRequests(const DailyListRequests&) = delete;
     DailyListRequests& operator=(const DailyListRequests&) = delete;
 
-    // A step that repeats: whether the lists may be asked now (their time
-    // past, none waiting, the pace due).
+    // A step that repeats: whether the lists may be asked now (none waiting,
+    // and their time past at the pace, or the login's one request).
     bool due();
     // A step that repeats: asks when due. True when one went.
     bool askWhenDue();
@@ -67,6 +70,8 @@ private:
 
     // Notes where the lists' time stands now, for the pace's restart.
     void note();
+    // Whether the login's one request is still to go (after a note).
+    bool loginAsks();
     void send(engine::Node* spinnerHost);
 
     RetryBackoff pace_;
@@ -76,4 +81,7 @@ private:
     bool ahead_ = false;
     int64_t aheadSince_ = 0;
     int64_t aheadUntil_ = 0;
+    // A login's request is still to go; the last request went without its answer.
+    bool login_ = false;
+    bool lost_ = false;
 };

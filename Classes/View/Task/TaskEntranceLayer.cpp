@@ -178,11 +178,10 @@ void TaskEntranceListLayer::updateItem(engine::Widget* widget, int kind) {
     if (store == nullptr) return;
     const int64_t now = GameUser::correctedNow();
     const int64_t refresh = store->getRefreshTime();
-    if (refresh < now) {
-        // For all three kinds, under the pace the lists' screens share.
-        if (DailyListRequests* lists = DailyListRequests::getInstance()) lists->askWhenDue();
-        return;
-    }
+    // For all three kinds, under the pace the lists' screens share: lists
+    // past, or the login's request for lists lost with the connection.
+    if (DailyListRequests* lists = DailyListRequests::getInstance()) lists->askWhenDue();
+    if (refresh < now) return;
     int count = 0;
     bool rewardWaiting = false;
     int64_t remaining = 0;

@@ -8,7 +8,7 @@
 // that task and end time; when the refresh time has passed "gdql" is sent at
 // once, then at the back-off while the answers leave it past, one at a time,
 // under the one pace and wait of the lists that every screen showing them
-// shares (DailyListRequests).
+// shares (DailyListRequests), which also asks once after a login.
 // The screen is built once both the quest sheet and the quest list ("gql")
 // are in; the list request waits behind a spinner that ends on the answer,
 // the refusal or after 30 s. The entrance tells the task controller it is

@@ -484,10 +484,8 @@ void TickTaskListLayer::updateProgress() {
     if (store == nullptr) return;
     const int64_t now = serverNow();
     const int64_t refresh = store->getRefreshTime();
-    if (refresh < now) {
-        if (DailyListRequests* lists = DailyListRequests::getInstance()) lists->askWhenDue();
-        return;
-    }
+    if (DailyListRequests* lists = DailyListRequests::getInstance()) lists->askWhenDue();
+    if (refresh < now) return;
     if (emptyMessage != nullptr && emptyMessage->isVisible()) {
         game::ui::setText(emptyMessage, N::kEmptyCountdown, getTimestampDeviationString(refresh, true));
     }

@@ -7,8 +7,8 @@
 // one until the next lists, the refusal of that request or 30 s, after which
 // the buttons light again. When the running quest's time is over the list
 // reports its completion ("dqc") once; when the lists' refresh time has
-// passed it asks for new lists ("gdql") under the one pace and wait of the
-// lists (DailyListRequests). Every rebuild writes the countdowns at once;
+// passed, or a login finds a request for them lost, it asks for new lists
+// ("gdql") under the one pace and wait of the lists (DailyListRequests). Every rebuild writes the countdowns at once;
 // every fifth frame keeps them running.
 //
 // Rows and reward lines are pooled and reused in order; the reward panels are

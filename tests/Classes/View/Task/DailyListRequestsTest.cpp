@@ -1,12 +1,14 @@
 // The timed quests' lists asked by the quest entrance and the timed task
 // screen open over it together: one pace and one wait for both, the wait
 // ended with the connection its request went on and the lists asked again at
-// the next login, and a time that lies ahead a second only keeping the
-// back-off running. Taps and frames go through the engine, answers through
-// the dispatch, the connection's events through the transport's queue.
+// the next login, a login asking once on the back-off as it stands, and a
+// time that lies ahead a second only keeping the back-off running. Taps and
+// frames go through the engine, answers through the dispatch, the
+// connection's events through the transport's queue.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,8 +55,9 @@ protected:
         return ui_get_child_text(daily, TaskEntranceListLayer::Names::kLeft)->getString();
     }
     // The entrance built, then its daily entry tapped: the timed task screen
-    // opens over it, both showing lists whose time lies far ahead.
-    TickTaskLayer* openTogether() {
+    // opens over it, both showing lists whose time lies far ahead (the
+    // opening's request left waiting when not `answered`).
+    TickTaskLayer* openTogether(bool answered = true) {
         timedLists(2, kFarSeconds);
         TaskController::getInstance()->openTaskEntranceLayer();
         frames();
@@ -66,6 +69,7 @@ protected:
         auto* screen = dynamic_cast<TickTaskLayer*>(screenAt(TickTaskLayer::kTag));
         if (screen == nullptr) return nullptr;
         EXPECT_EQ(gdqlSent(), 1) << "the opening asks";
+        if (!answered) return screen;
         timedLists(2, kFarSeconds);
         frames();
         return screen;
@@ -96,6 +100,24 @@ protected:
         queue->postNotifications();
         queue->doPostUINotifications();
         frames(1);
+    }
+    void loseConnection() {
+        transport.connected = false;
+        transport.user = false;
+        transportEvent(SFS_INTERNAL_CONNECT_LOST);
+    }
+    // A new connection and its login; the "gdql" sent before the login's answer counted.
+    int login() {
+        transport.connected = true;
+        transport.user = true;
+        transportEvent(SFS_INTERNAL_CONNECT_SUCCESS);
+        EXPECT_NE(AccountManager::getInstance(), nullptr);
+        const int beforeTheAnswer = gdqlSent();
+        receive("ejzh", {{"user", Value(ValueMap{{"id", Value("lord-7")}, {"sid", Value(1)}})},
+                         {"general", Value(ValueMap{{"target_id", Value("lord-7")}})},
+                         {"village", Value(ValueMap{{"id", Value(88001)}})},
+                         {"queue", Value(ValueMap{{"march_queue", Value(ValueVector{})}})}});
+        return beforeTheAnswer;
     }
     // How many requests the back-off lets go in that span, asked at every frame while due.
     static int backOffAllows(float seconds) {
@@ -136,23 +158,13 @@ TEST_F(DailyListRequestsTest, AListRequestLostWithTheConnectionGoesAgainAtTheNex
     stagefixture::step(kFrame, 2 * 60);
     EXPECT_EQ(gdqlSent(), 0) << "one at a time";
     // The connection ends before the answer; the steps find none to send on.
-    transport.connected = false;
-    transport.user = false;
-    transportEvent(SFS_INTERNAL_CONNECT_LOST);
+    loseConnection();
     EXPECT_FALSE(screen->isWaiting());
     EXPECT_EQ(screen->getSpinner(), nullptr);
     stagefixture::step(kFrame, 6 * 60);
     EXPECT_EQ(gdqlSent(), 0);
     // 8 s after the lost request: a new connection and its login.
-    transport.connected = true;
-    transport.user = true;
-    transportEvent(SFS_INTERNAL_CONNECT_SUCCESS);
-    ASSERT_NE(AccountManager::getInstance(), nullptr);
-    takeSent();
-    receive("ejzh", {{"user", Value(ValueMap{{"id", Value("lord-7")}, {"sid", Value(1)}})},
-                     {"general", Value(ValueMap{{"target_id", Value("lord-7")}})},
-                     {"village", Value(ValueMap{{"id", Value(88001)}})},
-                     {"queue", Value(ValueMap{{"march_queue", Value(ValueVector{})}})}});
+    login();
     stagefixture::step(kFrame, 15);
     ASSERT_EQ(gdqlSent(), 1) << "at once after the login";
     timedLists(3, kFarSeconds);
@@ -172,5 +184,62 @@ TEST_F(DailyListRequestsTest, AnswersWhoseTimeLiesASecondAheadKeepTheBackOff) {
     EXPECT_LE(asks, allowed);
     EXPECT_GE(asks, allowed - 1) << "the lists are still asked for";
 }
+
+// Each login started the back-off again: 3 requests a login, 180 in 10 minutes.
+TEST_F(DailyListRequestsTest, LoginsEveryTenSecondsAskOnceEachOnTheBackOff) {
+    ASSERT_NE(openTogether(), nullptr);
+    timedLists(2, 500);
+    constexpr int kLogins = 60;
+    const auto past = [] { return int64_t{500}; };
+    int asks = 0;
+    int loginsAsked = 0;
+    for (int i = 0; i < kLogins; ++i) {
+        loseConnection();
+        asks += login();
+        const int first = asksIn(0.25f, past);
+        if (first == 1) ++loginsAsked;
+        asks += first + asksIn(9.75f - 3.0f / 60, past);
+    }
+    EXPECT_EQ(loginsAsked, kLogins) << "each login asks at its first step";
+    EXPECT_LE(asks, backOffAllows(600) + kLogins);
+}
+
+struct ListLoginCase {
+    const char* name;
+    // The opening's request answered before the connection ends, else lost with it.
+    bool answered;
+    bool past;
+    int asks;
+};
+void PrintTo(const ListLoginCase& c, std::ostream* os) { *os << c.name; }
+constexpr ListLoginCase kListLoginCases[] = {
+    {"Past", true, true, 1},
+    {"LostWhileAhead", false, false, 1},
+    {"AnsweredAndAhead", true, false, 0},
+};
+
+class DailyListRequestsLoginTest : public DailyListRequestsTest,
+                                   public ::testing::WithParamInterface<ListLoginCase> {};
+
+// A login asks when the lists' time is past or a request was lost with the
+// connection, once, whatever the back-off; the past lists' back-off goes on.
+TEST_P(DailyListRequestsLoginTest, ALoginAsksOnceForListsPastOrLost) {
+    const ListLoginCase& c = GetParam();
+    ASSERT_NE(openTogether(c.answered), nullptr);
+    const int64_t refresh = c.past ? 500 : kFarSeconds;
+    if (c.answered) timedLists(2, refresh);
+    const auto kept = [refresh] { return refresh; };
+    // The past lists asked at once (the next due 2 s after), 1 s before the connection ends.
+    EXPECT_EQ(asksIn(1, kept), c.past ? 1 : 0);
+    loseConnection();
+    EXPECT_EQ(login(), 0);
+    EXPECT_EQ(asksIn(0.25f, kept), c.asks) << "at the first step";
+    EXPECT_EQ(asksIn(3.5f, kept), 0) << "4 s after the login's";
+    EXPECT_EQ(asksIn(1, kept), c.past ? 1 : 0);
+    EXPECT_EQ(asksIn(30, kept), c.past ? 2 : 0) << "8 and 16 s after";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DailyListRequestsLoginTest, ::testing::ValuesIn(kListLoginCases),
+                         [](const ::testing::TestParamInfo<ListLoginCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
