@@ -14,6 +14,7 @@
 #include "Config/Building/BuildingShapeDesc.h"
 #include "Config/ConfigManager.h"
 #include "Config/DataConfig.h"
+#include "Constants/AppConstants.h"
 #include "Constants/ResponseConstants.h"
 #include "Constants/ui/ui.h"
 #include "Data/Battle/BarrackData.h"
@@ -185,6 +186,10 @@ SceneSession::SceneSession(Settings settings, MainScene* scene) : settings_(std:
             },
             name);
     }
+    // The game's word that its main scene has gone: whatever takes its place
+    // (even at its address) is the game's next main scene, not this one.
+    centre.addObserver(
+        observer_.get(), [this](const engine::Notice&) { scene_ = nullptr; }, APP_DID_EXIT_MAIN_SCENE);
     if (!settings_.outputFolder.empty()) {
         std::error_code ignored;
         std::filesystem::create_directories(settings_.outputFolder, ignored);
@@ -199,17 +204,65 @@ SceneSession::~SceneSession() {
 
 // ---- Frames, taps and records.
 
+void SceneSession::oneFrame() {
+    settings_.frame();
+    if (scene_ != nullptr || awaitingScene_) return;
+    // The game let the main scene go under the step (a reload): the step
+    // ends here, before it reads anything it held of that scene.
+    throw SceneLeft{followMainScene(kReloadSeconds)};
+}
+
 void SceneSession::frames(int count) {
-    for (int i = 0; i < count; ++i) settings_.frame();
+    for (int i = 0; i < count; ++i) oneFrame();
 }
 
 bool SceneSession::framesUntil(const std::function<bool()>& condition, float seconds) {
     const int bound = std::max(1, static_cast<int>(seconds / settings_.secondsPerFrame));
     for (int i = 0; i < bound; ++i) {
         if (condition()) return true;
-        settings_.frame();
+        oneFrame();
     }
     return condition();
+}
+
+bool SceneSession::followMainScene(float seconds) {
+    engine::Director& director = engine::Director::getInstance();
+    const bool awaiting = std::exchange(awaitingScene_, true);
+    MainScene* now = nullptr;
+    const bool came = framesUntil(
+        [&] {
+            now = UIManager::getInstance() != nullptr ? UIManager::getInstance()->getMainScene() : nullptr;
+            return now != nullptr && director.getRunningScene() == now && now->getMenuBottomLayer() != nullptr &&
+                   now->getVillageLayer() != nullptr;
+        },
+        seconds);
+    if (came) {
+        scene_ = now;
+        // Settled before the walk goes on (it is null again if this one went too).
+        frames(30);
+    }
+    awaitingScene_ = awaiting;
+    return came && scene_ != nullptr;
+}
+
+bool SceneSession::runStep(const std::string& name, const std::function<bool()>& body) {
+    bool came = false;
+    try {
+        return body();
+    } catch (const SceneLeft& left) {
+        came = left.came;
+    }
+    if (came) return record(name, false, "the main scene was replaced during the step; the walk goes on in the new one");
+    char within[32];
+    std::snprintf(within, sizeof within, "%g s", static_cast<double>(kReloadSeconds));
+    record(name, false,
+           std::string("the main scene was replaced during the step and no new one came within ") + within +
+               "; the walk ends");
+    throw WalkEnded{};
+}
+
+bool SceneSession::runStep(const std::string& name, bool (SceneSession::*body)()) {
+    return runStep(name, [this, body] { return (this->*body)(); });
 }
 
 bool SceneSession::waitFor(const std::function<bool()>& condition, float seconds, const char* what) {
@@ -219,7 +272,7 @@ bool SceneSession::waitFor(const std::function<bool()>& condition, float seconds
 }
 
 bool SceneSession::tipShowing() const {
-    PopupLayer* popups = scene_->getPopupLayer();
+    PopupLayer* popups = scene_ != nullptr ? scene_->getPopupLayer() : nullptr;
     engine::Widget* tip = popups != nullptr ? popups->getMessageWindow() : nullptr;
     return tip != nullptr && tip->isVisible() && tip->getNumberOfRunningActions() > 0;
 }
@@ -296,16 +349,20 @@ bool SceneSession::record(const std::string& step, bool ok, const std::string& o
     char prefix[16];
     std::snprintf(prefix, sizeof prefix, "%02d-", steps_);
     std::string picture;
-    // A tip that an earlier step brought and that still shows is out of this
-    // step's picture, as a player's next screen comes after it.
-    if (!tipAtLastPicture_.empty() && tipText() == tipAtLastPicture_) waitFor([this] { return !tipShowing(); }, 10);
-    // A window that flips or zooms in is pictured once it has opened, as a
-    // player reads it (the timed message's flip takes 0.3 s).
-    waitFor([this] { return screen_check::windowsOpening(scene_).empty(); }, 2, "the windows to open");
-    // The screen as a player sees it: texts inside their boxes, none over another or a control, no empty
-    // button, no text key, no window off the middle.
-    const std::vector<screen_check::Finding> findings = screen_check::checkScene(scene_);
-    if (!settings_.outputFolder.empty()) {
+    std::vector<screen_check::Finding> findings;
+    // Without a main scene the line alone tells the step.
+    if (scene_ != nullptr) {
+        // A tip that an earlier step brought and that still shows is out of this
+        // step's picture, as a player's next screen comes after it.
+        if (!tipAtLastPicture_.empty() && tipText() == tipAtLastPicture_) waitFor([this] { return !tipShowing(); }, 10);
+        // A window that flips or zooms in is pictured once it has opened, as a
+        // player reads it (the timed message's flip takes 0.3 s).
+        waitFor([this] { return screen_check::windowsOpening(scene_).empty(); }, 2, "the windows to open");
+        // The screen as a player sees it: texts inside their boxes, none over another or a control, no empty
+        // button, no text key, no window off the middle.
+        findings = screen_check::checkScene(scene_);
+    }
+    if (scene_ != nullptr && !settings_.outputFolder.empty()) {
         const std::string base = settings_.outputFolder + "/" + prefix + step;
         std::ofstream(base + ".txt") << scene_->dump();
         // Empty when the check found nothing.
@@ -316,18 +373,22 @@ bool SceneSession::record(const std::string& step, bool ok, const std::string& o
         }
     }
     tipAtLastPicture_ = tipText();
-    int screens = 0;
-    for (TouchChainNode* node : scene_->getAddedNodes()) {
-        if (node != nullptr && node->isVisible() && isUILayerPriority(node->getTouchChainPriority())) ++screens;
+    std::string where = "no main scene";
+    if (scene_ != nullptr) {
+        int screens = 0;
+        for (TouchChainNode* node : scene_->getAddedNodes()) {
+            if (node != nullptr && node->isVisible() && isUILayerPriority(node->getTouchChainPriority())) ++screens;
+        }
+        static const char* const kModes[] = {"city", "world", "kingdom map", "server map"};
+        const int mode = static_cast<int>(scene_->getSceneMode());
+        where = std::string(mode >= 0 && mode < 4 ? kModes[mode] : "?") + ", " + std::to_string(screens) + " screen" +
+                (screens == 1 ? "" : "s") + " open";
     }
-    static const char* const kModes[] = {"city", "world", "kingdom map", "server map"};
-    const int mode = static_cast<int>(scene_->getSceneMode());
     std::string waits;
     for (const std::string& wait : gaveUp_) waits += (waits.empty() ? "; gave up waiting for " : ", ") + wait;
     gaveUp_.clear();
-    std::printf("session: %s%s: %s%s%s [%s, %d screen%s open]%s\n", prefix, step.c_str(), outcome.c_str(),
-                waits.c_str(), ok ? "" : " -- NOT AS EXPECTED", mode >= 0 && mode < 4 ? kModes[mode] : "?", screens,
-                screens == 1 ? "" : "s", picture.c_str());
+    std::printf("session: %s%s: %s%s%s [%s]%s\n", prefix, step.c_str(), outcome.c_str(), waits.c_str(),
+                ok ? "" : " -- NOT AS EXPECTED", where.c_str(), picture.c_str());
     if (!findings.empty()) {
         const std::string where = settings_.outputFolder.empty() ? "" : " (" + std::string(prefix) + step + ".check.txt)";
         std::printf("session: %s%s: the screen check found %zu fault%s%s\n", prefix, step.c_str(), findings.size(),
@@ -984,20 +1045,33 @@ bool SceneSession::backgroundAndForeground(GameApplication& app) {
 }
 
 bool SceneSession::run(GameApplication& app) {
-    bool ok = city();
-    ok &= upgradeStronghold();
-    ok &= speedUpStronghold();
-    ok &= upgradeFinished();
-    ok &= construct();
-    ok &= trainSoldiers();
-    ok &= buildTraps();
-    if (settings_.heal) ok &= heal();
-    ok &= hudScreens();
-    ok &= worldAndBack();
-    ok &= backgroundAndForeground(app);
-    if (settings_.worldAndAlliance) ok &= worldAndAlliance();
-    if (settings_.mailChatQuestsAndEvents) ok &= mailChatQuestsAndEvents();
-    if (settings_.lordSmithyResearchAndItems) ok &= lordSmithyResearchAndItems();
-    if (settings_.shopSettingsAndNewAccount) ok &= shopSettingsAndNewAccount();
-    return ok;
+    try {
+        bool ok = runStep("city", &SceneSession::city);
+        ok &= runStep("upgrade-stronghold", &SceneSession::upgradeStronghold);
+        ok &= runStep("speed-up", &SceneSession::speedUpStronghold);
+        ok &= runStep("upgrade-finished", &SceneSession::upgradeFinished);
+        ok &= runStep("construct", &SceneSession::construct);
+        ok &= runStep("train", &SceneSession::trainSoldiers);
+        ok &= runStep("traps", &SceneSession::buildTraps);
+        if (settings_.heal) ok &= runStep("heal", &SceneSession::heal);
+        ok &= runStep("hud", &SceneSession::hudScreens);
+        ok &= runStep("world", &SceneSession::worldAndBack);
+        ok &= runStep("background", [this, &app] { return backgroundAndForeground(app); });
+        if (settings_.worldAndAlliance) ok &= runStep("world-and-alliance", &SceneSession::worldAndAlliance);
+        if (settings_.mailChatQuestsAndEvents) {
+            ok &= runStep("mail-chat-quests-and-events", &SceneSession::mailChatQuestsAndEvents);
+        }
+        if (settings_.lordSmithyResearchAndItems) {
+            ok &= runStep("lord-smithy-research-and-items", &SceneSession::lordSmithyResearchAndItems);
+        }
+        if (settings_.shopSettingsAndNewAccount) {
+            ok &= runStep("shop-settings-and-new-account", &SceneSession::shopSettingsAndNewAccount);
+        }
+        return ok;
+    } catch (const WalkEnded&) {
+    } catch (const SceneLeft&) {
+        // Gone again while the last step's line was written.
+        say("the main scene was replaced again; the walk ends");
+    }
+    return false;
 }

@@ -80,7 +80,10 @@ public:
     ~SceneSession();
 
     // The whole walk, in the order of the steps below; false when a step did
-    // not end as it should (the walk goes on with the next one).
+    // not end as it should (the walk goes on with the next one). The walk
+    // follows the main scene the game runs: a step in whose frames the game
+    // let the main scene go says so in its line and the walk goes on in the
+    // new one once it runs; when none comes, the walk ends there.
     bool run(GameApplication& app);
 
     // ---- The steps; each prints and records itself.
@@ -302,9 +305,12 @@ public:
     SettingLayer* openSettings();
     // The entry of the settings menu tapped; false without it.
     bool tapSettingsEntry(SettingLayer* settings, int type);
-    // After a restart through the loading scene: frames until a new main
-    // scene runs with the player logged in; the walk goes on in it.
-    bool waitForNewMainScene(MainScene* old, float seconds);
+    // The step's own restart through the loading scene: `ask` taps what
+    // restarts the game (false when it could not); then frames until the game
+    // has let the old main scene go (its exit notice) and runs a new one with
+    // the player logged in; the walk goes on in it. False when nothing was
+    // asked or the old scene stayed; when it went and none came, the walk ends.
+    bool waitForNewMainScene(const std::function<bool()>& ask, float seconds);
 
     // ---- For the steps and the road tests.
     // Frames until the world map's answer is in and its tiles and marches
@@ -363,6 +369,8 @@ public:
     static constexpr int kFinishItemId = 200004;
     // How long a step waits for an answer, in game seconds.
     static constexpr float kAnswerSeconds = 5;
+    // How long the game takes to load again after a restart, in game seconds.
+    static constexpr float kReloadSeconds = 60;
     // The band of the screen where a tap on the map reaches the city: clear
     // of the HUD's side widgets, its top block and queue panel, and the
     // bottom bar with its chat preview.
@@ -380,6 +388,23 @@ public:
     static constexpr float kWorldMargin = 60;
 
 private:
+    // Thrown out of a step by its frames once the game has let the main scene
+    // go: nothing the step holds of it is read again. Whether a new one runs.
+    struct SceneLeft {
+        bool came;
+    };
+    // Thrown past the steps once the walk has no main scene to go on in.
+    struct WalkEnded {};
+    // The step; when the main scene went during it, its line (as the step
+    // named) tells so, and the walk goes on in the new one or ends.
+    bool runStep(const std::string& name, const std::function<bool()>& body);
+    bool runStep(const std::string& name, bool (SceneSession::*body)());
+    // One frame of the game; throws SceneLeft when the main scene went in it
+    // and no step awaits that.
+    void oneFrame();
+    // Frames until the game runs a main scene with the player's city, which
+    // the walk follows from then on; false when none came.
+    bool followMainScene(float seconds);
     // The frames of waitFor, telling nothing.
     bool framesUntil(const std::function<bool()>& condition, float seconds);
     void gaveUp(float seconds, const char* what);
@@ -392,7 +417,11 @@ private:
     bool confirmYes();
 
     Settings settings_;
+    // The main scene the game runs; null from its exit notice on, until the
+    // walk follows a new one.
     MainScene* scene_;
+    // While a step awaits the restart it asked for.
+    bool awaitingScene_ = false;
     int steps_ = 0;
     std::size_t noticesAtStart_ = 0;
     // The stronghold's level when its upgrade was sent, and the builder it took.

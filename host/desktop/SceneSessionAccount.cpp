@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Config/LanguageConfig.h"
@@ -71,8 +72,6 @@ using Entry = SettingListLayer::ButtonType;
 // How the host's store answers a purchase (the constants of the host's Java store class).
 constexpr int kPurchaseNone = 0;
 constexpr int kPurchaseSuccess = 1;
-// How long the game takes to load again after a restart, in game seconds.
-constexpr float kReloadSeconds = 60;
 // The caption of the language in use on the language screen.
 constexpr const char* kInUseKey = "B100156";
 
@@ -552,23 +551,17 @@ bool SceneSession::settingsScreens() {
 
 // ---- The language.
 
-bool SceneSession::waitForNewMainScene(MainScene* old, float seconds) {
-    engine::Director& director = engine::Director::getInstance();
-    // First the loading scene takes over (the new main scene may take the old one's place in memory).
-    const bool left = waitFor([&] { return director.getRunningScene() != old; }, seconds);
-    MainScene* now = nullptr;
-    const bool came = left && waitFor(
-                                  [&] {
-                                      UIManager* ui = UIManager::getInstance();
-                                      now = ui != nullptr ? ui->getMainScene() : nullptr;
-                                      return now != nullptr && director.getRunningScene() == now &&
-                                             now->getMenuBottomLayer() != nullptr && now->getVillageLayer() != nullptr;
-                                  },
-                                  seconds);
-    if (!came) return false;
-    scene_ = now;
-    frames(30);
-    return true;
+bool SceneSession::waitForNewMainScene(const std::function<bool()>& ask, float seconds) {
+    // The step's frames go on through the restart it asks for.
+    const bool awaiting = std::exchange(awaitingScene_, true);
+    const bool asked = ask();
+    // First the old scene goes, by the game's word (a new main scene may take its place in memory).
+    const bool left = asked && framesUntil([this] { return scene_ == nullptr; }, seconds);
+    const bool came = left && followMainScene(seconds);
+    awaitingScene_ = awaiting;
+    if (left && !came) throw SceneLeft{false};
+    if (asked && !left) gaveUp(seconds, "the main scene to go");
+    return came;
 }
 
 bool SceneSession::languageChangedAndBack() {
@@ -606,10 +599,9 @@ bool SceneSession::languageChangedAndBack() {
         }
         if (row == nullptr) return record(step, false, "the language screen shows no row for \"" + code + "\"");
         const std::string before = caption(screen, code);
-        MainScene* old = scene_;
         // The old scene goes with the reload: nothing of it is read after the tap.
-        tapWidget(row, "panel_Language", "Button_Binding");
-        const bool reloaded = waitForNewMainScene(old, kReloadSeconds);
+        const bool reloaded =
+            waitForNewMainScene([&] { return tapWidget(row, "panel_Language", "Button_Binding"); }, kReloadSeconds);
         SettingLanguageLayer* again = reloaded ? openLanguages() : nullptr;
         const std::string after = caption(again, code);
         frames(5);
@@ -671,9 +663,13 @@ bool SceneSession::newAccountAndTutorial() {
     SettingLayer* settings = openSettings();
     if (settings == nullptr) return record("new-account", false, "the settings did not open");
     tapSettingsEntry(settings, static_cast<int>(Entry::Restart));
-    MainScene* old = scene_;
-    const bool asked = confirmYes();
-    const bool reloaded = asked && waitForNewMainScene(old, kReloadSeconds);
+    bool asked = false;
+    const bool reloaded = waitForNewMainScene(
+        [&] {
+            asked = confirmYes();
+            return asked;
+        },
+        kReloadSeconds);
     const std::string newId = user->getId();
     const std::string newCity = cityText();
     // Apart: another player and city, the city view drawing only the new city's buildings, and no
@@ -766,13 +762,13 @@ bool SceneSession::shopSettingsAndNewAccount() {
         waitFor([this] { return scene_->getSceneMode() == MainScene::City; }, 2);
         frames(5);
     }
-    bool ok = vipScreens();
-    ok &= shopAndPurchase();
-    ok &= firstPurchase();
-    ok &= leaderboards();
-    ok &= settingsScreens();
-    ok &= languageChangedAndBack();
-    ok &= newAccountAndTutorial();
+    bool ok = runStep("vip", &SceneSession::vipScreens);
+    ok &= runStep("shop", &SceneSession::shopAndPurchase);
+    ok &= runStep("first-purchase", &SceneSession::firstPurchase);
+    ok &= runStep("leaderboards", &SceneSession::leaderboards);
+    ok &= runStep("settings", &SceneSession::settingsScreens);
+    ok &= runStep("language", &SceneSession::languageChangedAndBack);
+    ok &= runStep("new-account", &SceneSession::newAccountAndTutorial);
     backToTheCity();
     return ok;
 }

@@ -674,12 +674,12 @@ bool SceneSession::allianceFounded() {
 }
 
 bool SceneSession::allianceMembership() {
-    bool ok = allianceHelpAsked();
-    ok &= allianceHelpGiven();
-    ok &= leadershipHandedOver();
-    ok &= allianceLeft("alliance-left");
-    ok &= allianceSearchedAndJoined();
-    ok &= allianceLeft("alliance-left-again");
-    ok &= allianceFounded();
+    bool ok = runStep("alliance-help-asked", &SceneSession::allianceHelpAsked);
+    ok &= runStep("alliance-help-given", &SceneSession::allianceHelpGiven);
+    ok &= runStep("alliance-leadership", &SceneSession::leadershipHandedOver);
+    ok &= runStep("alliance-left", [this] { return allianceLeft("alliance-left"); });
+    ok &= runStep("alliance-search", &SceneSession::allianceSearchedAndJoined);
+    ok &= runStep("alliance-left-again", [this] { return allianceLeft("alliance-left-again"); });
+    ok &= runStep("alliance-founded", &SceneSession::allianceFounded);
     return ok;
 }

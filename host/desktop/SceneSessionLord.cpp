@@ -817,13 +817,13 @@ bool SceneSession::lordSmithyResearchAndItems() {
         waitFor([this] { return scene_->getSceneMode() == MainScene::City; }, 2);
         frames(5);
     }
-    bool ok = lordProfile();
-    ok &= lordWall();
-    ok &= lordPortrait();
-    ok &= heroScreens();
-    ok &= smithyForgeAndGem();
-    ok &= researchStartedAndSpedUp();
-    ok &= itemUsedAndBought();
+    bool ok = runStep("lord-profile", &SceneSession::lordProfile);
+    ok &= runStep("lord-wall", &SceneSession::lordWall);
+    ok &= runStep("lord-portrait", &SceneSession::lordPortrait);
+    ok &= runStep("hero", &SceneSession::heroScreens);
+    ok &= runStep("smithy", &SceneSession::smithyForgeAndGem);
+    ok &= runStep("academy", &SceneSession::researchStartedAndSpedUp);
+    ok &= runStep("item-bag", &SceneSession::itemUsedAndBought);
     backToTheCity();
     return ok;
 }

@@ -928,20 +928,24 @@ bool SceneSession::mailChatQuestsAndEvents() {
         waitFor([this] { return scene_->getSceneMode() == MainScene::City; }, 3);
         frames(5);
     }
-    bool ok = mailCategories();
-    ok &= mailPagedInbox();
-    ok &= mailWritten();
-    ok &= mailReportOpened("mail-battle-report", kMailTypeBattleReport, kBattleReport, "the battle report");
-    ok &= mailReportOpened("mail-scout-report", kMailTypeBattleReport, kScoutReport, "the scout report");
-    ok &= mailGatherReport();
-    ok &= mailAttachmentsCollected();
-    ok &= mailDeleted();
-    ok &= chatSent();
-    ok &= chatReplyReceived();
-    ok &= chatLinkToTheMap();
-    ok &= questList();
-    ok &= dailyTaskDoneAndClaimed();
-    ok &= eventScreens();
+    bool ok = runStep("mail", &SceneSession::mailCategories);
+    ok &= runStep("mail-inbox", &SceneSession::mailPagedInbox);
+    ok &= runStep("mail-written", &SceneSession::mailWritten);
+    ok &= runStep("mail-battle-report", [this] {
+        return mailReportOpened("mail-battle-report", kMailTypeBattleReport, kBattleReport, "the battle report");
+    });
+    ok &= runStep("mail-scout-report", [this] {
+        return mailReportOpened("mail-scout-report", kMailTypeBattleReport, kScoutReport, "the scout report");
+    });
+    ok &= runStep("mail-gather-report", &SceneSession::mailGatherReport);
+    ok &= runStep("mail-attachments", &SceneSession::mailAttachmentsCollected);
+    ok &= runStep("mail-deleted", &SceneSession::mailDeleted);
+    ok &= runStep("chat", &SceneSession::chatSent);
+    ok &= runStep("chat-reply", &SceneSession::chatReplyReceived);
+    ok &= runStep("chat-link", &SceneSession::chatLinkToTheMap);
+    ok &= runStep("quests", &SceneSession::questList);
+    ok &= runStep("daily-task-done", &SceneSession::dailyTaskDoneAndClaimed);
+    ok &= runStep("events", &SceneSession::eventScreens);
     backToTheCity();
     return ok;
 }

@@ -883,17 +883,17 @@ bool SceneSession::dropWhileMarchOut() {
 }
 
 bool SceneSession::worldAndAlliance() {
-    bool ok = scrollAndZoomTheWorld();
-    ok &= tileKinds();
-    ok &= bookmarkAddedRenamedRemoved();
-    ok &= gatherMarch();
-    ok &= scoutAndMonster();
-    ok &= rallyAndReinforce();
-    ok &= relocateCity();
-    ok &= allianceScreens();
-    ok &= allianceCaravan();
-    ok &= allianceMembership();
-    ok &= dropWhileMarchOut();
+    bool ok = runStep("world-scroll", &SceneSession::scrollAndZoomTheWorld);
+    ok &= runStep("world-tiles", &SceneSession::tileKinds);
+    ok &= runStep("bookmark", &SceneSession::bookmarkAddedRenamedRemoved);
+    ok &= runStep("march", &SceneSession::gatherMarch);
+    ok &= runStep("scout", &SceneSession::scoutAndMonster);
+    ok &= runStep("rally", &SceneSession::rallyAndReinforce);
+    ok &= runStep("relocate", &SceneSession::relocateCity);
+    ok &= runStep("alliance-home", &SceneSession::allianceScreens);
+    ok &= runStep("alliance-caravan", &SceneSession::allianceCaravan);
+    ok &= runStep("alliance-membership", &SceneSession::allianceMembership);
+    ok &= runStep("drop", &SceneSession::dropWhileMarchOut);
     backToTheCity();
     return ok;
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -64,6 +65,8 @@
 #include "View/Main/BuildingPositionSprite.h"
 #include "View/TouchChainNode.h"
 #include "View/Main/PopupLayer.h"
+#include "View/UIManager.h"
+#include "2d/Scene.h"
 #include "base/Value.h"
 #include "core/Clock.h"
 #include "core/Touch.h"
@@ -632,4 +635,122 @@ TEST_F(CitySessionRoadTest, EveryCountdownOfTheQueuePanelRunsOnTheServersClockWi
     EXPECT_TRUE(onTheDeviceClock.empty()) << onTheDeviceClock.front();
     EXPECT_FALSE(longestShown.empty()) << "no countdown was shown";
     for (const auto& row : longestShown) EXPECT_LE(row.second, longest) << "row " << row.first;
+}
+
+namespace {
+
+// The lines of the walk's steps in what it printed ("session: NN-step: ..."), without the steps' notes.
+std::vector<std::string> stepLines(const std::string& printed) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < printed.size()) {
+        const std::size_t end = std::min(printed.find('\n', at), printed.size());
+        const std::string line = printed.substr(at, end - at);
+        if (line.size() > 12 && line.compare(0, 9, "session: ") == 0 && std::isdigit(static_cast<unsigned char>(line[9])) &&
+            line.find(": the screen check found") == std::string::npos) {
+            lines.push_back(line);
+        }
+        at = end + 1;
+    }
+    return lines;
+}
+
+bool hasStep(const std::vector<std::string>& lines, const std::string& step, bool asExpected) {
+    for (const std::string& line : lines) {
+        if (line.find("-" + step + ": ") != std::string::npos) {
+            return (line.find("NOT AS EXPECTED") == std::string::npos) == asExpected;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// The game lets the main scene go in the middle of a step (a reload from the
+// reconnect window's button): in the frame in which the train step's tap on
+// the barracks opens its screen, the scene that `next` makes runs in its
+// place. The walk reads nothing of the old scene after that frame; what it
+// printed.
+class SceneReplacedSessionRoadTest : public CitySessionRoadTest {
+protected:
+    std::string walkWithTheMainSceneReplacedBy(const std::function<engine::Scene*()>& next, bool& walked) {
+        struct Replacement {
+            MainScene* old = nullptr;
+            bool done = false;
+        };
+        auto replacement = std::make_shared<Replacement>();
+        replacement->old = scene_;
+        SceneSession::Settings settings;
+        settings.pictures = false;
+        settings.secondsPerFrame = kFrameSeconds;
+        settings.frame = [replacement, next] {
+            frame();
+            if (replacement->done) return;
+            bool barracksOpen = false;
+            for (engine::Node* child : replacement->old->getChildren()) {
+                auto* screen = dynamic_cast<NewBuildingLayer*>(child);
+                barracksOpen |= screen != nullptr && dynamic_cast<NewBuildingBarrackLayer*>(screen->getChildLayer());
+            }
+            if (!barracksOpen) return;
+            replacement->done = true;
+            engine::Scene* scene = next();
+            engine::Director::getInstance().replaceScene(scene);
+            // The old scene goes in this frame; a new main scene's own entry
+            // comes after it, as after the loading scene.
+            frame();
+            if (dynamic_cast<MainScene*>(scene) != nullptr) {
+                engine::NotificationCenter::getInstance().postNotification(APP_DID_ENTER_MAIN_SCENE);
+            }
+        };
+        session_ = std::make_unique<SceneSession>(settings, scene_);
+        scene_ = nullptr;
+        testing::internal::CaptureStdout();
+        walked = session_->run(app_);
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(replacement->done) << "the barracks' screen never opened";
+        return printed;
+    }
+};
+
+TEST_F(SceneReplacedSessionRoadTest, AMainSceneReplacedAfterAStepsTapIsToldInItsLineAndTheWalkGoesOnInTheNewOne) {
+    ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
+    MainScene* next = nullptr;
+    bool walked = true;
+    const std::vector<std::string> lines = stepLines(walkWithTheMainSceneReplacedBy(
+        [&next] {
+            next = MainScene::create();
+            return next;
+        },
+        walked));
+    EXPECT_FALSE(walked);
+    std::vector<std::string> failed;
+    for (const std::string& line : lines) {
+        if (line.find("NOT AS EXPECTED") != std::string::npos) failed.push_back(line);
+    }
+    ASSERT_EQ(failed.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_NE(failed[0].find("-train: the main scene was replaced during the step; the walk goes on in the new one"),
+              std::string::npos)
+        << failed[0];
+    // The steps after it play in the new scene, up to the foreground with
+    // the same (new) main scene.
+    for (const char* step : {"traps", "heal", "hud", "world", "city-again", "background", "foreground"}) {
+        EXPECT_TRUE(hasStep(lines, step, true)) << step << "\n" << ::testing::PrintToString(lines);
+    }
+    EXPECT_EQ(UIManager::getInstance()->getMainScene(), next);
+    EXPECT_EQ(engine::Director::getInstance().getRunningScene(), next);
+}
+
+TEST_F(SceneReplacedSessionRoadTest, AMainSceneReplacedByNoneEndsTheWalkAtThatStepAsAFailure) {
+    ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
+    bool walked = true;
+    const std::vector<std::string> lines = stepLines(
+        walkWithTheMainSceneReplacedBy([] { return engine::Scene::create(); }, walked));
+    EXPECT_FALSE(walked);
+    ASSERT_FALSE(lines.empty());
+    // The train step's line is the walk's last.
+    EXPECT_NE(lines.back().find("-train: the main scene was replaced during the step and no new one came within 60 s; "
+                                "the walk ends -- NOT AS EXPECTED [no main scene]"),
+              std::string::npos)
+        << ::testing::PrintToString(lines);
+    EXPECT_EQ(UIManager::getInstance()->getMainScene(), nullptr);
 }
