@@ -1049,10 +1049,9 @@ TEST_F(PendingPurchaseTest, ARefusalThatCouldBeARepeatsEndsNoOtherReceipt) {
 }
 
 // The same, but the server refuses every send of B naming nothing a second
-// after it went: on the connection any of those refusals could be the answer
-// of A's resend, which never comes, so no reading proves B refused there and
-// none shows; the next login sends B alone, and its refusal ends it with its
-// window.
+// after it went: on the connection A's sends went before each of those
+// refusals, so none is B's for certain and none shows; the next login sends B
+// alone, and its refusal ends it with its window.
 TEST_F(PendingPurchaseTest, AReceiptRefusedEveryTimeBehindAnotherEndsAtTheNextLoginAtTheLatest) {
     ASSERT_NO_FATAL_FAILURE(creditAWhileItsResendAwaits());
     transport.clear();
@@ -1247,8 +1246,9 @@ TEST_F(PendingPurchaseTest, AKeptReceiptReachesNoLogLineAndNoFileInTheClear) {
 // A is bought, then B; B is refused at once naming nothing, A goes again at
 // 30 s (B too), and at 31 s the server refuses A's first send naming A (its
 // verification still pending), then credits A's resend at 61 s. No refusal
-// was A's verdict: A's credit shows, and no error window. When B's resend is
-// refused too, every reading gives B both refusals naming nothing: B's window.
+// was A's verdict: A's credit shows, and no error window. B's resend refused
+// naming nothing is nobody's for certain either (A's sends went before it);
+// on the next connection, where B goes alone, it is B's: B's window.
 TEST_F(PendingPurchaseTest, ARefusalNamingNothingIsNoGuessAtWhoseSendItAnswered) {
     freshLogin();
     play({{0, [this] { buy("A"); }},
