@@ -137,8 +137,16 @@ protected:
         for (const SeenAnswerPost& post : posts) count += post.name == name;
         return count;
     }
-    // No receipt kept, a new connection logged in, nothing seen.
+    // A case of its own: a fresh engine, so the receipts' book remembers
+    // nothing of the case before (an order credited there would be a repeat).
+    void freshEngine() {
+        TearDown();
+        engine::Engine::reset();
+        SetUp();
+    }
+    // No receipt kept, a fresh engine, a new connection logged in, nothing seen.
     void freshLogin() {
+        freshEngine();
         engine::UserStore::getInstance().deleteValueForKey(kStoreKey);
         login();
         posts.clear();
@@ -475,6 +483,7 @@ TEST_F(PendingPurchaseTest, AnOrderAnsweredTwiceOpensOneWindowAndCreditsOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
+        freshEngine();
         engine::UserStore::getInstance().deleteValueForKey(kStoreKey);
         // The account record as the login fills it.
         UserDataManager::getInstance()->addUserData({{"purchase_price_max", 4.99}});
@@ -595,6 +604,7 @@ TEST_F(PendingPurchaseTest, ReceiptsWhoseOrdersAreEmptyAreKeptApartAndEachEndsBy
     const Case cases[] = {{"sent as bought", false}, {"sent at the login", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
+        freshEngine();
         engine::UserStore::getInstance().deleteValueForKey(kStoreKey);
         transport.clear();
         posts.clear();
@@ -609,12 +619,15 @@ TEST_F(PendingPurchaseTest, ReceiptsWhoseOrdersAreEmptyAreKeptApartAndEachEndsBy
         EXPECT_EQ(PendingPurchases::all().size(), 2u);
         EXPECT_EQ(seen("ui_exchange_ok"), 0u);
         // One naming the first's signed data is the first's; the next, naming
-        // nothing, the second's, whose send alone could await it.
+        // nothing, is nobody's for certain (the first's send went on the
+        // connection too); the second's own signed data ends it.
         answer("eps", {{"order_id", ""}, {"gp_iab_signeddata", purchaseRecord("", "first")}, {"purchase_diamond", 500}});
         const ValueVector left = PendingPurchases::all();
         ASSERT_EQ(left.size(), 1u);
         EXPECT_EQ(left[0].asValueMap().at("gp_iab_signeddata").asString(), purchaseRecord("", "second"));
         answer("eps", {{"purchase_diamond", 500}});
+        EXPECT_EQ(PendingPurchases::all().size(), 1u);
+        answer("eps", {{"gp_iab_signeddata", purchaseRecord("", "second")}, {"purchase_diamond", 500}});
         EXPECT_TRUE(PendingPurchases::all().empty());
         EXPECT_EQ(seen("ui_exchange_ok"), 2u);
         login();
@@ -683,8 +696,8 @@ TEST_F(PendingPurchaseTest, ARefusalNamingNoOrderEndsItsReceiptAndItsWindowShows
 // Answers dispatched one after another and read in one GL frame are judged
 // as they came: a refusal of the first send, dispatched while the resend
 // awaited, is not the receipt's verdict, whatever the resend's answer taken
-// before the refusal is read; nor is one whose receipt went again after it
-// was dispatched.
+// before the refusal is read. One of its only send, dispatched before the
+// store reported it again, is: its window, then the credit's.
 TEST_F(PendingPurchaseTest, AnswersReadInOneFrameAreJudgedAsTheyCame) {
     const ValueMap credit{{"order_id", "A"}, {"purchase_diamond", 500}};
     const ValueMap refusalOfA{{"order_id", "A"}, {"response_status", 500}};
@@ -710,7 +723,8 @@ TEST_F(PendingPurchaseTest, AnswersReadInOneFrameAreJudgedAsTheyCame) {
              dispatch("eps", refusalOfA);
              buy("A");
              readAnswers();
-             EXPECT_EQ(seen("ui_exchange_error"), 0u);
+             EXPECT_EQ(seen("ui_exchange_error"), 1u);
+             posts.clear();
              credited("A");
          }},
     };
@@ -836,8 +850,8 @@ TEST_F(PendingPurchaseTest, AnUnansweredReceiptGoesAgainOnTheSameConnectionAndIt
 
 // Receipts A and B await. An answer naming no order is neither's: both stay
 // kept and go again at their hold; a repeat of A's answer without its order
-// ends not B. A refusal naming no order is neither's while both await; two
-// answer both sends, whichever each answered: both end with their windows.
+// ends not B. A refusal naming no order after both sends is neither's, also
+// when a second one comes: both stay kept, and their own answers decide.
 TEST_F(PendingPurchaseTest, AnAnswerNamingNoOrderSettlesNoneOfTwoAwaitingReceipts) {
     struct Case {
         const char* label;
@@ -857,12 +871,9 @@ TEST_F(PendingPurchaseTest, AnAnswerNamingNoOrderSettlesNoneOfTwoAwaitingReceipt
          {"B"}, 1, 0},
         {"two refusals naming no order", [this] {
              refused({});
-             EXPECT_EQ(PendingPurchases::all().size(), 2u);
-             EXPECT_EQ(seen("ui_exchange_error"), 0u);
              refused({});
-             EXPECT_EQ(seen("ui_exchange_error"), 2u);
          },
-         {}, 0, 2},
+         {"A", "B"}, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -876,7 +887,8 @@ TEST_F(PendingPurchaseTest, AnAnswerNamingNoOrderSettlesNoneOfTwoAwaitingReceipt
         EXPECT_EQ(seen("ui_exchange_ok"), c.windows);
         EXPECT_EQ(seen("ui_exchange_error"), c.errors);
         if (c.windows == 0 && c.errors == 0) {
-            EXPECT_TRUE(logs.contains("answer names no order: no receipt settled"));
+            EXPECT_TRUE(logs.contains("answer names no order: no receipt settled") ||
+                        logs.contains("refusal names no order and could be another receipt's: none ended"));
         }
         // The kept ones go again at their hold, on this connection.
         transport.clear();
@@ -1037,10 +1049,9 @@ TEST_F(PendingPurchaseTest, ARefusalThatCouldBeARepeatsEndsNoOtherReceipt) {
 }
 
 // The same, but the server refuses every send of B naming nothing a second
-// after it went: on the connection any of those refusals could be the answer
-// of A's resend, which never comes, so no reading proves B refused there and
-// none shows; the next login sends B alone, and its refusal ends it with its
-// window.
+// after it went: on the connection A's sends went before each of those
+// refusals, so none is B's for certain and none shows; the next login sends B
+// alone, and its refusal ends it with its window.
 TEST_F(PendingPurchaseTest, AReceiptRefusedEveryTimeBehindAnotherEndsAtTheNextLoginAtTheLatest) {
     ASSERT_NO_FATAL_FAILURE(creditAWhileItsResendAwaits());
     transport.clear();
@@ -1066,35 +1077,38 @@ TEST_F(PendingPurchaseTest, AReceiptRefusedEveryTimeBehindAnotherEndsAtTheNextLo
 }
 
 // A server that refuses every send of every receipt naming nothing, some
-// seconds after it went: a receipt ends once every reading of the answers
-// answers each of its sends, whichever refusal answered which. Receipts
-// refused at once end at once; refused 45 s after each send, once no send of
-// theirs is younger than the refusals that came. Each ends with one window,
-// none is credited, and each goes no more often than its holds let it.
-TEST_F(PendingPurchaseTest, ReceiptsRefusedEveryTimeNamingNothingEachEndWithOneWindow) {
+// seconds after it went, for an hour, and then after a new login. A refusal
+// naming nothing is a receipt's for certain only when no other receipt's
+// send went on the connection before it: a receipt alone ends with its
+// window once its sends there are all refused; receipts sent side by side
+// get no verdict from such a server, stay kept and go again at their holds
+// (up to every 15 minutes), also after the login, where they go together
+// again. None is credited, and none goes more often than its holds let it.
+TEST_F(PendingPurchaseTest, ReceiptsRefusedEveryTimeNamingNothingStayKeptUnlessAlone) {
     struct Case {
         const char* label;
         int receipts;
         int apart;      // seconds between the purchases
         int delay;      // seconds from a send to its refusal
-        int mostSends;  // of any receipt
-        int allEndedBy;  // seconds from the first purchase
+        int mostSends;  // of any receipt in the hour: at 0, 30, 90, 210, 450, 930, 1830 and 2730 s
+        int endedAt;    // the second the window showed; -1: none
     };
     const Case cases[] = {
-        {"two bought together, refused at once", 2, 0, 1, 1, 1},
-        // Sends at 0, 10, 30 and 40 s, refused at 45, 55, 75 and 85 s.
-        {"two bought 10 s apart, refused after their resends went", 2, 10, 45, 2, 85},
-        {"five bought together, refused at once", 5, 0, 1, 1, 1},
-        {"five bought 10 s apart, refused after 45 s", 5, 10, 45, 3, 175},
-        {"twenty bought together, refused at once", 20, 0, 1, 1, 1},
-        {"twenty bought 10 s apart, refused after 45 s", 20, 10, 45, 4, 445},
+        {"one alone, refused at once", 1, 0, 1, 1, 1},
+        // Sent at 0 and 30 s, refused at 45 and 75 s.
+        {"one alone, refused 45 s after each send", 1, 0, 45, 2, 75},
+        {"two bought together, refused at once", 2, 0, 1, 8, -1},
+        {"two bought 10 s apart, refused after 45 s", 2, 10, 45, 8, -1},
+        {"five bought together, refused at once", 5, 0, 1, 8, -1},
+        {"five bought 10 s apart, refused after 45 s", 5, 10, 45, 8, -1},
+        {"twenty bought together, refused at once", 20, 0, 1, 8, -1},
+        {"twenty bought 10 s apart, refused after 45 s", 20, 10, 45, 8, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         freshLogin();
         std::map<std::string, int> sends;
-        std::map<std::string, int> boughtAt;
-        std::map<std::string, int> endedAt;
+        int endedAt = -1;
         std::deque<int> refusalsDue;  // in the order sent
         const auto collect = [&](int second) {
             for (const std::string& order : verified()) {
@@ -1103,39 +1117,41 @@ TEST_F(PendingPurchaseTest, ReceiptsRefusedEveryTimeNamingNothingEachEndWithOneW
             }
             transport.clear();
         };
-        constexpr int kBound = 5 * 60 * 60;
-        for (int second = 0; second <= kBound; ++second) {
-            if (second > 0) step(1.0f);
-            collect(second);
-            for (int n = 0; n < c.receipts; ++n) {
-                if (n * c.apart != second) continue;
-                const std::string order = "R" + std::to_string(n);
-                buy(order);
-                boughtAt[order] = second;
+        const auto play = [&](int seconds, bool buying) {
+            for (int second = 0; second <= seconds; ++second) {
+                if (second > 0) step(1.0f);
                 collect(second);
+                for (int n = 0; buying && n < c.receipts; ++n) {
+                    if (n * c.apart != second) continue;
+                    buy("R" + std::to_string(n));
+                    collect(second);
+                }
+                while (!refusalsDue.empty() && refusalsDue.front() <= second) {
+                    refusalsDue.pop_front();
+                    refused({});
+                    collect(second);
+                }
+                if (endedAt < 0 && seen("ui_exchange_error") > 0) endedAt = second;
             }
-            while (!refusalsDue.empty() && refusalsDue.front() <= second) {
-                refusalsDue.pop_front();
-                refused({});
-                collect(second);
-            }
-            const Orders kept = keptOrders();
-            for (const auto& [order, at] : boughtAt) {
-                if (std::find(kept.begin(), kept.end(), order) == kept.end()) endedAt.emplace(order, second);
-            }
-            if (endedAt.size() == static_cast<std::size_t>(c.receipts) && refusalsDue.empty()) break;
-        }
-        ASSERT_EQ(endedAt.size(), static_cast<std::size_t>(c.receipts));
+        };
+        play(60 * 60, true);
         int most = 0;
-        int last = 0;
         for (const auto& [order, count] : sends) most = std::max(most, count);
-        for (const auto& [order, at] : endedAt) last = std::max(last, at);
         EXPECT_EQ(most, c.mostSends);
-        EXPECT_EQ(last, c.allEndedBy);
-        EXPECT_EQ(seen("ui_exchange_error"), static_cast<std::size_t>(c.receipts));
+        EXPECT_EQ(endedAt, c.endedAt);
+        const std::size_t ended = c.endedAt < 0 ? 0 : static_cast<std::size_t>(c.receipts);
+        EXPECT_EQ(seen("ui_exchange_error"), ended);
+        EXPECT_EQ(keptOrders().size(), static_cast<std::size_t>(c.receipts) - ended);
+        // A new connection: what is kept goes again at once, together, and is refused as before.
+        sends.clear();
+        refusalsDue.clear();
+        login();
+        collect(0);
+        EXPECT_EQ(sends.size(), static_cast<std::size_t>(c.receipts) - ended);
+        play(10 * 60, false);
+        EXPECT_EQ(seen("ui_exchange_error"), ended);
+        EXPECT_EQ(keptOrders().size(), static_cast<std::size_t>(c.receipts) - ended);
         EXPECT_EQ(seen("ui_exchange_ok"), 0u);
-        step(1.0f, 200);
-        EXPECT_EQ(verified(), Orders{});
     }
 }
 
@@ -1230,8 +1246,9 @@ TEST_F(PendingPurchaseTest, AKeptReceiptReachesNoLogLineAndNoFileInTheClear) {
 // A is bought, then B; B is refused at once naming nothing, A goes again at
 // 30 s (B too), and at 31 s the server refuses A's first send naming A (its
 // verification still pending), then credits A's resend at 61 s. No refusal
-// was A's verdict: A's credit shows, and no error window. When B's resend is
-// refused too, every reading gives B both refusals naming nothing: B's window.
+// was A's verdict: A's credit shows, and no error window. B's resend refused
+// naming nothing is nobody's for certain either (A's sends went before it);
+// on the next connection, where B goes alone, it is B's: B's window.
 TEST_F(PendingPurchaseTest, ARefusalNamingNothingIsNoGuessAtWhoseSendItAnswered) {
     freshLogin();
     play({{0, [this] { buy("A"); }},
@@ -1252,7 +1269,14 @@ TEST_F(PendingPurchaseTest, ARefusalNamingNothingIsNoGuessAtWhoseSendItAnswered)
                EXPECT_EQ(keptOrders(), Orders{"B"});
                refused({});
            }}});
+    // A's sends went before it too: nobody's for certain.
     EXPECT_EQ(creditsOf("A"), 1u);
+    EXPECT_EQ(seen("ui_exchange_error"), 0u);
+    EXPECT_EQ(keptOrders(), Orders{"B"});
+    // On a new connection B goes alone, and a refusal naming nothing is its own.
+    login();
+    ASSERT_EQ(verified(), Orders{"B"});
+    refused({});
     EXPECT_EQ(refusalsOf("A"), 0u);
     EXPECT_EQ(seen("ui_exchange_error"), 1u);
     EXPECT_EQ(creditsOf("B"), 0u);
@@ -1261,8 +1285,9 @@ TEST_F(PendingPurchaseTest, ARefusalNamingNothingIsNoGuessAtWhoseSendItAnswered)
 
 // X is bought, Y a second later; Y is refused at once naming nothing, and the
 // game is in the background meanwhile: the network thread dispatches, the GL
-// thread stands still. However long it stood, X's credit a second after it
-// reads the refusal shows, and then Y's refusal is proven Y's.
+// thread stands still. However long it stood, the refusal is nobody's for
+// certain (both went before it), X's credit a second after it reads the
+// refusal shows, and Y stays kept for its own answer.
 TEST_F(PendingPurchaseTest, TimeInTheBackgroundDecidesNoVerdict) {
     for (const int away : {0, 20, 40}) {
         SCOPED_TRACE(std::to_string(away) + " s in the background");
@@ -1278,8 +1303,11 @@ TEST_F(PendingPurchaseTest, TimeInTheBackgroundDecidesNoVerdict) {
         step(1.0f);
         credited("X");
         EXPECT_EQ(creditsOf("X"), 1u);
-        EXPECT_EQ(refusalsOf("X"), 0u);
-        EXPECT_EQ(seen("ui_exchange_error"), 1u);
+        EXPECT_EQ(seen("ui_exchange_error"), 0u);
+        EXPECT_EQ(keptOrders(), Orders{"Y"});
+        credited("Y");
+        EXPECT_EQ(creditsOf("Y"), 1u);
+        EXPECT_EQ(seen("ui_exchange_error"), 0u);
         EXPECT_TRUE(PendingPurchases::all().empty());
     }
 }
@@ -1337,9 +1365,11 @@ TEST_F(PendingPurchaseTest, ARefusalNamingTheFirstOfManyReceiptsByItsMessageIdIs
     EXPECT_EQ(seen("ui_exchange_error"), 1u);
 }
 
-// B's first refusal, naming nothing, could be A's send's; A's credit then
-// answers A's send, so the refusal was B's: B, refused every time, shows its
-// window once its sends are all answered, and goes no more.
+// B's first refusal, naming nothing, could be A's send's: A's credit shows,
+// and decides nothing of B. Refused every time naming nothing, B stays kept
+// and goes at its holds while A's send stands before the refusals on the
+// connection; on the next, where it goes alone, its window shows once its
+// sends there are all refused, and it goes no more.
 TEST_F(PendingPurchaseTest, AReceiptRefusedEveryTimeShowsItsWindowOnceItsSendsAreAllAnswered) {
     freshLogin();
     buy("A");
@@ -1351,14 +1381,31 @@ TEST_F(PendingPurchaseTest, AReceiptRefusedEveryTimeShowsItsWindowOnceItsSendsAr
     step(1.0f);
     credited("A");
     EXPECT_EQ(creditsOf("A"), 1u);
+    EXPECT_EQ(seen("ui_exchange_error"), 0u);
+    EXPECT_EQ(keptOrders(), Orders{"B"});
+    const auto refuseEverySend = [this](int seconds) {
+        std::size_t sends = 0;
+        for (int second = 0; second < seconds; ++second) {
+            step(1.0f);
+            const std::size_t now = verified().size();
+            sends += now;
+            transport.clear();
+            for (std::size_t n = now; n > 0; --n) refused({});
+        }
+        return sends;
+    };
+    // At its holds: 30, 60, 120, 240 and 480 s after each send.
+    EXPECT_EQ(refuseEverySend(20 * 60), 5u);
+    EXPECT_EQ(seen("ui_exchange_error"), 0u);
+    EXPECT_EQ(keptOrders(), Orders{"B"});
+    login();
+    ASSERT_EQ(verified(), Orders{"B"});
+    transport.clear();
+    refused({});
     EXPECT_EQ(seen("ui_exchange_error"), 1u);
     EXPECT_TRUE(PendingPurchases::all().empty());
     // It goes no more: the server would have refused each send again.
-    for (int second = 0; second < 20 * 60; ++second) {
-        step(1.0f);
-        for (std::size_t n = verified().size(); n > 0; --n) refused({});
-    }
-    EXPECT_EQ(verified(), Orders{});
+    EXPECT_EQ(refuseEverySend(20 * 60), 0u);
     EXPECT_EQ(seen("ui_exchange_error"), 1u);
 }
 
@@ -1366,42 +1413,46 @@ TEST_F(PendingPurchaseTest, AReceiptRefusedEveryTimeShowsItsWindowOnceItsSendsAr
 // verification pending), then credited. Read in one frame, only the credit
 // shows; read apart, the error window and then the success window.
 TEST_F(PendingPurchaseTest, ACreditAfterTheRefusalOfTheSameSendShowsTheSuccessWindow) {
-    const ValueMap refusal{{"order_id", "A"}, {"response_status", 500}};
-    const ValueMap credit{{"order_id", "A"}, {"purchase_diamond", 500}};
-    struct Case {
-        const char* label;
-        int apart;  // seconds between the two answers; -1: read in one frame
-        std::vector<std::string> windows;
-    };
-    const Case cases[] = {
-        {"in one frame", -1, {"ui_exchange_ok"}},
-        {"a second apart", 1, {"ui_exchange_error", "ui_exchange_ok"}},
-        {"a minute apart", 60, {"ui_exchange_error", "ui_exchange_ok"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        freshLogin();
-        buy("A");
-        transport.clear();
-        if (c.apart < 0) {
-            answersInOneFrame({{"eps", refusal}, {"eps", credit}});
-        } else {
-            answer("eps", refusal);
+    // Refused naming its order, or naming nothing: the receipt is alone on its connection.
+    for (const ValueMap& refusal : {ValueMap{{"order_id", "A"}, {"response_status", 500}},
+                                    ValueMap{{"response_status", 500}}}) {
+        SCOPED_TRACE(refusal.size() == 1 ? "refused naming nothing" : "refused naming its order");
+        const ValueMap credit{{"order_id", "A"}, {"purchase_diamond", 500}};
+        struct Case {
+            const char* label;
+            int apart;  // seconds between the two answers; -1: read in one frame
+            std::vector<std::string> windows;
+        };
+        const Case cases[] = {
+            {"in one frame", -1, {"ui_exchange_ok"}},
+            {"a second apart", 1, {"ui_exchange_error", "ui_exchange_ok"}},
+            {"a minute apart", 60, {"ui_exchange_error", "ui_exchange_ok"}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.label);
+            freshLogin();
+            buy("A");
+            transport.clear();
+            if (c.apart < 0) {
+                answersInOneFrame({{"eps", refusal}, {"eps", credit}});
+            } else {
+                answer("eps", refusal);
+                EXPECT_TRUE(PendingPurchases::all().empty());
+                step(1.0f, c.apart);
+                answer("eps", credit);
+            }
+            std::vector<std::string> windows;
+            for (const SeenAnswerPost& post : posts) {
+                if (post.name == "ui_exchange_ok" || post.name == "ui_exchange_error") windows.push_back(post.name);
+            }
+            EXPECT_EQ(windows, c.windows);
             EXPECT_TRUE(PendingPurchases::all().empty());
-            step(1.0f, c.apart);
-            answer("eps", credit);
+            // A repeat of the credit opens nothing, and the receipt goes no more.
+            credited("A");
+            step(1.0f, 100);
+            EXPECT_EQ(seen("ui_exchange_ok"), 1u);
+            EXPECT_EQ(verified(), Orders{});
         }
-        std::vector<std::string> windows;
-        for (const SeenAnswerPost& post : posts) {
-            if (post.name == "ui_exchange_ok" || post.name == "ui_exchange_error") windows.push_back(post.name);
-        }
-        EXPECT_EQ(windows, c.windows);
-        EXPECT_TRUE(PendingPurchases::all().empty());
-        // A repeat of the credit opens nothing, and the receipt goes no more.
-        credited("A");
-        step(1.0f, 100);
-        EXPECT_EQ(seen("ui_exchange_ok"), 1u);
-        EXPECT_EQ(verified(), Orders{});
     }
 }
 
@@ -1420,6 +1471,179 @@ TEST_F(PendingPurchaseTest, ACreditNamingTheMessageIdOfASendOfAConnectionLongGon
     answer("eps", {{"message_id", Value(first)}, {"purchase_diamond", 500}});
     EXPECT_EQ(seen("ui_exchange_ok"), 1u);
     EXPECT_TRUE(PendingPurchases::all().empty());
+}
+
+// The windows of the success and error notices, in the order shown.
+std::vector<std::string> windowsOf(const std::vector<SeenAnswerPost>& posts) {
+    std::vector<std::string> windows;
+    for (const SeenAnswerPost& post : posts) {
+        if (post.name == "ui_exchange_ok" || post.name == "ui_exchange_error") windows.push_back(post.name);
+    }
+    return windows;
+}
+
+// A and B are bought a second apart, one send each. The server answers A's
+// send more than once: refused naming nothing while it verifies (once or
+// twice), and credited, in either order or read in one frame. A's credit
+// shows; nothing of A's answers decides B: B's own credit shows alone, and B's
+// answer lost with the connection sends B again after the next login.
+TEST_F(PendingPurchaseTest, AnotherReceiptsAnswersDecideNothingOfAReceipt) {
+    const std::pair<std::string, ValueMap> nothing{"eps", {{"response_status", 500}}};
+    const std::pair<std::string, ValueMap> creditA{"eps", {{"order_id", "A"}, {"purchase_diamond", 500}}};
+    using Frames = std::vector<std::vector<std::pair<std::string, ValueMap>>>;
+    struct Form {
+        const char* label;
+        Frames frames;  // A's answers, a second apart
+    };
+    const Form forms[] = {
+        {"refused naming nothing, then credited", {{nothing}, {creditA}}},
+        {"refused naming nothing and credited in one frame", {{nothing, creditA}}},
+        {"credited, then refused naming nothing", {{creditA}, {nothing}}},
+        {"refused naming nothing twice, then credited", {{nothing}, {nothing}, {creditA}}},
+    };
+    // B's answer: its credit that many seconds after A's answers, or -1: lost with the connection.
+    for (const Form& form : forms) {
+        for (const int bCreditedAfter : {5, 60, -1}) {
+            SCOPED_TRACE(std::string(form.label) + ", B's answer " +
+                         (bCreditedAfter < 0 ? "lost" : "after " + std::to_string(bCreditedAfter) + " s"));
+            freshLogin();
+            buy("A");
+            step(1.0f);
+            buy("B");
+            ASSERT_EQ(verified(), (Orders{"A", "B"}));
+            for (const auto& frame : form.frames) {
+                step(1.0f);
+                answersInOneFrame(frame);
+            }
+            EXPECT_EQ(creditsOf("A"), 1u);
+            EXPECT_EQ(seen("ui_exchange_error"), 0u);
+            EXPECT_EQ(keptOrders(), Orders{"B"});
+            if (bCreditedAfter >= 0) {
+                step(1.0f, bCreditedAfter);
+                credited("B");
+            } else {
+                online(false);
+                step(1.0f);
+                login();
+                EXPECT_EQ(verified(), Orders{"B"});
+                credited("B");
+            }
+            EXPECT_EQ(windowsOf(posts), (std::vector<std::string>{"ui_exchange_ok", "ui_exchange_ok"}));
+            EXPECT_EQ(creditsOf("B"), 1u);
+            EXPECT_TRUE(PendingPurchases::all().empty());
+        }
+    }
+}
+
+// A's send of one connection named by a refusal read on a later one (the
+// game restarted, or only the connection changed), with A's order: answers
+// do not cross connections, so it shows nothing and ends nothing; A goes again
+// after the next login, its send there lost with it.
+TEST_F(PendingPurchaseTest, ARefusalNamingASendOfAnEarlierConnectionShowsNothing) {
+    for (const bool restarted : {true, false}) {
+        SCOPED_TRACE(restarted ? "the game restarted" : "a new connection");
+        freshLogin();
+        transport.dropOnSend = true;
+        buy("A");
+        transport.dropOnSend = false;
+        const int64_t earlier = lastMessageId();
+        if (restarted) {
+            // A new engine life over the device's store as it was.
+            const std::string stored = engine::UserStore::getInstance().getStringForKey(kStoreKey);
+            freshEngine();
+            engine::UserStore::getInstance().setStringForKey(kStoreKey, stored);
+            ASSERT_EQ(keptOrders(), Orders{"A"});
+            // It starts a minute later, by the time of day too.
+            engine::Clock::advance(60 * 1000);
+        }
+        login();
+        ASSERT_EQ(verified(), Orders{"A"});
+        refused({{"order_id", "A"}, {"message_id", Value(earlier)}});
+        EXPECT_EQ(seen("ui_exchange_error"), 0u);
+        EXPECT_EQ(keptOrders(), Orders{"A"});
+        // Its send lost with the connection: at once, or at its hold where
+        // the one before was lost too.
+        login();
+        EXPECT_LE(secondsUntilVerified(40), restarted ? 0 : 30);
+        EXPECT_EQ(verified(), Orders{"A"});
+        credited("A");
+        EXPECT_EQ(windowsOf(posts), std::vector<std::string>{"ui_exchange_ok"});
+    }
+}
+
+// Answers after a credit: the credited receipt's send refused again, by its
+// "message_id" once 520 other receipts went (its note may be gone), or naming
+// nothing a second after the credit or in its delivery. Nothing shows after
+// the success window.
+TEST_F(PendingPurchaseTest, ARefusalAfterACreditShowsNothing) {
+    const ValueMap nothing{{"response_status", 500}};
+    {
+        SCOPED_TRACE("by its message_id, past 520 other receipts");
+        freshLogin();
+        buy("R0");
+        const int64_t first = lastMessageId();
+        answer("eps", {{"message_id", Value(first)}, {"purchase_diamond", 500}});
+        for (int n = 1; n <= 520; ++n) buy("R" + std::to_string(n));
+        refused({{"message_id", Value(first)}});
+        EXPECT_EQ(windowsOf(posts), std::vector<std::string>{"ui_exchange_ok"});
+        EXPECT_EQ(keptOrders().size(), 520u);
+    }
+    for (const bool oneDelivery : {false, true}) {
+        SCOPED_TRACE(oneDelivery ? "naming nothing, in one delivery" : "naming nothing, a second after");
+        freshLogin();
+        buy("A");
+        if (oneDelivery) {
+            answersInOneFrame({{"eps", {{"order_id", "A"}, {"purchase_diamond", 500}}}, {"eps", nothing}});
+        } else {
+            credited("A");
+            step(1.0f);
+            answer("eps", nothing);
+        }
+        EXPECT_EQ(windowsOf(posts), std::vector<std::string>{"ui_exchange_ok"});
+        EXPECT_TRUE(PendingPurchases::all().empty());
+    }
+    {
+        SCOPED_TRACE("the store reports it again, its new send refused naming its order");
+        freshLogin();
+        buy("A");
+        credited("A");
+        buy("A");
+        ASSERT_EQ(verified(), (Orders{"A", "A"}));
+        refused({{"order_id", "A"}});
+        EXPECT_EQ(windowsOf(posts), std::vector<std::string>{"ui_exchange_ok"});
+        transport.clear();
+        step(1.0f, 100);
+        EXPECT_EQ(verified(), Orders{});
+    }
+}
+
+// A's first send is refused twice while its resend awaits (the server
+// repeats its refusal), then the resend is credited. Naming the first send's
+// "message_id", the two count as one: no error window, the credit alone.
+// Naming only A's order, they are as many as A's sends: A's own window may
+// show early, and the credit after it.
+TEST_F(PendingPurchaseTest, ASendRefusedTwiceWhileTheResendAwaitsShowsAtMostItsOwnWindow) {
+    for (const bool byMessageId : {true, false}) {
+        SCOPED_TRACE(byMessageId ? "naming the first send's message_id" : "naming only its order");
+        freshLogin();
+        buy("A");
+        const int64_t first = lastMessageId();
+        transport.clear();
+        ASSERT_LE(secondsUntilVerified(40), 31);
+        const ValueMap refusal = byMessageId ? ValueMap{{"message_id", Value(first)}} : ValueMap{{"order_id", "A"}};
+        refused(refusal);
+        step(1.0f);
+        refused(refusal);
+        step(1.0f);
+        credited("A");
+        const std::vector<std::string> windows = windowsOf(posts);
+        if (byMessageId) {
+            EXPECT_EQ(windows, std::vector<std::string>{"ui_exchange_ok"});
+        } else {
+            EXPECT_EQ(windows, (std::vector<std::string>{"ui_exchange_error", "ui_exchange_ok"}));
+        }
+        EXPECT_TRUE(PendingPurchases::all().empty());
+    }
 }
 
 }  // namespace
