@@ -243,8 +243,8 @@ private:
     // Registers the handlers and observes the store's results.
     void init();
     // The engine's reset emptied the centre: the store's results and the
-    // login are observed again, and the record of the receipts' sends
-    // starts afresh.
+    // login are observed again (the receipts' book starts afresh with the
+    // engine by itself).
     void resetWithEngine();
     // The four store notifications and the login, added by init and the
     // reset, removed by the destructor.
