@@ -700,9 +700,11 @@ const engine::Node* screenOf(const Painted& p, const std::vector<const engine::N
 
 // A picture or an animation a screen shows (visible, with opacity, inside
 // the view) that a solid ground of the same screen painted after it hides
-// whole: the player never sees what the screen puts there. One a view
-// scrolls now slides from under a ground that does not move with it (a row
-// of a list under its screen's bottom panel, a tree under its detail panel).
+// whole: the player never sees what the screen puts there. The ground of a
+// node it is drawn before counts too: its own parent's, under a child drawn
+// before the parent. One a view scrolls now slides from under a ground that
+// does not move with it (a row of a list under its screen's bottom panel, a
+// tree under its detail panel).
 void findHiddenPictures(const std::vector<Painted>& painted, const Box& screen,
                         const std::vector<const engine::Node*>& scenery, Judge& judge) {
     for (const Painted& p : painted) {
@@ -714,7 +716,7 @@ void findHiddenPictures(const std::vector<Painted>& painted, const Box& screen,
         if (own == nullptr) continue;
         for (std::size_t j = static_cast<std::size_t>(p.order) + 1; j < painted.size(); ++j) {
             const Painted& q = painted[j];
-            if (isAncestor(p, q.node) || !isSolidGround(q.node) || !inside(visible, q.box)) continue;
+            if (!isSolidGround(q.node) || !inside(visible, q.box)) continue;
             bool whole = true;
             for (const Clip& clip : q.clips) whole = whole && inside(visible, clip.box);
             if (!whole || screenOf(q, scenery) != own || !movesWith(p, q)) continue;

@@ -27,7 +27,8 @@
 // one ("icon_material_0000"; the empty map tile is a picture of its own); no
 // picture or animation a screen shows (visible, with opacity, inside the
 // view) lies wholly under a solid ground of the same screen painted after it
-// (a layout's colour background or a colour layer at full opacity; a picture
+// (a layout's colour background or a colour layer at full opacity, its own
+// parent's among them when it is drawn before the parent; a picture
 // over a picture is laid so, and the scenery, the city and the maps under the
 // HUD, is no screen: a screen is a window of the stack or of the popup layer,
 // else a layer of the root; one a view scrolls now slides from under a

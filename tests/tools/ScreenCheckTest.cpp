@@ -13,12 +13,14 @@
 // text and over a window's mask, the confirm window over none, a fallback
 // picture drawn for a named one); and what was hidden from the check (a
 // picture or an animation wholly under a later solid ground of its screen,
+// its own parent's when drawn before it, in the drawing order of the z's,
 // a window pictured while its opening action runs).
 #include "ScreenCheck.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -310,6 +312,47 @@ protected:
         scene->addChild(cover);
         return cover;
     }
+
+    enum class Shown { Image, Sprite, Animation };
+    // A picture, a sprite or an animation 96 points wide, anchored at its middle.
+    engine::Node* shownPicture(Shown shown) {
+        engine::FileUtils::getInstance().setSearchPaths({std::string(KC_TEST_FIXTURES) + "/", KC_SOURCE_ASSETS});
+        engine::Node* node = nullptr;
+        if (shown == Shown::Image) {
+            auto* image = engine::ImageView::create("image/academy.epng");
+            image->setName("Image_shown");
+            image->ignoreContentAdaptWithSize(false);
+            image->setContentSize(engine::Size(96, 96));
+            node = image;
+        } else if (shown == Shown::Sprite) {
+            node = engine::Sprite::create("image/academy.epng");
+            if (node != nullptr) node->setContentSize(engine::Size(96, 96));
+        } else {
+            if (!engine::SkeletonStore::getInstance().addFiles("hud_glow", "plist/ui-animation-0.pvr.ccz",
+                                                               "plist/ui-animation-0.plist", "ui/new/hud_glow.csb")) {
+                return nullptr;
+            }
+            node = engine::SkeletonNode::create("hud_glow");
+        }
+        if (node != nullptr) node->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        return node;
+    }
+    // The findings of pictures hidden under a solid ground.
+    std::vector<std::string> hiddenPictures(const screen_check::Options& options = {}) {
+        std::vector<std::string> lines;
+        for (const std::string& line : found(options)) {
+            if (line.find(" is hidden under ") != std::string::npos) lines.push_back(line);
+        }
+        return lines;
+    }
+    // A screen of the view's size, a layer of the scene.
+    engine::Layout* addScreen() {
+        auto* screen = engine::Layout::create();
+        screen->setName("Panel_screen");
+        screen->setContentSize(engine::Size(640, 960));
+        scene->addChild(screen);
+        return screen;
+    }
 };
 
 TEST_F(ScreenCheckFacesTest, FindsFacelessButtonsControlsOverControlsAndRowsOutOfReach) {
@@ -535,10 +578,6 @@ TEST_F(ScreenCheckTest, TheTimedMessageStandsOverAWindowAndItsMask) {
 // ground of another screen, one over a list that scrolls it, the scenery's
 // own and one it never shows are none.
 TEST_F(ScreenCheckFacesTest, APictureOrAnAnimationUnderALaterSolidGroundOfItsScreen) {
-    engine::FileUtils::getInstance().setSearchPaths({std::string(KC_TEST_FIXTURES) + "/", KC_SOURCE_ASSETS});
-    ASSERT_TRUE(engine::SkeletonStore::getInstance().addFiles("hud_glow", "plist/ui-animation-0.pvr.ccz",
-                                                              "plist/ui-animation-0.plist", "ui/new/hud_glow.csb"));
-    enum class Shown { Image, Sprite, Animation };
     enum class Over { SolidPanel, ColourLayer, TranslucentPanel, Picture, PartOfIt, OtherScreen, OverAList };
     const struct {
         const char* what;
@@ -564,25 +603,9 @@ TEST_F(ScreenCheckFacesTest, APictureOrAnAnimationUnderALaterSolidGroundOfItsScr
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto* screen = engine::Layout::create();
-        screen->setName("Panel_screen");
-        screen->setContentSize(engine::Size(640, 960));
-        scene->addChild(screen);
-        engine::Node* shown = nullptr;
-        if (c.shown == Shown::Image) {
-            auto* image = engine::ImageView::create("image/academy.epng");
-            image->setName("Image_shown");
-            image->ignoreContentAdaptWithSize(false);
-            image->setContentSize(engine::Size(96, 96));
-            shown = image;
-        } else if (c.shown == Shown::Sprite) {
-            shown = engine::Sprite::create("image/academy.epng");
-            if (shown != nullptr) shown->setContentSize(engine::Size(96, 96));
-        } else {
-            shown = engine::SkeletonNode::create("hud_glow");
-        }
+        engine::Layout* screen = addScreen();
+        engine::Node* shown = shownPicture(c.shown);
         ASSERT_NE(shown, nullptr);
-        shown->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         shown->setPosition(engine::Vec2(60, 900));
         shown->setVisible(!c.hidden);
         if (c.over == Over::OverAList) {
@@ -624,13 +647,82 @@ TEST_F(ScreenCheckFacesTest, APictureOrAnAnimationUnderALaterSolidGroundOfItsScr
         }
         screen_check::Options options;
         if (c.scenery) options.scenery = {screen};
-        std::vector<std::string> lines;
-        for (const std::string& line : found(options)) {
-            if (line.find(" is hidden under ") != std::string::npos) lines.push_back(line);
-        }
-        EXPECT_EQ(lines, *c.line == '\0' ? std::vector<std::string>{} : std::vector<std::string>{c.line});
+        EXPECT_EQ(hiddenPictures(options),
+                  *c.line == '\0' ? std::vector<std::string>{} : std::vector<std::string>{c.line});
         screen->removeFromParent();
         if (onTop != nullptr) onTop->removeFromParent();
+    }
+}
+
+// The ground a picture lies under is the one drawn after it, by global z,
+// then local z, a child before its parent's own draw when its global z is
+// below 0, or 0 and its local z below 0: a picture drawn before its own
+// parent's solid ground is hidden by it, as under a later sibling's; one
+// drawn after it, whichever z says so, is not. The parent's ground keeps the
+// allowances (translucent, a part of the picture left out, the scenery).
+TEST_F(ScreenCheckFacesTest, APictureUnderTheGroundDrawnAfterItInDrawingOrder) {
+    enum class Ground { Parent, Sibling };
+    const struct {
+        const char* what;
+        Shown shown;
+        Ground ground;
+        int localZ;  // the picture's; a sibling ground's is 0
+        float globalZ;
+        float groundGlobalZ;  // a sibling ground's
+        uint8_t groundOpacity;
+        bool wider;  // the picture runs past the ground
+        bool scenery;
+        const char* line;  // "" when it shows
+    } cases[] = {
+        {"a child at local z -1", Shown::Image, Ground::Parent, -1, 0, 0, 255, false, false,
+         "picture Scene/Panel_screen/Panel_ground/Image_shown is hidden under the solid ground "
+         "Scene/Panel_screen/Panel_ground"},
+        {"a child at global z -1", Shown::Image, Ground::Parent, 1, -1, 0, 255, false, false,
+         "picture Scene/Panel_screen/Panel_ground/Image_shown is hidden under the solid ground "
+         "Scene/Panel_screen/Panel_ground"},
+        {"an animation at local z -1 (a gift bag's)", Shown::Animation, Ground::Parent, -1, 0, 0, 255, false, false,
+         "picture Scene/Panel_screen/Panel_ground/SkeletonNode is hidden under the solid ground "
+         "Scene/Panel_screen/Panel_ground"},
+        {"a child at local z 1", Shown::Image, Ground::Parent, 1, 0, 0, 255, false, false, ""},
+        {"a child at local z 0", Shown::Sprite, Ground::Parent, 0, 0, 0, 255, false, false, ""},
+        {"a child at local z -1 and global z 1", Shown::Image, Ground::Parent, -1, 1, 0, 255, false, false, ""},
+        {"before a translucent parent", Shown::Image, Ground::Parent, -1, 0, 0, 200, false, false, ""},
+        {"before a parent it runs past", Shown::Image, Ground::Parent, -1, 0, 0, 255, true, false, ""},
+        {"before a parent of the scenery", Shown::Image, Ground::Parent, -1, 0, 0, 255, false, true, ""},
+        // Siblings: the global z puts the one of the lower local z last.
+        {"local z 1 before a sibling of global z 1", Shown::Image, Ground::Sibling, 1, 0, 1, 255, false, false,
+         "picture Scene/Panel_screen/Image_shown is hidden under the solid ground Scene/Panel_screen/Panel_ground"},
+        {"global z 1 after a sibling of local z 0", Shown::Image, Ground::Sibling, -1, 1, 0, 255, false, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Layout* screen = addScreen();
+        auto* ground = engine::Layout::create();
+        ground->setName("Panel_ground");
+        ground->setBackGroundColorType(engine::BackgroundType::Solid);
+        ground->setBackGroundColorOpacity(c.groundOpacity);
+        ground->setContentSize(engine::Size(640, 126));
+        ground->setPosition(engine::Vec2(0, 834));
+        engine::Node* shown = shownPicture(c.shown);
+        ASSERT_NE(shown, nullptr);
+        if (c.wider && c.shown != Shown::Animation) shown->setContentSize(engine::Size(96, 200));
+        shown->setGlobalZOrder(c.globalZ);
+        if (c.ground == Ground::Parent) {
+            screen->addChild(ground);
+            shown->setPosition(engine::Vec2(60, 66));
+            ground->addChild(shown, c.localZ);
+        } else {
+            ground->setGlobalZOrder(c.groundGlobalZ);
+            screen->addChild(ground, 0);
+            shown->setPosition(engine::Vec2(60, 900));
+            screen->addChild(shown, c.localZ);
+        }
+        engine::Director::getInstance().step(0);
+        screen_check::Options options;
+        if (c.scenery) options.scenery = {screen};
+        EXPECT_EQ(hiddenPictures(options),
+                  *c.line == '\0' ? std::vector<std::string>{} : std::vector<std::string>{c.line});
+        screen->removeFromParent();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "Controller/ArmatureDownloadController.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/ExtensionHandler.h"
+#include "ScreenCheck.h"
 #include "ServerFileList.h"
 #include "StageFixture.h"
 #include "Touches.h"
@@ -79,6 +80,10 @@ TEST_F(MenuGiftBagWidgetTest, TheStandByShowsUntilThePacksAnimationIsDownloadedT
     EXPECT_EQ(widget->getGiftArmature()->getAnimator()->getCurrentMovementId(), "exchange");
     EXPECT_EQ(widget->getGiftArmature()->getLocalZOrder(), -1);
     EXPECT_EQ(timeShown(), getTimestampDeviationString(end, true));
+    // Drawn before its frame, which paints no ground: the player sees it.
+    for (const screen_check::Finding& finding : screen_check::checkScene(scene)) {
+        EXPECT_EQ(finding.what.find(" is hidden under "), std::string::npos) << finding.what;
+    }
 
     // The download service fetches the pack's animation.
     observe("pack_ready");
