@@ -122,9 +122,9 @@ std::string refusalCode(const engine::Notice& object) {
     return !named.empty() ? named : AnswerCodeScope::current();
 }
 
-bool matchSend(const std::string& code, const engine::ValueMap& values, SentRequest& found) {
+bool matchSend(const std::string& code, const engine::ValueMap& values, SentRequest& found, SentSoFar* soFar) {
     if (code.empty()) return false;
-    const std::vector<SentRequest> awaiting = SentRecord::awaiting(code);
+    const std::vector<SentRequest> awaiting = SentRecord::awaiting(code, soFar);
     // Oldest first: the first that names it; else a refusal takes the first
     // that names none of its keys, a success answer the first still awaiting,
     // whatever its values say (a count left, a cursor): a connection answers
@@ -156,11 +156,11 @@ bool judgedAsDispatched(const std::string& code) { return takesOnlyNamed(code); 
 
 bool takeSend(const std::string& code, const engine::ValueMap& values, SentRequest& found, SentSoFar* soFar) {
     // Another thread may take it first: then the next match.
+    // What was sent comes from the reading the match was made on, taken or not.
     for (int attempt = 0; attempt < 8; ++attempt) {
-        if (!matchSend(code, values, found)) break;
-        if (SentRecord::take(found.order, code, soFar)) return true;
+        if (!matchSend(code, values, found, soFar)) return false;
+        if (SentRecord::take(found.order)) return true;
     }
-    if (soFar != nullptr) *soFar = SentRecord::sentSoFar(code);
     return false;
 }
 

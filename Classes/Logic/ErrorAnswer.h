@@ -57,11 +57,13 @@ bool answers(const engine::Notice& object, const std::string& requestCommand);
 std::string refusalCode(const engine::Notice& object);
 
 // The request still awaiting its answer that an answer of the code with
-// these values answers; false when none.
-bool matchSend(const std::string& code, const engine::ValueMap& values, SentRequest& found);
+// these values answers; false when none. With soFar, also what had been sent
+// under the code, read in one instant with the requests matched.
+bool matchSend(const std::string& code, const engine::ValueMap& values, SentRequest& found,
+               SentSoFar* soFar = nullptr);
 // The same, taken out of the record: it awaits no answer any more. With
-// soFar, also what had been sent under the code as it was taken, read under
-// the record's lock with the take (alone when none is taken).
+// soFar, also what had been sent under the code at the reading the match was
+// made on (the dispatch's instant), whether or not a request was taken.
 bool takeSend(const std::string& code, const engine::ValueMap& values, SentRequest& found,
               SentSoFar* soFar = nullptr);
 // An answer of this code (a receipt's) is judged on what had been sent under

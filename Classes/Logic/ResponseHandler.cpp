@@ -149,8 +149,9 @@ const SentRequest* AnswerCodeScope::takeFor(const engine::ValueMap& params) {
     if (!scope->took_) {
         scope->took_ = true;
         SentRequest found;
-        // What had been sent as it came, read with the take: a send kept
-        // after it went after this answer's dispatch.
+        // What had been sent as it came, read in one instant with the
+        // requests it is matched on, whether it takes one or none: a send
+        // kept after that went after this answer's dispatch.
         const bool judged = error_answer::judgedAsDispatched(scope->code_);
         SentSoFar sent;
         if (error_answer::takeSend(scope->code_, params, found, judged ? &sent : nullptr)) {

@@ -293,9 +293,10 @@ void SentRecord::keep(const SentRequest& request) {
     }
 }
 
-std::vector<SentRequest> SentRecord::awaiting(const std::string& answerCode) {
+std::vector<SentRequest> SentRecord::awaiting(const std::string& answerCode, SentSoFar* soFar) {
     KeptSends& sends = keptSends();
     std::lock_guard<std::mutex> lock(sends.mutex);
+    if (soFar != nullptr) *soFar = sentSoFarLocked(sends, answerCode);
     const auto found = sends.byCode.find(answerCode);
     if (found == sends.byCode.end()) return {};
     return std::vector<SentRequest>(found->second.begin(), found->second.end());
@@ -313,10 +314,9 @@ uint64_t SentRecord::connection() {
     return sends.connection;
 }
 
-bool SentRecord::take(uint64_t order, const std::string& soFarCode, SentSoFar* soFar) {
+bool SentRecord::take(uint64_t order) {
     KeptSends& sends = keptSends();
     std::lock_guard<std::mutex> lock(sends.mutex);
-    if (soFar != nullptr) *soFar = sentSoFarLocked(sends, soFarCode);
     for (auto& entry : sends.byCode) {
         std::deque<SentRequest>& kept = entry.second;
         const auto found =

@@ -92,14 +92,13 @@ public:
     static std::string answerCodeOf(const std::string& command);
     // Keeps the request, unless its command awaits no answer.
     static void keep(const SentRequest& request);
-    // The requests kept under the answer code, oldest first.
-    static std::vector<SentRequest> awaiting(const std::string& answerCode);
+    // The requests kept under the answer code, oldest first. With soFar, also
+    // what had been sent under that code by then, read in the same instant.
+    static std::vector<SentRequest> awaiting(const std::string& answerCode, SentSoFar* soFar = nullptr);
     // What had been sent under the code by now, on this connection.
     static SentSoFar sentSoFar(const std::string& answerCode);
-    // Takes the request of that order out; true when it was kept. With
-    // soFar, also what had been sent under that code by then, read under the
-    // same lock as the take (also when it was not kept).
-    static bool take(uint64_t order, const std::string& soFarCode = std::string(), SentSoFar* soFar = nullptr);
+    // Takes the request of that order out; true when it was kept.
+    static bool take(uint64_t order);
     // The number of the connection sends go on now: it grows at each end.
     static uint64_t connection();
     // The request of that order is kept (sent on this connection, not answered).

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "Logic/User/ReceiptBook.h"
 #include "base/Value.h"
 #include "core/Notice.h"
 #include "core/ProcessInstance.h"
@@ -228,41 +229,11 @@ public:
     void doSetLanguage(const std::string& languageCode);
 
     // What an answer of "ps" did to the kept receipts.
-    enum class Settled {
-        // A credit that ended its receipt, or one after its receipt's refusal:
-        // its window shows. A refusal that proved receipts refused: their
-        // windows show at the end of the frame.
-        Ended,
-        // It names a receipt ended already, or no reading can place it: nothing changes.
-        Repeat,
-        // A refusal naming a kept receipt that not every reading proves refused:
-        // its later answers decide.
-        Held,
-        // A refusal naming nothing that proves no receipt refused.
-        Unclear,
-        // A credit naming no receipt; a refusal naming none that no send of
-        // its connection made before it could await (shown at once).
-        NoSend,
-    };
-    // The answers of "ps" are judged on what had been sent on their
-    // connection at their dispatch and on the answers read before them: each
-    // answers one send of it made before its dispatch, each send is answered
-    // at most once; naming a receipt (its order, or the signed data of one of
-    // no order), a send of it; naming a "message_id", that send; naming
-    // neither, any send. A reading is an assignment of the answers so far to
-    // sends that keeps these rules; an answer no reading can place is left
-    // out.
-    // The success answer credits the receipt it names, from whatever
-    // connection, with its window, also after its refusal; naming none, the
-    // receipt of no order whose sends alone some reading leaves unanswered.
+    using Settled = ReceiptBook::Settled;
+    // The receipts' book judges the answers of "ps" (ReceiptBook): the
+    // success answer credits the receipt it names, a refusal ends a kept
+    // receipt only when its refusals are certainly its own.
     Settled settlePurchase(const engine::ValueMap& answer);
-    // A refusal ends a kept receipt, with its window, only when every reading
-    // answers every send of it on that connection: then, also when a later
-    // answer proves it, the receipt's last refusal is the window's object,
-    // posted at the end of the frame (a credit read in that frame shows
-    // alone). Otherwise it ends nothing: the receipt stays kept and goes
-    // again at its hold, and the next login starts it clean when every
-    // reading answers its last send.
     Settled refusePurchase(const engine::ValueMap& refusal);
 
 private:

@@ -137,8 +137,16 @@ protected:
         for (const SeenAnswerPost& post : posts) count += post.name == name;
         return count;
     }
-    // No receipt kept, a new connection logged in, nothing seen.
+    // A case of its own: a fresh engine, so the receipts' book remembers
+    // nothing of the case before (an order credited there would be a repeat).
+    void freshEngine() {
+        TearDown();
+        engine::Engine::reset();
+        SetUp();
+    }
+    // No receipt kept, a fresh engine, a new connection logged in, nothing seen.
     void freshLogin() {
+        freshEngine();
         engine::UserStore::getInstance().deleteValueForKey(kStoreKey);
         login();
         posts.clear();
@@ -475,6 +483,7 @@ TEST_F(PendingPurchaseTest, AnOrderAnsweredTwiceOpensOneWindowAndCreditsOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
+        freshEngine();
         engine::UserStore::getInstance().deleteValueForKey(kStoreKey);
         // The account record as the login fills it.
         UserDataManager::getInstance()->addUserData({{"purchase_price_max", 4.99}});
@@ -595,6 +604,7 @@ TEST_F(PendingPurchaseTest, ReceiptsWhoseOrdersAreEmptyAreKeptApartAndEachEndsBy
     const Case cases[] = {{"sent as bought", false}, {"sent at the login", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
+        freshEngine();
         engine::UserStore::getInstance().deleteValueForKey(kStoreKey);
         transport.clear();
         posts.clear();
@@ -609,12 +619,15 @@ TEST_F(PendingPurchaseTest, ReceiptsWhoseOrdersAreEmptyAreKeptApartAndEachEndsBy
         EXPECT_EQ(PendingPurchases::all().size(), 2u);
         EXPECT_EQ(seen("ui_exchange_ok"), 0u);
         // One naming the first's signed data is the first's; the next, naming
-        // nothing, the second's, whose send alone could await it.
+        // nothing, is nobody's for certain (the first's send went on the
+        // connection too); the second's own signed data ends it.
         answer("eps", {{"order_id", ""}, {"gp_iab_signeddata", purchaseRecord("", "first")}, {"purchase_diamond", 500}});
         const ValueVector left = PendingPurchases::all();
         ASSERT_EQ(left.size(), 1u);
         EXPECT_EQ(left[0].asValueMap().at("gp_iab_signeddata").asString(), purchaseRecord("", "second"));
         answer("eps", {{"purchase_diamond", 500}});
+        EXPECT_EQ(PendingPurchases::all().size(), 1u);
+        answer("eps", {{"gp_iab_signeddata", purchaseRecord("", "second")}, {"purchase_diamond", 500}});
         EXPECT_TRUE(PendingPurchases::all().empty());
         EXPECT_EQ(seen("ui_exchange_ok"), 2u);
         login();
@@ -683,8 +696,8 @@ TEST_F(PendingPurchaseTest, ARefusalNamingNoOrderEndsItsReceiptAndItsWindowShows
 // Answers dispatched one after another and read in one GL frame are judged
 // as they came: a refusal of the first send, dispatched while the resend
 // awaited, is not the receipt's verdict, whatever the resend's answer taken
-// before the refusal is read; nor is one whose receipt went again after it
-// was dispatched.
+// before the refusal is read. One of its only send, dispatched before the
+// store reported it again, is: its window, then the credit's.
 TEST_F(PendingPurchaseTest, AnswersReadInOneFrameAreJudgedAsTheyCame) {
     const ValueMap credit{{"order_id", "A"}, {"purchase_diamond", 500}};
     const ValueMap refusalOfA{{"order_id", "A"}, {"response_status", 500}};
@@ -710,7 +723,8 @@ TEST_F(PendingPurchaseTest, AnswersReadInOneFrameAreJudgedAsTheyCame) {
              dispatch("eps", refusalOfA);
              buy("A");
              readAnswers();
-             EXPECT_EQ(seen("ui_exchange_error"), 0u);
+             EXPECT_EQ(seen("ui_exchange_error"), 1u);
+             posts.clear();
              credited("A");
          }},
     };
@@ -836,8 +850,8 @@ TEST_F(PendingPurchaseTest, AnUnansweredReceiptGoesAgainOnTheSameConnectionAndIt
 
 // Receipts A and B await. An answer naming no order is neither's: both stay
 // kept and go again at their hold; a repeat of A's answer without its order
-// ends not B. A refusal naming no order is neither's while both await; two
-// answer both sends, whichever each answered: both end with their windows.
+// ends not B. A refusal naming no order after both sends is neither's, also
+// when a second one comes: both stay kept, and their own answers decide.
 TEST_F(PendingPurchaseTest, AnAnswerNamingNoOrderSettlesNoneOfTwoAwaitingReceipts) {
     struct Case {
         const char* label;
@@ -857,12 +871,9 @@ TEST_F(PendingPurchaseTest, AnAnswerNamingNoOrderSettlesNoneOfTwoAwaitingReceipt
          {"B"}, 1, 0},
         {"two refusals naming no order", [this] {
              refused({});
-             EXPECT_EQ(PendingPurchases::all().size(), 2u);
-             EXPECT_EQ(seen("ui_exchange_error"), 0u);
              refused({});
-             EXPECT_EQ(seen("ui_exchange_error"), 2u);
          },
-         {}, 0, 2},
+         {"A", "B"}, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -876,7 +887,8 @@ TEST_F(PendingPurchaseTest, AnAnswerNamingNoOrderSettlesNoneOfTwoAwaitingReceipt
         EXPECT_EQ(seen("ui_exchange_ok"), c.windows);
         EXPECT_EQ(seen("ui_exchange_error"), c.errors);
         if (c.windows == 0 && c.errors == 0) {
-            EXPECT_TRUE(logs.contains("answer names no order: no receipt settled"));
+            EXPECT_TRUE(logs.contains("answer names no order: no receipt settled") ||
+                        logs.contains("refusal names no order and could be another receipt's: none ended"));
         }
         // The kept ones go again at their hold, on this connection.
         transport.clear();
@@ -1066,35 +1078,38 @@ TEST_F(PendingPurchaseTest, AReceiptRefusedEveryTimeBehindAnotherEndsAtTheNextLo
 }
 
 // A server that refuses every send of every receipt naming nothing, some
-// seconds after it went: a receipt ends once every reading of the answers
-// answers each of its sends, whichever refusal answered which. Receipts
-// refused at once end at once; refused 45 s after each send, once no send of
-// theirs is younger than the refusals that came. Each ends with one window,
-// none is credited, and each goes no more often than its holds let it.
-TEST_F(PendingPurchaseTest, ReceiptsRefusedEveryTimeNamingNothingEachEndWithOneWindow) {
+// seconds after it went, for an hour, and then after a new login. A refusal
+// naming nothing is a receipt's for certain only when no other receipt's
+// send went on the connection before it: a receipt alone ends with its
+// window once its sends there are all refused; receipts sent side by side
+// get no verdict from such a server, stay kept and go again at their holds
+// (up to every 15 minutes), also after the login, where they go together
+// again. None is credited, and none goes more often than its holds let it.
+TEST_F(PendingPurchaseTest, ReceiptsRefusedEveryTimeNamingNothingStayKeptUnlessAlone) {
     struct Case {
         const char* label;
         int receipts;
         int apart;      // seconds between the purchases
         int delay;      // seconds from a send to its refusal
-        int mostSends;  // of any receipt
-        int allEndedBy;  // seconds from the first purchase
+        int mostSends;  // of any receipt in the hour: at 0, 30, 90, 210, 450, 930, 1830 and 2730 s
+        int endedAt;    // the second the window showed; -1: none
     };
     const Case cases[] = {
-        {"two bought together, refused at once", 2, 0, 1, 1, 1},
-        // Sends at 0, 10, 30 and 40 s, refused at 45, 55, 75 and 85 s.
-        {"two bought 10 s apart, refused after their resends went", 2, 10, 45, 2, 85},
-        {"five bought together, refused at once", 5, 0, 1, 1, 1},
-        {"five bought 10 s apart, refused after 45 s", 5, 10, 45, 3, 175},
-        {"twenty bought together, refused at once", 20, 0, 1, 1, 1},
-        {"twenty bought 10 s apart, refused after 45 s", 20, 10, 45, 4, 445},
+        {"one alone, refused at once", 1, 0, 1, 1, 1},
+        // Sent at 0 and 30 s, refused at 45 and 75 s.
+        {"one alone, refused 45 s after each send", 1, 0, 45, 2, 75},
+        {"two bought together, refused at once", 2, 0, 1, 8, -1},
+        {"two bought 10 s apart, refused after 45 s", 2, 10, 45, 8, -1},
+        {"five bought together, refused at once", 5, 0, 1, 8, -1},
+        {"five bought 10 s apart, refused after 45 s", 5, 10, 45, 8, -1},
+        {"twenty bought together, refused at once", 20, 0, 1, 8, -1},
+        {"twenty bought 10 s apart, refused after 45 s", 20, 10, 45, 8, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         freshLogin();
         std::map<std::string, int> sends;
-        std::map<std::string, int> boughtAt;
-        std::map<std::string, int> endedAt;
+        int endedAt = -1;
         std::deque<int> refusalsDue;  // in the order sent
         const auto collect = [&](int second) {
             for (const std::string& order : verified()) {
@@ -1103,39 +1118,41 @@ TEST_F(PendingPurchaseTest, ReceiptsRefusedEveryTimeNamingNothingEachEndWithOneW
             }
             transport.clear();
         };
-        constexpr int kBound = 5 * 60 * 60;
-        for (int second = 0; second <= kBound; ++second) {
-            if (second > 0) step(1.0f);
-            collect(second);
-            for (int n = 0; n < c.receipts; ++n) {
-                if (n * c.apart != second) continue;
-                const std::string order = "R" + std::to_string(n);
-                buy(order);
-                boughtAt[order] = second;
+        const auto play = [&](int seconds, bool buying) {
+            for (int second = 0; second <= seconds; ++second) {
+                if (second > 0) step(1.0f);
                 collect(second);
+                for (int n = 0; buying && n < c.receipts; ++n) {
+                    if (n * c.apart != second) continue;
+                    buy("R" + std::to_string(n));
+                    collect(second);
+                }
+                while (!refusalsDue.empty() && refusalsDue.front() <= second) {
+                    refusalsDue.pop_front();
+                    refused({});
+                    collect(second);
+                }
+                if (endedAt < 0 && seen("ui_exchange_error") > 0) endedAt = second;
             }
-            while (!refusalsDue.empty() && refusalsDue.front() <= second) {
-                refusalsDue.pop_front();
-                refused({});
-                collect(second);
-            }
-            const Orders kept = keptOrders();
-            for (const auto& [order, at] : boughtAt) {
-                if (std::find(kept.begin(), kept.end(), order) == kept.end()) endedAt.emplace(order, second);
-            }
-            if (endedAt.size() == static_cast<std::size_t>(c.receipts) && refusalsDue.empty()) break;
-        }
-        ASSERT_EQ(endedAt.size(), static_cast<std::size_t>(c.receipts));
+        };
+        play(60 * 60, true);
         int most = 0;
-        int last = 0;
         for (const auto& [order, count] : sends) most = std::max(most, count);
-        for (const auto& [order, at] : endedAt) last = std::max(last, at);
         EXPECT_EQ(most, c.mostSends);
-        EXPECT_EQ(last, c.allEndedBy);
-        EXPECT_EQ(seen("ui_exchange_error"), static_cast<std::size_t>(c.receipts));
+        EXPECT_EQ(endedAt, c.endedAt);
+        const std::size_t ended = c.endedAt < 0 ? 0 : static_cast<std::size_t>(c.receipts);
+        EXPECT_EQ(seen("ui_exchange_error"), ended);
+        EXPECT_EQ(keptOrders().size(), static_cast<std::size_t>(c.receipts) - ended);
+        // A new connection: what is kept goes again at once, together, and is refused as before.
+        sends.clear();
+        refusalsDue.clear();
+        login();
+        collect(0);
+        EXPECT_EQ(sends.size(), static_cast<std::size_t>(c.receipts) - ended);
+        play(10 * 60, false);
+        EXPECT_EQ(seen("ui_exchange_error"), ended);
+        EXPECT_EQ(keptOrders().size(), static_cast<std::size_t>(c.receipts) - ended);
         EXPECT_EQ(seen("ui_exchange_ok"), 0u);
-        step(1.0f, 200);
-        EXPECT_EQ(verified(), Orders{});
     }
 }
 
@@ -1252,7 +1269,14 @@ TEST_F(PendingPurchaseTest, ARefusalNamingNothingIsNoGuessAtWhoseSendItAnswered)
                EXPECT_EQ(keptOrders(), Orders{"B"});
                refused({});
            }}});
+    // A's sends went before it too: nobody's for certain.
     EXPECT_EQ(creditsOf("A"), 1u);
+    EXPECT_EQ(seen("ui_exchange_error"), 0u);
+    EXPECT_EQ(keptOrders(), Orders{"B"});
+    // On a new connection B goes alone, and a refusal naming nothing is its own.
+    login();
+    ASSERT_EQ(verified(), Orders{"B"});
+    refused({});
     EXPECT_EQ(refusalsOf("A"), 0u);
     EXPECT_EQ(seen("ui_exchange_error"), 1u);
     EXPECT_EQ(creditsOf("B"), 0u);
@@ -1261,8 +1285,9 @@ TEST_F(PendingPurchaseTest, ARefusalNamingNothingIsNoGuessAtWhoseSendItAnswered)
 
 // X is bought, Y a second later; Y is refused at once naming nothing, and the
 // game is in the background meanwhile: the network thread dispatches, the GL
-// thread stands still. However long it stood, X's credit a second after it
-// reads the refusal shows, and then Y's refusal is proven Y's.
+// thread stands still. However long it stood, the refusal is nobody's for
+// certain (both went before it), X's credit a second after it reads the
+// refusal shows, and Y stays kept for its own answer.
 TEST_F(PendingPurchaseTest, TimeInTheBackgroundDecidesNoVerdict) {
     for (const int away : {0, 20, 40}) {
         SCOPED_TRACE(std::to_string(away) + " s in the background");
@@ -1278,8 +1303,11 @@ TEST_F(PendingPurchaseTest, TimeInTheBackgroundDecidesNoVerdict) {
         step(1.0f);
         credited("X");
         EXPECT_EQ(creditsOf("X"), 1u);
-        EXPECT_EQ(refusalsOf("X"), 0u);
-        EXPECT_EQ(seen("ui_exchange_error"), 1u);
+        EXPECT_EQ(seen("ui_exchange_error"), 0u);
+        EXPECT_EQ(keptOrders(), Orders{"Y"});
+        credited("Y");
+        EXPECT_EQ(creditsOf("Y"), 1u);
+        EXPECT_EQ(seen("ui_exchange_error"), 0u);
         EXPECT_TRUE(PendingPurchases::all().empty());
     }
 }
@@ -1337,9 +1365,11 @@ TEST_F(PendingPurchaseTest, ARefusalNamingTheFirstOfManyReceiptsByItsMessageIdIs
     EXPECT_EQ(seen("ui_exchange_error"), 1u);
 }
 
-// B's first refusal, naming nothing, could be A's send's; A's credit then
-// answers A's send, so the refusal was B's: B, refused every time, shows its
-// window once its sends are all answered, and goes no more.
+// B's first refusal, naming nothing, could be A's send's: A's credit shows,
+// and decides nothing of B. Refused every time naming nothing, B stays kept
+// and goes at its holds while A's send stands before the refusals on the
+// connection; on the next, where it goes alone, its window shows once its
+// sends there are all refused, and it goes no more.
 TEST_F(PendingPurchaseTest, AReceiptRefusedEveryTimeShowsItsWindowOnceItsSendsAreAllAnswered) {
     freshLogin();
     buy("A");
@@ -1351,14 +1381,31 @@ TEST_F(PendingPurchaseTest, AReceiptRefusedEveryTimeShowsItsWindowOnceItsSendsAr
     step(1.0f);
     credited("A");
     EXPECT_EQ(creditsOf("A"), 1u);
+    EXPECT_EQ(seen("ui_exchange_error"), 0u);
+    EXPECT_EQ(keptOrders(), Orders{"B"});
+    const auto refuseEverySend = [this](int seconds) {
+        std::size_t sends = 0;
+        for (int second = 0; second < seconds; ++second) {
+            step(1.0f);
+            const std::size_t now = verified().size();
+            sends += now;
+            transport.clear();
+            for (std::size_t n = now; n > 0; --n) refused({});
+        }
+        return sends;
+    };
+    // At its holds: 30, 60, 120, 240 and 480 s after each send.
+    EXPECT_EQ(refuseEverySend(20 * 60), 5u);
+    EXPECT_EQ(seen("ui_exchange_error"), 0u);
+    EXPECT_EQ(keptOrders(), Orders{"B"});
+    login();
+    ASSERT_EQ(verified(), Orders{"B"});
+    transport.clear();
+    refused({});
     EXPECT_EQ(seen("ui_exchange_error"), 1u);
     EXPECT_TRUE(PendingPurchases::all().empty());
     // It goes no more: the server would have refused each send again.
-    for (int second = 0; second < 20 * 60; ++second) {
-        step(1.0f);
-        for (std::size_t n = verified().size(); n > 0; --n) refused({});
-    }
-    EXPECT_EQ(verified(), Orders{});
+    EXPECT_EQ(refuseEverySend(20 * 60), 0u);
     EXPECT_EQ(seen("ui_exchange_error"), 1u);
 }
 
