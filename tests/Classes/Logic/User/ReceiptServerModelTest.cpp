@@ -172,7 +172,8 @@ struct Plan {
     int orderPercent = 0;    // refusals naming the order; then
     int messagePercent = 0;  // naming the send's "message_id" (some the order too); the rest naming nothing
     int twicePercent = 0;    // answers given twice
-    int betweenPercent = 0;  // dispatches followed by the next purchase before the frame that reads them
+    int betweenPercent = 0;  // dispatches followed by a purchase reported before the frame that reads them
+    int againPercent = 0;    // of those, a purchase credited before that the store reports again
     int64_t burstMs = 0;     // answers due this close to the first are dispatched together
     int64_t frameMs = 2000;  // the longest frame while receipts are kept
 };
@@ -227,7 +228,8 @@ Plan planOf(uint64_t seed) {
     plan.orderPercent = static_cast<int>(random.between(0, 100));
     plan.messagePercent = static_cast<int>(random.between(0, 100 - plan.orderPercent));
     plan.twicePercent = random.percent(60) ? static_cast<int>(random.between(10, 50)) : 0;
-    plan.betweenPercent = random.percent(40) ? static_cast<int>(random.between(20, 60)) : 0;
+    plan.betweenPercent = random.percent(60) ? static_cast<int>(random.between(20, 60)) : 0;
+    plan.againPercent = random.percent(50) ? static_cast<int>(random.between(10, 50)) : 0;
     const int64_t bursts[] = {0, 500, 3 * kSecond, 10 * kSecond};
     plan.burstMs = bursts[random.between(0, 3)];
     return plan;
@@ -314,6 +316,8 @@ struct Judged {
 // What the answers of one frame decide of a receipt.
 struct Decided {
     bool credit = false;  // a credit of it: its success window, alone
+    bool quiet = false;   // an answer certainly of it after its credit: nothing shows; reported
+                          // again, it may leave the store
     bool must = false;    // its certain refusals as many as its sends, each refused: its error window
     bool may = false;     // as many, but a repeat among them while a send awaits, or it went again
                           // before their reading: it may end so, or stay
@@ -406,7 +410,14 @@ private:
         GameUser::getInstance()->setId(kPlayer);
         watch({"ui_exchange_ok", "ui_exchange_error"});
         seenPosts_ = posts.size();
-        // The receipts' book starts afresh: what it knew of ended receipts goes.
+        // The receipts' book starts afresh: what it knew of ended receipts
+        // goes. A credited purchase the store reported again and still kept
+        // is now one it has never seen credited: its credit may show again.
+        for (const auto& [order, judged] : judged_) {
+            if (judged.ending == Ending::Credited && std::find(kept_.begin(), kept_.end(), order) != kept_.end()) {
+                keptAgainOverALife_.insert(order);
+            }
+        }
         judged_.clear();
         ++life_;
     }
@@ -444,11 +455,12 @@ private:
         online(false);
         SFSClient::getInstance()->onConnectionLost(engine::Notice());
     }
-    void buy(const PlannedPurchase& purchase) {
-        note("the store reports %s paid", purchase.order.c_str());
-        const std::string record = R"({"orderId":")" + purchase.order + R"(","productId":"gems_7","purchaseToken":"t-)" +
-                                   purchase.order + R"("})";
-        ValueMap result{{"msg", record}, {"sign", "signature-" + purchase.order}};
+    // The store reports a purchase paid: its receipt is kept and sent.
+    void buy(const std::string& order) {
+        note("the store reports %s paid", order.c_str());
+        const std::string record =
+            R"({"orderId":")" + order + R"(","productId":"gems_7","purchaseToken":"t-)" + order + R"("})";
+        ValueMap result{{"msg", record}, {"sign", "signature-" + order}};
         engine::NotificationCenter::getInstance().postNotification("google_play_payment_ok", &result);
         collectSends();
         observe({});
@@ -464,6 +476,8 @@ private:
         observe(read);
     }
 
+    const PlannedPurchase* purchaseOf(const std::string& order) const;
+    void reportAgain();
     void collectSends();
     void serverTakes(std::size_t index);
     void schedule(int64_t atMs, PendingAnswer answer);
@@ -496,12 +510,15 @@ private:
     std::map<std::string, int> taken_;  // sends the server took of each order
     std::map<std::string, bool> credited_;  // the server credited the order (its answer may have been lost)
     std::set<std::string> creditRead_;      // a credit of the order was read
+    std::set<std::string> reportedAgain_;       // reported again by the store after its credit
+    std::set<std::string> keptAgainOverALife_;  // and kept so into a new engine life
     std::multimap<int64_t, PendingAnswer> pending_;
     std::vector<DispatchedAnswer> dispatched_;  // not read yet
     std::map<std::string, Judged> judged_;
     std::map<std::string, ReceiptSeen> seen_;
     std::map<std::string, ReceiptHolds> holds_;
     std::string storedText_;
+    std::vector<PlannedPurchase> extras_;  // bought beyond the plan, between a dispatch and its reading
     std::vector<std::string> kept_;
     std::size_t seenPosts_ = 0;
     std::set<std::pair<std::string, std::string>> failedOnce_;  // (kind, order)
@@ -510,11 +527,37 @@ private:
     std::vector<Failure> failures_;
 };
 
-const PlannedPurchase* purchaseOf(const Plan& plan, const std::string& order) {
-    for (const PlannedPurchase& purchase : plan.purchases) {
-        if (purchase.order == order) return &purchase;
+const PlannedPurchase* ReceiptServerModelTest::purchaseOf(const std::string& order) const {
+    for (const std::vector<PlannedPurchase>* purchases : {&plan_->purchases, &extras_}) {
+        for (const PlannedPurchase& purchase : *purchases) {
+            if (purchase.order == order) return &purchase;
+        }
     }
     return nullptr;
+}
+
+// Between an answer's dispatch and its reading, the store reports again a
+// purchase credited in this engine life (its receipt kept and sent anew),
+// once at most, not after the last login: the credit stands, whatever the
+// server answers now.
+void ReceiptServerModelTest::reportAgain() {
+    if (plan_->againPercent == 0 || lastConnection_) return;
+    std::vector<std::string> credited;
+    for (const auto& [order, judged] : judged_) {
+        if (judged.ending == Ending::Credited && std::find(kept_.begin(), kept_.end(), order) == kept_.end() &&
+            reportedAgain_.count(order) == 0) {
+            credited.push_back(order);
+        }
+    }
+    if (credited.empty()) return;
+    const std::string order = credited[static_cast<std::size_t>(random_.between(0, static_cast<int64_t>(credited.size()) - 1))];
+    note("between the dispatch and the frame reading it, a purchase credited before:");
+    ++played_["a credited purchase the store reported again, between an answer's dispatch and its reading"];
+    reportedAgain_.insert(order);
+    // Kept anew: its sends and holds start again.
+    holds_[order] = ReceiptHolds{};
+    seen_[order].leftAtMs = -1;
+    buy(order);
 }
 
 void ReceiptServerModelTest::collectSends() {
@@ -578,7 +621,7 @@ void ReceiptServerModelTest::refuse(const ServerSend& send, PendingAnswer& answe
 // now and then given twice.
 void ReceiptServerModelTest::serverTakes(std::size_t index) {
     const ServerSend send = sends_[index];
-    const PlannedPurchase* purchase = purchaseOf(*plan_, send.order);
+    const PlannedPurchase* purchase = purchaseOf(send.order);
     if (purchase == nullptr) {
         fail(kModelFault, "a receipt of no purchase went: " + send.order);
         return;
@@ -722,7 +765,10 @@ std::map<std::string, Decided> ReceiptServerModelTest::judgeFrame(const std::vec
         if (answer.credit) {
             Judged& judged = judged_[send.order];
             creditRead_.insert(send.order);
-            if (judged.ending == Ending::Credited) continue;
+            if (judged.ending == Ending::Credited) {
+                decided[send.order].quiet = true;
+                continue;
+            }
             judged.ending = Ending::Credited;
             decided[send.order].credit = true;
             continue;
@@ -730,7 +776,10 @@ std::map<std::string, Decided> ReceiptServerModelTest::judgeFrame(const std::vec
         const std::string order = certainlyOf(dispatched);
         if (order.empty()) continue;
         Judged& judged = judged_[order];
-        if (judged.ending == Ending::Credited) continue;
+        if (judged.ending == Ending::Credited) {
+            decided[order].quiet = true;
+            continue;
+        }
         if (judged.connection != send.connection) judged = Judged{judged.ending, send.connection, 0, {}, judged.answered};
         const bool namesSend = answer.naming == Naming::MessageId || answer.naming == Naming::Both;
         if (!namesSend || judged.messageIds.insert(send.messageId).second) ++judged.certain;
@@ -743,11 +792,11 @@ std::map<std::string, Decided> ReceiptServerModelTest::judgeFrame(const std::vec
             if (sends_[n].connection != send.connection) continue;
             (sends_[n].order == order ? mineSince : otherSince) = true;
         }
-        if (answer.naming == Naming::Nothing && otherSince) {
-            ++played_["a refusal naming nothing, certainly one receipt's, read after another receipt's send made "
-                      "since its dispatch"];
-        }
         if (judged.ending != Ending::Kept || judged.certain < sends) continue;
+        if (answer.naming == Naming::Nothing && otherSince) {
+            ++played_["a refusal naming nothing deciding its receipt, read after another receipt's send made since "
+                      "its dispatch"];
+        }
         // Every one of its sends there refused by then, or a repeat made the
         // count; or it went again before the refusal was read.
         bool each = !mineSince;
@@ -801,7 +850,7 @@ void ReceiptServerModelTest::judged(const std::string& order, const Decided& dec
                          " error windows" + at + ": " + decided.why);
         }
     } else {
-        if (left) {
+        if (left && !(decided.quiet && errors == 0)) {
             failOnce(kLeftOnOthers, order, order + " left the store" + at + " where no answer read decided it; read: " + read);
         }
         if (errors != 0 && !left) {
@@ -894,12 +943,15 @@ std::vector<Failure> ReceiptServerModelTest::play(const Plan& plan) {
     taken_.clear();
     credited_.clear();
     creditRead_.clear();
+    reportedAgain_.clear();
+    keptAgainOverALife_.clear();
     pending_.clear();
     dispatched_.clear();
     seen_.clear();
     holds_.clear();
     storedText_.clear();
     kept_.clear();
+    extras_.clear();
     failedOnce_.clear();
     played_.clear();
     timeline_.clear();
@@ -946,11 +998,23 @@ std::vector<Failure> ReceiptServerModelTest::play(const Plan& plan) {
                                               return dispatched.answer.naming == Naming::Nothing &&
                                                      !dispatched.answer.credit && !certainlyOf(dispatched).empty();
                                           });
-            const int chance = lone && plan.betweenPercent > 0 ? 80 : plan.betweenPercent;
+            const int chance = lone && plan.betweenPercent > 0 ? 100 : plan.betweenPercent;
             if (nextPurchase < plan.purchases.size() && transport.connected && random_.percent(chance)) {
                 note("between the dispatch and the frame reading it:");
                 ++played_["a purchase sent between an answer's dispatch and its reading"];
-                buy(plan.purchases[nextPurchase++]);
+                buy(plan.purchases[nextPurchase++].order);
+            } else if (transport.connected && lone && plan.betweenPercent > 0 && extras_.size() < 2) {
+                // None left to buy: one more, beyond the plan.
+                PlannedPurchase extra;
+                extra.order = "GPA." + std::to_string(plan.purchases.size() + extras_.size() + 1);
+                extra.creditAt = random_.percent(30) ? 0 : static_cast<int>(random_.between(1, 4));
+                extras_.push_back(extra);
+                note("between the dispatch and the frame reading it, a purchase beyond the plan:");
+                ++played_["a purchase sent between an answer's dispatch and its reading"];
+                ++played_["a purchase sent between an answer's dispatch and its reading, beyond the plan"];
+                buy(extra.order);
+            } else if (transport.connected && random_.percent(plan.againPercent)) {
+                reportAgain();
             }
             frame(16);
             continue;
@@ -969,7 +1033,7 @@ std::vector<Failure> ReceiptServerModelTest::play(const Plan& plan) {
             continue;
         }
         if (nextPurchase < plan.purchases.size() && plan.purchases[nextPurchase].atMs <= at) {
-            buy(plan.purchases[nextPurchase++]);
+            buy(plan.purchases[nextPurchase++].order);
             continue;
         }
         if (loginDue >= 0 && loginDue <= at) {
@@ -1015,7 +1079,9 @@ std::vector<Failure> ReceiptServerModelTest::play(const Plan& plan) {
 
 // What a player saw of each receipt over the session.
 void ReceiptServerModelTest::check(const Plan& plan) {
-    for (const PlannedPurchase& purchase : plan.purchases) {
+    std::vector<PlannedPurchase> purchases = plan.purchases;
+    purchases.insert(purchases.end(), extras_.begin(), extras_.end());
+    for (const PlannedPurchase& purchase : purchases) {
         const std::string& order = purchase.order;
         const ReceiptSeen& seen = seen_[order];
         const auto count = [&](bool ok) { return std::count(seen.windows.begin(), seen.windows.end(), ok); };
@@ -1027,7 +1093,9 @@ void ReceiptServerModelTest::check(const Plan& plan) {
             // error window showed: that window is its last word.
             const bool lostAfterItsError = creditRead_.count(order) == 0 && count(false) == 1;
             const bool last = !seen.windows.empty() && seen.windows.back();
-            if (!lostAfterItsError && (count(true) != 1 || !last)) {
+            const bool again = keptAgainOverALife_.count(order) != 0;
+            const bool successes = count(true) == 1 || (again && count(true) == 2);
+            if (!lostAfterItsError && (!successes || !last)) {
                 fail(kCreditedWindows, order + ", credited, showed " + std::to_string(count(true)) +
                                            " success windows and " + std::to_string(count(false)) + " error windows" +
                                            (count(true) > 0 && !last ? ", the error window last" : ""));
