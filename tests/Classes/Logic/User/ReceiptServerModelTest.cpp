@@ -831,7 +831,11 @@ void ReceiptServerModelTest::judged(const std::string& order, const Decided& dec
         }
         return;
     }
-    if (successes != 0) failOnce(kWindowUndecided, order, order + " showed a success window" + at + " with no credit of it read");
+    if (successes != 0) {
+        failOnce(kWindowUndecided, order,
+                 order + " showed a success window" + at +
+                     (decided.quiet ? ": a credit read after its credit" : " with no credit of it read"));
+    }
     if (decided.must || decided.may) {
         if (left && errors == 1) {
             if (!decided.must) ++played_["a refusal that may end its receipt (a repeat, or it went again before the reading): it ended"];
