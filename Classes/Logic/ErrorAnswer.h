@@ -19,7 +19,7 @@
 // its dispatch; a wait ends on it only when it awaits that request. One
 // that matches no request takes none and ends no wait of a request. The
 // receipts judge their answers on their own book, from what had been sent at
-// each answer's dispatch (UserManager::refusePurchase), not on the request
+// each answer's dispatch (ReceiptBook), not on the request
 // the record gave.
 //
 // Threads: the free functions run on any thread. The dispatch calls

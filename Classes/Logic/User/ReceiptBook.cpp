@@ -374,3 +374,4 @@ ReceiptBook::Settled ReceiptBook::refuse(const ValueMap& refusal) {
     verdictDue(purchase, std::move(last));
     return Settled::Ended;
 }
+

@@ -36,9 +36,9 @@ void PurchaseSuccessHandler::onSuccess(const engine::ValueMap& params) {
 
 void PurchaseSuccessHandler::onError(int /*status*/, const engine::ValueMap& params) {
     // Refused: sending it again would be refused again, and shown again. A
-    // receipt's window shows when the answers prove it refused, posted by the
-    // manager at the end of the frame; a refusal that could be of no send on
-    // its connection shows now.
+    // receipt's window shows once refusals certainly its own answer its sends,
+    // posted by the receipts' book at the end of the frame; a refusal that can
+    // be of no receipt the game knows shows now.
     UserManager* manager = UserManager::getInstance();
     const UserManager::Settled settled =
         manager != nullptr ? manager->refusePurchase(params) : UserManager::Settled::NoSend;

@@ -5,10 +5,11 @@
 // for analytics, when it ends the receipt the player's store keeps
 // (PendingPurchases) that it names (UserManager::settlePurchase), or the
 // receipt its refusal ended before. A refusal goes to
-// UserManager::refusePurchase, which posts "ui_exchange_error" with the
-// receipt's last refusal once the answers prove the receipt refused; one that
-// no send of its connection could await shows at once. A repeat, a credit
-// naming no receipt, and a refusal that proves nothing show nothing.
+// UserManager::refusePurchase: the receipts' book (ReceiptBook) posts
+// "ui_exchange_error" with the receipt's last refusal once refusals certainly
+// its own answer its sends; one that can be of no receipt the game knows
+// shows at once. A repeat, a credit naming no receipt, and a refusal that is
+// nobody's for certain show nothing.
 // GL thread.
 
 #include "Logic/User/Handler/UserAnswerHandler.h"

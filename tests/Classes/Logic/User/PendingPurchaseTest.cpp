@@ -1049,10 +1049,9 @@ TEST_F(PendingPurchaseTest, ARefusalThatCouldBeARepeatsEndsNoOtherReceipt) {
 }
 
 // The same, but the server refuses every send of B naming nothing a second
-// after it went: on the connection any of those refusals could be the answer
-// of A's resend, which never comes, so no reading proves B refused there and
-// none shows; the next login sends B alone, and its refusal ends it with its
-// window.
+// after it went: on the connection A's sends went before each of those
+// refusals, so none is B's for certain and none shows; the next login sends B
+// alone, and its refusal ends it with its window.
 TEST_F(PendingPurchaseTest, AReceiptRefusedEveryTimeBehindAnotherEndsAtTheNextLoginAtTheLatest) {
     ASSERT_NO_FATAL_FAILURE(creditAWhileItsResendAwaits());
     transport.clear();
@@ -1247,8 +1246,9 @@ TEST_F(PendingPurchaseTest, AKeptReceiptReachesNoLogLineAndNoFileInTheClear) {
 // A is bought, then B; B is refused at once naming nothing, A goes again at
 // 30 s (B too), and at 31 s the server refuses A's first send naming A (its
 // verification still pending), then credits A's resend at 61 s. No refusal
-// was A's verdict: A's credit shows, and no error window. When B's resend is
-// refused too, every reading gives B both refusals naming nothing: B's window.
+// was A's verdict: A's credit shows, and no error window. B's resend refused
+// naming nothing is nobody's for certain either (A's sends went before it);
+// on the next connection, where B goes alone, it is B's: B's window.
 TEST_F(PendingPurchaseTest, ARefusalNamingNothingIsNoGuessAtWhoseSendItAnswered) {
     freshLogin();
     play({{0, [this] { buy("A"); }},
@@ -1413,42 +1413,46 @@ TEST_F(PendingPurchaseTest, AReceiptRefusedEveryTimeShowsItsWindowOnceItsSendsAr
 // verification pending), then credited. Read in one frame, only the credit
 // shows; read apart, the error window and then the success window.
 TEST_F(PendingPurchaseTest, ACreditAfterTheRefusalOfTheSameSendShowsTheSuccessWindow) {
-    const ValueMap refusal{{"order_id", "A"}, {"response_status", 500}};
-    const ValueMap credit{{"order_id", "A"}, {"purchase_diamond", 500}};
-    struct Case {
-        const char* label;
-        int apart;  // seconds between the two answers; -1: read in one frame
-        std::vector<std::string> windows;
-    };
-    const Case cases[] = {
-        {"in one frame", -1, {"ui_exchange_ok"}},
-        {"a second apart", 1, {"ui_exchange_error", "ui_exchange_ok"}},
-        {"a minute apart", 60, {"ui_exchange_error", "ui_exchange_ok"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        freshLogin();
-        buy("A");
-        transport.clear();
-        if (c.apart < 0) {
-            answersInOneFrame({{"eps", refusal}, {"eps", credit}});
-        } else {
-            answer("eps", refusal);
+    // Refused naming its order, or naming nothing: the receipt is alone on its connection.
+    for (const ValueMap& refusal : {ValueMap{{"order_id", "A"}, {"response_status", 500}},
+                                    ValueMap{{"response_status", 500}}}) {
+        SCOPED_TRACE(refusal.size() == 1 ? "refused naming nothing" : "refused naming its order");
+        const ValueMap credit{{"order_id", "A"}, {"purchase_diamond", 500}};
+        struct Case {
+            const char* label;
+            int apart;  // seconds between the two answers; -1: read in one frame
+            std::vector<std::string> windows;
+        };
+        const Case cases[] = {
+            {"in one frame", -1, {"ui_exchange_ok"}},
+            {"a second apart", 1, {"ui_exchange_error", "ui_exchange_ok"}},
+            {"a minute apart", 60, {"ui_exchange_error", "ui_exchange_ok"}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.label);
+            freshLogin();
+            buy("A");
+            transport.clear();
+            if (c.apart < 0) {
+                answersInOneFrame({{"eps", refusal}, {"eps", credit}});
+            } else {
+                answer("eps", refusal);
+                EXPECT_TRUE(PendingPurchases::all().empty());
+                step(1.0f, c.apart);
+                answer("eps", credit);
+            }
+            std::vector<std::string> windows;
+            for (const SeenAnswerPost& post : posts) {
+                if (post.name == "ui_exchange_ok" || post.name == "ui_exchange_error") windows.push_back(post.name);
+            }
+            EXPECT_EQ(windows, c.windows);
             EXPECT_TRUE(PendingPurchases::all().empty());
-            step(1.0f, c.apart);
-            answer("eps", credit);
+            // A repeat of the credit opens nothing, and the receipt goes no more.
+            credited("A");
+            step(1.0f, 100);
+            EXPECT_EQ(seen("ui_exchange_ok"), 1u);
+            EXPECT_EQ(verified(), Orders{});
         }
-        std::vector<std::string> windows;
-        for (const SeenAnswerPost& post : posts) {
-            if (post.name == "ui_exchange_ok" || post.name == "ui_exchange_error") windows.push_back(post.name);
-        }
-        EXPECT_EQ(windows, c.windows);
-        EXPECT_TRUE(PendingPurchases::all().empty());
-        // A repeat of the credit opens nothing, and the receipt goes no more.
-        credited("A");
-        step(1.0f, 100);
-        EXPECT_EQ(seen("ui_exchange_ok"), 1u);
-        EXPECT_EQ(verified(), Orders{});
     }
 }
 
@@ -1467,6 +1471,179 @@ TEST_F(PendingPurchaseTest, ACreditNamingTheMessageIdOfASendOfAConnectionLongGon
     answer("eps", {{"message_id", Value(first)}, {"purchase_diamond", 500}});
     EXPECT_EQ(seen("ui_exchange_ok"), 1u);
     EXPECT_TRUE(PendingPurchases::all().empty());
+}
+
+// The windows of the success and error notices, in the order shown.
+std::vector<std::string> windowsOf(const std::vector<SeenAnswerPost>& posts) {
+    std::vector<std::string> windows;
+    for (const SeenAnswerPost& post : posts) {
+        if (post.name == "ui_exchange_ok" || post.name == "ui_exchange_error") windows.push_back(post.name);
+    }
+    return windows;
+}
+
+// A and B are bought a second apart, one send each. The server answers A's
+// send more than once: refused naming nothing while it verifies (once or
+// twice), and credited, in either order or read in one frame. A's credit
+// shows; nothing of A's answers decides B: B's own credit shows alone, and B's
+// answer lost with the connection sends B again after the next login.
+TEST_F(PendingPurchaseTest, AnotherReceiptsAnswersDecideNothingOfAReceipt) {
+    const std::pair<std::string, ValueMap> nothing{"eps", {{"response_status", 500}}};
+    const std::pair<std::string, ValueMap> creditA{"eps", {{"order_id", "A"}, {"purchase_diamond", 500}}};
+    using Frames = std::vector<std::vector<std::pair<std::string, ValueMap>>>;
+    struct Form {
+        const char* label;
+        Frames frames;  // A's answers, a second apart
+    };
+    const Form forms[] = {
+        {"refused naming nothing, then credited", {{nothing}, {creditA}}},
+        {"refused naming nothing and credited in one frame", {{nothing, creditA}}},
+        {"credited, then refused naming nothing", {{creditA}, {nothing}}},
+        {"refused naming nothing twice, then credited", {{nothing}, {nothing}, {creditA}}},
+    };
+    // B's answer: its credit that many seconds after A's answers, or -1: lost with the connection.
+    for (const Form& form : forms) {
+        for (const int bCreditedAfter : {5, 60, -1}) {
+            SCOPED_TRACE(std::string(form.label) + ", B's answer " +
+                         (bCreditedAfter < 0 ? "lost" : "after " + std::to_string(bCreditedAfter) + " s"));
+            freshLogin();
+            buy("A");
+            step(1.0f);
+            buy("B");
+            ASSERT_EQ(verified(), (Orders{"A", "B"}));
+            for (const auto& frame : form.frames) {
+                step(1.0f);
+                answersInOneFrame(frame);
+            }
+            EXPECT_EQ(creditsOf("A"), 1u);
+            EXPECT_EQ(seen("ui_exchange_error"), 0u);
+            EXPECT_EQ(keptOrders(), Orders{"B"});
+            if (bCreditedAfter >= 0) {
+                step(1.0f, bCreditedAfter);
+                credited("B");
+            } else {
+                online(false);
+                step(1.0f);
+                login();
+                EXPECT_EQ(verified(), Orders{"B"});
+                credited("B");
+            }
+            EXPECT_EQ(windowsOf(posts), (std::vector<std::string>{"ui_exchange_ok", "ui_exchange_ok"}));
+            EXPECT_EQ(creditsOf("B"), 1u);
+            EXPECT_TRUE(PendingPurchases::all().empty());
+        }
+    }
+}
+
+// A's send of one connection named by a refusal read on a later one (the
+// game restarted, or only the connection changed), with A's order: answers
+// do not cross connections, so it shows nothing and ends nothing; A goes again
+// after the next login, its send there lost with it.
+TEST_F(PendingPurchaseTest, ARefusalNamingASendOfAnEarlierConnectionShowsNothing) {
+    for (const bool restarted : {true, false}) {
+        SCOPED_TRACE(restarted ? "the game restarted" : "a new connection");
+        freshLogin();
+        transport.dropOnSend = true;
+        buy("A");
+        transport.dropOnSend = false;
+        const int64_t earlier = lastMessageId();
+        if (restarted) {
+            // A new engine life over the device's store as it was.
+            const std::string stored = engine::UserStore::getInstance().getStringForKey(kStoreKey);
+            freshEngine();
+            engine::UserStore::getInstance().setStringForKey(kStoreKey, stored);
+            ASSERT_EQ(keptOrders(), Orders{"A"});
+            // It starts a minute later, by the time of day too.
+            engine::Clock::advance(60 * 1000);
+        }
+        login();
+        ASSERT_EQ(verified(), Orders{"A"});
+        refused({{"order_id", "A"}, {"message_id", Value(earlier)}});
+        EXPECT_EQ(seen("ui_exchange_error"), 0u);
+        EXPECT_EQ(keptOrders(), Orders{"A"});
+        // Its send lost with the connection: at once, or at its hold where
+        // the one before was lost too.
+        login();
+        EXPECT_LE(secondsUntilVerified(40), restarted ? 0 : 30);
+        EXPECT_EQ(verified(), Orders{"A"});
+        credited("A");
+        EXPECT_EQ(windowsOf(posts), std::vector<std::string>{"ui_exchange_ok"});
+    }
+}
+
+// Answers after a credit: the credited receipt's send refused again, by its
+// "message_id" once 520 other receipts went (its note may be gone), or naming
+// nothing a second after the credit or in its delivery. Nothing shows after
+// the success window.
+TEST_F(PendingPurchaseTest, ARefusalAfterACreditShowsNothing) {
+    const ValueMap nothing{{"response_status", 500}};
+    {
+        SCOPED_TRACE("by its message_id, past 520 other receipts");
+        freshLogin();
+        buy("R0");
+        const int64_t first = lastMessageId();
+        answer("eps", {{"message_id", Value(first)}, {"purchase_diamond", 500}});
+        for (int n = 1; n <= 520; ++n) buy("R" + std::to_string(n));
+        refused({{"message_id", Value(first)}});
+        EXPECT_EQ(windowsOf(posts), std::vector<std::string>{"ui_exchange_ok"});
+        EXPECT_EQ(keptOrders().size(), 520u);
+    }
+    for (const bool oneDelivery : {false, true}) {
+        SCOPED_TRACE(oneDelivery ? "naming nothing, in one delivery" : "naming nothing, a second after");
+        freshLogin();
+        buy("A");
+        if (oneDelivery) {
+            answersInOneFrame({{"eps", {{"order_id", "A"}, {"purchase_diamond", 500}}}, {"eps", nothing}});
+        } else {
+            credited("A");
+            step(1.0f);
+            answer("eps", nothing);
+        }
+        EXPECT_EQ(windowsOf(posts), std::vector<std::string>{"ui_exchange_ok"});
+        EXPECT_TRUE(PendingPurchases::all().empty());
+    }
+    {
+        SCOPED_TRACE("the store reports it again, its new send refused naming its order");
+        freshLogin();
+        buy("A");
+        credited("A");
+        buy("A");
+        ASSERT_EQ(verified(), (Orders{"A", "A"}));
+        refused({{"order_id", "A"}});
+        EXPECT_EQ(windowsOf(posts), std::vector<std::string>{"ui_exchange_ok"});
+        transport.clear();
+        step(1.0f, 100);
+        EXPECT_EQ(verified(), Orders{});
+    }
+}
+
+// A's first send is refused twice while its resend awaits (the server
+// repeats its refusal), then the resend is credited. Naming the first send's
+// "message_id", the two count as one: no error window, the credit alone.
+// Naming only A's order, they are as many as A's sends: A's own window may
+// show early, and the credit after it.
+TEST_F(PendingPurchaseTest, ASendRefusedTwiceWhileTheResendAwaitsShowsAtMostItsOwnWindow) {
+    for (const bool byMessageId : {true, false}) {
+        SCOPED_TRACE(byMessageId ? "naming the first send's message_id" : "naming only its order");
+        freshLogin();
+        buy("A");
+        const int64_t first = lastMessageId();
+        transport.clear();
+        ASSERT_LE(secondsUntilVerified(40), 31);
+        const ValueMap refusal = byMessageId ? ValueMap{{"message_id", Value(first)}} : ValueMap{{"order_id", "A"}};
+        refused(refusal);
+        step(1.0f);
+        refused(refusal);
+        step(1.0f);
+        credited("A");
+        const std::vector<std::string> windows = windowsOf(posts);
+        if (byMessageId) {
+            EXPECT_EQ(windows, std::vector<std::string>{"ui_exchange_ok"});
+        } else {
+            EXPECT_EQ(windows, (std::vector<std::string>{"ui_exchange_error", "ui_exchange_ok"}));
+        }
+        EXPECT_TRUE(PendingPurchases::all().empty());
+    }
 }
 
 }  // namespace
