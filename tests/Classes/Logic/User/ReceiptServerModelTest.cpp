@@ -329,6 +329,7 @@ struct Decided {
 struct ReceiptSeen {
     std::vector<bool> windows;  // in order: true a success window, false an error window
     int64_t leftAtMs = -1;
+    bool creditSinceError = false;  // a credit of it read since its last error window
 };
 
 // A receipt's sends for the holds: on which connection, how many there, the
@@ -509,7 +510,6 @@ private:
     std::vector<ServerSend> sends_;
     std::map<std::string, int> taken_;  // sends the server took of each order
     std::map<std::string, bool> credited_;  // the server credited the order (its answer may have been lost)
-    std::set<std::string> creditRead_;      // a credit of the order was read
     std::set<std::string> reportedAgain_;       // reported again by the store after its credit
     std::set<std::string> keptAgainOverALife_;  // and kept so into a new engine life
     std::multimap<int64_t, PendingAnswer> pending_;
@@ -764,7 +764,7 @@ std::map<std::string, Decided> ReceiptServerModelTest::judgeFrame(const std::vec
         const ServerSend& send = sends_[answer.send];
         if (answer.credit) {
             Judged& judged = judged_[send.order];
-            creditRead_.insert(send.order);
+            seen_[send.order].creditSinceError = true;
             if (judged.ending == Ending::Credited) {
                 decided[send.order].quiet = true;
                 continue;
@@ -886,6 +886,7 @@ void ReceiptServerModelTest::observe(const std::vector<DispatchedAnswer>& read) 
         }
         ++(ok ? shown[order].first : shown[order].second);
         seen_[order].windows.push_back(ok);
+        if (!ok) seen_[order].creditSinceError = false;
         note("%s window: %s", ok ? "success" : "error", order.c_str());
     }
     std::vector<std::string> left;
@@ -913,6 +914,7 @@ void ReceiptServerModelTest::observe(const std::vector<DispatchedAnswer>& read) 
         ++mine.second;
         --unnamed;
         seen_[order].windows.push_back(false);
+        seen_[order].creditSinceError = false;
         note("error window naming nothing: %s", order.c_str());
     }
     for (; unnamed > 0; --unnamed) fail(kWindowOfNoReceipt, "an error window of no receipt");
@@ -946,7 +948,6 @@ std::vector<Failure> ReceiptServerModelTest::play(const Plan& plan) {
     sends_.clear();
     taken_.clear();
     credited_.clear();
-    creditRead_.clear();
     reportedAgain_.clear();
     keptAgainOverALife_.clear();
     pending_.clear();
@@ -1094,12 +1095,13 @@ void ReceiptServerModelTest::check(const Plan& plan) {
         }
         if (credited_[order]) {
             // Its credit lost with the connection or the game closed after its
-            // error window showed: that window is its last word.
-            const bool lostAfterItsError = creditRead_.count(order) == 0 && count(false) == 1;
+            // error window showed: that window is its last word. Kept again
+            // into a new engine life, it may show its windows once more.
             const bool last = !seen.windows.empty() && seen.windows.back();
-            const bool again = keptAgainOverALife_.count(order) != 0;
-            const bool successes = count(true) == 1 || (again && count(true) == 2);
-            if (!lostAfterItsError && (!successes || !last)) {
+            const bool lostAfterItsError = !seen.windows.empty() && !last && !seen.creditSinceError;
+            const long most = keptAgainOverALife_.count(order) != 0 ? 2 : 1;
+            const bool successes = lostAfterItsError ? count(true) < most : count(true) >= 1 && count(true) <= most;
+            if (!successes || count(false) > most || (!last && !lostAfterItsError)) {
                 fail(kCreditedWindows, order + ", credited, showed " + std::to_string(count(true)) +
                                            " success windows and " + std::to_string(count(false)) + " error windows" +
                                            (count(true) > 0 && !last ? ", the error window last" : ""));
