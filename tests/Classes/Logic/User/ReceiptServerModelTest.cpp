@@ -1,12 +1,16 @@
 // Store receipts against a small model of the store's server, over generated
 // sessions: purchases at random times, each credited at its k-th send or
-// refused every time; refusals naming the order, the send's "message_id" or
-// nothing; answers late, in bursts, or never; the GL thread standing still
-// while the network thread dispatches; reconnects and restarts; then a last
-// login to a server that answers every send naming the order. The receipts'
-// own code runs as in the game (the dispatch, the record of sends, the GL
-// frame, the scheduler's holds); each session is checked against what the
-// model's server did, and what a player must have seen because of it.
+// refused every time; refusals naming the order, the send's "message_id",
+// both, or nothing; sends answered twice (refused while the server verifies
+// and then credited, the same refusal twice, refused after the credit,
+// credited twice); answers late, in bursts, or never; a purchase made between
+// an answer's dispatch and the frame that reads it; the GL thread standing
+// still while the network thread dispatches; reconnects and restarts; then a
+// last login to a server that answers every send naming the order. The
+// receipts' own code runs as in the game (the dispatch, the record of sends,
+// the GL frame, the scheduler's holds). Every frame is judged by the receipts'
+// rule, worked out here from what the model's server did and when (below,
+// `judgeFrame`), and every session by what a player must have seen.
 //
 // KC_RECEIPT_SESSIONS=<n> plays n sessions (seeds 1..n) in place of the CI
 // count; KC_RECEIPT_SEED=<seed> plays that seed alone, with the engine's log
@@ -19,12 +23,14 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <stdlib.h>
@@ -68,8 +74,9 @@ constexpr int kTimelinesPrinted = 3;
 
 // The holds of the receipts' rule: on one connection 30 s after a receipt's
 // first send, doubling with each send up to 15 minutes; after a new login, a
-// receipt whose last send the connection took unanswered waits nothing the
-// first time, then the same growing hold from its last sending.
+// receipt whose last send the connection took with no answer certainly of it
+// waits nothing the first time, then the same growing hold from its last
+// sending.
 int64_t holdAfterSends(int sends) {
     int64_t hold = 30 * kSecond;
     for (int n = 1; n < sends && hold < 15 * kMinute; ++n) hold *= 2;
@@ -102,20 +109,28 @@ std::string seconds(int64_t ms) {
     return text;
 }
 
-// The promises a session can break, as the run's summary counts them.
-constexpr const char* kCreditedError = "a receipt the server credited showed the error window";
-constexpr const char* kCreditedErrorLast = "a receipt the server credited showed the error window last";
-constexpr const char* kCreditedErrorInOneFrame =
-    "a receipt whose send's refusal and credit were read in one frame showed the error window";
-constexpr const char* kCreditedWindows = "a receipt the server credited showed no success window, or more than one";
+// The promises a session can break, as the run's summary counts them. Per
+// frame, by the receipts' rule:
+constexpr const char* kLeftOnOthers =
+    "a receipt left the store with no credit of it read and fewer refusals certainly its own than its sends";
+constexpr const char* kNotEnded =
+    "a receipt whose refusals certainly its own were as many as its sends on the connection stayed kept "
+    "or showed no error window then";
+constexpr const char* kLoneNotShown =
+    "a receipt with one send on a connection, refused there certainly, showed no error window at that refusal";
+constexpr const char* kCreditUnshown =
+    "a credit of a receipt kept or ended by its refusal did not end it with one success window then";
+constexpr const char* kErrorWithItsCredit =
+    "a receipt whose refusal and credit were read in one frame showed the error window";
+constexpr const char* kWindowUndecided = "a window showed for a receipt that no answer read in that frame decided";
+constexpr const char* kWindowOfNoReceipt = "a window of no receipt";
+// Per session, as a player sees it:
+constexpr const char* kErrorNotItsOwn = "a receipt showed the error window where the server refused none of its sends";
+constexpr const char* kCreditedWindows =
+    "a receipt the server credited showed no success window, or more than one, or a window after it";
 constexpr const char* kRefusedSuccess = "a receipt never credited showed a success window";
 constexpr const char* kRefusedErrors = "a receipt never credited showed more than one error window";
 constexpr const char* kRefusedNoWindow = "a receipt never credited ended with no window";
-constexpr const char* kLeftEarly =
-    "a receipt never credited left the store before the server refused every send of it on that connection";
-constexpr const char* kNotShownWhenProven =
-    "a receipt whose every send on its connection was refused naming it showed no error window then";
-constexpr const char* kWindowOfNoReceipt = "a window of no receipt";
 constexpr const char* kSentInItsHold = "a receipt went again within its hold";
 constexpr const char* kSentAfterItEnded = "a receipt went again after it ended";
 constexpr const char* kStillKept = "a receipt still kept 25 minutes after the last login";
@@ -153,13 +168,14 @@ struct Plan {
     std::vector<PlannedBreak> breaks;
     std::vector<Standstill> standstills;
     int64_t lastLoginMs = 0;
-    int neverPercent = 0;         // answers of the connections before the last that never come
-    int orderPercent = 0;         // refusals naming the order; then
-    int messagePercent = 0;       // naming the send's "message_id"; the rest naming nothing
-    bool refusalThenCredit = false;  // one send the server credits is refused first
-    int secondCreditPercent = 0;  // credits answered a second time
-    int64_t burstMs = 0;          // answers due this close to the first are dispatched together
-    int64_t frameMs = 2000;       // the longest frame while receipts are kept
+    int neverPercent = 0;    // answers of the connections before the last that never come
+    int orderPercent = 0;    // refusals naming the order; then
+    int messagePercent = 0;  // naming the send's "message_id" (some the order too); the rest naming nothing
+    int twicePercent = 0;    // answers given twice
+    int betweenPercent = 0;  // dispatches followed by a purchase reported before the frame that reads them
+    int againPercent = 0;    // of those, a purchase credited before that the store reports again
+    int64_t burstMs = 0;     // answers due this close to the first are dispatched together
+    int64_t frameMs = 2000;  // the longest frame while receipts are kept
 };
 
 Plan planOf(uint64_t seed) {
@@ -211,8 +227,9 @@ Plan planOf(uint64_t seed) {
     plan.neverPercent = static_cast<int>(random.between(0, 25));
     plan.orderPercent = static_cast<int>(random.between(0, 100));
     plan.messagePercent = static_cast<int>(random.between(0, 100 - plan.orderPercent));
-    plan.refusalThenCredit = random.percent(25);
-    plan.secondCreditPercent = random.percent(30) ? 25 : 0;
+    plan.twicePercent = random.percent(60) ? static_cast<int>(random.between(10, 50)) : 0;
+    plan.betweenPercent = random.percent(60) ? static_cast<int>(random.between(20, 60)) : 0;
+    plan.againPercent = random.percent(50) ? static_cast<int>(random.between(10, 50)) : 0;
     const int64_t bursts[] = {0, 500, 3 * kSecond, 10 * kSecond};
     plan.burstMs = bursts[random.between(0, 3)];
     return plan;
@@ -229,8 +246,6 @@ std::vector<std::string> kindsOf(const Plan& plan) {
     if (reconnect) kinds.push_back("a reconnect");
     if (restart) kinds.push_back("a restart");
     if (!plan.standstills.empty()) kinds.push_back("the GL thread standing still");
-    if (plan.refusalThenCredit) kinds.push_back("a server refusing one send first that it credits");
-    if (plan.secondCreditPercent > 0) kinds.push_back("second credits");
     if (plan.burstMs > 0) kinds.push_back("answers in bursts");
     if (plan.neverPercent > 0) kinds.push_back("answers never coming");
     const bool refusedEveryTime = std::any_of(plan.purchases.begin(), plan.purchases.end(),
@@ -241,6 +256,22 @@ std::vector<std::string> kindsOf(const Plan& plan) {
 
 // ---- The server's truth
 
+enum class Naming { Order, MessageId, Both, Nothing };
+
+// How the server answers one send twice.
+enum class Twice { No, RefusedThenCredited, RefusedTwice, RefusedAfterItsCredit, CreditedTwice };
+
+const char* twiceName(Twice form) {
+    switch (form) {
+        case Twice::RefusedThenCredited: return "a send refused while verified, then credited";
+        case Twice::RefusedTwice: return "a send refused twice";
+        case Twice::RefusedAfterItsCredit: return "a send refused after its credit";
+        case Twice::CreditedTwice: return "a send credited twice";
+        case Twice::No: break;
+    }
+    return "";
+}
+
 // One "ps" as the server took it.
 struct ServerSend {
     std::string order;
@@ -248,31 +279,62 @@ struct ServerSend {
     int connection = 0;
     int life = 0;  // the engine life it went in
     int64_t atMs = 0;
-    int index = 0;  // the order's sends taken so far, this one included
-    int refusals = 0;  // dispatched to the client
-    bool refusedNamingIt = false;  // by a refusal naming its order or its "message_id"
-    bool credited = false;  // a credit of it dispatched to the client
+    int index = 0;              // the order's sends taken so far, this one included
+    uint64_t firstRefusal = 0;  // the number of the dispatch that first refused it; 0: none yet
 };
 
 struct PendingAnswer {
     std::size_t send = 0;
     bool credit = false;
+    Naming naming = Naming::Nothing;
     ValueMap params;
     std::string text;
-    bool beforeItsCredit = false;  // the refusal of a send the server credits after it
-    bool named = false;            // it names the receipt: its order or the send's "message_id"
+    Twice twice = Twice::No;
+    bool second = false;  // the second answer of a send answered twice
+};
+
+// An answer the network thread dispatched, for the frame that reads it.
+struct DispatchedAnswer {
+    PendingAnswer answer;
+    uint64_t number = 0;         // the session's dispatches, this one included
+    std::size_t sentBefore = 0;  // the sends the server had taken by its dispatch
+};
+
+// How the receipts' rule had a receipt end, on this engine life.
+enum class Ending { Kept, Refused, Credited };
+
+// What the rule knows of a receipt: how it ended, and on the connection of
+// its last refusal the refusals certainly its own.
+struct Judged {
+    Ending ending = Ending::Kept;
+    int connection = 0;
+    int certain = 0;               // counting those naming one "message_id" once
+    std::set<int64_t> messageIds;  // named by them
+    std::set<int64_t> answered;    // its sends an answer certainly of them answered
+};
+
+// What the answers of one frame decide of a receipt.
+struct Decided {
+    bool credit = false;  // a credit of it: its success window, alone
+    bool quiet = false;   // an answer certainly of it after its credit: nothing shows; reported
+                          // again, it may leave the store
+    bool must = false;    // its certain refusals as many as its sends, each refused: its error window
+    bool may = false;     // as many, but a repeat among them while a send awaits, or it went again
+                          // before their reading: it may end so, or stay
+    int sends = 0;        // its sends on the connection, of the refusal that decided
+    std::string why;
 };
 
 // What the player saw of a receipt, and when it left the store.
 struct ReceiptSeen {
     std::vector<bool> windows;  // in order: true a success window, false an error window
     int64_t leftAtMs = -1;
-    bool leftRefusedEverySend = false;  // every send of this connection refused when it left
-    bool provenUnshown = false;         // refused in every reading, and still kept
+    bool creditSinceError = false;  // a credit of it read since its last error window
 };
 
 // A receipt's sends for the holds: on which connection, how many there, the
-// last one, and the connections in a row that took its last send unanswered.
+// last one, and the connections in a row that took its last send with no
+// answer certainly of it.
 struct ReceiptHolds {
     int connection = 0;
     int sends = 0;
@@ -307,7 +369,8 @@ protected:
 
     // Plays the session; its failures, empty when it kept every promise.
     std::vector<Failure> play(const Plan& plan);
-    bool answeredTwice() const { return answeredTwice_; }
+    // What the session played beyond its plan: each kind with its count.
+    const std::map<std::string, int>& played() const { return played_; }
     std::string timeline() const {
         std::string text;
         for (const std::string& line : timeline_) text += "    " + line + "\n";
@@ -348,6 +411,15 @@ private:
         GameUser::getInstance()->setId(kPlayer);
         watch({"ui_exchange_ok", "ui_exchange_error"});
         seenPosts_ = posts.size();
+        // The receipts' book starts afresh: what it knew of ended receipts
+        // goes. A credited purchase the store reported again and still kept
+        // is now one it has never seen credited: its credit may show again.
+        for (const auto& [order, judged] : judged_) {
+            if (judged.ending == Ending::Credited && std::find(kept_.begin(), kept_.end(), order) != kept_.end()) {
+                keptAgainOverALife_.insert(order);
+            }
+        }
+        judged_.clear();
         ++life_;
     }
     void online(bool on) {
@@ -360,7 +432,6 @@ private:
         collectSends();
         if (transport.connected) fail(kModelFault, "the model logged in on a live connection");
         online(true);
-        readSince_ = true;
         ++connection_;
         note("login on connection %d", connection_);
         JoinZoneHandler::getInstance()->handle({{"user", ValueMap{{"id", kPlayer}, {"sid", 1}}},
@@ -369,7 +440,9 @@ private:
                                                 {"queue", ValueMap{{"march_queue", ValueVector{}}}}});
         frame(16);
     }
-    // The connection ends: the answers on their way are lost with it.
+    // The connection ends: the answers on their way are lost with it. A kept
+    // receipt's last send is lost with it unless an answer certainly of that
+    // send came.
     void connectionEnds() {
         collectSends();
         if (!pending_.empty()) note("connection %d ends, %zu answers lost with it", connection_, pending_.size());
@@ -378,36 +451,48 @@ private:
         for (auto& [order, holds] : holds_) {
             if (holds.connection != connection_ || holds.sends == 0) continue;
             const ServerSend& last = sends_[holds.lastSend];
-            holds.losses = last.refusals > 0 || last.credited ? 0 : holds.losses + 1;
+            holds.losses = judged_[order].answered.count(last.messageId) != 0 ? 0 : holds.losses + 1;
         }
         online(false);
         SFSClient::getInstance()->onConnectionLost(engine::Notice());
     }
-    void buy(const PlannedPurchase& purchase) {
-        note("the store reports %s paid", purchase.order.c_str());
-        readSince_ = true;
-        const std::string record = R"({"orderId":")" + purchase.order + R"(","productId":"gems_7","purchaseToken":"t-)" +
-                                   purchase.order + R"("})";
-        ValueMap result{{"msg", record}, {"sign", "signature-" + purchase.order}};
+    // The store reports a purchase paid: its receipt is kept and sent.
+    void buy(const std::string& order) {
+        note("the store reports %s paid", order.c_str());
+        const std::string record =
+            R"({"orderId":")" + order + R"(","productId":"gems_7","purchaseToken":"t-)" + order + R"("})";
+        ValueMap result{{"msg", record}, {"sign", "signature-" + order}};
         engine::NotificationCenter::getInstance().postNotification("google_play_payment_ok", &result);
         collectSends();
-        observe();
+        observe({});
     }
-    // One GL frame of that length: timers due go, answers dispatched are read.
+    // One GL frame of that length: the answers dispatched since the last are
+    // read, then the timers due go.
     void frame(int64_t ms) {
-        ++frames_;
+        std::vector<DispatchedAnswer> read;
+        read.swap(dispatched_);
+        sentByReading_ = sends_.size();
         step(static_cast<float>(ms) / 1000.0f);
         collectSends();
-        observe();
+        observe(read);
     }
 
+    const PlannedPurchase* purchaseOf(const std::string& order) const;
+    void reportAgain();
     void collectSends();
     void serverTakes(std::size_t index);
     void schedule(int64_t atMs, PendingAnswer answer);
     void refuse(const ServerSend& send, PendingAnswer& answer);
+    void answerTwice(int64_t atMs, const ServerSend& send, PendingAnswer answer);
     void dispatchDue(int64_t untilMs);
-    void observe();
     std::string orderOfWindow(const ValueMap& object) const;
+    std::string certainlyOf(const DispatchedAnswer& dispatched) const;
+    int sendsBefore(const std::string& order, int connection, std::size_t sentBefore) const;
+    std::map<std::string, Decided> judgeFrame(const std::vector<DispatchedAnswer>& read);
+    void observe(const std::vector<DispatchedAnswer>& read);
+    void judged(const std::string& order, const Decided& decided, bool wasKept, bool left, int successes, int errors,
+                const std::string& read);
+    void failOnce(const char* kind, const std::string& order, const std::string& what);
     void check(const Plan& plan);
 
     RecordingPlatformClient transport;
@@ -420,32 +505,59 @@ private:
     int connection_ = 0;
     int life_ = 0;
     bool lastConnection_ = false;
-    bool refusalThenCreditPlayed_ = false;
-    bool answeredTwice_ = false;  // the server answered one send twice: a refusal, then its credit
-    std::size_t twiceSend_ = 0;   // that send
-    uint64_t twiceRefusedRead_ = 0;  // the frames that read its refusal and its credit
-    uint64_t twiceCreditRead_ = 0;
-    uint64_t frames_ = 0;
+    uint64_t dispatches_ = 0;
+    std::size_t sentByReading_ = 0;  // the sends the server had taken when the last frame read its answers
     std::vector<ServerSend> sends_;
     std::map<std::string, int> taken_;  // sends the server took of each order
     std::map<std::string, bool> credited_;  // the server credited the order (its answer may have been lost)
-    std::set<std::string> creditCame_;      // a credit of the order was dispatched
+    std::set<std::string> reportedAgain_;       // reported again by the store after its credit
+    std::set<std::string> keptAgainOverALife_;  // and kept so into a new engine life
     std::multimap<int64_t, PendingAnswer> pending_;
+    std::vector<DispatchedAnswer> dispatched_;  // not read yet
+    std::map<std::string, Judged> judged_;
     std::map<std::string, ReceiptSeen> seen_;
     std::map<std::string, ReceiptHolds> holds_;
     std::string storedText_;
-    bool readSince_ = false;  // an answer dispatched, a purchase or a login since the last look
+    std::vector<PlannedPurchase> extras_;  // bought beyond the plan, between a dispatch and its reading
     std::vector<std::string> kept_;
     std::size_t seenPosts_ = 0;
+    std::set<std::pair<std::string, std::string>> failedOnce_;  // (kind, order)
+    std::map<std::string, int> played_;
     std::vector<std::string> timeline_;
     std::vector<Failure> failures_;
 };
 
-const PlannedPurchase* purchaseOf(const Plan& plan, const std::string& order) {
-    for (const PlannedPurchase& purchase : plan.purchases) {
-        if (purchase.order == order) return &purchase;
+const PlannedPurchase* ReceiptServerModelTest::purchaseOf(const std::string& order) const {
+    for (const std::vector<PlannedPurchase>* purchases : {&plan_->purchases, &extras_}) {
+        for (const PlannedPurchase& purchase : *purchases) {
+            if (purchase.order == order) return &purchase;
+        }
     }
     return nullptr;
+}
+
+// Between an answer's dispatch and its reading, the store reports again a
+// purchase credited in this engine life (its receipt kept and sent anew),
+// once at most, not after the last login: the credit stands, whatever the
+// server answers now.
+void ReceiptServerModelTest::reportAgain() {
+    if (plan_->againPercent == 0 || lastConnection_) return;
+    std::vector<std::string> credited;
+    for (const auto& [order, judged] : judged_) {
+        if (judged.ending == Ending::Credited && std::find(kept_.begin(), kept_.end(), order) == kept_.end() &&
+            reportedAgain_.count(order) == 0) {
+            credited.push_back(order);
+        }
+    }
+    if (credited.empty()) return;
+    const std::string order = credited[static_cast<std::size_t>(random_.between(0, static_cast<int64_t>(credited.size()) - 1))];
+    note("between the dispatch and the frame reading it, a purchase credited before:");
+    ++played_["a credited purchase the store reported again, between an answer's dispatch and its reading"];
+    reportedAgain_.insert(order);
+    // Kept anew: its sends and holds start again.
+    holds_[order] = ReceiptHolds{};
+    seen_[order].leftAtMs = -1;
+    buy(order);
 }
 
 void ReceiptServerModelTest::collectSends() {
@@ -466,13 +578,8 @@ void ReceiptServerModelTest::collectSends() {
         ReceiptHolds& holds = holds_[send.order];
         if (seen_[send.order].leftAtMs >= 0) fail(kSentAfterItEnded, send.order + " went again after it ended");
         if (holds.lastSentMs >= 0) {
-            // After a login the hold counts the connections that took its last
-            // send unanswered in every reading: the server's own answers are
-            // one reading, unless it answered a send twice.
             const bool sameConnection = holds.connection == connection_;
-            const int64_t hold = sameConnection ? holdAfterSends(holds.sends)
-                                 : answeredTwice_ ? 0
-                                                  : holdAfterLosses(holds.losses);
+            const int64_t hold = sameConnection ? holdAfterSends(holds.sends) : holdAfterLosses(holds.losses);
             if (send.atMs - holds.lastSentMs + kTimingSlackMs < hold) {
                 fail(kSentInItsHold, send.order + " went " + seconds(send.atMs - holds.lastSentMs) + " after its send before, " +
                      (sameConnection ? "on the same connection" : "after a login") + ": its hold is " +
@@ -489,25 +596,32 @@ void ReceiptServerModelTest::collectSends() {
 }
 
 void ReceiptServerModelTest::refuse(const ServerSend& send, PendingAnswer& answer) {
+    answer.credit = false;
     answer.params = {{"response_status", 500}};
     const int64_t roll = lastConnection_ ? 0 : random_.between(0, 99);
-    answer.named = roll < plan_->orderPercent + plan_->messagePercent;
+    const std::string which = send.order + "'s send " + std::to_string(send.index);
     if (roll < plan_->orderPercent) {
+        answer.naming = Naming::Order;
         answer.params.emplace("order_id", send.order);
         answer.text = "refused naming " + send.order;
-    } else if (answer.named) {
+    } else if (roll < plan_->orderPercent + plan_->messagePercent) {
+        answer.naming = random_.percent(30) ? Naming::Both : Naming::MessageId;
         answer.params.emplace("message_id", Value(send.messageId));
-        answer.text = "refused naming the message_id of " + send.order + "'s send " + std::to_string(send.index);
+        if (answer.naming == Naming::Both) answer.params.emplace("order_id", send.order);
+        answer.text = std::string("refused naming ") + (answer.naming == Naming::Both ? send.order + " and " : "") +
+                      "the message_id of " + which;
     } else {
-        answer.text = "refused naming nothing (" + send.order + "'s send " + std::to_string(send.index) + ")";
+        answer.naming = Naming::Nothing;
+        answer.text = "refused naming nothing (" + which + ")";
     }
 }
 
 // The server's answer to a send it took: a refusal before the receipt's
-// credit is due, its credit at its k-th send, "already credited" after it.
+// credit is due, its credit at its k-th send, "already credited" after it;
+// now and then given twice.
 void ReceiptServerModelTest::serverTakes(std::size_t index) {
     const ServerSend send = sends_[index];
-    const PlannedPurchase* purchase = purchaseOf(*plan_, send.order);
+    const PlannedPurchase* purchase = purchaseOf(send.order);
     if (purchase == nullptr) {
         fail(kModelFault, "a receipt of no purchase went: " + send.order);
         return;
@@ -518,54 +632,63 @@ void ReceiptServerModelTest::serverTakes(std::size_t index) {
         if (credit) credited_[send.order] = true;
         return;
     }
-    const int64_t delay = random_.between(0, 200 * kSecond);
+    const int64_t at = send.atMs + random_.between(0, 200 * kSecond);
     PendingAnswer answer;
     answer.send = index;
-    answer.credit = credit;
     if (!credit) {
         refuse(send, answer);
-        schedule(send.atMs + delay, answer);
+    } else {
+        credited_[send.order] = true;
+        answer.credit = true;
+        const bool already = send.index > purchase->creditAt;
+        answer.params = {{"purchase_diamond", 500}};
+        if (already) answer.params.emplace("already_credited", true);
+        if (lastConnection_ || random_.percent(50)) {
+            answer.naming = Naming::Order;
+            answer.params.emplace("order_id", send.order);
+            answer.text = std::string(already ? "already credited" : "credited") + " naming " + send.order;
+        } else {
+            // "Already credited" may name the send it credited, of an earlier
+            // connection: one the client still knows, in this engine life.
+            const ServerSend* named = &send;
+            for (const ServerSend& earlier : sends_) {
+                if (!already || earlier.order != send.order || earlier.index != purchase->creditAt) continue;
+                if (earlier.life == send.life && random_.percent(50)) named = &earlier;
+            }
+            answer.naming = Naming::MessageId;
+            answer.params.emplace("message_id", Value(named->messageId));
+            answer.text = std::string(already ? "already credited" : "credited") + " naming the message_id of " +
+                          send.order + "'s send " + std::to_string(named->index);
+        }
+    }
+    if (!lastConnection_ && random_.percent(plan_->twicePercent)) {
+        answerTwice(at, send, answer);
         return;
     }
-    credited_[send.order] = true;
-    const bool already = send.index > purchase->creditAt;
-    answer.params = {{"purchase_diamond", 500}};
-    if (already) answer.params.emplace("already_credited", true);
-    if (lastConnection_ || random_.percent(50)) {
-        answer.params.emplace("order_id", send.order);
-        answer.text = std::string(already ? "already credited" : "credited") + " naming " + send.order;
-    } else {
-        // "Already credited" may name the send it credited, of an earlier
-        // connection: one the client still knows, in this engine life.
-        const ServerSend* named = &send;
-        for (const ServerSend& earlier : sends_) {
-            if (!already || earlier.order != send.order || earlier.index != purchase->creditAt) continue;
-            if (earlier.life == send.life && random_.percent(50)) named = &earlier;
-        }
-        answer.params.emplace("message_id", Value(named->messageId));
-        answer.text = std::string(already ? "already credited" : "credited") + " naming the message_id of " +
-                      send.order + "'s send " + std::to_string(named->index);
-    }
-    int64_t at = send.atMs + delay;
-    if (plan_->refusalThenCredit && !refusalThenCreditPlayed_ && !already && !lastConnection_) {
-        // Its verification pending, the server refuses it first.
-        refusalThenCreditPlayed_ = true;
-        PendingAnswer refusal;
-        refusal.send = index;
-        refuse(send, refusal);
-        refusal.text += ", its credit to come";
-        refusal.beforeItsCredit = true;
-        twiceSend_ = index;
-        schedule(at, refusal);
-        const int64_t gaps[] = {0, kSecond, random_.between(kSecond, kMinute), kMinute};
-        at += gaps[random_.between(0, 3)];
-    }
-    if (plan_->secondCreditPercent > 0 && !lastConnection_ && random_.percent(plan_->secondCreditPercent)) {
-        PendingAnswer twice = answer;
-        twice.text += ", a second time";
-        schedule(at + random_.between(0, 100 * kSecond), twice);
-    }
     schedule(at, answer);
+}
+
+// The send answered twice, the second answer up to 100 s after the first,
+// or with it.
+void ReceiptServerModelTest::answerTwice(int64_t atMs, const ServerSend& send, PendingAnswer answer) {
+    const int64_t gaps[] = {0, kSecond, random_.between(kSecond, kMinute), kMinute, random_.between(0, 100 * kSecond)};
+    const int64_t secondAt = atMs + gaps[random_.between(0, 4)];
+    PendingAnswer first = answer;
+    PendingAnswer second = answer;
+    if (!answer.credit) {
+        first.twice = Twice::RefusedTwice;
+    } else {
+        const Twice forms[] = {Twice::RefusedThenCredited, Twice::RefusedAfterItsCredit, Twice::CreditedTwice};
+        first.twice = forms[random_.between(0, 2)];
+        if (first.twice == Twice::RefusedThenCredited) refuse(send, first);
+        if (first.twice == Twice::RefusedAfterItsCredit) refuse(send, second);
+    }
+    second.twice = first.twice;
+    second.second = true;
+    first.text += std::string(" (") + twiceName(first.twice) + ")";
+    second.text += std::string(" (") + twiceName(second.twice) + ", its second answer)";
+    schedule(atMs, first);
+    schedule(secondAt, second);
 }
 
 void ReceiptServerModelTest::schedule(int64_t atMs, PendingAnswer answer) {
@@ -575,26 +698,16 @@ void ReceiptServerModelTest::schedule(int64_t atMs, PendingAnswer answer) {
 
 // The network thread dispatches the answers due by then, one after another.
 void ReceiptServerModelTest::dispatchDue(int64_t untilMs) {
+    collectSends();
     while (!pending_.empty() && pending_.begin()->first <= untilMs) {
         PendingAnswer answer = std::move(pending_.begin()->second);
         pending_.erase(pending_.begin());
         ServerSend& send = sends_[answer.send];
-        if (answer.credit) {
-            send.credited = true;
-            creditCame_.insert(send.order);
-        } else {
-            ++send.refusals;
-            send.refusedNamingIt = send.refusedNamingIt || answer.named;
-        }
-        // Read in the next GL frame.
-        if (answer.beforeItsCredit) {
-            answeredTwice_ = true;
-            twiceRefusedRead_ = frames_ + 1;
-        } else if (answer.credit && answer.send == twiceSend_ && twiceCreditRead_ == 0) {
-            twiceCreditRead_ = frames_ + 1;
-        }
+        DispatchedAnswer dispatched{answer, ++dispatches_, sends_.size()};
+        if (!answer.credit && send.firstRefusal == 0) send.firstRefusal = dispatched.number;
+        if (answer.second) ++played_[twiceName(answer.twice)];
         note("dispatch: %s", answer.text.c_str());
-        readSince_ = true;
+        dispatched_.push_back(dispatched);
         dispatch("eps", answer.params);
     }
 }
@@ -610,20 +723,174 @@ std::string ReceiptServerModelTest::orderOfWindow(const ValueMap& object) const 
     return std::string();
 }
 
-// What the player saw since the last look: the windows, and the receipts that
-// left the store. A window naming no receipt is taken as that of a receipt
-// that left the store meanwhile with no window naming it.
-void ReceiptServerModelTest::observe() {
-    // A frame that read no answer, after no purchase and no login, changes nothing a player sees.
-    if (!readSince_ && seenPosts_ == posts.size()) return;
-    readSince_ = false;
-    std::vector<std::pair<bool, std::string>> windows;
+// ---- The receipts' rule, from the server's truth
+//
+// A refusal is certainly a receipt's when it names the receipt's order and
+// no "message_id", or the "message_id" of one of its sends made on the
+// connection before the refusal's dispatch, or nothing while no other
+// receipt's "ps" went on the connection before its dispatch; a receipt ended
+// by a credit takes none. A kept receipt ends with its error window at the
+// end of the frame of the refusal that makes its refusals certainly its own
+// (those naming one "message_id" once) as many as its sends on that
+// connection before that dispatch; where a repeat made the count while one of
+// those sends had no refusal yet, or where it went again between that
+// dispatch and the frame reading it, it may end so or stay. A credit ends its
+// receipt with its one success window, also after its error window (in the
+// frame of that refusal, the success window alone); a receipt ended by a
+// credit shows nothing more. Every other answer shows nothing, ends nothing.
+
+// The receipt whose refusal this certainly is, by what it names and what
+// went on its connection before its dispatch; empty for none.
+std::string ReceiptServerModelTest::certainlyOf(const DispatchedAnswer& dispatched) const {
+    const ServerSend& send = sends_[dispatched.answer.send];
+    if (dispatched.answer.naming != Naming::Nothing) return send.order;
+    for (std::size_t n = 0; n < dispatched.sentBefore; ++n) {
+        if (sends_[n].connection == send.connection && sends_[n].order != send.order) return std::string();
+    }
+    return send.order;
+}
+
+int ReceiptServerModelTest::sendsBefore(const std::string& order, int connection, std::size_t sentBefore) const {
+    int sent = 0;
+    for (std::size_t n = 0; n < sentBefore; ++n) sent += sends_[n].order == order && sends_[n].connection == connection;
+    return sent;
+}
+
+// What the answers read in one frame decide, in the order dispatched.
+std::map<std::string, Decided> ReceiptServerModelTest::judgeFrame(const std::vector<DispatchedAnswer>& read) {
+    std::map<std::string, Decided> decided;
+    for (const DispatchedAnswer& dispatched : read) {
+        const PendingAnswer& answer = dispatched.answer;
+        const ServerSend& send = sends_[answer.send];
+        if (answer.credit) {
+            Judged& judged = judged_[send.order];
+            seen_[send.order].creditSinceError = true;
+            if (judged.ending == Ending::Credited) {
+                decided[send.order].quiet = true;
+                continue;
+            }
+            judged.ending = Ending::Credited;
+            decided[send.order].credit = true;
+            continue;
+        }
+        const std::string order = certainlyOf(dispatched);
+        if (order.empty()) continue;
+        Judged& judged = judged_[order];
+        if (judged.ending == Ending::Credited) {
+            decided[order].quiet = true;
+            continue;
+        }
+        if (judged.connection != send.connection) judged = Judged{judged.ending, send.connection, 0, {}, judged.answered};
+        const bool namesSend = answer.naming == Naming::MessageId || answer.naming == Naming::Both;
+        if (!namesSend || judged.messageIds.insert(send.messageId).second) ++judged.certain;
+        const int sends = sendsBefore(order, send.connection, dispatched.sentBefore);
+        if (namesSend || sends == 1) judged.answered.insert(send.messageId);
+        // Sends made between its dispatch and its reading.
+        bool otherSince = false;
+        bool mineSince = false;
+        for (std::size_t n = dispatched.sentBefore; n < sentByReading_; ++n) {
+            if (sends_[n].connection != send.connection) continue;
+            (sends_[n].order == order ? mineSince : otherSince) = true;
+        }
+        if (judged.ending != Ending::Kept || judged.certain < sends) continue;
+        if (answer.naming == Naming::Nothing && otherSince) {
+            ++played_["a refusal naming nothing deciding its receipt, read after another receipt's send made since "
+                      "its dispatch"];
+        }
+        // Every one of its sends there refused by then, or a repeat made the
+        // count; or it went again before the refusal was read.
+        bool each = !mineSince;
+        for (std::size_t n = 0; n < dispatched.sentBefore; ++n) {
+            const ServerSend& mine = sends_[n];
+            if (mine.order != order || mine.connection != send.connection) continue;
+            each = each && mine.firstRefusal != 0 && mine.firstRefusal <= dispatched.number;
+        }
+        Decided& verdict = decided[order];
+        (each ? verdict.must : verdict.may) = true;
+        verdict.sends = sends;
+        verdict.why = std::to_string(judged.certain) + " refusals certainly its own, " + std::to_string(sends) +
+                      " sends on connection " + std::to_string(send.connection) + ", the last: " + answer.text;
+    }
+    return decided;
+}
+
+void ReceiptServerModelTest::failOnce(const char* kind, const std::string& order, const std::string& what) {
+    if (failedOnce_.emplace(kind, order).second) fail(kind, what);
+}
+
+// One receipt's frame against what its answers decided.
+void ReceiptServerModelTest::judged(const std::string& order, const Decided& decided, bool wasKept, bool left,
+                                    int successes, int errors, const std::string& read) {
+    Judged& judged = judged_[order];
+    const std::string at = " at " + seconds(now());
+    if (decided.credit) {
+        if (errors != 0) failOnce(kErrorWithItsCredit, order, order + " showed the error window in the frame of its credit");
+        if (successes != 1 || (wasKept && !left)) {
+            failOnce(kCreditUnshown, order, order + ": its credit read" + at + " showed " + std::to_string(successes) +
+                                                " success windows" + (wasKept && !left ? ", and it stays kept" : ""));
+        }
+        return;
+    }
+    if (successes != 0) {
+        failOnce(kWindowUndecided, order,
+                 order + " showed a success window" + at +
+                     (decided.quiet ? ": a credit read after its credit" : " with no credit of it read"));
+    }
+    if (decided.must || decided.may) {
+        if (left && errors == 1) {
+            if (!decided.must) ++played_["a refusal that may end its receipt (a repeat, or it went again before the reading): it ended"];
+            judged.ending = Ending::Refused;
+            return;
+        }
+        if (decided.may && !left && errors == 0) {
+            ++played_["a refusal that may end its receipt (a repeat, or it went again before the reading): it stayed kept"];
+            note("%s stays kept (%s)", order.c_str(), decided.why.c_str());
+            return;
+        }
+        if (decided.must && wasKept) {
+            const bool lone = decided.sends == 1;
+            failOnce(lone ? kLoneNotShown : kNotEnded, order,
+                     order + (left ? " left" : " stays kept") + " with " + std::to_string(errors) +
+                         " error windows" + at + ": " + decided.why);
+        }
+    } else {
+        if (left && !(decided.quiet && errors == 0)) {
+            failOnce(kLeftOnOthers, order, order + " left the store" + at + " where no answer read decided it; read: " + read);
+        }
+        if (errors != 0 && !left) {
+            failOnce(kWindowUndecided, order, order + " showed an error window" + at + " where no answer read decided it");
+        }
+    }
+    // The model goes on from what the receipt did.
+    if (left && judged.ending == Ending::Kept) judged.ending = Ending::Refused;
+}
+
+// What the player saw since the last look, against what the answers read
+// decided: the windows, and the receipts that left the store.
+void ReceiptServerModelTest::observe(const std::vector<DispatchedAnswer>& read) {
+    const std::map<std::string, Decided> decided = judgeFrame(read);
+    std::map<std::string, std::pair<int, int>> shown;  // successes, errors
+    int unnamed = 0;
     for (; seenPosts_ < posts.size(); ++seenPosts_) {
         const SeenAnswerPost& post = posts[seenPosts_];
         if (post.name != "ui_exchange_ok" && post.name != "ui_exchange_error") continue;
-        windows.emplace_back(post.name == "ui_exchange_ok", orderOfWindow(post.object));
+        const bool ok = post.name == "ui_exchange_ok";
+        const std::string order = orderOfWindow(post.object);
+        if (order.empty() && !ok) {
+            ++unnamed;
+            continue;
+        }
+        if (order.empty()) {
+            fail(kWindowOfNoReceipt, "a success window of no receipt");
+            continue;
+        }
+        ++(ok ? shown[order].first : shown[order].second);
+        seen_[order].windows.push_back(ok);
+        if (!ok) seen_[order].creditSinceError = false;
+        note("%s window: %s", ok ? "success" : "error", order.c_str());
     }
     std::vector<std::string> left;
+    std::vector<std::string> before = kept_;
     const std::string stored = engine::UserStore::getInstance().getStringForKey(kStoreKey);
     if (stored != storedText_) {
         storedText_ = stored;
@@ -637,56 +904,38 @@ void ReceiptServerModelTest::observe() {
         kept_ = kept;
     }
     for (const std::string& order : left) {
-        ReceiptSeen& seen = seen_[order];
-        seen.leftAtMs = now();
-        bool sent = false;
-        bool refused = true;
-        for (const ServerSend& send : sends_) {
-            if (send.order != order || send.connection != connection_) continue;
-            sent = true;
-            refused = refused && send.refusals > 0 && !send.credited;
-        }
-        seen.leftRefusedEverySend = sent && refused;
+        seen_[order].leftAtMs = now();
         note("%s left the store", order.c_str());
     }
-    std::vector<std::string> unnamed = left;
-    for (const auto& [ok, order] : windows) {
-        unnamed.erase(std::remove(unnamed.begin(), unnamed.end(), order), unnamed.end());
+    // An error window naming nothing is of a receipt that left with no window.
+    for (const std::string& order : left) {
+        std::pair<int, int>& mine = shown[order];
+        if (unnamed == 0 || mine.first != 0 || mine.second != 0) continue;
+        ++mine.second;
+        --unnamed;
+        seen_[order].windows.push_back(false);
+        seen_[order].creditSinceError = false;
+        note("error window naming nothing: %s", order.c_str());
     }
-    for (const auto& [ok, named] : windows) {
-        std::string order = named;
-        if (order.empty() && !unnamed.empty()) {
-            order = unnamed.front();
-            unnamed.erase(unnamed.begin());
+    for (; unnamed > 0; --unnamed) fail(kWindowOfNoReceipt, "an error window of no receipt");
+    std::string texts = read.empty() ? std::string("nothing") : std::string();
+    for (const DispatchedAnswer& dispatched : read) texts += (texts.empty() ? "" : "; ") + dispatched.answer.text;
+    std::set<std::string> orders(left.begin(), left.end());
+    for (const auto& [order, verdict] : decided) orders.insert(order);
+    for (const auto& [order, windows] : shown) orders.insert(order);
+    for (const std::string& order : orders) {
+        const auto verdict = decided.find(order);
+        const auto windows = shown.find(order);
+        const std::pair<int, int> count = windows != shown.end() ? windows->second : std::pair<int, int>{0, 0};
+        if (count.second > 0) {
+            const bool own = std::any_of(sends_.begin(), sends_.end(), [&](const ServerSend& send) {
+                return send.order == order && send.firstRefusal != 0;
+            });
+            if (!own) failOnce(kErrorNotItsOwn, order, order + " showed the error window; the server refused none of its sends");
         }
-        if (order.empty()) {
-            // Where the server answered one send twice, its refusal may leave a
-            // later one no send to answer, and that one shows at once.
-            if (ok || !answeredTwice_) {
-                fail(kWindowOfNoReceipt, std::string(ok ? "a success" : "an error") + " window of no receipt");
-            } else {
-                note("an error window of no receipt");
-            }
-            continue;
-        }
-        seen_[order].windows.push_back(ok);
-        note("%s window: %s", ok ? "success" : "error", order.c_str());
-    }
-    // A receipt whose every send on this connection the server refused by
-    // refusals naming it is refused in every reading: its window shows then.
-    if (answeredTwice_) return;
-    for (const std::string& order : kept_) {
-        bool sent = false;
-        bool refused = true;
-        for (const ServerSend& send : sends_) {
-            if (send.order != order || send.connection != connection_) continue;
-            sent = true;
-            refused = refused && send.refusedNamingIt;
-        }
-        ReceiptSeen& seen = seen_[order];
-        if (!sent || !refused || seen.provenUnshown) continue;
-        seen.provenUnshown = true;
-        fail(kNotShownWhenProven, order + " stays kept, every send of it on this connection refused naming it");
+        judged(order, verdict != decided.end() ? verdict->second : Decided{},
+               std::find(before.begin(), before.end(), order) != before.end(),
+               std::find(left.begin(), left.end(), order) != left.end(), count.first, count.second, texts);
     }
 }
 
@@ -695,21 +944,21 @@ std::vector<Failure> ReceiptServerModelTest::play(const Plan& plan) {
     random_ = Random(plan.seed ^ 0x5eedULL);
     connection_ = 0;
     lastConnection_ = false;
-    refusalThenCreditPlayed_ = false;
-    answeredTwice_ = false;
-    twiceSend_ = 0;
-    twiceRefusedRead_ = 0;
-    twiceCreditRead_ = 0;
+    dispatches_ = 0;
     sends_.clear();
     taken_.clear();
     credited_.clear();
-    creditCame_.clear();
+    reportedAgain_.clear();
+    keptAgainOverALife_.clear();
     pending_.clear();
+    dispatched_.clear();
     seen_.clear();
     holds_.clear();
     storedText_.clear();
-    readSince_ = false;
     kept_.clear();
+    extras_.clear();
+    failedOnce_.clear();
+    played_.clear();
     timeline_.clear();
     failures_.clear();
 
@@ -744,7 +993,34 @@ std::vector<Failure> ReceiptServerModelTest::play(const Plan& plan) {
             continue;
         }
         if (!pending_.empty() && pending_.begin()->first <= at) {
+            const std::size_t from = dispatched_.size();
             dispatchDue(at + plan.burstMs);
+            // Now and then the next purchase is reported, and sent, before the
+            // frame reads them; the more where one of them is certainly a
+            // receipt's for what went before it, naming nothing.
+            const bool lone = std::any_of(dispatched_.begin() + static_cast<std::ptrdiff_t>(from), dispatched_.end(),
+                                          [this](const DispatchedAnswer& dispatched) {
+                                              return dispatched.answer.naming == Naming::Nothing &&
+                                                     !dispatched.answer.credit && !certainlyOf(dispatched).empty();
+                                          });
+            const int chance = lone && plan.betweenPercent > 0 ? 100 : plan.betweenPercent;
+            if (nextPurchase < plan.purchases.size() && transport.connected && random_.percent(chance)) {
+                note("between the dispatch and the frame reading it:");
+                ++played_["a purchase sent between an answer's dispatch and its reading"];
+                buy(plan.purchases[nextPurchase++].order);
+            } else if (transport.connected && lone && plan.betweenPercent > 0 && extras_.size() < 2) {
+                // None left to buy: one more, beyond the plan.
+                PlannedPurchase extra;
+                extra.order = "GPA." + std::to_string(plan.purchases.size() + extras_.size() + 1);
+                extra.creditAt = random_.percent(30) ? 0 : static_cast<int>(random_.between(1, 4));
+                extras_.push_back(extra);
+                note("between the dispatch and the frame reading it, a purchase beyond the plan:");
+                ++played_["a purchase sent between an answer's dispatch and its reading"];
+                ++played_["a purchase sent between an answer's dispatch and its reading, beyond the plan"];
+                buy(extra.order);
+            } else if (transport.connected && random_.percent(plan.againPercent)) {
+                reportAgain();
+            }
             frame(16);
             continue;
         }
@@ -762,7 +1038,7 @@ std::vector<Failure> ReceiptServerModelTest::play(const Plan& plan) {
             continue;
         }
         if (nextPurchase < plan.purchases.size() && plan.purchases[nextPurchase].atMs <= at) {
-            buy(plan.purchases[nextPurchase++]);
+            buy(plan.purchases[nextPurchase++].order);
             continue;
         }
         if (loginDue >= 0 && loginDue <= at) {
@@ -801,13 +1077,16 @@ std::vector<Failure> ReceiptServerModelTest::play(const Plan& plan) {
         frame(16);
     }
     collectSends();
-    observe();
+    observe({});
     check(plan);
     return failures_;
 }
 
+// What a player saw of each receipt over the session.
 void ReceiptServerModelTest::check(const Plan& plan) {
-    for (const PlannedPurchase& purchase : plan.purchases) {
+    std::vector<PlannedPurchase> purchases = plan.purchases;
+    purchases.insert(purchases.end(), extras_.begin(), extras_.end());
+    for (const PlannedPurchase& purchase : purchases) {
         const std::string& order = purchase.order;
         const ReceiptSeen& seen = seen_[order];
         const auto count = [&](bool ok) { return std::count(seen.windows.begin(), seen.windows.end(), ok); };
@@ -815,24 +1094,17 @@ void ReceiptServerModelTest::check(const Plan& plan) {
             fail(kStillKept, order + " still kept " + seconds(kAllEndedAfter) + " after the last login");
         }
         if (credited_[order]) {
-            // Where the server answered a send twice, a receipt its extra
-            // refusal ended may never go again: only a credit that came shows.
-            const bool shows = !answeredTwice_ || creditCame_.count(order) != 0;
-            if (shows ? count(true) != 1 : count(true) > 1) {
-                fail(kCreditedWindows, order + ", credited, showed " + std::to_string(count(true)) + " success windows");
-            }
-            if (!answeredTwice_ && count(false) != 0) {
-                fail(kCreditedError, order + ", credited, showed the error window");
-            }
-            if (answeredTwice_ && shows && !seen.windows.empty() && !seen.windows.back()) {
-                fail(kCreditedErrorLast, order + ", credited, showed the error window last");
-            }
-            // Its send's refusal and credit read in one frame: the credit alone shows.
-            const bool oneFrame = answeredTwice_ && twiceRefusedRead_ == twiceCreditRead_ &&
-                                  sends_[twiceSend_].order == order;
-            if (oneFrame && count(false) != 0) {
-                fail(kCreditedErrorInOneFrame,
-                     order + ", credited, showed the error window: its send's refusal and credit read in one frame");
+            // Its credit lost with the connection or the game closed after its
+            // error window showed: that window is its last word. Kept again
+            // into a new engine life, it may show its windows once more.
+            const bool last = !seen.windows.empty() && seen.windows.back();
+            const bool lostAfterItsError = !seen.windows.empty() && !last && !seen.creditSinceError;
+            const long most = keptAgainOverALife_.count(order) != 0 ? 2 : 1;
+            const bool successes = lostAfterItsError ? count(true) < most : count(true) >= 1 && count(true) <= most;
+            if (!successes || count(false) > most || (!last && !lostAfterItsError)) {
+                fail(kCreditedWindows, order + ", credited, showed " + std::to_string(count(true)) +
+                                           " success windows and " + std::to_string(count(false)) + " error windows" +
+                                           (count(true) > 0 && !last ? ", the error window last" : ""));
             }
             continue;
         }
@@ -841,10 +1113,6 @@ void ReceiptServerModelTest::check(const Plan& plan) {
             fail(kRefusedErrors, order + ", never credited, showed " + std::to_string(count(false)) + " error windows");
         }
         if (seen.leftAtMs >= 0 && count(false) == 0) fail(kRefusedNoWindow, order + ", never credited, ended with no window");
-        if (seen.leftAtMs >= 0 && !seen.leftRefusedEverySend && !answeredTwice_) {
-            fail(kLeftEarly, order + ", never credited, left the store at " + seconds(seen.leftAtMs) +
-                 " before the server refused every send of it on that connection");
-        }
     }
 }
 
@@ -866,15 +1134,18 @@ TEST_F(ReceiptServerModelTest, EachReceiptShowsWhatTheServerGaveItOverGeneratedS
     const bool replay = seeds.size() == 1;
     const engine::LogSink previous =
         replay ? engine::LogSink() : engine::Log::setSink([](engine::LogLevel, const std::string&) {});
-    std::map<std::string, int> kinds;
+    std::map<std::string, std::pair<int, int>> kinds;  // sessions, and times in all
     std::map<std::string, std::vector<uint64_t>> broken;  // the seeds that broke each promise
     std::vector<uint64_t> failed;
     std::string report;
     for (const uint64_t seed : seeds) {
         const Plan plan = planOf(seed);
-        for (const std::string& kind : kindsOf(plan)) ++kinds[kind];
+        for (const std::string& kind : kindsOf(plan)) ++kinds[kind].first;
         const std::vector<Failure> failures = play(plan);
-        if (answeredTwice()) ++kinds["a server refusing one send first that it credits: the refusal came"];
+        for (const auto& [kind, times] : played()) {
+            ++kinds[kind].first;
+            kinds[kind].second += times;
+        }
         if (failures.empty() && !replay) continue;
         std::string text = "seed " + std::to_string(seed) + ":";
         for (const Failure& failure : failures) {
@@ -890,7 +1161,11 @@ TEST_F(ReceiptServerModelTest, EachReceiptShowsWhatTheServerGaveItOverGeneratedS
     }
     if (!replay) engine::Log::setSink(previous);
     std::string counts;
-    for (const auto& [kind, count] : kinds) counts += "  " + kind + ": " + std::to_string(count) + "\n";
+    for (const auto& [kind, count] : kinds) {
+        counts += "  " + kind + ": " + std::to_string(count.first);
+        if (count.second > 0) counts += " (" + std::to_string(count.second) + " in all)";
+        counts += "\n";
+    }
     std::printf("%zu sessions played, of them:\n%s", seeds.size(), counts.c_str());
     if (replay && failed.empty()) std::printf("%s", report.c_str());
     std::string summary;
