@@ -149,7 +149,10 @@ bool ReceiptBook::send(const ValueMap& receipt) {
         kept.connection = connection;
         kept.sends.push_back(Send{request.order, messageId, false});
         kept.sentMs = engine::Clock::steadyMillis();
-        if (onOne) noteSend(connection, request.order, numberOf(purchase, PendingPurchases::orderOf(receipt).empty()), messageId);
+        if (onOne) {
+            const int number = numberOf(purchase, PendingPurchases::orderOf(receipt).empty());
+            noteSend(connection, request.order, number, messageId);
+        }
         sent = true;
     }
     return sent;
@@ -318,8 +321,8 @@ ReceiptBook::Settled ReceiptBook::credit(const ValueMap& answer) {
     // Its refusal was not the server's last word: the credit shows, and a
     // window of the refusal still due in this frame does not.
     ending->second = Ending::Credited;
-    due_.erase(std::remove_if(due_.begin(), due_.end(), [&](const Verdict& verdict) { return verdict.purchase == purchase; }),
-               due_.end());
+    const auto itsOwn = [&](const Verdict& verdict) { return verdict.purchase == purchase; };
+    due_.erase(std::remove_if(due_.begin(), due_.end(), itsOwn), due_.end());
     return Settled::Ended;
 }
 
