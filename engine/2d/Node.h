@@ -122,12 +122,11 @@ public:
 
     // Drawing order: among siblings by global z, then local z, ties by
     // arrival. Setting the local z makes the node the newest arrival, even
-    // at the z it has; setting the global z does only when it changes it.
-    // A node is drawn with all it holds
-    // where its global z places it, so a window drawn above its siblings
-    // shows its texts and pictures above them too. A child goes before its
-    // parent's own draw when its global z is below 0, or it is 0 and its
-    // local z below 0.
+    // at the z it has; setting the global z does only when it changes it. A
+    // node is drawn with all it holds where its global z places it, so a
+    // window drawn above its siblings shows its texts and pictures above them
+    // too. A child goes before its parent's own draw when its global z is
+    // below 0, or it is 0 and its local z below 0.
     virtual void setLocalZOrder(int z);
     int getLocalZOrder() const { return localZ_; }
     virtual void setGlobalZOrder(float z);
@@ -318,10 +317,11 @@ private:
 // order around the node's own step: the children that draw before their
 // parent, then ownStep, then the others. The children must be in drawing
 // order already, as getChildren() keeps them: they are taken as given, and
-// the own step goes before the first that does not draw before its parent. Every reader of the drawing order
-// walks through here (the draw, the batches, the scene picture, the touch
-// places, the screen check), so a change to the order is made once. A
-// template, so that the draw calls no function object per node.
+// the own step goes before the first that does not draw before its parent.
+// Every reader of the drawing order walks through here (the draw, the
+// batches, the scene picture, the touch places, the screen check), so a
+// change to the order is made once. A template, so that the draw calls no
+// function object per node.
 template <typename VisitChild, typename OwnStep>
 void forEachInDrawingOrder(const std::vector<Node*>& children, VisitChild&& visitChild, OwnStep&& ownStep) {
     std::size_t i = 0;

@@ -145,8 +145,7 @@ bool ReceiptBook::send(const ValueMap& receipt) {
     for (const SentRequest& request : went.requests()) {
         if (request.command != "ps") continue;
         Kept& kept = kept_[purchase];
-        if (kept.connection != connection) leaveConnection(kept);
-        kept.connection = connection;
+        moveTo(kept, connection);
         kept.sends.push_back(Send{request.order, messageId, false});
         kept.sentMs = engine::Clock::steadyMillis();
         if (onOne) {
@@ -158,7 +157,9 @@ bool ReceiptBook::send(const ValueMap& receipt) {
     return sent;
 }
 
-void ReceiptBook::leaveConnection(Kept& kept) {
+void ReceiptBook::moveTo(Kept& kept, uint64_t connection) {
+    if (kept.connection == connection) return;
+    kept.connection = connection;
     if (kept.sends.empty()) return;
     if (kept.sends.back().answered) {
         kept.lost = 0;
@@ -183,7 +184,7 @@ void ReceiptBook::verify(const ValueMap& receipt) {
     // Kept again: a refusal before no longer tells; a credit still does.
     if (!creditedBefore(purchase)) ended_.erase(purchase);
     Kept& kept = kept_[purchase];
-    if (kept.connection != SentRecord::connection()) leaveConnection(kept);
+    moveTo(kept, SentRecord::connection());
     kept.lost = 0;
     kept.dueMs = 0;
     if (send(receipt)) sendDueBy(engine::Clock::steadyMillis());
@@ -247,12 +248,7 @@ void ReceiptBook::sendDueBy(int64_t now) {
 // there still does.
 void ReceiptBook::sendAfterLogin() {
     const uint64_t connection = SentRecord::connection();
-    for (auto& entry : kept_) {
-        Kept& kept = entry.second;
-        if (kept.connection == connection) continue;
-        leaveConnection(kept);
-        kept.connection = connection;
-    }
+    for (auto& entry : kept_) moveTo(entry.second, connection);
     sendDueBy(engine::Clock::steadyMillis());
 }
 

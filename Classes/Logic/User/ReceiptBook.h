@@ -143,8 +143,9 @@ private:
     void noteSend(uint64_t connection, uint64_t order, int receipt, int64_t messageId);
     void sendDueBy(int64_t now);
     void sendDue();
-    // Its sends went on another connection: the last one lost unless certainly answered.
-    static void leaveConnection(Kept& kept);
+    // Its sends now go on that connection: those on the one before are left
+    // there, the last lost unless an answer certainly of it came.
+    static void moveTo(Kept& kept, uint64_t connection);
     bool end(const std::string& purchase, Ending how);
     void verdictDue(const std::string& purchase, std::shared_ptr<const engine::ValueMap> refusal);
     void postDueVerdicts();

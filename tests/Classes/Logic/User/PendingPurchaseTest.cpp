@@ -210,6 +210,14 @@ protected:
         }
         return count;
     }
+    // The success and error windows, in the order shown.
+    std::vector<std::string> windows() const {
+        std::vector<std::string> shown;
+        for (const SeenAnswerPost& post : posts) {
+            if (post.name == "ui_exchange_ok" || post.name == "ui_exchange_error") shown.push_back(post.name);
+        }
+        return shown;
+    }
     void refused(const ValueMap& answerParams) {
         ValueMap params = answerParams;
         params.emplace("response_status", 500);
@@ -1441,11 +1449,7 @@ TEST_F(PendingPurchaseTest, ACreditAfterTheRefusalOfTheSameSendShowsTheSuccessWi
                 step(1.0f, c.apart);
                 answer("eps", credit);
             }
-            std::vector<std::string> windows;
-            for (const SeenAnswerPost& post : posts) {
-                if (post.name == "ui_exchange_ok" || post.name == "ui_exchange_error") windows.push_back(post.name);
-            }
-            EXPECT_EQ(windows, c.windows);
+            EXPECT_EQ(windows(), c.windows);
             EXPECT_TRUE(PendingPurchases::all().empty());
             // A repeat of the credit opens nothing, and the receipt goes no more.
             credited("A");
@@ -1471,15 +1475,6 @@ TEST_F(PendingPurchaseTest, ACreditNamingTheMessageIdOfASendOfAConnectionLongGon
     answer("eps", {{"message_id", Value(first)}, {"purchase_diamond", 500}});
     EXPECT_EQ(seen("ui_exchange_ok"), 1u);
     EXPECT_TRUE(PendingPurchases::all().empty());
-}
-
-// The windows of the success and error notices, in the order shown.
-std::vector<std::string> windowsOf(const std::vector<SeenAnswerPost>& posts) {
-    std::vector<std::string> windows;
-    for (const SeenAnswerPost& post : posts) {
-        if (post.name == "ui_exchange_ok" || post.name == "ui_exchange_error") windows.push_back(post.name);
-    }
-    return windows;
 }
 
 // A and B are bought a second apart, one send each. The server answers A's
@@ -1528,7 +1523,7 @@ TEST_F(PendingPurchaseTest, AnotherReceiptsAnswersDecideNothingOfAReceipt) {
                 EXPECT_EQ(verified(), Orders{"B"});
                 credited("B");
             }
-            EXPECT_EQ(windowsOf(posts), (std::vector<std::string>{"ui_exchange_ok", "ui_exchange_ok"}));
+            EXPECT_EQ(windows(), (std::vector<std::string>{"ui_exchange_ok", "ui_exchange_ok"}));
             EXPECT_EQ(creditsOf("B"), 1u);
             EXPECT_TRUE(PendingPurchases::all().empty());
         }
@@ -1567,7 +1562,7 @@ TEST_F(PendingPurchaseTest, ARefusalNamingASendOfAnEarlierConnectionShowsNothing
         EXPECT_LE(secondsUntilVerified(40), restarted ? 0 : 30);
         EXPECT_EQ(verified(), Orders{"A"});
         credited("A");
-        EXPECT_EQ(windowsOf(posts), std::vector<std::string>{"ui_exchange_ok"});
+        EXPECT_EQ(windows(), std::vector<std::string>{"ui_exchange_ok"});
     }
 }
 
@@ -1585,7 +1580,7 @@ TEST_F(PendingPurchaseTest, ARefusalAfterACreditShowsNothing) {
         answer("eps", {{"message_id", Value(first)}, {"purchase_diamond", 500}});
         for (int n = 1; n <= 520; ++n) buy("R" + std::to_string(n));
         refused({{"message_id", Value(first)}});
-        EXPECT_EQ(windowsOf(posts), std::vector<std::string>{"ui_exchange_ok"});
+        EXPECT_EQ(windows(), std::vector<std::string>{"ui_exchange_ok"});
         EXPECT_EQ(keptOrders().size(), 520u);
     }
     for (const bool oneDelivery : {false, true}) {
@@ -1599,7 +1594,7 @@ TEST_F(PendingPurchaseTest, ARefusalAfterACreditShowsNothing) {
             step(1.0f);
             answer("eps", nothing);
         }
-        EXPECT_EQ(windowsOf(posts), std::vector<std::string>{"ui_exchange_ok"});
+        EXPECT_EQ(windows(), std::vector<std::string>{"ui_exchange_ok"});
         EXPECT_TRUE(PendingPurchases::all().empty());
     }
     {
@@ -1610,7 +1605,7 @@ TEST_F(PendingPurchaseTest, ARefusalAfterACreditShowsNothing) {
         buy("A");
         ASSERT_EQ(verified(), (Orders{"A", "A"}));
         refused({{"order_id", "A"}});
-        EXPECT_EQ(windowsOf(posts), std::vector<std::string>{"ui_exchange_ok"});
+        EXPECT_EQ(windows(), std::vector<std::string>{"ui_exchange_ok"});
         transport.clear();
         step(1.0f, 100);
         EXPECT_EQ(verified(), Orders{});
@@ -1636,11 +1631,10 @@ TEST_F(PendingPurchaseTest, ASendRefusedTwiceWhileTheResendAwaitsShowsAtMostItsO
         refused(refusal);
         step(1.0f);
         credited("A");
-        const std::vector<std::string> windows = windowsOf(posts);
         if (byMessageId) {
-            EXPECT_EQ(windows, std::vector<std::string>{"ui_exchange_ok"});
+            EXPECT_EQ(windows(), std::vector<std::string>{"ui_exchange_ok"});
         } else {
-            EXPECT_EQ(windows, (std::vector<std::string>{"ui_exchange_error", "ui_exchange_ok"}));
+            EXPECT_EQ(windows(), (std::vector<std::string>{"ui_exchange_error", "ui_exchange_ok"}));
         }
         EXPECT_TRUE(PendingPurchases::all().empty());
     }

@@ -17,7 +17,9 @@
 #include "Logic/Account/AccountManager.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "TaskStage.h"
+#include "View/RequestWait.h"
 #include "View/RetryBackoff.h"
+#include "View/Task/DailyListRequests.h"
 #include "View/Task/TaskEntranceLayer.h"
 #include "View/Task/TickTaskLayer.h"
 #include "View/Task/TickTaskListLayer.h"
@@ -208,21 +210,26 @@ struct ListLoginCase {
     const char* name;
     // The opening's request answered before the connection ends, else lost with it.
     bool answered;
+    // Unanswered, its wait timed out before the connection ended.
+    bool timedOut;
     bool past;
     int asks;
 };
 void PrintTo(const ListLoginCase& c, std::ostream* os) { *os << c.name; }
 constexpr ListLoginCase kListLoginCases[] = {
-    {"Past", true, true, 1},
-    {"LostWhileAhead", false, false, 1},
-    {"AnsweredAndAhead", true, false, 0},
+    {"Past", true, false, true, 1},
+    {"LostWhileAhead", false, false, false, 1},
+    {"TimedOutWhileAhead", false, true, false, 1},
+    {"AnsweredAndAhead", true, false, false, 0},
 };
 
 class DailyListRequestsLoginTest : public DailyListRequestsTest,
                                    public ::testing::WithParamInterface<ListLoginCase> {};
 
-// A login asks when the lists' time is past or a request was lost with the
-// connection, once, whatever the back-off; the past lists' back-off goes on.
+// A login asks when the lists' time is past or a request went without its
+// answer (lost with the connection, or timed out before), once, whatever the
+// back-off; the past lists' back-off goes on. A time-out while the time lies
+// ahead asks nothing until the login.
 TEST_P(DailyListRequestsLoginTest, ALoginAsksOnceForListsPastOrLost) {
     const ListLoginCase& c = GetParam();
     ASSERT_NE(openTogether(c.answered), nullptr);
@@ -231,6 +238,11 @@ TEST_P(DailyListRequestsLoginTest, ALoginAsksOnceForListsPastOrLost) {
     const auto kept = [refresh] { return refresh; };
     // The past lists asked at once (the next due 2 s after), 1 s before the connection ends.
     EXPECT_EQ(asksIn(1, kept), c.past ? 1 : 0);
+    if (c.timedOut) {
+        ASSERT_TRUE(DailyListRequests::getInstance()->isWaiting());
+        EXPECT_EQ(asksIn(RequestWait::kTimeoutMs / 1000.0f + 5, kept), 0);
+        ASSERT_FALSE(DailyListRequests::getInstance()->isWaiting());
+    }
     loseConnection();
     EXPECT_EQ(login(), 0);
     EXPECT_EQ(asksIn(0.25f, kept), c.asks) << "at the first step";
