@@ -10,12 +10,12 @@
 #include "Data/User/PendingPurchases.h"
 #include "Logic/Notices.h"
 #include "Logic/ResponseHandler.h"
+#include "Logic/User/PurchaseWindows.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
 #include "base/Log.h"
 #include "core/Clock.h"
 #include "core/Director.h"
-#include "core/NotificationCenter.h"
 #include "core/Scheduler.h"
 
 namespace {
@@ -289,8 +289,7 @@ void ReceiptBook::postDueVerdicts() {
     std::vector<Verdict> due;
     due.swap(due_);
     for (const Verdict& verdict : due) {
-        ValueMap object = verdict.refusal != nullptr ? *verdict.refusal : ValueMap();
-        engine::NotificationCenter::getInstance().postNotification(notice::kUiExchangeError, &object);
+        PurchaseWindows::show(notice::kUiExchangeError, verdict.refusal != nullptr ? *verdict.refusal : ValueMap());
     }
 }
 

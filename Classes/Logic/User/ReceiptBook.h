@@ -35,6 +35,15 @@
 //   after each login; its last send is lost with its connection unless an
 //   answer certainly of that send came. A receipt whose sends keep being lost
 //   waits longer each time.
+// - The windows of a verdict reach the player through PurchaseWindows: an
+//   answer read during the loading or a reload ends its receipt at once, and
+//   its window waits for a main scene. Outside that promise: the game closed
+//   or the engine reset after the answer and before a main scene could take
+//   its window (no window; the player state brings what was bought); a
+//   window handed to a main scene's popup layer in the frame a reload is then
+//   asked, before that layer draws again (lost with that scene); a server
+//   that refuses a credited purchase's resend as a duplicate (its error
+//   message shows, also after the loading).
 //
 // Threads: GL thread only, from the store's results, the login, the
 // answers' handlers and the book's own timer; the dispatch on the network

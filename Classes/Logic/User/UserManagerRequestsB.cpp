@@ -25,6 +25,7 @@
 #include "Logic/ErrorAnswer.h"
 #include "Logic/Notices.h"
 #include "Logic/ResponseHandler.h"
+#include "Logic/User/PurchaseWindows.h"
 #include "Logic/User/ReceiptBook.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
 #include "Logic/User/UserManager.h"
@@ -202,8 +203,7 @@ void UserManager::doGooglePlayPurchaseError(const engine::Notice& object) {
     if (result == nullptr || !valuemap_contains_key(*result, "msg")) return;
     Value parsed = RapidJSONUtil::getValueFromJsonString(result->at("msg").asString());
     if (parsed.getType() != Value::Type::MAP) return;
-    ValueMap failure = parsed.asValueMap();
-    engine::NotificationCenter::getInstance().postNotification(notice::kUiExchangeError, &failure);
+    PurchaseWindows::show(notice::kUiExchangeError, parsed.asValueMap());
 }
 
 void UserManager::doApplePurchaseSuccess(const engine::Notice& object) {
@@ -218,8 +218,7 @@ void UserManager::doApplePurchaseSuccess(const engine::Notice& object) {
 }
 
 void UserManager::doApplePurchaseError(const engine::Notice& /*object*/) {
-    ValueMap none;
-    engine::NotificationCenter::getInstance().postNotification(notice::kUiExchangeError, &none);
+    PurchaseWindows::show(notice::kUiExchangeError, ValueMap());
 }
 
 void UserManager::doGetFirstPurchaseStatus() { send("fps", ValueMap()); }

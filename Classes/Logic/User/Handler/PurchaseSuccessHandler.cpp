@@ -4,6 +4,7 @@
 #include "Data/User/UserDataManager.h"
 #include "Logic/Notices.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
+#include "Logic/User/PurchaseWindows.h"
 #include "Logic/User/UserManager.h"
 #include "Plugin/Kivo/VUVIVO.h"
 #include "base/Log.h"
@@ -29,8 +30,7 @@ void PurchaseSuccessHandler::onSuccess(const engine::ValueMap& params) {
             account->setPurchasePriceMax(try_get_double_value(params, "purchase_price_max", 0));
         }
     }
-    user_answer::post(notice::kUiExchangeOk, params);
-    user_answer::queueEvents("ui_exchange_sound", engine::Value(params));
+    PurchaseWindows::showCredit(params);
     if (VUVIVO* platform = VUVIVO::getInstance()) platform->logPurchaseSuccess("purchase", params);
 }
 
@@ -45,5 +45,5 @@ void PurchaseSuccessHandler::onError(int /*status*/, const engine::ValueMap& par
     if (settled == UserManager::Settled::Unclear) {
         engine::Log::info("PurchaseSuccessHandler refusal names no order and could be another receipt's: none ended");
     }
-    if (settled == UserManager::Settled::NoSend) user_answer::post(notice::kUiExchangeError, params);
+    if (settled == UserManager::Settled::NoSend) PurchaseWindows::show(notice::kUiExchangeError, params);
 }

@@ -2,8 +2,8 @@
 
 #include "Constants/ValueMapUtils.h"
 #include "Logic/Notices.h"
-#include "Logic/User/Handler/UserAnswerKeys.h"
+#include "Logic/User/PurchaseWindows.h"
 
 void PushPurchaseScoreRewardHandler::onSuccess(const engine::ValueMap& params) {
-    user_answer::post(notice::kExchangePurchaseScoreRewardUpdated, params);
+    PurchaseWindows::show(notice::kExchangePurchaseScoreRewardUpdated, params);
 }

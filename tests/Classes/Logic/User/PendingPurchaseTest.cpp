@@ -19,6 +19,7 @@
 #include "../../Plugin/RecordingPlatformClient.h"
 #include "../AnswerJournalFixture.h"
 #include "LogCapture.h"
+#include "PurchaseWindowHost.h"
 #include "Data/GameUser.h"
 #include "Data/User/PendingPurchases.h"
 #include "Data/User/UserDataManager.h"
@@ -67,8 +68,10 @@ protected:
         GameUser::getInstance()->resetAllData();
         GameUser::getInstance()->setId(kMe);
         watch({"ui_exchange_ok", "ui_exchange_error"});
+        windowHost_.make();
     }
     void TearDown() override {
+        windowHost_.drop();
         AnswerJournalFixture::TearDown();
         transportStandIn_.end();
         GameUser::getInstance()->resetAllData();
@@ -226,6 +229,7 @@ protected:
 
     RecordingPlatformClient transport;
     TransportStandIn transportStandIn_;
+    PurchaseWindowHost windowHost_;
 };
 
 TEST_F(PendingPurchaseTest, AReceiptGoesAgainAfterEachLoginUntilItsAnswerOrRefusal) {

@@ -17,6 +17,7 @@
 #include "../../Plugin/RecordingPlatformClient.h"
 #include "../AnswerJournalFixture.h"
 #include "LogCapture.h"
+#include "PurchaseWindowHost.h"
 #include "Config/ConfigManager.h"
 #include "Config/IdleGuide/IdleGuideDesc.h"
 #include "Config/Item/ItemConfig.h"
@@ -129,8 +130,10 @@ protected:
         user->addGeneral({{"target_id", kMe}, {"hero_name", "Hero"}, {"hero_head", 1}});
         watch(kWatched);
         transport.clear();
+        windowHost_.make();
     }
     void TearDown() override {
+        windowHost_.drop();
         AnswerJournalFixture::TearDown();
         transportStandIn_.end();
         GameUser::getInstance()->resetAllData();
@@ -183,6 +186,7 @@ protected:
     RecordingPlatformClient transport;
     std::filesystem::path folder;
     TransportStandIn transportStandIn_;
+    PurchaseWindowHost windowHost_;
 };
 
 TEST_F(PlayerProfileRequestsTest, EveryRequestGoesOutWithItsCodeAndTypedParameters) {

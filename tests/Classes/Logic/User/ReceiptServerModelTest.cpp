@@ -43,6 +43,7 @@
 #include "Logic/User/UserManager.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
+#include "PurchaseWindowHost.h"
 #include "TransportStandIn.h"
 #include "base/Log.h"
 #include "base/Value.h"
@@ -359,6 +360,7 @@ protected:
         device_ = pattern;
     }
     void TearDown() override {
+        windowHost_.drop();
         AnswerJournalFixture::TearDown();
         transportStandIn_.end();
         GameUser::getInstance()->resetAllData();
@@ -397,6 +399,7 @@ private:
     // afresh; the steady clock goes on.
     void newEngineLife() {
         const int64_t steady = engine::Clock::steadyMillis();
+        windowHost_.drop();
         AnswerJournalFixture::TearDown();
         transportStandIn_.end();
         engine::Engine::reset();
@@ -410,6 +413,7 @@ private:
         GameUser::getInstance()->resetAllData();
         GameUser::getInstance()->setId(kPlayer);
         watch({"ui_exchange_ok", "ui_exchange_error"});
+        windowHost_.make();
         seenPosts_ = posts.size();
         // The receipts' book starts afresh: what it knew of ended receipts
         // goes. A credited purchase the store reported again and still kept
@@ -497,6 +501,7 @@ private:
 
     RecordingPlatformClient transport;
     TransportStandIn transportStandIn_;
+    PurchaseWindowHost windowHost_;
     std::string device_;  // the device's writable folder, kept across engine lives
 
     const Plan* plan_ = nullptr;

@@ -1,0 +1,121 @@
+#include "Logic/User/PurchaseWindows.h"
+
+#include <algorithm>
+#include <new>
+#include <utility>
+
+#include "2d/Scene.h"
+#include "Constants/LoadingConstants.h"
+#include "Controller/WindowController.h"
+#include "Data/GameUser.h"
+#include "Logic/Notices.h"
+#include "Logic/User/Handler/UserAnswerKeys.h"
+#include "View/Main/PopupLayer.h"
+#include "base/Log.h"
+#include "core/Director.h"
+#include "core/NotificationCenter.h"
+
+namespace {
+
+std::string playerNow() {
+    GameUser* user = GameUser::getInstance();
+    return user != nullptr ? user->getId() : std::string();
+}
+
+}  // namespace
+
+PurchaseWindows* PurchaseWindows::getInstance() {
+    return engine::process_instance::once<PurchaseWindows>([] { return new (std::nothrow) PurchaseWindows(); });
+}
+
+bool PurchaseWindows::init() {
+    engine::NotificationCenter::getInstance().addObserver(
+        this, [this](const engine::Notice&) { onLogin(); }, LOADING_USER_LOGIN_OK);
+    return true;
+}
+
+PurchaseWindows::~PurchaseWindows() {
+    engine::NotificationCenter::removeAllObserversIfAlive(this);
+    if (frameHook_ != 0) engine::Director::getInstance().removeFrameHook(frameHook_);
+}
+
+void PurchaseWindows::show(const std::string& name, const engine::ValueMap& object) {
+    showOrHold(Held{name, object, false, playerNow()});
+}
+
+void PurchaseWindows::showCredit(const engine::ValueMap& answer) {
+    showOrHold(Held{notice::kUiExchangeOk, answer, true, playerNow()});
+}
+
+void PurchaseWindows::showOrHold(Held held) {
+    if (PurchaseWindows* windows = getInstance()) {
+        windows->add(std::move(held));
+    } else {
+        post(held);
+    }
+}
+
+// The popup layer a window would go to is drawn now and stays: it is in the
+// running scene (or in no scene at all), and no other scene is about to
+// take the running one's place.
+bool PurchaseWindows::canShowNow() {
+    WindowController* windows = WindowController::getInstance();
+    PopupLayer* layer = windows != nullptr ? windows->getPopupLayer() : nullptr;
+    if (layer == nullptr) return false;
+    engine::Director& director = engine::Director::getInstance();
+    if (director.getNextScene() != nullptr) return false;
+    engine::Node* root = layer;
+    while (root->getParent() != nullptr) root = root->getParent();
+    return root == director.getRunningScene() || dynamic_cast<engine::Scene*>(root) == nullptr;
+}
+
+void PurchaseWindows::post(const Held& held) {
+    engine::ValueMap object = held.object;
+    engine::NotificationCenter::getInstance().postNotification(held.name, &object);
+    if (held.credit) user_answer::queueEvents("ui_exchange_sound", engine::Value(held.object));
+}
+
+void PurchaseWindows::add(Held held) {
+    if (held_.empty() && canShowNow()) {
+        post(held);
+        return;
+    }
+    held_.push_back(std::move(held));
+    if (held_.size() > kMostHeld) {
+        const auto dropped = std::find_if(held_.begin(), held_.end(), [](const Held& one) { return !one.credit; });
+        held_.erase(dropped != held_.end() ? dropped : held_.begin());
+        engine::Log::info("PurchaseWindows more than %zu windows wait for a main scene: the oldest dropped", kMostHeld);
+    }
+    if (frameHook_ == 0) {
+        frameHook_ = engine::Director::getInstance().addFrameHook([](float) {
+            if (PurchaseWindows* windows = PurchaseWindows::getInstance()) windows->release();
+        });
+    }
+}
+
+// One at a time: a window's observers may post another, which goes behind
+// those still held.
+void PurchaseWindows::release() {
+    while (!held_.empty() && canShowNow()) {
+        const Held held = std::move(held_.front());
+        held_.pop_front();
+        post(held);
+    }
+    unhookWhenIdle();
+}
+
+// Held for another player: not this one's to see. Held before any login: this player's.
+void PurchaseWindows::onLogin() {
+    const std::string player = playerNow();
+    held_.erase(std::remove_if(held_.begin(), held_.end(),
+                               [&](const Held& one) { return !one.player.empty() && one.player != player; }),
+                held_.end());
+    for (Held& one : held_) one.player = player;
+    unhookWhenIdle();
+}
+
+void PurchaseWindows::unhookWhenIdle() {
+    if (!held_.empty() || frameHook_ == 0) return;
+    engine::Director::getInstance().removeFrameHook(frameHook_);
+    frameHook_ = 0;
+}
