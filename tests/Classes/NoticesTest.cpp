@@ -1486,6 +1486,8 @@ struct Unread {
 const Unread kUnread[] = {
     {"Classes/Controller/MainController.cpp", "postNotification",
      "the name a switch's requester gave in its map, posted after the switch"},
+    {"Classes/Logic/User/PurchaseWindows.cpp", "post",
+     "a held purchase window's name, given to show or showCredit when it came"},
     {"Classes/Plugin/SFSAndroidClient.cpp", "postNotification",
      "the host's bridge: the names come from the host's classes, read there"},
     {"host/java/com/vantel/common/NetConnection.java", "post",

@@ -40,19 +40,18 @@ PurchaseWindows::~PurchaseWindows() {
 }
 
 void PurchaseWindows::show(const std::string& name, const engine::ValueMap& object) {
-    showOrHold(Held{name, object, false, playerNow()});
+    showOrHold(name, object, false);
 }
 
-void PurchaseWindows::showCredit(const engine::ValueMap& answer) {
-    showOrHold(Held{notice::kUiExchangeOk, answer, true, playerNow()});
-}
+void PurchaseWindows::showCredit(const engine::ValueMap& answer) { showOrHold(notice::kUiExchangeOk, answer, true); }
 
-void PurchaseWindows::showOrHold(Held held) {
-    if (PurchaseWindows* windows = getInstance()) {
-        windows->add(std::move(held));
-    } else {
-        post(held);
+void PurchaseWindows::showOrHold(const std::string& name, const engine::ValueMap& object, bool credit) {
+    PurchaseWindows* windows = getInstance();
+    if (windows != nullptr && windows->mustHold()) {
+        windows->hold(Held{name, object, credit, playerNow()});
+        return;
     }
+    post(name, object, credit);
 }
 
 // The popup layer a window would go to is drawn now and stays: it is in the
@@ -69,17 +68,15 @@ bool PurchaseWindows::canShowNow() {
     return root == director.getRunningScene() || dynamic_cast<engine::Scene*>(root) == nullptr;
 }
 
-void PurchaseWindows::post(const Held& held) {
-    engine::ValueMap object = held.object;
-    engine::NotificationCenter::getInstance().postNotification(held.name, &object);
-    if (held.credit) user_answer::queueEvents("ui_exchange_sound", engine::Value(held.object));
+void PurchaseWindows::post(const std::string& name, const engine::ValueMap& object, bool credit) {
+    engine::ValueMap posted = object;
+    engine::NotificationCenter::getInstance().postNotification(name, &posted);
+    if (credit) user_answer::queueEvents("ui_exchange_sound", engine::Value(object));
 }
 
-void PurchaseWindows::add(Held held) {
-    if (held_.empty() && canShowNow()) {
-        post(held);
-        return;
-    }
+bool PurchaseWindows::mustHold() const { return !held_.empty() || !canShowNow(); }
+
+void PurchaseWindows::hold(Held held) {
     held_.push_back(std::move(held));
     if (held_.size() > kMostHeld) {
         const auto dropped = std::find_if(held_.begin(), held_.end(), [](const Held& one) { return !one.credit; });
@@ -99,7 +96,7 @@ void PurchaseWindows::release() {
     while (!held_.empty() && canShowNow()) {
         const Held held = std::move(held_.front());
         held_.pop_front();
-        post(held);
+        post(held.name, held.object, held.credit);
     }
     unhookWhenIdle();
 }

@@ -55,10 +55,11 @@ private:
     static PurchaseWindows* getInstance();
     bool init();
 
-    static void showOrHold(Held held);
-    void add(Held held);
+    static void showOrHold(const std::string& name, const engine::ValueMap& object, bool credit);
     static bool canShowNow();
-    static void post(const Held& held);
+    static void post(const std::string& name, const engine::ValueMap& object, bool credit);
+    bool mustHold() const;
+    void hold(Held held);
     void release();
     void onLogin();
     void unhookWhenIdle();
