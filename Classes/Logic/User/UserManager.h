@@ -168,7 +168,7 @@ public:
     void doGetAllianceInvitedList();
 
     // The store's results, observed from init: a receipt goes to "ps" for
-    // verification; a store error posts "ui_exchange_error". The store took
+    // verification; a store error shows "ui_exchange_error" (PurchaseWindows). The store took
     // the payment by then: the receipt stays in the player's store
     // (PendingPurchases) until the answer to "ps" or its refusal, and goes
     // again after each login ("loading_user_login_ok") until then; one whose

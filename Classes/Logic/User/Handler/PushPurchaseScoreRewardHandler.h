@@ -1,6 +1,7 @@
 #pragma once
 // The push "ppsr": "exchange_purchase_score_reward_updated" with the push as
-// its object; nothing is stored.
+// its object, at once or once a main scene can show its window
+// (PurchaseWindows); nothing is stored.
 // onError does nothing; the base's error notices follow. GL thread.
 
 #include "Logic/User/Handler/UserAnswerHandler.h"
