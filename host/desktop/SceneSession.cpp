@@ -227,22 +227,33 @@ bool SceneSession::framesUntil(const std::function<bool()>& condition, float sec
 
 bool SceneSession::followMainScene(float seconds) {
     engine::Director& director = engine::Director::getInstance();
+    const auto running = [&director]() -> MainScene* {
+        MainScene* now = UIManager::getInstance() != nullptr ? UIManager::getInstance()->getMainScene() : nullptr;
+        const bool ready = now != nullptr && director.getRunningScene() == now &&
+                           now->getMenuBottomLayer() != nullptr && now->getVillageLayer() != nullptr;
+        return ready ? now : nullptr;
+    };
     const bool awaiting = std::exchange(awaitingScene_, true);
-    MainScene* now = nullptr;
-    const bool came = framesUntil(
-        [&] {
-            now = UIManager::getInstance() != nullptr ? UIManager::getInstance()->getMainScene() : nullptr;
-            return now != nullptr && director.getRunningScene() == now && now->getMenuBottomLayer() != nullptr &&
-                   now->getVillageLayer() != nullptr;
-        },
-        seconds);
-    if (came) {
+    // One bound for the whole wait, the settling frames among it: a game that
+    // keeps replacing its main scene ends the wait as one that runs none.
+    int left = std::max(1, static_cast<int>(seconds / settings_.secondsPerFrame));
+    bool settled = false;
+    for (;;) {
+        MainScene* now = running();
+        for (; now == nullptr && left > 0; --left) {
+            oneFrame();
+            now = running();
+        }
+        if (now == nullptr) break;
         scene_ = now;
-        // Settled before the walk goes on (it is null again if this one went too).
-        frames(30);
+        // Settled before the walk goes on; the exit notice clears scene_ when
+        // this one goes too, and the newest is followed in what is left.
+        for (int i = 0; i < kSettleFrames && scene_ != nullptr; ++i, --left) oneFrame();
+        settled = scene_ != nullptr;
+        if (settled || left <= 0) break;
     }
     awaitingScene_ = awaiting;
-    return came && scene_ != nullptr;
+    return settled;
 }
 
 bool SceneSession::runStep(const std::string& name, const std::function<bool()>& body) {

@@ -83,7 +83,7 @@ public:
     // not end as it should (the walk goes on with the next one). The walk
     // follows the main scene the game runs: a step in whose frames the game
     // let the main scene go says so in its line and the walk goes on in the
-    // new one once it runs; when none comes, the walk ends there.
+    // newest one once it has settled; when none settles, the walk ends there.
     bool run(GameApplication& app);
 
     // ---- The steps; each prints and records itself.
@@ -371,6 +371,8 @@ public:
     static constexpr float kAnswerSeconds = 5;
     // How long the game takes to load again after a restart, in game seconds.
     static constexpr float kReloadSeconds = 60;
+    // The frames a followed main scene is let settle before the walk goes on.
+    static constexpr int kSettleFrames = 30;
     // The band of the screen where a tap on the map reaches the city: clear
     // of the HUD's side widgets, its top block and queue panel, and the
     // bottom bar with its chat preview.
@@ -402,8 +404,11 @@ private:
     // One frame of the game; throws SceneLeft when the main scene went in it
     // and no step awaits that.
     void oneFrame();
-    // Frames until the game runs a main scene with the player's city, which
-    // the walk follows from then on; false when none came.
+    // Frames until the game runs a main scene with the player's city that
+    // stays through its settling frames; the walk follows it from then on.
+    // One that goes while it settles gives way to the newest, within what is
+    // left of the seconds (the last one's settling may run past them). False
+    // when none settled.
     bool followMainScene(float seconds);
     // The frames of waitFor, telling nothing.
     bool framesUntil(const std::function<bool()>& condition, float seconds);

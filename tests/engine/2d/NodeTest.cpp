@@ -78,7 +78,7 @@ TEST(NodeTest, ChildrenKeepDrawingOrderByZThenArrival) {
     parent->addChild(named("d"), 0);
     EXPECT_EQ(childNames(parent), (std::vector<std::string>{"b", "d", "a", "c"}));
 
-    // A new z is a new arrival: "a" goes behind "c" at the same z.
+    // The local z set again, to the one it has, makes a new arrival: "a" goes behind "c".
     parent->getChildByName("a")->setLocalZOrder(1);
     EXPECT_EQ(childNames(parent), (std::vector<std::string>{"b", "d", "c", "a"}));
     parent->getChildByName("b")->setLocalZOrder(5);
@@ -103,6 +103,22 @@ TEST(NodeTest, AGlobalZOrdersSiblingsBeforeTheirLocalZ) {
     parent->getChildByName("toast")->setGlobalZOrder(0);
     parent->addChild(named("late"), 90);
     EXPECT_EQ(childNames(parent), (std::vector<std::string>{"under", "behind", "toast", "late", "mask"}));
+}
+
+TEST(NodeTest, AGlobalZSetToTheValueItHasKeepsTheNodeBeforeItsEquals) {
+    // The default global z, one above 0 and one below it (drawn before the parent).
+    for (const float z : {0.0f, 90.0f, -2.0f}) {
+        SCOPED_TRACE(z);
+        Node* parent = Node::create();
+        parent->addChild(named("first"), 1);
+        parent->addChild(named("second"), 1);
+        parent->getChildByName("first")->setGlobalZOrder(z);
+        parent->getChildByName("second")->setGlobalZOrder(z);
+        ASSERT_EQ(childNames(parent), (std::vector<std::string>{"first", "second"}));
+
+        parent->getChildByName("first")->setGlobalZOrder(z);
+        EXPECT_EQ(childNames(parent), (std::vector<std::string>{"first", "second"}));
+    }
 }
 
 TEST(NodeTest, LookupsFindTheFirstChildInDrawingOrder) {

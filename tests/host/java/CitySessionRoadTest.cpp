@@ -668,76 +668,174 @@ bool hasStep(const std::vector<std::string>& lines, const std::string& step, boo
 
 // The game lets the main scene go in the middle of a step (a reload from the
 // reconnect window's button): in the frame in which the train step's tap on
-// the barracks opens its screen, the scene that `next` makes runs in its
-// place. The walk reads nothing of the old scene after that frame; what it
-// printed.
+// the barracks opens its screen (or the one after a step asks for it), the
+// scene that `next` makes runs in its place. A game that reloads again
+// replaces each new main scene in turn, some frames after it has its city.
+// The walk reads nothing of an old scene after its frame; what it printed.
 class SceneReplacedSessionRoadTest : public CitySessionRoadTest {
 protected:
-    std::string walkWithTheMainSceneReplacedBy(const std::function<engine::Scene*()>& next, bool& walked) {
-        struct Replacement {
-            MainScene* old = nullptr;
-            bool done = false;
-        };
-        auto replacement = std::make_shared<Replacement>();
-        replacement->old = scene_;
+    struct Game {
+        MainScene* old = nullptr;
+        // Set by a step's own ask; else the barracks' screen starts it.
+        bool asked = false;
+        bool done = false;
+        // The replacements of a new main scene still to come; without end when negative.
+        int again = 0;
+        // The frames a new main scene has its city before it is replaced.
+        int after = 5;
+        int framesWithCity = 0;
+        int replacedAgain = 0;
+        MainScene* newest = nullptr;
+        // The walk's frames since the first replacement.
+        int framesAfter = 0;
+    };
+
+    // The scene runs in place of the running one, as a reload does.
+    static void replaceBy(engine::Scene* scene) {
+        engine::Director::getInstance().replaceScene(scene);
+        // The old scene goes in this frame; a new main scene's own entry
+        // comes after it, as after the loading scene.
+        frame();
+        if (dynamic_cast<MainScene*>(scene) != nullptr) {
+            engine::NotificationCenter::getInstance().postNotification(APP_DID_ENTER_MAIN_SCENE);
+        }
+    }
+
+    static bool barracksOpen(MainScene* scene) {
+        for (engine::Node* child : scene->getChildren()) {
+            auto* screen = dynamic_cast<NewBuildingLayer*>(child);
+            if (screen != nullptr && dynamic_cast<NewBuildingBarrackLayer*>(screen->getChildLayer())) return true;
+        }
+        return false;
+    }
+
+    // The game's frames over a session that walks from the running main scene.
+    std::shared_ptr<Game> replacingGame(const std::function<engine::Scene*()>& next, int again, int after = 5) {
+        auto game = std::make_shared<Game>();
+        game->old = scene_;
+        game->again = again;
+        game->after = after;
         SceneSession::Settings settings;
         settings.pictures = false;
         settings.secondsPerFrame = kFrameSeconds;
-        settings.frame = [replacement, next] {
+        settings.frame = [game, next] {
             frame();
-            if (replacement->done) return;
-            bool barracksOpen = false;
-            for (engine::Node* child : replacement->old->getChildren()) {
-                auto* screen = dynamic_cast<NewBuildingLayer*>(child);
-                barracksOpen |= screen != nullptr && dynamic_cast<NewBuildingBarrackLayer*>(screen->getChildLayer());
+            if (!game->done) {
+                if (!game->asked && !barracksOpen(game->old)) return;
+                game->done = true;
+                engine::Scene* scene = next();
+                game->newest = dynamic_cast<MainScene*>(scene);
+                replaceBy(scene);
+                return;
             }
-            if (!barracksOpen) return;
-            replacement->done = true;
-            engine::Scene* scene = next();
-            engine::Director::getInstance().replaceScene(scene);
-            // The old scene goes in this frame; a new main scene's own entry
-            // comes after it, as after the loading scene.
-            frame();
-            if (dynamic_cast<MainScene*>(scene) != nullptr) {
-                engine::NotificationCenter::getInstance().postNotification(APP_DID_ENTER_MAIN_SCENE);
-            }
+            ++game->framesAfter;
+            if (game->again == 0 || game->newest == nullptr) return;
+            // Its city as the walk finds it, without making one.
+            const bool city = engine::Director::getInstance().getRunningScene() == game->newest &&
+                              game->newest->getChildByTag(VillageLayer::kTag) != nullptr;
+            if (!city || ++game->framesWithCity < game->after) return;
+            game->framesWithCity = 0;
+            if (game->again > 0) --game->again;
+            ++game->replacedAgain;
+            game->newest = MainScene::create();
+            replaceBy(game->newest);
         };
         session_ = std::make_unique<SceneSession>(settings, scene_);
         scene_ = nullptr;
+        return game;
+    }
+
+    std::string walkWithTheMainSceneReplacedBy(const std::function<engine::Scene*()>& next, bool& walked,
+                                               int again = 0, int after = 5) {
+        game_ = replacingGame(next, again, after);
         testing::internal::CaptureStdout();
         walked = session_->run(app_);
         const std::string printed = testing::internal::GetCapturedStdout();
-        EXPECT_TRUE(replacement->done) << "the barracks' screen never opened";
+        EXPECT_TRUE(game_->done) << "the barracks' screen never opened";
         return printed;
     }
+
+    static std::vector<std::string> notAsExpected(const std::vector<std::string>& lines) {
+        std::vector<std::string> failed;
+        for (const std::string& line : lines) {
+            if (line.find("NOT AS EXPECTED") != std::string::npos) failed.push_back(line);
+        }
+        return failed;
+    }
+
+    // The main scene replaced in the train step, and the new one `again`
+    // times more: that step's line tells it, the steps after it play in the
+    // newest scene, up to the foreground with the same main scene.
+    void expectTheWalkGoesOnInTheNewestAfterTheTrainStep(int again) {
+        bool walked = true;
+        const std::vector<std::string> lines =
+            stepLines(walkWithTheMainSceneReplacedBy([] { return MainScene::create(); }, walked, again));
+        EXPECT_FALSE(walked);
+        EXPECT_EQ(game_->replacedAgain, again);
+        const std::vector<std::string> failed = notAsExpected(lines);
+        ASSERT_EQ(failed.size(), 1u) << ::testing::PrintToString(lines);
+        EXPECT_NE(failed[0].find("-train: the main scene was replaced during the step; the walk goes on in the new one"),
+                  std::string::npos)
+            << failed[0];
+        for (const char* step : {"traps", "heal", "hud", "world", "city-again", "background", "foreground"}) {
+            EXPECT_TRUE(hasStep(lines, step, true)) << step << "\n" << ::testing::PrintToString(lines);
+        }
+        EXPECT_EQ(UIManager::getInstance()->getMainScene(), game_->newest);
+        EXPECT_EQ(engine::Director::getInstance().getRunningScene(), game_->newest);
+    }
+
+    std::shared_ptr<Game> game_;
 };
 
 TEST_F(SceneReplacedSessionRoadTest, AMainSceneReplacedAfterAStepsTapIsToldInItsLineAndTheWalkGoesOnInTheNewOne) {
     ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
-    MainScene* next = nullptr;
+    expectTheWalkGoesOnInTheNewestAfterTheTrainStep(0);
+}
+
+TEST_F(SceneReplacedSessionRoadTest, ANewMainSceneReplacedAgainWhileItSettlesIsFollowedToTheNewest) {
+    ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
+    expectTheWalkGoesOnInTheNewestAfterTheTrainStep(1);
+}
+
+TEST_F(SceneReplacedSessionRoadTest, AGameThatKeepsReplacingItsMainSceneEndsTheWalkAsAFailureWithinTheWait) {
+    ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
     bool walked = true;
-    const std::vector<std::string> lines = stepLines(walkWithTheMainSceneReplacedBy(
-        [&next] {
-            next = MainScene::create();
-            return next;
-        },
-        walked));
+    // Each new one replaced before it has settled, the fewer of them the faster the test.
+    const int after = SceneSession::kSettleFrames - 5;
+    const std::vector<std::string> lines =
+        stepLines(walkWithTheMainSceneReplacedBy([] { return MainScene::create(); }, walked, -1, after));
     EXPECT_FALSE(walked);
-    std::vector<std::string> failed;
-    for (const std::string& line : lines) {
-        if (line.find("NOT AS EXPECTED") != std::string::npos) failed.push_back(line);
-    }
-    ASSERT_EQ(failed.size(), 1u) << ::testing::PrintToString(lines);
-    EXPECT_NE(failed[0].find("-train: the main scene was replaced during the step; the walk goes on in the new one"),
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("-train: the main scene was replaced during the step and no new one came within 60 s; "
+                                "the walk ends -- NOT AS EXPECTED [no main scene]"),
               std::string::npos)
-        << failed[0];
-    // The steps after it play in the new scene, up to the foreground with
-    // the same (new) main scene.
-    for (const char* step : {"traps", "heal", "hud", "world", "city-again", "background", "foreground"}) {
-        EXPECT_TRUE(hasStep(lines, step, true)) << step << "\n" << ::testing::PrintToString(lines);
-    }
-    EXPECT_EQ(UIManager::getInstance()->getMainScene(), next);
-    EXPECT_EQ(engine::Director::getInstance().getRunningScene(), next);
+        << ::testing::PrintToString(lines);
+    // It followed each new one for the whole wait, and no longer (the last
+    // one's settling may end past it).
+    const int wait = static_cast<int>(SceneSession::kReloadSeconds / kFrameSeconds);
+    EXPECT_GE(game_->framesAfter, wait - 1);
+    EXPECT_LE(game_->framesAfter, wait + SceneSession::kSettleFrames);
+    // None of them settled.
+    EXPECT_GE(game_->replacedAgain, wait / SceneSession::kSettleFrames);
+}
+
+TEST_F(SceneReplacedSessionRoadTest, ARestartAStepAsksForIsFollowedToTheNewestMainScene) {
+    ASSERT_NO_FATAL_FAILURE(logIn(steadyScenario()));
+    game_ = replacingGame([] { return MainScene::create(); }, 1);
+    bool came = false;
+    EXPECT_NO_THROW(came = session_->waitForNewMainScene(
+                        [this] {
+                            game_->asked = true;
+                            return true;
+                        },
+                        SceneSession::kReloadSeconds));
+    ASSERT_TRUE(came);
+    EXPECT_EQ(game_->replacedAgain, 1);
+    EXPECT_EQ(UIManager::getInstance()->getMainScene(), game_->newest);
+    // The walk goes on in it.
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(session_->hudScreens());
+    testing::internal::GetCapturedStdout();
 }
 
 TEST_F(SceneReplacedSessionRoadTest, AMainSceneReplacedByNoneEndsTheWalkAtThatStepAsAFailure) {
