@@ -165,6 +165,32 @@ TEST_F(PurchaseWindowsTest, HeldWindowsGoOnceInTheOrderTheyCameAtTheFirstFrameAM
     EXPECT_EQ(layer->getWindows().size(), 3u);
 }
 
+// Two reloads: the loading scene twice, each replacing the main scene whose
+// layer was the window's, then the main scene that shows it, once.
+TEST_F(PurchaseWindowsTest, AWindowHeldAcrossTwoReloadsShowsOnceInTheMainSceneAfterThem) {
+    inScene(scene_);
+    for (int reload = 0; reload < 2; ++reload) {
+        PopupLayer* old = nullptr;
+        engine::Scene* main = nextSceneWithLayer(old);
+        engine::Director::getInstance().replaceScene(main);
+        main->release();
+        if (reload == 0) credit("A");
+        frame();
+        engine::Director::getInstance().replaceScene(engine::Scene::create());
+        frame();
+        frame();
+    }
+    EXPECT_EQ(taken(), std::vector<std::string>{});
+    PopupLayer* layer = nullptr;
+    engine::Scene* main = nextSceneWithLayer(layer);
+    engine::Director::getInstance().replaceScene(main);
+    main->release();
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(taken(), (std::vector<std::string>{"ui_exchange_ok A", "ui_info_event:ui_exchange_sound A",
+                                                 "ui_sound_event:ui_exchange_sound A"}));
+    EXPECT_EQ(layer->getWindows().size(), 1u);
+}
+
 TEST_F(PurchaseWindowsTest, WhileAnyIsHeldANewOneGoesBehindEvenWhereItCouldShow) {
     WindowController::getInstance()->setPopupLayer(nullptr);
     credit("A");
