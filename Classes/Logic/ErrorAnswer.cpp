@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Constants/ValueMapUtils.h"
-#include "Data/User/PendingPurchases.h"
 #include "Logic/ResponseHandler.h"
 #include "Plugin/SFSClient.h"
 #include "base/Value.h"
@@ -91,20 +90,10 @@ bool isRefusal(const engine::ValueMap& values) {
     return status != values.end() && !status->second.isContainer() && status->second.asInt() != 200;
 }
 
-// A receipt's success answer is taken by the receipt it names and no other:
-// one that names no order is taken only by a receipt of no order of its own
-// (kept by its signed data) whose sends alone await.
+// A receipt's success answer takes only the send it names: which receipt an
+// answer naming none is of, the receipts' book judges from what had been sent
+// at its dispatch (judgedAsDispatched).
 bool takesOnlyNamed(const std::string& code) { return code == SentRecord::answerCodeOf("ps"); }
-
-const SentRequest* loneOrderless(const std::vector<SentRequest>& awaiting, const engine::ValueMap& values) {
-    if (awaiting.empty() || !PendingPurchases::orderOf(values).empty()) return nullptr;
-    const std::string purchase = PendingPurchases::purchaseOf(awaiting.front().params);
-    const bool alone = std::all_of(awaiting.begin(), awaiting.end(), [&](const SentRequest& request) {
-        return PendingPurchases::orderOf(request.params).empty() &&
-               PendingPurchases::purchaseOf(request.params) == purchase;
-    });
-    return alone && !purchase.empty() ? &awaiting.front() : nullptr;
-}
 
 // The request's values hold each of these.
 bool holds(const engine::ValueMap& params, const engine::ValueMap& values) {
@@ -128,7 +117,7 @@ bool matchSend(const std::string& code, const engine::ValueMap& values, SentRequ
     // Oldest first: the first that names it; else a refusal takes the first
     // that names none of its keys, a success answer the first still awaiting,
     // whatever its values say (a count left, a cursor): a connection answers
-    // in the order sent.
+    // in the order sent. A receipt's success answer takes only the one it names.
     const SentRequest* unnamed = nullptr;
     for (const SentRequest& request : awaiting) {
         const int says = naming(request, values);
@@ -138,13 +127,10 @@ bool matchSend(const std::string& code, const engine::ValueMap& values, SentRequ
         }
         if (says == 0 && unnamed == nullptr) unnamed = &request;
     }
-    const bool refusal = isRefusal(values);
     const SentRequest* taken = nullptr;
-    if (refusal) {
+    if (isRefusal(values)) {
         taken = unnamed;
-    } else if (takesOnlyNamed(code)) {
-        taken = loneOrderless(awaiting, values);
-    } else if (!awaiting.empty()) {
+    } else if (!takesOnlyNamed(code) && !awaiting.empty()) {
         taken = &awaiting.front();
     }
     if (taken == nullptr) return false;

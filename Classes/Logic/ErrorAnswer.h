@@ -13,14 +13,13 @@
 // value whatever their kind, a boolean as 1 or 0), else for a refusal the
 // oldest that names none of them, for a success answer the oldest still
 // awaiting whatever its values say (a connection answers in the order sent),
-// whichever screen (or none) sent it. A receipt's success answer ("eps")
-// takes only the send of the receipt it names, or, naming no order, that of
-// the one receipt of no order awaiting alone. It takes that request out at
-// its dispatch; a wait ends on it only when it awaits that request. One
-// that matches no request takes none and ends no wait of a request. The
+// whichever screen (or none) sent it; but a receipt's success answer ("eps")
+// takes only the send it names, otherwise none. An answer takes its request
+// out at its dispatch; a wait ends on it only when it awaits that request.
+// One that matches no request takes none and ends no wait of a request. The
 // receipts judge their answers on their own book, from what had been sent at
-// each answer's dispatch (ReceiptBook), not on the request
-// the record gave.
+// each answer's dispatch (ReceiptBook; judgedAsDispatched), not on the
+// request the record gave.
 //
 // Threads: the free functions run on any thread. The dispatch calls
 // takeSend (through AnswerCodeScope::takeFor) on the host's network thread at
@@ -66,8 +65,9 @@ bool matchSend(const std::string& code, const engine::ValueMap& values, SentRequ
 // made on (the dispatch's instant), whether or not a request was taken.
 bool takeSend(const std::string& code, const engine::ValueMap& values, SentRequest& found,
               SentSoFar* soFar = nullptr);
-// An answer of this code (a receipt's) is judged on what had been sent under
-// its code at its dispatch: the dispatch keeps that for its reading
+// An answer of this code (a receipt's, the code whose success answer takes
+// only the send it names) is judged on what had been sent under its code at
+// its dispatch: the dispatch keeps that for its reading
 // (AnswerCodeScope::sentAtDispatch).
 bool judgedAsDispatched(const std::string& code);
 // The request the answer of the code being read on this thread took at its

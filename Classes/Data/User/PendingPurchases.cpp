@@ -78,19 +78,6 @@ void PendingPurchases::keep(const engine::ValueMap& receipt) {
     store(receipts);
 }
 
-bool PendingPurchases::settle(const engine::ValueMap& answer) {
-    const std::string order = orderOf(answer);
-    if (order.empty()) return false;
-    engine::ValueVector receipts = all();
-    const std::size_t before = receipts.size();
-    for (auto it = receipts.begin(); it != receipts.end();) {
-        it = orderOf(it->asValueMap()) == order ? receipts.erase(it) : it + 1;
-    }
-    if (receipts.size() == before) return false;
-    store(receipts);
-    return true;
-}
-
 bool PendingPurchases::end(const std::string& purchase) {
     engine::ValueVector receipts = all();
     const auto it = std::find_if(receipts.begin(), receipts.end(),

@@ -10,8 +10,8 @@
 // purchaseOf read only the map they are given, on any thread (the dispatch
 // matches a receipt's answer on the network thread).
 //
-// Use: PendingPurchases::keep(receipt) before sending it; PendingPurchases::settle(answer)
-// for an answer that names its order, PendingPurchases::end(purchase) for one that does not.
+// Use: PendingPurchases::keep(receipt) before sending it;
+// PendingPurchases::end(purchase) once its answer ends it.
 
 #include <string>
 
@@ -25,10 +25,6 @@ public:
     static engine::ValueVector all();
     // Adds the receipt, or replaces the kept one of the same purchase in its place.
     static void keep(const engine::ValueMap& receipt);
-    // An answer or a refusal ends the receipt of the order it names
-    // ("order_id"); true when it ended one. An answer that names no order, or
-    // one not kept (answered already), ends nothing here.
-    static bool settle(const engine::ValueMap& answer);
     // Ends the kept receipt of that purchase (purchaseOf); true when it ended one.
     static bool end(const std::string& purchase);
 

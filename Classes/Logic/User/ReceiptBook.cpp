@@ -362,8 +362,6 @@ ReceiptBook::Settled ReceiptBook::refuse(const ValueMap& refusal) {
         for (Send& send : kept.sends) send.answered = send.answered || send.messageId == messageId;
     } else {
         ++kept.otherRefusals;
-        // Its one send there: the answer is certainly of that send.
-        if (before == 1) kept.sends.front().answered = true;
     }
     kept.lastRefusal = std::make_shared<const ValueMap>(refusal);
     if (kept.refusedSends.size() + kept.otherRefusals < before) return Settled::Held;

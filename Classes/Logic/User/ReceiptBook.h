@@ -18,19 +18,26 @@
 //   opens nothing. Naming neither, it is the receipt's of no order whose
 //   sends were every "ps" of its connection before its dispatch; otherwise
 //   it ends nothing.
-// - A refusal is certainly a receipt's when it names the receipt's order and
-//   no "message_id", or the "message_id" of one of its sends of that
-//   connection made before its dispatch (and no other order), or names
-//   neither while every "ps" of its connection before its dispatch was that
-//   receipt's. A kept receipt ends, with its error window at the end of the
-//   frame (its last such refusal the object), once such refusals are as many
-//   as its sends on that connection before the last one's dispatch; refusals
-//   naming one "message_id" count once. A refusal of a receipt a credit ended
-//   shows nothing (a receipt the store reported again then ends quietly).
-//   Every other refusal shows and ends nothing, but one that can be of no
-//   receipt the game knows (no "message_id", and an order neither kept nor
-//   known; or naming nothing with no "ps" before it on its connection): that
-//   one shows at once.
+// - A refusal is certainly a kept receipt's when the receipt has a send on the
+//   refusal's connection made before its dispatch, and it names the receipt's
+//   order and no "message_id", or the "message_id" of one of those sends (and no
+//   other order), or names neither while every "ps" of its connection before its
+//   dispatch was that receipt's. A refusal of a receipt a credit ended shows
+//   nothing (a receipt the store reported again then ends quietly). Else,
+//   whatever it names, a refusal of a receipt with no send on its connection
+//   before its dispatch is nobody's (a repeat of the refusal that ended it,
+//   dispatched before the store reported it again). A kept receipt ends, with
+//   its error window at the end of the frame (its last such refusal the object),
+//   once such refusals are as many as its sends on that connection before the
+//   last one's dispatch; refusals naming one "message_id" count once. Every
+//   other refusal shows and ends nothing, but one that can be of no receipt the
+//   game knows (no "message_id", and an order neither kept nor known; or naming
+//   nothing with no "ps" before it on its connection): that one shows at once.
+// - Receipts refused naming nothing on a connection where sends of two of
+//   them went before the refusals get no verdict there: they stay kept, go
+//   again at their holds and wait for the next connection, where such a
+//   refusal ends one only when its sends were every "ps" before it there (the
+//   one receipt still kept, say). Answers that name them decide as ever.
 // - A kept receipt no certain answer decides goes again at its hold, and
 //   after each login; its last send is lost with its connection unless an
 //   answer certainly of that send came. A receipt whose sends keep being lost
@@ -73,7 +80,9 @@ public:
         // refusal: its window shows. A refusal that ended its receipt: its
         // window shows at the end of the frame.
         Ended,
-        // It names a receipt ended already, or one it is not certainly of: nothing changes.
+        // It names a receipt ended already, or one it is not certainly of:
+        // nothing shows. Nothing changes either, but that a receipt a credit
+        // ended, kept again as the store reported it again, ends quietly.
         Repeat,
         // A refusal certainly of a kept receipt whose other sends on the connection still await.
         Held,

@@ -123,11 +123,12 @@ public:
     void doDailyQuestRewardVip(int id);
     void doRefreshDailyQuest(int type);
 
-    // ---- Quests, profiles, skills, heroes, purchases, prizes, the gold store,
-    // comment walls, the blacklist list, gifts and settings
-    // (UserManagerRequestsB.cpp). A request with a validator that refuses
-    // sends nothing and posts "ui_error_message" with {"icon": "icon_tip0",
-    // "text": the validator's text}.
+    // ---- Quests, profiles, skills, heroes, the first purchase, prizes, the
+    // gold store, comment walls, the blacklist list, gifts and settings
+    // (UserManagerPlayerRequests.cpp; the store's results and the answers of
+    // "ps", UserManagerStoreResults.cpp). A request with a validator that
+    // refuses sends nothing and posts "ui_error_message" with {"icon":
+    // "icon_tip0", "text": the validator's text}.
 
     // "gql": the quest list. "gcr" {"quest_detail_id"}: claims a quest's reward.
     void doGetQuestList();

@@ -1190,6 +1190,81 @@ TEST_F(PendingPurchaseTest, ARefusalWithNoReceiptAwaitingShowsAtOnce) {
     }
 }
 
+// Refusals that are no kept receipt's for certain. One naming an order beside
+// the "message_id" of another receipt's send is nobody's: every receipt stays
+// kept. One naming, without a "message_id", an order the game never knew can
+// be no receipt's: it shows at once, and ends none. A repeat of A's refusal
+// dispatched before the store reported A again, whatever it names, finds no
+// send of A's before it on the connection: it ends nothing, and A waits for
+// the answer of its new send.
+TEST_F(PendingPurchaseTest, ARefusalOfNoKeptReceiptForCertainEndsNone) {
+    struct Case {
+        const char* label;
+        std::function<void()> play;  // on a fresh login
+        std::vector<std::string> windows;
+        Orders kept;
+    };
+    const std::vector<std::string> none;
+    const std::vector<std::string> refusal{"ui_exchange_error"};
+    // A and B bought, then a refusal naming the order beside B's send's "message_id".
+    const auto besideBsSend = [this](const std::string& order) {
+        return [this, order] {
+            buy("A");
+            buy("B");
+            refused({{"order_id", order}, {"message_id", Value(lastMessageId())}});
+        };
+    };
+    const auto unknownOrder = [this](bool aKept) {
+        return [this, aKept] {
+            if (aKept) buy("A");
+            refused({{"order_id", "Z"}});
+            EXPECT_EQ(refusalsOf("Z"), 1u);
+        };
+    };
+    // A refused and its window shown; the refusal again, dispatched before the
+    // store reports A again and read after.
+    const auto repeatBeforeTheReport = [this](const std::function<ValueMap(int64_t)>& naming) {
+        return [this, naming] {
+            buy("A");
+            const ValueMap refusalOfA = naming(lastMessageId());
+            refused(refusalOfA);
+            ASSERT_EQ(windows(), std::vector<std::string>{"ui_exchange_error"});
+            ASSERT_EQ(keptOrders(), Orders{});
+            ValueMap repeat = refusalOfA;
+            repeat.emplace("response_status", 500);
+            dispatch("eps", repeat);
+            buy("A");
+            readAnswers();
+        };
+    };
+    const std::vector<Case> cases = {
+        {"A's order beside B's send's message_id", besideBsSend("A"), none, {"A", "B"}},
+        {"an order never known beside B's send's message_id", besideBsSend("Z"), none, {"A", "B"}},
+        {"an order never known, A kept", unknownOrder(true), refusal, {"A"}},
+        {"an order never known, none kept", unknownOrder(false), refusal, {}},
+        {"A's refusal naming its order repeated before A's new report",
+         repeatBeforeTheReport([](int64_t) { return ValueMap{{"order_id", "A"}}; }), refusal, {"A"}},
+        {"A's refusal naming nothing repeated before A's new report",
+         repeatBeforeTheReport([](int64_t) { return ValueMap{}; }), refusal, {"A"}},
+        {"A's refusal naming its send's message_id repeated before A's new report",
+         repeatBeforeTheReport([](int64_t sent) { return ValueMap{{"message_id", Value(sent)}}; }), refusal, {"A"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        freshLogin();
+        c.play();
+        EXPECT_EQ(windows(), c.windows);
+        EXPECT_EQ(keptOrders(), c.kept);
+        // What is kept ends by its own answer, with its one success window.
+        for (const std::string& order : c.kept) credited(order);
+        std::vector<std::string> shown = c.windows;
+        shown.insert(shown.end(), c.kept.size(), "ui_exchange_ok");
+        EXPECT_EQ(windows(), shown);
+        for (const std::string& order : c.kept) EXPECT_EQ(creditsOf(order), 1u);
+        EXPECT_TRUE(PendingPurchases::all().empty());
+    }
+}
+
 // Twenty receipts whose sends are never answered, for an hour on one
 // connection: each goes again at its growing hold, no more than nine times.
 TEST_F(PendingPurchaseTest, TwentyReceiptsUnansweredForAnHourGoAtMostNineTimesEach) {
