@@ -25,6 +25,7 @@
 #include "Data/LocalDataManager.h"
 #include "DeviceControl.h"
 #include "HostControl.h"
+#include "LoadingRoadDevice.h"
 #include "LogCapture.h"
 #include "Logic/Account/AccountManager.h"
 #include "Plugin/AsyncTaskManager.h"
@@ -88,25 +89,8 @@ host::Scenario scenarioOf(const std::string& text) {
 class LoadingWindowsRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        HostControl::reset();
-        DeviceControl::reset();
-        DeviceControl::setDeviceUID("road-loading-windows-1");
-        root_ = fs::temp_directory_path() / ("loading-windows-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "writable");
+        root_ = road::freshLoadingDevice("loading-windows", "road-loading-windows-1");
         fs::create_directories(root_ / "settings" / "config");
-        engine::FileUtils::getInstance().setWritablePath((root_ / "writable").string());
-        LocalDataManager* local = LocalDataManager::getInstance();
-        local->clearUserBalanceInfo();
-        local->clearSFSLastLoginInfo();
-        local->clearUserAllBindInfo();
-        local->setUserTempPincode(-1);
-        local->setNewUser(false);
-        GameUser::getInstance()->resetAllData();
-        AccountManager::getInstance()->setAccountLoaded(false);
-        // Its queues run the worker side for the whole process, as in the game.
-        if (AsyncTaskManager* tasks = AsyncTaskManager::getInstance()) tasks->init();
         // The engine's reset between tests drops every observer; the
         // process-wide controllers of the road register theirs again.
         LoadingController::getInstance()->init();

@@ -32,6 +32,7 @@
 #include "Data/User/PendingPurchases.h"
 #include "DeviceControl.h"
 #include "HostControl.h"
+#include "LoadingRoadDevice.h"
 #include "Logic/Account/AccountManager.h"
 #include "Logic/Notices.h"
 #include "Plugin/AsyncTaskManager.h"
@@ -119,25 +120,9 @@ std::string settingsOverlay(const std::string& service) {
 class PurchaseWindowsRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        HostControl::reset();
-        DeviceControl::reset();
         SdkControl::reset();
-        DeviceControl::setDeviceUID("road-purchase-windows-1");
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        root_ = fs::temp_directory_path() / ("purchase-windows-" + std::to_string(::getpid()) + "-" + name);
-        fs::remove_all(root_);
+        root_ = road::freshLoadingDevice("purchase-windows", "road-purchase-windows-1");
         fs::create_directories(root_ / "writable" / "config");
-        engine::FileUtils::getInstance().setWritablePath((root_ / "writable").string());
-        LocalDataManager* local = LocalDataManager::getInstance();
-        local->clearUserBalanceInfo();
-        local->clearSFSLastLoginInfo();
-        local->clearUserAllBindInfo();
-        local->setUserTempPincode(-1);
-        local->setNewUser(false);
-        GameUser::getInstance()->resetAllData();
-        AccountManager::getInstance()->setAccountLoaded(false);
-        if (AsyncTaskManager* tasks = AsyncTaskManager::getInstance()) tasks->init();
         // The engine's reset between tests drops every observer; the
         // process-wide controllers of the road register theirs again.
         AccountController::getInstance()->init();

@@ -165,24 +165,22 @@ TEST_F(PurchaseWindowsTest, HeldWindowsGoOnceInTheOrderTheyCameAtTheFirstFrameAM
     EXPECT_EQ(layer->getWindows().size(), 3u);
 }
 
-// Two reloads: the loading scene twice, each replacing the main scene whose
-// layer was the window's, then the main scene that shows it, once.
+// A credit read in the frame a reload is asked; the loading's main scene,
+// made with its layer, replaced by a second reload before it runs; then the
+// main scene after them shows the window, once.
 TEST_F(PurchaseWindowsTest, AWindowHeldAcrossTwoReloadsShowsOnceInTheMainSceneAfterThem) {
     inScene(scene_);
-    for (int reload = 0; reload < 2; ++reload) {
-        PopupLayer* old = nullptr;
-        engine::Scene* main = nextSceneWithLayer(old);
-        engine::Director::getInstance().replaceScene(main);
-        main->release();
-        if (reload == 0) credit("A");
-        frame();
-        engine::Director::getInstance().replaceScene(engine::Scene::create());
-        frame();
-        frame();
-    }
-    EXPECT_EQ(taken(), std::vector<std::string>{});
+    engine::Director::getInstance().replaceScene(engine::Scene::create());
+    credit("A");
+    frame();
     PopupLayer* layer = nullptr;
     engine::Scene* main = nextSceneWithLayer(layer);
+    engine::Director::getInstance().replaceScene(main);
+    main->release();
+    engine::Director::getInstance().replaceScene(engine::Scene::create());
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(taken(), std::vector<std::string>{});
+    main = nextSceneWithLayer(layer);
     engine::Director::getInstance().replaceScene(main);
     main->release();
     for (int i = 0; i < 3; ++i) frame();
