@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "Config/ConfigManager.h"
 #include "Config/LanguageConfig.h"
 #include "Controller/AccountController.h"
 #include "Controller/LoadingController.h"
@@ -175,6 +176,11 @@ protected:
             << aes_encrypt(road::readFile(kAssets + "/config/Database.xml"));
         engine::FileUtils::getInstance().setSearchPaths({(root_ / "writable").string(), kAssets});
         GlobalData::purge();
+        // The tables loaded before the launch, so that the loading's own load
+        // finds them whole: the login's answer, read on this thread, reads them
+        // while a load in flight would write them on the worker.
+        ConfigManager::getInstance()->loadConfig();
+        ASSERT_EQ(ConfigManager::getInstance()->getCount(), ConfigManager::getInstance()->getTotal());
         // Again, now that the sheets it loads can be found.
         LoadingController::getInstance()->init();
         holdTheLoading();
