@@ -5,7 +5,9 @@
 // and then credited, the same refusal twice, refused after the credit,
 // credited twice); answers late, in bursts, or never; a purchase made between
 // an answer's dispatch and the frame that reads it; the GL thread standing
-// still while the network thread dispatches; reconnects and restarts; then a
+// still while the network thread dispatches; reconnects and restarts; no
+// main scene to show a window for a while (the loading after a restart, a
+// reload), the windows of the answers read then held for the next; then a
 // last login to a server that answers every send naming the order. The
 // receipts' own code runs as in the game (the dispatch, the record of sends,
 // the GL frame, the scheduler's holds). Every frame is judged by the receipts'
@@ -125,6 +127,7 @@ constexpr const char* kErrorWithItsCredit =
     "a receipt whose refusal and credit were read in one frame showed the error window";
 constexpr const char* kWindowUndecided = "a window showed for a receipt that no answer read in that frame decided";
 constexpr const char* kWindowOfNoReceipt = "a window of no receipt";
+constexpr const char* kShownWithoutScene = "a window went out while no main scene could show it";
 // Per session, as a player sees it:
 constexpr const char* kErrorNotItsOwn = "a receipt showed the error window where the server refused none of its sends";
 constexpr const char* kCreditedWindows =
@@ -156,9 +159,16 @@ struct PlannedBreak {
     BreakKind kind = BreakKind::Reconnect;
     int64_t atMs = 0;
     int64_t offlineMs = 0;  // before the next login
+    int64_t loadingMs = 0;  // a restart's: no main scene until this long after its login; 0: at once
 };
 
 struct Standstill {
+    int64_t atMs = 0;
+    int64_t forMs = 0;
+};
+
+// A reload: no main scene for a while, the connection kept.
+struct Reload {
     int64_t atMs = 0;
     int64_t forMs = 0;
 };
@@ -168,6 +178,7 @@ struct Plan {
     std::vector<PlannedPurchase> purchases;
     std::vector<PlannedBreak> breaks;
     std::vector<Standstill> standstills;
+    std::vector<Reload> reloads;
     int64_t lastLoginMs = 0;
     int neverPercent = 0;    // answers of the connections before the last that never come
     int orderPercent = 0;    // refusals naming the order; then
@@ -233,6 +244,21 @@ Plan planOf(uint64_t seed) {
     plan.againPercent = random.percent(50) ? static_cast<int>(random.between(10, 50)) : 0;
     const int64_t bursts[] = {0, 500, 3 * kSecond, 10 * kSecond};
     plan.burstMs = bursts[random.between(0, 3)];
+    // The loadings, from a stream of their own: the sessions above stay as they were.
+    Random loadings(seed ^ 0x10adULL);
+    for (PlannedBreak& cut : plan.breaks) {
+        if (cut.kind == BreakKind::Restart && loadings.percent(60)) cut.loadingMs = loadings.between(500, 20 * kSecond);
+    }
+    const int reloads = static_cast<int>(loadings.between(0, 2));
+    for (int n = 0; n < reloads; ++n) {
+        Reload reload;
+        const PlannedPurchase& after = plan.purchases[loadings.between(0, purchases - 1)];
+        reload.atMs = loadings.percent(50) ? after.atMs + loadings.between(0, 3 * kSecond)
+                                           : loadings.between(kSecond, plan.lastLoginMs);
+        reload.forMs = loadings.between(2 * kSecond, 90 * kSecond);
+        plan.reloads.push_back(reload);
+    }
+    std::sort(plan.reloads.begin(), plan.reloads.end(), [](const Reload& a, const Reload& b) { return a.atMs < b.atMs; });
     return plan;
 }
 
@@ -247,6 +273,10 @@ std::vector<std::string> kindsOf(const Plan& plan) {
     if (reconnect) kinds.push_back("a reconnect");
     if (restart) kinds.push_back("a restart");
     if (!plan.standstills.empty()) kinds.push_back("the GL thread standing still");
+    if (!plan.reloads.empty()) kinds.push_back("a reload");
+    if (std::any_of(plan.breaks.begin(), plan.breaks.end(), [](const PlannedBreak& cut) { return cut.loadingMs > 0; })) {
+        kinds.push_back("a restart's loading after its login");
+    }
     if (plan.burstMs > 0) kinds.push_back("answers in bursts");
     if (plan.neverPercent > 0) kinds.push_back("answers never coming");
     const bool refusedEveryTime = std::any_of(plan.purchases.begin(), plan.purchases.end(),
@@ -331,6 +361,22 @@ struct ReceiptSeen {
     std::vector<bool> windows;  // in order: true a success window, false an error window
     int64_t leftAtMs = -1;
     bool creditSinceError = false;  // a credit of it read since its last error window
+};
+
+// A window as it went out: of the receipt its object names; no order for an
+// error window naming nothing.
+struct ShownWindow {
+    std::string order;
+    bool ok = false;
+};
+
+// One frame's answers as the rule judges them, and what left the store then.
+struct FrameOfAnswers {
+    std::map<std::string, Decided> decided;
+    std::vector<std::string> before;  // kept before the frame
+    std::vector<std::string> left;
+    std::set<std::string> creditsRead;
+    std::string texts;
 };
 
 // A receipt's sends for the holds: on which connection, how many there, the
@@ -438,6 +484,7 @@ private:
         online(true);
         ++connection_;
         note("login on connection %d", connection_);
+        if (loading_ && loadingEndsMs_ < 0) loadingEndsMs_ = now() + loadingAfterLoginMs_;
         JoinZoneHandler::getInstance()->handle({{"user", ValueMap{{"id", kPlayer}, {"sid", 1}}},
                                                 {"general", ValueMap{{"target_id", kPlayer}}},
                                                 {"village", ValueMap{{"id", 88001}}},
@@ -459,6 +506,29 @@ private:
         }
         online(false);
         SFSClient::getInstance()->onConnectionLost(engine::Notice());
+    }
+    // No main scene for a while: the window controller has no popup layer, as
+    // in a loading, until the time given (a negative time: a restart's
+    // loading, which ends its while after the next login).
+    void startLoading(int64_t untilMs) {
+        note("no main scene: windows wait for one");
+        windowHost_.drop();
+        loading_ = true;
+        loadingEndsMs_ = untilMs;
+    }
+    // A main scene runs again: what waited shows in the next frame, now and
+    // then with an answer read in that frame too, whose window goes after.
+    void endLoading() {
+        note("a main scene runs");
+        windowHost_.make();
+        loading_ = false;
+        loadingEndsMs_ = -1;
+        if (!pending_.empty() && pending_.begin()->first - now() <= 5 * kSecond && random_.percent(50)) {
+            engine::Clock::advance(std::max<int64_t>(0, pending_.begin()->first - now()));
+            dispatchDue(now() + plan_->burstMs);
+            ++played_["an answer read in the frame a main scene runs again"];
+        }
+        frame(16);
     }
     // The store reports a purchase paid: its receipt is kept and sent.
     void buy(const std::string& order) {
@@ -494,6 +564,11 @@ private:
     int sendsBefore(const std::string& order, int connection, std::size_t sentBefore) const;
     std::map<std::string, Decided> judgeFrame(const std::vector<DispatchedAnswer>& read);
     void observe(const std::vector<DispatchedAnswer>& read);
+    std::vector<std::string> leftTheStore();
+    static std::size_t heldBlock(const FrameOfAnswers& frame, const std::vector<ShownWindow>& windows,
+                                 std::size_t from);
+    void judgeShown(const FrameOfAnswers& frame, const std::vector<ShownWindow>& windows,
+                    const std::set<std::string>& creditedSince);
     void judged(const std::string& order, const Decided& decided, bool wasKept, bool left, int successes, int errors,
                 const std::string& read);
     void failOnce(const char* kind, const std::string& order, const std::string& what);
@@ -526,6 +601,10 @@ private:
     std::vector<PlannedPurchase> extras_;  // bought beyond the plan, between a dispatch and its reading
     std::vector<std::string> kept_;
     std::size_t seenPosts_ = 0;
+    bool loading_ = false;            // no main scene to show a window
+    int64_t loadingEndsMs_ = -1;      // negative: a restart's loading before its login
+    int64_t loadingAfterLoginMs_ = 0;
+    std::vector<FrameOfAnswers> heldFrames_;  // judged while no main scene ran; their windows still to come
     std::set<std::pair<std::string, std::string>> failedOnce_;  // (kind, order)
     std::map<std::string, int> played_;
     std::vector<std::string> timeline_;
@@ -844,7 +923,8 @@ void ReceiptServerModelTest::judged(const std::string& order, const Decided& dec
     if (decided.must || decided.may) {
         if (left && errors == 1) {
             if (!decided.must) ++played_["a refusal that may end its receipt (a repeat, or it went again before the reading): it ended"];
-            judged.ending = Ending::Refused;
+            // A frame judged once its held window came: a credit read since may have ended it already.
+            if (judged.ending == Ending::Kept) judged.ending = Ending::Refused;
             return;
         }
         if (decided.may && !left && errors == 0) {
@@ -871,31 +951,71 @@ void ReceiptServerModelTest::judged(const std::string& order, const Decided& dec
 }
 
 // What the player saw since the last look, against what the answers read
-// decided: the windows, and the receipts that left the store.
+// decided: the windows, and the receipts that left the store. While no main
+// scene runs none goes out: the frame is judged when they come, once one
+// does, in the order their answers were read, before that frame's own.
 void ReceiptServerModelTest::observe(const std::vector<DispatchedAnswer>& read) {
-    const std::map<std::string, Decided> decided = judgeFrame(read);
-    std::map<std::string, std::pair<int, int>> shown;  // successes, errors
-    int unnamed = 0;
+    FrameOfAnswers frame;
+    frame.decided = judgeFrame(read);
+    frame.before = kept_;
+    for (const DispatchedAnswer& dispatched : read) {
+        if (dispatched.answer.credit) frame.creditsRead.insert(sends_[dispatched.answer.send].order);
+    }
+    std::vector<ShownWindow> windows;
     for (; seenPosts_ < posts.size(); ++seenPosts_) {
         const SeenAnswerPost& post = posts[seenPosts_];
         if (post.name != "ui_exchange_ok" && post.name != "ui_exchange_error") continue;
         const bool ok = post.name == "ui_exchange_ok";
         const std::string order = orderOfWindow(post.object);
-        if (order.empty() && !ok) {
-            ++unnamed;
-            continue;
-        }
-        if (order.empty()) {
+        if (order.empty() && ok) {
             fail(kWindowOfNoReceipt, "a success window of no receipt");
             continue;
         }
-        ++(ok ? shown[order].first : shown[order].second);
-        seen_[order].windows.push_back(ok);
-        if (!ok) seen_[order].creditSinceError = false;
-        note("%s window: %s", ok ? "success" : "error", order.c_str());
+        windows.push_back(ShownWindow{order, ok});
     }
+    frame.left = leftTheStore();
+    frame.texts = read.empty() ? std::string("nothing") : std::string();
+    for (const DispatchedAnswer& dispatched : read) {
+        frame.texts += (frame.texts.empty() ? "" : "; ") + dispatched.answer.text;
+    }
+    if (loading_) {
+        for (const ShownWindow& window : windows) {
+            failOnce(kShownWithoutScene, window.order,
+                     std::string(window.ok ? "a success" : "an error") + " window of " +
+                         (window.order.empty() ? std::string("no receipt") : window.order) + " went out at " +
+                         seconds(now()) + " with no main scene");
+        }
+        // The rule goes on from what the receipt did: one that left by its
+        // refusal ended so, its window still to come.
+        for (const std::string& order : frame.left) {
+            Judged& judged = judged_[order];
+            if (judged.ending == Ending::Kept) judged.ending = Ending::Refused;
+        }
+        heldFrames_.push_back(std::move(frame));
+        return;
+    }
+    std::size_t from = 0;
+    for (std::size_t n = 0; n < heldFrames_.size(); ++n) {
+        // A credit read after an error window's frame came after that window.
+        std::set<std::string> creditedSince = frame.creditsRead;
+        for (std::size_t later = n + 1; later < heldFrames_.size(); ++later) {
+            creditedSince.insert(heldFrames_[later].creditsRead.begin(), heldFrames_[later].creditsRead.end());
+        }
+        const std::size_t to = heldBlock(heldFrames_[n], windows, from);
+        judgeShown(heldFrames_[n],
+                   std::vector<ShownWindow>(windows.begin() + static_cast<std::ptrdiff_t>(from),
+                                            windows.begin() + static_cast<std::ptrdiff_t>(to)),
+                   creditedSince);
+        from = to;
+    }
+    if (from > 0) played_["a window that waited for a main scene"] += static_cast<int>(from);
+    heldFrames_.clear();
+    judgeShown(frame, std::vector<ShownWindow>(windows.begin() + static_cast<std::ptrdiff_t>(from), windows.end()), {});
+}
+
+// The receipts whose entries left the player's store since the last look.
+std::vector<std::string> ReceiptServerModelTest::leftTheStore() {
     std::vector<std::string> left;
-    std::vector<std::string> before = kept_;
     const std::string stored = engine::UserStore::getInstance().getStringForKey(kStoreKey);
     if (stored != storedText_) {
         storedText_ = stored;
@@ -912,35 +1032,84 @@ void ReceiptServerModelTest::observe(const std::vector<DispatchedAnswer>& read) 
         seen_[order].leftAtMs = now();
         note("%s left the store", order.c_str());
     }
+    return left;
+}
+
+// Where a held frame's windows end among those that went out from `from`:
+// the run of the windows its answers show by the rule, a credit's success
+// window and the error window of one that left by its refusal. A window
+// missing or out of its turn ends the run, and the judging of the frames
+// finds it.
+std::size_t ReceiptServerModelTest::heldBlock(const FrameOfAnswers& frame, const std::vector<ShownWindow>& windows,
+                                              std::size_t from) {
+    std::map<std::string, bool> expected;  // the order, and whether a success window
+    for (const auto& [order, decided] : frame.decided) {
+        if (decided.credit) expected[order] = true;
+    }
+    for (const std::string& order : frame.left) {
+        const auto decided = frame.decided.find(order);
+        if (decided != frame.decided.end() && (decided->second.credit || decided->second.quiet)) continue;
+        expected.emplace(order, false);
+    }
+    std::size_t at = from;
+    for (; at < windows.size(); ++at) {
+        const ShownWindow& window = windows[at];
+        auto match = expected.end();
+        if (window.order.empty()) {
+            match = std::find_if(expected.begin(), expected.end(), [](const auto& one) { return !one.second; });
+        } else {
+            match = expected.find(window.order);
+            if (match != expected.end() && match->second != window.ok) match = expected.end();
+        }
+        if (match == expected.end()) break;
+        expected.erase(match);
+    }
+    return at;
+}
+
+// One frame's answers against the windows they showed.
+void ReceiptServerModelTest::judgeShown(const FrameOfAnswers& frame, const std::vector<ShownWindow>& windows,
+                                        const std::set<std::string>& creditedSince) {
+    std::map<std::string, std::pair<int, int>> shown;  // successes, errors
+    int unnamed = 0;
+    for (const ShownWindow& window : windows) {
+        if (window.order.empty()) {
+            ++unnamed;
+            continue;
+        }
+        ++(window.ok ? shown[window.order].first : shown[window.order].second);
+        seen_[window.order].windows.push_back(window.ok);
+        if (!window.ok) seen_[window.order].creditSinceError = creditedSince.count(window.order) != 0;
+        note("%s window: %s", window.ok ? "success" : "error", window.order.c_str());
+    }
     // An error window naming nothing is of a receipt that left with no window.
-    for (const std::string& order : left) {
+    for (const std::string& order : frame.left) {
         std::pair<int, int>& mine = shown[order];
         if (unnamed == 0 || mine.first != 0 || mine.second != 0) continue;
         ++mine.second;
         --unnamed;
         seen_[order].windows.push_back(false);
-        seen_[order].creditSinceError = false;
+        seen_[order].creditSinceError = creditedSince.count(order) != 0;
         note("error window naming nothing: %s", order.c_str());
     }
     for (; unnamed > 0; --unnamed) fail(kWindowOfNoReceipt, "an error window of no receipt");
-    std::string texts = read.empty() ? std::string("nothing") : std::string();
-    for (const DispatchedAnswer& dispatched : read) texts += (texts.empty() ? "" : "; ") + dispatched.answer.text;
-    std::set<std::string> orders(left.begin(), left.end());
-    for (const auto& [order, verdict] : decided) orders.insert(order);
-    for (const auto& [order, windows] : shown) orders.insert(order);
+    std::set<std::string> orders(frame.left.begin(), frame.left.end());
+    for (const auto& [order, verdict] : frame.decided) orders.insert(order);
+    for (const auto& [order, count] : shown) orders.insert(order);
     for (const std::string& order : orders) {
-        const auto verdict = decided.find(order);
-        const auto windows = shown.find(order);
-        const std::pair<int, int> count = windows != shown.end() ? windows->second : std::pair<int, int>{0, 0};
+        const auto verdict = frame.decided.find(order);
+        const auto windowsOf = shown.find(order);
+        const std::pair<int, int> count = windowsOf != shown.end() ? windowsOf->second : std::pair<int, int>{0, 0};
         if (count.second > 0) {
             const bool own = std::any_of(sends_.begin(), sends_.end(), [&](const ServerSend& send) {
                 return send.order == order && send.firstRefusal != 0;
             });
             if (!own) failOnce(kErrorNotItsOwn, order, order + " showed the error window; the server refused none of its sends");
         }
-        judged(order, verdict != decided.end() ? verdict->second : Decided{},
-               std::find(before.begin(), before.end(), order) != before.end(),
-               std::find(left.begin(), left.end(), order) != left.end(), count.first, count.second, texts);
+        judged(order, verdict != frame.decided.end() ? verdict->second : Decided{},
+               std::find(frame.before.begin(), frame.before.end(), order) != frame.before.end(),
+               std::find(frame.left.begin(), frame.left.end(), order) != frame.left.end(), count.first, count.second,
+               frame.texts);
     }
 }
 
@@ -963,6 +1132,9 @@ std::vector<Failure> ReceiptServerModelTest::play(const Plan& plan) {
     kept_.clear();
     extras_.clear();
     failedOnce_.clear();
+    loading_ = false;
+    loadingEndsMs_ = -1;
+    heldFrames_.clear();
     played_.clear();
     timeline_.clear();
     failures_.clear();
@@ -980,16 +1152,19 @@ std::vector<Failure> ReceiptServerModelTest::play(const Plan& plan) {
     std::size_t nextPurchase = 0;
     std::size_t nextBreak = 0;
     std::size_t nextStandstill = 0;
+    std::size_t nextReload = 0;
     int64_t loginDue = -1;
     int64_t endMs = -1;
     while (true) {
         const int64_t at = now();
-        if (endMs >= 0 && at >= endMs) break;
+        if (endMs >= 0 && at >= endMs && !loading_) break;
         // The next event, and a frame at least every frameMs while receipts are kept.
         int64_t next = endMs >= 0 ? endMs : plan.lastLoginMs;
         if (nextPurchase < plan.purchases.size()) next = std::min(next, plan.purchases[nextPurchase].atMs);
         if (nextBreak < plan.breaks.size()) next = std::min(next, plan.breaks[nextBreak].atMs);
         if (nextStandstill < plan.standstills.size()) next = std::min(next, plan.standstills[nextStandstill].atMs);
+        if (nextReload < plan.reloads.size()) next = std::min(next, plan.reloads[nextReload].atMs);
+        if (loading_ && loadingEndsMs_ >= 0) next = std::min(next, loadingEndsMs_);
         if (loginDue >= 0) next = std::min(next, loginDue);
         if (!pending_.empty()) next = std::min(next, pending_.begin()->first);
         if (!kept_.empty()) next = std::min(next, at + plan.frameMs);
@@ -1042,6 +1217,15 @@ std::vector<Failure> ReceiptServerModelTest::play(const Plan& plan) {
             frame(16);
             continue;
         }
+        if (loading_ && ((loadingEndsMs_ >= 0 && loadingEndsMs_ <= at) || (endMs >= 0 && at >= endMs))) {
+            endLoading();
+            continue;
+        }
+        if (nextReload < plan.reloads.size() && plan.reloads[nextReload].atMs <= at) {
+            const Reload& reload = plan.reloads[nextReload++];
+            if (!loading_) startLoading(at + reload.forMs);
+            continue;
+        }
         if (nextPurchase < plan.purchases.size() && plan.purchases[nextPurchase].atMs <= at) {
             buy(plan.purchases[nextPurchase++].order);
             continue;
@@ -1057,9 +1241,15 @@ std::vector<Failure> ReceiptServerModelTest::play(const Plan& plan) {
             const PlannedBreak& cut = plan.breaks[nextBreak++];
             if (transport.connected) connectionEnds();
             if (cut.kind == BreakKind::Restart) {
+                // Closed in a loading, the game would lose what waited: outside the promise.
+                if (loading_) endLoading();
                 note("the game restarts");
                 newEngineLife();
                 holds_.clear();
+                if (cut.loadingMs > 0) {
+                    loadingAfterLoginMs_ = cut.loadingMs;
+                    startLoading(-1);
+                }
             }
             loginDue = -1;
             if (cut.offlineMs > 0) {
