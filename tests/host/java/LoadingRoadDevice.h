@@ -2,7 +2,8 @@
 // The device of a road test that runs the loading road from the launch: the
 // host's stand-ins reset, the device's identity, a fresh writable folder of
 // the test's own under the temp folder, and the device store and player
-// state as at a first start of a logged-out game.
+// state as at a first start of a logged-out game; and the loading layer the
+// road runs.
 
 #include <unistd.h>
 
@@ -18,6 +19,9 @@
 #include "HostControl.h"
 #include "Logic/Account/AccountManager.h"
 #include "Plugin/AsyncTaskManager.h"
+#include "View/Loading/LoadingLayer.h"
+#include "2d/Scene.h"
+#include "core/Director.h"
 #include "platform/FileUtils.h"
 
 namespace road {
@@ -45,6 +49,16 @@ inline std::filesystem::path freshLoadingDevice(const std::string& prefix, const
     // Its queues run the worker side for the whole process, as in the game.
     if (AsyncTaskManager* tasks = AsyncTaskManager::getInstance()) tasks->init();
     return root;
+}
+
+// The loading layer of the running scene; null when there is none.
+inline LoadingLayer* runningLoadingLayer() {
+    engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+    if (scene == nullptr) return nullptr;
+    for (engine::Node* child : scene->getChildren()) {
+        if (auto* found = dynamic_cast<LoadingLayer*>(child)) return found;
+    }
+    return nullptr;
 }
 
 }  // namespace road

@@ -143,14 +143,7 @@ protected:
     }
 
     // The loading layer of the running scene; null when there is none.
-    static LoadingLayer* layer() {
-        engine::Scene* scene = engine::Director::getInstance().getRunningScene();
-        if (scene == nullptr) return nullptr;
-        for (engine::Node* child : scene->getChildren()) {
-            if (auto* found = dynamic_cast<LoadingLayer*>(child)) return found;
-        }
-        return nullptr;
-    }
+    static LoadingLayer* layer() { return road::runningLoadingLayer(); }
 
     // One drain of the UI queue and one GL frame at a time until the
     // condition holds or the bound passes.

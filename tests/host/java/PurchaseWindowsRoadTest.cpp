@@ -204,14 +204,7 @@ protected:
         return letTheMainSceneRun();
     }
 
-    static LoadingLayer* loadingLayer() {
-        engine::Scene* scene = engine::Director::getInstance().getRunningScene();
-        if (scene == nullptr) return nullptr;
-        for (engine::Node* child : scene->getChildren()) {
-            if (auto* found = dynamic_cast<LoadingLayer*>(child)) return found;
-        }
-        return nullptr;
-    }
+    static LoadingLayer* loadingLayer() { return road::runningLoadingLayer(); }
     static MainScene* mainScene() {
         return dynamic_cast<MainScene*>(engine::Director::getInstance().getRunningScene());
     }
