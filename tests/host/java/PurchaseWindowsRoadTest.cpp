@@ -23,6 +23,7 @@
 
 #include "Config/ConfigManager.h"
 #include "Config/LanguageConfig.h"
+#include "Constants/ui/ui.h"
 #include "Controller/AccountController.h"
 #include "Controller/LoadingController.h"
 #include "Controller/WindowController.h"
