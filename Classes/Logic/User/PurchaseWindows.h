@@ -17,7 +17,7 @@
 //   is taken as that login's player's, so a later login of another drops it;
 // - at most kMostHeld are held: past that the oldest that is not a credit's
 //   goes (one of a credit only when all are), and one log line tells how many
-//   went once nothing is held any more.
+//   went once nothing is held any more (or at the engine reset).
 // The answer's own effects (the receipt ended, the price stored, the
 // purchase logged) never wait for this.
 //
