@@ -5,6 +5,8 @@
 #include <new>
 
 #include "2d/Call.h"
+#include "2d/Node.h"
+#include "2d/Scene.h"
 #include "Config/Item/ItemConfig.h"
 #include "core/ProcessInstance.h"
 #include "Data/GameUser.h"
@@ -18,6 +20,15 @@
 
 WindowController* WindowController::getInstance() {
     return engine::process_instance::once<WindowController>([] { return new (std::nothrow) WindowController(); });
+}
+
+bool WindowController::isPopupLayerDrawnNow() const {
+    if (popupLayer_ == nullptr) return false;
+    engine::Director& director = engine::Director::getInstance();
+    if (director.getNextScene() != nullptr) return false;
+    const engine::Node* root = popupLayer_;
+    while (root->getParent() != nullptr) root = root->getParent();
+    return root == director.getRunningScene() || dynamic_cast<const engine::Scene*>(root) == nullptr;
 }
 
 void WindowController::showWindow(AbstractWindowWidget* window) {

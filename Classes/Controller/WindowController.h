@@ -34,6 +34,10 @@ public:
 
     void setPopupLayer(PopupLayer* layer) { popupLayer_ = layer; }
     PopupLayer* getPopupLayer() const { return popupLayer_; }
+    // True when a window shown now is drawn and stays: there is a host, it is
+    // in the running scene or in no scene at all, and no scene waits to
+    // replace the running one.
+    bool isPopupLayerDrawnNow() const;
 
     // Stacks the window on the host; nothing without either.
     void showWindow(AbstractWindowWidget* window);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -225,7 +226,7 @@ bool SceneSession::framesUntil(const std::function<bool()>& condition, float sec
     return condition();
 }
 
-bool SceneSession::followMainScene(float seconds) {
+SceneSession::Followed SceneSession::followMainScene(float seconds) {
     engine::Director& director = engine::Director::getInstance();
     const auto running = [&director]() -> MainScene* {
         MainScene* now = UIManager::getInstance() != nullptr ? UIManager::getInstance()->getMainScene() : nullptr;
@@ -237,7 +238,8 @@ bool SceneSession::followMainScene(float seconds) {
     // One bound for the whole wait, the settling frames among it: a game that
     // keeps replacing its main scene ends the wait as one that runs none.
     int left = std::max(1, static_cast<int>(seconds / settings_.secondsPerFrame));
-    bool settled = false;
+    Followed followed;
+    const MainScene* last = nullptr;
     for (;;) {
         MainScene* now = running();
         for (; now == nullptr && left > 0; --left) {
@@ -245,30 +247,38 @@ bool SceneSession::followMainScene(float seconds) {
             now = running();
         }
         if (now == nullptr) break;
+        if (now != last) ++followed.came;
+        last = now;
         scene_ = now;
         // Settled before the walk goes on; the exit notice clears scene_ when
         // this one goes too, and the newest is followed in what is left.
         for (int i = 0; i < kSettleFrames && scene_ != nullptr; ++i, --left) oneFrame();
-        settled = scene_ != nullptr;
-        if (settled || left <= 0) break;
+        followed.settled = scene_ != nullptr;
+        if (followed.settled || left <= 0) break;
     }
     awaitingScene_ = awaiting;
-    return settled;
+    return followed;
 }
 
 bool SceneSession::runStep(const std::string& name, const std::function<bool()>& body) {
-    bool came = false;
+    Followed followed;
     try {
         return body();
     } catch (const SceneLeft& left) {
-        came = left.came;
+        followed = left.followed;
     }
-    if (came) return record(name, false, "the main scene was replaced during the step; the walk goes on in the new one");
+    if (followed.settled) {
+        return record(name, false, "the main scene was replaced during the step; the walk goes on in the new one");
+    }
     char within[32];
     std::snprintf(within, sizeof within, "%g s", static_cast<double>(kReloadSeconds));
-    record(name, false,
-           std::string("the main scene was replaced during the step and no new one came within ") + within +
-               "; the walk ends");
+    // A game that kept replacing its main scene is told apart from one that ran none.
+    std::string came = "no new one came within " + std::string(within);
+    if (followed.came == 1) came = "1 new one came within " + std::string(within) + " and did not settle";
+    if (followed.came > 1) {
+        came = std::to_string(followed.came) + " new ones came within " + within + " and none settled";
+    }
+    record(name, false, "the main scene was replaced during the step and " + came + "; the walk ends");
     throw WalkEnded{};
 }
 

@@ -390,10 +390,16 @@ public:
     static constexpr float kWorldMargin = 60;
 
 private:
+    // What a wait for a new main scene saw: how many came, and whether the
+    // last of them settled (the walk goes on in it).
+    struct Followed {
+        int came = 0;
+        bool settled = false;
+    };
     // Thrown out of a step by its frames once the game has let the main scene
-    // go: nothing the step holds of it is read again. Whether a new one runs.
+    // go: nothing the step holds of it is read again. What came after it.
     struct SceneLeft {
-        bool came;
+        Followed followed;
     };
     // Thrown past the steps once the walk has no main scene to go on in.
     struct WalkEnded {};
@@ -407,9 +413,9 @@ private:
     // Frames until the game runs a main scene with the player's city that
     // stays through its settling frames; the walk follows it from then on.
     // One that goes while it settles gives way to the newest, within what is
-    // left of the seconds (the last one's settling may run past them). False
-    // when none settled.
-    bool followMainScene(float seconds);
+    // left of the seconds (the last one's settling may run past them). Not
+    // settled when none did.
+    Followed followMainScene(float seconds);
     // The frames of waitFor, telling nothing.
     bool framesUntil(const std::function<bool()>& condition, float seconds);
     void gaveUp(float seconds, const char* what);

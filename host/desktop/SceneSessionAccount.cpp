@@ -557,11 +557,11 @@ bool SceneSession::waitForNewMainScene(const std::function<bool()>& ask, float s
     const bool asked = ask();
     // First the old scene goes, by the game's word (a new main scene may take its place in memory).
     const bool left = asked && framesUntil([this] { return scene_ == nullptr; }, seconds);
-    const bool came = left && followMainScene(seconds);
+    const Followed followed = left ? followMainScene(seconds) : Followed{};
     awaitingScene_ = awaiting;
-    if (left && !came) throw SceneLeft{false};
+    if (left && !followed.settled) throw SceneLeft{followed};
     if (asked && !left) gaveUp(seconds, "the main scene to go");
-    return came;
+    return followed.settled;
 }
 
 bool SceneSession::languageChangedAndBack() {

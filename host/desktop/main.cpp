@@ -53,6 +53,7 @@
 #include "Data/GameUser.h"
 #include "Data/Hero/General.h"
 #include "Data/LocalDataManager.h"
+#include "Data/User/Item.h"
 #include "Data/Village.h"
 #include "Logic/Account/AccountManager.h"
 #include "Logic/Account/LoginRequestHandler.h"
@@ -312,30 +313,6 @@ constexpr const char* kHostSettings = "com/vantel/common/host/HostSettings";
 constexpr const char* kDeviceSettings = "com/vantel/common/host/DeviceSettings";
 constexpr const char* kDeviceUid = "desktop-host-device-0001";
 
-// The params of the last join answer in the host's record of what it
-// delivered ("message {json}" lines); empty when there is none.
-engine::ValueMap lastJoinAnswer(const std::string& record) {
-    engine::ValueMap answer;
-    const std::string prefix = "message ";
-    std::size_t start = 0;
-    while (start < record.size()) {
-        std::size_t end = record.find('\n', start);
-        if (end == std::string::npos) end = record.size();
-        if (record.compare(start, prefix.size(), prefix) == 0) {
-            engine::Value message =
-                RapidJSONUtil::getValueFromJsonString(record.substr(start + prefix.size(), end - start - prefix.size()));
-            if (message.getType() == engine::Value::Type::MAP) {
-                const engine::ValueMap& map = message.asValueMap();
-                if (try_get_string_value(map, "cmd", "") == ANSWER_JOIN_ZONE && isValueMap(map, "params")) {
-                    answer = map.at("params").asValueMap();
-                }
-            }
-        }
-        start = end + 1;
-    }
-    return answer;
-}
-
 // The address the shipped global settings give the HTTP side (update check,
 // server status, logs): a placeholder that the launcher replaces.
 constexpr const char* kShippedHttpAddress = "http://127.0.0.1:8080";
@@ -543,9 +520,8 @@ public:
                     loginStateName(login_));
     }
 
-    // What the player has at the end of the run: the player state the client
-    // keeps, and the parts of the last login answer it keeps no store for yet.
-    static void printSummary(const engine::ValueMap& answer) {
+    // What the player has at the end of the run: the player state the client keeps.
+    static void printSummary() {
         std::printf("summary: what the player has\n");
         GameUser* user = GameUser::getInstance();
         std::shared_ptr<General> general = user->getGeneral();
@@ -605,25 +581,20 @@ public:
                     trapCount, counted(user->getTrapDatas().size(), "kind", "kinds").c_str(),
                     hospital ? hospital->getHealingTotal() : 0,
                     counted(user->getTechDatas().size(), "technology", "technologies").c_str());
-        printAnswerItems(answer);
+        // The bag's stacks the player holds any of.
+        std::size_t stacks = 0;
+        long long pieces = 0;
+        for (const auto& entry : user->getItems()) {
+            const int count = entry.second ? entry.second->getCount() : 0;
+            if (count <= 0) continue;
+            ++stacks;
+            pieces += count;
+        }
+        std::printf("items: %s, %s in the bag\n", counted(stacks, "kind", "kinds").c_str(),
+                    counted(pieces, "piece", "pieces").c_str());
     }
 
 private:
-    // Items as the login answer lists them: the client keeps no store of them yet.
-    static void printAnswerItems(const engine::ValueMap& answer) {
-        if (answer.empty()) {
-            std::printf("items: no login answer seen\n");
-            return;
-        }
-        std::size_t kinds = 0;
-        long long pieces = 0;
-        forEachValueMapVector(answer, "items", [&](const engine::ValueMap& item) {
-            ++kinds;
-            pieces += try_get_int_value(item, "item_nums", 0);
-        });
-        std::printf("items: %s, %s in the login answer (not kept by the client yet)\n",
-                    counted(kinds, "kind", "kinds").c_str(), counted(pieces, "piece", "pieces").c_str());
-    }
 
     // The controller reports every step of its phases to the analytics
     // bridge: the step lines show the phases that pass within one frame.
@@ -1087,7 +1058,7 @@ int main(int argc, char** argv) {
             director.replaceScene(engine::Scene::create());
             runFrame();
         }
-        LoadingSession::printSummary(lastJoinAnswer(JvmHost::callStaticString(kHostSettings, "posted")));
+        LoadingSession::printSummary();
         SFSClient::getInstance()->logoutAndDisconnect();
     } else {
         // The table load, as the loading flow starts it: off the GL thread, its

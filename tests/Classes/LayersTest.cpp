@@ -150,8 +150,6 @@ const Allowed kAllowed[] = {
      "a battle report's title is the mail controller's"},
     {"Data/GameUser.cpp", "Controller/WorldController.h",
      "a march staying at a tile is one neither departing nor returning, by the world controller"},
-    {"Logic/User/PurchaseWindows.cpp", "View/Main/PopupLayer.h",
-     "a purchase's window waits until the popup layer it would go to is drawn"},
     {"Logic/World/MapArea.cpp", "View/World/MapViewArea.h",
      "an area is aligned to the map view's block"},
     {"Logic/World/WorldManagerMapAreas.cpp", "View/World/MapViewArea.h",

@@ -15,6 +15,7 @@
 
 #include "2d/Node.h"
 #include "Controller/WindowController.h"
+#include "LoosePopupLayer.h"
 #include "Touches.h"
 #include "View/Main/PopupLayer.h"
 #include "View/Window/CommonAlertWindowWidget.h"
@@ -52,18 +53,9 @@ public:
     void attach(const std::string& layouts = std::string()) {
         if (!layouts.empty()) engine::FileUtils::getInstance().addSearchPath(layouts, false);
         if (host() != nullptr) return;
-        detach();
-        own_ = PopupLayer::create();
-        ASSERT_NE(own_, nullptr);
-        own_->retain();
+        ASSERT_NE(own_.make(), nullptr);
     }
-    void detach() {
-        if (own_ == nullptr) return;
-        PopupLayer* own = own_;
-        own_ = nullptr;
-        own->closeAllWindows();
-        own->release();
-    }
+    void detach() { own_.drop(); }
 
     static PopupLayer* host() {
         WindowController* windows = WindowController::getInstance();
@@ -158,7 +150,7 @@ private:
     }
 
     Form form_;
-    PopupLayer* own_ = nullptr;
+    LoosePopupLayer own_;
 };
 
 // The alerts read as texts, for stages that compare them with a list:

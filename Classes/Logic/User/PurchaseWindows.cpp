@@ -4,13 +4,11 @@
 #include <new>
 #include <utility>
 
-#include "2d/Scene.h"
 #include "Constants/LoadingConstants.h"
 #include "Controller/WindowController.h"
 #include "Data/GameUser.h"
 #include "Logic/Notices.h"
 #include "Logic/User/Handler/UserAnswerKeys.h"
-#include "View/Main/PopupLayer.h"
 #include "base/Log.h"
 #include "core/Director.h"
 #include "core/NotificationCenter.h"
@@ -35,6 +33,7 @@ bool PurchaseWindows::init() {
 }
 
 PurchaseWindows::~PurchaseWindows() {
+    tellDropped();
     engine::NotificationCenter::removeAllObserversIfAlive(this);
     if (frameHook_ != 0) engine::Director::getInstance().removeFrameHook(frameHook_);
 }
@@ -54,18 +53,9 @@ void PurchaseWindows::showOrHold(const std::string& name, const engine::ValueMap
     post(name, object, credit);
 }
 
-// The popup layer a window would go to is drawn now and stays: it is in the
-// running scene (or in no scene at all), and no other scene is about to
-// take the running one's place.
 bool PurchaseWindows::canShowNow() {
-    WindowController* windows = WindowController::getInstance();
-    PopupLayer* layer = windows != nullptr ? windows->getPopupLayer() : nullptr;
-    if (layer == nullptr) return false;
-    engine::Director& director = engine::Director::getInstance();
-    if (director.getNextScene() != nullptr) return false;
-    engine::Node* root = layer;
-    while (root->getParent() != nullptr) root = root->getParent();
-    return root == director.getRunningScene() || dynamic_cast<engine::Scene*>(root) == nullptr;
+    const WindowController* windows = WindowController::getInstance();
+    return windows != nullptr && windows->isPopupLayerDrawnNow();
 }
 
 void PurchaseWindows::post(const std::string& name, const engine::ValueMap& object, bool credit) {
@@ -81,7 +71,7 @@ void PurchaseWindows::hold(Held held) {
     if (held_.size() > kMostHeld) {
         const auto dropped = std::find_if(held_.begin(), held_.end(), [](const Held& one) { return !one.credit; });
         held_.erase(dropped != held_.end() ? dropped : held_.begin());
-        engine::Log::info("PurchaseWindows more than %zu windows wait for a main scene: the oldest dropped", kMostHeld);
+        ++dropped_;
     }
     if (frameHook_ == 0) {
         frameHook_ = engine::Director::getInstance().addFrameHook([](float) {
@@ -101,7 +91,8 @@ void PurchaseWindows::release() {
     unhookWhenIdle();
 }
 
-// Held for another player: not this one's to see. Held before any login: this player's.
+// Held for another player: not this one's to see. Held before any login:
+// this player's, so that the next login of another drops it.
 void PurchaseWindows::onLogin() {
     const std::string player = playerNow();
     held_.erase(std::remove_if(held_.begin(), held_.end(),
@@ -112,7 +103,17 @@ void PurchaseWindows::onLogin() {
 }
 
 void PurchaseWindows::unhookWhenIdle() {
-    if (!held_.empty() || frameHook_ == 0) return;
+    if (!held_.empty()) return;
+    tellDropped();
+    if (frameHook_ == 0) return;
     engine::Director::getInstance().removeFrameHook(frameHook_);
     frameHook_ = 0;
+}
+
+// One line for a whole wait, however long the server pushed.
+void PurchaseWindows::tellDropped() {
+    if (dropped_ == 0) return;
+    engine::Log::info("PurchaseWindows more than %zu windows waited for a main scene: the oldest %zu dropped", kMostHeld,
+                      dropped_);
+    dropped_ = 0;
 }

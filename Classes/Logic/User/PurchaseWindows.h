@@ -13,8 +13,11 @@
 //   came, each once, at the first frame that allows it; one that comes while
 //   any is held goes behind them;
 // - a login of another player than the one it was held for, and an engine
-//   reset, drop what is held; at most kMostHeld are held: past that the
-//   oldest that is not a credit's goes (one of a credit only when all are).
+//   reset, drop what is held; one held before any login (no player's id yet)
+//   is taken as that login's player's, so a later login of another drops it;
+// - at most kMostHeld are held: past that the oldest that is not a credit's
+//   goes (one of a credit only when all are), and one log line tells how many
+//   went once nothing is held any more (or at the engine reset).
 // The answer's own effects (the receipt ended, the price stored, the
 // purchase logged) never wait for this.
 //
@@ -63,7 +66,10 @@ private:
     void release();
     void onLogin();
     void unhookWhenIdle();
+    void tellDropped();
 
     std::deque<Held> held_;
+    // Those dropped past kMostHeld since nothing was held.
+    std::size_t dropped_ = 0;
     int frameHook_ = 0;
 };

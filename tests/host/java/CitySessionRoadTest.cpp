@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -806,10 +807,11 @@ TEST_F(SceneReplacedSessionRoadTest, AGameThatKeepsReplacingItsMainSceneEndsTheW
         stepLines(walkWithTheMainSceneReplacedBy([] { return MainScene::create(); }, walked, -1, after));
     EXPECT_FALSE(walked);
     ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines.back().find("-train: the main scene was replaced during the step and no new one came within 60 s; "
-                                "the walk ends -- NOT AS EXPECTED [no main scene]"),
-              std::string::npos)
-        << ::testing::PrintToString(lines);
+    // The line counts the new ones that came, and none settled.
+    const std::regex told(R"(-train: the main scene was replaced during the step and (\d+) new ones came within 60 s )"
+                          R"(and none settled; the walk ends -- NOT AS EXPECTED \[no main scene\])");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(lines.back(), m, told)) << ::testing::PrintToString(lines);
     // It followed each new one for the whole wait, and no longer (the last
     // one's settling may end past it).
     const int wait = static_cast<int>(SceneSession::kReloadSeconds / kFrameSeconds);
@@ -817,6 +819,10 @@ TEST_F(SceneReplacedSessionRoadTest, AGameThatKeepsReplacingItsMainSceneEndsTheW
     EXPECT_LE(game_->framesAfter, wait + SceneSession::kSettleFrames);
     // None of them settled.
     EXPECT_GE(game_->replacedAgain, wait / SceneSession::kSettleFrames);
+    // The first and each that replaced another, the newest perhaps made after the wait's last look.
+    const int came = std::stoi(m[1].str());
+    EXPECT_GE(came, game_->replacedAgain);
+    EXPECT_LE(came, game_->replacedAgain + 1);
 }
 
 TEST_F(SceneReplacedSessionRoadTest, ARestartAStepAsksForIsFollowedToTheNewestMainScene) {

@@ -19,7 +19,7 @@
 #include "../../Plugin/RecordingPlatformClient.h"
 #include "../AnswerJournalFixture.h"
 #include "LogCapture.h"
-#include "PurchaseWindowHost.h"
+#include "LoosePopupLayer.h"
 #include "Data/GameUser.h"
 #include "Data/User/PendingPurchases.h"
 #include "Data/User/UserDataManager.h"
@@ -229,7 +229,7 @@ protected:
 
     RecordingPlatformClient transport;
     TransportStandIn transportStandIn_;
-    PurchaseWindowHost windowHost_;
+    LoosePopupLayer windowHost_;
 };
 
 TEST_F(PendingPurchaseTest, AReceiptGoesAgainAfterEachLoginUntilItsAnswerOrRefusal) {

@@ -17,7 +17,7 @@
 #include "../../Plugin/RecordingPlatformClient.h"
 #include "../AnswerJournalFixture.h"
 #include "LogCapture.h"
-#include "PurchaseWindowHost.h"
+#include "LoosePopupLayer.h"
 #include "Config/ConfigManager.h"
 #include "Config/IdleGuide/IdleGuideDesc.h"
 #include "Config/Item/ItemConfig.h"
@@ -186,7 +186,7 @@ protected:
     RecordingPlatformClient transport;
     std::filesystem::path folder;
     TransportStandIn transportStandIn_;
-    PurchaseWindowHost windowHost_;
+    LoosePopupLayer windowHost_;
 };
 
 TEST_F(PlayerProfileRequestsTest, EveryRequestGoesOutWithItsCodeAndTypedParameters) {

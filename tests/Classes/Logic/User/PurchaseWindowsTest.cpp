@@ -15,6 +15,8 @@
 #include "Logic/Building/BuildingConstants.h"
 #include "Logic/Notices.h"
 #include "Logic/User/PurchaseWindows.h"
+#include "LogCapture.h"
+#include "LoosePopupLayer.h"
 #include "Plugin/MTNotificationQueue.h"
 #include "View/Main/PopupLayer.h"
 #include "View/Recharge/RechargeRewardWindowWidget.h"
@@ -51,8 +53,7 @@ protected:
         }
     }
     void TearDown() override {
-        for (PopupLayer* layer : loose_) layer->release();
-        loose_.clear();
+        loose_.drop();
         ShopStage::TearDown();
     }
 
@@ -79,14 +80,7 @@ protected:
         if (layer != nullptr) scene->addChild(layer, 10000);
         return layer;
     }
-    PopupLayer* loose() {
-        PopupLayer* layer = PopupLayer::create();
-        if (layer != nullptr) {
-            layer->retain();
-            loose_.push_back(layer);
-        }
-        return layer;
-    }
+    PopupLayer* loose() { return loose_.make(); }
     // A scene made with its popup layer, to replace the running one; the
     // caller releases it once it has handed it to the director.
     engine::Scene* nextSceneWithLayer(PopupLayer*& layer) {
@@ -97,7 +91,7 @@ protected:
     }
 
     std::vector<std::string> seen_;
-    std::vector<PopupLayer*> loose_;
+    LoosePopupLayer loose_;
 };
 
 TEST_F(PurchaseWindowsTest, AWindowGoesAtOnceOnlyWhereAPopupLayerIsDrawnAndStays) {
@@ -214,23 +208,30 @@ TEST_F(PurchaseWindowsTest, ACreditsEventsWaitWithItsWindow) {
                                                  "ui_sound_event:ui_exchange_sound A"}));
 }
 
+// One held before any login is the first login's player's: a second login,
+// of another, drops it.
 TEST_F(PurchaseWindowsTest, AnotherPlayersLoginDropsWhatIsHeldForTheOne) {
     struct Case {
         const char* heldFor;  // "" before any login
-        const char* loggedIn;
+        std::vector<const char*> loggedIn;
         bool shows;
     };
-    const std::vector<Case> cases{{"p1", "p2", false}, {"p1", "p1", true}, {"", "p2", true}};
+    const std::vector<Case> cases{{"p1", {"p2"}, false},      {"p1", {"p1"}, true},       {"", {"p2"}, true},
+                                  {"", {"p2", "p3"}, false}, {"", {"p2", "p2"}, true}, {"p1", {"p1", "p1"}, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.heldFor) + " then " + c.loggedIn);
+        std::string trace = *c.heldFor != '\0' ? std::string("held for ") + c.heldFor : "held before any login";
+        for (const char* player : c.loggedIn) trace += std::string(", then ") + player + " logs in";
+        SCOPED_TRACE(trace);
         TearDown();
         engine::Engine::reset();
         SetUp();
         WindowController::getInstance()->setPopupLayer(nullptr);
         GameUser::getInstance()->setId(c.heldFor);
         credit("A");
-        GameUser::getInstance()->setId(c.loggedIn);
-        engine::NotificationCenter::getInstance().postNotification(LOADING_USER_LOGIN_OK);
+        for (const char* player : c.loggedIn) {
+            GameUser::getInstance()->setId(player);
+            engine::NotificationCenter::getInstance().postNotification(LOADING_USER_LOGIN_OK);
+        }
         inScene(scene_);
         frame();
         EXPECT_EQ(taken().size(), c.shows ? 3u : 0u);
@@ -250,12 +251,16 @@ TEST_F(PurchaseWindowsTest, AnEngineResetDropsWhatIsHeld) {
 }
 
 // A server that pushes without end while no main scene runs holds no more
-// than 32; the credits' windows stay among them.
+// than 32; the credits' windows stay among them; one line tells how many
+// went, once the rest are out.
 TEST_F(PurchaseWindowsTest, NoMoreThanThirtyTwoAreHeldAndACreditsWindowIsTheLastToGo) {
     WindowController::getInstance()->setPopupLayer(nullptr);
+    LogCapture log;
     credit("first");
     for (int i = 0; i < 40; ++i) reward(std::to_string(i));
     credit("last");
+    frames(3);
+    EXPECT_FALSE(log.contains("PurchaseWindows"));
     PopupLayer* layer = inScene(scene_);
     frames(1);
     std::vector<std::string> expected{"ui_exchange_ok first"};
@@ -263,6 +268,20 @@ TEST_F(PurchaseWindowsTest, NoMoreThanThirtyTwoAreHeldAndACreditsWindowIsTheLast
     expected.push_back("ui_exchange_ok last");
     EXPECT_EQ(taken(), expected);
     EXPECT_EQ(layer->getWindows().size(), PurchaseWindows::kMostHeld);
+    std::vector<std::string> told;
+    for (const std::string& line : log.lines()) {
+        if (line.find("PurchaseWindows") != std::string::npos) told.push_back(line);
+    }
+    ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(log.lines());
+    EXPECT_NE(told[0].find("more than 32 windows waited for a main scene: the oldest 10 dropped"), std::string::npos)
+        << told[0];
+    // The next wait counts afresh.
+    WindowController::getInstance()->setPopupLayer(nullptr);
+    log.clear();
+    for (int i = 0; i < 33; ++i) reward(std::to_string(i));
+    inScene(scene_);
+    frames(1);
+    EXPECT_TRUE(log.contains("the oldest 1 dropped")) << ::testing::PrintToString(log.lines());
 }
 
 }  // namespace

@@ -45,7 +45,7 @@
 #include "Logic/User/UserManager.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
-#include "PurchaseWindowHost.h"
+#include "LoosePopupLayer.h"
 #include "TransportStandIn.h"
 #include "base/Log.h"
 #include "base/Value.h"
@@ -576,7 +576,7 @@ private:
 
     RecordingPlatformClient transport;
     TransportStandIn transportStandIn_;
-    PurchaseWindowHost windowHost_;
+    LoosePopupLayer windowHost_;
     std::string device_;  // the device's writable folder, kept across engine lives
 
     const Plan* plan_ = nullptr;
