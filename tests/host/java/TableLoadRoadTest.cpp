@@ -74,11 +74,10 @@ public:
         engine::FileUtils::getInstance().setReadWatch([this](const std::string& read) { onRead(read); });
     }
     ~SlowReads() {
+        engine::FileUtils::getInstance().setReadWatch(nullptr);
         letGo();
         std::unique_lock<std::mutex> lock(mutex_);
         changed_.wait_for(lock, kReadBound * 2, [this] { return underWay_ == 0; });
-        lock.unlock();
-        engine::FileUtils::getInstance().setReadWatch(nullptr);
     }
     SlowReads(const SlowReads&) = delete;
     SlowReads& operator=(const SlowReads&) = delete;
