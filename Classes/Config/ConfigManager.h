@@ -12,9 +12,18 @@
 // time: a call made while another runs waits for it and then posts its own
 // finish notification, so each notification follows whole tables.
 //
-// Lookups take no lock and are meant for the GL thread once the finish
-// notification has arrived. Records belong to the registry and live until it
-// is destroyed; a lookup miss caches nothing.
+// Lookups take no lock. The GL thread reads and writes the tables only once
+// they are whole: getCount() == getTotal(), which every finish of a whole run
+// follows. The count is atomic and each step's writes come before its
+// increment, so a read of the count that finds the tables whole sees them
+// whole; it is set back only when a run of the steps starts, and at the
+// engine's reset. The loading holds the login's attempt until then, so
+// nothing of the connection (the login's answer, pushes, other answers and
+// their sounds) reaches the GL thread while a load writes the tables. What
+// the GL thread does meanwhile reads no table: the loading screen (its bar,
+// and texts from the language store, which is locked), the atlases' and the
+// sounds' loads, the music and the status check. Records belong to the
+// registry and live until it is destroyed; a lookup miss caches nothing.
 //
 // The registry also owns the world tile-map configuration (getTMXConfig),
 // made by init and loaded as one of the steps.

@@ -1015,9 +1015,12 @@ void LoadingController::onConfigLoadingFinished(const engine::Notice&) {
         doResourceLoadingError(error);
         return;
     }
-    if (!isResourceLoading()) return;
-    logStep("config_finish");
-    doResourceLoadingOK();
+    if (isResourceLoading()) {
+        logStep("config_finish");
+        doResourceLoadingOK();
+    }
+    // A login held for the tables goes now.
+    doLogin();
 }
 
 bool LoadingController::isResourceLoadingFinished() {
@@ -1030,6 +1033,11 @@ bool LoadingController::isResourceLoadingFinished() {
     if (loaded < total) return false;
     const LoadCounts counts = loadCounts();
     return counts.tables >= counts.tablesTotal && counts.sounds >= counts.soundsTotal;
+}
+
+bool LoadingController::tablesWhole() {
+    ConfigManager* tables = ConfigManager::getInstance();
+    return tables->getCount() == tables->getTotal();
 }
 
 LoadingController::LoadCounts LoadingController::loadCounts() const {
@@ -1173,6 +1181,10 @@ void LoadingController::doCheckServerMaintainceError() {
 
 void LoadingController::doLogin() {
     if (!canGoToLogin()) return;
+    // The attempt resets the lots and its answer fills the city from the
+    // tables: it waits for them, in the status check's state and with no
+    // timer, and the tables' finish starts it.
+    if (!tablesWhole()) return;
     locked([&] {
         loginState_ = Login;
         loginElapsedTime_ = 0;

@@ -3,7 +3,10 @@
 // main scene: the update check against the server's "md5.json", the download
 // of changed data files, the loading of UI atlases, tables and sounds, the
 // server status and maintenance check and the login, joined by the load
-// completion, which posts exactly one outcome for the loading screen.
+// completion, which posts exactly one outcome for the loading screen. The
+// status check runs beside the load; the login's attempt begins only once the
+// tables are whole, since the attempt and all its connection brings read and
+// write them on the GL thread.
 //
 // A machine of two state words. Every step (do...) first asks its guard
 // (canGoTo... / is...) and does nothing when the guard says no, so a late or
@@ -104,11 +107,14 @@ public:
         CheckServerMaintaince = 1,
         // The status says maintenance (from CheckServerMaintaince).
         ServerUnderMaintaince = 2,
-        // The status came and allows a login (from CheckServerMaintaince).
+        // The status came and allows a login (from CheckServerMaintaince); the
+        // login waits here for whole tables.
         CheckServerMaintainceOK = 3,
-        // The status could not be had (from CheckServerMaintaince).
+        // The status could not be had (from CheckServerMaintaince); the login
+        // waits here for whole tables.
         CheckServerMaintainceError = 4,
-        // A login attempt begins (after the status, a time-out, a pin code or a typed account).
+        // A login attempt begins (after the status once the tables are whole, a
+        // time-out, a pin code or a typed account).
         Login = 5,
         // Logging in with the kept account (from Login).
         LoginByDefault = 6,
@@ -265,6 +271,9 @@ private:
     void onAudioLoadingFinished(const engine::Notice& object);
     void onConfigLoadingFinished(const engine::Notice& object);
     bool isResourceLoadingFinished();
+    // Every step of the tables' load done (count == total): the GL thread may
+    // read and write them.
+    static bool tablesWhole();
     void doResourceLoadingOK();
     // Ends the load at once when its tables failed: FinishedLoadError, the
     // login side back to LoginNone, and "loading_resource_loading_failed"

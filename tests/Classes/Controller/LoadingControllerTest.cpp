@@ -439,7 +439,9 @@ TEST_F(LoadingControllerTest, ASuccessInTheNinthAttemptStillWins) {
 }
 
 TEST_F(LoadingControllerTest, ALoginBeforeTheAssetsEntersTheGameOnceTheyAreLoaded) {
-    tableLoad->hold();
+    // The atlas waits for the test; the tables load as they come.
+    ship("plist/bg-0.plist", "<plist/>");
+    engine::TextureCache::getInstance().setAsyncAutoComplete(false);
     startToLogin();
     post(LOADING_USER_LOGIN_OK);
     run(60, 0.5f);
@@ -447,14 +449,68 @@ TEST_F(LoadingControllerTest, ALoginBeforeTheAssetsEntersTheGameOnceTheyAreLoade
     EXPECT_EQ(controller->getLoginState(), LC::LoginOK);
     EXPECT_EQ(connects().size(), 1u);  // the login timer counts no time now
     EXPECT_TRUE(soundsLoaded());
-    ASSERT_TRUE(tableLoad->asked());
-    tableLoad->letGo();
+    EXPECT_EQ(controller->getUpdateState(), LC::ResourceLoading);
+    ASSERT_EQ(engine::TextureCache::getInstance().getPendingAsyncCount(), 1u);
+    engine::TextureCache::getInstance().completeAsync("plist/bg-0.pvr.ccz");
     ASSERT_TRUE(runUntil([&] { return !outcomes.empty(); }));
     run(30);
     post(LOADING_USER_LOGIN_OK);
     run(3);
     EXPECT_EQ(outcomes, std::vector<std::string>{LOADING_LOGIN_FINISHED_EVENT});
     EXPECT_EQ(controller->getUpdateState(), LC::FinishedLoginOK);
+}
+
+// The login's attempt resets the lots and its answer fills the city from the
+// tables: a status answer, good or failed, that comes while they load leaves
+// the login waiting in the status check's state, with no connection and no
+// timer, until the tables are whole; the attempt's time-out starts with it.
+TEST_F(LoadingControllerTest, AStatusAnswerBeforeTheTablesAreWholeHoldsTheLoginUntilTheyAre) {
+    struct Case {
+        const char* label;
+        bool statusAnswered;
+        int heldIn;
+    };
+    const Case cases[] = {{"answered", true, LC::CheckServerMaintainceOK},
+                          {"never answered", false, LC::CheckServerMaintainceError}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_NO_FATAL_FAILURE(restartController());
+        platform.clear();
+        tableLoad->hold();
+        transport->setReply(kMd5Url, ok("{}"));
+        transport->setPrefixReply(kStatusPrefix, c.statusAnswered ? ok(statusBody(0)) : ok("short"));
+        controller = LC::getInstance();
+        controller->initLoading();
+        ASSERT_TRUE(runUntil([&] { return controller->getLoginState() == c.heldIn; }));
+        // Twice an attempt's time: nothing times out, nothing connects.
+        run(60, 0.5f);
+        EXPECT_EQ(controller->getLoginState(), c.heldIn);
+        EXPECT_TRUE(connects().empty());
+        EXPECT_TRUE(outcomes.empty());
+        EXPECT_EQ(controller->getLoginRetryTimes(), 0);
+        ASSERT_TRUE(tableLoad->asked());
+        tableLoad->letGo();
+        ASSERT_TRUE(runUntil([&] { return controller->getLoginState() == LC::LoginByDefault; }, 5));
+        EXPECT_EQ(ConfigManager::getInstance()->getCount(), ConfigManager::getInstance()->getTotal());
+        EXPECT_EQ(connects().size(), 1u);
+        run(20, 0.5f);
+        EXPECT_EQ(connects().size(), 1u) << "the attempt's time-out counts from its start";
+        ASSERT_TRUE(runUntil([&] { return connects().size() == 2; }, 40, 0.5f));
+    }
+}
+
+// Once the tables are whole (a later loading loads none), the status answer
+// starts the login at once: no new finish is waited for.
+TEST_F(LoadingControllerTest, AStatusAnswerAfterTheTablesAreWholeLogsInAtOnce) {
+    startToLogin();
+    ASSERT_EQ(ConfigManager::getInstance()->getCount(), ConfigManager::getInstance()->getTotal());
+    // The next loading's own finish never comes.
+    tableLoad->hold();
+    platform.clear();
+    controller->initLoading();
+    ASSERT_TRUE(runUntil([&] { return controller->getLoginState() == LC::LoginByDefault; }));
+    EXPECT_EQ(connects().size(), 1u);
+    EXPECT_TRUE(tableLoad->asked());
 }
 
 TEST_F(LoadingControllerTest, APinCodeRequestShowsItsWindowAndTheAnswerStartsANewAttempt) {

@@ -112,27 +112,27 @@ const std::vector<BadDatabase>& badDatabases() {
 
 }  // namespace
 
-// Whether the stage was entered from the update phase or forced by an early
-// login, a failed table load ends the load in the frames right after it.
+// Whether the status was answered before the failed load or not, a failed
+// table load ends the load in the frames right after it.
 TEST_F(LoadingResourceStageTest, AFailedTableLoadEndsTheLoadAtOnceWithItsOutcome) {
-    for (bool loggedInFirst : {false, true}) {
+    for (bool answeredFirst : {false, true}) {
         for (const BadDatabase& bad : badDatabases()) {
-            SCOPED_TRACE(std::string(bad.name) + (loggedInFirst ? ", after the login" : ""));
+            SCOPED_TRACE(std::string(bad.name) + (answeredFirst ? ", the status answered first" : ""));
             // Each case on a fresh engine and a fresh controller.
             TearDown();
             engine::Engine::reset();
             SetUp();
             ASSERT_TRUE(bad.write(*database));
             LogCapture log;
-            if (loggedInFirst) {
-                // The login succeeds while the tables still load: its timer's
-                // forced start finds the stage running and changes nothing.
+            if (answeredFirst) {
+                // The status is answered while the tables still load: the
+                // login waits for them, and no attempt begins.
                 tables->hold();
                 controller->initLoading();
-                ASSERT_TRUE(runUntil([&] { return controller->getLoginState() == LC::LoginByDefault; }));
-                engine::NotificationCenter::getInstance().postNotification(LOADING_USER_LOGIN_OK);
+                ASSERT_TRUE(runUntil([&] { return controller->getLoginState() == LC::CheckServerMaintainceOK; }));
                 run(10);
-                EXPECT_EQ(controller->getLoginState(), LC::LoginOK);
+                EXPECT_EQ(controller->getLoginState(), LC::CheckServerMaintainceOK);
+                EXPECT_EQ(connects(), 0u);
                 EXPECT_TRUE(outcomes.empty());
                 ASSERT_TRUE(tables->asked());
                 tables->letGo();
@@ -156,6 +156,9 @@ TEST_F(LoadingResourceStageTest, AFailedTableLoadEndsTheLoadAtOnceWithItsOutcome
             run(3, 1.0f / 30.0f);
             EXPECT_EQ(outcomes.size(), 1u);
             EXPECT_EQ(connects(), attempts);
+            if (answeredFirst) {
+                EXPECT_EQ(connects(), 0u);
+            }
             EXPECT_EQ(controller->getUpdateState(), LC::FinishedLoadError);
         }
     }

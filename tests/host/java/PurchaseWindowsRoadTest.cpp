@@ -21,8 +21,8 @@
 #include <thread>
 #include <vector>
 
-#include "Config/ConfigManager.h"
 #include "Config/LanguageConfig.h"
+#include "Constants/SdkConstants.h"
 #include "Constants/ui/ui.h"
 #include "Controller/AccountController.h"
 #include "Controller/LoadingController.h"
@@ -57,6 +57,7 @@
 #include "base/Value.h"
 #include "core/Director.h"
 #include "core/GlView.h"
+#include "core/NotificationCenter.h"
 #include "platform/FileUtils.h"
 #include "platform/UserStore.h"
 #include "ui/Text.h"
@@ -64,6 +65,7 @@
 
 #include "RoadFixtures.h"
 #include "RoadTest.h"
+#include "SampleLoadingRoad.h"
 
 namespace {
 
@@ -73,10 +75,8 @@ using engine::ValueMap;
 using engine::ValueVector;
 
 constexpr auto kWait = std::chrono::seconds(60);
-constexpr float kFrameSeconds = 1.0f / 60;
 // The sample account's player, as the sample login names it.
 constexpr const char* kPlayer = "1000042";
-const std::string kAssets = KC_SOURCE_ASSETS;
 
 // The store's signed record of an order.
 std::string purchaseRecord(const std::string& order) {
@@ -100,8 +100,7 @@ constexpr const char* kLateAgain = "GPA.late-again";  // the same, for a second 
 
 // The sample scenario without its timed drop, "ps" answered by order.
 ValueMap sampleScenario() {
-    ValueMap scenario = RapidJSONUtil::getValueFromJsonFile(kAssets + "/server/scenario.json").asValueMap();
-    scenario["login"].asValueMap().erase("drop");
+    ValueMap scenario = road::sampleScenarioWithoutDrop();
     ValueMap& purchase = scenario["commands"].asValueMap()["ps"].asValueMap();
     const Value already = purchase["repeated"].asValueMap()["reply"];
     const Value refusal = ValueVector{Value(ValueMap{
@@ -115,36 +114,18 @@ ValueMap sampleScenario() {
     return scenario;
 }
 
-std::string settingsOverlay(const std::string& service) {
-    return road::replaced(road::readFile(kAssets + "/config/global_data.plist"), "http://127.0.0.1:8080", service);
-}
-
-class PurchaseWindowsRoadTest : public ::testing::Test {
+class PurchaseWindowsRoadTest : public road::SampleLoadingRoadTest {
 protected:
     void SetUp() override {
         SdkControl::reset();
-        root_ = road::freshLoadingDevice("purchase-windows", "road-purchase-windows-1");
-        fs::create_directories(root_ / "writable" / "config");
-        // The engine's reset between tests drops every observer; the
-        // process-wide controllers of the road register theirs again.
-        AccountController::getInstance()->init();
-        view_ = engine::GlView::create("purchase-windows-road", 720, 1280);
-        view_->setDesignResolutionSize(640, 640 * 1280 / 720.0f, engine::ResolutionPolicy::FixedWidth);
-        engine::Director::getInstance().setGlView(view_);
+        openDevice("purchase-windows", "road-purchase-windows-1", "purchase-windows-road");
     }
 
     void TearDown() override {
         engine::TextureCache::getInstance().setAsyncAutoComplete(true);
         EXPECT_TRUE(SdkControl::awaitResults(kWait));
         SdkControl::reset();
-        SFSClient::getInstance()->disconnect();
-        game_.stop();
-        http_.stop();
-        EXPECT_TRUE(HostControl::waitForNoConnectionThreads(std::chrono::seconds(10)));
-        HostControl::reset();
-        GameUser::getInstance()->resetAllData();
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
+        closeDevice();
     }
 
     // The receipts the store's file kept from the game's last life: written
@@ -159,34 +140,8 @@ protected:
     // The servers, the settings that point at them, the sample tables, and
     // the loading scene started as at launch; its sheets wait for the test.
     void startRoad(const ValueMap& gameScenario = sampleScenario()) {
-        host::Scenario scenario;
-        std::string error;
-        ASSERT_TRUE(scenario.loadText(RapidJSONUtil::getJsonString(gameScenario), error)) << error;
-        game_.setScenario(scenario);
-        ASSERT_TRUE(game_.start(0)) << game_.lastError();
-        host::HttpScenario http;
-        ASSERT_TRUE(http.loadFile(kAssets + "/server/http.json", error)) << error;
-        http_.setScenario(http);
-        http_.setRoot(kAssets + "/server/http-root");
-        http_.setGameServerPort(game_.port());
-        ASSERT_TRUE(http_.start(0)) << http_.lastError();
-        std::string service = http_.url();
-        while (!service.empty() && service.back() == '/') service.pop_back();
-        std::ofstream(root_ / "writable" / "config" / "global_data.plist") << settingsOverlay(service);
-        std::ofstream(root_ / "writable" / "config" / "Database.yy")
-            << aes_encrypt(road::readFile(kAssets + "/config/Database.xml"));
-        engine::FileUtils::getInstance().setSearchPaths({(root_ / "writable").string(), kAssets});
-        GlobalData::purge();
-        // The tables loaded before the launch, so that the loading's own load
-        // finds them whole: the login's answer, read on this thread, reads them
-        // while a load in flight would write them on the worker.
-        ConfigManager::getInstance()->loadConfig();
-        ASSERT_EQ(ConfigManager::getInstance()->getCount(), ConfigManager::getInstance()->getTotal());
-        // Again, now that the sheets it loads can be found.
-        LoadingController::getInstance()->init();
         holdTheLoading();
-        engine::Director::getInstance().runWithScene(LoadingLayer::scene());
-        ASSERT_NE(loadingLayer(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(startSampleRoad(gameScenario, road::sampleDatabase()));
     }
 
     // The loading's sheets wait for the test, and so does its main scene.
@@ -203,28 +158,6 @@ protected:
     MainScene* loadToTheMainScene() {
         startRoad();
         return letTheMainSceneRun();
-    }
-
-    static LoadingLayer* loadingLayer() { return road::runningLoadingLayer(); }
-    static MainScene* mainScene() {
-        return dynamic_cast<MainScene*>(engine::Director::getInstance().getRunningScene());
-    }
-
-    static void frame() {
-        MTNotificationQueue::getInstance()->doPostUINotifications();
-        engine::Director::getInstance().step(kFrameSeconds);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    static void frames(int count) {
-        for (int i = 0; i < count; ++i) frame();
-    }
-    static bool pumpUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + kWait;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            frame();
-        }
-        return true;
     }
 
     static bool kept(const std::string& order) {
@@ -323,10 +256,6 @@ protected:
         ASSERT_TRUE(pumpUntil([] { return loadingLayer() != nullptr; }));
     }
 
-    fs::path root_;
-    engine::GlView* view_ = nullptr;
-    host::ScriptedGameServer game_;
-    host::ScriptedHttpService http_;
 };
 
 // ---- A receipt kept from the last life, answered during the loading.
@@ -472,9 +401,27 @@ TEST_F(PurchaseWindowsRoadTest, ACreditReadWhileTheMainSceneRunsShowsItsWindowAt
     ASSERT_NE(scene, nullptr);
     frames(30);
     road::GlPosts posts({notice::kUiExchangeOk});
+    // The keep and the credit may fall in one frame: the keep is noted as the
+    // store's report is read (after the game's own observer, which keeps the
+    // receipt and sends it), and at every frame.
+    bool reported = false;
+    bool seenKept = false;
+    struct Observer {
+        ~Observer() { engine::NotificationCenter::getInstance().removeAllObservers(this); }
+    } observer;
+    engine::NotificationCenter::getInstance().addObserver(
+        &observer,
+        [&](const engine::Notice&) {
+            reported = true;
+            seenKept = seenKept || kept(kCredited);
+        },
+        GOOGLE_PLAY_PAYMENT_OK);
     bought(kCredited);
-    ASSERT_TRUE(pumpUntil([] { return kept(kCredited); }));
-    ASSERT_TRUE(pumpUntil([] { return !kept(kCredited); }));
+    ASSERT_TRUE(pumpUntil([&] {
+        seenKept = seenKept || kept(kCredited);
+        return reported && !kept(kCredited) && posts.count(notice::kUiExchangeOk) > 0;
+    })) << "reported " << reported << ", kept " << kept(kCredited);
+    EXPECT_TRUE(seenKept) << "the receipt was kept until its credit";
     EXPECT_EQ(posts.count(notice::kUiExchangeOk), 1);
     EXPECT_EQ(windowsOn<RechargeSuccessWindowWidget>(scene).size(), 1u);
     EXPECT_TRUE(toastShows(scene, "W203008"));
