@@ -331,6 +331,8 @@ TEST(UserStore, AnInterruptedFlushLeavesTheOldStoreWhole) {
     }
 }
 
+namespace {
+
 // Past this size a write fails, as on a full disk; the padding makes the store's file larger.
 constexpr rlim_t kFullDisk = 256 * 1024;
 const std::string kPadding(2 * kFullDisk, 'x');
@@ -350,6 +352,8 @@ std::vector<int> secondsOfFailedWrites(const LogCapture& log, int seconds) {
     return tried;
 }
 
+}  // namespace
+
 // A write that fails leaves the file behind memory: the store writes it again
 // with no other change, 1 s after, then at a hold doubling up to a minute, and
 // once the disk has room the file holds what memory holds; no write follows.
@@ -361,7 +365,6 @@ TEST(UserStore, AFailedWriteIsTriedAgainAtADoublingPaceUntilItSucceeds) {
         engine::Clock::useManualClock(1798761600000LL);
         store().setStringForKey("padding", kPadding);
         ASSERT_TRUE(store().flush());
-        const std::string path = store().getFilePath();
         store().setStringForKey("credited", "yes");
         std::vector<int> tried;
         {
