@@ -2,10 +2,12 @@
 include(${CMAKE_CURRENT_LIST_DIR}/Warnings.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/UnityGroups.cmake)
 
-# CI compiles the layers and the test programs in unity batches (files that
-# define no name twice, cmake/UnityGroups.cmake), which parses the headers they
-# share once a batch; a build one works in keeps a file a unit, so that a change
-# recompiles that file alone.
+# Unity batches (files that define no name twice, cmake/UnityGroups.cmake)
+# parse the headers the files of a batch share once: CI's ThreadSanitizer build
+# compiles the layers and the test programs so. Every other build keeps a file a
+# unit of its own: those one works in (scripts/test, either preset), so that a
+# change recompiles that file alone, and CI's test build, so that a file that
+# compiles only beside the others of its batch fails CI.
 option(KC_UNITY_BUILD "Compile the layers and the test programs in unity batches" OFF)
 set(KC_UNITY_BATCH 16 CACHE STRING "Files compiled as one in a unity build")
 # kc_unity_build(target): the target in unity batches when KC_UNITY_BUILD is on.

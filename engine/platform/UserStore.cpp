@@ -10,10 +10,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/DoublingHold.h"
 #include "base/Log.h"
 #include "base/Value.h"
 #include "core/Clock.h"
+#include "core/Director.h"
 #include "core/Engine.h"
+#include "core/Scheduler.h"
 #include "platform/FileUtils.h"
 
 namespace engine {
@@ -21,6 +24,10 @@ namespace {
 
 const char kHeader[] = "engine-user-store 1";
 const char kEnd[] = "end ";
+
+const char kRetryKey[] = "user_store_retry";
+constexpr int64_t kFirstRetryMs = 1000;
+constexpr int64_t kLongestRetryMs = 60 * 1000;
 
 // Backslash and control bytes become escapes, so an entry is one line with one
 // tab; every other byte is kept as it is.
@@ -319,13 +326,58 @@ void UserStore::deleteValueForKey(const std::string& key) {
 }
 
 bool UserStore::flush() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    ensureLoaded();
-    FileUtils& files = FileUtils::getInstance();
-    // The folder may have been removed since the store was read.
-    std::size_t slash = path_.rfind('/');
-    if (slash != std::string::npos && slash > 0) files.createDirectory(path_.substr(0, slash));
-    return files.writeStringToFile(serialize(entries_), path_);
+    std::size_t failedBefore = 0;
+    std::string path;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ensureLoaded();
+        FileUtils& files = FileUtils::getInstance();
+        // The folder may have been removed since the store was read.
+        std::size_t slash = path_.rfind('/');
+        if (slash != std::string::npos && slash > 0) files.createDirectory(path_.substr(0, slash));
+        if (!files.writeStringToFile(serialize(entries_), path_)) {
+            ++failedWrites_;
+        } else {
+            failedBefore = failedWrites_;
+            failedWrites_ = 0;
+            if (failedBefore == 0) return true;
+            path = path_;
+        }
+    }
+    if (failedBefore > 0) {
+        Log::info("user store file written again after %zu failed writes: %s", failedBefore, path.c_str());
+        return true;
+    }
+    Director& director = Director::getInstance();
+    if (director.isGlThread()) {
+        scheduleRetry();
+    } else {
+        director.getScheduler().runOnGlThread([this] { scheduleRetry(); });
+    }
+    return false;
+}
+
+void UserStore::scheduleRetry() {
+    std::size_t failed = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        failed = failedWrites_;
+    }
+    Scheduler& scheduler = Director::getInstance().getScheduler();
+    // A write succeeded since, or the next try is due already.
+    if (failed == 0 || scheduler.isScheduled(kRetryKey, this)) return;
+    const int64_t hold = doublingHold(kFirstRetryMs, kLongestRetryMs, failed);
+    Log::info("user store file not written, %zu failed writes in a row: tried again in %lld s", failed,
+              static_cast<long long>(hold / 1000));
+    scheduler.scheduleOnce([this](float) { retryWrite(); }, this, static_cast<float>(hold) / 1000.0f, kRetryKey);
+}
+
+void UserStore::retryWrite() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (failedWrites_ == 0) return;
+    }
+    flush();
 }
 
 std::string UserStore::getFilePath() {
@@ -339,6 +391,7 @@ void UserStore::resetForTests() {
     loaded_ = false;
     path_.clear();
     entries_.clear();
+    failedWrites_ = 0;
 }
 
 }  // namespace engine

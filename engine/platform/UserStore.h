@@ -7,6 +7,12 @@
 // "UserStore.txt.corrupt-<UTC time>", every entry that still reads is
 // recovered and written back at once, and what was lost is logged. Keys and
 // values may hold any bytes. Safe to call from any thread.
+//
+// A flush whose write fails (a full disk) leaves the file behind memory, so
+// the store writes it again on the GL thread's scheduler until a write
+// succeeds: 1 s after the first failure, the hold doubling with each failed
+// write up to a minute; a write that succeeds (any flush) ends the retries.
+// The engine's reset drops them.
 
 #include <cstdint>
 #include <map>
@@ -46,7 +52,8 @@ public:
     void deleteValueForKey(const std::string& key);
 
     // Writes the whole store; false (with an error line) when the file could not
-    // be written, in which case the old file stays as it was.
+    // be written, in which case the old file stays as it was and the store
+    // tries again (above).
     bool flush();
 
     // The file the store reads and writes (in the writable folder).
@@ -83,11 +90,16 @@ private:
     void removeStaleTemporaryFiles();
     // The new name that keeps the bad file's bytes, or empty when none could be made.
     std::string keepCorruptFile(const std::string& text);
+    // GL thread, mutex_ not held: the next write after the failed ones, unless one is due already.
+    void scheduleRetry();
+    void retryWrite();
 
     std::mutex mutex_;
     bool loaded_ = false;
     std::string path_;
     std::map<std::string, std::string> entries_;
+    // Failed writes since the last one that succeeded; under mutex_.
+    std::size_t failedWrites_ = 0;
 };
 
 }  // namespace engine

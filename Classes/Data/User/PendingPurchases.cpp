@@ -96,5 +96,6 @@ void PendingPurchases::store(const engine::ValueVector& receipts) {
     } else {
         userStore.setStringForKey(key, kCipherMark + aes_encrypt(RapidJSONUtil::getJsonString(receipts)));
     }
+    // A write that fails (a full disk) the store tries again until the file follows.
     userStore.flush();
 }

@@ -5,7 +5,8 @@
 // across a restart. One entry of the per-user store (LocalDataManager's
 // player key + "pending_purchases"), enciphered as the receipts carry the
 // store's signature; a store without it (every file of older builds), or an
-// entry that does not read, holds none. Every change is flushed at once.
+// entry that does not read, holds none. Every change is flushed at once (a
+// write that fails, the store tries again).
 // Receipts are never logged. The kept receipts: GL thread. orderOf and
 // purchaseOf read only the map they are given, on any thread (the dispatch
 // matches a receipt's answer on the network thread).

@@ -13,6 +13,7 @@
 #include "Logic/User/PurchaseWindows.h"
 #include "Plugin/SFSClient.h"
 #include "Plugin/SFSExtensionRequest.h"
+#include "base/DoublingHold.h"
 #include "base/Log.h"
 #include "core/Clock.h"
 #include "core/Director.h"
@@ -39,11 +40,7 @@ constexpr int64_t kLongestHoldMs = 15 * 60 * 1000;
 
 // The hold after the sends so far: 30 s after the first, doubling with each
 // send up to 15 minutes.
-int64_t unansweredHold(std::size_t sent) {
-    int64_t hold = kFirstHoldMs;
-    for (std::size_t n = 1; n < sent && hold < kLongestHoldMs; ++n) hold *= 2;
-    return std::min(hold, kLongestHoldMs);
-}
+int64_t unansweredHold(std::size_t sent) { return engine::doublingHold(kFirstHoldMs, kLongestHoldMs, sent); }
 
 // After losses in a row: none after the first, then the same growing hold.
 int64_t holdAfter(int lost) { return lost <= 1 ? 0 : unansweredHold(static_cast<std::size_t>(lost - 1)); }

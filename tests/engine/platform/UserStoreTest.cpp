@@ -9,14 +9,17 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "FileSizeLimit.h"
 #include "LogCapture.h"
 #include "core/Clock.h"
+#include "core/Director.h"
 #include "core/Engine.h"
 #include "platform/FileUtils.h"
 
@@ -325,6 +328,106 @@ TEST(UserStore, AnInterruptedFlushLeavesTheOldStoreWhole) {
         forgetMemory();
         EXPECT_EQ(store().getStringForKey("after"), "crash");
         EXPECT_EQ(store().getStringForKey("old"), "whole");
+    }
+}
+
+namespace {
+
+// Past this size a write fails, as on a full disk; the padding makes the store's file larger.
+constexpr rlim_t kFullDisk = 256 * 1024;
+const std::string kPadding(2 * kFullDisk, 'x');
+
+// The seconds of the writes tried while the disk stays full, frames of a
+// second from the failed flush on, for `seconds` seconds.
+std::vector<int> secondsOfFailedWrites(const LogCapture& log, int seconds) {
+    std::vector<int> tried;
+    std::size_t seen = 0;
+    for (int second = 1; second <= seconds; ++second) {
+        engine::Director::getInstance().step(1.0f);
+        const std::vector<std::string> lines = log.lines();
+        std::size_t failed = 0;
+        for (const std::string& line : lines) failed += line.rfind("cannot write file", 0) == 0;
+        for (; seen < failed; ++seen) tried.push_back(second);
+    }
+    return tried;
+}
+
+}  // namespace
+
+// A write that fails leaves the file behind memory: the store writes it again
+// with no other change, 1 s after, then at a hold doubling up to a minute, and
+// once the disk has room the file holds what memory holds; no write follows.
+// The flush that failed may have run on any thread.
+TEST(UserStore, AFailedWriteIsTriedAgainAtADoublingPaceUntilItSucceeds) {
+    for (bool onGlThread : {true, false}) {
+        SCOPED_TRACE(onGlThread ? "flushed on the GL thread" : "flushed on another thread");
+        engine::Engine::reset();
+        engine::Clock::useManualClock(1798761600000LL);
+        store().setStringForKey("padding", kPadding);
+        ASSERT_TRUE(store().flush());
+        store().setStringForKey("credited", "yes");
+        std::vector<int> tried;
+        {
+            FileSizeLimit full(kFullDisk);
+            LogCapture log;
+            if (onGlThread) {
+                EXPECT_FALSE(store().flush());
+            } else {
+                std::thread([] { EXPECT_FALSE(store().flush()); }).join();
+            }
+            log.clear();
+            tried = secondsOfFailedWrites(log, 200);
+        }
+        EXPECT_EQ(tried, (std::vector<int>{1, 3, 7, 15, 31, 63, 123, 183}));
+        // Room again: the next try, a minute after the last, writes the file.
+        LogCapture log;
+        int second = 200;
+        while (!log.contains("user store file written again after 9 failed writes") && second < 260) {
+            engine::Director::getInstance().step(1.0f);
+            ++second;
+        }
+        EXPECT_EQ(second, 243);
+        forgetMemory();
+        EXPECT_EQ(store().getStringForKey("credited"), "yes");
+        EXPECT_EQ(store().getStringForKey("padding"), kPadding);
+        // Nothing is tried again: a write now would fail and say so.
+        FileSizeLimit full(kFullDisk);
+        log.clear();
+        EXPECT_EQ(secondsOfFailedWrites(log, 200), std::vector<int>{});
+    }
+}
+
+// The retries end with a write that succeeds, whoever flushed, and with the engine's reset.
+TEST(UserStore, TheRetriesEndWithAWriteThatSucceedsOrAnEngineReset) {
+    struct Case {
+        const char* label;
+        std::function<void()> meanwhile;
+    };
+    const Case cases[] = {
+        {"another flush wrote the file", [] { EXPECT_TRUE(store().flush()); }},
+        {"the engine was reset", [] { engine::Engine::reset(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        engine::Engine::reset();
+        engine::Clock::useManualClock(1798761600000LL);
+        store().setStringForKey("padding", kPadding);
+        {
+            FileSizeLimit full(kFullDisk);
+            LogCapture quiet;
+            EXPECT_FALSE(store().flush());
+            quiet.clear();
+            EXPECT_EQ(secondsOfFailedWrites(quiet, 2), std::vector<int>{1});
+        }
+        {
+            LogCapture quiet;
+            c.meanwhile();
+        }
+        engine::Clock::useManualClock(1798761600000LL);
+        store().setStringForKey("padding", kPadding);
+        FileSizeLimit full(kFullDisk);
+        LogCapture log;
+        EXPECT_EQ(secondsOfFailedWrites(log, 200), std::vector<int>{});
     }
 }
 

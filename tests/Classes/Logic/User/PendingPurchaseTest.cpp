@@ -4,6 +4,7 @@
 // in the clear.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <deque>
@@ -18,6 +19,7 @@
 
 #include "../../Plugin/RecordingPlatformClient.h"
 #include "../AnswerJournalFixture.h"
+#include "FileSizeLimit.h"
 #include "LogCapture.h"
 #include "LoosePopupLayer.h"
 #include "Data/GameUser.h"
@@ -35,6 +37,7 @@
 #include "core/Clock.h"
 #include "core/Engine.h"
 #include "core/NotificationCenter.h"
+#include "platform/FileUtils.h"
 #include "platform/UserStore.h"
 #include "TransportStandIn.h"
 
@@ -516,6 +519,60 @@ TEST_F(PendingPurchaseTest, AnOrderAnsweredTwiceOpensOneWindowAndCreditsOnce) {
         EXPECT_DOUBLE_EQ(account->getPurchasePriceMax(), c.priceMax);
         EXPECT_EQ(PendingPurchases::all().size(), c.kept ? 1u : 0u);
     }
+}
+
+// The store's file written while the disk is full: the receipt credited then
+// leaves memory at once, and the file once the disk has room, within the
+// store's pace (a minute at the most) and with no other change of the store;
+// the next start sends nothing for it and shows no second window.
+TEST_F(PendingPurchaseTest, AReceiptCreditedWhileTheDiskIsFullLeavesTheFileOnceThereIsRoom) {
+    engine::UserStore& store = engine::UserStore::getInstance();
+    // The file is written whole: past this limit every write of it fails.
+    constexpr rlim_t kFullDisk = 256 * 1024;
+    store.setStringForKey("padding", std::string(2 * kFullDisk, 'x'));
+    buy("A");
+    ASSERT_EQ(verified(), Orders{"A"});
+    const std::string path = store.getFilePath();
+    // Whether the file holds what memory holds.
+    const auto fileFollowsMemory = [&] {
+        std::map<std::string, std::string> file;
+        if (!engine::UserStore::parse(engine::FileUtils::getInstance().getStringFromFile(path), file)) return false;
+        std::map<std::string, std::string> memory;
+        for (const std::string& key : store.keysWithPrefix("")) memory[key] = store.getStringForKey(key);
+        return file == memory;
+    };
+    ASSERT_TRUE(fileFollowsMemory());
+    {
+        FileSizeLimit full(kFullDisk);
+        LogCapture log;
+        credited("A");
+        EXPECT_EQ(creditsOf("A"), 1u);
+        EXPECT_EQ(keptOrders(), Orders{});
+        EXPECT_TRUE(log.contains("cannot write file")) << "the write did not fail";
+        // The disk stays full for a while.
+        step(1.0f, 40);
+        EXPECT_FALSE(fileFollowsMemory());
+    }
+    int waited = 0;
+    while (!fileFollowsMemory() && waited <= 60) {
+        step(1.0f);
+        ++waited;
+    }
+    EXPECT_LE(waited, 60);
+
+    // The next start: a fresh engine (the receipts' book knows nothing) on that
+    // file; a resend would be answered as already credited.
+    const std::string file = engine::FileUtils::getInstance().getStringFromFile(path);
+    freshEngine();
+    ASSERT_TRUE(engine::FileUtils::getInstance().writeStringToFile(file, store.getFilePath()));
+    restart();
+    posts.clear();
+    login();
+    EXPECT_EQ(verified(), Orders{});
+    for (const std::string& order : verified()) {
+        answer("eps", {{"order_id", order}, {"already_credited", true}, {"purchase_diamond", 500}});
+    }
+    EXPECT_EQ(windows(), std::vector<std::string>{});
 }
 
 TEST_F(PendingPurchaseTest, AReceiptWhoseSendsKeepDroppingTheConnectionGoesAtGrowingIntervals) {
