@@ -31,7 +31,6 @@
 #include "Constants/AppConstants.h"
 #include "Constants/LoadingConstants.h"
 #include "Constants/NetworkConstants.h"
-#include "Constants/ValueMapUtils.h"
 #include "Controller/AudioController.h"
 #include "Controller/ControllerLoader.h"
 #include "Controller/BuildingController.h"
@@ -595,7 +594,6 @@ public:
     }
 
 private:
-
     // The controller reports every step of its phases to the analytics
     // bridge: the step lines show the phases that pass within one frame.
     void printSteps(LoadingController& controller) {
