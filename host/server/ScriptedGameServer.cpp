@@ -878,6 +878,9 @@ bool ScriptedGameServer::writeRendered(Connection& connection, const LineTemplat
 }
 
 bool ScriptedGameServer::sendLocked(Connection& connection, const std::string& line) {
+    // Kept before it goes out: a client that has read it may ask, on another
+    // connection, for what was sent last before this send returns.
+    keepSent(line);
     const std::string data = line + "\n";
     std::size_t sent = 0;
     while (sent < data.size()) {
@@ -892,7 +895,6 @@ bool ScriptedGameServer::sendLocked(Connection& connection, const std::string& l
         sent += static_cast<std::size_t>(n);
     }
     log("-> #" + std::to_string(connection.id) + " " + shorten(loggableLine(line), kLoggedBytes));
-    keepSent(line);
     return true;
 }
 
